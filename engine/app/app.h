@@ -1,0 +1,33 @@
+#pragma once
+// Program entry: parses the command line, then runs headless or in a window.
+#include <string>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  std::string room;         // --room NAME
+  long long steps = -1;     // --steps N (counted from the start of the program)
+  std::string replay;       // --replay FILE
+  unsigned seed = 0;        // --seed S
+  bool seed_given = false;
+  std::string dump;         // --dump FILE
+  std::string screenshot;   // --screenshot FILE
+  std::string data_dir;     // --data-dir DIR
+  int slot = 1;             // --slot N
+};
+
+int app_main(int argc, char** argv);
+// Parses argv; on bad input writes a message to `err` and returns false.
+bool parse_options(int argc, char** argv, AppOptions& out, std::string& err);
+// Runs with a window until the game ends (implemented by the platform layer).
+int run_windowed(const AppOptions& opt);
+// Runs without a window; returns the exit code.
+int run_headless(const AppOptions& opt);
+// Writes the state dump as JSON.
+bool write_dump(const std::string& file);
+std::string dump_json();
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Sound: assets are sound ids from the manifests; playing returns a sound
+// instance id (>= 100000). Most functions take either.
+namespace engine {
+
+double audio_play_sound(int snd, double priority, bool loop);
+double audio_play_sound_at(int snd, double x, double y, double z, double falloff_ref, double falloff_max,
+                           double falloff_factor, bool loop, double priority);
+void audio_stop_sound(double snd_or_inst);
+void audio_stop_all();
+void audio_pause_sound(double snd_or_inst);
+void audio_resume_sound(double snd_or_inst);
+void audio_pause_all();
+void audio_resume_all();
+bool audio_is_playing(double snd_or_inst);
+bool audio_is_paused(double snd_or_inst);
+// Gain fades linearly to `gain` over `ms` milliseconds (0: at once).
+void audio_sound_gain(double snd_or_inst, double gain, double ms);
+double audio_sound_get_gain(double snd_or_inst);
+void audio_sound_pitch(double snd_or_inst, double pitch);
+double audio_sound_get_pitch(double snd_or_inst);
+double audio_sound_get_track_position(double snd_or_inst);  // seconds
+void audio_sound_set_track_position(double snd_or_inst, double seconds);
+double audio_sound_length(double snd_or_inst);  // seconds
+void audio_master_gain(double gain);
+double audio_get_master_gain();
+bool audio_exists(double snd_or_inst);
+int audio_get_index(double inst);  // asset of a sound instance, -1 when none
+// Called by the world once per step with the step's length.
+void audio_step(double seconds);
+void audio_reset();
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Collision queries. An instance covers the room pixels whose centres fall in
+// its transformed mask; two instances meet when they share a covered pixel.
+// `obj` is an object index (descendants included), an instance id, or `all`.
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+bool place_meeting(const Instance& self, double x, double y, double obj);
+bool place_free(const Instance& self, double x, double y);   // no solid instance
+bool place_empty(const Instance& self, double x, double y);  // no instance at all
+Instance* instance_place(const Instance& self, double x, double y, double obj);
+// Every instance of a kind the caller would meet at (x, y).
+std::vector<Instance*> instance_place_list(const Instance& self, double x, double y, double obj);
+bool position_meeting(double x, double y, double obj);
+Instance* instance_position(double x, double y, double obj);
+bool position_empty(double x, double y);
+Instance* collision_point(double x, double y, double obj, bool prec, bool notme, const Instance* self = nullptr);
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                              const Instance* self = nullptr);
+Instance* collision_circle(double x, double y, double r, double obj, bool prec, bool notme,
+                           const Instance* self = nullptr);
+Instance* collision_ellipse(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                            const Instance* self = nullptr);
+Instance* collision_line(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                         const Instance* self = nullptr);
+// Gap between bounding boxes; 0 when overlapping, 1000000 when none exists.
+double distance_to_object(const Instance& self, double obj);
+double distance_to_point(const Instance& self, double x, double y);
+// Nearest/furthest by instance position; nullptr (noone) when none.
+Instance* instance_nearest(double x, double y, double obj);
+Instance* instance_furthest(double x, double y, double obj);
+// Moves along `dir` until touching a solid, at most `maxdist` (-1 or 0: 1000).
+void move_contact_solid(Instance& self, double dir, double maxdist);
+void move_contact_all(Instance& self, double dir, double maxdist);
+void move_outside_solid(Instance& self, double dir, double maxdist);
+void move_outside_all(Instance& self, double dir, double maxdist);
+void move_bounce_solid(Instance& self, bool adv);
+void move_bounce_all(Instance& self, bool adv);
+// Whether two instances meet as they stand.
+bool instances_meet(const Instance& a, const Instance& b);
+
+namespace collide {
+// Covered-pixel box of an instance as it stands (or at x, y). Empty: r < l.
+struct Box {
+  double l = 0, t = 0, r = -1, b = -1;
+  bool empty() const { return r < l || b < t; }
+};
+Box bbox_at(const Instance& self, double x, double y);
+// Marks the index stale (after a room change or mass move).
+void invalidate_all();
+}  // namespace collide
+
+}  // namespace engine

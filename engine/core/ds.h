@@ -1,0 +1,76 @@
+#pragma once
+// Data structures addressed by real ids, as the game stores them in variables.
+#include <string>
+
+#include "engine/core/value.h"
+
+namespace engine {
+
+double ds_map_create();
+void ds_map_destroy(double id);
+bool ds_map_exists(double id);
+void ds_map_add(double id, const Value& key, const Value& v);       // no change when the key exists
+void ds_map_replace(double id, const Value& key, const Value& v);   // add or replace
+void ds_map_set(double id, const Value& key, const Value& v);
+Value ds_map_find_value(double id, const Value& key);               // undefined when missing
+bool ds_map_exists_key(double id, const Value& key);
+void ds_map_delete(double id, const Value& key);
+void ds_map_clear(double id);
+double ds_map_size(double id);
+Value ds_map_find_first(double id);
+Value ds_map_find_next(double id, const Value& key);
+void ds_map_copy(double dst, double src);
+// Marks a value of the map as a nested map/list (for JSON encoding).
+void ds_map_add_map(double id, const Value& key, double map);
+void ds_map_add_list(double id, const Value& key, double list);
+
+double ds_list_create();
+void ds_list_destroy(double id);
+bool ds_list_exists(double id);
+void ds_list_add(double id, const Value& v);
+void ds_list_insert(double id, double pos, const Value& v);
+void ds_list_replace(double id, double pos, const Value& v);
+void ds_list_delete(double id, double pos);
+Value ds_list_find_value(double id, double pos);
+double ds_list_find_index(double id, const Value& v);  // -1 when absent
+double ds_list_size(double id);
+void ds_list_clear(double id);
+void ds_list_shuffle(double id);  // uses the game's generator
+void ds_list_sort(double id, bool ascending);
+void ds_list_copy(double dst, double src);
+bool ds_list_empty(double id);
+
+double ds_grid_create(double w, double h);
+void ds_grid_destroy(double id);
+bool ds_grid_exists(double id);
+void ds_grid_resize(double id, double w, double h);
+double ds_grid_width(double id);
+double ds_grid_height(double id);
+void ds_grid_set(double id, double x, double y, const Value& v);
+Value ds_grid_get(double id, double x, double y);
+void ds_grid_clear(double id, const Value& v);
+
+double ds_queue_create();
+void ds_queue_destroy(double id);
+void ds_queue_enqueue(double id, const Value& v);
+Value ds_queue_dequeue(double id);
+double ds_queue_size(double id);
+bool ds_queue_empty(double id);
+void ds_queue_clear(double id);
+
+double ds_stack_create();
+void ds_stack_destroy(double id);
+void ds_stack_push(double id, const Value& v);
+Value ds_stack_pop(double id);
+Value ds_stack_top(double id);
+double ds_stack_size(double id);
+bool ds_stack_empty(double id);
+
+// Engine-internal access for the JSON layer.
+struct DsMap;
+struct DsList;
+DsMap* ds_map_get(double id);
+DsList* ds_list_get(double id);
+void ds_reset_all();
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+#pragma once
+// Object types and instances. Every game object is a class deriving from its
+// parent's class (or from Instance); events are virtual methods.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/real.h"
+
+namespace engine {
+
+class Instance;
+
+enum class EventType {
+  Create, Destroy, BeginStep, Step, EndStep, Alarm, User, RoomStart, RoomEnd, GameStart, GameEnd,
+  AnimationEnd, OutsideRoom, DrawBegin, Draw, DrawEnd, DrawGuiBegin, DrawGui, DrawGuiEnd,
+  PreDraw, PostDraw, AsyncSystem, PathEnd, Count
+};
+
+// Receives an object's named variables for the state dump.
+class VarSink {
+ public:
+  virtual ~VarSink() = default;
+  virtual void put(std::string_view name, double v) = 0;
+  virtual void put(std::string_view name, const std::string& v) = 0;
+  virtual void put(std::string_view name, const std::vector<double>& v) = 0;
+  virtual void put(std::string_view name, const std::vector<std::string>& v) = 0;
+  virtual void put(std::string_view name, const std::vector<std::vector<double>>& v) = 0;
+};
+
+// Puts each field of a comma-separated name list ("a, b, c") into the sink.
+namespace detail {
+std::vector<std::string_view> split_names(std::string_view names);
+template <class T>
+void put_one(VarSink& s, std::string_view n, const T& v) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    s.put(n, static_cast<double>(v));
+  } else if constexpr (std::is_convertible_v<const T&, std::string>) {
+    s.put(n, std::string(v));
+  } else if constexpr (requires { v.begin(); v.size(); }) {
+    using E = std::decay_t<decltype(*v.begin())>;
+    if constexpr (std::is_arithmetic_v<E>) {
+      std::vector<double> out;
+      for (const auto& e : v) out.push_back(static_cast<double>(e));
+      s.put(n, out);
+    } else if constexpr (std::is_convertible_v<const E&, std::string>) {
+      std::vector<std::string> out;
+      for (const auto& e : v) out.push_back(std::string(e));
+      s.put(n, out);
+    } else if constexpr (requires { (*v.begin()).begin(); }) {
+      std::vector<std::vector<double>> out;
+      for (const auto& row : v) {
+        std::vector<double> r;
+        for (const auto& e : row) r.push_back(static_cast<double>(e));
+        out.push_back(r);
+      }
+      s.put(n, out);
+    }
+  } else if constexpr (requires { static_cast<double>(v); }) {
+    s.put(n, static_cast<double>(v));
+  }
+}
+template <class... T>
+void put_fields(VarSink& s, std::string_view names, const T&... v) {
+  auto ns = split_names(names);
+  size_t i = 0;
+  (put_one(s, ns[i++], v), ...);
+}
+}  // namespace detail
+
+using CollisionFn = std::function<void(Instance& self, Instance& other)>;
+
+struct CollisionHandler {
+  int other;  // object index of the other kind
+  CollisionFn fn;
+};
+
+// Which events a type (or an ancestor) declares; the loop skips the rest.
+struct EventMask {
+  bool has[static_cast<int>(EventType::Count)] = {};
+};
+
+struct ObjectDef {
+  std::string name;
+  int index = -1;
+  int parent = -1;
+  int sprite = -1;
+  int mask = -1;
+  double depth = 0;
+  bool solid = false;
+  bool visible = true;
+  bool persistent = false;
+  Instance* (*factory)() = nullptr;
+  EventMask events;
+  std::vector<CollisionHandler> collisions;  // own handlers only
+  std::function<void(ObjectDef&)> setup;     // run once at start-up (sprites, collisions)
+
+  template <class Self, class Other>
+  void collide(void (Self::*fn)(Other& other)) {
+    collisions.push_back({Other::kIndex, [fn](Instance& s, Instance& o) {
+                            (static_cast<Self&>(s).*fn)(static_cast<Other&>(o));
+                          }});
+  }
+  // Handler that takes the other as a plain Instance (for kinds known only by index).
+  template <class Self>
+  void collide_index(int other_index, void (Self::*fn)(Instance& other)) {
+    collisions.push_back({other_index, [fn](Instance& s, Instance& o) { (static_cast<Self&>(s).*fn)(o); }});
+  }
+};
+
+// Registry of every object type, by index.
+const ObjectDef* object_def(int index);
+const ObjectDef* object_def_by_name(std::string_view name);
+int object_get_index(std::string_view name);  // -1 when unknown
+std::string object_get_name(int index);
+int object_get_parent(int index);
+// True when `index` is `kind` or descends from it.
+bool object_is_ancestor_or_self(int index, int kind);
+const std::vector<int>& object_indices();  // ascending
+void register_object(ObjectDef def);
+
+class Instance;
+
+namespace detail {
+enum class Motion { HSpeed, VSpeed, Speed, Direction };
+template <Motion M>
+class MotionVar {
+ public:
+  explicit MotionVar(Instance* o) : o_(o) {}
+  MotionVar(const MotionVar&) = delete;
+  operator double() const;
+  MotionVar& operator=(double v);
+  MotionVar& operator=(const MotionVar& v) { return *this = static_cast<double>(v); }
+  template <Motion N>
+  MotionVar& operator=(const MotionVar<N>& v) { return *this = static_cast<double>(v); }
+  MotionVar& operator+=(double v) { return *this = static_cast<double>(*this) + v; }
+  MotionVar& operator-=(double v) { return *this = static_cast<double>(*this) - v; }
+  MotionVar& operator*=(double v) { return *this = static_cast<double>(*this) * v; }
+  MotionVar& operator/=(double v) { return *this = static_cast<double>(*this) / v; }
+
+ private:
+  Instance* o_;
+};
+}  // namespace detail
+
+class Instance {
+ public:
+  static constexpr int kIndex = -1;
+  Instance();
+  virtual ~Instance();
+  Instance(const Instance&) = delete;
+  Instance& operator=(const Instance&) = delete;
+
+  // Built-in variables.
+  int id = 0;
+  int object_index = -1;
+  double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+  detail::MotionVar<detail::Motion::HSpeed> hspeed{this};
+  detail::MotionVar<detail::Motion::VSpeed> vspeed{this};
+  detail::MotionVar<detail::Motion::Speed> speed{this};
+  detail::MotionVar<detail::Motion::Direction> direction{this};
+  double friction = 0, gravity = 0, gravity_direction = 270;
+  int sprite_index = -1;
+  double image_index = 0, image_speed = 1;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
+  int image_blend = 16777215;
+  int mask_index = -1;
+  double depth = 0;
+  bool visible = true, solid = false, persistent = false;
+  int alarm[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // Paths.
+  int path_index = -1;
+  double path_position = 0, path_positionprevious = 0, path_speed = 0, path_scale = 1;
+  double path_orientation = 0;
+  int path_endaction = 0;
+  // Timelines.
+  int timeline_index = -1;
+  double timeline_position = 0, timeline_speed = 1;
+  bool timeline_running = false, timeline_loop = false;
+
+  // Derived values.
+  double bbox_left() const;
+  double bbox_right() const;
+  double bbox_top() const;
+  double bbox_bottom() const;
+  int image_number() const;
+  double sprite_width() const;
+  double sprite_height() const;
+  double sprite_xoffset() const;
+  double sprite_yoffset() const;
+
+  // Events; a class overrides the ones it has. ev_draw draws the sprite by default.
+  virtual void ev_create() {}
+  virtual void ev_destroy() {}
+  virtual void ev_begin_step() {}
+  virtual void ev_step() {}
+  virtual void ev_end_step() {}
+  virtual void ev_alarm(int n) {}
+  virtual void ev_user(int n) {}
+  virtual void ev_room_start() {}
+  virtual void ev_room_end() {}
+  virtual void ev_game_start() {}
+  virtual void ev_game_end() {}
+  virtual void ev_animation_end() {}
+  virtual void ev_outside_room() {}
+  virtual void ev_path_end() {}
+  virtual void ev_draw_begin() {}
+  virtual void ev_draw();
+  virtual void ev_draw_end() {}
+  virtual void ev_draw_gui_begin() {}
+  virtual void ev_draw_gui() {}
+  virtual void ev_draw_gui_end() {}
+  virtual void ev_pre_draw() {}
+  virtual void ev_post_draw() {}
+  virtual void ev_async_system() {}
+
+  // The object's named variables, for the dump (QLMR_VARS writes this).
+  virtual void dump_vars(VarSink&) const {}
+
+  // Actions on this instance.
+  void instance_destroy();  // destroy event now; storage reclaimed at the end of the step
+  void draw_self();
+  void event_user(int n) { ev_user(n); }
+  void action_move_to(double nx, double ny) { x = nx; y = ny; }
+  void motion_set(double dir, double spd);
+  void motion_add(double dir, double spd);
+  void path_start(int path, double spd, int endaction, bool absolute);
+  void path_end();
+
+  bool is_a(int kind) const { return object_is_ancestor_or_self(object_index, kind); }
+  template <class T>
+  bool is() const { return is_a(T::kIndex); }
+  template <class T>
+  T* as() { return is<T>() ? static_cast<T*>(this) : nullptr; }
+
+  // Engine bookkeeping.
+  bool destroyed() const { return destroyed_; }
+  bool active() const { return active_ && !destroyed_; }
+  uint64_t creation_order() const { return order_; }
+
+  // Motion storage behind the speed/direction proxies.
+  double hs_ = 0, vs_ = 0, sp_ = 0, dir_ = 0;
+
+  // Owned by the collision layer: cached covered box and index slot.
+  struct CollideState {
+    uint64_t key = ~0ull;  // hash of the inputs the cached box came from
+    double l = 0, t = 0, r = -1, b = -1;  // inclusive covered pixels; r < l when empty
+    int cell = -1;
+    int slot = -1;
+  } col_;
+
+  bool destroyed_ = false;
+  bool active_ = true;
+  bool outside_ = false;     // outside-room state, so the event fires once
+  bool in_create_ = false;
+  uint64_t order_ = 0;
+  uint64_t born_pass_ = 0;  // event pass during which it was created
+};
+
+namespace detail {
+void motion_set(Instance& o, Motion m, double v);
+double motion_get(const Instance& o, Motion m);
+template <Motion M>
+MotionVar<M>::operator double() const { return motion_get(*o_, M); }
+template <Motion M>
+MotionVar<M>& MotionVar<M>::operator=(double v) {
+  motion_set(*o_, M, v);
+  return *this;
+}
+
+template <class T>
+EventMask event_mask_of() {
+  EventMask m;
+  auto set = [&](EventType e, bool v) { m.has[static_cast<int>(e)] = v; };
+#define QLMR_HAS(ev, type) set(EventType::type, !std::is_same_v<decltype(&T::ev), decltype(&Instance::ev)>)
+  QLMR_HAS(ev_create, Create);
+  QLMR_HAS(ev_destroy, Destroy);
+  QLMR_HAS(ev_begin_step, BeginStep);
+  QLMR_HAS(ev_step, Step);
+  QLMR_HAS(ev_end_step, EndStep);
+  QLMR_HAS(ev_alarm, Alarm);
+  QLMR_HAS(ev_user, User);
+  QLMR_HAS(ev_room_start, RoomStart);
+  QLMR_HAS(ev_room_end, RoomEnd);
+  QLMR_HAS(ev_game_start, GameStart);
+  QLMR_HAS(ev_game_end, GameEnd);
+  QLMR_HAS(ev_animation_end, AnimationEnd);
+  QLMR_HAS(ev_outside_room, OutsideRoom);
+  QLMR_HAS(ev_path_end, PathEnd);
+  QLMR_HAS(ev_draw_begin, DrawBegin);
+  QLMR_HAS(ev_draw_end, DrawEnd);
+  QLMR_HAS(ev_draw_gui_begin, DrawGuiBegin);
+  QLMR_HAS(ev_draw_gui, DrawGui);
+  QLMR_HAS(ev_draw_gui_end, DrawGuiEnd);
+  QLMR_HAS(ev_pre_draw, PreDraw);
+  QLMR_HAS(ev_post_draw, PostDraw);
+  QLMR_HAS(ev_async_system, AsyncSystem);
+#undef QLMR_HAS
+  set(EventType::Draw, true);  // every visible instance draws (itself by default)
+  return m;
+}
+
+struct ObjectRegistrar {
+  ObjectRegistrar(ObjectDef def) { register_object(std::move(def)); }
+};
+}  // namespace detail
+
+}  // namespace engine
+
+// In a class body: QLMR_OBJECT(objSpikeUp, objPlayerKiller, 123)
+#define QLMR_OBJECT(Cls, ParentCls, Index) \
+ public:                                   \
+  using Parent = ParentCls;                \
+  static constexpr int kIndex = Index;     \
+  static constexpr const char* kName = #Cls;
+
+// In a class body: the object's named variables, exposed in the dump.
+#define QLMR_VARS(...)                                                    \
+  void dump_vars(::engine::VarSink& s) const override {                  \
+    Parent::dump_vars(s);                                                 \
+    ::engine::detail::put_fields(s, #__VA_ARGS__, __VA_ARGS__);           \
+  }
+
+// In one .cpp: QLMR_REGISTER(objSpikeUp, { d.sprite = sprSpikeUp; d.depth = 10; })
+// `d` is the ObjectDef; the block runs once at start-up, after every asset id exists.
+#define QLMR_REGISTER(Cls, ...)                                                         \
+  static ::engine::detail::ObjectRegistrar qlmr_reg_##Cls{[] {                          \
+    ::engine::ObjectDef d;                                                              \
+    d.name = #Cls;                                                                      \
+    d.index = Cls::kIndex;                                                              \
+    d.parent = Cls::Parent::kIndex;                                                     \
+    d.factory = []() -> ::engine::Instance* { return new Cls(); };                      \
+    d.events = ::engine::detail::event_mask_of<Cls>();                                  \
+    d.setup = [](::engine::ObjectDef & d) { (void)d; __VA_ARGS__ };                     \
+    return d;                                                                           \
+  }()}

@@ -1,0 +1,56 @@
+#pragma once
+// Real-number conventions of the game: tolerant comparisons, truth, rounding,
+// and the maths helpers game code calls by their usual names.
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+constexpr double kEpsilon = 1e-10;
+constexpr double noone = -4;
+constexpr double all = -3;
+constexpr double pi = 3.14159265358979323846;
+
+inline bool req(double a, double b) { return std::fabs(a - b) <= kEpsilon; }
+inline bool rne(double a, double b) { return !req(a, b); }
+inline bool rlt(double a, double b) { return a - b < -kEpsilon; }
+inline bool rgt(double a, double b) { return a - b > kEpsilon; }
+inline bool rle(double a, double b) { return !rgt(a, b); }
+inline bool rge(double a, double b) { return !rlt(a, b); }
+// Truth of a value: above 0.5, no tolerance.
+inline bool truth(double v) { return v > 0.5; }
+// Operands of && and || follow the same rule; kept apart so call sites say which rule they mean.
+inline bool truth_logic(double v) { return v > 0.5; }
+
+// Halves round to even.
+double round(double v);
+inline double floor(double v) { return std::floor(v); }
+inline double ceil(double v) { return std::ceil(v); }
+inline double frac(double v) { return v - std::trunc(v); }
+inline double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+inline double sqr(double v) { return v * v; }
+inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+inline double min(double a, double b) { return b < a ? b : a; }
+inline double max(double a, double b) { return a < b ? b : a; }
+inline double degtorad(double d) { return d * pi / 180.0; }
+inline double radtodeg(double r) { return r * 180.0 / pi; }
+double dsin(double deg);
+double dcos(double deg);
+double dtan(double deg);
+double darcsin(double v);
+double darccos(double v);
+double darctan(double v);
+double darctan2(double y, double x);
+// Components whose fractional part is below 0.0001 are cut to their whole part.
+double lengthdir_x(double len, double dir);
+double lengthdir_y(double len, double dir);
+double point_direction(double x1, double y1, double x2, double y2);
+double point_distance(double x1, double y1, double x2, double y2);
+// Signed smallest difference dest - src in degrees, in (-180, 180].
+double angle_difference(double dest, double src);
+// Engine modulo: result has the sign of the dividend.
+inline double mod(double a, double b) { return std::fmod(a, b); }
+inline double div(double a, double b) { return std::trunc(a / b); }
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Everything game code sees of the engine.
+#include "assets/ids.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/collide/collide.h"
+#include "engine/core/ds.h"
+#include "engine/core/object.h"
+#include "engine/core/path.h"
+#include "engine/core/real.h"
+#include "engine/core/rng.h"
+#include "engine/core/value.h"
+#include "engine/core/world.h"
+#include "engine/gfx/draw.h"
+#include "engine/input/input.h"
+#include "engine/io/files.h"

@@ -1,0 +1,88 @@
+#pragma once
+// Files beside the program: INI, text files, save paths, JSON, base64, MD5.
+#include <string>
+
+namespace engine {
+
+// The folder holding config.ini and Data/ (beside the program, or --data-dir).
+void set_data_dir(const std::string& dir);
+const std::string& data_dir();
+// Folder the shipped data files sit in (beside the program).
+const std::string& program_dir();
+// Maps a game file name ("Data\\save1", "config.ini") into the data folder.
+std::string data_path(const std::string& name);
+// Same for files shipped beside the program (stage table, reviews, credits).
+std::string program_path(const std::string& name);
+
+bool file_exists(const std::string& name);
+bool file_delete(const std::string& name);
+bool directory_exists(const std::string& name);
+bool directory_create(const std::string& name);
+// Writes through a temporary file, flushed and renamed into place. False on failure
+// (the old file is left as it was, and the failure goes to the debug output).
+bool write_file_atomic(const std::string& path, const std::string& contents);
+bool read_file(const std::string& path, std::string& out);
+
+// INI, engine semantics: ini_open reads the file (missing: empty); writes stay in
+// memory until ini_close, which writes the file atomically.
+void ini_open(const std::string& name);
+void ini_close();
+double ini_read_real(const std::string& section, const std::string& key, double def);
+std::string ini_read_string(const std::string& section, const std::string& key, const std::string& def);
+void ini_write_real(const std::string& section, const std::string& key, double v);
+void ini_write_string(const std::string& section, const std::string& key, const std::string& v);
+bool ini_key_exists(const std::string& section, const std::string& key);
+bool ini_section_exists(const std::string& section);
+void ini_key_delete(const std::string& section, const std::string& key);
+void ini_section_delete(const std::string& section);
+
+// Text files by handle (real ids).
+double file_text_open_read(const std::string& name);
+double file_text_open_write(const std::string& name);
+double file_text_open_append(const std::string& name);
+void file_text_close(double f);
+std::string file_text_read_string(double f);
+double file_text_read_real(double f);
+void file_text_readln(double f);
+bool file_text_eof(double f);
+bool file_text_eoln(double f);
+void file_text_write_string(double f, const std::string& s);
+void file_text_write_real(double f, double v);
+void file_text_writeln(double f);
+
+// JSON over ds_map/ds_list ids; the encoder is canonical (sorted keys, fixed number form).
+std::string json_encode(double map);
+double json_decode(const std::string& s);  // map id, or -1 when not valid JSON
+
+std::string base64_encode(const std::string& s);
+std::string base64_decode(const std::string& s);  // empty on bad input
+// MD5 of the text as UTF-16LE, lower-case hex.
+std::string md5_string_unicode(const std::string& s);
+std::string md5_string_utf8(const std::string& s);
+
+// Debug output and message boxes.
+void show_debug_message(const std::string& s);
+void show_message(const std::string& s);
+
+// Strings.
+std::string string(double v);
+std::string string_upper(const std::string& s);
+std::string string_lower(const std::string& s);
+double string_length(const std::string& s);                               // characters (UTF-8)
+std::string string_char_at(const std::string& s, double pos);             // 1-based
+std::string string_copy(const std::string& s, double pos, double len);    // 1-based
+double string_pos(const std::string& sub, const std::string& s);           // 1-based, 0 none
+std::string string_delete(const std::string& s, double pos, double len);
+std::string string_insert(const std::string& sub, const std::string& s, double pos);
+std::string string_replace(const std::string& s, const std::string& sub, const std::string& nw);
+std::string string_replace_all(const std::string& s, const std::string& sub, const std::string& nw);
+double string_count(const std::string& sub, const std::string& s);
+std::string string_repeat(const std::string& s, double n);
+std::string string_digits(const std::string& s);
+std::string string_letters(const std::string& s);
+std::string string_format(double v, double tot, double dec);
+std::string chr(double c);
+double ord(const std::string& s);
+double real(const std::string& s);  // 0 when not a number
+
+}  // namespace engine

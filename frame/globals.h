@@ -1,0 +1,33 @@
+#pragma once
+// All cross-room state: `global.name` in the game is `global.name` here. Each
+// subsystem keeps its own part in its own header; this joins them.
+#include "frame/globals_frame.h"
+#include "player/globals_player.h"
+#include "gimmicks/globals_gimmicks.h"
+#include "stageflow/globals_stageflow.h"
+#include "hub/globals_hub.h"
+#include "stages/globals_stages.h"
+#include "star/globals_star.h"
+#include "final/globals_final.h"
+
+struct Globals : GlobalsFrame,
+                 GlobalsPlayer,
+                 GlobalsGimmicks,
+                 GlobalsStageflow,
+                 GlobalsHub,
+                 GlobalsStages,
+                 GlobalsStar,
+                 GlobalsFinal {
+  void dump(engine::VarSink& s) const {
+    GlobalsFrame::dump(s);
+    GlobalsPlayer::dump(s);
+    GlobalsGimmicks::dump(s);
+    GlobalsStageflow::dump(s);
+    GlobalsHub::dump(s);
+    GlobalsStages::dump(s);
+    GlobalsStar::dump(s);
+    GlobalsFinal::dump(s);
+  }
+};
+
+extern Globals global;

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test (screenshot tests under Xvfb).
+set -e
+cd "$(dirname "$0")"
+tools/deps.sh
+tools/build.sh
+BUILD="${QLMR_BUILD_DIR:-build}"
+export LIBGL_ALWAYS_SOFTWARE=1
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+if [ -x tools/fuzz/run.sh ]; then tools/fuzz/run.sh; fi
