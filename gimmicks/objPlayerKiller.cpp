@@ -1,0 +1,3 @@
+#include "gimmicks/objPlayerKiller.h"
+
+QLMR_REGISTER(objPlayerKiller, d.depth = 10;);
