@@ -29,5 +29,8 @@ int audio_get_index(double inst);  // asset of a sound instance, -1 when none
 // Called by the world once per step with the step's length.
 void audio_step(double seconds);
 void audio_reset();
+// Window mode: opens the SDL audio device (headless never does).
+bool audio_open_device();
+void audio_close_device();
 
 }  // namespace engine

@@ -49,5 +49,9 @@ void gamepad_button_set(double slot, double button, bool down);
 // recomputed from the changes since the previous step.
 void input_begin_step();
 void input_reset();
+// Window mode: the main loop hands every SDL event here (an SDL_Event*).
+void input_handle_sdl_event(const void* sdl_event);
+// Window mode: opens game controllers already plugged in.
+void input_open_devices();
 
 }  // namespace engine
