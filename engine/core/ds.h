@@ -66,6 +66,15 @@ Value ds_stack_top(double id);
 double ds_stack_size(double id);
 bool ds_stack_empty(double id);
 
+// What a map entry or list element holds, for the JSON layer: a plain value,
+// or the id of a nested map or list (added with ds_map_add_map/_list, or a list
+// element marked with ds_list_mark_as_map/_list).
+enum class DsKind { Value, Map, List };
+DsKind ds_map_value_kind(double id, const Value& key);
+DsKind ds_list_value_kind(double id, double pos);
+void ds_list_mark_as_map(double id, double pos);
+void ds_list_mark_as_list(double id, double pos);
+
 // Engine-internal access for the JSON layer.
 struct DsMap;
 struct DsList;
