@@ -359,6 +359,7 @@ void audio_reset() {
   s.voices.clear();
   s.tracks.clear();
   g_test_sounds.clear();
+  clear_sources();
   s.master = 1;
   s.next_id = kFirstInstance;
 }

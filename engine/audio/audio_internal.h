@@ -66,6 +66,11 @@ void advance_voice(Voice& v, const Track& t, double dt);
 
 // The source that plays a sound (decoded, streamed or generated). Game thread.
 std::shared_ptr<Source> make_source(int sound, const Track& t);
+// Forgets decoded and generated sources (audio_reset).
+void clear_sources();
+// Mixes every playing voice into interleaved stereo and moves their positions
+// (the device callback; tests call it directly).
+void mix_into(float* out, int frames, int rate);
 // Real length of a file in seconds, or a negative number when it cannot be read.
 double file_length(const std::string& path);
 

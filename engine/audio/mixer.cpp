@@ -222,12 +222,16 @@ SDL_AudioDeviceID g_dev = 0;
 int g_rate = 44100;
 
 void callback(void*, Uint8* stream, int len) {
-  auto* out = reinterpret_cast<float*>(stream);
-  int frames = len / static_cast<int>(2 * sizeof(float));
+  mix_into(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)), g_rate);
+}
+
+}  // namespace
+
+void mix_into(float* out, int frames, int rate) {
   std::fill(out, out + 2 * frames, 0.0f);
   State& s = state();
   std::lock_guard lock(s.mu);
-  double dt = 1.0 / g_rate;
+  double dt = 1.0 / rate;
   for (auto& v : s.voices) {
     if (v.finished || v.paused || !v.source) continue;
     const Track& t = s.tracks[v.sound];
@@ -248,7 +252,7 @@ void callback(void*, Uint8* stream, int len) {
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-}  // namespace
+void clear_sources() { g_cache.clear(); }
 
 double file_length(const std::string& path) {
   if (ends_with(path, ".ogg")) {
