@@ -171,7 +171,6 @@ bool timeline_exists(double tl) { return {}; }
 void set_globals_hooks(void (*dump)(VarSink&), void (*reset)()) {}
 int app_main(int argc, char** argv) { return {}; }
 bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) { return {}; }
-int run_windowed(const AppOptions& opt) { return {}; }
 int run_headless(const AppOptions& opt) { return {}; }
 bool write_dump(const std::string& file) { return {}; }
 std::string dump_json() { return {}; }
