@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/app/app.h"
+#include "engine/app/replay.h"
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "engine/gfx/draw.h"
@@ -208,26 +209,35 @@ double current_time() {
 }
 
 int run_windowed(const AppOptions& opt) {
-  if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
+  std::vector<ReplayEvent> replay;
+  std::string err;
+  if (!opt.replay.empty() && !replay_load(opt.replay, replay, err)) {
+    std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+    std::fprintf(stderr, "qlmr2: SDL could not start: %s\n", SDL_GetError());
     return 1;
   }
-  if (!window_open(800, 608, false)) return 1;
+  if (!window_open(800, 608, false)) {
+    SDL_Quit();
+    return 1;
+  }
   audio_open_device();
   input_open_devices();
+  if (int rc = app_start_world(opt, false)) {
+    window_close();
+    SDL_Quit();
+    return rc;
+  }
 
-  WorldOptions wo;
-  wo.headless = false;
-  wo.seed = opt.seed_given ? opt.seed : static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
-  wo.deterministic = !opt.screenshot.empty() || opt.seed_given;
-  wo.start_room = opt.room;
-  world().start(wo);
-
+  World& w = world();
   using clock = std::chrono::steady_clock;
-  auto next = clock::now(), last = next;
+  auto next = clock::now();
+  size_t next_event = 0;
   bool quit = false;
-  while (!quit && !world().ended()) {
+  auto done = [&] { return opt.steps >= 0 && static_cast<long long>(w.step_count()) >= opt.steps; };
+  while (!quit && !w.ended() && !done()) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       input_handle_sdl_event(&ev);
@@ -237,20 +247,18 @@ int run_windowed(const AppOptions& opt) {
       game_end();
       break;
     }
-    bool last_step = opt.steps >= 0 && static_cast<long long>(world().step_count()) + 1 >= opt.steps;
-    if (last_step && !opt.screenshot.empty()) g_win.screenshot = opt.screenshot;
-    auto now = clock::now();
-    if (!wo.deterministic) delta_time = std::chrono::duration<double, std::micro>(now - last).count();
-    last = now;
-    world().step();
-    if (last_step || (opt.steps >= 0 && static_cast<long long>(world().step_count()) >= opt.steps)) break;
+    long long step_no = static_cast<long long>(w.step_count()) + 1;
+    if (!opt.screenshot.empty() && opt.steps >= 0 && step_no >= opt.steps) g_win.screenshot = opt.screenshot;
+    replay_apply(replay, next_event, step_no);
+    w.step();
+    if (done()) break;
     // Targets accumulate from the start, so rounding in the sleeps never drifts.
     double spd = std::clamp(room_speed > 0 ? room_speed : 50.0, 1.0, 500.0);
     auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / spd));
     next += period;
-    now = clock::now();
+    auto now = clock::now();
     if (now > next + period * 5) {
-      next = now;  // far behind (a stall): start again from here instead of racing
+      next = now;  // far behind (a stall): go on from here rather than race to catch up
     } else {
       while (next - clock::now() > std::chrono::milliseconds(2))
         std::this_thread::sleep_for(next - clock::now() - std::chrono::milliseconds(1));
@@ -262,9 +270,13 @@ int run_windowed(const AppOptions& opt) {
     // No frame reached the window (the world never drew): save the application surface.
     Image img;
     if (!(read_surface_pixels(app_surface_index(), img) && write_png(opt.screenshot, img))) {
-      std::fprintf(stderr, "screenshot %s could not be written\n", opt.screenshot.c_str());
+      std::fprintf(stderr, "qlmr2: screenshot %s could not be written\n", opt.screenshot.c_str());
       rc = 1;
     }
+  }
+  if (!opt.dump.empty() && !write_dump(opt.dump)) {
+    std::fprintf(stderr, "qlmr2: cannot write the dump to %s\n", opt.dump.c_str());
+    rc = 2;
   }
   window_close();
   SDL_Quit();

@@ -131,12 +131,12 @@ bool link(Program& p, const std::string& vs, const std::string& fs, const std::s
 // Source text of one stage: inline GLSL, a named file, or assets/shaders/<name>.<ext>.
 std::string stage_source(const std::string& given, const std::string& name, const char* ext) {
   if (given.find("main") != std::string::npos && given.find('\n') != std::string::npos) return given;
-  std::string dir = asset_file_dir() + "/shaders/";
   if (!given.empty()) {
-    std::string s = read_file(dir + given);
+    std::string s = read_file(given);
+    if (s.empty()) s = read_file(asset_file_dir() + "/shaders/" + given);
     if (!s.empty()) return s;
   }
-  return read_file(dir + name + ext);
+  return read_file(asset_file_dir() + "/shaders/" + name + ext);
 }
 
 Program* program_for(int shader) {

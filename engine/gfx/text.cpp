@@ -56,7 +56,7 @@ Font& font(int id) {
   else if (a && a->bold) file = "DejaVuSans-Bold.ttf";
   else if (a && a->italic) file = "DejaVuSans-Oblique.ttf";
   std::vector<std::string> tries;
-  if (a && !a->file.empty()) tries = {asset_file_dir() + "/fonts/" + a->file, a->file};
+  if (a && !a->file.empty()) tries = {a->file};
   tries.push_back(kFontDir + file);
   for (const auto& t : tries) {
     f->ttf = read_all(t);

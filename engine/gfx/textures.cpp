@@ -69,9 +69,8 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-std::string art_path(const std::string& name, const std::string& file) {
-  return asset_file_dir() + "/art/" + (file.empty() ? name + ".png" : file);
-}
+// The loader gives the real file's full path, or nothing for a placeholder.
+std::string art_path(const std::string&, const std::string& file) { return file; }
 
 GLuint upload(const Image& img) {
   GLuint t = 0;
@@ -98,6 +97,7 @@ double handle(int kind, int id, int frame) {
 }  // namespace
 
 bool load_png(const std::string& file, Image& out) {
+  if (file.empty()) return false;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
   int w = 0, h = 0, n = 0;

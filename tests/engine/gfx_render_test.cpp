@@ -2,6 +2,8 @@
 // display is available; runs under Xvfb with Mesa's software GL.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 
@@ -189,4 +191,19 @@ TEST_F(GfxRender, TilesAndBackgroundsDraw) {
   expect_near(at(img, 64 + 8, 64 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile");
   expect_near(at(img, 700 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "background tiled across");
   expect_near(at(img, 700, 470), Rgb{0, 0, 0}, 0, "not tiled downwards");
+}
+
+// The program itself writes its last frame when asked.
+TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  std::string dir = ::testing::TempDir() + "/gfx_shot_" + std::to_string(::getpid());
+  std::string png = dir + "/shot.png";
+  std::string cmd = "mkdir -p '" + dir + "' && '" + QLMR_BIN + "' --steps 3 --data-dir '" + dir + "' --screenshot '" +
+                    png + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  gfx::Image img;
+  ASSERT_TRUE(gfx::load_png(png, img));
+  EXPECT_EQ(img.w, 800);
+  EXPECT_EQ(img.h, 608);
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
