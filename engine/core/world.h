@@ -165,6 +165,8 @@ const std::vector<Instance*>& all_instances();
 Instance* current_self();
 
 void event_perform(Instance& inst, EventType type, int num);
+// ds_map of the asynchronous event being run ("event_type", "pad_index", ...); -1 outside one.
+extern double async_load;
 void event_perform_object(Instance& inst, int object, EventType type, int num);
 
 // ---- Activation ----------------------------------------------------------

@@ -77,6 +77,7 @@ std::vector<Instance*> instances_of(double obj_or_id) { return {}; }
 void with(double obj_or_id, const std::function<void(Instance&)>& fn) {}
 const std::vector<Instance*>& all_instances() { static std::vector<Instance*> s; return s; }
 Instance* current_self() { return {}; }
+double async_load = -1;
 void event_perform(Instance& inst, EventType type, int num) {}
 void event_perform_object(Instance& inst, int object, EventType type, int num) {}
 void instance_deactivate_all(bool notme) {}
