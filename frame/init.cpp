@@ -151,3 +151,17 @@ void scrInitializeGlobals() {
   global.starBGTimer = random(100);
   initAllStageData();
 }
+
+// --room NAME starts a room as a game in progress on save slot --slot: as after New Game,
+// the Kid's first creation takes the save point.
+namespace {
+void start_in_room(int slot) {
+  global.savenum = slot;
+  global.gameStarted = 1;
+  global.autosave = 1;
+  global.noPause = 0;
+}
+struct RoomOverride {
+  RoomOverride() { set_room_override_hook(&start_in_room); }
+} room_override;
+}  // namespace
