@@ -1,14 +1,29 @@
 // A room to try the Kid in: floor, walls, platforms, a hill of slopes, a pit.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gimmicks/objBlock.h"
 #include "gimmicks/slopes.h"
 #include "player/lookup.h"
 #include "player/objPlayer.h"
 
+namespace {
+// One 32-pixel cell per character; '.' is empty.
+void layGrid(engine::RoomDef& r, const std::vector<std::string>& rows,
+             const std::vector<std::pair<char, int>>& legend) {
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t col = 0; col < rows[row].size(); ++col)
+      for (const auto& [c, obj] : legend)
+        if (rows[row][col] == c) r.place_index(obj, 32.0 * col, 32.0 * row);
+}
+}  // namespace
+
 QLMR_ROOM(rPlayerTest) {
   r.width = 800;
   r.height = 608;
   r.colour = 0x302020;
-  r.grid(
+  layGrid(r,
       {
           "#########################",
           "#.......................#",

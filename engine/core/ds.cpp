@@ -287,3 +287,17 @@ void ds_reset_all() {
 }
 
 }  // namespace engine
+
+namespace engine {
+DsKind ds_map_value_kind(double id, const Value& key) {
+  DsMap* m = ds_map_get(id);
+  if (!m) return DsKind::Plain;
+  auto it = m->items.find(key);
+  return it == m->items.end() ? DsKind::Plain : it->second.kind;
+}
+DsKind ds_list_value_kind(double id, double pos) {
+  DsList* l = ds_list_get(id);
+  if (!l || pos < 0 || pos >= static_cast<double>(l->items.size())) return DsKind::Plain;
+  return l->items[static_cast<size_t>(pos)].kind;
+}
+}  // namespace engine

@@ -73,7 +73,10 @@ void ds_list_mark_as_map(double id, double pos);
 void ds_list_mark_as_list(double id, double pos);
 
 // Engine-internal access for the JSON layer.
-enum class DsKind { Plain, Map, List };
+// What a map entry or list element holds: a plain value or a nested map/list id.
+enum class DsKind { Plain, Map, List, Value = Plain };
+DsKind ds_map_value_kind(double id, const Value& key);
+DsKind ds_list_value_kind(double id, double pos);
 struct DsEntry {
   Value v;
   DsKind kind = DsKind::Plain;
