@@ -54,8 +54,9 @@ void objLowSpeedField::ev_create() { image_speed = 0.3; }
 void objMagnetField::ev_create() { yOffset = 0; }
 
 void objMagnetField::ev_step() {
-  double h = sprite_get_height(sprite_index);
-  if (h <= 0) return;
+  const SpriteAsset* spr = sprite_asset(sprite_index);
+  if (!spr || spr->height <= 0) return;
+  double h = spr->height;
   yOffset -= 4;
   yOffset = mod(yOffset, h);
   if (yOffset < 0) yOffset += h;
