@@ -301,7 +301,7 @@ void game_restart_now() {
 
 int resolve_target(int target) {
   State& s = S();
-  if (s.override_pending && room == 0 && !s.opt.start_room.empty()) {
+  if (s.override_pending && room == s.opt.first_room && !s.opt.start_room.empty()) {
     s.override_pending = false;
     int t = room_get_index(s.opt.start_room);
     if (t >= 0) {
@@ -779,7 +779,7 @@ bool World::start(const WorldOptions& opt) {
   s.last_step = std::chrono::steady_clock::now();
   enter_room(opt.first_room, true);
   // Without a world controller nobody leaves room 0: go to the --room target at once.
-  if (s.override_pending && s.request == Request::None && room == 0 && !instance_exists(0)) room_goto(room_next(0));
+  if (s.override_pending && s.request == Request::None && !instance_exists(0)) room_goto(room_next(room));
   apply_requests();
   reclaim();
   return true;
