@@ -478,6 +478,23 @@ void phase_outside() {
   });
 }
 
+// Frame counts by sprite id, looked up once per sprite (assets do not change while running).
+std::vector<int>& frame_cache() {
+  static std::vector<int> c;
+  return c;
+}
+int frames_of(int spr) {
+  auto& c = frame_cache();
+  if (spr < 0) return 0;
+  if (static_cast<size_t>(spr) >= c.size()) c.resize(static_cast<size_t>(spr) + 1, -1);
+  int& f = c[static_cast<size_t>(spr)];
+  if (f < 0) {
+    const SpriteAsset* a = sprite_asset(spr);
+    f = a ? a->frames : 0;
+  }
+  return f;
+}
+
 void phase_animation() {
   const int kAnimEnd = static_cast<int>(EventType::AnimationEnd);
   State& s = S();
@@ -490,7 +507,7 @@ void phase_animation() {
       Instance& i = *v[k];
       if (!i.active() || i.born_pass_ == pass) continue;
       i.image_index += i.image_speed;
-      int n = i.sprite_index >= 0 ? i.image_number() : 0;
+      int n = frames_of(i.sprite_index);
       if (n <= 0) continue;
       bool ended = false;
       if (i.image_index >= n) {
@@ -740,6 +757,7 @@ World& world() {
 namespace {
 void teardown() {
   State& s = S();
+  frame_cache().clear();
   for (Instance* i : s.all) drop(i);
   reclaim();
   s = State{};

@@ -1,5 +1,6 @@
 // One step of a busy room: 600 solid blocks, 250 spike killers, 100 movers
-// with step events, and one instance asking place_meeting 30 times.
+// with step events, and one instance asking place_meeting 30 times (and
+// having a collision event with the killers).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -47,7 +48,8 @@ class bnMover : public Instance {
 class bnAsker : public Instance {
   QLMR_OBJECT(bnAsker, Instance, 95103)
  public:
-  int found = 0;
+  int found = 0, touched = 0;
+  void col_bnKiller(bnKiller&) { ++touched; }
   void ev_step() override {
     for (int k = 0; k < 30; ++k) found += engine::place_meeting(*this, x + k, y + 1, bnBlock::kIndex);
   }
@@ -55,7 +57,7 @@ class bnAsker : public Instance {
 QLMR_REGISTER(bnBlock, d.sprite = kSprBlock; d.solid = true;);
 QLMR_REGISTER(bnKiller, d.sprite = kSprSpike;);
 QLMR_REGISTER(bnMover, d.sprite = kSprKid;);
-QLMR_REGISTER(bnAsker, d.sprite = kSprKid;);
+QLMR_REGISTER(bnAsker, d.sprite = kSprKid; d.collide(&bnAsker::col_bnKiller););
 
 void BM_BusyRoomStep(benchmark::State& state) {
   engine::collide::set_sprite_source(&bench_sprites);
