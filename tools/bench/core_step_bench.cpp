@@ -81,4 +81,3 @@ BENCHMARK(BM_BusyRoomStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
