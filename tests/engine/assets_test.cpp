@@ -18,3 +18,5 @@ TEST(Assets, ManifestsLoadAndIdsMatchNames) {
   EXPECT_EQ(engine::sprite_asset(engine::sprite_count()), nullptr);
   EXPECT_EQ(engine::asset_get_index("rInit"), 0);
 }
+
+TEST(Assets, UnknownNameIsMinusOne) { EXPECT_EQ(engine::asset_get_index("noSuchAssetAnywhere"), -1); }
