@@ -6,7 +6,7 @@
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
-#include "stageflow/stage.h"
+#include "stageflow/roomsets.h"
 
 using namespace engine;
 

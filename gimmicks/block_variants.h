@@ -5,6 +5,7 @@
 
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objPlayerKiller.h"
+#include "player/objPlayer.h"
 
 class objBetterBlockDonutBlock : public objBetterBlock {
   QLMR_OBJECT(objBetterBlockDonutBlock, objBetterBlock, 38)

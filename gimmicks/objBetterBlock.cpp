@@ -5,7 +5,7 @@
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
-#include "stageflow/stage.h"
+#include "stageflow/roomsets.h"
 
 using namespace engine;
 
