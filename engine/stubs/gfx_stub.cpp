@@ -180,6 +180,7 @@ double sprite_get_xoffset(int spr) { return {}; }
 double sprite_get_yoffset(int spr) { return {}; }
 double sprite_get_number(int spr) { return {}; }
 double sprite_get_speed(int spr) { return {}; }
+void sprite_set_offset(int spr, double xoff, double yoff) {}
 bool sprite_exists(int spr) { return {}; }
 std::string sprite_get_name(int spr) { return {}; }
 double part_system_create() { return {}; }
