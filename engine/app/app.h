@@ -1,6 +1,7 @@
 #pragma once
 // Program entry: parses the command line, then runs headless or in a window.
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 
@@ -26,6 +27,11 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err);
 int run_windowed(const AppOptions& opt);
 // Runs without a window; returns the exit code.
 int run_headless(const AppOptions& opt);
+// Shared start-up of both modes: data folder, assets, --room check, world start.
+// 0 on success, else the exit code (2 for bad input), after printing why.
+int app_start_world(const AppOptions& opt, bool headless);
+// Room names close to `name` (for the unknown-room message).
+std::vector<std::string> room_near_names(const std::string& name, size_t max);
 // Writes the state dump as JSON.
 bool write_dump(const std::string& file);
 std::string dump_json();

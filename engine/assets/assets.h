@@ -70,7 +70,10 @@ const SoundAsset* sound_asset(int id);
 const FontAsset* font_asset(int id);
 const PathAsset* path_asset(int id);
 const ShaderAsset* shader_asset(int id);
-int asset_get_index(const std::string& name);  // any kind, rooms included; -1 none
+int asset_get_index(const std::string& name);  // any kind, rooms and objects included; -1 none
+int sprite_count();
+int background_count();
+int sound_count();
 // Where real art and audio files are looked up (assets/ in the source tree, or beside the program).
 std::string asset_file_dir();
 

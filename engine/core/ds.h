@@ -1,6 +1,8 @@
 #pragma once
 // Data structures addressed by real ids, as the game stores them in variables.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/value.h"
 
@@ -66,9 +68,29 @@ Value ds_stack_top(double id);
 double ds_stack_size(double id);
 bool ds_stack_empty(double id);
 
+// Marks list entries as nested map/list (for JSON encoding).
+void ds_list_mark_as_map(double id, double pos);
+void ds_list_mark_as_list(double id, double pos);
+
 // Engine-internal access for the JSON layer.
-struct DsMap;
-struct DsList;
+// What a map entry or list element holds: a plain value or a nested map/list id.
+enum class DsKind { Plain, Map, List, Value = Plain };
+DsKind ds_map_value_kind(double id, const Value& key);
+DsKind ds_list_value_kind(double id, double pos);
+struct DsEntry {
+  Value v;
+  DsKind kind = DsKind::Plain;
+};
+// Keys order reals (ascending) before strings (bytewise).
+struct ValueLess {
+  bool operator()(const Value& a, const Value& b) const;
+};
+struct DsMap {
+  std::map<Value, DsEntry, ValueLess> items;
+};
+struct DsList {
+  std::vector<DsEntry> items;
+};
 DsMap* ds_map_get(double id);
 DsList* ds_list_get(double id);
 void ds_reset_all();

@@ -97,6 +97,8 @@ struct ObjectDef {
   EventMask events;
   std::vector<CollisionHandler> collisions;  // own handlers only
   std::function<void(ObjectDef&)> setup;     // run once at start-up (sprites, collisions)
+  // Runs this object's own handler (not an override's) on an instance of it or of a child.
+  void (*perform)(Instance&, EventType, int) = nullptr;
 
   template <class Self, class Other>
   void collide(void (Self::*fn)(Other& other)) {
@@ -121,6 +123,8 @@ int object_get_parent(int index);
 bool object_is_ancestor_or_self(int index, int kind);
 const std::vector<int>& object_indices();  // ascending
 void register_object(ObjectDef def);
+// Finalises the registry (run by World::start); false with the problems in `err`.
+bool object_registry_finalise(std::string* err);
 
 class Instance;
 
@@ -253,11 +257,13 @@ class Instance {
   } col_;
 
   bool destroyed_ = false;
+  bool in_destroy_ = false;
   bool active_ = true;
   bool outside_ = false;     // outside-room state, so the event fires once
   bool in_create_ = false;
   uint64_t order_ = 0;
   uint64_t born_pass_ = 0;  // event pass during which it was created
+  double path_ox_ = 0, path_oy_ = 0;  // where the path's first point lies in the room
 };
 
 namespace detail {
@@ -303,6 +309,38 @@ EventMask event_mask_of() {
   return m;
 }
 
+// Non-virtual calls of T's own handlers, for event_perform_object.
+template <class T>
+void perform_as(Instance& i, EventType e, int n) {
+  T& t = static_cast<T&>(i);
+  switch (e) {
+    case EventType::Create: t.T::ev_create(); break;
+    case EventType::Destroy: t.T::ev_destroy(); break;
+    case EventType::BeginStep: t.T::ev_begin_step(); break;
+    case EventType::Step: t.T::ev_step(); break;
+    case EventType::EndStep: t.T::ev_end_step(); break;
+    case EventType::Alarm: t.T::ev_alarm(n); break;
+    case EventType::User: t.T::ev_user(n); break;
+    case EventType::RoomStart: t.T::ev_room_start(); break;
+    case EventType::RoomEnd: t.T::ev_room_end(); break;
+    case EventType::GameStart: t.T::ev_game_start(); break;
+    case EventType::GameEnd: t.T::ev_game_end(); break;
+    case EventType::AnimationEnd: t.T::ev_animation_end(); break;
+    case EventType::OutsideRoom: t.T::ev_outside_room(); break;
+    case EventType::DrawBegin: t.T::ev_draw_begin(); break;
+    case EventType::Draw: t.T::ev_draw(); break;
+    case EventType::DrawEnd: t.T::ev_draw_end(); break;
+    case EventType::DrawGuiBegin: t.T::ev_draw_gui_begin(); break;
+    case EventType::DrawGui: t.T::ev_draw_gui(); break;
+    case EventType::DrawGuiEnd: t.T::ev_draw_gui_end(); break;
+    case EventType::PreDraw: t.T::ev_pre_draw(); break;
+    case EventType::PostDraw: t.T::ev_post_draw(); break;
+    case EventType::AsyncSystem: t.T::ev_async_system(); break;
+    case EventType::PathEnd: t.T::ev_path_end(); break;
+    case EventType::Count: break;
+  }
+}
+
 struct ObjectRegistrar {
   ObjectRegistrar(ObjectDef def) { register_object(std::move(def)); }
 };
@@ -334,6 +372,7 @@ struct ObjectRegistrar {
     d.parent = Cls::Parent::kIndex;                                                     \
     d.factory = []() -> ::engine::Instance* { return new Cls(); };                      \
     d.events = ::engine::detail::event_mask_of<Cls>();                                  \
+    d.perform = &::engine::detail::perform_as<Cls>;                                     \
     d.setup = [](::engine::ObjectDef & d) { (void)d; __VA_ARGS__ };                     \
     return d;                                                                           \
   }()}

@@ -1,5 +1,6 @@
 #pragma once
 // One seeded generator behind every random function.
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 

@@ -98,6 +98,10 @@ int room_next(int index);      // -1 past the last
 int room_previous(int index);  // -1 before the first
 inline constexpr int room_first = 0;
 int room_last();
+// Adds a room outside the game's table (tests); returns its index. Dropped by World::reset.
+int add_test_room(const std::string& name, std::function<void(RoomDef&)> setup);
+// Room definitions whose name the table does not list (reported at start).
+std::vector<std::string> room_definitions_outside_table();
 
 namespace detail {
 struct RoomRegistrar {
@@ -153,10 +157,26 @@ auto read_first(F T::*field) -> double {
 std::vector<Instance*> instances_of(double obj_or_id);
 // with (kind): visits a snapshot; instances made inside are not visited, destroyed ones skipped.
 void with(double obj_or_id, const std::function<void(Instance&)>& fn);
+namespace detail {
+// Makes `i` the running instance (`self`) for the scope's lifetime.
+class SelfScope {
+ public:
+  explicit SelfScope(Instance* i);
+  ~SelfScope();
+  SelfScope(const SelfScope&) = delete;
+  SelfScope& operator=(const SelfScope&) = delete;
+
+ private:
+  Instance* prev_;
+};
+}  // namespace detail
 template <class T, class F>
 void with(F&& fn) {
   for (Instance* i : instances_of(T::kIndex))
-    if (!i->destroyed() && i->active()) fn(static_cast<T&>(*i));
+    if (i->active()) {
+      detail::SelfScope s(i);
+      fn(static_cast<T&>(*i));
+    }
 }
 // Every instance, active or not, in creation order (for the engine and the dump).
 const std::vector<Instance*>& all_instances();
@@ -164,8 +184,14 @@ const std::vector<Instance*>& all_instances();
 // The instance whose event is running (for notme and `self`), or nullptr.
 Instance* current_self();
 
+// Runs one of the instance's events now (as the engine would, handler inheritance included).
 void event_perform(Instance& inst, EventType type, int num);
+// Runs `object`'s own handler on `inst` (which must be that object or a child of it).
 void event_perform_object(Instance& inst, int object, EventType type, int num);
+
+// Engine modules that keep pointers to instances hear of each one just before it is deleted.
+using InstanceHook = void (*)(Instance&);
+void add_instance_removed_hook(InstanceHook hook);
 
 // ---- Activation ----------------------------------------------------------
 
@@ -181,14 +207,21 @@ void instance_activate_region(double left, double top, double width, double heig
 struct WorldOptions {
   bool headless = true;
   unsigned seed = 0;
-  bool deterministic = true;  // delta_time fixed to one step
+  bool deterministic = true;  // delta_time fixed to one step; randomize() uses `seed`
   std::string start_room;     // go here in place of the room after room 0
+  int slot = 1;               // save slot handed to the room override hook
+  int first_room = 0;         // tests: enter this room first (as the game's first room)
 };
+
+// Called just before the --room target is entered in place of the room after room 0.
+void set_room_override_hook(void (*hook)(int slot));
 
 class World {
  public:
-  // Finalises the registries, enters room 0 and runs its start-up.
-  void start(const WorldOptions& opt);
+  // Finalises the registries, enters room 0 and runs its start-up. False (and
+  // error() says why) when the registry is bad or the start room unknown.
+  bool start(const WorldOptions& opt);
+  const std::string& error() const { return error_; }
   // One full step (logic and, when a renderer exists, drawing).
   void step();
   // Logic only; draw() does the drawing phase.
@@ -201,6 +234,7 @@ class World {
 
   bool ended_ = false;
   uint64_t steps_ = 0;
+  std::string error_;
 };
 
 World& world();

@@ -42,12 +42,21 @@ double gamepad_axis_value(double slot, double axis);
 void gamepad_set_axis_deadzone(double slot, double dz);
 void gamepad_set_button_threshold(double slot, double t);
 std::string_view gamepad_get_description(double slot);
-// Replays and tests: set a gamepad button on a slot (slot 0 appears connected).
+// Replays and tests: set a gamepad button on a slot. A slot used so becomes
+// connected, and its discovery is reported like a real gamepad's.
 void gamepad_button_set(double slot, double button, bool down);
+// Replays and tests: plug a virtual gamepad in or out (reported at the next step).
+void gamepad_set_connected(double slot, bool connected);
 
 // The world calls this at the start of every step: pressed/released are
-// recomputed from the changes since the previous step.
+// recomputed from the changes since the previous step. A key pressed and
+// released within one step counts as pressed in that step and released in the
+// next. Gamepads plugged in or out since then raise the asynchronous system
+// event here, on every instance, with `async_load` a map of "event_type"
+// ("gamepad discovered" / "gamepad lost") and "pad_index".
 void input_begin_step();
+// The map of the asynchronous event being run, -1 outside it.
+extern double async_load;
 void input_reset();
 // Window mode: the main loop hands every SDL event here (an SDL_Event*).
 void input_handle_sdl_event(const void* sdl_event);

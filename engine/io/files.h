@@ -1,6 +1,7 @@
 #pragma once
 // Files beside the program: INI, text files, save paths, JSON, base64, MD5.
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +14,12 @@ const std::string& program_dir();
 std::string data_path(const std::string& name);
 // Same for files shipped beside the program (stage table, reviews, credits).
 std::string program_path(const std::string& name);
+// Both return "" (with a debug line) for a name that would leave its folder:
+// ".." components, or an absolute path outside the data and program folders.
+// The program folder with a trailing separator (the game's `working_directory`).
+std::string working_directory();
 
+// Reads look in the data folder first, then beside the program; writes go to the data folder.
 bool file_exists(const std::string& name);
 bool file_delete(const std::string& name);
 bool directory_exists(const std::string& name);
@@ -22,6 +28,8 @@ bool directory_create(const std::string& name);
 // (the old file is left as it was, and the failure goes to the debug output).
 bool write_file_atomic(const std::string& path, const std::string& contents);
 bool read_file(const std::string& path, std::string& out);
+// Tests: the next `n` atomic writes fail as a full disk would (before the rename).
+void io_fail_next_writes(int n);
 
 // INI, engine semantics: ini_open reads the file (missing: empty); writes stay in
 // memory until ini_close, which writes the file atomically.
@@ -38,12 +46,14 @@ void ini_section_delete(const std::string& section);
 
 // Text files by handle (real ids).
 double file_text_open_read(const std::string& name);
+// Write handles collect the text; closing writes the file atomically (folders created).
 double file_text_open_write(const std::string& name);
 double file_text_open_append(const std::string& name);
 void file_text_close(double f);
 std::string file_text_read_string(double f);
 double file_text_read_real(double f);
-void file_text_readln(double f);
+// Skips past the line end (CR LF, LF or CR) and returns what it skipped, line end included.
+std::string file_text_readln(double f);
 bool file_text_eof(double f);
 bool file_text_eoln(double f);
 void file_text_write_string(double f, const std::string& s);
@@ -60,9 +70,21 @@ std::string base64_decode(const std::string& s);  // empty on bad input
 std::string md5_string_unicode(const std::string& s);
 std::string md5_string_utf8(const std::string& s);
 
+// Maps kept in a checked file of our own form; load gives a map id or -1.
+bool ds_map_secure_save(double map, const std::string& name);
+double ds_map_secure_load(const std::string& name);
+
 // Debug output and message boxes.
 void show_debug_message(const std::string& s);
 void show_message(const std::string& s);
+// The error box; with `abort` the game ends after it.
+void show_error(const std::string& s, bool abort);
+// Developer dialogs of the room editor: no dialog exists, so they answer their defaults.
+double get_integer(const std::string& prompt, double def);
+std::string get_open_filename(const std::string& filter, const std::string& fname);
+// Tests: every debug line and message text ("MESSAGE: ..." for boxes) is also
+// appended here while set; nullptr turns it off.
+void set_debug_sink(std::vector<std::string>* sink);
 
 // Strings.
 std::string string(double v);

@@ -1,0 +1,96 @@
+// Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
+//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
+#include <cstdio>
+#include <string>
+
+#include "engine/app/app.h"
+
+namespace engine {
+
+namespace {
+const char* kUsage =
+    "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
+    "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n";
+
+bool to_ll(const std::string& s, long long& v) {
+  try {
+    size_t used = 0;
+    v = std::stoll(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
+  out = AppOptions{};
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        err = a + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--room") {
+      if (!value(out.room)) return false;
+    } else if (a == "--steps") {
+      if (!value(v)) return false;
+      if (!to_ll(v, n) || n < 0) {
+        err = "--steps needs a whole number of steps, not '" + v + "'";
+        return false;
+      }
+      out.steps = n;
+    } else if (a == "--replay") {
+      if (!value(out.replay)) return false;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!to_ll(v, n) || n < 0 || n > 4294967295LL) {
+        err = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return false;
+      }
+      out.seed = static_cast<unsigned>(n);
+      out.seed_given = true;
+    } else if (a == "--dump") {
+      if (!value(out.dump)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(out.screenshot)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(out.data_dir)) return false;
+    } else if (a == "--slot") {
+      if (!value(v)) return false;
+      if (!to_ll(v, n) || n < 1 || n > 4) {
+        err = "--slot needs a save slot from 1 to 4, not '" + v + "'";
+        return false;
+      }
+      out.slot = static_cast<int>(n);
+    } else if (a == "--help" || a == "-h") {
+      err = "";
+      return false;
+    } else {
+      err = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  return true;
+}
+
+int app_main(int argc, char** argv) {
+  AppOptions opt;
+  std::string err;
+  if (!parse_options(argc, argv, opt, err)) {
+    if (!err.empty()) std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
+    std::fprintf(stderr, "%s", kUsage);
+    return err.empty() ? 0 : 2;
+  }
+  return opt.headless ? run_headless(opt) : run_windowed(opt);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// The state dump: room, step, globals and every instance, as JSON.
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app.h"
+#include "engine/core/internal.h"
+#include "engine/core/value.h"
+
+namespace engine {
+
+namespace {
+using ojson = nlohmann::ordered_json;
+
+ojson num(double v) {
+  if (std::isnan(v) || std::isinf(v)) return ojson(real_to_string(v));
+  return ojson(v);
+}
+
+class JsonSink : public VarSink {
+ public:
+  explicit JsonSink(ojson& o) : o_(o) {}
+  void put(std::string_view n, double v) override { o_[std::string(n)] = num(v); }
+  void put(std::string_view n, const std::string& v) override { o_[std::string(n)] = v; }
+  void put(std::string_view n, const std::vector<double>& v) override {
+    ojson a = ojson::array();
+    for (double d : v) a.push_back(num(d));
+    o_[std::string(n)] = a;
+  }
+  void put(std::string_view n, const std::vector<std::string>& v) override { o_[std::string(n)] = v; }
+  void put(std::string_view n, const std::vector<std::vector<double>>& v) override {
+    ojson a = ojson::array();
+    for (auto& row : v) {
+      ojson r = ojson::array();
+      for (double d : row) r.push_back(num(d));
+      a.push_back(r);
+    }
+    o_[std::string(n)] = a;
+  }
+
+ private:
+  ojson& o_;
+};
+}  // namespace
+
+std::string dump_json() {
+  ojson root;
+  root["room"] = room_get_name(room);
+  root["step"] = world().step_count();
+  ojson g = ojson::object();
+  JsonSink gs(g);
+  globals_dump(gs);
+  root["globals"] = g;
+  ojson list = ojson::array();
+  for (Instance* i : all_instances()) {
+    if (i->destroyed()) continue;
+    ojson o;
+    o["object"] = object_get_name(i->object_index);
+    o["id"] = i->id;
+    o["active"] = i->active();
+    o["x"] = num(i->x);
+    o["y"] = num(i->y);
+    o["xprevious"] = num(i->xprevious);
+    o["yprevious"] = num(i->yprevious);
+    o["hspeed"] = num(i->hspeed);
+    o["vspeed"] = num(i->vspeed);
+    o["speed"] = num(i->speed);
+    o["direction"] = num(i->direction);
+    o["gravity"] = num(i->gravity);
+    o["sprite_index"] = i->sprite_index;
+    o["image_index"] = num(i->image_index);
+    o["image_xscale"] = num(i->image_xscale);
+    o["image_yscale"] = num(i->image_yscale);
+    o["image_angle"] = num(i->image_angle);
+    o["image_alpha"] = num(i->image_alpha);
+    o["depth"] = num(i->depth);
+    o["visible"] = i->visible;
+    o["solid"] = i->solid;
+    o["persistent"] = i->persistent;
+    o["alarm"] = std::vector<int>(std::begin(i->alarm), std::end(i->alarm));
+    ojson vars = ojson::object();
+    JsonSink vs(vars);
+    i->dump_vars(vs);
+    o["vars"] = vars;
+    list.push_back(o);
+  }
+  root["instances"] = list;
+  return root.dump(1);
+}
+
+bool write_dump(const std::string& file) {
+  std::ofstream f(file, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f << dump_json() << "\n";
+  return static_cast<bool>(f);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Runs the game without a window: boots as usual, steps with scripted input,
+// writes the state dump.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/app/app.h"
+#include "engine/app/replay.h"
+#include "engine/assets/assets.h"
+#include "engine/io/files.h"
+
+namespace engine {
+
+namespace {
+size_t edit_distance(const std::string& a, const std::string& b) {
+  std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    cur[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t sub = prev[j - 1] + (std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                                          std::tolower(static_cast<unsigned char>(b[j - 1]))
+                                      ? 0
+                                      : 1);
+      cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, sub});
+    }
+    std::swap(prev, cur);
+  }
+  return prev[b.size()];
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+std::vector<std::string> room_near_names(const std::string& name, size_t max) {
+  std::vector<std::pair<size_t, std::string>> scored;
+  std::string ln = lower(name);
+  for (int i = 0; i < room_count(); ++i) {
+    std::string r = room_get_name(i);
+    size_t d = edit_distance(name, r);
+    if (!ln.empty() && lower(r).find(ln) != std::string::npos) d = std::min<size_t>(d, 1);
+    if (d <= std::max<size_t>(3, name.size() / 3)) scored.push_back({d, r});
+  }
+  std::stable_sort(scored.begin(), scored.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<std::string> out;
+  for (size_t i = 0; i < scored.size() && i < max; ++i) out.push_back(scored[i].second);
+  return out;
+}
+
+int app_start_world(const AppOptions& opt, bool headless) {
+  if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
+  std::string err;
+  if (!assets_load(&err)) {
+    std::fprintf(stderr, "qlmr2: assets: %s\n", err.c_str());
+    return 1;
+  }
+  if (!opt.room.empty() && room_get_index(opt.room) < 0) {
+    std::string msg = "qlmr2: unknown room '" + opt.room + "'";
+    auto near = room_near_names(opt.room, 8);
+    if (!near.empty()) {
+      msg += "; near names:";
+      for (auto& n : near) msg += " " + n;
+    }
+    std::fprintf(stderr, "%s\n", msg.c_str());
+    return 2;
+  }
+  WorldOptions w;
+  w.headless = headless;
+  w.deterministic = headless;
+  w.seed = opt.seed;
+  w.start_room = opt.room;
+  w.slot = opt.slot;
+  if (opt.seed_given) w.deterministic = true;
+  if (!world().start(w)) {
+    std::fprintf(stderr, "qlmr2: %s\n", world().error().c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int run_headless(const AppOptions& opt) {
+  std::vector<ReplayEvent> replay;
+  std::string err;
+  if (!opt.replay.empty() && !replay_load(opt.replay, replay, err)) {
+    std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
+    return 2;
+  }
+  if (int rc = app_start_world(opt, true)) return rc;
+  World& w = world();
+  size_t next = 0;
+  while (!w.ended() && (opt.steps < 0 || static_cast<long long>(w.step_count()) < opt.steps)) {
+    replay_apply(replay, next, static_cast<long long>(w.step_count()) + 1);
+    w.step();
+  }
+  if (!opt.dump.empty() && !write_dump(opt.dump)) {
+    std::fprintf(stderr, "qlmr2: cannot write the dump to %s\n", opt.dump.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/core/real.h"
+
+#include <cmath>
+
+namespace engine {
+
+// The default rounding mode is to-nearest-even, which is what the game expects.
+double round(double v) { return std::nearbyint(v); }
+
+double dsin(double deg) { return std::sin(degtorad(deg)); }
+double dcos(double deg) { return std::cos(degtorad(deg)); }
+double dtan(double deg) { return std::tan(degtorad(deg)); }
+double darcsin(double v) { return radtodeg(std::asin(v)); }
+double darccos(double v) { return radtodeg(std::acos(v)); }
+double darctan(double v) { return radtodeg(std::atan(v)); }
+double darctan2(double y, double x) { return radtodeg(std::atan2(y, x)); }
+
+namespace {
+// Tiny fractional residue (cos 90 = 6e-17) would make whole positions drift.
+double cut(double v) {
+  double w = std::trunc(v);
+  return std::fabs(v - w) < 0.0001 ? w : v;
+}
+}  // namespace
+
+double lengthdir_x(double len, double dir) { return cut(len * std::cos(degtorad(dir))); }
+double lengthdir_y(double len, double dir) { return cut(-len * std::sin(degtorad(dir))); }
+
+double point_direction(double x1, double y1, double x2, double y2) {
+  double dx = x2 - x1, dy = y2 - y1;
+  if (dx == 0 && dy == 0) return 0;
+  double d = radtodeg(std::atan2(-dy, dx));
+  if (d < 0) d += 360;
+  if (d >= 360) d -= 360;
+  return d;
+}
+
+double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+double angle_difference(double dest, double src) {
+  double d = std::fmod(dest - src, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,321 @@
+// Keyboard and gamepad state per step. Devices (SDL or a replay) change the raw
+// state at any time; input_begin_step turns the changes into the step's held,
+// pressed and released flags, so every event of a step sees the same input.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ds.h"
+#include "engine/core/real.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/input_state.h"
+#include "engine/io/files.h"
+
+namespace engine {
+
+int keyboard_key = 0;
+int keyboard_lastkey = 0;
+double async_load = -1;
+
+namespace input {
+
+namespace {
+
+// One key or button. A press and a release within one step still show: pressed
+// in that step, released in the next.
+struct Channel {
+  bool raw = false, held = false, pressed = false, released = false;
+  bool saw_down = false, saw_up = false, deferred_release = false;
+
+  void set(bool down) {
+    if (down == raw) return;
+    raw = down;
+    (down ? saw_down : saw_up) = true;
+  }
+  void step() {
+    pressed = released = false;
+    bool h = held;
+    if (deferred_release) {
+      released = true;
+      h = false;
+      deferred_release = false;
+    }
+    if (raw) {
+      if (!h) {
+        pressed = true;
+      } else if (saw_up) {  // let go and pressed again within the step
+        pressed = released = true;
+      }
+      h = true;
+    } else if (h) {
+      released = true;
+      h = false;
+    } else if (saw_down) {
+      pressed = true;
+      h = true;
+      deferred_release = true;
+    }
+    held = h;
+    saw_down = saw_up = false;
+  }
+  void clear() { *this = Channel{}; }
+};
+
+struct Pad {
+  bool connected = false;
+  std::string description;
+  double deadzone = 0.15, threshold = 0.5;
+  double value[kButtons] = {};
+  double axis[kAxes] = {};
+  Channel ch[kButtons];
+};
+
+Channel g_keys[256];
+int g_last_pressed = 0;  // last key that went down since the previous step
+Pad g_pads[kSlots];
+std::vector<std::pair<std::string, int>> g_async;  // pending hot-plug reports
+
+bool key_ok(double k) { return std::isfinite(k) && k >= 0 && k < 256; }
+Pad* pad(double slot) {
+  if (!std::isfinite(slot) || slot < 0 || slot >= kSlots) return nullptr;
+  return &g_pads[static_cast<int>(slot)];
+}
+int button_index(double b) {
+  if (!std::isfinite(b)) return -1;
+  int i = static_cast<int>(b) - gp_face1;
+  return b == std::floor(b) && i >= 0 && i < kButtons ? i : -1;
+}
+
+void update_pad_channel(Pad& p, int i) { p.ch[i].set(p.value[i] > 0 && p.value[i] >= p.threshold); }
+
+void report(const char* type, int slot) { g_async.emplace_back(type, slot); }
+
+void dispatch_async() {
+  // Reports made while instances run their handlers wait for the next step.
+  auto pending = std::move(g_async);
+  g_async.clear();
+  for (const auto& [type, slot] : pending) {
+    double m = ds_map_create();
+    ds_map_add(m, "event_type", type);
+    ds_map_add(m, "pad_index", slot);
+    async_load = m;
+    with(all, [](Instance& i) { event_perform(i, EventType::AsyncSystem, 0); });
+    async_load = -1;
+    ds_map_destroy(m);
+  }
+}
+
+}  // namespace
+
+void set_key(int code, bool down) {
+  if (code <= vk_anykey || code > 255) return;
+  // A generic modifier on its own stands for the left key.
+  if (code == vk_shift) code = vk_lshift;
+  if (code == vk_control) code = vk_lcontrol;
+  if (code == vk_alt) code = vk_lalt;
+  g_keys[code].set(down);
+  if (down) {
+    g_last_pressed = code;
+    keyboard_lastkey = code;
+  }
+  struct Sides {
+    int generic, left, right;
+  } const sides[] = {{vk_shift, vk_lshift, vk_rshift}, {vk_control, vk_lcontrol, vk_rcontrol},
+                     {vk_alt, vk_lalt, vk_ralt}};
+  for (const auto& s : sides)
+    if (code == s.left || code == s.right) g_keys[s.generic].set(g_keys[s.left].raw || g_keys[s.right].raw);
+}
+
+void pad_connect(int slot, const std::string& description) {
+  Pad* p = pad(slot);
+  if (!p || p->connected) return;
+  *p = Pad{};
+  p->connected = true;
+  p->description = description;
+  report("gamepad discovered", slot);
+}
+
+void pad_disconnect(int slot) {
+  Pad* p = pad(slot);
+  if (!p || !p->connected) return;
+  for (int i = 0; i < kButtons; ++i) {
+    p->value[i] = 0;
+    p->ch[i].set(false);
+  }
+  for (double& a : p->axis) a = 0;
+  p->connected = false;
+  report("gamepad lost", slot);
+}
+
+void pad_set_button(int slot, int index, double value) {
+  Pad* p = pad(slot);
+  if (!p || index < 0 || index >= kButtons) return;
+  p->value[index] = std::clamp(value, 0.0, 1.0);
+  update_pad_channel(*p, index);
+}
+
+void pad_set_axis(int slot, int index, double value) {
+  Pad* p = pad(slot);
+  if (!p || index < 0 || index >= kAxes) return;
+  p->axis[index] = std::clamp(value, -1.0, 1.0);
+}
+
+int pad_free_slot() {
+  for (int i = 0; i < kSlots; ++i)
+    if (!g_pads[i].connected) return i;
+  return -1;
+}
+
+}  // namespace input
+
+using namespace input;
+
+bool keyboard_check(double key) {
+  if (key == vk_nokey) {
+    for (int k = 2; k < 256; ++k)
+      if (g_keys[k].held) return false;
+    return true;
+  }
+  if (key == vk_anykey) {
+    for (int k = 2; k < 256; ++k)
+      if (g_keys[k].held) return true;
+    return false;
+  }
+  return key_ok(key) && g_keys[static_cast<int>(key)].held;
+}
+
+bool keyboard_check_pressed(double key) {
+  if (key == vk_anykey) {
+    for (int k = 2; k < 256; ++k)
+      if (g_keys[k].pressed) return true;
+    return false;
+  }
+  return key_ok(key) && key > vk_anykey && g_keys[static_cast<int>(key)].pressed;
+}
+
+bool keyboard_check_released(double key) {
+  if (key == vk_anykey) {
+    for (int k = 2; k < 256; ++k)
+      if (g_keys[k].released) return true;
+    return false;
+  }
+  return key_ok(key) && key > vk_anykey && g_keys[static_cast<int>(key)].released;
+}
+
+bool keyboard_check_direct(double key) {
+  if (key == vk_anykey) {
+    for (int k = 2; k < 256; ++k)
+      if (g_keys[k].raw) return true;
+    return false;
+  }
+  return key_ok(key) && key > vk_anykey && g_keys[static_cast<int>(key)].raw;
+}
+
+void keyboard_clear(double key) {
+  if (!key_ok(key)) return;
+  g_keys[static_cast<int>(key)].clear();
+  if (keyboard_key == static_cast<int>(key)) keyboard_key = 0;
+}
+
+// Keys held now read as up until they are pressed again (or the system repeats them).
+void io_clear() {
+  for (auto& k : g_keys) k.clear();
+  keyboard_key = 0;
+  g_last_pressed = 0;
+}
+
+void keyboard_key_press(double key) {
+  if (key_ok(key)) set_key(static_cast<int>(key), true);
+}
+void keyboard_key_release(double key) {
+  if (key_ok(key)) set_key(static_cast<int>(key), false);
+}
+
+bool gamepad_is_supported() { return true; }
+bool gamepad_is_connected(double slot) {
+  Pad* p = pad(slot);
+  return p && p->connected;
+}
+double gamepad_get_device_count() { return kSlots; }
+
+bool gamepad_button_check(double slot, double button) {
+  Pad* p = pad(slot);
+  int i = button_index(button);
+  return p && p->connected && i >= 0 && p->ch[i].held;
+}
+bool gamepad_button_check_pressed(double slot, double button) {
+  Pad* p = pad(slot);
+  int i = button_index(button);
+  return p && p->connected && i >= 0 && p->ch[i].pressed;
+}
+bool gamepad_button_check_released(double slot, double button) {
+  Pad* p = pad(slot);
+  int i = button_index(button);
+  return p && p->connected && i >= 0 && p->ch[i].released;
+}
+double gamepad_button_value(double slot, double button) {
+  Pad* p = pad(slot);
+  int i = button_index(button);
+  return p && p->connected && i >= 0 ? p->value[i] : 0;
+}
+double gamepad_axis_value(double slot, double axis) {
+  Pad* p = pad(slot);
+  if (!p || !p->connected || !std::isfinite(axis)) return 0;
+  int i = static_cast<int>(axis) - gp_axislh;
+  if (axis != std::floor(axis) || i < 0 || i >= kAxes) return 0;
+  return std::fabs(p->axis[i]) < p->deadzone ? 0 : p->axis[i];
+}
+void gamepad_set_axis_deadzone(double slot, double dz) {
+  if (Pad* p = pad(slot)) p->deadzone = std::isfinite(dz) ? std::clamp(dz, 0.0, 1.0) : p->deadzone;
+}
+void gamepad_set_button_threshold(double slot, double t) {
+  Pad* p = pad(slot);
+  if (!p || !std::isfinite(t)) return;
+  p->threshold = std::clamp(t, 0.0, 1.0);
+  for (int i = 0; i < kButtons; ++i) update_pad_channel(*p, i);
+}
+std::string_view gamepad_get_description(double slot) {
+  Pad* p = pad(slot);
+  return p && p->connected ? std::string_view(p->description) : std::string_view();
+}
+
+void gamepad_set_connected(double slot, bool connected) {
+  if (!pad(slot)) return;
+  if (connected)
+    pad_connect(static_cast<int>(slot), "Virtual gamepad");
+  else
+    pad_disconnect(static_cast<int>(slot));
+}
+
+void gamepad_button_set(double slot, double button, bool down) {
+  Pad* p = pad(slot);
+  int i = button_index(button);
+  if (!p || i < 0) return;
+  if (!p->connected) pad_connect(static_cast<int>(slot), "Virtual gamepad");
+  pad_set_button(static_cast<int>(slot), i, down ? 1 : 0);
+}
+
+void input_begin_step() {
+  for (auto& k : g_keys) k.step();
+  for (auto& p : g_pads)
+    for (auto& c : p.ch) c.step();
+  if (g_last_pressed && g_keys[g_last_pressed].pressed)
+    keyboard_key = g_last_pressed;
+  else if (keyboard_key && !g_keys[keyboard_key].held)
+    keyboard_key = 0;
+  g_last_pressed = 0;
+  dispatch_async();
+}
+
+void input_reset() {
+  for (auto& k : g_keys) k.clear();
+  for (auto& p : g_pads) p = Pad{};
+  g_async.clear();
+  keyboard_key = keyboard_lastkey = g_last_pressed = 0;
+  async_load = -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+// Where files live, how game names map onto them, and writes that never leave
+// half a file behind.
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/core/world.h"
+#include "engine/io/files.h"
+#include "engine/io/io_internal.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+std::string exe_dir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path().string();
+  if (char* base = SDL_GetBasePath()) {
+    std::string s = base;
+    SDL_free(base);
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+  }
+  return fs::current_path(ec).string();
+}
+
+int g_fail_writes = 0;
+std::vector<std::string>* g_debug_sink = nullptr;
+
+// Lexically normal absolute form, without a trailing separator.
+std::string normal_dir(const std::string& dir) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(dir), ec);
+  if (ec) p = fs::path(dir);
+  std::string s = p.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+std::string& data_dir_ref() {
+  static std::string d = normal_dir(exe_dir());
+  return d;
+}
+
+bool is_under(const std::string& path, const std::string& dir) {
+  if (path == dir) return true;
+  return path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
+         (dir == "/" || path[dir.size()] == '/');
+}
+
+// Relative part of a game name with backslashes turned into slashes; false
+// when it would climb out of its folder.
+bool relative_parts(const std::string& name, std::string& out) {
+  std::string s = name;
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  // Names the game builds from working_directory come back as absolute paths
+  // inside one of our folders; anything else absolute is refused.
+  bool absolute = !s.empty() && s[0] == '/';
+  if (s.size() >= 2 && s[1] == ':') return false;  // a drive letter
+  if (absolute) {
+    std::string norm = fs::path(s).lexically_normal().string();
+    for (const std::string* dir : {static_cast<const std::string*>(&data_dir_ref()), &program_dir()}) {
+      if (is_under(norm, *dir) && norm.size() > dir->size()) {
+        s = norm.substr(dir->size() + 1);
+        absolute = false;
+        break;
+      }
+    }
+    if (absolute) return false;
+  }
+  std::string res;
+  size_t i = 0;
+  while (i <= s.size()) {
+    size_t j = s.find('/', i);
+    if (j == std::string::npos) j = s.size();
+    std::string part = s.substr(i, j - i);
+    if (part == "..") return false;
+    if (!part.empty() && part != ".") {
+      if (!res.empty()) res += '/';
+      res += part;
+    }
+    i = j + 1;
+  }
+  if (res.empty()) return false;
+  out = res;
+  return true;
+}
+
+std::string map_into(const std::string& dir, const std::string& name) {
+  std::string rel;
+  if (!relative_parts(name, rel)) {
+    show_debug_message("file name refused (outside the game's folders): " + name);
+    return {};
+  }
+  return dir + "/" + rel;
+}
+
+bool is_file(const std::string& p) {
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+void set_data_dir(const std::string& dir) { data_dir_ref() = normal_dir(dir); }
+const std::string& data_dir() { return data_dir_ref(); }
+const std::string& program_dir() {
+  static std::string d = normal_dir(exe_dir());
+  return d;
+}
+std::string data_path(const std::string& name) { return map_into(data_dir_ref(), name); }
+std::string program_path(const std::string& name) { return map_into(program_dir(), name); }
+std::string working_directory() { return program_dir() + "/"; }
+
+namespace io {
+
+std::string read_path(const std::string& name) {
+  std::string d = data_path(name);
+  if (d.empty() || is_file(d)) return d;
+  std::string p = program_path(name);
+  return is_file(p) ? p : d;
+}
+
+bool ensure_parent_dir(const std::string& path) {
+  fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) return true;
+  std::error_code ec;
+  fs::create_directories(parent, ec);
+  return fs::is_directory(parent, ec);
+}
+
+}  // namespace io
+
+bool file_exists(const std::string& name) { return is_file(io::read_path(name)); }
+
+bool file_delete(const std::string& name) {
+  std::string p = data_path(name);
+  if (!is_file(p)) return false;
+  std::error_code ec;
+  return fs::remove(p, ec);
+}
+
+bool directory_exists(const std::string& name) {
+  std::string p = data_path(name);
+  std::error_code ec;
+  return !p.empty() && fs::is_directory(p, ec);
+}
+
+bool directory_create(const std::string& name) {
+  std::string p = data_path(name);
+  if (p.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(p, ec);
+  return fs::is_directory(p, ec);
+}
+
+void io_fail_next_writes(int n) { g_fail_writes = n; }
+
+bool write_file_atomic(const std::string& path, const std::string& contents) {
+  auto fail = [&](const std::string& why) {
+    show_debug_message("could not write " + path + ": " + why);
+    return false;
+  };
+  if (path.empty()) return fail("no file name");
+  if (!io::ensure_parent_dir(path)) return fail("could not create its folder");
+  std::string tmp = path + ".tmp" + std::to_string(getpid());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(std::strerror(errno));
+  bool ok = true;
+  std::string why;
+  size_t done = 0;
+  if (g_fail_writes > 0) {
+    --g_fail_writes;
+    ok = false;
+    why = "disk full";
+  }
+  while (ok && done < contents.size()) {
+    ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      why = std::strerror(errno);
+    } else {
+      done += static_cast<size_t>(n);
+    }
+  }
+  if (ok && ::fsync(fd) != 0) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return fail(why);
+  }
+  // The rename itself is durable only once the folder is synced.
+  int dfd = ::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  out.clear();
+  if (path.empty()) return false;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+// ---- Debug output and message boxes ----------------------------------------
+
+void set_debug_sink(std::vector<std::string>* sink) { g_debug_sink = sink; }
+
+void show_debug_message(const std::string& s) {
+  std::cerr << s << '\n';
+  if (g_debug_sink) g_debug_sink->push_back(s);
+}
+
+namespace {
+void message_box(Uint32 flags, const char* title, const std::string& s, const char* prefix) {
+  SDL_Window* w = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+  std::string line = std::string(prefix) + s;
+  if (g_debug_sink) g_debug_sink->push_back(line);
+  if (w) {
+    // The box is modal: the game waits here until the player closes it.
+    if (SDL_ShowSimpleMessageBox(flags, title, s.c_str(), w) == 0) return;
+  }
+  std::cerr << line << '\n';
+}
+}  // namespace
+
+void show_message(const std::string& s) { message_box(SDL_MESSAGEBOX_INFORMATION, "Quillmarch 2", s, "MESSAGE: "); }
+
+void show_error(const std::string& s, bool abort) {
+  message_box(SDL_MESSAGEBOX_ERROR, "Error", s, "ERROR: ");
+  if (abort) game_end();
+}
+
+double get_integer(const std::string& prompt, double def) {
+  show_debug_message("get_integer: no dialog, answering " + string(def) + " to: " + prompt);
+  return def;
+}
+
+std::string get_open_filename(const std::string& filter, const std::string& fname) {
+  show_debug_message("get_open_filename: no dialog, no file chosen");
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "io_fixture.h"
+
+using namespace engine;
+
+using IoText = TempDataDir;
+
+TEST_F(IoText, LinesEndAtCrLfLfOrCr) {
+  put("lines.txt", "one\r\ntwo\nthree\rfour");
+  double f = file_text_open_read("lines.txt");
+  ASSERT_GE(f, 0);
+  std::vector<std::string> got;
+  while (!file_text_eof(f)) {
+    got.push_back(file_text_read_string(f));
+    EXPECT_TRUE(file_text_eoln(f));
+    file_text_readln(f);
+  }
+  file_text_close(f);
+  EXPECT_EQ(got, (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+TEST_F(IoText, TrailingLineEndGivesNoExtraLine) {
+  for (std::string text : {"a\r\nb\r\n", "a\nb\n", "a\nb"}) {
+    put("t.txt", text);
+    double f = file_text_open_read("t.txt");
+    int lines = 0;
+    while (!file_text_eof(f)) {
+      file_text_read_string(f);
+      file_text_readln(f);
+      ++lines;
+    }
+    file_text_close(f);
+    EXPECT_EQ(lines, 2) << text;
+  }
+}
+
+TEST_F(IoText, ReadlnReturnsTheFileByteForByte) {
+  const std::string text = "RU1,a,1,2|x\r\n\r\nlast\n";
+  put("RoomRU.txt", text);
+  double f = file_text_open_read("RoomRU.txt");
+  std::string all;
+  while (!file_text_eof(f)) all += file_text_readln(f);
+  file_text_close(f);
+  EXPECT_EQ(all, text);
+}
+
+TEST_F(IoText, ReadRealAndWriteBack) {
+  put("n.txt", "  12.5 -3\n4e2\n");
+  double f = file_text_open_read("n.txt");
+  EXPECT_EQ(file_text_read_real(f), 12.5);
+  EXPECT_EQ(file_text_read_real(f), -3);
+  file_text_readln(f);
+  EXPECT_EQ(file_text_read_real(f), 400);
+  file_text_close(f);
+}
+
+TEST_F(IoText, WriteCreatesFoldersAndReplacesWholeFile) {
+  put("Data/save1", "a much longer previous save line");
+  double f = file_text_open_write("Data\\save1");
+  ASSERT_GE(f, 0);
+  file_text_write_string(f, "abc");
+  EXPECT_EQ(slurp("Data/save1"), "a much longer previous save line");  // nothing lands before close
+  file_text_close(f);
+  EXPECT_EQ(slurp("Data/save1"), "abc");
+
+  f = file_text_open_write("New\\Deep\\file.txt");
+  file_text_write_string(f, "x");
+  file_text_writeln(f);
+  file_text_write_real(f, 0.1);
+  file_text_close(f);
+  EXPECT_EQ(slurp("New/Deep/file.txt"), "x\r\n0.1");
+}
+
+TEST_F(IoText, AppendCreatesOrExtends) {
+  double f = file_text_open_append("Room.txt");
+  file_text_write_string(f, "L1");
+  file_text_close(f);
+  f = file_text_open_append("Room.txt");
+  file_text_write_string(f, "|L2");
+  file_text_close(f);
+  EXPECT_EQ(slurp("Room.txt"), "L1|L2");
+}
+
+TEST_F(IoText, FailedWriteIsReportedAndKeepsOldFile) {
+  put("Data/save2", "old");
+  double f = file_text_open_write("Data\\save2");
+  file_text_write_string(f, "new");
+  io_fail_next_writes(1);
+  file_text_close(f);
+  EXPECT_EQ(slurp("Data/save2"), "old");
+  EXPECT_TRUE(logged("was not saved"));
+}
+
+TEST_F(IoText, BadHandlesAndMissingFiles) {
+  EXPECT_EQ(file_text_open_read("missing.txt"), -1);
+  EXPECT_EQ(file_text_read_string(-1), "");
+  EXPECT_TRUE(file_text_eof(12345));
+  file_text_write_string(12345, "x");
+  file_text_close(12345);
+  put("r.txt", "x");
+  double f = file_text_open_read("r.txt");
+  file_text_write_string(f, "not for a read handle");
+  file_text_close(f);
+  EXPECT_EQ(slurp("r.txt"), "x");
+}
