@@ -81,6 +81,7 @@ void draw_set_blend_mode(int mode) {}
 void draw_set_blend_mode_ext(int src, int dst) {}
 void draw_set_colour_write_enable(bool r, bool g, bool b, bool a) {}
 void draw_set_alpha_test(bool on) {}
+void draw_enable_alphablend(bool on) {}
 void draw_set_alpha_test_ref_value(double v) {}
 void texture_set_interpolation(bool linear) {}
 void texture_set_repeat(bool repeat) {}
@@ -168,6 +169,8 @@ bool window_get_fullscreen() { return {}; }
 void window_set_size(double w, double h) {}
 double window_get_width() { return {}; }
 double window_get_height() { return {}; }
+double window_get_x() { return {}; }
+double window_get_y() { return {}; }
 void window_set_position(double x, double y) {}
 void window_center() {}
 void window_set_caption(const std::string& s) {}
