@@ -1,6 +1,7 @@
 #include "stageflow/objWarps.h"
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
 #include "player/player.h"
 #include "stageflow/shared.h"
@@ -125,6 +126,10 @@ void objColoredWarp::col_objPlayer(objPlayer& other) {
     sf::movePet(other, other.x - ox, other.y - oy);
     w.touchingPlayer = 1;
   });
+}
+
+void scrSetRoomChangerSmooth(Instance& warp, double value) {
+  if (auto* w = warp.as<objOutsideRoomChanger>()) w->smoothTransition = value;
 }
 
 QLMR_REGISTER(objRoomChanger, d.sprite = sprTriggerMask; d.visible = false; d.depth = 10;

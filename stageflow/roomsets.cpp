@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/links.h"
 #include "stageflow/shared.h"
 
 using namespace engine;
 
 namespace {
-double inSet(std::initializer_list<int> rooms) {
+bool inSet(std::initializer_list<int> rooms) {
   for (int r : rooms)
     if (room == r) return 1;
   return 0;
@@ -26,48 +27,48 @@ struct Numbered {
       if (r >= 0) rooms.push_back(r);
     }
   }
-  double has() const {
+  bool has() const {
     for (int r : rooms)
-      if (room == r) return 1;
-    return 0;
+      if (room == r) return true;
+    return false;
   }
 };
 }  // namespace
 
-double scrIsUvvollStage() { static const Numbered set("rGlent", 1, 7);
+bool scrIsUvvollStage() { static const Numbered set("rGlent", 1, 7);
   return set.has(); }
 
-double scrIsBedoRoom() {
+bool scrIsBedoRoom() {
   return inSet({rstage0, rstage1, rstage2, rstage3, rstage4, rstage5, rstage6, rstage7, rstageEnd, rstageFin});
 }
 
-double scrIsBevuRoom() { static const Numbered set("rBevuDromStage", 1, 14);
+bool scrIsBevuRoom() { static const Numbered set("rBevuDromStage", 1, 14);
   return set.has(); }
 
-double scrIsRuvoRoom() { return inSet({rRuvoEditor, rRuvoTutorial, rRuvoLayout}); }
+bool scrIsRuvoRoom() { return inSet({rRuvoEditor, rRuvoTutorial, rRuvoLayout}); }
 
-double scrIsDuudRoom() { static const Numbered set("room", 45, 75);
-  return room == rDuud1 ? 1 : set.has(); }
+bool scrIsDuudRoom() { static const Numbered set("room", 45, 75);
+  return room == rDuud1 || set.has(); }
 
-double scrIsTulmoRoom() {
+bool scrIsTulmoRoom() {
   return inSet({rTulmo00, rTulmo00_2, rTulmo01, rTulmo01_2, rTulmo01_Secret, rTulmo02, rTulmo03_Intro, rTulmo03,
                 rTulmo03_2});
 }
 
-double scrIsDravelRoom() {
+bool scrIsDravelRoom() {
   static const Numbered set("rGUKRoom", 1, 25, 2);
-  if (truth(set.has())) return 1;
-  if (truth(inSet({rGUKRoomSwitchOff, rGUKRoomSwitchOn, rGUKRoomBoss, rGUKRoomChase}))) return 1;
+  if (set.has()) return true;
+  if (inSet({rGUKRoomSwitchOff, rGUKRoomSwitchOn, rGUKRoomBoss, rGUKRoomChase})) return true;
   // The star stage that lends the grapple, while the Kid is not riding Yoshi.
-  if (room == rStarLevel2 && sf::kindExists("objGrappleControl") && !sf::kindExists("objYoshiControl")) return 1;
-  return 0;
+  if (room == rStarLevel2 && sf::kindExists("objGrappleControl") && !sf::kindExists("objYoshiControl")) return true;
+  return false;
 }
 
-double scrIsStarStage() {
+bool scrIsStarStage() {
   return inSet({rStarLevel1, rStarLevel2, rStarLevel3, rStarLevel4, rStarLevel5, rStarLevel6});
 }
 
-double scrIsFinalStage() { return inSet({rFinalStage, rFinalStagePart2, rFinalStageChase, rFinalBoss, rFinalBoss2}); }
+bool scrIsFinalStage() { return inSet({rFinalStage, rFinalStagePart2, rFinalStageChase, rFinalBoss, rFinalBoss2}); }
 
 double scrGetCosmeticHatSprite(double hat) {
   const int hats[] = {sprMirvoHatSombrero, sprMirvoHatMotherClucker, sprMirvoHatOldPC,   sprMirvoHatOongaBoonga,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "stageflow/objStageClearUI.h"
@@ -47,26 +48,6 @@ bool parseNumber(const std::string& s, double& out) {
 
 // Room index by name; names of other kinds of asset are no room.
 int roomByName(const std::string& name) { return room_get_index(name); }
-
-// Gravity-floor, fire-and-ice and grapple stages reset their own state on entry.
-void tulmoVariableInit() {
-  global.theme = 0;
-  global.saveTheme = 0;
-  global.bgY = 0;
-  global.musicType = 1;
-}
-void pulkoInitializeGlobals() {
-  for (int i = 11; i >= 0; --i) {
-    sf::setEntry(global.pulkoProgress, i, 0);
-    sf::setEntry(global.pulkoSaveProgress, i, 0);
-  }
-}
-void gukGlobals() {
-  global.grappleEnabled = 0;
-  global.GUKBossPlayedAudioIntro = 0;
-  global.GUKCurrentSound = 0;
-  global.GUKBossMusicPlaying = 0;
-}
 
 bool allContestStagesCleared() {
   for (int i = 0; i < static_cast<int>(global.totalNumberOfStages); ++i)
@@ -206,13 +187,13 @@ void resetStageVars() {
   global.playElevatorStartSound_Kuvo = 1;
   global.turnVisible_Kuvo = 0;
   global.bossDead_Kuvo = 0;
-  tulmoVariableInit();
+  scrTulmoVariableInit();
   global.seed = -1;
   global.saveSeed = -1;
   global.layout = 0;
   global.saveLayout = 0;
-  pulkoInitializeGlobals();
-  gukGlobals();
+  scrPulkoInitializeGlobals();
+  scrGUKGlobals();
   global.bg_step = 0;
   global.dmod = 1;
   global.eyeTrigger = 0;
@@ -272,10 +253,10 @@ void scrCheckForSavedSecrets() {
       sf::setEntry(global.secretItem, i, 0);
 }
 
-double clearScreenIsUp() {
-  if (instance_exists<objStageClearUI>()) return 1;
-  if (auto* w = first<objWarpStageClear>()) return std::trunc(w->collided) >= 1 ? 1 : 0;
-  return 0;
+bool clearScreenIsUp() {
+  if (instance_exists<objStageClearUI>()) return true;
+  if (auto* w = first<objWarpStageClear>()) return std::trunc(w->collided) >= 1;
+  return false;
 }
 
 void scrResetStageStats() {}

@@ -32,6 +32,6 @@ void scrClearStage();
 void scrExitStage();
 void scrCheckForSavedSecrets();
 // 1 while a stage is ending (capture by the stage-clear warp up to the end of its screen).
-double clearScreenIsUp();
+bool clearScreenIsUp();
 void scrResetStageStats();
 void scrWarpBackToLobby();
