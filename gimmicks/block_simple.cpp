@@ -289,7 +289,6 @@ QLMR_REGISTER(objBossBlock, d.sprite = sprBlock; d.solid = true; d.depth = 1;);
 QLMR_REGISTER(objBreakableBlock, d.sprite = sprBreakableBlock; d.solid = true; d.depth = 0;
               d.collide(&objBreakableBlock::col_objBullet););
 QLMR_REGISTER(objMiniBlock, d.sprite = sprMiniBlockMask; d.visible = false; d.solid = true; d.depth = 100;);
-QLMR_REGISTER(objSaveBlocker, d.sprite = sprSaveBlocker; d.visible = false; d.solid = false; d.depth = 0;);
 QLMR_REGISTER(objMovingPlatform, d.sprite = sprMovingPlatform; d.depth = 1;);
 QLMR_REGISTER(objMovingPlatformNoBounce, d.sprite = sprMovingPlatform; d.depth = 1;);
 QLMR_REGISTER(objBlockRise, d.sprite = sprBlock; d.depth = 1;);

@@ -77,10 +77,6 @@ class objMiniBlock : public objBlock {
   QLMR_OBJECT(objMiniBlock, objBlock, 14010)
 };
 
-class objSaveBlocker : public engine::Instance {
-  QLMR_OBJECT(objSaveBlocker, engine::Instance, 55)
-};
-
 // ---- Classic moving platforms --------------------------------------------
 
 class objMovingPlatform : public objPlatform {
