@@ -18,7 +18,7 @@ for t in fuzz_save_decoder fuzz_config_reader; do
   corpus="$BUILD/corpus/$t"
   mkdir -p "$corpus"
   echo "fuzz: $t for ${SECONDS_EACH}s"
-  ASAN_OPTIONS=detect_leaks=0 "$BUILD/$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 "$corpus" \
+  ASAN_OPTIONS=detect_leaks=0 "$BUILD/$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -artifact_prefix="$BUILD/$t-" "$corpus" \
     >"$BUILD/$t.log" 2>&1 || { tail -40 "$BUILD/$t.log"; exit 1; }
   tail -1 "$BUILD/$t.log"
 done
