@@ -42,6 +42,8 @@ void move_bounce_all(Instance& self, bool adv);
 // Whether two instances meet as they stand.
 bool instances_meet(const Instance& a, const Instance& b);
 
+struct SpriteAsset;
+
 namespace collide {
 // Covered-pixel box of an instance as it stands (or at x, y). Empty: r < l.
 struct Box {
@@ -51,6 +53,21 @@ struct Box {
 Box bbox_at(const Instance& self, double x, double y);
 // Marks the index stale (after a room change or mass move).
 void invalidate_all();
+// Looks at every instance for changes now. Queries do this by themselves on the
+// first call of each step; the world may also call it between event phases.
+void sync();
+// Tells the index that code may have changed this instance (the world calls it
+// after running one of the instance's events); costs next to nothing.
+void touch(const Instance& inst);
+// Whether pixel (i, j) of a sprite's frame image belongs to its collision mask
+// (for drawing placeholder shapes that match the masks).
+bool mask_pixel(int sprite, int frame, int i, int j);
+// Where sprite data comes from: the loaded assets unless a test substitutes its
+// own. Returns the previous source; nullptr restores the assets.
+using SpriteSource = const SpriteAsset* (*)(int id);
+SpriteSource set_sprite_source(SpriteSource src);
+// Drops cached masks (after sprite data changed).
+void forget_masks();
 }  // namespace collide
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/collide/state.h"
 #include "engine/core/real.h"
 
 namespace engine {
@@ -249,12 +250,7 @@ class Instance {
   double hs_ = 0, vs_ = 0, sp_ = 0, dir_ = 0;
 
   // Owned by the collision layer: cached covered box and index slot.
-  struct CollideState {
-    uint64_t key = ~0ull;  // hash of the inputs the cached box came from
-    double l = 0, t = 0, r = -1, b = -1;  // inclusive covered pixels; r < l when empty
-    int cell = -1;
-    int slot = -1;
-  } col_;
+  mutable collide::InstanceState col_;
 
   bool destroyed_ = false;
   bool in_destroy_ = false;

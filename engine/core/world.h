@@ -147,9 +147,14 @@ T* instance_find(int n) { return static_cast<T*>(instance_find(T::kIndex, n)); }
 // First active instance of a kind, or nullptr (reads through it yield 0 when absent).
 template <class T>
 T* first() { return instance_find<T>(0); }
-template <class T, class F>
-auto read_first(F T::*field) -> double {
-  T* t = first<T>();
+// read_first(&objX::field) for the kind's own fields; for built-ins name the kind:
+// read_first<objPlayer>(&objPlayer::x).
+template <class T = void, class F, class C>
+double read_first(F C::*field) {
+  using K = std::conditional_t<std::is_void_v<T>, C, T>;
+  static_assert(!std::is_same_v<K, Instance>, "name the kind: read_first<objX>(&objX::x)");
+  static_assert(std::is_base_of_v<C, K>);
+  K* t = first<K>();
   return t ? static_cast<double>(t->*field) : 0.0;
 }
 

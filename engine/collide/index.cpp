@@ -1,0 +1,468 @@
+// Spatial index: a uniform grid of 64-pixel cells over the room for instances
+// that stand still, and a short list of the ones that move.
+//
+// Game code writes x, y, sprite_index and the rest directly, so the index can
+// only notice a change by looking. It looks at every instance once per step
+// (and whenever the caller asks, see collide::sync), and on each query at the
+// instances it returns. An instance seen to change becomes "mobile": mobile
+// instances are checked afresh at every query, so their moves between syncs are
+// never missed. After kSettle quiet syncs they go back into the grid. New
+// instances start mobile.
+//
+// Kinds with at most kFew live members skip the grid and test their members
+// directly.
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/collide/internal.h"
+#include "engine/core/world.h"
+
+namespace engine::collide {
+namespace detail {
+namespace {
+
+constexpr int kCell = 64;
+constexpr int kMaxCellsPerInstance = 16;
+constexpr int kSettle = 25;
+constexpr int kFew = 12;
+constexpr int kMaxGrid = 512;  // cells per axis; further out shares the edge cells
+
+enum Where : uint8_t { kNew = 0, kGrid = 1, kLarge = 2, kMobile = 3, kNone = 4 };
+
+struct KindInfo {
+  int kind = -1;
+  std::vector<uint8_t> memo;  // per ordinal: 0 not asked, 1 no, 2 yes
+  uint64_t members_ver = 0;
+  int count = 0;
+  std::vector<Instance*> few;  // the members, in engine order, when count <= kFew
+  std::vector<int> ords;       // ordinals present in the room that belong to the kind
+  uint64_t mobile_ver = 0;
+  std::vector<Instance*> mobile;
+};
+
+struct Index {
+  bool valid = false;
+  uint64_t step = ~0ull;
+  size_t n = 0;
+  int back_id = -1;
+  uint32_t gen = 0;
+  double rw = -1, rh = -1;
+  int nx = 1, ny = 1;
+  std::vector<std::vector<Instance*>> cells;
+  std::vector<Instance*> large, mobile;
+  std::vector<Instance*> pending;  // static instances seen changed by a query
+  std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
+  uint64_t members_ver = 1, mobile_ver = 1;
+  uint32_t stamp = 0;
+  // Dense object numbering.
+  std::vector<int> ord_of;                      // object index -> ordinal
+  std::unordered_map<int, int> ord_of_far;      // for indices beyond ord_of
+  std::vector<int> obj_of;                      // ordinal -> object index
+  std::vector<std::vector<Instance*>> by_obj;   // ordinal -> live instances, creation order
+  std::vector<int> present;                     // ordinals with instances, ascending object index
+  std::vector<KindInfo> kinds;                  // by ordinal of the kind
+  KindInfo all_kind;
+};
+
+Index& ix() {
+  static Index s;
+  return s;
+}
+
+int ordinal(int obj) {
+  Index& I = ix();
+  int* slot = nullptr;
+  if (obj >= 0 && obj < (1 << 20)) {
+    if (static_cast<size_t>(obj) >= I.ord_of.size()) I.ord_of.resize(static_cast<size_t>(obj) + 1, -1);
+    slot = &I.ord_of[static_cast<size_t>(obj)];
+  } else {
+    auto it = I.ord_of_far.find(obj);
+    if (it != I.ord_of_far.end()) return it->second;
+    slot = &I.ord_of_far[obj];
+    *slot = -1;
+  }
+  if (*slot < 0) {
+    *slot = static_cast<int>(I.obj_of.size());
+    I.obj_of.push_back(obj);
+    I.by_obj.emplace_back();
+  }
+  return *slot;
+}
+
+int ordinal_of(const Instance* inst) {
+  auto& c = inst->col_;
+  if (c.ord_obj != inst->object_index || c.ord < 0) {
+    c.ord = ordinal(inst->object_index);
+    c.ord_obj = inst->object_index;
+  }
+  return c.ord;
+}
+
+bool kind_has(KindInfo& k, int ord) {
+  if (k.kind < 0) return true;  // all
+  if (static_cast<size_t>(ord) >= k.memo.size()) k.memo.resize(ix().obj_of.size() + 16, 0);
+  uint8_t& m = k.memo[static_cast<size_t>(ord)];
+  if (m == 0) {
+    int obj = ix().obj_of[static_cast<size_t>(ord)];
+    m = (obj == k.kind || object_is_ancestor_or_self(obj, k.kind)) ? 2 : 1;
+  }
+  return m == 2;
+}
+
+KindInfo& kind_info(int kind) {
+  Index& I = ix();
+  int o = ordinal(kind);
+  if (static_cast<size_t>(o) >= I.kinds.size()) I.kinds.resize(static_cast<size_t>(o) + 1);
+  KindInfo& k = I.kinds[static_cast<size_t>(o)];
+  k.kind = kind;
+  return k;
+}
+
+void update_members(KindInfo& k) {
+  Index& I = ix();
+  if (k.members_ver == I.members_ver) return;
+  k.members_ver = I.members_ver;
+  k.count = 0;
+  k.ords.clear();
+  k.few.clear();
+  for (int o : I.present)
+    if (kind_has(k, o)) {
+      k.ords.push_back(o);
+      k.count += static_cast<int>(I.by_obj[static_cast<size_t>(o)].size());
+    }
+  if (k.count <= kFew)
+    for (int o : k.ords)
+      for (Instance* i : I.by_obj[static_cast<size_t>(o)]) k.few.push_back(i);
+}
+
+void update_mobile(KindInfo& k) {
+  Index& I = ix();
+  if (k.mobile_ver == I.mobile_ver) return;
+  k.mobile_ver = I.mobile_ver;
+  k.mobile.clear();
+  for (Instance* i : I.mobile)
+    if (kind_has(k, ordinal_of(i))) k.mobile.push_back(i);
+}
+
+int cell_x(int px) { return std::clamp(static_cast<int>(std::floor(px / double(kCell))), 0, ix().nx - 1); }
+int cell_y(int py) { return std::clamp(static_cast<int>(std::floor(py / double(kCell))), 0, ix().ny - 1); }
+
+void list_add(std::vector<Instance*>& v, Instance* i) {
+  i->col_.slot = static_cast<int>(v.size());
+  v.push_back(i);
+}
+
+void list_remove(std::vector<Instance*>& v, Instance* i) {
+  int s = i->col_.slot;
+  if (s < 0 || static_cast<size_t>(s) >= v.size() || v[static_cast<size_t>(s)] != i) return;
+  v[static_cast<size_t>(s)] = v.back();
+  v[static_cast<size_t>(s)]->col_.slot = s;
+  v.pop_back();
+  i->col_.slot = -1;
+}
+
+void insert_static(Instance* i) {
+  Index& I = ix();
+  Geo& g = i->col_;
+  if (empty(g)) {
+    g.where = kNone;
+    return;
+  }
+  g.c0 = cell_x(g.l), g.c1 = cell_x(g.r), g.r0 = cell_y(g.t), g.r1 = cell_y(g.b);
+  if ((g.c1 - g.c0 + 1) * (g.r1 - g.r0 + 1) > kMaxCellsPerInstance) {
+    g.where = kLarge;
+    list_add(I.large, i);
+    return;
+  }
+  g.where = kGrid;
+  for (int r = g.r0; r <= g.r1; ++r)
+    for (int c = g.c0; c <= g.c1; ++c) I.cells[static_cast<size_t>(r * I.nx + c)].push_back(i);
+}
+
+void remove_static(Instance* i) {
+  Index& I = ix();
+  Geo& g = i->col_;
+  if (g.where == kGrid) {
+    for (int r = g.r0; r <= g.r1; ++r)
+      for (int c = g.c0; c <= g.c1; ++c) {
+        auto& v = I.cells[static_cast<size_t>(r * I.nx + c)];
+        auto it = std::find(v.begin(), v.end(), i);
+        if (it != v.end()) {
+          *it = v.back();
+          v.pop_back();
+        }
+      }
+  } else if (g.where == kLarge) {
+    list_remove(I.large, i);
+  }
+  g.where = kNew;
+}
+
+void to_mobile(Instance* i) {
+  Index& I = ix();
+  i->col_.where = kMobile;
+  i->col_.still = 0;
+  list_add(I.mobile, i);
+  ++I.mobile_ver;
+}
+
+void settle(Instance* i) {
+  Index& I = ix();
+  list_remove(I.mobile, i);
+  ++I.mobile_ver;
+  insert_static(i);
+}
+
+void size_grid() {
+  Index& I = ix();
+  I.rw = room_width;
+  I.rh = room_height;
+  auto cells_for = [](double len) {
+    if (!(len > 0)) return 1;
+    return std::clamp(static_cast<int>(std::ceil(len / kCell)), 1, kMaxGrid);
+  };
+  I.nx = cells_for(I.rw);
+  I.ny = cells_for(I.rh);
+  I.cells.assign(static_cast<size_t>(I.nx * I.ny), {});
+}
+
+void full_rebuild() {
+  Index& I = ix();
+  const auto& all = all_instances();
+  size_grid();
+  I.large.clear();
+  I.mobile.clear();
+  I.pending.clear();
+  I.touched.clear();
+  for (auto& v : I.by_obj) v.clear();
+  I.present.clear();
+  for (Instance* i : all) {
+    I.by_obj[static_cast<size_t>(ordinal_of(i))].push_back(i);
+    i->col_.slot = -1;
+  }
+  for (Instance* i : all) {
+    bool changed = refresh(*i);
+    uint8_t w = i->col_.where;
+    if (w == kNew || w == kMobile || changed) {
+      int16_t still = (w == kMobile && !changed) ? i->col_.still : 0;
+      to_mobile(i);
+      i->col_.still = still;
+    } else {
+      insert_static(i);
+    }
+  }
+  for (size_t o = 0; o < I.by_obj.size(); ++o)
+    if (!I.by_obj[o].empty()) I.present.push_back(static_cast<int>(o));
+  std::sort(I.present.begin(), I.present.end(), [&](int a, int b) {
+    return I.obj_of[static_cast<size_t>(a)] < I.obj_of[static_cast<size_t>(b)];
+  });
+  I.n = all.size();
+  I.back_id = all.empty() ? -1 : all.back()->id;
+  I.gen = generation();
+  I.valid = true;
+  ++I.members_ver;
+  ++I.mobile_ver;
+}
+
+void append_new(size_t from) {
+  Index& I = ix();
+  const auto& all = all_instances();
+  bool new_obj = false;
+  for (size_t k = from; k < all.size(); ++k) {
+    Instance* i = all[k];
+    auto& v = I.by_obj[static_cast<size_t>(ordinal_of(i))];
+    if (v.empty()) new_obj = true;
+    v.push_back(i);
+    refresh(*i);
+    i->col_.where = kNew;
+    i->col_.slot = -1;
+    to_mobile(i);
+  }
+  if (new_obj) {
+    I.present.clear();
+    for (size_t o = 0; o < I.by_obj.size(); ++o)
+      if (!I.by_obj[o].empty()) I.present.push_back(static_cast<int>(o));
+    std::sort(I.present.begin(), I.present.end(), [&](int a, int b) {
+      return I.obj_of[static_cast<size_t>(a)] < I.obj_of[static_cast<size_t>(b)];
+    });
+  }
+  I.n = all.size();
+  I.back_id = all.back()->id;
+  ++I.members_ver;
+}
+
+void step_sync() {
+  for (Instance* i : all_instances()) {
+    bool changed = refresh(*i);
+    Geo& g = i->col_;
+    switch (g.where) {
+      case kMobile:
+        if (changed) {
+          g.still = 0;
+        } else if (++g.still >= kSettle) {
+          settle(i);
+        }
+        break;
+      case kGrid:
+      case kLarge:
+        if (changed) {
+          remove_static(i);
+          to_mobile(i);
+        }
+        break;
+      default:
+        if (changed || g.where == kNew) to_mobile(i);
+        break;
+    }
+  }
+}
+
+// Moves static instances known or found to have changed to the mobile list.
+// Only valid while the instance list has lost no member since the last sync.
+void unstick() {
+  Index& I = ix();
+  for (Instance* p : I.pending)
+    if (p->col_.where == kGrid || p->col_.where == kLarge) {
+      remove_static(p);
+      to_mobile(p);
+    }
+  I.pending.clear();
+  for (Instance* p : I.touched)
+    if ((p->col_.where == kGrid || p->col_.where == kLarge) && refresh(*p)) {
+      remove_static(p);
+      to_mobile(p);
+    }
+  I.touched.clear();
+}
+
+// Brings the index up to date with the instance list; cheap when nothing changed.
+void ensure() {
+  Index& I = ix();
+  const auto& all = all_instances();
+  const bool same_list = all.size() == I.n && (all.empty() ? I.back_id == -1 : all.back()->id == I.back_id);
+  if (!I.valid || I.gen != generation() || I.rw != room_width || I.rh != room_height) {
+    full_rebuild();
+  } else if (!same_list) {
+    // Pure additions keep the old prefix: only the new tail needs looking at.
+    if (I.n > 0 && all.size() > I.n && all[I.n - 1]->id == I.back_id) {
+      unstick();
+      append_new(I.n);
+    } else {
+      full_rebuild();
+    }
+  } else {
+    unstick();
+  }
+  const uint64_t st = world().step_count();
+  if (st != I.step) {
+    I.step = st;
+    step_sync();
+  }
+}
+
+uint32_t next_stamp() {
+  Index& I = ix();
+  if (++I.stamp == 0) {
+    for (Instance* i : all_instances()) i->col_.stamp = 0;
+    I.stamp = 1;
+  }
+  return I.stamp;
+}
+
+inline bool box_meets(const Geo& g, int l, int t, int r, int b) {
+  return g.l <= r && g.r >= l && g.t <= b && g.b >= t && g.l <= g.r && g.t <= g.b;
+}
+
+}  // namespace
+
+Target target(double obj) {
+  Target t;
+  if (obj == all) {
+    t.type = Target::All;
+  } else if (obj >= 100000) {
+    Instance* i = find_instance(obj);
+    if (i) {
+      t.type = Target::One;
+      t.one = i;
+    }
+  } else if (obj >= 0) {
+    t.type = Target::Object;
+    t.kind = static_cast<int>(obj);
+  }
+  return t;
+}
+
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out) {
+  out.clear();
+  if (tg.type == Target::None || r < l || b < t) return;
+  ensure();
+  if (tg.type == Target::One) {
+    Instance* i = tg.one;
+    if (live(i)) {
+      refresh(*i);
+      if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+    }
+    return;
+  }
+  Index& I = ix();
+  KindInfo& k = tg.type == Target::All ? I.all_kind : kind_info(tg.kind);
+  update_members(k);
+  if (k.count == 0) return;
+  if (k.count <= kFew) {
+    for (Instance* i : k.few) {
+      if (!live(i)) continue;
+      refresh(*i);
+      if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+    }
+    return;
+  }
+  const uint32_t stamp = next_stamp();
+  auto consider = [&](Instance* i, bool is_static) {
+    Geo& g = i->col_;
+    if (g.stamp == stamp) return;
+    g.stamp = stamp;
+    if (!live(i) || !kind_has(k, ordinal_of(i))) return;
+    if (refresh(*i) && is_static) I.pending.push_back(i);
+    if (box_meets(g, l, t, r, b)) out.push_back(i);
+  };
+  const int c0 = cell_x(l), c1 = cell_x(r), r0 = cell_y(t), r1 = cell_y(b);
+  for (int y = r0; y <= r1; ++y)
+    for (int x = c0; x <= c1; ++x)
+      for (Instance* i : I.cells[static_cast<size_t>(y * I.nx + x)]) consider(i, true);
+  for (Instance* i : I.large) consider(i, true);
+  update_mobile(k);
+  for (Instance* i : k.mobile) consider(i, false);
+}
+
+void members(const Target& tg, std::vector<Instance*>& out) {
+  out.clear();
+  if (tg.type == Target::None) return;
+  if (tg.type == Target::One) {
+    if (live(tg.one)) out.push_back(tg.one);
+    return;
+  }
+  ensure();
+  Index& I = ix();
+  KindInfo& k = tg.type == Target::All ? I.all_kind : kind_info(tg.kind);
+  update_members(k);
+  for (int o : k.ords)
+    for (Instance* i : I.by_obj[static_cast<size_t>(o)])
+      if (live(i)) out.push_back(i);
+}
+
+}  // namespace detail
+
+void invalidate_all() { detail::ix().valid = false; }
+
+void touch(const Instance& inst) {
+  uint8_t w = inst.col_.where;
+  if (w == detail::kGrid || w == detail::kLarge) detail::ix().touched.push_back(const_cast<Instance*>(&inst));
+}
+
+void sync() {
+  detail::ix().step = ~0ull;
+  detail::ensure();
+}
+
+}  // namespace engine::collide

@@ -1,0 +1,70 @@
+#pragma once
+// Collision internals shared by the mask cache, the geometry and the index.
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/collide/collide.h"
+#include "engine/collide/state.h"
+
+namespace engine::collide::detail {
+
+// One frame's mask, cropped to its covered pixels: image pixels
+// [bl, bl + bw) x [bt, bt + bh). `full` means every pixel of that box.
+struct Mask {
+  int bl = 0, bt = 0, bw = 0, bh = 0;
+  bool full = true;
+  std::vector<uint8_t> bits;  // bw * bh, row-major, when not full
+  bool bit(int col, int row) const { return full || bits[static_cast<size_t>(row * bw + col)] != 0; }
+};
+
+// Mask of a sprite's frame (floor(image_index), wrapped), or nullptr when it has none.
+const Mask* mask_for(int sprite, double image_index);
+// Whether the sprite's frames carry masks of their own (the frame is then part of the cache key).
+bool frames_differ(int sprite);
+const SpriteAsset* sprite(int id);
+// Bumped whenever cached masks are dropped, so instance caches rebuild.
+uint32_t generation();
+
+using Geo = InstanceState;
+
+// Builds the geometry of `inst` as if it stood at (x, y).
+void build(const Instance& inst, double x, double y, Geo& out);
+// The instance's cached geometry at its own position, rebuilt when an input changed.
+// Returns true when it had to be rebuilt.
+bool refresh(const Instance& inst);
+inline const Geo& geo(const Instance& inst) {
+  refresh(inst);
+  return inst.col_;
+}
+
+bool covers(const Geo& g, int px, int py);
+// Whether two geometries share a covered pixel.
+bool meet(const Geo& a, const Geo& b);
+inline bool empty(const Geo& g) { return g.r < g.l || g.b < g.t; }
+
+}  // namespace engine::collide::detail
+
+namespace engine::collide::detail {
+
+// What a query's `obj` argument names.
+struct Target {
+  enum Type { None, All, Object, One } type = None;
+  int kind = -1;            // object index for Object
+  Instance* one = nullptr;  // for One
+};
+Target target(double obj);
+
+// Live instances of the target whose covered box meets the pixel box
+// [l, r] x [t, b], with their geometry refreshed. Order is unspecified.
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out);
+// Every live instance of the target, in engine order.
+void members(const Target& tg, std::vector<Instance*>& out);
+// Engine order: ascending object index, then creation order.
+inline bool engine_before(const Instance* a, const Instance* b) {
+  if (a->object_index != b->object_index) return a->object_index < b->object_index;
+  return a->creation_order() < b->creation_order();
+}
+inline bool live(const Instance* i) { return i && i->active(); }
+
+}  // namespace engine::collide::detail

@@ -1,0 +1,391 @@
+// The collision functions game code calls.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/collide/internal.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+using collide::detail::covers;
+using collide::detail::empty;
+using collide::detail::engine_before;
+using collide::detail::gather;
+using collide::detail::Geo;
+using collide::detail::meet;
+using collide::detail::Target;
+
+namespace {
+
+std::vector<Instance*>& scratch() {
+  static std::vector<Instance*> v;
+  return v;
+}
+
+// The caller's geometry at (x, y), from its cache when it stands there.
+void probe(const Instance& self, double x, double y, Geo& g) {
+  if (x == self.x && y == self.y) {
+    g = collide::detail::geo(self);
+  } else {
+    collide::detail::build(self, x, y, g);
+  }
+}
+
+enum class Filter { Any, Solid };
+
+// Visits the instances of `tg` that the caller, placed at (x, y), would meet.
+// `fn` returns true to stop.
+template <class F>
+void each_meeting(const Instance& self, double x, double y, const Target& tg, Filter f, F&& fn) {
+  Geo g;
+  probe(self, x, y, g);
+  if (empty(g)) return;
+  auto& cand = scratch();
+  gather(tg, g.l, g.t, g.r, g.b, cand);
+  for (Instance* o : cand) {
+    if (o == &self) continue;
+    if (f == Filter::Solid && !o->solid) continue;
+    if (meet(g, o->col_) && fn(o)) return;
+  }
+}
+
+Instance* first_of(Instance* best, Instance* o) { return (!best || engine_before(o, best)) ? o : best; }
+
+// Pixel box of the closed rectangle between two points (the pixels holding its points).
+void pixel_box(double x1, double y1, double x2, double y2, int& l, int& t, int& r, int& b) {
+  l = static_cast<int>(std::floor(std::min(x1, x2)));
+  r = static_cast<int>(std::floor(std::max(x1, x2)));
+  t = static_cast<int>(std::floor(std::min(y1, y2)));
+  b = static_cast<int>(std::floor(std::max(y1, y2)));
+}
+
+bool finite4(double a, double b, double c, double d) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+bool in_box(const Geo& g, int px, int py) { return px >= g.l && px <= g.r && py >= g.t && py <= g.b; }
+
+bool hit_pixel(const Geo& g, int px, int py, bool prec) { return prec ? covers(g, px, py) : in_box(g, px, py); }
+
+// Shared by the shape queries: the first instance (engine order) for which
+// `hits` holds, among those whose box meets the pixel box.
+template <class F>
+Instance* first_hit(double obj, int l, int t, int r, int b, bool notme, const Instance* self, F&& hits) {
+  if (notme && !self) self = current_self();
+  auto& cand = scratch();
+  gather(collide::detail::target(obj), l, t, r, b, cand);
+  Instance* best = nullptr;
+  for (Instance* o : cand) {
+    if (notme && o == self) continue;
+    if (best && !engine_before(o, best)) continue;
+    if (hits(o->col_)) best = o;
+  }
+  return best;
+}
+
+// Pixels of an ellipse (centre, radii) whose centres lie inside it, row by row;
+// `row` gets (py, first px, last px) and returns true to stop.
+template <class F>
+bool ellipse_rows(double cx, double cy, double rx, double ry, int t, int b, F&& row) {
+  for (int py = t; py <= b; ++py) {
+    double dy = (py + 0.5 - cy) / ry;
+    double q = 1.0 - dy * dy;
+    if (q < 0) continue;
+    double w = rx * std::sqrt(q);
+    int x0 = static_cast<int>(std::ceil(cx - w - 0.5)), x1 = static_cast<int>(std::floor(cx + w - 0.5));
+    if (x1 >= x0 && row(py, x0, x1)) return true;
+  }
+  return false;
+}
+
+Instance* collision_ellipse_at(double cx, double cy, double rx, double ry, double obj, bool prec, bool notme,
+                               const Instance* self) {
+  if (!finite4(cx, cy, rx, ry)) return nullptr;
+  rx = std::fabs(rx), ry = std::fabs(ry);
+  if (rx == 0 || ry == 0) return collision_rectangle(cx - rx, cy - ry, cx + rx, cy + ry, obj, prec, notme, self);
+  int l = static_cast<int>(std::floor(cx - rx)), r = static_cast<int>(std::ceil(cx + rx));
+  int t = static_cast<int>(std::floor(cy - ry)), b = static_cast<int>(std::ceil(cy + ry));
+  return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
+    return ellipse_rows(cx, cy, rx, ry, std::max(t, g.t), std::min(b, g.b), [&](int py, int x0, int x1) {
+      x0 = std::max(x0, g.l), x1 = std::min(x1, g.r);
+      if (x1 < x0) return false;
+      if (!prec) return true;
+      for (int px = x0; px <= x1; ++px)
+        if (covers(g, px, py)) return true;
+      return false;
+    });
+  });
+}
+
+// Pixels the segment passes through (each pixel holding a point of it), in order.
+template <class F>
+bool segment_pixels(double x1, double y1, double x2, double y2, F&& visit) {
+  int px = static_cast<int>(std::floor(x1)), py = static_cast<int>(std::floor(y1));
+  const int ex = static_cast<int>(std::floor(x2)), ey = static_cast<int>(std::floor(y2));
+  const double dx = x2 - x1, dy = y2 - y1;
+  const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+  const double inf = 1e300;
+  double tdx = dx != 0 ? std::fabs(1.0 / dx) : inf, tdy = dy != 0 ? std::fabs(1.0 / dy) : inf;
+  double tx = dx > 0 ? (px + 1 - x1) * tdx : dx < 0 ? (x1 - px) * tdx : inf;
+  double ty = dy > 0 ? (py + 1 - y1) * tdy : dy < 0 ? (y1 - py) * tdy : inf;
+  // A point on a pixel's left or top edge belongs to that pixel, so moving left
+  // or up leaves a pixel only past its edge.
+  if (dx < 0 && x1 == px) tx = tdx;
+  if (dy < 0 && y1 == py) ty = tdy;
+  for (int guard = 0; guard < 1 << 20; ++guard) {
+    if (visit(px, py)) return true;
+    if (px == ex && py == ey) return false;
+    if (tx > 1 && ty > 1) return false;
+    if (tx < ty) {
+      px += sx, tx += tdx;
+    } else if (ty < tx) {
+      py += sy, ty += tdy;
+    } else {
+      px += sx, py += sy, tx += tdx, ty += tdy;
+    }
+  }
+  return false;
+}
+
+// Unit step along a direction in degrees, exact on the axes.
+void unit(double dir, double& ux, double& uy) {
+  double d = std::fmod(dir, 360.0);
+  if (d < 0) d += 360.0;
+  if (d == 0) {
+    ux = 1, uy = 0;
+  } else if (d == 90) {
+    ux = 0, uy = -1;
+  } else if (d == 180) {
+    ux = -1, uy = 0;
+  } else if (d == 270) {
+    ux = 0, uy = 1;
+  } else {
+    double r = d * pi / 180.0;
+    ux = std::cos(r), uy = -std::sin(r);
+  }
+}
+
+bool blocked(const Instance& self, double x, double y, bool solid_only) {
+  return solid_only ? !place_free(self, x, y) : !place_empty(self, x, y);
+}
+
+int steps_for(double maxdist) {
+  if (!(maxdist > 0)) return 1000;
+  double n = std::nearbyint(maxdist);
+  return n > 1e6 ? 1000000 : static_cast<int>(n);
+}
+
+void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
+  if (blocked(self, self.x, self.y, solid_only)) return;
+  double ux, uy;
+  unit(dir, ux, uy);
+  const int n = steps_for(maxdist);
+  for (int i = 0; i < n; ++i) {
+    double nx = self.x + ux, ny = self.y + uy;
+    if (blocked(self, nx, ny, solid_only)) break;
+    self.x = nx;
+    self.y = ny;
+  }
+}
+
+void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {
+  double ux, uy;
+  unit(dir, ux, uy);
+  const int n = steps_for(maxdist);
+  for (int i = 0; i < n && blocked(self, self.x, self.y, solid_only); ++i) {
+    self.x += ux;
+    self.y += uy;
+  }
+}
+
+void move_bounce(Instance& self, bool adv, bool solid_only) {
+  const double hs = self.hspeed, vs = self.vspeed;
+  if (hs == 0 && vs == 0) return;
+  if (!blocked(self, self.x + hs, self.y + vs, solid_only)) return;
+  if (adv) {
+    // Estimate the surface normal from the free directions around the contact
+    // point and mirror the motion about it.
+    const double sp = std::max(1.0, std::hypot(hs, vs));
+    double nx = 0, ny = 0;
+    for (int a = 0; a < 360; a += 10) {
+      double ux, uy;
+      unit(a, ux, uy);
+      if (!blocked(self, self.x + ux * sp, self.y + uy * sp, solid_only)) nx += ux, ny += uy;
+    }
+    double len = std::hypot(nx, ny);
+    if (len > 1e-9) {
+      nx /= len, ny /= len;
+      double d = hs * nx + vs * ny;
+      if (d < 0) {
+        self.hspeed = hs - 2 * d * nx;
+        self.vspeed = vs - 2 * d * ny;
+        return;
+      }
+    }
+    self.hspeed = -hs;
+    self.vspeed = -vs;
+    return;
+  }
+  const bool h = blocked(self, self.x + hs, self.y, solid_only);
+  const bool v = blocked(self, self.x, self.y + vs, solid_only);
+  if (h) self.hspeed = -hs;
+  if (v) self.vspeed = -vs;
+  if (!h && !v) {
+    self.hspeed = -hs;
+    self.vspeed = -vs;
+  }
+}
+
+// Gap between two pixel areas [l, r + 1) x [t, b + 1).
+double box_gap(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2) {
+  double dx = std::max({0.0, l2 - (r1 + 1), l1 - (r2 + 1)});
+  double dy = std::max({0.0, t2 - (b1 + 1), t1 - (b2 + 1)});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+bool place_meeting(const Instance& self, double x, double y, double obj) {
+  bool found = false;
+  each_meeting(self, x, y, collide::detail::target(obj), Filter::Any, [&](Instance*) { return found = true; });
+  return found;
+}
+
+bool place_free(const Instance& self, double x, double y) {
+  bool found = false;
+  each_meeting(self, x, y, collide::detail::target(all), Filter::Solid, [&](Instance*) { return found = true; });
+  return !found;
+}
+
+bool place_empty(const Instance& self, double x, double y) {
+  bool found = false;
+  each_meeting(self, x, y, collide::detail::target(all), Filter::Any, [&](Instance*) { return found = true; });
+  return !found;
+}
+
+Instance* instance_place(const Instance& self, double x, double y, double obj) {
+  Instance* best = nullptr;
+  each_meeting(self, x, y, collide::detail::target(obj), Filter::Any, [&](Instance* o) {
+    best = first_of(best, o);
+    return false;
+  });
+  return best;
+}
+
+std::vector<Instance*> instance_place_list(const Instance& self, double x, double y, double obj) {
+  std::vector<Instance*> out;
+  each_meeting(self, x, y, collide::detail::target(obj), Filter::Any, [&](Instance* o) {
+    out.push_back(o);
+    return false;
+  });
+  std::sort(out.begin(), out.end(), engine_before);
+  return out;
+}
+
+Instance* collision_point(double x, double y, double obj, bool prec, bool notme, const Instance* self) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return nullptr;
+  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+  return first_hit(obj, px, py, px, py, notme, self, [&](const Geo& g) { return hit_pixel(g, px, py, prec); });
+}
+
+bool position_meeting(double x, double y, double obj) { return collision_point(x, y, obj, true, false) != nullptr; }
+
+Instance* instance_position(double x, double y, double obj) { return collision_point(x, y, obj, true, false); }
+
+bool position_empty(double x, double y) { return collision_point(x, y, all, true, false) == nullptr; }
+
+Instance* collision_rectangle(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                              const Instance* self) {
+  if (!finite4(x1, y1, x2, y2)) return nullptr;
+  int l, t, r, b;
+  pixel_box(x1, y1, x2, y2, l, t, r, b);
+  return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
+    if (!prec || g.kind == 1) return true;  // the box already meets
+    const int l2 = std::max(l, g.l), r2 = std::min(r, g.r), t2 = std::max(t, g.t), b2 = std::min(b, g.b);
+    for (int py = t2; py <= b2; ++py)
+      for (int px = l2; px <= r2; ++px)
+        if (covers(g, px, py)) return true;
+    return false;
+  });
+}
+
+Instance* collision_circle(double x, double y, double r, double obj, bool prec, bool notme, const Instance* self) {
+  if (!std::isfinite(r)) return nullptr;
+  r = std::fabs(r);
+  if (r == 0) return collision_point(x, y, obj, prec, notme, self);
+  return collision_ellipse_at(x, y, r, r, obj, prec, notme, self);
+}
+
+Instance* collision_ellipse(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                            const Instance* self) {
+  return collision_ellipse_at((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2, (y2 - y1) / 2, obj, prec, notme, self);
+}
+
+Instance* collision_line(double x1, double y1, double x2, double y2, double obj, bool prec, bool notme,
+                         const Instance* self) {
+  if (!finite4(x1, y1, x2, y2)) return nullptr;
+  int l, t, r, b;
+  pixel_box(x1, y1, x2, y2, l, t, r, b);
+  return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
+    return segment_pixels(x1, y1, x2, y2, [&](int px, int py) { return hit_pixel(g, px, py, prec); });
+  });
+}
+
+double distance_to_object(const Instance& self, double obj) {
+  auto& m = scratch();
+  collide::detail::members(collide::detail::target(obj), m);
+  const double l = self.bbox_left(), t = self.bbox_top(), r = self.bbox_right(), b = self.bbox_bottom();
+  double best = -1;
+  for (Instance* o : m) {
+    if (o == &self) continue;
+    double d = box_gap(l, t, r, b, o->bbox_left(), o->bbox_top(), o->bbox_right(), o->bbox_bottom());
+    if (best < 0 || d < best) best = d;
+  }
+  return best < 0 ? 1000000 : best;
+}
+
+double distance_to_point(const Instance& self, double x, double y) {
+  const double l = self.bbox_left(), t = self.bbox_top(), r = self.bbox_right() + 1, b = self.bbox_bottom() + 1;
+  double dx = std::max({0.0, l - x, x - r});
+  double dy = std::max({0.0, t - y, y - b});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+Instance* instance_nearest(double x, double y, double obj) {
+  auto& m = scratch();
+  collide::detail::members(collide::detail::target(obj), m);
+  Instance* best = nullptr;
+  double bd = 0;
+  for (Instance* o : m) {
+    double d = std::hypot(o->x - x, o->y - y);
+    if (!best || d < bd) best = o, bd = d;
+  }
+  return best;
+}
+
+Instance* instance_furthest(double x, double y, double obj) {
+  auto& m = scratch();
+  collide::detail::members(collide::detail::target(obj), m);
+  Instance* best = nullptr;
+  double bd = 0;
+  for (Instance* o : m) {
+    double d = std::hypot(o->x - x, o->y - y);
+    if (!best || d > bd) best = o, bd = d;
+  }
+  return best;
+}
+
+void move_contact_solid(Instance& self, double dir, double maxdist) { move_contact(self, dir, maxdist, true); }
+void move_contact_all(Instance& self, double dir, double maxdist) { move_contact(self, dir, maxdist, false); }
+void move_outside_solid(Instance& self, double dir, double maxdist) { move_outside(self, dir, maxdist, true); }
+void move_outside_all(Instance& self, double dir, double maxdist) { move_outside(self, dir, maxdist, false); }
+void move_bounce_solid(Instance& self, bool adv) { move_bounce(self, adv, true); }
+void move_bounce_all(Instance& self, bool adv) { move_bounce(self, adv, false); }
+
+bool instances_meet(const Instance& a, const Instance& b) {
+  const Geo& ga = collide::detail::geo(a);
+  const Geo& gb = collide::detail::geo(b);
+  return meet(ga, gb);
+}
+
+}  // namespace engine

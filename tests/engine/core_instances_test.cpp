@@ -1,0 +1,345 @@
+// Instances: alarms, with snapshots, destroy semantics, deactivation, outside room,
+// handler inheritance, built-in motion.
+#include "engine/fixture.h"
+
+namespace {
+
+using engine::Instance;
+
+// ---- alarms ----
+class alCounter : public Instance {
+  QLMR_OBJECT(alCounter, Instance, 90100)
+ public:
+  std::vector<int> fired;  // step numbers at which alarm 0 ran
+  void ev_alarm(int n) override {
+    if (n == 0) fired.push_back(static_cast<int>(engine::world().step_count()));
+  }
+};
+QLMR_REGISTER(alCounter);
+
+class Alarms : public fx::EngineTest {};
+
+TEST_F(Alarms, CountDownFireAndCancel) {
+  struct Case {
+    int set;                 // value given in the creation code
+    std::vector<int> fired;  // steps in which the event runs within 6 steps
+    int left;                // value after 6 steps
+  };
+  std::vector<Case> cases = {
+      {1, {1}, -1}, {3, {3}, -1}, {0, {}, -1}, {-1, {}, -1}, {8, {}, 2},
+  };
+  for (auto& c : cases) {
+    fx::reset();
+    int set = c.set;
+    int r = fx::room("rAlarm", [set](engine::RoomDef& d) { d.place<alCounter>(0, 0, [set](alCounter& a) { a.alarm[0] = set; }); });
+    ASSERT_TRUE(fx::start(r));
+    fx::step(6);
+    auto* a = engine::first<alCounter>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->fired, c.fired) << "alarm set to " << c.set;
+    EXPECT_EQ(a->alarm[0], c.left) << "alarm set to " << c.set;
+  }
+}
+
+class alRearm : public Instance {
+  QLMR_OBJECT(alRearm, Instance, 90101)
+ public:
+  int count = 0;
+  void ev_create() override { alarm[2] = 2; }
+  void ev_alarm(int n) override {
+    ++count;
+    alarm[n] = 2;  // a handler that sets its own alarm again keeps it running
+  }
+};
+QLMR_REGISTER(alRearm);
+
+TEST_F(Alarms, HandlerRearms) {
+  int r = fx::room("rRearm", [](engine::RoomDef& d) { d.place<alRearm>(0, 0); });
+  ASSERT_TRUE(fx::start(r));
+  fx::step(7);
+  EXPECT_EQ(engine::first<alRearm>()->count, 3);  // steps 2, 4, 6
+}
+
+// ---- with, create and destroy ----
+class wItem : public Instance {
+  QLMR_OBJECT(wItem, Instance, 90110)
+ public:
+  void ev_destroy() override { fx::note("destroy" + std::to_string(int(x))); }
+};
+class wSub : public wItem {
+  QLMR_OBJECT(wSub, wItem, 90111)
+};
+QLMR_REGISTER(wItem);
+QLMR_REGISTER(wSub);
+
+class With : public fx::EngineTest {};
+
+TEST_F(With, SnapshotSkipsNewAndDestroyed) {
+  int r = fx::room("rWith", [](engine::RoomDef& d) {
+    d.place<wSub>(1, 0);
+    d.place<wItem>(2, 0);
+    d.place<wItem>(3, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  std::vector<int> order;
+  engine::with<wItem>([&](wItem& w) {
+    order.push_back(int(w.x));
+    EXPECT_EQ(engine::current_self(), &w);
+    if (w.x == 2) {
+      // The child's instance comes last in engine order: destroyed before its turn, it is skipped.
+      engine::instance_destroy(engine::instance_find<wItem>(2));
+      EXPECT_EQ(fx::log(), (std::vector<std::string>{"destroy1"}));  // the destroy event ran at once
+      engine::instance_create<wItem>(9, 0);  // made inside the loop: not visited
+    }
+  });
+  // Engine order: the kind's own instances (index 90110) by creation, then the child's.
+  EXPECT_EQ(order, (std::vector<int>{2, 3}));
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"destroy1"}));
+  EXPECT_EQ(engine::instance_number<wItem>(), 3);  // 2, 3 and the new 9
+  EXPECT_EQ(engine::instance_number<wSub>(), 0);
+  fx::step();
+  EXPECT_EQ(engine::instance_number<wItem>(), 3);
+}
+
+TEST_F(With, FirstAndReadFirstWhenNone) {
+  int r = fx::room("rEmpty", [](engine::RoomDef&) {});
+  ASSERT_TRUE(fx::start(r));
+  EXPECT_EQ(engine::first<wItem>(), nullptr);
+  EXPECT_EQ(engine::read_first<wItem>(&wItem::x), 0.0);
+  EXPECT_FALSE(engine::instance_exists(wItem::kIndex));
+  EXPECT_FALSE(engine::instance_exists(engine::noone));
+  auto* w = engine::instance_create<wItem>(5, 6);
+  EXPECT_EQ(engine::read_first<wItem>(&wItem::y), 6.0);
+  EXPECT_EQ(engine::find_instance(w->id), w);
+  EXPECT_TRUE(engine::instance_exists(w->id));
+  auto* w2 = engine::instance_create<wItem>(5, 6);
+  EXPECT_GT(w2->id, w->id);
+  w->instance_destroy();
+  EXPECT_EQ(engine::find_instance(w->id), nullptr);
+  fx::step();
+  auto* w3 = engine::instance_create<wItem>(5, 6);
+  EXPECT_GT(w3->id, w2->id);  // ids are never reused
+}
+
+class wLate : public Instance {
+  QLMR_OBJECT(wLate, Instance, 90113)
+ public:
+  int steps = 0, ends = 0;
+  void ev_step() override { ++steps; }
+  void ev_end_step() override { ++ends; }
+};
+class wMaker : public Instance {
+  QLMR_OBJECT(wMaker, Instance, 90112)
+ public:
+  void ev_step() override {
+    // A later-index kind made during the step pass waits for the next pass of steps.
+    if (engine::world().step_count() == 1) engine::instance_create<wLate>(0, 0);
+  }
+};
+QLMR_REGISTER(wMaker);
+QLMR_REGISTER(wLate);
+
+TEST_F(With, CreatedDuringPassGetsLaterPhases) {
+  int r = fx::room("rMaker", [](engine::RoomDef& d) { d.place<wMaker>(0, 0); });
+  ASSERT_TRUE(fx::start(r));
+  fx::step();
+  auto* l = engine::first<wLate>();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->steps, 0);
+  EXPECT_EQ(l->ends, 1);
+  fx::step();
+  EXPECT_EQ(l->steps, 1);
+}
+
+// ---- activation ----
+class acThing : public Instance {
+  QLMR_OBJECT(acThing, Instance, 90120)
+ public:
+  int steps = 0, draws = 0, alarms = 0;
+  void ev_step() override { ++steps; }
+  void ev_alarm(int) override { ++alarms; }
+  void ev_draw() override { ++draws; }
+};
+QLMR_REGISTER(acThing);
+
+class Activation : public fx::EngineTest {};
+
+TEST_F(Activation, InactiveGetNothingAndAreUnseen) {
+  int r = fx::room("rAct", [](engine::RoomDef& d) {
+    d.place<acThing>(10, 10, [](acThing& a) { a.alarm[0] = 2; });
+    d.place<acThing>(500, 10);
+  });
+  ASSERT_TRUE(fx::start(r));
+  auto* near = engine::instance_find<acThing>(0);
+  auto* far = engine::instance_find<acThing>(1);
+  // Outside the region [0, 100) x [0, 100): only the far one goes.
+  engine::instance_deactivate_region(0, 0, 100, 100, false, false);
+  EXPECT_FALSE(far->active());
+  EXPECT_EQ(engine::instance_number<acThing>(), 1);
+  EXPECT_EQ(engine::find_instance(far->id), nullptr);
+  engine::instance_deactivate_object(acThing::kIndex);
+  EXPECT_FALSE(engine::instance_exists<acThing>());
+  int visited = 0;
+  engine::with<acThing>([&](acThing&) { ++visited; });
+  EXPECT_EQ(visited, 0);
+  fx::step(3);
+  EXPECT_EQ(near->steps + near->draws + near->alarms, 0);
+  EXPECT_EQ(near->alarm[0], 2);  // paused, not counting
+  engine::instance_activate_region(0, 0, 100, 100, true);
+  EXPECT_TRUE(near->active());
+  EXPECT_FALSE(far->active());
+  fx::step(2);
+  EXPECT_EQ(near->steps, 2);
+  EXPECT_EQ(near->draws, 2);
+  EXPECT_EQ(near->alarms, 1);
+  engine::instance_activate_all();
+  EXPECT_EQ(engine::instance_number<acThing>(), 2);
+}
+
+class acBoss : public Instance {
+  QLMR_OBJECT(acBoss, Instance, 90121)
+ public:
+  void ev_step() override {
+    if (engine::world().step_count() == 1) engine::instance_deactivate_all(true);
+  }
+};
+QLMR_REGISTER(acBoss);
+
+TEST_F(Activation, DeactivateAllNotMe) {
+  int r = fx::room("rAct2", [](engine::RoomDef& d) {
+    d.place<acBoss>(0, 0);
+    d.place<acThing>(0, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step();
+  EXPECT_TRUE(engine::instance_exists<acBoss>());
+  EXPECT_FALSE(engine::instance_exists<acThing>());
+}
+
+// ---- outside room ----
+class orMover : public Instance {
+  QLMR_OBJECT(orMover, Instance, 90130)
+ public:
+  int outs = 0;
+  void ev_outside_room() override { ++outs; }
+};
+QLMR_REGISTER(orMover);
+
+class OutsideRoom : public fx::EngineTest {};
+
+TEST_F(OutsideRoom, FiresOnceUntilBackInside) {
+  int r = fx::room("rOut", [](engine::RoomDef& d) {
+    d.width = 100;
+    d.place<orMover>(98, 50, [](orMover& m) { m.hspeed = 1; });
+  });
+  ASSERT_TRUE(fx::start(r));
+  auto* m = engine::first<orMover>();
+  fx::step();  // x 99: inside
+  EXPECT_EQ(m->outs, 0);
+  fx::step(4);  // x 100 .. 103: outside from x 100 on, once
+  EXPECT_EQ(m->outs, 1);
+  m->hspeed = -2;
+  fx::step(3);  // back in at 97
+  EXPECT_EQ(m->outs, 1);
+  m->hspeed = 3;
+  fx::step(2);  // 100, 103
+  EXPECT_EQ(m->outs, 2);
+}
+
+// ---- handler inheritance ----
+class inBase : public Instance {
+  QLMR_OBJECT(inBase, Instance, 90140)
+ public:
+  void ev_step() override { fx::note("base.step"); }
+  void ev_user(int n) override { fx::note("base.user" + std::to_string(n)); }
+  void ev_end_step() override { fx::note("base.end"); }
+};
+class inChild : public inBase {  // no handlers: runs the parent's
+  QLMR_OBJECT(inChild, inBase, 90141)
+};
+class inGrand : public inChild {
+  QLMR_OBJECT(inGrand, inChild, 90142)
+ public:
+  void ev_step() override {
+    Parent::ev_step();  // event_inherited
+    fx::note("grand.step");
+  }
+  void ev_end_step() override {}  // an empty handler silences the parent's
+};
+QLMR_REGISTER(inBase);
+QLMR_REGISTER(inChild);
+QLMR_REGISTER(inGrand);
+
+class Inheritance : public fx::EngineTest {};
+
+TEST_F(Inheritance, ParentsEmptyOverridesAndPerform) {
+  int r = fx::room("rInh", [](engine::RoomDef& d) {
+    d.place<inGrand>(0, 0);
+    d.place<inChild>(0, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step();
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"base.step", "base.step", "grand.step", "base.end"}));
+  fx::log().clear();
+  auto* g = engine::first<inGrand>();
+  engine::with<inBase>([](inBase& b) { b.event_user(3); });
+  engine::event_perform(*g, engine::EventType::Step, 0);
+  engine::event_perform_object(*g, inBase::kIndex, engine::EventType::Step, 0);
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"base.user3", "base.user3", "base.step", "grand.step", "base.step"}));
+  EXPECT_TRUE(g->is<inBase>());
+  EXPECT_EQ(engine::instance_number<inBase>(), 2);
+  EXPECT_EQ(engine::instance_number<inGrand>(), 1);
+}
+
+// ---- built-in motion ----
+class mvBody : public Instance {
+  QLMR_OBJECT(mvBody, Instance, 90150)
+};
+QLMR_REGISTER(mvBody);
+
+class Motion : public fx::EngineTest {};
+
+TEST_F(Motion, SpeedDirectionComponentsStayInStep) {
+  int r = fx::room("rMv", [](engine::RoomDef& d) { d.place<mvBody>(100, 100); });
+  ASSERT_TRUE(fx::start(r));
+  auto* b = engine::first<mvBody>();
+  b->speed = 5;
+  b->direction = 90;
+  EXPECT_EQ(double(b->hspeed), 0.0);  // exact, not 3e-16
+  EXPECT_EQ(double(b->vspeed), -5.0);
+  b->hspeed = 3;
+  b->vspeed = 4;
+  EXPECT_DOUBLE_EQ(double(b->speed), 5.0);
+  EXPECT_NEAR(double(b->direction), 306.8699, 1e-4);
+  b->direction = -90;
+  EXPECT_EQ(double(b->direction), 270.0);
+  EXPECT_EQ(double(b->vspeed), 5.0);
+  b->hspeed = 0;
+  b->vspeed = 0;
+  EXPECT_EQ(double(b->direction), 270.0);  // standing keeps its heading
+  b->hspeed = engine::max(b->hspeed, 2);
+  EXPECT_EQ(double(b->speed), 2.0);
+}
+
+TEST_F(Motion, FrictionThenGravityThenMove) {
+  int r = fx::room("rMv2", [](engine::RoomDef& d) { d.place<mvBody>(100, 100); });
+  ASSERT_TRUE(fx::start(r));
+  auto* b = engine::first<mvBody>();
+  b->hspeed = 2;
+  b->friction = 0.5;
+  b->gravity = 1;  // down
+  fx::step();
+  // friction on speed 2 -> 1.5 (rightwards), then gravity adds 1 down
+  EXPECT_DOUBLE_EQ(double(b->hspeed), 1.5);
+  EXPECT_DOUBLE_EQ(double(b->vspeed), 1.0);
+  EXPECT_DOUBLE_EQ(b->x, 101.5);
+  EXPECT_DOUBLE_EQ(b->y, 101.0);
+  EXPECT_DOUBLE_EQ(b->xprevious, 100.0);
+  b->gravity = 0;
+  b->hspeed = 0.2;
+  b->vspeed = 0;
+  fx::step();
+  EXPECT_EQ(double(b->speed), 0.0);  // friction larger than the speed stops it
+}
+
+}  // namespace
