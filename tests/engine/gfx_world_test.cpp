@@ -15,10 +15,10 @@ using namespace engine;
 namespace {
 
 class gfxMover : public Instance {
-  QLMR_OBJECT(gfxMover, Instance, 97700)
+  QLMR_OBJECT(gfxMover, Instance, 91100)
 };
 class gfxPainter : public Instance {
-  QLMR_OBJECT(gfxPainter, Instance, 97701)
+  QLMR_OBJECT(gfxPainter, Instance, 91101)
  public:
   void ev_draw() override {
     draw_set_colour(c_red);
@@ -30,7 +30,7 @@ class gfxPainter : public Instance {
   }
 };
 class gfxSprite : public Instance {
-  QLMR_OBJECT(gfxSprite, Instance, 97702)
+  QLMR_OBJECT(gfxSprite, Instance, 91102)
  public:
   void ev_create() override { image_speed = 0; }
 };

@@ -4,7 +4,7 @@
 namespace {
 
 class inAsyncWatcher : public engine::Instance {
-  QLMR_OBJECT(inAsyncWatcher, engine::Instance, 90501)
+  QLMR_OBJECT(inAsyncWatcher, engine::Instance, 92501)
  public:
   void ev_async_system() override {
     using namespace engine;
