@@ -888,6 +888,7 @@ void World::draw() {
     draw_pass(EventType::DrawEnd);
     gfx::view_end();
   }
+  gfx::post_draw_begin();
   draw_pass(EventType::PostDraw);
   gfx::gui_begin();
   draw_pass(EventType::DrawGuiBegin);
@@ -926,6 +927,7 @@ void World::reset() {
   // Keys and sounds of one test must not leak into the next.
   input_reset();
   audio_reset();
+  gfx::reset();
 }
 
 }  // namespace engine
