@@ -14,8 +14,13 @@ constexpr double kHalfPi = 1.5707963267949;
 constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 6.28318530717959;
 
-int64_t idiv(double a, double b) { return static_cast<int64_t>(a) / static_cast<int64_t>(b); }
-std::string whole(double v) { return std::to_string(static_cast<int64_t>(v)); }
+// Times read from save files can be any finite number; out of range they saturate.
+int64_t to_i64(double v) {
+  if (!(std::fabs(v) < 9e18)) return std::isnan(v) ? 0 : (v < 0 ? INT64_MIN : INT64_MAX);
+  return static_cast<int64_t>(v);
+}
+int64_t idiv(double a, double b) { return to_i64(a) / to_i64(b); }
+std::string whole(double v) { return std::to_string(to_i64(v)); }
 }  // namespace
 
 // ---- Easing ------------------------------------------------------------------

@@ -168,8 +168,9 @@ void objDifficultyMenu::ev_draw() {
       }
     }
     if (truth(exists[i])) {
-      int d = static_cast<int>(difficulty[i]);
-      if (!drew && req(difficulty[i], d) && d >= 0 && d <= 3) draw_text(X + 65, y + 49, kDif[d]);
+      // The file is read unchecked here: range first, then the cast.
+      int d = difficulty[i] >= 0 && difficulty[i] <= 3 ? static_cast<int>(difficulty[i]) : -1;
+      if (!drew && d >= 0 && req(difficulty[i], d)) draw_text(X + 65, y + 49, kDif[d]);
       draw_set_font(fDefault24);
       if (truth(clear[i])) draw_text(X + 63, y + 215, "Clear!!");
       for (int j = 0; j < 8; ++j)

@@ -168,14 +168,22 @@ bool frameLoadSaveText(const std::string& text) {
   // three counters that the record gained late, which read as 0.
   GlobalsFrame g = global;
   auto num = [map](const std::string& k, double& out) { out = frameMapNumber(map, k, out); };
+  // Numbers later used as an index, a direction or a clock count: out of range they count as missing.
+  auto ranged = [&num](const std::string& k, double& out, bool (*ok)(double)) {
+    double was = out;
+    num(k, out);
+    if (ok(out)) return;
+    show_debug_message("save: " + k + " = " + string(out) + " is out of range; keeping " + string(was));
+    out = was;
+  };
   num("death", g.death);
   num("time", g.time);
-  num("timeMicro", g.timeMicro);
+  ranged("timeMicro", g.timeMicro, [](double v) { return std::fabs(v) < 1e15; });
   for (int i = 0; i < 43; ++i) {
     num(idx("stageDeath", i), g.stageDeath[i]);
     num(idx("stageTime", i), g.stageTime[i]);
   }
-  num("saveStage", g.saveStage);
+  ranged("saveStage", g.saveStage, [](double v) { return v >= 0 && v <= 42 && v == std::floor(v); });
   g.attemptDeath = frameMapNumber(map, "attemptDeath", 0);
   g.attemptTime = frameMapNumber(map, "attemptTime", 0);
   num("difficulty", g.difficulty);
@@ -190,7 +198,7 @@ bool frameLoadSaveText(const std::string& text) {
   }
   num("savePlayerX", g.savePlayerX);
   num("savePlayerY", g.savePlayerY);
-  num("saveGrav", g.saveGrav);
+  ranged("saveGrav", g.saveGrav, [](double v) { return v == 1 || v == -1; });
   num("currentPlayerHat", g.currentPlayerHat);
   num("currentPlayerPet", g.currentPlayerPet);
   num("saveTotalSecretsFound", g.saveTotalSecretsFound);

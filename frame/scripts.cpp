@@ -1,6 +1,8 @@
 // Input bindings, button checks and the music scripts.
 #include "frame/scripts.h"
 
+#include <cmath>
+
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"
@@ -56,6 +58,8 @@ std::string scrGetControllerBind(double button) {
 }
 
 std::string scrGetKeybind(double key) {
+  // config.ini can hold any number: one far outside the key codes names nothing.
+  if (!(std::fabs(key) < 1e9)) return chr(key);
   int k = static_cast<int>(key);
   if (k >= 96 && k <= 105) return std::to_string(k - 96);
   if (k >= 112 && k <= 123) return "F" + std::to_string(k - 111);

@@ -53,10 +53,12 @@ int objectIndex(const char* name);
 // Whether an instance of that kind exists (false while the kind does not exist).
 bool kindExists(const char* name);
 
+constexpr double kMaxEntries = 1 << 20;
 // Sets entry i of a per-stage array, growing it when it is a growable list.
 template <class V>
 void setEntry(V& v, double idx, double val) {
-  if (idx < 0) return;
+  // A bad index (NaN, or one from damaged data) neither casts out of range nor grows the list without end.
+  if (!(idx >= 0 && idx < kMaxEntries)) return;
   auto i = static_cast<size_t>(idx);
   if (i >= v.size()) {
     if constexpr (requires { v.resize(i + 1); }) v.resize(i + 1, 0.0);
@@ -66,7 +68,7 @@ void setEntry(V& v, double idx, double val) {
 }
 template <class V>
 double getEntry(const V& v, double idx) {
-  if (idx < 0) return 0;
+  if (!(idx >= 0 && idx < kMaxEntries)) return 0;
   auto i = static_cast<size_t>(idx);
   return i < v.size() ? static_cast<double>(v[i]) : 0.0;
 }

@@ -1,6 +1,8 @@
 #include "stageflow/stage.h"
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "frame/globals.h"
@@ -41,7 +43,7 @@ bool parseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   errno = 0;
   double v = std::strtod(b, &end);
-  if (end == b || *end != '\0' || errno == ERANGE) return false;
+  if (end == b || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -110,6 +112,12 @@ bool stageDataLoadText(const std::string& raw) {
         if (!parseNumber(part, id)) {
           ok = false;
           tableMessage("line " + std::to_string(i) + ": secret id \"" + part + "\" is not a number; left out");
+          continue;
+        }
+        // Ids index the secret flags: whole and within an int.
+        if (id < 0 || id > INT_MAX || id != std::floor(id)) {
+          ok = false;
+          tableMessage("line " + std::to_string(i) + ": secret id \"" + part + "\" is no secret's number; left out");
           continue;
         }
         ds_list_add(list, Value(id));

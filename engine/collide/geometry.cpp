@@ -19,6 +19,12 @@ namespace engine::collide::detail {
 namespace {
 
 constexpr double kSnap = 1e-9;
+// Boxes reaching past this get none: their pixel bounds would not fit an int.
+constexpr double kFar = 1e9;
+
+bool near(double a, double b, double c, double d) {
+  return std::fabs(a) < kFar && std::fabs(b) < kFar && std::fabs(c) < kFar && std::fabs(d) < kFar;
+}
 
 // ceil(v), with values within kSnap of a whole number taken as that number.
 double ceil_snap(double v) {
@@ -116,6 +122,10 @@ void build(const Instance& inst, double x, double y, Geo& g) {
     double L = A > 0 ? x + A * a0 : x + A * a1, R = A > 0 ? x + A * a1 : x + A * a0;
     double T = B > 0 ? y + B * b0 : y + B * b1, Bt = B > 0 ? y + B * b1 : y + B * b0;
     L = snap_edge(L), R = snap_edge(R), T = snap_edge(T), Bt = snap_edge(Bt);
+    if (!near(L, R, T, Bt)) {
+      g.mask = nullptr;
+      return;
+    }
     g.l = static_cast<int>(ceil_snap(L - 0.5));
     g.r = static_cast<int>(ceil_snap(R - 0.5)) - 1;
     g.t = static_cast<int>(ceil_snap(T - 0.5));
@@ -150,6 +160,10 @@ void build(const Instance& inst, double x, double y, Geo& g) {
       minx = std::min(minx, px), maxx = std::max(maxx, px);
       miny = std::min(miny, py), maxy = std::max(maxy, py);
     }
+  if (!near(minx, maxx, miny, maxy)) {
+    g.mask = nullptr;
+    return;
+  }
   g.l = static_cast<int>(std::floor(minx)) - 1;
   g.r = static_cast<int>(std::ceil(maxx)) + 1;
   g.t = static_cast<int>(std::floor(miny)) - 1;

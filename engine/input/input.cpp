@@ -84,7 +84,7 @@ Pad* pad(double slot) {
   return &g_pads[static_cast<int>(slot)];
 }
 int button_index(double b) {
-  if (!std::isfinite(b)) return -1;
+  if (!(std::fabs(b) < 1e9)) return -1;  // finite but huge would not fit the int
   int i = static_cast<int>(b) - gp_face1;
   return b == std::floor(b) && i >= 0 && i < kButtons ? i : -1;
 }
@@ -263,7 +263,7 @@ double gamepad_button_value(double slot, double button) {
 }
 double gamepad_axis_value(double slot, double axis) {
   Pad* p = pad(slot);
-  if (!p || !p->connected || !std::isfinite(axis)) return 0;
+  if (!p || !p->connected || !(std::fabs(axis) < 1e9)) return 0;
   int i = static_cast<int>(axis) - gp_axislh;
   if (axis != std::floor(axis) || i < 0 || i >= kAxes) return 0;
   return std::fabs(p->axis[i]) < p->deadzone ? 0 : p->axis[i];

@@ -1,0 +1,58 @@
+#!/bin/sh
+# Headless smoke: every room in the room table runs for a few hundred steps, once idle
+# and once with the Kid running, jumping, shooting, restarting and pausing. A crash, a
+# sanitizer report or a hang (60 s) fails the run.
+# Usage: tools/qa/smoke.sh [BUILD_DIR] [STEPS]   (an ASan/UBSan build is the useful one)
+set -u
+if [ "${1:-}" = "--one" ]; then
+  # --one BIN STEPS REPLAY OUT MODE ROOM
+  bin=$2 steps=$3 replay=$4 out=$5 mode=$6 name=$7
+  d="$out/$mode-$name"
+  mkdir -p "$d/data"
+  extra=""
+  [ "$mode" = keys ] && extra="--replay $replay"
+  # shellcheck disable=SC2086
+  timeout 60 "$bin" --headless --room "$name" --steps "$steps" --data-dir "$d/data" $extra >"$d/log" 2>&1
+  rc=$?
+  if [ "$rc" -ne 0 ] || grep -q "runtime error\|Sanitizer" "$d/log"; then
+    echo "FAIL $mode $name (exit $rc)"
+    sed -n 1,40p "$d/log"
+    exit 1
+  fi
+  exit 0
+fi
+
+cd "$(dirname "$0")/../.." || exit 2
+BUILD="${1:-${QLMR_BUILD_DIR:-build}}"
+STEPS="${2:-300}"
+BIN="$(pwd)/$BUILD/qlmr2"
+[ -x "$BIN" ] || { echo "smoke: $BIN not built"; exit 2; }
+OUT="$(mktemp -d)"
+trap 'rm -rf "$OUT"' EXIT
+
+REPLAY="$OUT/keys.txt"
+{
+  echo "1 down 39"
+  echo "1 down 90"
+  s=5
+  while [ "$s" -lt "$STEPS" ]; do
+    echo "$s down 16"
+    echo "$((s + 12)) up 16"
+    s=$((s + 30))
+  done
+  echo "100 up 39"; echo "100 down 37"; echo "160 up 37"; echo "160 down 39"
+  echo "200 down 82"; echo "201 up 82"
+  echo "240 down 27"; echo "241 up 27"; echo "250 down 27"; echo "251 up 27"
+} >"$REPLAY"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+
+grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' >"$OUT/rooms"
+n=$(wc -l <"$OUT/rooms")
+for mode in idle keys; do sed "s/^/$mode /" "$OUT/rooms"; done |
+  xargs -P "$(nproc)" -n 2 sh "$0" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1
+cat "$OUT/report"
+failed=$(grep -c '^FAIL' "$OUT/report")
+echo "smoke: $((2 * n - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
