@@ -7,4 +7,5 @@ tools/build.sh
 BUILD="${QLMR_BUILD_DIR:-build}"
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+tools/qa/smoke.sh "$BUILD"
 if [ -x tools/fuzz/run.sh ]; then tools/fuzz/run.sh; fi

@@ -15,13 +15,14 @@ if [ "${1:-}" = "--one" ]; then
   timeout 60 "$bin" --headless --room "$name" --steps "$steps" --data-dir "$d/data" $extra >"$d/log" 2>&1
   rc=$?
   if [ "$rc" -ne 0 ] || grep -q "runtime error\|Sanitizer" "$d/log"; then
-    echo "FAIL $mode $name (exit $rc)"
-    sed -n 1,40p "$d/log"
+    # One write, so parallel runs do not interleave their reports.
+    printf 'FAIL %s %s (exit %s)\n%s\n' "$mode" "$name" "$rc" "$(sed -n 1,40p "$d/log")"
     exit 1
   fi
   exit 0
 fi
 
+SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/../.." || exit 2
 BUILD="${1:-${QLMR_BUILD_DIR:-build}}"
 STEPS="${2:-300}"
@@ -51,7 +52,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' >"$OUT/rooms"
 n=$(wc -l <"$OUT/rooms")
 for mode in idle keys; do sed "s/^/$mode /" "$OUT/rooms"; done |
-  xargs -P "$(nproc)" -n 2 sh "$0" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1
+  xargs -P "$(nproc)" -n 2 sh "$SELF" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1
 cat "$OUT/report"
 failed=$(grep -c '^FAIL' "$OUT/report")
 echo "smoke: $((2 * n - failed)) passed, $failed failed"
