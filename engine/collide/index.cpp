@@ -338,11 +338,13 @@ void unstick() {
       to_mobile(p);
     }
   I.pending.clear();
-  for (Instance* p : I.touched)
-    if ((p->col_.where == kGrid || p->col_.where == kLarge) && refresh(*p)) {
+  for (Instance* p : I.touched) {
+    uint8_t w = p->col_.where;
+    if ((w == kGrid || w == kLarge || w == kNone) && refresh(*p)) {
       remove_static(p);
       to_mobile(p);
     }
+  }
   I.touched.clear();
 }
 
@@ -469,7 +471,8 @@ void invalidate_all() { detail::ix().valid = false; }
 
 void touch(const Instance& inst) {
   uint8_t w = inst.col_.where;
-  if (w == detail::kGrid || w == detail::kLarge) detail::ix().touched.push_back(const_cast<Instance*>(&inst));
+  if (w == detail::kGrid || w == detail::kLarge || w == detail::kNone)
+    detail::ix().touched.push_back(const_cast<Instance*>(&inst));
 }
 
 void sync() {
