@@ -1,4 +1,4 @@
 #include "gimmicks/objBlock.h"
 
-QLMR_REGISTER(objBlock, d.solid = true; d.depth = -100;);
-QLMR_REGISTER(objPlatform, d.depth = 1;);
+QLMR_REGISTER(objBlock, d.sprite = sprBlockMask; d.solid = true; d.visible = false; d.depth = -100;);
+QLMR_REGISTER(objPlatform, d.sprite = sprPlatform; d.solid = false; d.visible = false; d.depth = 1;);

@@ -1,8 +1,372 @@
 #include "player/player.h"
 
+#include <cmath>
+
+#include "frame/globals.h"
+#include "frame/scripts.h"
+#include "gimmicks/objBetterBlock.h"
+#include "gimmicks/objBlock.h"
+#include "player/effects.h"
+#include "player/lookup.h"
 #include "player/objPlayer.h"
 
-// Least form until the Kid's subsystem fills it in.
-void scrKillPlayer() {
-  engine::with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
+using namespace engine;
+
+namespace {
+
+// Whole-number truth, as operands of && and || count.
+bool whole(double v) { return std::trunc(v) >= 1; }
+
+void jumpSpikes() {
+  kid::withName("objJumpSpike", [](Instance& s) { s.event_user(0); });
 }
+
+void fitToGravity(objPlayer& k) {
+  double g = global.grav;
+  k.vspeed = 0;
+  k.jump = std::fabs(k.jump) * g;
+  k.jump2 = std::fabs(k.jump2) * g;
+  k.gravity = std::fabs(k.gravity) * g;
+  scrSetPlayerMask(k);
+  if (!truth(global.dotkid)) k.y += 4 * g;
+}
+
+}  // namespace
+
+// ---- Jumps and gravity ----------------------------------------------------
+
+void scrPlayerJump(objPlayer& k) {
+  double g = global.grav;
+  if (place_meeting(k, k.x, k.y + g, objBlock::kIndex) || whole(k.onPlatform) ||
+      kid::meet(k, k.x, k.y + g, "objWater")) {
+    k.vspeed = -k.jump;
+    k.djump = 1;
+    kid::play(sndJump);
+    jumpSpikes();
+    if (kid::meet(k, k.x, k.y, "objJeskAngryWater")) k.djump = 0;
+    return;
+  }
+  bool allowed = rgt(k.djump, 0) || kid::meet(k, k.x, k.y + g, "objWater2") || whole(global.infJump) ||
+                 whole(global.debugInfJump);
+  if (!allowed || req(k.numJumps, 1)) return;
+  k.vspeed = -k.jump2;
+  k.sprite_index = sprPlayerJump;
+  kid::play(sndDJump);
+  if (kid::meet(k, k.x, k.y + g, "objWater3") || kid::meet(k, k.x, k.y + g, "objJeskReverseCatharsis"))
+    k.djump = 1;
+  else if (req(k.numJumps, 2))
+    k.djump = 0;
+  else if (req(k.numJumps, 3))
+    k.djump -= 0.5;
+  jumpSpikes();
+}
+
+void scrPlayerVJump(objPlayer& k) {
+  if (k.vspeed * global.grav < 0) k.vspeed *= 0.45;
+}
+
+void scrVPlayerJump(objPlayer& k) {
+  if (!place_meeting(k, k.x, k.y + global.grav, objBlock::kIndex) && !whole(k.onPlatform)) return;
+  scrFlipGrav();
+  k.vspeed = k.jump;
+  kid::play(req(global.grav, -1) ? sndVFlip1 : sndVFlip2);
+  jumpSpikes();
+}
+
+void scrFlipGrav() {
+  if (kid::exists("objYoshiControl")) return;
+  global.grav = -global.grav;
+  with<objPlayer>([](objPlayer& k) {
+    k.djump = 1;
+    fitToGravity(k);
+  });
+}
+
+void scrFlipGravNoDjump() {
+  global.grav = -global.grav;
+  with<objPlayer>([](objPlayer& k) { fitToGravity(k); });
+}
+
+void scrSetPlayerMask(Instance& self) {
+  if (truth(global.dotkid))
+    self.mask_index = sprPlayerMaskDot;
+  else if (req(global.grav, 1))
+    self.mask_index = sprPlayerMask;
+  else
+    self.mask_index = sprPlayerMaskFlip;
+}
+
+// ---- Walls and vines --------------------------------------------------------
+
+namespace {
+
+enum Kind { Wall, Ice, Red, Blue, Yellow, Purple, White, Black, Fire, TJump, KindCount };
+
+struct KindDef {
+  const char* left;
+  const char* right;
+};
+constexpr KindDef kKinds[KindCount] = {
+    {"objWalljumpL", "objWalljumpR"},     {"objIceVineL", "objIceVineR"},
+    {"objRedVineL", "objRedVineR"},       {"objBlueVineL", "objBlueVineR"},
+    {"objYellowVineL", "objYellowVineR"}, {"objPurpleVineL", "objPurpleVineR"},
+    {"objWhiteVineL", "objWhiteVineR"},   {"objBlackVineL", "objBlackVineR"},
+    {"objFireVineL", "objFireVineR"},     {"objWexa_TJumpL", "objWexa_TJumpR"},
+};
+
+struct WallSprites {
+  int slide, jumpoff, dropoff;
+};
+
+void lendTJump(objPlayer& k) {
+  if (!req(k.numJumps, 3)) {
+    if (req(k.tJump, -4)) k.tJump = 1;
+    k.numJumps = 3;
+  }
+  if (req(k.djump, 0)) k.djump += 0.5;
+}
+
+void cling(objPlayer& k, Kind kind, bool left, bool right, const WallSprites& spr) {
+  if (!left && !right) return;
+  if (kind == Yellow) k.gravity = 0;
+  k.xScale = right ? -1 : 1;
+  switch (kind) {
+    case Ice: break;
+    case Red: k.vspeed = -2 * global.grav; break;
+    case Yellow: k.vspeed = 0; break;
+    default: k.vspeed = 2 * global.grav; break;
+  }
+  k.sprite_index = spr.slide;
+  k.image_speed = 0.5;
+
+  bool away = (left && scrButtonCheckPressed(global.rightButton)) ||
+              (right && scrButtonCheckPressed(global.leftButton));
+  if (!away) return;
+  bool jumpoff = scrButtonCheck(global.jumpButton);
+  if (jumpoff) {
+    k.hspeed = right ? -15 : 15;
+    if (kind == Blue) {
+      bool wasNormal = req(global.grav, 1);
+      scrFlipGravNoDjump();
+      k.vspeed = wasNormal ? 9 : -9;
+    } else {
+      if (kind == TJump) lendTJump(k);
+      k.vspeed = -9 * global.grav;
+    }
+    kid::play(sndWallJump);
+    k.sprite_index = spr.jumpoff;
+  } else {
+    k.hspeed = right ? -3 : 3;
+    k.sprite_index = spr.dropoff;
+  }
+  switch (kind) {
+    case Yellow: k.lowGravVine = req(k.vinegrav, 0) ? 0 : 1; break;
+    case Purple:
+      k.lowGravVine = 1;
+      k.vinegrav = 1;
+      break;
+    case White:
+      if (jumpoff) global.vine7 = 1;
+      break;
+    case Black:
+      if (jumpoff) global.vine7 = 0;
+      break;
+    case Fire:
+      k.maxSpeed = 6;
+      k.vinespeed = 1;
+      break;
+    default: break;
+  }
+}
+
+void tJumpReturn(objPlayer& k, bool clearBelow) {
+  auto giveBack = [&] {
+    if (!req(k.numJumps, 2)) k.numJumps = 2;
+    if (k.tJump > 0.5) k.tJump = -4;
+  };
+  if (!clearBelow) giveBack();
+  if (req(k.djump, 0)) giveBack();
+}
+
+}  // namespace
+
+void scrPlayerWallJumps(objPlayer& k) {
+  bool clear = place_free(k, k.x, k.y + global.grav);
+  bool L[KindCount], R[KindCount];
+  for (int i = 0; i < KindCount; ++i) {
+    L[i] = clear && kid::meet(k, k.x - 1, k.y, kKinds[i].left);
+    R[i] = clear && kid::meet(k, k.x + 1, k.y, kKinds[i].right);
+  }
+  bool whiteLive = req(global.vine7, 0), blackLive = req(global.vine7, 1);
+  L[White] = L[White] && whiteLive;
+  R[White] = R[White] && whiteLive;
+  L[Black] = L[Black] && blackLive;
+  R[Black] = R[Black] && blackLive;
+
+  WallSprites spr{sprPlayerSliding, sprPlayerJump, sprPlayerFall};
+  if (kid::isBedoRoom()) {
+    int s = kid::asset("sprBedoPlayerSliding"), j = kid::asset("sprBedoPlayerJump"),
+        f = kid::asset("sprBedoPlayerFall");
+    if (s >= 0 && j >= 0 && f >= 0) spr = {s, j, f};
+  }
+
+  k.vineTimer += 1;
+  for (int i = Wall; i <= Purple; ++i) cling(k, static_cast<Kind>(i), L[i], R[i], spr);
+
+  if (req(k.vinegrav, 1) && req(mod(k.vineTimer, 10), 1) && global.psys >= 0)
+    part_particles_create(global.psys, k.x, k.y, global.vinePart, 2);
+
+  if (place_meeting(k, k.x, k.y + global.grav, objBlock::kIndex) || truth(k.onPlatform)) {
+    if (req(k.vinegrav, 1)) {
+      k.lowGravVine = 0;
+      k.vinegrav = 0;
+    }
+    if (req(k.vinespeed, 1)) {
+      k.maxSpeed = 3;
+      k.vinespeed = 0;
+    }
+  }
+
+  for (int i = White; i <= Fire; ++i) cling(k, static_cast<Kind>(i), L[i], R[i], spr);
+  if (L[TJump] || R[TJump])
+    cling(k, TJump, L[TJump], R[TJump], spr);
+  else if (whole(k.tJump))
+    tJumpReturn(k, clear);
+
+  if (whole(k.tJump) && req(mod(k.vineTimer, 10), 1) && global.ssys >= 0)
+    part_particles_create(global.ssys, k.x, k.y, global.tJumpPart, 2);
+  if (req(k.vinespeed, 1) && req(mod(k.vineTimer, 3), 1)) {
+    int fire = kid::obj("objFirePart");
+    if (fire >= 0) instance_create(k.x, k.y, fire);
+  }
+}
+
+// ---- Shooting -----------------------------------------------------------------
+
+double scrPlayerShoot(Instance& shooter) {
+  if (kid::isDravelRoom()) return 0;
+  if (kid::exists("objYoshiControl")) {
+    kid::play(sndShoot);
+    kid::play(sndDeath);
+    kid::withName("objYoshiControl", [](Instance& y) { y.instance_destroy(); });
+    objPlayer* k = shooter.as<objPlayer>();
+    if (!k) k = first<objPlayer>();
+    Instance& kidInst = k ? static_cast<Instance&>(*k) : shooter;
+    kidInst.mask_index = sprPlayerMask;
+    kidInst.y -= 20 * global.grav;
+    int dead = kid::obj("objYoshiDead");
+    if (dead >= 0) {
+      Instance* d = instance_create(kidInst.x, kidInst.y, dead);
+      if (objPlayer* s = shooter.as<objPlayer>()) s->a = d ? d->id : noone;
+      if (d && k) d->image_xscale = k->xScale;
+    }
+    if (k) {
+      k->maxSpeed = 3;
+      k->maxVspeed = 9;
+      k->jump = 8.5 * global.grav;
+      k->djump = 1;
+    }
+    return 0;
+  }
+  if (instance_number<objBullet>() <= 3) {
+    double by = shooter.y;
+    if (truth(global.dotkid)) by -= 2 * global.grav;
+    objBullet* b = instance_create<objBullet>(shooter.x, by);
+    kid::play(sndShoot);
+    if (b && kid::inRoom("rWexa_Tower")) event_perform(*b, EventType::Step, 0);
+  }
+  return 0;
+}
+
+// ---- Block tests --------------------------------------------------------------
+
+namespace {
+Instance* resolve(double inst) {
+  Instance* i = find_instance(inst);
+  return (i && !i->destroyed()) ? i : nullptr;
+}
+double selfId() {
+  Instance* s = current_self();
+  return s ? s->id : noone;
+}
+}  // namespace
+
+bool scrIsBetterBlock(double inst) {
+  Instance* i = resolve(inst);
+  return i && object_is_ancestor_or_self(i->object_index, objBetterBlock::kIndex);
+}
+bool scrIsBetterBlock() { return scrIsBetterBlock(selfId()); }
+
+bool scrIsBetterPlatform(double inst) {
+  Instance* i = resolve(inst);
+  int k = kid::obj("objBetterMovingPlatform");
+  return i && k >= 0 && object_is_ancestor_or_self(i->object_index, k);
+}
+bool scrIsBetterPlatform() { return scrIsBetterPlatform(selfId()); }
+
+bool scrIsBlock(double inst) {
+  Instance* i = resolve(inst);
+  if (!i) return false;
+  if (i->solid) return true;
+  return scrIsBetterBlock(inst);
+}
+bool scrIsBlock() { return scrIsBlock(selfId()); }
+
+double scrMoveContactObject(Instance& self, double xamt, double yamt, double limit, double target) {
+  if (limit < 0) return noone;
+  double n = std::ceil(limit);
+  for (double i = 0; i <= n; i += 1) {
+    double px = self.x + xamt * i, py = self.y + yamt * i;
+    if (place_meeting(self, px, py, target)) {
+      Instance* hit = instance_place(self, px, py, target);
+      if (i > 0) {
+        self.x += xamt * (i - 1);
+        self.y += yamt * (i - 1);
+      }
+      return hit ? hit->id : noone;
+    }
+  }
+  self.x += xamt * limit;
+  self.y += yamt * limit;
+  return noone;
+}
+
+// ---- Hat ----------------------------------------------------------------------
+
+double playerHatReposition(objPlayer& k) {
+  if (req(k.hat_sprite, -1)) return 0;
+  double g = global.grav;
+  k.hat_x = engine::round(k.x);
+  k.hat_y = engine::round(k.y);
+  if (req(g, -1)) k.hat_y += 1;
+  if (kid::exists("objYoshiControl")) {
+    k.hat_x += k.hat_yoshi_x_offset * k.xScale;
+    k.hat_y += k.hat_yoshi_y_offset * g;
+  }
+  if (k.sprite_index == sprPlayerIdle) {
+    if (std::floor(mod(k.image_index, 4)) == 1) k.hat_y += k.image_yscale * g;
+  } else if (k.sprite_index == sprPlayerJump) {
+    k.hat_y -= k.image_yscale * 2 * g;
+  } else if (k.sprite_index == sprPlayerFall || k.sprite_index == sprPlayerSliding) {
+    k.hat_y += k.image_yscale * g;
+  } else if (k.sprite_index == sprPlayerRunning) {
+    k.hat_x += k.xScale;
+  }
+  return 0;
+}
+
+// ---- Grapple hooks: what the Kid needs of them outside the grapple stage -------
+
+__attribute__((weak)) void scrGUKGrapplePlayerInit(objPlayer& k) {
+  k.isswing = k.hook_dir = k.reel = k.len = k.dir = k.grplAngVel = k.prevGrplAngVel = k.hadDjump = 0;
+}
+__attribute__((weak)) void scrGUKGrapplePlayerDestroy(objPlayer&) {
+  kid::withName("objGrappleHook", [](Instance& h) { h.instance_destroy(); });
+}
+__attribute__((weak)) void scrGUKGrapplePlayerStep1(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerStep2(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerStep3(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerStep4(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerStep5(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerBlock(objPlayer&) {}
+__attribute__((weak)) void scrGUKGrapplePlayerEndStep(objPlayer&) {}

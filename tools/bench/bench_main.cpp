@@ -1,4 +1,4 @@
-// Entry point of the benchmark program; the benchmarks live in the other files here.
+// The one entry point of the benchmark program; benchmarks live in the other files here.
 #include <benchmark/benchmark.h>
 
 BENCHMARK_MAIN();
