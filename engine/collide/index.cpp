@@ -41,6 +41,16 @@ struct KindInfo {
   std::vector<Instance*> mobile;
 };
 
+// A still instance's entry in a cell: its box and kind, so most candidates are
+// turned away without touching the instance; (c0, r0) is its first cell, which
+// keeps an instance spanning several cells from being reported twice.
+struct Entry {
+  int l, t, r, b;
+  int16_t c0, r0;
+  int ord;
+  Instance* p;
+};
+
 struct Index {
   bool valid = false;
   uint64_t step = ~0ull;
@@ -49,12 +59,11 @@ struct Index {
   uint32_t gen = 0;
   double rw = -1, rh = -1;
   int nx = 1, ny = 1;
-  std::vector<std::vector<Instance*>> cells;
+  std::vector<std::vector<Entry>> cells;
   std::vector<Instance*> large, mobile;
   std::vector<Instance*> pending;  // static instances seen changed by a query
   std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
   uint64_t members_ver = 1, mobile_ver = 1;
-  uint32_t stamp = 0;
   // Dense object numbering.
   std::vector<int> ord_of;                      // object index -> ordinal
   std::unordered_map<int, int> ord_of_far;      // for indices beyond ord_of
@@ -65,10 +74,8 @@ struct Index {
   KindInfo all_kind;
 };
 
-Index& ix() {
-  static Index s;
-  return s;
-}
+Index g_index;
+inline Index& ix() { return g_index; }
 
 int ordinal(int obj) {
   Index& I = ix();
@@ -145,8 +152,10 @@ void update_mobile(KindInfo& k) {
     if (kind_has(k, ordinal_of(i))) k.mobile.push_back(i);
 }
 
-int cell_x(int px) { return std::clamp(static_cast<int>(std::floor(px / double(kCell))), 0, ix().nx - 1); }
-int cell_y(int py) { return std::clamp(static_cast<int>(std::floor(py / double(kCell))), 0, ix().ny - 1); }
+// Pixels are far inside the int range, and >> floors negative ones too.
+inline int cell_x(int px) { return std::clamp(px >> 6, 0, g_index.nx - 1); }
+inline int cell_y(int py) { return std::clamp(py >> 6, 0, g_index.ny - 1); }
+static_assert(kCell == 64, "cell_x and cell_y shift by 6");
 
 void list_add(std::vector<Instance*>& v, Instance* i) {
   i->col_.slot = static_cast<int>(v.size());
@@ -176,8 +185,9 @@ void insert_static(Instance* i) {
     return;
   }
   g.where = kGrid;
+  const Entry e{g.l, g.t, g.r, g.b, static_cast<int16_t>(g.c0), static_cast<int16_t>(g.r0), ordinal_of(i), i};
   for (int r = g.r0; r <= g.r1; ++r)
-    for (int c = g.c0; c <= g.c1; ++c) I.cells[static_cast<size_t>(r * I.nx + c)].push_back(i);
+    for (int c = g.c0; c <= g.c1; ++c) I.cells[static_cast<size_t>(r * I.nx + c)].push_back(e);
 }
 
 void remove_static(Instance* i) {
@@ -187,7 +197,7 @@ void remove_static(Instance* i) {
     for (int r = g.r0; r <= g.r1; ++r)
       for (int c = g.c0; c <= g.c1; ++c) {
         auto& v = I.cells[static_cast<size_t>(r * I.nx + c)];
-        auto it = std::find(v.begin(), v.end(), i);
+        auto it = std::find_if(v.begin(), v.end(), [i](const Entry& e) { return e.p == i; });
         if (it != v.end()) {
           *it = v.back();
           v.pop_back();
@@ -328,11 +338,13 @@ void unstick() {
       to_mobile(p);
     }
   I.pending.clear();
-  for (Instance* p : I.touched)
-    if ((p->col_.where == kGrid || p->col_.where == kLarge) && refresh(*p)) {
+  for (Instance* p : I.touched) {
+    uint8_t w = p->col_.where;
+    if ((w == kGrid || w == kLarge || w == kNone) && refresh(*p)) {
       remove_static(p);
       to_mobile(p);
     }
+  }
   I.touched.clear();
 }
 
@@ -359,15 +371,6 @@ void ensure() {
     I.step = st;
     step_sync();
   }
-}
-
-uint32_t next_stamp() {
-  Index& I = ix();
-  if (++I.stamp == 0) {
-    for (Instance* i : all_instances()) i->col_.stamp = 0;
-    I.stamp = 1;
-  }
-  return I.stamp;
 }
 
 inline bool box_meets(const Geo& g, int l, int t, int r, int b) {
@@ -417,22 +420,33 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const uint32_t stamp = next_stamp();
-  auto consider = [&](Instance* i, bool is_static) {
-    Geo& g = i->col_;
-    if (g.stamp == stamp) return;
-    g.stamp = stamp;
-    if (!live(i) || !kind_has(k, ordinal_of(i))) return;
-    if (refresh(*i) && is_static) I.pending.push_back(i);
-    if (box_meets(g, l, t, r, b)) out.push_back(i);
-  };
   const int c0 = cell_x(l), c1 = cell_x(r), r0 = cell_y(t), r1 = cell_y(b);
   for (int y = r0; y <= r1; ++y)
     for (int x = c0; x <= c1; ++x)
-      for (Instance* i : I.cells[static_cast<size_t>(y * I.nx + x)]) consider(i, true);
-  for (Instance* i : I.large) consider(i, true);
+      for (const Entry& e : I.cells[static_cast<size_t>(y * I.nx + x)]) {
+        if (e.l > r || e.r < l || e.t > b || e.b < t) continue;
+        if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
+        if (!kind_has(k, e.ord)) continue;
+        Instance* i = e.p;
+        if (!live(i)) continue;
+        if (refresh(*i)) {
+          I.pending.push_back(i);
+          if (!box_meets(i->col_, l, t, r, b)) continue;
+        }
+        out.push_back(i);
+      }
+  auto consider = [&](Instance* i) {
+    if (!live(i) || !kind_has(k, ordinal_of(i))) return;
+    refresh(*i);
+    if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+  };
+  for (Instance* i : I.large) {
+    bool moved = !current(*i);
+    consider(i);
+    if (moved) I.pending.push_back(i);
+  }
   update_mobile(k);
-  for (Instance* i : k.mobile) consider(i, false);
+  for (Instance* i : k.mobile) consider(i);
 }
 
 void members(const Target& tg, std::vector<Instance*>& out) {
@@ -457,7 +471,8 @@ void invalidate_all() { detail::ix().valid = false; }
 
 void touch(const Instance& inst) {
   uint8_t w = inst.col_.where;
-  if (w == detail::kGrid || w == detail::kLarge) detail::ix().touched.push_back(const_cast<Instance*>(&inst));
+  if (w == detail::kGrid || w == detail::kLarge || w == detail::kNone)
+    detail::ix().touched.push_back(const_cast<Instance*>(&inst));
 }
 
 void sync() {

@@ -300,12 +300,7 @@ Instance* collision_rectangle(double x1, double y1, double x2, double y2, double
   int l, t, r, b;
   pixel_box(x1, y1, x2, y2, l, t, r, b);
   return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
-    if (!prec || g.kind == 1) return true;  // the box already meets
-    const int l2 = std::max(l, g.l), r2 = std::min(r, g.r), t2 = std::max(t, g.t), b2 = std::min(b, g.b);
-    for (int py = t2; py <= b2; ++py)
-      for (int px = l2; px <= r2; ++px)
-        if (covers(g, px, py)) return true;
-    return false;
+    return !prec || collide::detail::any_covered(g, l, t, r, b);  // without prec the box already meets
   });
 }
 

@@ -49,6 +49,34 @@ class cBouncer : public Instance {
 };
 QLMR_REGISTER(cBouncer, d.sprite = kDot;);
 
+// Stops against solids the way the Kid does in his collision event with blocks.
+class cLander : public Instance {
+  QLMR_OBJECT(cLander, Instance, 95007)
+ public:
+  int hits = 0;
+  void col_block(cBlock&) {
+    ++hits;
+    if (!engine::place_free(*this, x + hspeed, y)) {
+      engine::move_contact_solid(*this, hspeed <= 0 ? 180 : 0, std::fabs(hspeed));
+      hspeed = 0;
+    }
+    if (!engine::place_free(*this, x, y + vspeed)) {
+      engine::move_contact_solid(*this, vspeed <= 0 ? 90 : 270, std::fabs(vspeed));
+      vspeed = 0;
+    }
+    if (!engine::place_free(*this, x + hspeed, y + vspeed)) hspeed = 0;
+  }
+};
+QLMR_REGISTER(cLander, d.sprite = kKid; d.collide(&cLander::col_block););
+
+class cBumper : public Instance {  // has a collision event with blocks that does nothing
+  QLMR_OBJECT(cBumper, Instance, 95008)
+ public:
+  int hits = 0;
+  void col_block(cBlock&) { ++hits; }
+};
+QLMR_REGISTER(cBumper, d.sprite = kKid; d.collide(&cBumper::col_block););
+
 class CollideWorld : public fx::EngineTest {
  protected:
   void SetUp() override {
@@ -330,6 +358,46 @@ TEST_F(CollideWorld, IndexFollowsMovesAndCreations) {
   big->x = 0, big->y = 0;
   fx::step(1);
   EXPECT_TRUE(engine::place_meeting(*kid, 700, 500, cBlock::kIndex));
+}
+
+}  // namespace
+
+namespace {
+
+// The step loop's solid rule with the queries: put back, stop flush.
+TEST_F(CollideWorld, SolidPutBackAndLanding) {
+  struct Case {
+    double x, y, hs, vs;
+    int steps;
+    double ex, ey;
+  } cases[] = {
+      // Each lands on a single block of the floor or the wall.
+      {112, 300, 0, 7, 3, 112, 311},          // falls onto the floor: top - 9
+      {112.5, 300.5, 0, 7, 3, 112.5, 311.5},  // fractions kept; 311.5 rounds down, so flush
+      {300, 112, 3, 0, 6, 314, 112},          // runs into the wall: left - 6
+      {300.5, 112, 3, 0, 6, 314.5, 112},
+  };
+  for (const auto& c : cases) {
+    fx::reset();
+    ASSERT_TRUE(fx::start(fx::room("rBox", box_room)));
+    auto* k = engine::instance_create<cLander>(c.x, c.y);
+    k->hspeed = c.hs;
+    k->vspeed = c.vs;
+    fx::step(c.steps);
+    SCOPED_TRACE(testing::Message() << "from " << c.x << "," << c.y << " speed " << c.hs << "," << c.vs);
+    EXPECT_DOUBLE_EQ(k->x, c.ex);
+    EXPECT_DOUBLE_EQ(k->y, c.ey);
+    EXPECT_GT(k->hits, 0);
+    EXPECT_TRUE(engine::place_free(*k, k->x, k->y));
+  }
+  // A handler that leaves the speed as it was: put back to the previous place each step.
+  fx::reset();
+  ASSERT_TRUE(fx::start(fx::room("rBox", box_room)));
+  auto* b = engine::instance_create<cBumper>(112, 307);
+  b->vspeed = 7;
+  fx::step(3);
+  EXPECT_DOUBLE_EQ(b->y, 307);
+  EXPECT_EQ(b->hits, 3);  // one event a step
 }
 
 }  // namespace
