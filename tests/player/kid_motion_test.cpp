@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "player/kid_helpers.h"
+#include "player/vine_standins.h"
 
 using namespace kidtest;
 
 namespace {
-
-// Stand-ins for the placed wall-jump walls, known to the Kid by their names.
-class objWalljumpR : public engine::Instance {
-  QLMR_OBJECT(objWalljumpR, engine::Instance, 256)
-};
 
 struct Expect {
   int step;
@@ -135,4 +131,3 @@ INSTANTIATE_TEST_SUITE_P(Steps, KidMotion, ::testing::ValuesIn(cases()),
 
 }  // namespace
 
-QLMR_REGISTER(objWalljumpR, d.sprite = sprBlockMask; d.visible = false; d.depth = 11;);
