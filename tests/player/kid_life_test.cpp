@@ -174,6 +174,75 @@ TEST_F(KidLife, GameOverScreenAnimates) {
   EXPECT_NEAR(g->restart_alpha, 1, 1e-9);
 }
 
+TEST_F(KidLife, HitPointsSpareHimUntilTheLast) {
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(kidRoom("rKidHp", floorRoom(), 100, 567)));
+  objPlayer* k = kid();
+  EXPECT_DOUBLE_EQ(k->max_hp, 0) << "his room start gives hit points only in the final boss's room";
+  k->hp = k->max_hp = 3;
+  scrKillPlayer();
+  EXPECT_DOUBLE_EQ(k->hp, 2);
+  EXPECT_DOUBLE_EQ(k->hp_iframes, 80);
+  EXPECT_DOUBLE_EQ(k->hp_showtime, 70);
+  scrKillPlayer();
+  EXPECT_DOUBLE_EQ(k->hp, 2) << "spared while flashing";
+  fx::step(4);
+  EXPECT_DOUBLE_EQ(k->image_alpha, -1) << "hidden when the count falls to 76";
+  EXPECT_DOUBLE_EQ(k->hp_showtime, 66) << "the hearts count down as he is drawn";
+  fx::step(76);
+  EXPECT_DOUBLE_EQ(k->hp_iframes, 0);
+  EXPECT_DOUBLE_EQ(k->image_alpha, 1);
+  scrKillPlayer();
+  ASSERT_EQ(kid(), k);
+  EXPECT_DOUBLE_EQ(k->hp, 1);
+  EXPECT_EQ(global.death, 0);
+  fx::step(80);
+  scrKillPlayer();
+  EXPECT_EQ(kid(), nullptr);
+  EXPECT_EQ(global.death, 1);
+}
+
+TEST_F(KidLife, PlayerStartMakesOneKidAndHisCreationSaves) {
+  global.gameStarted = 1;
+  global.autosave = 1;
+  int r = fx::room("rKidStart", [](engine::RoomDef& d) {
+    lay(d, floorRoom());
+    d.place<objPlayerStart>(32, 544);
+    d.place<objPlayerStart>(320, 544);
+  });
+  ASSERT_TRUE(fx::start(r));
+  ASSERT_EQ(engine::instance_number<objPlayer>(), 1);
+  objPlayer* k = kid();
+  EXPECT_DOUBLE_EQ(k->x, 49);
+  EXPECT_DOUBLE_EQ(k->y, 567);
+  EXPECT_DOUBLE_EQ(k->max_hp, 0);
+  EXPECT_EQ(global.autosave, 0);
+  EXPECT_EQ(global.savePlayerX, 49);
+  EXPECT_EQ(global.savePlayerY, 567);
+}
+
+TEST_F(KidLife, BloodSticksToTheBlocksItHits) {
+  int r = fx::room("rKidBlood", [](engine::RoomDef& d) {
+    lay(d, floorRoom());
+    d.place<objBloodEmitter>(400, 500);
+  });
+  ASSERT_TRUE(fx::start(r, 7));
+  fx::step(1);
+  EXPECT_EQ(engine::instance_number<objBlood>(), 40);
+  fx::step(19);
+  EXPECT_EQ(engine::instance_number<objBloodEmitter>(), 0);
+  EXPECT_EQ(engine::instance_number<objBlood>(), 19 * 40 - 0) << "each droplet still in the room";
+  fx::step(300);
+  int stuck = 0;
+  for (engine::Instance* b : engine::instances_of(objBlood::kIndex)) {
+    EXPECT_DOUBLE_EQ(b->speed, 0);
+    EXPECT_FALSE(engine::place_meeting(*b, b->x, b->y, objBlock::kIndex));
+    stuck += engine::place_meeting(*b, b->x, b->y + 1, objBlock::kIndex);
+  }
+  EXPECT_GT(stuck, 0);
+  EXPECT_EQ(stuck, engine::instance_number<objBlood>()) << "what stayed in the room lies on the floor";
+}
+
 TEST_F(KidLife, DumpNamesHisVariables) {
   ASSERT_TRUE(fx::start(kidRoom("rKidDump", floorRoom(), 100, 567)));
   fx::step();
