@@ -1,3 +1,3 @@
 #include "gimmicks/objPlayerKiller.h"
 
-QLMR_REGISTER(objPlayerKiller, d.depth = 10;);
+QLMR_REGISTER(objPlayerKiller, d.sprite = sprPlayerKiller; d.depth = 0;);
