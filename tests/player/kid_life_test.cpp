@@ -243,6 +243,30 @@ TEST_F(KidLife, BloodSticksToTheBlocksItHits) {
   EXPECT_EQ(stuck, engine::instance_number<objBlood>()) << "what stayed in the room lies on the floor";
 }
 
+TEST_F(KidLife, HitPointsOnEnteringTheFinalBossRoom) {
+  ASSERT_TRUE(fx::start(kidRoom("rKidToBoss", floorRoom(), 100, 567)));
+  EXPECT_DOUBLE_EQ(kid()->max_hp, 0);
+  engine::room_goto(engine::room_get_index("rFinalBoss"));
+  fx::step();
+  ASSERT_NE(kid(), nullptr) << "he is persistent";
+  EXPECT_DOUBLE_EQ(kid()->max_hp, 3);
+  EXPECT_DOUBLE_EQ(kid()->hp, 3);
+}
+
+TEST_F(KidLife, DotKidHasTheTinyMaskAndNoFlipShift) {
+  global.dotkid = 1;
+  ASSERT_TRUE(fx::start(kidRoom("rKidDot", floorRoom(), 100, 500)));
+  objPlayer* k = kid();
+  EXPECT_EQ(k->mask_index, sprPlayerMaskDot);
+  double y = k->y;
+  scrFlipGrav();
+  EXPECT_DOUBLE_EQ(k->y, y);
+  EXPECT_EQ(k->mask_index, sprPlayerMaskDot);
+  scrPlayerShoot(*k);
+  ASSERT_NE(engine::first<objBullet>(), nullptr);
+  EXPECT_DOUBLE_EQ(engine::first<objBullet>()->y, y + 2) << "two pixels below him while flipped";
+}
+
 TEST_F(KidLife, DumpNamesHisVariables) {
   ASSERT_TRUE(fx::start(kidRoom("rKidDump", floorRoom(), 100, 567)));
   fx::step();
