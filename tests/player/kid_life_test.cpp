@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "gimmicks/block_simple.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/kid_helpers.h"
 
@@ -265,6 +266,31 @@ TEST_F(KidLife, DotKidHasTheTinyMaskAndNoFlipShift) {
   scrPlayerShoot(*k);
   ASSERT_NE(engine::first<objBullet>(), nullptr);
   EXPECT_DOUBLE_EQ(engine::first<objBullet>()->y, y + 2) << "two pixels below him while flipped";
+}
+
+TEST_F(KidLife, SlipBlocksAndConveyorsUnderHisFeet) {
+  std::vector<std::string> rows(18, ".........................");
+  rows.push_back("IIIIIIIIIIIIIIIIIIIIIIIII");
+  ASSERT_TRUE(fx::start(kidRoom("rKidIce", rows, 100, 567, {}, {{'I', objSlipBlock::kIndex}})));
+  for (int s = 1; s <= 15; ++s) {
+    keys.set("R");
+    fx::step();
+    EXPECT_NEAR(kid()->hspeed, engine::min(0.2 * s, 3), 1e-9) << "step " << s;
+  }
+  run(std::vector<std::string>(14, ""));
+  EXPECT_NEAR(kid()->hspeed, 0.2, 1e-9);
+  run({""});
+  EXPECT_DOUBLE_EQ(kid()->hspeed, 0);
+
+  fx::reset();
+  global = Globals{};
+  rows.back() = "LLLLLLLLLLLLLLLLLLLLLLLLL";
+  ASSERT_TRUE(fx::start(kidRoom("rKidBelt", rows, 400, 567, {}, {{'L', objSlideBlockL::kIndex}})));
+  run({"", ""});
+  double x = kid()->x;
+  run({""});
+  EXPECT_DOUBLE_EQ(kid()->x, x - 2);
+  EXPECT_DOUBLE_EQ(kid()->hspeed, -2);
 }
 
 TEST_F(KidLife, DumpNamesHisVariables) {
