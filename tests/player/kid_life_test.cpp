@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "frame/objects.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/kid_helpers.h"
@@ -129,6 +130,12 @@ TEST_F(KidLife, FirstTouchOfAKillerKillsWithGameOver) {
   EXPECT_EQ(global.attemptDeath, 1);
   EXPECT_EQ(global.stageDeath[42], 1);
   EXPECT_EQ(global.noPause, 1);
+  objMirvoParticle* splat = engine::first<objMirvoParticle>();
+  ASSERT_NE(splat, nullptr) << "a blood splatter where he died";
+  EXPECT_EQ(splat->sprite_index, sprMirvoPlayerBloodSplatter);
+  EXPECT_DOUBLE_EQ(splat->image_xscale, 2);
+  EXPECT_DOUBLE_EQ(splat->depth, -999);
+  EXPECT_DOUBLE_EQ(splat->end_on_last_frame, 1);
   run({"", ""});
   EXPECT_EQ(global.death, 1) << "dies once";
 }
