@@ -311,3 +311,21 @@ int timeline_asset_count() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void RoomDef::grid(const std::vector<std::string>& rows, const std::vector<std::pair<char, int>>& legend,
+                   double cell, double ox, double oy) {
+  for (size_t r = 0; r < rows.size(); ++r)
+    for (size_t c = 0; c < rows[r].size(); ++c) {
+      char ch = rows[r][c];
+      if (ch == '.' || ch == ' ') continue;
+      for (auto& [k, obj] : legend)
+        if (k == ch) {
+          place_index(obj, ox + static_cast<double>(c) * cell, oy + static_cast<double>(r) * cell);
+          break;
+        }
+    }
+}
+
+}  // namespace engine

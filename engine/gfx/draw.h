@@ -2,6 +2,7 @@
 // Drawing functions game code calls. Headless they do nothing (but keep state
 // such as colour, alpha, font and alignment so reads stay consistent).
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,7 @@ void draw_background_ext(int bg, double x, double y, double xs, double ys, doubl
 void draw_background_stretched(int bg, double x, double y, double w, double h);
 void draw_background_tiled(int bg, double x, double y);
 void draw_background_part(int bg, double left, double top, double w, double h, double x, double y);
+void draw_background_tiled_ext(int bg, double x, double y, double xs, double ys, int col, double alpha);
 
 void draw_point(double x, double y);
 void draw_line(double x1, double y1, double x2, double y2);
@@ -66,6 +68,10 @@ void draw_roundrect_ext(double x1, double y1, double x2, double y2, double rx, d
 void draw_circle(double x, double y, double r, bool outline);
 void draw_circle_colour(double x, double y, double r, int c1, int c2, bool outline);
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline);
+void draw_ellipse_colour(double x1, double y1, double x2, double y2, int c1, int c2, bool outline);
+inline void draw_ellipse_color(double x1, double y1, double x2, double y2, int c1, int c2, bool outline) {
+  draw_ellipse_colour(x1, y1, x2, y2, c1, c2, outline);
+}
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
 void draw_triangle_colour(double x1, double y1, double x2, double y2, double x3, double y3, int c1, int c2,
                           int c3, bool outline);
@@ -93,6 +99,8 @@ void draw_set_font(int font);
 int draw_get_font();
 void draw_set_halign(int h);
 void draw_set_valign(int v);
+int draw_get_halign();
+int draw_get_valign();
 void draw_text(double x, double y, const std::string& s);
 void draw_text_ext(double x, double y, const std::string& s, double sep, double w);
 void draw_text_transformed(double x, double y, const std::string& s, double xs, double ys, double angle);
@@ -114,9 +122,11 @@ constexpr int bm_zero = 1, bm_one = 2, bm_src_colour = 3, bm_inv_src_colour = 4,
 void draw_set_blend_mode(int mode);
 void draw_set_blend_mode_ext(int src, int dst);
 void draw_set_colour_write_enable(bool r, bool g, bool b, bool a);
+void draw_enable_alphablend(bool on);
 void draw_set_alpha_test(bool on);
 void draw_set_alpha_test_ref_value(double v);
 void texture_set_interpolation(bool linear);
+void texture_set_interpolation_ext(int sampler, bool linear);
 void texture_set_repeat(bool repeat);
 
 // Surfaces: ids as reals; -1 when none. A surface can be lost; test surface_exists.
@@ -147,7 +157,11 @@ void application_surface_draw_enable(bool on);
 void application_surface_enable(bool on);
 bool surface_save(double s, const std::string& file);
 
-// Shaders: asset ids from the manifests; uniforms by name.
+// Shaders: asset ids from the manifests; uniforms by name. Sources are GLSL 330
+// core in assets/shaders/<name>.vsh/.fsh. Vertex inputs: a_pos (vec2), a_uv
+// (vec2), a_colour (vec4); uniform mat4 u_proj; the base texture is
+// sampler2D u_tex. A missing .vsh gets the default one, which passes v_uv and
+// v_colour on; a missing .fsh draws like no shader at all.
 void shader_set(int shader);
 void shader_reset();
 int shader_current();
@@ -192,6 +206,11 @@ extern bool background_htiled[8], background_vtiled[8];
 extern int background_blend[8];
 double background_get_width(int bg);
 double background_get_height(int bg);
+bool background_exists(int bg);
+// Makes `dst` show the image `src` shows (tiles and slots using dst follow).
+void background_assign(int dst, int src);
+int background_duplicate(int bg);  // a new id showing bg's current image
+void background_delete(int bg);    // only duplicates can go
 
 // Tiles at run time.
 double tile_add(int bg, double left, double top, double w, double h, double x, double y, double depth);
@@ -205,6 +224,12 @@ void tile_set_background(double id, int bg);
 void tile_layer_set_background(double depth, int bg);  // swap the sheet of a layer
 void tile_set_alpha(double id, double a);
 void tile_set_visible(double id, bool v);
+int tile_get_background(double id);
+double tile_get_x(double id);
+double tile_get_y(double id);
+double tile_get_depth(double id);
+std::vector<double> tile_get_ids();
+std::vector<double> tile_get_ids_at_depth(double depth);
 
 // Display and window.
 double display_get_width();
@@ -218,10 +243,13 @@ bool window_get_fullscreen();
 void window_set_size(double w, double h);
 double window_get_width();
 double window_get_height();
+double window_get_x();
+double window_get_y();
 void window_set_position(double x, double y);
 void window_center();
 void window_set_caption(const std::string& s);
 std::string window_get_caption();
+constexpr int cr_default = 0, cr_none = -1, cr_arrow = -2;
 void window_set_cursor(int cursor);
 double current_time();  // milliseconds since start (fixed per step headless)
 
@@ -233,6 +261,7 @@ double sprite_get_yoffset(int spr);
 double sprite_get_number(int spr);
 double sprite_get_speed(int spr);
 bool sprite_exists(int spr);
+void sprite_set_offset(int spr, double x, double y);
 std::string sprite_get_name(int spr);
 
 // Particles.

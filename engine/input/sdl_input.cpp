@@ -141,6 +141,11 @@ void input_handle_sdl_event(const void* sdl_event) {
       // Repeats only matter after io_clear, where they bring a held key back.
       set_key(key_from_sdl(e.key.keysym.scancode, e.key.keysym.sym), e.type == SDL_KEYDOWN);
       break;
+    case SDL_WINDOWEVENT:
+      // Keys let go while another window has the focus never report their release.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        for (int k = 2; k < 256; ++k) set_key(k, false);
+      break;
     case SDL_CONTROLLERDEVICEADDED: open_device(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: close_device(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/value.h"
 #include "engine/io/files.h"
 #include "engine/io/io_internal.h"
 
@@ -88,18 +89,8 @@ long long to_index(double v) {
 
 }  // namespace
 
-std::string string(double v) {
-  if (std::isnan(v)) return "NaN";
-  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-  char buf[400];
-  if (v == std::trunc(v)) {
-    std::snprintf(buf, sizeof buf, "%.0f", v == 0 ? 0.0 : v);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    if (std::string(buf) == "-0.00") return "0.00";
-  }
-  return buf;
-}
+// One formatting for string() and Value text: the core's.
+std::string string(double v) { return real_to_string(v); }
 
 std::string string_upper(const std::string& s) {
   std::string r = s;

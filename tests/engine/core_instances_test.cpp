@@ -101,6 +101,17 @@ TEST_F(With, SnapshotSkipsNewAndDestroyed) {
   EXPECT_EQ(engine::instance_number<wItem>(), 3);
 }
 
+TEST_F(With, GridPlacesRowByRow) {
+  int r = fx::room("rGrid", [](engine::RoomDef& d) {
+    d.grid({"#.x", " #"}, {{'#', wItem::kIndex}, {'x', wSub::kIndex}}, 32, 100, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  std::vector<std::pair<double, double>> at;
+  for (engine::Instance* i : engine::all_instances()) at.push_back({i->x, i->y});
+  EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{100, 0}, {164, 0}, {132, 32}}));
+  EXPECT_EQ(engine::instance_number<wSub>(), 1);
+}
+
 TEST_F(With, FirstAndReadFirstWhenNone) {
   int r = fx::room("rEmpty", [](engine::RoomDef&) {});
   ASSERT_TRUE(fx::start(r));

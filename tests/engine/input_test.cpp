@@ -180,4 +180,15 @@ TEST_F(Input, SdlKeyEventsReachTheState) {
   input_handle_sdl_event(&e);
   input_begin_step();
   EXPECT_TRUE(keyboard_check_released(vk_lshift));
+
+  // Losing the focus lets go of every key.
+  keyboard_key_press('Z');
+  input_begin_step();
+  SDL_Event f{};
+  f.type = SDL_WINDOWEVENT;
+  f.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  input_handle_sdl_event(&f);
+  input_begin_step();
+  EXPECT_TRUE(keyboard_check_released('Z'));
+  EXPECT_FALSE(keyboard_check(vk_anykey));
 }

@@ -1,0 +1,345 @@
+// The device side: sample sources (decoded WAV/OGG, streamed OGG, generated
+// placeholders) and the SDL callback that mixes every voice.
+#include <SDL.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_internal.h"
+#include "engine/io/files.h"
+
+namespace engine {
+
+namespace audio {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Files above this size (or music) are streamed instead of decoded whole.
+constexpr std::uintmax_t kStreamAbove = 1 << 20;
+
+uint32_t name_hash(const std::string& s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+bool ends_with(const std::string& s, const char* ext) {
+  size_t n = std::strlen(ext);
+  if (s.size() < n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != ext[i]) return false;
+  return true;
+}
+
+// Interleaved stereo floats at their own rate.
+class PcmSource : public Source {
+ public:
+  PcmSource(std::vector<float> data, int rate) : d_(std::move(data)), rate_(rate) {}
+  void sample(double t, float& l, float& r) override {
+    double f = t * rate_;
+    size_t frames = d_.size() / 2;
+    if (f < 0 || frames == 0) return void(l = r = 0);
+    size_t i = static_cast<size_t>(f);
+    if (i >= frames) return void(l = r = 0);
+    size_t j = i + 1 < frames ? i + 1 : i;
+    float a = static_cast<float>(f - static_cast<double>(i));
+    l = d_[2 * i] + (d_[2 * j] - d_[2 * i]) * a;
+    r = d_[2 * i + 1] + (d_[2 * j + 1] - d_[2 * i + 1]) * a;
+  }
+
+ private:
+  std::vector<float> d_;
+  int rate_;
+};
+
+// Decodes an OGG as it plays; jumps (loops, set position) seek.
+class StreamSource : public Source {
+ public:
+  static std::shared_ptr<Source> open(const std::string& path) {
+    int err = 0;
+    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &err, nullptr);
+    if (!v) return nullptr;
+    return std::shared_ptr<Source>(new StreamSource(v));
+  }
+  ~StreamSource() override { stb_vorbis_close(v_); }
+  void sample(double t, float& l, float& r) override {
+    l = r = 0;
+    if (t < 0) return;
+    auto i = static_cast<int64_t>(t * rate_);
+    if (!ensure(i + 1) && !ensure(i)) return;
+    float a = static_cast<float>(t * rate_ - static_cast<double>(i));
+    const float* p = frame(i);
+    const float* q = has(i + 1) ? frame(i + 1) : p;
+    l = p[0] + (q[0] - p[0]) * a;
+    r = p[1] + (q[1] - p[1]) * a;
+  }
+
+ private:
+  explicit StreamSource(stb_vorbis* v) : v_(v) {
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    rate_ = static_cast<int>(info.sample_rate);
+    ch_ = info.channels;
+  }
+  bool has(int64_t i) const { return i >= start_ && i < start_ + static_cast<int64_t>(buf_.size() / 2); }
+  const float* frame(int64_t i) const { return &buf_[2 * static_cast<size_t>(i - start_)]; }
+  // Makes frame i available, keeping the frame before it so interpolation spans chunks.
+  bool ensure(int64_t i) {
+    if (has(i)) return true;
+    int64_t end = start_ + static_cast<int64_t>(buf_.size() / 2);
+    if (i < start_ || i > end + rate_) {  // a jump: seek
+      int64_t from = i > 0 ? i - 1 : 0;
+      if (!stb_vorbis_seek(v_, static_cast<unsigned>(from))) return false;
+      start_ = from;
+      buf_.clear();
+    } else if (!buf_.empty()) {
+      float last[2] = {buf_[buf_.size() - 2], buf_[buf_.size() - 1]};
+      start_ = end - 1;
+      buf_.assign(last, last + 2);
+    }
+    while (!has(i)) {
+      float tmp[4096 * 2];
+      int n = 0;
+      if (ch_ == 1) {
+        float mono[4096];
+        n = stb_vorbis_get_samples_float_interleaved(v_, 1, mono, 4096);
+        for (int k = 0; k < n; ++k) tmp[2 * k] = tmp[2 * k + 1] = mono[k];
+      } else {
+        n = stb_vorbis_get_samples_float_interleaved(v_, 2, tmp, 4096 * 2);
+      }
+      if (n <= 0) return false;
+      buf_.insert(buf_.end(), tmp, tmp + 2 * n);
+    }
+    return true;
+  }
+
+  stb_vorbis* v_;
+  int rate_ = 44100, ch_ = 2;
+  int64_t start_ = 0;
+  std::vector<float> buf_;
+};
+
+// Placeholder for a sound with no file: a short tone, its pitch from the name.
+class ToneSource : public Source {
+ public:
+  ToneSource(const std::string& name, double length) : len_(length) {
+    static const double notes[] = {392.0, 440.0, 523.25, 587.33, 659.25, 783.99, 880.0, 1046.5};
+    freq_ = notes[name_hash(name) % 8];
+  }
+  void sample(double t, float& l, float& r) override {
+    double env = std::min(1.0, t / 0.005) * std::exp(-4.0 * t / std::max(0.05, len_));
+    double ph = std::fmod(t * freq_, 1.0);
+    double v = 0.25 * env * (std::sin(2 * kPi * ph) + 0.3 * (ph < 0.5 ? 1 : -1));
+    l = r = static_cast<float>(v);
+  }
+
+ private:
+  double len_, freq_ = 440;
+};
+
+// Placeholder music: a soft pattern of notes, sixteen beats long, picked from the name.
+class PatternSource : public Source {
+ public:
+  explicit PatternSource(const std::string& name) {
+    static const double scale[] = {220.0, 246.94, 277.18, 329.63, 369.99, 440.0, 493.88, 554.37};
+    uint32_t h = name_hash(name);
+    for (double& n : notes_) {
+      h = h * 1664525u + 1013904223u;
+      n = scale[(h >> 16) % 8];
+    }
+    beat_ = 0.2 + 0.05 * ((h >> 8) % 4);
+  }
+  void sample(double t, float& l, float& r) override {
+    auto b = static_cast<int64_t>(t / beat_);
+    double in = t - static_cast<double>(b) * beat_;
+    double f = notes_[b % 16];
+    double env = std::min(1.0, in / 0.01) * std::exp(-3.0 * in / beat_);
+    double ph = std::fmod(t * f, 1.0);
+    double tri = 4 * std::fabs(ph - 0.5) - 1;
+    double bass = std::sin(2 * kPi * t * notes_[(b / 4 * 4) % 16] / 2);
+    double v = 0.12 * env * tri + 0.06 * bass;
+    l = static_cast<float>(v);
+    r = static_cast<float>(v * 0.9);
+  }
+
+ private:
+  double notes_[16] = {};
+  double beat_ = 0.25;
+};
+
+std::shared_ptr<Source> load_wav(const std::string& path) {
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+  SDL_AudioCVT cvt;
+  std::vector<float> out;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) >= 0) {
+    cvt.len = static_cast<int>(len);
+    std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
+    std::memcpy(work.data(), buf, len);
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) == 0) {
+      const auto* f = reinterpret_cast<const float*>(work.data());
+      out.assign(f, f + cvt.len_cvt / sizeof(float));
+    }
+  }
+  SDL_FreeWAV(buf);
+  if (out.empty()) return nullptr;
+  return std::make_shared<PcmSource>(std::move(out), spec.freq);
+}
+
+std::shared_ptr<Source> load_ogg(const std::string& path) {
+  int ch = 0, rate = 0;
+  short* data = nullptr;
+  int frames = stb_vorbis_decode_filename(path.c_str(), &ch, &rate, &data);
+  if (frames <= 0 || !data) return nullptr;
+  std::vector<float> out(static_cast<size_t>(frames) * 2);
+  for (int i = 0; i < frames; ++i) {
+    float l = data[i * ch] / 32768.0f;
+    float r = ch > 1 ? data[i * ch + 1] / 32768.0f : l;
+    out[2 * i] = l;
+    out[2 * i + 1] = r;
+  }
+  std::free(data);
+  return std::make_shared<PcmSource>(std::move(out), rate);
+}
+
+// Decoded and generated sources are shared by every voice of a sound.
+std::map<int, std::shared_ptr<Source>> g_cache;
+
+SDL_AudioDeviceID g_dev = 0;
+int g_rate = 44100;
+
+void callback(void*, Uint8* stream, int len) {
+  mix_into(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)), g_rate);
+}
+
+}  // namespace
+
+void mix_into(float* out, int frames, int rate) {
+  std::fill(out, out + 2 * frames, 0.0f);
+  State& s = state();
+  std::lock_guard lock(s.mu);
+  double dt = 1.0 / rate;
+  for (auto& v : s.voices) {
+    if (v.finished || v.paused || !v.source) continue;
+    const Track& t = s.tracks[v.sound];
+    double target = v.gain.value * t.gain.value * s.master;
+    double g0 = v.mixed_gain < 0 ? target : v.mixed_gain;
+    double speed = dt * v.pitch * t.pitch;
+    for (int i = 0; i < frames && !v.finished; ++i) {
+      float l, r;
+      v.source->sample(v.pos, l, r);
+      // Gain changes arrive once a step; spread each over the buffer.
+      auto g = static_cast<float>(g0 + (target - g0) * (i + 1) / frames);
+      out[2 * i] += l * g;
+      out[2 * i + 1] += r * g;
+      advance_voice(v, t, speed);
+    }
+    v.mixed_gain = target;
+  }
+  for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void clear_sources() { g_cache.clear(); }
+
+double file_length(const std::string& path) {
+  if (ends_with(path, ".ogg")) {
+    int err = 0;
+    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &err, nullptr);
+    if (!v) return -1;
+    double len = stb_vorbis_stream_length_in_seconds(v);
+    stb_vorbis_close(v);
+    return len;
+  }
+  if (ends_with(path, ".wav")) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return -1;
+    SDL_FreeWAV(buf);
+    int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frame_bytes > 0 && spec.freq > 0 ? static_cast<double>(len) / frame_bytes / spec.freq : -1;
+  }
+  return -1;
+}
+
+std::shared_ptr<Source> make_source(int sound, const Track& t) {
+  std::string name = t.name.empty() ? std::to_string(sound) : t.name;
+  if (!t.file.empty() && ends_with(t.file, ".ogg")) {
+    std::error_code ec;
+    if (t.music || std::filesystem::file_size(t.file, ec) > kStreamAbove) {
+      if (auto s = StreamSource::open(t.file)) return s;
+    }
+  }
+  auto it = g_cache.find(sound);
+  if (it != g_cache.end()) return it->second;
+  std::shared_ptr<Source> src;
+  if (!t.file.empty()) src = ends_with(t.file, ".ogg") ? load_ogg(t.file) : load_wav(t.file);
+  if (!src && !t.file.empty()) show_debug_message("audio: cannot decode " + t.file + "; a tone stands in");
+  if (!src) {
+    if (t.music)
+      src = std::make_shared<PatternSource>(name);
+    else
+      src = std::make_shared<ToneSource>(name, t.length);
+  }
+  g_cache[sound] = src;
+  return src;
+}
+
+}  // namespace audio
+
+using namespace audio;
+
+bool audio_open_device() {
+  if (g_dev) return true;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    show_debug_message(std::string("audio: no audio system: ") + SDL_GetError());
+    return false;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = callback;
+  g_dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!g_dev) {
+    show_debug_message(std::string("audio: no audio device: ") + SDL_GetError());
+    return false;
+  }
+  g_rate = have.freq;
+  State& s = state();
+  {
+    std::lock_guard lock(s.mu);
+    s.device_drives = true;
+    for (auto& v : s.voices)
+      if (!v.source) v.source = make_source(v.sound, s.tracks[v.sound]);
+  }
+  SDL_PauseAudioDevice(g_dev, 0);
+  return true;
+}
+
+void audio_close_device() {
+  if (!g_dev) return;
+  SDL_CloseAudioDevice(g_dev);  // waits for the callback to finish
+  g_dev = 0;
+  State& s = state();
+  std::lock_guard lock(s.mu);
+  s.device_drives = false;
+  for (auto& v : s.voices) v.source.reset();
+  g_cache.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+// GL context state, the vertex batch, projections and render targets.
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/internal.h"
+
+namespace engine::gfx {
+
+namespace {
+struct Gl {
+  bool ready = false;
+  GLuint vao = 0, vbo = 0, white = 0;
+  size_t vbo_cap = 0;
+  std::vector<Vertex> verts;
+  GLuint tex = 0;       // texture of the pending vertices
+  float proj[16] = {};  // current projection
+  unsigned proj_version = 1;
+  // Target stack: surface index, or -1 for the window.
+  struct Target {
+    int surface;
+    float proj[16];
+    int vp[4];
+  };
+  std::vector<Target> stack;
+  int cur_target = -2;  // -2 none bound yet
+  int vp[4] = {0, 0, 800, 608};
+  bool target_is_window = false;
+  double area[4] = {0, 0, 800, 608};
+};
+Gl g;
+State g_state;
+}  // namespace
+
+State& st() { return g_state; }
+bool gl_ready() { return g.ready; }
+unsigned white_texture() { return g.white; }
+
+bool gl_init() {
+  if (g.ready) return true;
+  glGenVertexArrays(1, &g.vao);
+  glBindVertexArray(g.vao);
+  glGenBuffers(1, &g.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(8));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(16));
+  glGenTextures(1, &g.white);
+  glBindTexture(GL_TEXTURE_2D, g.white);
+  uint32_t w = 0xffffffffu;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &w);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  g.ready = true;
+  default_program_init();
+  surfaces_create_gl();
+  g.stack.clear();
+  g.cur_target = -2;
+  return true;
+}
+
+void gl_shutdown() {
+  if (!g.ready) return;
+  g.verts.clear();
+  text_release_gl();
+  textures_release_gl();
+  particles_release_gl();
+  shaders_release_gl();
+  surfaces_release_gl();
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteTextures(1, &g.white);
+  g = Gl{};
+}
+
+void batch_flush() {
+  if (!g.ready || g.verts.empty()) return;
+  GLuint prog = current_program();
+  glUseProgram(prog);
+  upload_projection_if_needed();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, g.tex ? g.tex : g.white);
+  GLint filt = st().interpolate ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filt);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filt);
+  GLint wrap = st().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  size_t bytes = g.verts.size() * sizeof(Vertex);
+  if (bytes > g.vbo_cap) {
+    g.vbo_cap = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphan the store so the driver need not wait for the last draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), g.verts.data());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.verts.size()));
+  g.verts.clear();
+}
+
+void batch_texture(unsigned tex) {
+  if (tex == 0) tex = g.white;
+  if (tex != g.tex) {
+    batch_flush();
+    g.tex = tex;
+  }
+}
+
+void batch_push(const Vertex* v, int n) {
+  if (!g.ready) return;
+  g.verts.insert(g.verts.end(), v, v + n);
+}
+
+void push_quad(const double* xs, const double* ys, float u0, float v0, float u1, float v1, uint32_t c_tl,
+               uint32_t c_tr, uint32_t c_br, uint32_t c_bl) {
+  if (!g.ready) return;
+  const Affine& w = st().world;
+  Vertex q[4];
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  const uint32_t cs[4] = {c_tl, c_tr, c_br, c_bl};
+  for (int i = 0; i < 4; ++i) {
+    w.apply(xs[i], ys[i], q[i].x, q[i].y);
+    q[i].u = us[i];
+    q[i].v = vs[i];
+    q[i].rgba = cs[i];
+  }
+  Vertex t[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+  g.verts.insert(g.verts.end(), t, t + 6);
+}
+
+void push_tri(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1, uint32_t c2,
+              uint32_t c3, float u1, float v1, float u2, float v2, float u3, float v3) {
+  if (!g.ready) return;
+  const Affine& w = st().world;
+  Vertex t[3];
+  w.apply(x1, y1, t[0].x, t[0].y);
+  w.apply(x2, y2, t[1].x, t[1].y);
+  w.apply(x3, y3, t[2].x, t[2].y);
+  t[0].u = u1, t[0].v = v1, t[0].rgba = c1;
+  t[1].u = u2, t[1].v = v2, t[1].rgba = c2;
+  t[2].u = u3, t[2].v = v3, t[2].rgba = c3;
+  g.verts.insert(g.verts.end(), t, t + 3);
+}
+
+// ---- Projection ------------------------------------------------------------
+void set_projection(double x, double y, double w, double h, double angle) {
+  if (w == 0) w = 1;
+  if (h == 0) h = 1;
+  // Rotation about the view centre, then the orthographic map to clip space.
+  double cx = x + w / 2, cy = y + h / 2;
+  double r = angle * M_PI / 180.0, cr = std::cos(r), sr = std::sin(r);
+  double sx = 2.0 / w, sy = (g.target_is_window ? -2.0 : 2.0) / h;
+  // p' = R (p - c); ndc = (p'.x * sx, p'.y * sy)
+  g.area[0] = x, g.area[1] = y, g.area[2] = w, g.area[3] = h;
+  if (angle != 0) {
+    double d = std::sqrt(w * w + h * h);
+    g.area[0] = cx - d / 2, g.area[1] = cy - d / 2, g.area[2] = d, g.area[3] = d;
+  }
+  float* m = g.proj;
+  std::memset(m, 0, sizeof(g.proj));
+  m[0] = static_cast<float>(cr * sx);
+  m[1] = static_cast<float>(sr * sy);
+  m[4] = static_cast<float>(-sr * sx);
+  m[5] = static_cast<float>(cr * sy);
+  m[10] = 1;
+  m[12] = static_cast<float>((-cr * cx + sr * cy) * sx);
+  m[13] = static_cast<float>((-sr * cx - cr * cy) * sy);
+  m[15] = 1;
+  ++g.proj_version;
+}
+
+void visible_area(double& x, double& y, double& w, double& h) {
+  x = g.area[0], y = g.area[1], w = g.area[2], h = g.area[3];
+}
+
+const float* projection_matrix() { return g.proj; }
+unsigned projection_version() { return g.proj_version; }
+
+void set_viewport(int px, int py, int pw, int ph) {
+  g.vp[0] = px, g.vp[1] = py, g.vp[2] = pw, g.vp[3] = ph;
+  if (!g.ready) return;
+  batch_flush();
+  glViewport(px, py, pw, ph);
+}
+
+static void bind_target(int surface) {
+  if (!g.ready) return;
+  if (surface < 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.target_is_window = true;
+  } else {
+    Surface* s = surface_get(surface);
+    glBindFramebuffer(GL_FRAMEBUFFER, s ? s->fbo : 0);
+    g.target_is_window = (s == nullptr);
+  }
+  g.cur_target = surface;
+}
+
+void bind_window_target(int win_w, int win_h) {
+  batch_flush();
+  g.stack.clear();
+  bind_target(-1);
+  g.target_is_window = true;
+  set_viewport(0, 0, win_w, win_h);
+  set_projection(0, 0, win_w, win_h, 0);
+}
+
+int current_target() { return g.cur_target; }
+
+void target_push_surface(int surface) {
+  batch_flush();
+  Gl::Target t;
+  t.surface = g.cur_target;
+  std::memcpy(t.proj, g.proj, sizeof(g.proj));
+  std::memcpy(t.vp, g.vp, sizeof(g.vp));
+  g.stack.push_back(t);
+  Surface* s = surface_get(surface);
+  g.target_is_window = false;
+  bind_target(surface);
+  int w = s ? s->w : 1, h = s ? s->h : 1;
+  set_viewport(0, 0, w, h);
+  set_projection(0, 0, w, h, 0);
+}
+
+void target_pop() {
+  if (g.stack.empty()) return;
+  batch_flush();
+  Gl::Target t = g.stack.back();
+  g.stack.pop_back();
+  bind_target(t.surface);
+  set_viewport(t.vp[0], t.vp[1], t.vp[2], t.vp[3]);
+  std::memcpy(g.proj, t.proj, sizeof(g.proj));
+  ++g.proj_version;
+}
+
+bool target_stack_empty() { return g.stack.empty(); }
+
+// ---- Blending ----------------------------------------------------------------
+static GLenum factor(int f) {
+  switch (f) {
+    case bm_zero: return GL_ZERO;
+    case bm_one: return GL_ONE;
+    case bm_src_colour: return GL_SRC_COLOR;
+    case bm_inv_src_colour: return GL_ONE_MINUS_SRC_COLOR;
+    case bm_src_alpha: return GL_SRC_ALPHA;
+    case bm_inv_src_alpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case bm_dest_alpha: return GL_DST_ALPHA;
+    case bm_inv_dest_alpha: return GL_ONE_MINUS_DST_ALPHA;
+    case bm_dest_colour: return GL_DST_COLOR;
+    case bm_inv_dest_colour: return GL_ONE_MINUS_DST_COLOR;
+    case bm_src_alpha_sat: return GL_SRC_ALPHA_SATURATE;
+    default: return GL_ONE;
+  }
+}
+
+void apply_blend() {
+  if (!g.ready) return;
+  batch_flush();
+  const State& s = st();
+  if (!s.alphablend) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    if (s.blend_src) {
+      glBlendFunc(factor(s.blend_src), factor(s.blend_dst));
+    } else {
+      switch (s.blend_mode) {
+        case bm_add: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        case bm_max: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR); break;
+        case bm_subtract: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR); break;
+        default: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+      }
+    }
+  }
+  glColorMask(s.colour_write[0], s.colour_write[1], s.colour_write[2], s.colour_write[3]);
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,189 @@
+#pragma once
+// Renderer internals shared by the gfx sources. Game code never includes this.
+//
+// Every drawing function runs its state bookkeeping first and touches GL only
+// when a context exists (gl_ready()), so headless runs keep consistent state.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::gfx {
+
+// ---- Colours -------------------------------------------------------------
+inline uint32_t pack_rgba(int colour, double alpha) {
+  double a = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha);
+  uint32_t r = static_cast<uint32_t>(colour & 255), g = static_cast<uint32_t>((colour >> 8) & 255),
+           b = static_cast<uint32_t>((colour >> 16) & 255);
+  return r | (g << 8) | (b << 16) | (static_cast<uint32_t>(a * 255.0 + 0.5) << 24);
+}
+
+// ---- 2D affine transform ---------------------------------------------------
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx, y' = b x + d y + ty
+  void apply(double x, double y, float& ox, float& oy) const {
+    ox = static_cast<float>(a * x + c * y + tx);
+    oy = static_cast<float>(b * x + d * y + ty);
+  }
+  bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+  // this then m
+  Affine then(const Affine& m) const {
+    Affine r;
+    r.a = m.a * a + m.c * b;
+    r.b = m.b * a + m.d * b;
+    r.c = m.a * c + m.c * d;
+    r.d = m.b * c + m.d * d;
+    r.tx = m.a * tx + m.c * ty + m.tx;
+    r.ty = m.b * tx + m.d * ty + m.ty;
+    return r;
+  }
+};
+
+// ---- Vertices and the batch ------------------------------------------------
+struct Vertex {
+  float x, y, u, v;
+  uint32_t rgba;
+};
+
+// A resolved texture: the GL name and the rectangle of it that is the image.
+struct TexView {
+  unsigned gl = 0;
+  int w = 1, h = 1;          // size of the GL texture
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+bool gl_ready();
+// Texture for subsequent pushes (0: plain white).
+void batch_texture(unsigned gl_tex);
+void batch_push(const Vertex* v, int n);  // triangles, already in world space
+void batch_flush();
+// Pushes a quad given four corners (TL, TR, BR, BL) in room space; applies the
+// d3d transform; texture coords in the order given.
+void push_quad(const double* xs, const double* ys, float u0, float v0, float u1, float v1, uint32_t c_tl,
+               uint32_t c_tr, uint32_t c_br, uint32_t c_bl);
+void push_tri(double x1, double y1, double x2, double y2, double x3, double y3, uint32_t c1, uint32_t c2,
+              uint32_t c3, float u1 = 0, float v1 = 0, float u2 = 0, float v2 = 0, float u3 = 0, float v3 = 0);
+unsigned white_texture();
+
+// ---- Render targets ----------------------------------------------------
+// Sets the projection of the current target to show room rectangle (x,y,w,h)
+// rotated by angle, into the viewport (px,py,pw,ph) of the target.
+void set_projection(double x, double y, double w, double h, double angle);
+void set_viewport(int px, int py, int pw, int ph);
+void target_push_surface(int surface_index);
+void target_pop();
+void bind_window_target(int win_w, int win_h);
+void apply_blend();
+const float* projection_matrix();
+unsigned projection_version();
+int current_target();  // surface index, -1 window
+bool target_stack_empty();
+// Room rectangle the current projection shows (grown to cover a rotation).
+void visible_area(double& x, double& y, double& w, double& h);
+// Textured quad: the part (left, top, w, h) of a frame of size fw x fh, with
+// origin (ox, oy) in the part, placed at (x, y), scaled and rotated.
+void draw_tex_general(const TexView& tv, double fw, double fh, double left, double top, double w, double h,
+                      double ox, double oy, double x, double y, double xs, double ys, double rot, uint32_t c1,
+                      uint32_t c2, uint32_t c3, uint32_t c4);
+
+// ---- Assets ------------------------------------------------------------------
+// Sprite image (all frames as one horizontal strip), created on first use.
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;  // RGBA, row 0 at the top
+};
+TexView sprite_texture(int spr, int frame);
+TexView background_texture(int bg);
+// Placeholder images (also used by tests).
+Image make_sprite_placeholder(int spr);
+Image make_background_placeholder(int bg);
+bool load_png(const std::string& file, Image& out);
+int background_image_of(int bg);  // after background_assign
+void background_alias(int bg, int image);
+void textures_release_gl();
+
+// Texture handles given to game code as reals.
+double texture_handle_sprite(int spr, int frame);
+double texture_handle_background(int bg);
+double texture_handle_surface(int surface);
+bool texture_resolve(double handle, TexView& out);
+
+// ---- Surfaces ------------------------------------------------------------------
+struct Surface {
+  bool alive = false;
+  int w = 0, h = 0;
+  unsigned fbo = 0, tex = 0;
+};
+Surface* surface_get(double id);
+void surfaces_create_gl();  // make GL objects for surfaces created before the context
+void surfaces_release_gl();
+int app_surface_index();
+void app_surface_size(int w, int h);
+void surfaces_reset();  // frees every surface (tests)
+
+// ---- Fonts ---------------------------------------------------------------------
+void text_release_gl();
+
+// ---- Shaders -----------------------------------------------------------------
+void shaders_release_gl();
+// Program in use (the default when no shader is set) and its projection slot.
+unsigned current_program();
+void upload_projection_if_needed();
+void default_program_init();
+
+// ---- Frame ---------------------------------------------------------------------
+struct State {
+  int colour = 16777215;
+  double alpha = 1;
+  int font = -1;
+  int halign = 0, valign = 0;
+  int circle_precision = 24;
+  int blend_src = 0, blend_dst = 0;  // extended factors; 0,0: use blend_mode
+  int blend_mode = 0;
+  bool alphablend = true;
+  bool alpha_test = false;
+  double alpha_test_ref = 0;
+  bool interpolate = false;
+  bool repeat = false;
+  bool colour_write[4] = {true, true, true, true};
+  Affine world;  // d3d transform
+  int shader = -1;
+  double gui_w = -1, gui_h = -1;
+  bool app_surface_draw = true;
+  bool in_gui = false;
+  bool presented = false;  // app surface already drawn onto the window this frame
+};
+State& st();
+
+// Window state kept by the platform layer (engine/app/window.cpp).
+struct WindowInfo {
+  void* sdl_window = nullptr;
+  int w = 800, h = 608;
+  int x = 0, y = 0;
+  bool fullscreen = false;
+  bool vsync = false;
+  std::string caption = "qlmr2";
+  std::string screenshot;  // when set, frame_end writes this PNG before the swap
+  bool screenshot_done = false;
+};
+WindowInfo& window_info();
+// Letterboxed rectangle of the window that shows the application surface.
+void window_content_rect(int& x, int& y, int& w, int& h);
+void swap_window();
+
+// GL context lifetime (the window or a hidden test window owns the context).
+bool gl_init();
+void gl_shutdown();
+// Reads the pixels of the window back buffer (RGBA, row 0 at the top).
+bool read_window_pixels(Image& out);
+bool read_surface_pixels(int surface_index, Image& out);
+bool write_png(const std::string& file, const Image& img);
+
+// Per-room and per-frame pieces.
+void views_reset();
+void tiles_reset();
+void particles_reset();
+void particles_release_gl();
+void per_step_visuals();  // views follow, backgrounds scroll
+void present_app_surface();
+
+}  // namespace engine::gfx

@@ -1,0 +1,136 @@
+// config.ini: options and bindings, and the display settings they drive.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "frame/globals.h"
+#include "frame/objWorld.h"
+#include "frame/scripts.h"
+
+using namespace engine;
+
+namespace {
+// A key that is missing gives its default; one that holds no number reads as 0.
+double read(const char* section, const char* key, double def) {
+  if (!ini_key_exists(section, key)) return def;
+  std::string s = ini_read_string(section, key, "");
+  const char* b = s.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double v = std::strtod(b, &end);
+  while (end && (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')) ++end;
+  if (end == b || (end && *end) || !std::isfinite(v)) return 0;
+  return v;
+}
+
+struct Row {
+  const char* key;
+  Binding* b;
+};
+const Row* rows() {
+  static const Row r[12] = {{"Left", &global.leftButton},       {"Right", &global.rightButton},
+                            {"Up", &global.upButton},           {"Down", &global.downButton},
+                            {"Jump", &global.jumpButton},       {"Shoot", &global.shootButton},
+                            {"Restart", &global.restartButton}, {"Skip", &global.skipButton},
+                            {"Suicide", &global.suicideButton}, {"Pause", &global.pauseButton},
+                            {"Align_left", &global.alignLeftButton}, {"Align_right", &global.alignRightButton}};
+  return r;
+}
+constexpr double kKeyDefaults[12] = {37, 39, 38, 40, 16, 90, 82, 83, 81, 27, 65, 68};
+constexpr double kPadDefaults[12] = {32783, 32784, 32781, 32782, 32769, 32771,
+                                     32772, 32770, 32777, 32778, 32773, 32774};
+const char* kConfig = "config.ini";
+}  // namespace
+
+void scrLoadConfig() {
+  ini_open(kConfig);
+  global.muteMusic = read("Settings", "Mute_music", 0);
+  global.volumeLevel = clamp(std::floor(read("Settings", "Volume_level", 100)), 0, 100);
+  audio_master_gain(global.volumeLevel / 100);
+  global.fullscreenMode = read("Settings", "Fullscreen_mode", 0);
+  window_set_fullscreen(truth(global.fullscreenMode));
+  global.smoothingMode = read("Settings", "Smoothing_mode", 0);
+  global.vsyncMode = read("Settings", "Vsync_mode", 0);
+  if (truth(global.vsyncMode)) scrSetVsync();
+  for (int i = 0; i < 12; ++i) (*rows()[i].b)[0] = read("Controls", rows()[i].key, kKeyDefaults[i]);
+  global.menuLeftButton[0] = 37;
+  global.menuRightButton[0] = 39;
+  global.menuUpButton[0] = 38;
+  global.menuDownButton[0] = 40;
+  global.menuAcceptButton[0] = 16;
+  global.menuBackButton[0] = 90;
+  global.menuOptionsButton[0] = 13;
+  if (truth(global.controllerEnabled)) {
+    global.controllerIndex = read("Controller", "Index", -1);
+    for (int i = 0; i < 12; ++i) (*rows()[i].b)[1] = read("Controller", rows()[i].key, kPadDefaults[i]);
+  }
+  global.menuLeftButton[1] = 32783;
+  global.menuRightButton[1] = 32784;
+  global.menuUpButton[1] = 32781;
+  global.menuDownButton[1] = 32782;
+  global.menuAcceptButton[1] = 32769;
+  global.menuBackButton[1] = 32770;
+  global.menuOptionsButton[1] = 32777;
+  global.originalDeathSound = read("Settings", "Original_death_sound", 0);
+  global.reduceEffects = read("Settings", "Reduce_effects", 0);
+  global.skipGameIntro = read("Misc", "skipGameIntro", 0);
+  ini_close();
+  scrSaveConfig();
+}
+
+void scrSaveConfig() {
+  ini_open(kConfig);
+  ini_write_real("Settings", "Mute_music", global.muteMusic);
+  ini_write_real("Settings", "Volume_level", global.volumeLevel);
+  ini_write_real("Settings", "Fullscreen_mode", global.fullscreenMode);
+  ini_write_real("Settings", "Smoothing_mode", global.smoothingMode);
+  ini_write_real("Settings", "Vsync_mode", global.vsyncMode);
+  for (int i = 0; i < 12; ++i) ini_write_real("Controls", rows()[i].key, (*rows()[i].b)[0]);
+  if (truth(global.controllerEnabled)) {
+    ini_write_real("Controller", "Index", global.controllerIndex);
+    for (int i = 0; i < 12; ++i) ini_write_real("Controller", rows()[i].key, (*rows()[i].b)[1]);
+  }
+  ini_write_real("Settings", "Original_death_sound", global.originalDeathSound);
+  ini_write_real("Settings", "Reduce_effects", global.reduceEffects);
+  ini_write_real("Misc", "skipGameIntro", global.skipGameIntro);
+  ini_close();
+}
+
+void scrSetVsync() {
+  global.windowXPrev = window_get_x();
+  global.windowYPrev = window_get_y();
+  global.windowWidthPrev = window_get_width();
+  global.windowHeightPrev = window_get_height();
+  display_reset(0, truth(global.vsyncMode));
+  with<objWorld>([](objWorld& w) { w.alarm[1] = 1; });
+}
+
+void scrResetWindowSize() { window_set_size(global.windowWidth, global.windowHeight); }
+
+// ---- Caption and button hints ----------------------------------------------------------------
+
+void scrSetRoomCaption() {
+  std::string text = global.roomCaptionDef;
+  if (truth(global.gameStarted)) {
+    text += " -";
+    text += " Deaths: " + string(global.death);
+    text += " Time: ";
+    text += formatTime(std::floor(global.time));
+  }
+  if (text != global.roomCaptionLast) window_set_caption(text);
+  global.roomCaptionLast = text;
+}
+
+void scrDrawButtonInfo(bool options) {
+  bool pad = truth(global.controllerMode);
+  auto name = [pad](const Binding& b) { return pad ? scrGetControllerBind(b[1]) : scrGetKeybind(b[0]); };
+  draw_set_font(fDefault12);
+  draw_set_halign(fa_left);
+  draw_text(34, 556, "[" + name(global.menuBackButton) + "] Back");
+  draw_set_halign(fa_right);
+  draw_text(766, 556, "[" + name(global.menuAcceptButton) + "] Accept");
+  if (options) {
+    draw_set_halign(fa_center);
+    draw_text(400, 556, "[" + name(global.menuOptionsButton) + "] Options");
+  }
+}

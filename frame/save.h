@@ -1,0 +1,17 @@
+#pragma once
+// The save record: building the text of a slot's file and reading one back.
+#include <string>
+
+#include "engine/engine.h"
+
+// File name of a slot ("Data\save1" ... "Data\save4").
+std::string frameSaveName(double slot);
+// The one line a slot's file holds for the current globals (after scrSaveGame's copies).
+std::string frameSaveText();
+// Decodes a save file's text. When it is valid (decodes, names a room, passes the check)
+// its values replace the globals and true is returned; otherwise nothing changes.
+bool frameLoadSaveText(const std::string& text);
+// For display only (the classic slot menu): decodes without the check; -1 when it does not decode.
+double frameDecodeSaveMap(const std::string& text);
+// A number stored under `key`, or `def` when the key is missing or holds no number.
+double frameMapNumber(double map, const std::string& key, double def);

@@ -1,0 +1,209 @@
+// Real rendering into framebuffers through a hidden window. Skips when no
+// display is available; runs under Xvfb with Mesa's software GL.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/assets/assets.h"
+#include "engine/core/world.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb rgb_of(int c) { return {c & 255, (c >> 8) & 255, (c >> 16) & 255}; }
+
+class GfxRender : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+  }
+  static void TearDownTestSuite() { gfx::window_close(); }
+  void SetUp() override {
+    if (skip_) GTEST_SKIP() << "no display";
+    gfx::reset();
+    room_width = 800;
+    room_height = 608;
+  }
+  void TearDown() override {
+    if (!skip_) gfx::reset();
+  }
+  // Draws one room frame into the application surface and reads it back.
+  gfx::Image frame(const std::function<void()>& body, int bg = c_black) {
+    background_colour = bg;
+    background_showcolour = true;
+    gfx::frame_begin();
+    gfx::view_begin(-1);
+    body();
+    gfx::view_end();
+    gfx::Image img;
+    EXPECT_TRUE(gfx::read_surface_pixels(gfx::app_surface_index(), img));
+    // QLMR_TEST_DUMP=dir keeps the frames for a look.
+    if (const char* dir = std::getenv("QLMR_TEST_DUMP"))
+      gfx::write_png(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                         std::to_string(dumped_++) + ".png",
+                     img);
+    return img;
+  }
+  static Rgb at(const gfx::Image& img, int x, int y) {
+    uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+    return {static_cast<int>(p & 255), static_cast<int>((p >> 8) & 255), static_cast<int>((p >> 16) & 255)};
+  }
+  static void expect_near(Rgb got, Rgb want, int tol, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tol) << what;
+    EXPECT_NEAR(got.g, want.g, tol) << what;
+    EXPECT_NEAR(got.b, want.b, tol) << what;
+  }
+  static inline bool skip_ = false;
+  int dumped_ = 0;
+};
+
+}  // namespace
+
+// The fixture room: a sprite, a half-transparent rectangle, a shader fill and
+// text, each found at its place in the picture.
+TEST_F(GfxRender, FixtureRoomPixels) {
+  const int bg = make_colour_rgb(0, 0, 160);
+  gfx::Image img = frame(
+      [] {
+        draw_sprite(sprGfxTest, 0, 100, 100);  // origin 16,16: covers 84..115
+        draw_set_alpha(0.5);
+        draw_set_colour(c_red);
+        draw_rectangle(300, 100, 363, 163, false);
+        draw_set_alpha(1);
+        shader_set(shGfxTest);
+        shader_set_uniform_f(shader_get_uniform(shGfxTest, "u_fill"), 1.0, 1.0, 0.0);
+        draw_rectangle(500, 100, 531, 131, false);
+        shader_reset();
+        draw_set_colour(c_white);
+        draw_set_font(fntGfxTest);
+        draw_text(600, 300, "HELLO");
+      },
+      bg);
+  ASSERT_EQ(img.w, 800);
+  ASSERT_EQ(img.h, 608);
+  expect_near(at(img, 10, 10), rgb_of(bg), 0, "room colour");
+  expect_near(at(img, 95, 105), Rgb{0x20, 0xc0, 0x40}, 0, "sprite fill");
+  expect_near(at(img, 84, 100), Rgb{0x20 * 45 / 100, 0xc0 * 45 / 100, 0x40 * 45 / 100}, 2, "sprite outline");
+  expect_near(at(img, 83, 100), rgb_of(bg), 0, "left of sprite");
+  expect_near(at(img, 330, 130), Rgb{128, 0, 80}, 2, "blended rectangle");
+  expect_near(at(img, 363, 163), Rgb{128, 0, 80}, 2, "rectangle includes its far corner");
+  expect_near(at(img, 364, 130), rgb_of(bg), 0, "past the rectangle");
+  expect_near(at(img, 515, 115), Rgb{255, 255, 0}, 0, "shader output");
+  int lit = 0;
+  for (int y = 300; y < 300 + static_cast<int>(string_height("HELLO")); ++y)
+    for (int x = 600; x < 600 + static_cast<int>(string_width("HELLO")); ++x) lit += at(img, x, y).r > 200;
+  EXPECT_GT(lit, 40) << "text present";
+  EXPECT_EQ(at(img, 598, 290).r, 0) << "nothing drawn outside the text";
+}
+
+TEST_F(GfxRender, SurfacesCopyAndReadBack) {
+  double s = surface_create(40, 30);
+  ASSERT_TRUE(surface_set_target(s));
+  draw_clear_alpha(c_black, 0);
+  draw_set_colour(c_lime);
+  draw_rectangle(0, 0, 9, 9, false);
+  surface_reset_target();
+  EXPECT_EQ(surface_getpixel(s, 5, 5), c_lime);
+  EXPECT_EQ(surface_getpixel(s, 10, 5), 0);
+
+  double d = surface_create(40, 30);
+  surface_set_target(d);
+  draw_clear(c_white);
+  surface_reset_target();
+  surface_copy_part(d, 20, 10, s, 0, 0, 10, 10);
+  EXPECT_EQ(surface_getpixel(d, 25, 15), c_lime);
+  EXPECT_EQ(surface_getpixel(d, 15, 15), c_white);
+  surface_copy(d, 0, 0, s);  // the whole source, transparent parts included
+  EXPECT_EQ(surface_getpixel(d, 15, 15), 0);
+
+  // A surface drawn into the room lands where asked, the right way up.
+  gfx::Image img = frame([&] { draw_surface(s, 200, 100); });
+  expect_near(at(img, 202, 102), Rgb{0, 255, 0}, 0, "surface top-left");
+  expect_near(at(img, 202, 125), Rgb{0, 0, 0}, 0, "surface lower part");
+}
+
+TEST_F(GfxRender, BlendModes) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    Rgb want;
+  } cases[] = {
+      {"add", [] { draw_set_blend_mode(bm_add); }, {200, 150, 100}},
+      {"subtract", [] { draw_set_blend_mode(bm_subtract); }, {61, 80, 100}},
+      {"ext one/one", [] { draw_set_blend_mode_ext(bm_one, bm_one); }, {200, 150, 100}},
+      {"ext zero/src colour", [] { draw_set_blend_mode_ext(bm_zero, bm_src_colour); }, {39, 20, 0}},
+  };
+  const int base = make_colour_rgb(100, 100, 100), top = make_colour_rgb(100, 50, 0);
+  for (const Case& c : cases) {
+    gfx::Image img = frame(
+        [&] {
+          c.set();
+          draw_set_colour(top);
+          draw_rectangle(0, 0, 20, 20, false);
+          draw_set_blend_mode(bm_normal);
+        },
+        base);
+    expect_near(at(img, 10, 10), c.want, 2, c.name);
+  }
+}
+
+TEST_F(GfxRender, ViewsMapRoomAreaIntoPorts) {
+  view_enabled = true;
+  view_visible[0] = true;
+  view_xview[0] = 1000, view_yview[0] = 500, view_wview[0] = 400, view_hview[0] = 304;
+  view_xport[0] = 0, view_yport[0] = 0, view_wport[0] = 800, view_hport[0] = 608;
+  room_width = 2000, room_height = 1000;
+  background_colour = c_black;
+  gfx::frame_begin();
+  gfx::view_begin(0);
+  draw_set_colour(c_red);
+  draw_rectangle(1100, 600, 1109, 609, false);  // 10x10 at view (100,100): port (200,200), doubled
+  gfx::view_end();
+  gfx::Image img;
+  ASSERT_TRUE(gfx::read_surface_pixels(gfx::app_surface_index(), img));
+  expect_near(at(img, 201, 201), Rgb{255, 0, 0}, 0, "scaled into the port");
+  expect_near(at(img, 218, 218), Rgb{255, 0, 0}, 0, "scaled into the port");
+  expect_near(at(img, 221, 210), Rgb{0, 0, 0}, 0, "past the scaled rectangle");
+}
+
+TEST_F(GfxRender, TilesAndBackgroundsDraw) {
+  tile_add(bgGfxTest, 0, 0, 32, 32, 64, 64, 100);
+  background_visible[0] = true;
+  background_index[0] = bgGfxTest;
+  background_htiled[0] = true;
+  background_vtiled[0] = false;
+  background_y[0] = 400;
+  gfx::Image img = frame([] {
+    gfx::draw_backgrounds(false);
+    for (double d : gfx::tile_depths()) gfx::draw_tile_layer(d);
+  });
+  // Inside a cell of the sheet the placeholder shows the background colour.
+  expect_near(at(img, 64 + 8, 64 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile");
+  expect_near(at(img, 700 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "background tiled across");
+  expect_near(at(img, 700, 470), Rgb{0, 0, 0}, 0, "not tiled downwards");
+}
+
+// The program itself writes its last frame when asked.
+TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  std::string dir = ::testing::TempDir() + "/gfx_shot_" + std::to_string(::getpid());
+  std::string png = dir + "/shot.png";
+  std::string cmd = "mkdir -p '" + dir + "' && '" + QLMR_BIN + "' --steps 3 --data-dir '" + dir + "' --screenshot '" +
+                    png + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  gfx::Image img;
+  ASSERT_TRUE(gfx::load_png(png, img));
+  EXPECT_EQ(img.w, 800);
+  EXPECT_EQ(img.h, 608);
+  std::system(("rm -rf '" + dir + "'").c_str());
+}

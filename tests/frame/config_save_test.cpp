@@ -1,0 +1,288 @@
+// config.ini defaults, clamps and bad values; the save record's round trip, its check and its file.
+#include "frame/save.h"
+#include "frame/scripts.h"
+#include "frame_fixture.h"
+#include "player/objPlayer.h"
+
+namespace {
+
+using namespace engine;
+
+class FrameConfig : public ffx::FrameTest {
+ protected:
+  void load_with(const std::string& settings) {
+    ffx::write_text((dir_ / "config.ini").string(), settings);
+    scrLoadConfig();
+  }
+};
+
+TEST_F(FrameConfig, MissingFileIsWrittenCompleteWithDefaults) {
+  scrLoadConfig();
+  std::string c = config();
+  for (const char* want :
+       {"[Settings]", "Mute_music=\"0.000000\"", "Volume_level=\"100.000000\"", "Fullscreen_mode=\"0.000000\"",
+        "Smoothing_mode=\"0.000000\"", "Vsync_mode=\"0.000000\"", "Original_death_sound=\"0.000000\"",
+        "Reduce_effects=\"0.000000\"", "[Controls]", "Left=\"37.000000\"", "Pause=\"27.000000\"",
+        "Align_right=\"68.000000\"", "[Controller]", "Index=\"-1.000000\"", "Jump=\"32769.000000\"",
+        "Pause=\"32778.000000\"", "[Misc]", "skipGameIntro=\"0.000000\""})
+    EXPECT_NE(c.find(want), std::string::npos) << want << "\n" << c;
+  EXPECT_EQ(global.menuAcceptButton, (Binding{16, 32769}));
+  EXPECT_EQ(global.menuOptionsButton, (Binding{13, 32777}));
+}
+
+TEST_F(FrameConfig, VolumeIsFlooredAndClamped) {
+  struct Case {
+    const char* text;
+    double want;
+  } cases[] = {{"150", 100}, {"-5", 0}, {"55.9", 55}, {"100", 100}, {"abc", 0}, {"nan", 0}, {"7 apples", 0}};
+  for (const auto& c : cases) {
+    load_with(std::string("[Settings]\nVolume_level=") + c.text + "\n");
+    EXPECT_EQ(global.volumeLevel, c.want) << c.text;
+    EXPECT_NE(config().find("Volume_level=\"" + std::to_string(static_cast<int>(c.want)) + ".000000\""),
+              std::string::npos)
+        << c.text;
+  }
+}
+
+TEST_F(FrameConfig, MissingKeysTakeDefaultsAndOthersAreReadAsTheyStand) {
+  load_with("[Controls]\nJump=65\nShoot=\"not a key\"\n[Settings]\nSmoothing_mode=1\n[Controller]\nIndex=2\n");
+  EXPECT_EQ(global.jumpButton[0], 65);
+  EXPECT_EQ(global.shootButton[0], 0);   // present but no number
+  EXPECT_EQ(global.leftButton[0], 37);   // missing: default
+  EXPECT_EQ(global.jumpButton[1], 32769);
+  EXPECT_EQ(global.smoothingMode, 1);
+  EXPECT_EQ(global.controllerIndex, 2);
+  // Menu keys never move with the file.
+  load_with("[Controls]\nLeft=1\n");
+  EXPECT_EQ(global.menuLeftButton, (Binding{37, 32783}));
+}
+
+TEST_F(FrameConfig, CaptionTexts) {
+  struct Case {
+    double started, death, time;
+    const char* want;
+  } cases[] = {{0, 5, 100, "Quillmarch 2"},
+               {1, 0, 0, "Quillmarch 2 - Deaths: 0 Time: 0:00:00"},
+               {1, 12, 3725, "Quillmarch 2 - Deaths: 12 Time: 1:02:05"},
+               {1, 3, 59.7, "Quillmarch 2 - Deaths: 3 Time: 0:00:59"},
+               {1, 1000, 36000, "Quillmarch 2 - Deaths: 1000 Time: 10:00:00"}};
+  for (const auto& c : cases) {
+    global.gameStarted = c.started;
+    global.death = c.death;
+    global.time = c.time;
+    scrSetRoomCaption();
+    EXPECT_EQ(global.roomCaptionLast, c.want);
+  }
+}
+
+class FrameSave : public ffx::FrameTest {
+ protected:
+  void SetUp() override {
+    ffx::FrameTest::SetUp();
+    ASSERT_TRUE(boot());
+    fx::step();
+  }
+  std::string slot_path(int n) { return (dir_ / "Data" / ("save" + std::to_string(n))).string(); }
+  // Re-encodes a file's record with one value changed, keeping its old check value.
+  std::string tampered(const std::string& text, const std::string& key, const Value& v) {
+    double m = frameDecodeSaveMap(text);
+    ds_map_replace(m, key, v);
+    std::string out = base64_encode(json_encode(m));
+    ds_map_destroy(m);
+    return out;
+  }
+};
+
+TEST_F(FrameSave, FullRecordRoundTrip) {
+  global.savenum = 2;
+  global.death = 17;
+  global.time = 4242;
+  global.timeMicro = 1234;
+  global.stageDeath[7] = 3;
+  global.stageTime[42] = 99;
+  global.saveStage = 12;
+  global.attemptDeath = 4;
+  global.difficulty = 2;
+  global.saveRoom = "rTitle";
+  global.savePlayerX = 64;
+  global.savePlayerY = 96;
+  global.saveGrav = -1;
+  global.currentPlayerHat = 3;
+  global.currentPlayerPet = 1;
+  global.lobbyMinigameHighScore = 77;
+  global.skipFBIntro = 1;
+  global.saveSecretItem[31] = 1;
+  global.saveBossItem[39] = 1;
+  global.saveStageCleared[35] = 1;
+  global.saveStageCleared[0] = 1;
+  global.saveCrystalStar[5] = 1;
+  global.playerHat[13] = 1;
+  global.playerPet[2] = 1;
+  global.saveTheme = 1;
+  global.saveSeed = 555;
+  global.saveLayout = 6;
+  global.pulkoSaveProgress[11] = 8;
+  scrSaveGame(false);
+  std::string text = ffx::read_text(slot_path(2));
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find('\n'), std::string::npos);  // one line, no line end
+  double m = frameDecodeSaveMap(text);
+  ASSERT_GE(m, 0);
+  EXPECT_EQ(ds_map_size(m), 259);
+  EXPECT_TRUE(ds_map_find_value(m, "mapMd5").is_string());
+  EXPECT_TRUE(ds_map_exists_key(m, "saveStageClear[35]"));
+  ds_map_destroy(m);
+  EXPECT_EQ(global.totalStagesCleared, 2);
+  EXPECT_EQ(global.totalSecretsFound, 1);
+  EXPECT_EQ(global.totalCrystalStarsFound, 1);
+  Globals saved = global;
+  global = Globals{};
+  global.md5StrAdd = saved.md5StrAdd;
+  ASSERT_TRUE(frameLoadSaveText(text));
+  EXPECT_EQ(global.death, 17);
+  EXPECT_EQ(global.time, 4242);
+  EXPECT_EQ(global.timeMicro, 1234);
+  EXPECT_EQ(global.stageDeath, saved.stageDeath);
+  EXPECT_EQ(global.stageTime, saved.stageTime);
+  EXPECT_EQ(global.saveStage, 12);
+  EXPECT_EQ(global.attemptDeath, 4);
+  EXPECT_EQ(global.difficulty, 2);
+  EXPECT_EQ(global.saveRoom, "rTitle");
+  EXPECT_EQ(global.savePlayerX, 64);
+  EXPECT_EQ(global.savePlayerY, 96);
+  EXPECT_EQ(global.saveGrav, -1);
+  EXPECT_EQ(global.currentPlayerHat, 3);
+  EXPECT_EQ(global.currentPlayerPet, 1);
+  EXPECT_EQ(global.lobbyMinigameHighScore, 77);
+  EXPECT_EQ(global.skipFBIntro, 1);
+  EXPECT_EQ(global.saveSecretItem, saved.saveSecretItem);
+  EXPECT_EQ(global.saveBossItem, saved.saveBossItem);
+  EXPECT_EQ(global.saveStageCleared, saved.saveStageCleared);
+  EXPECT_EQ(global.saveCrystalStar, saved.saveCrystalStar);
+  EXPECT_EQ(global.savePlayerHat, saved.savePlayerHat);
+  EXPECT_EQ(global.savePlayerPet, saved.savePlayerPet);
+  EXPECT_EQ(global.saveTheme, 1);
+  EXPECT_EQ(global.saveSeed, 555);
+  EXPECT_EQ(global.saveLayout, 6);
+  EXPECT_EQ(global.pulkoSaveProgress, saved.pulkoSaveProgress);
+  EXPECT_EQ(global.saveTotalStagesCleared, 2);
+}
+
+TEST_F(FrameSave, RefusedFilesChangeNothing) {
+  global.saveRoom = "rTitle";
+  global.death = 5;
+  scrSaveGame(false);
+  std::string good = ffx::read_text(slot_path(1));
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"changed value, old check", tampered(good, "death", 6)},
+      {"changed room, old check", tampered(good, "saveRoom", std::string("rMenu"))},
+      {"check not a text", tampered(good, "mapMd5", 5)},
+      {"not base64 json", "!!!not a save"},
+      {"empty", ""},
+      {"json but not an object", base64_encode("[1,2,3]")},
+      {"one character changed", std::string(good).replace(10, 1, good[10] == 'A' ? "B" : "A")},
+  };
+  for (const auto& c : cases) {
+    global.death = 99;
+    EXPECT_FALSE(frameLoadSaveText(c.text)) << c.name;
+    EXPECT_EQ(global.death, 99) << c.name;
+  }
+  EXPECT_TRUE(debug_has("md5 doesn't match"));
+  EXPECT_TRUE(frameLoadSaveText(good));
+  EXPECT_EQ(global.death, 5);
+}
+
+// Builds a record by hand so keys can be left out or given the wrong kind, with a valid check.
+class FrameSaveKeys : public FrameSave {
+ protected:
+  std::string signed_record(const std::function<void(double)>& edit) {
+    global.saveRoom = "rTitle";
+    double m = frameDecodeSaveMap(frameSaveText());
+    ds_map_delete(m, "mapMd5");
+    edit(m);
+    ds_map_add(m, "mapMd5", md5_string_unicode(json_encode(m) + global.md5StrAdd));
+    std::string out = base64_encode(json_encode(m));
+    ds_map_destroy(m);
+    return out;
+  }
+};
+
+TEST_F(FrameSaveKeys, MissingAndMistypedKeys) {
+  global.attemptDeath = 9;
+  global.attemptTime = 9;
+  global.skipFBIntro = 1;
+  global.death = 4;
+  std::string t = signed_record([](double m) {
+    ds_map_delete(m, "attemptDeath");
+    ds_map_delete(m, "attemptTime");
+    ds_map_delete(m, "skipFBIntro");
+    ds_map_replace(m, "death", std::string("lots"));  // a text where a number belongs
+    ds_map_delete(m, "difficulty");
+  });
+  global.death = 11;
+  global.difficulty = 3;
+  ASSERT_TRUE(frameLoadSaveText(t));
+  EXPECT_EQ(global.attemptDeath, 0);
+  EXPECT_EQ(global.attemptTime, 0);
+  EXPECT_EQ(global.skipFBIntro, 0);
+  EXPECT_EQ(global.death, 11);  // treated as missing: the value stays
+  EXPECT_EQ(global.difficulty, 3);
+  // A room name that the game lacks, or no saveRoom at all, is refused without the check line.
+  debug_.clear();
+  EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_replace(m, "saveRoom", std::string("rNope")); })));
+  EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_delete(m, "saveRoom"); })));
+  EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_replace(m, "saveRoom", 3); })));
+  EXPECT_FALSE(debug_has("md5 doesn't match"));
+}
+
+TEST_F(FrameSave, FailedWriteKeepsThePreviousFile) {
+  global.death = 1;
+  scrSaveGame(false);
+  std::string before = ffx::read_text(slot_path(1));
+  ASSERT_FALSE(before.empty());
+  global.death = 2;
+  io_fail_next_writes(1);
+  scrSaveGame(false);
+  EXPECT_EQ(ffx::read_text(slot_path(1)), before);
+  EXPECT_TRUE(debug_has("could not write"));
+  // Another slot's file is never touched by a save of this one.
+  global.savenum = 3;
+  scrSaveGame(false);
+  EXPECT_EQ(ffx::read_text(slot_path(1)), before);
+}
+
+TEST_F(FrameSave, InvalidSaveShowsMessageAndRestarts) {
+  ffx::write_text(slot_path(1), "garbage");
+  ffx::write_text(slot_path(2), "keep me");
+  global.savenum = 1;
+  scrLoadGame(true);
+  EXPECT_TRUE(debug_has("Save invalid!"));
+  fx::step(3);
+  EXPECT_EQ(ffx::read_text(slot_path(2)), "keep me");
+  EXPECT_EQ(ffx::read_text(slot_path(1)), "garbage");
+  EXPECT_EQ(instance_number<objWorld>(), 1);
+}
+
+TEST_F(FrameSave, RestoreGoesToTheSavedRoomWithOneKid) {
+  global.saveRoom = "rMenu";
+  global.savePlayerX = 100;
+  global.savePlayerY = 200;
+  global.saveGrav = -1;
+  global.saveStageCleared[4] = 1;
+  global.stageCleared[4] = 0;
+  global.death = 8;
+  scrLoadGame(false);
+  fx::step();
+  EXPECT_EQ(room, rMenu);
+  EXPECT_EQ(instance_number<objPlayer>(), 1);
+  EXPECT_EQ(first<objPlayer>()->x, 100);
+  EXPECT_EQ(global.grav, -1);
+  EXPECT_EQ(global.stageCleared[4], 1);
+  EXPECT_EQ(global.death, 8);
+  EXPECT_EQ(global.gameStarted, 1);
+}
+
+}  // namespace

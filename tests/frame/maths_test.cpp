@@ -1,0 +1,133 @@
+// Values of the shared helpers: time format, splitting, easing, the small number scripts, key names.
+#include <cmath>
+
+#include "frame/scripts.h"
+#include "frame_fixture.h"
+
+namespace {
+
+class FrameMaths : public ffx::FrameTest {};
+
+TEST_F(FrameMaths, FormatTime) {
+  struct Case {
+    double s;
+    const char* want;
+  } cases[] = {{0, "0:00:00"}, {59, "0:00:59"}, {59.9, "0:00:59"}, {600, "0:10:00"}, {3600, "1:00:00"},
+               {3725, "1:02:05"}, {36000, "10:00:00"}, {43200, "12:00:00"}, {360000, "100:00:00"}};
+  for (const auto& c : cases) EXPECT_EQ(formatTime(c.s), c.want) << c.s;
+}
+
+TEST_F(FrameMaths, StringSplit) {
+  struct Case {
+    const char* text;
+    const char* sep;
+    std::vector<std::string> want;
+  } cases[] = {{"a,b,,c", ",", {"a", "b", "", "c"}},
+               {",a,", ",", {"", "a", ""}},
+               {"", ",", {""}},
+               {"abc", "", {"abc"}},
+               {"aaa", "aa", {"", "a"}},
+               {"one|two", "|", {"one", "two"}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(string_split(c.text, c.sep), c.want) << c.text;
+    // The scratch list keeps the pieces of the last call.
+    EXPECT_EQ(engine::ds_list_size(global.string_split_list), static_cast<double>(c.want.size()));
+  }
+  double list = engine::ds_list_create();
+  engine::ds_list_add(list, "old");
+  EXPECT_EQ(string_split_into_list("x/y", "/", list), list);
+  ASSERT_EQ(engine::ds_list_size(list), 2);
+  EXPECT_EQ(engine::ds_list_find_value(list, 0).str(), "x");
+  double made = string_split_into_list("p", "/");
+  EXPECT_TRUE(engine::ds_list_exists(made));
+  EXPECT_EQ(engine::ds_list_size(made), 1);
+}
+
+TEST_F(FrameMaths, Easing) {
+  using Fn = double (*)(double, double, double, double);
+  struct Case {
+    const char* name;
+    Fn f;
+    double t, b, e, d, want, tol;
+  } cases[] = {
+      {"OutBounce .25", scrMirvoEaseOutBounce, 0.25, 0, 1, 1, 0.47265625, 1e-9},
+      {"OutBounce .5", scrMirvoEaseOutBounce, 0.5, 0, 1, 1, 0.765625, 1e-9},
+      {"OutBounce .75", scrMirvoEaseOutBounce, 0.75, 0, 1, 1, 0.97265625, 1e-9},
+      {"OutBounce 2d", scrMirvoEaseOutBounce, 2, 0, 1, 1, 9.25, 1e-6},
+      {"OutElastic .25", scrMirvoEaseOutElastic, 0.25, 0, 1, 1, 0.9116117, 1e-6},
+      {"OutElastic .5", scrMirvoEaseOutElastic, 0.5, 0, 1, 1, 1.015625, 1e-6},
+      {"OutElastic 0", scrMirvoEaseOutElastic, 0, 3, 7, 1, 3, 0},
+      {"OutElastic end", scrMirvoEaseOutElastic, 1, 3, 7, 1, 7, 1e-12},
+      {"OutElastic b=e", scrMirvoEaseOutElastic, 0.3, 5, 5, 1, 5, 0},
+      {"InOutQuad .25", scrMirvoEaseInOutQuad, 0.25, 0, 1, 1, 0.125, 1e-12},
+      {"InOutQuad .5", scrMirvoEaseInOutQuad, 0.5, 0, 1, 1, 0.5, 1e-12},
+      {"InOutQuad .75", scrMirvoEaseInOutQuad, 0.75, 0, 1, 1, 0.875, 1e-12},
+      {"InOutQuart .25", scrMirvoEaseInOutQuart, 0.25, 0, 1, 1, 0.03125, 1e-12},
+      {"InOutQuart .5", scrMirvoEaseInOutQuart, 0.5, 0, 1, 1, 0.5, 1e-12},
+      {"InOutQuart .75", scrMirvoEaseInOutQuart, 0.75, 0, 1, 1, 0.96875, 1e-12},
+      {"InOutQuart 10-20", scrMirvoEaseInOutQuart, 0.25, 10, 20, 1, 10.3125, 1e-12},
+      {"InBack .5", scrMirvoEaseInBack, 0.5, 0, 1, 1, -0.0876975, 1e-7},
+      {"Linear 2d", scrMirvoEaseLinear, 2, 1, 3, 1, 5, 1e-12},
+      {"OutSine 2d", scrMirvoEaseOutSine, 2, 1, 3, 1, 1, 1e-9},
+      {"InOutSine 2d", scrMirvoEaseInOutSine, 2, 1, 3, 1, 1, 1e-9},
+      {"InOutSine mid", scrMirvoEaseInOutSine, 0.5, 0, 1, 1, 0.5, 1e-9},
+      {"InSine end", scrMirvoEaseInSine, 1, 0, 1, 1, 1, 1e-9},
+      {"InExpo 0", scrMirvoEaseInExpo, 0, 0, 1, 1, 1.0 / 1024, 1e-12},
+      {"InExpo 2d", scrMirvoEaseInExpo, 2, 0, 1, 1, 1024, 1e-9},
+      {"OutExpo end", scrMirvoEaseOutExpo, 1, 0, 1, 1, 1023.0 / 1024, 1e-12},
+      {"InOutExpo 0", scrMirvoEaseInOutExpo, 0, 0, 1, 1, 1.0 / 2048, 1e-12},
+      {"InOutExpo end", scrMirvoEaseInOutExpo, 1, 0, 1, 1, 2047.0 / 2048, 1e-12},
+      {"OutCubic .5", scrMirvoEaseOutCubic, 0.5, 0, 1, 1, 0.875, 1e-12},
+      {"OutQuint .5", scrMirvoEaseOutQuint, 0.5, 0, 1, 1, 0.96875, 1e-12},
+      {"InQuart .5", scrMirvoEaseInQuart, 0.5, 0, 1, 1, 0.0625, 1e-12},
+      {"mirrored", scrMirvoEaseInOutQuad, 0.25, 1, 0, 1, 0.875, 1e-12},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.f(c.t, c.b, c.e, c.d), c.want, c.tol) << c.name;
+  // Just short of the middle, within the tolerance, the second half is taken.
+  EXPECT_NEAR(scrMirvoEaseInOutQuad(0.5 - 5e-12, 0, 1, 1), 0.5, 1e-9);
+}
+
+TEST_F(FrameMaths, NumberScripts) {
+  EXPECT_EQ(inverse_lerp(10, 20, 15), 0.5);
+  EXPECT_EQ(inverse_lerp(10, 20, 25), 1.5);
+  EXPECT_EQ(scrInverseLerp(20, 10, 15), 0.5);
+  EXPECT_TRUE(std::isinf(inverse_lerp(3, 3, 4)));
+  struct A {
+    double v, t, s, want;
+  } ap[] = {{5, 5, 1, 5}, {0, 10, 3, 3}, {9, 10, 3, 10}, {10, 0, 3, 7}};
+  for (const auto& c : ap) EXPECT_EQ(approach(c.v, c.t, c.s), c.want);
+  EXPECT_EQ(neg(-3), -3);
+  EXPECT_EQ(neg(3), -3);
+  EXPECT_TRUE(std::signbit(neg(0)));
+  struct S {
+    double x, want;
+  } sc[] = {{2.5, 3}, {3, 3}, {3.00000000001, 3}, {-2.5, -2}, {-2.99999999999, -3}};
+  for (const auto& c : sc) EXPECT_EQ(smart_ceil(c.x), c.want) << c.x;
+  EXPECT_EQ(spectrum(0), 255 + 65536 * 255);
+  EXPECT_EQ(spectrum(50), 256 * 255);
+  EXPECT_EQ(spectrum(8.5) & 255, 127);
+  EXPECT_EQ(spectrum(150), spectrum(50));
+  EXPECT_EQ(spectrum2(), 0);
+  global.count = 0;
+  EXPECT_NEAR(scrOscillate(10, 100, 25), 10, 1e-9);
+  global.count = 50;
+  EXPECT_NEAR(scrOscillate(10, 100, 25), -10, 1e-9);
+}
+
+TEST_F(FrameMaths, KeyAndButtonNames) {
+  struct K {
+    double code;
+    const char* want;
+  } keys[] = {{65, "A"}, {90, "Z"}, {96, "0"}, {48, "0"}, {105, "9"}, {109, "-"}, {189, "-"}, {16, "Shift"},
+              {160, "Left Shift"}, {27, "Escape"}, {112, "F1"}, {123, "F12"}, {220, "\\"}, {192, "`"},
+              {37, "Left"}, {13, "Enter"}};
+  for (const auto& k : keys) EXPECT_EQ(scrGetKeybind(k.code), k.want) << k.code;
+  struct B {
+    double code;
+    const char* want;
+  } pads[] = {{32769, "A/Cross"},      {32770, "B/Circle"},  {32777, "Select/Touch-Pad"}, {32784, "D-Pad Right"},
+              {32776, "Right Trigger"}, {32773, "Left Bumper"}, {-1, "Unknown"}, {0, "Unknown"}, {32785, "Unknown"}};
+  for (const auto& b : pads) EXPECT_EQ(scrGetControllerBind(b.code), b.want) << b.code;
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Start-up, the clocks, the caption and the pause menu's opening, navigation and rebinding.
+#include "frame/objects.h"
+#include "frame/objPlayMusic.h"
+#include "frame/scripts.h"
+#include "frame_fixture.h"
+#include "gimmicks/objBetterBlock.h"
+
+namespace {
+
+using namespace engine;
+
+class FrameWorld : public ffx::FrameTest {};
+
+TEST_F(FrameWorld, StartsInRoomZeroWithThreeWholeGameObjects) {
+  ASSERT_TRUE(boot());
+  fx::step(2);
+  EXPECT_EQ(room, rVolumeCheck);
+  EXPECT_EQ(instance_number<objWorld>(), 1);
+  EXPECT_EQ(instance_number<objBetterBlockCtrl>(), 1);
+  EXPECT_EQ(instance_number<objImprovedSmoothingMode>(), 1);
+  EXPECT_EQ(room_speed, 50);
+  EXPECT_EQ(global.roomCaptionLast, "Quillmarch 2");
+  std::vector<std::string> keys = {"Left", "Right", "Up", "Down", "Shift", "Z", "R", "S", "Escape", ""};
+  EXPECT_EQ(world().pause_keybind_key, keys);
+  // A second world controller (as some stage rooms place) does not survive.
+  world().pause_timer = 123;
+  instance_create<objWorld>(0, 0);
+  fx::step();
+  EXPECT_EQ(instance_number<objWorld>(), 1);
+  EXPECT_EQ(world().pause_timer, 124);
+}
+
+TEST_F(FrameWorld, ClocksCarryWholeSecondsOnlyWhileRunning) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  global.stage = 3;
+  global.timeMicro = 999999;
+  fx::step();  // one step of 20000 microseconds
+  EXPECT_EQ(global.time, 1);
+  EXPECT_EQ(global.attemptTime, 1);
+  EXPECT_EQ(global.stageTime[3], 1);
+  EXPECT_EQ(global.timeMicro, 19999);
+  EXPECT_EQ(global.roomCaptionLast, "Quillmarch 2 - Deaths: 0 Time: 0:00:01");
+  global.death = 12;
+  global.time = 3725;
+  global.gamePaused = 1;
+  double micro = global.timeMicro;
+  fx::step();
+  EXPECT_EQ(global.timeMicro, micro);  // paused: no clock runs, the caption still does
+  EXPECT_EQ(global.roomCaptionLast, "Quillmarch 2 - Deaths: 12 Time: 1:02:05");
+}
+
+TEST_F(FrameWorld, ControllerSwitchFlipsFiveStepsAfterTheOtherDevice) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  gamepad_button_set(0, gp_face1, false);  // plugging in reports the pad: it becomes the controller
+  fx::step();
+  EXPECT_EQ(global.controllerIndex, 0);
+  EXPECT_EQ(global.controllerMode, 1);
+  EXPECT_NE(config().find("Index=\"0.000000\""), std::string::npos);
+  global.controllerMode = 0;
+  gamepad_button_set(0, gp_face1, true);
+  fx::step();
+  gamepad_button_set(0, gp_face1, false);
+  EXPECT_EQ(global.controllerDelay, 4);
+  EXPECT_EQ(global.controllerMode, 0);
+  fx::step(4);
+  EXPECT_EQ(global.controllerMode, 0);
+  fx::step();
+  EXPECT_EQ(global.controllerMode, 1);
+  EXPECT_EQ(global.controllerDelay, -1);
+  // Without a gamepad the switch does not run.
+  global.controllerIndex = -1;
+  tap(vk_space);
+  EXPECT_EQ(global.controllerDelay, -1);
+  EXPECT_EQ(global.controllerMode, 1);
+}
+
+TEST_F(FrameWorld, PauseOpensOverAFrozenGameAndCloses) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  instance_create<objPlayMusic>(0, 0);
+  Instance* other = instance_create<objMirvoParticle>(10, 10);
+  global.noPause = 1;
+  tap(vk_escape);
+  EXPECT_EQ(global.gamePaused, 0);  // refused, and no delay set
+  EXPECT_EQ(global.pauseDelay, 0);
+  global.noPause = 0;
+  press(vk_escape);
+  EXPECT_EQ(global.gamePaused, 1);
+  EXPECT_EQ(global.pauseDelay, 40);
+  EXPECT_FALSE(other->active());
+  EXPECT_TRUE(first<objImprovedSmoothingMode>()->active());
+  EXPECT_TRUE(first<objPlayMusic>()->active());
+  EXPECT_TRUE(first<objBetterBlockCtrl>()->active());
+  fx::step(18);
+  EXPECT_EQ(world().pause_top_option_num, -1);
+  fx::step();
+  EXPECT_DOUBLE_EQ(world().pause_anim_progress, 1);
+  EXPECT_EQ(world().pause_top_option_num, 0);
+  // Right on Exit wraps to Resume; accept on Resume closes.
+  tap(vk_left);
+  EXPECT_EQ(world().pause_top_option_num, 3);
+  tap(vk_right);
+  EXPECT_EQ(world().pause_top_option_num, 0);
+  press(vk_shift);
+  EXPECT_EQ(global.gamePaused, 0);
+  EXPECT_FALSE(other->active());  // still frozen while the menu closes
+  fx::step(19);
+  EXPECT_FALSE(other->active());
+  fx::step();
+  EXPECT_LE(world().pause_anim_progress, 0);
+  EXPECT_TRUE(other->active());
+  EXPECT_EQ(world().pause_top_option_num, -1);
+  EXPECT_NE(config().find("[Settings]"), std::string::npos);
+}
+
+TEST_F(FrameWorld, KeyboardPageRebindsAndReachesConfig) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  press(vk_escape);
+  fx::step(20);
+  tap(vk_right);
+  tap(vk_right);  // Options
+  ASSERT_EQ(world().pause_top_option_num, 2);
+  tap(vk_shift);
+  for (int i = 0; i < 7; ++i) tap(vk_down);
+  ASSERT_EQ(world().pause_options_index, 7);
+  tap(vk_shift);  // Set Keyboard Controls
+  ASSERT_EQ(world().pause_options_keybind_menu, 1);
+  fx::step(16);  // the list fades out, then the page in (a hidden page keeps its cursor on row 0)
+  for (int i = 0; i < 4; ++i) tap(vk_down);
+  ASSERT_EQ(world().pause_options_keyboard_index, 4);
+  tap(vk_shift);  // Jump Button: wait for a key
+  ASSERT_EQ(world().pause_setting_key, 1);
+  tap(65);
+  EXPECT_EQ(global.jumpButton[0], 65);
+  EXPECT_EQ(global.jumpButton[1], 32769);
+  EXPECT_EQ(world().pause_keybind_key[4], "A");
+  EXPECT_EQ(world().pause_setting_key, 0);
+  tap(vk_lshift);  // wait again: left Shift is stored as Shift
+  tap(vk_lshift);
+  EXPECT_EQ(global.jumpButton[0], 16);
+  tap(vk_shift);
+  tap(66);
+  tap(90);  // back: the file is written
+  EXPECT_EQ(world().pause_options_keybind_menu, 0);
+  EXPECT_NE(config().find("Jump=\"66.000000\""), std::string::npos) << config();
+}
+
+TEST_F(FrameWorld, ExitStageLeavesThePauseMenuClosed) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  global.stage = 42;
+  press(vk_escape);
+  fx::step(20);
+  tap(vk_left);  // Exit
+  tap(vk_shift);
+  ASSERT_EQ(world().pause_top_option_selected, 1);
+  // In the hub only two rows: up from the first lands on the second.
+  tap(vk_up);
+  EXPECT_EQ(world().pause_exit_index, 1);
+  tap(vk_up);
+  EXPECT_EQ(world().pause_exit_index, 0);
+  tap(vk_shift);
+  EXPECT_EQ(world().pause_exit_menu, 1);
+  tap(vk_shift);  // "Nope" returns to the list
+  EXPECT_EQ(world().pause_exit_menu, 0);
+}
+
+}  // namespace
