@@ -1,0 +1,332 @@
+// Test beds of the shared gimmicks, one chain in room order ending in the debug hub.
+// Each is a floor of blocks, a player start, a save point, a warp on, and one group
+// of gimmicks set out above the floor or left of the start, so the walk from the
+// start to the warp stays open.
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stageflow/rooms_common.h"
+
+using namespace engine;
+
+namespace {
+using sfroom::blockRow;
+using sfroom::placeNamed;
+
+// `count` instances of a kind from (x, y), stepping by (dx, dy).
+void line(RoomDef& r, const char* name, int count, double x, double y, double dx = 32, double dy = 0) {
+  for (int i = 0; i < count; ++i) placeNamed(r, name, x + dx * i, y + dy * i);
+}
+
+// Start, save point and the warp to the next room of the chain.
+void frame(RoomDef& r, double sx, double sy, double savex, double savey, double wx, double wy, int to) {
+  sfroom::testRoomLook(r);
+  r.place<objPlayerStart>(sx, sy);
+  r.place<objSave>(savex, savey);
+  r.place<objWarp>(wx, wy, [to](objWarp& w) { w.roomTo = to; });
+}
+}  // namespace
+
+QLMR_ROOM(rTest1) {
+  frame(r, 384, 448, 352, 448, 672, 448, rTest2);
+  blockRow(r, 96, 480, 19);
+  placeNamed(r, "objJumpSpike_UpIn", 128, 352);
+  placeNamed(r, "objJumpSpike_UpOut", 192, 352);
+  placeNamed(r, "objJumpSpike_DownIn", 256, 352);
+  placeNamed(r, "objJumpSpikeDownOut", 320, 352);
+  placeNamed(r, "objJumpSpike_LeftIn", 448, 288);
+  placeNamed(r, "objJumpSpike_LeftOut", 512, 288);
+  placeNamed(r, "objJumpSpike_RightIn", 576, 288);
+  placeNamed(r, "objJumpSpike_RightOut", 640, 288);
+  placeNamed(r, "objJumpSpikesBehindTiles", 384, 224);
+  placeNamed(r, "objShurikenRotate", 160, 416);
+  // Sinks into the floor and back, drawn behind the floor's tiles.
+  placeNamed(r, "objSpikeUp", 288, 448, [](Instance& s) {
+    s.path_start(path32DownUpClosed, 0.5, path_action_continue, false);
+    s.depth = 1000001;
+  });
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest2) {
+  frame(r, 384, 448, 384, 448, 672, 448, rTest3);
+  blockRow(r, 96, 480, 19);
+  placeNamed(r, "objRedBeam", 96, 384);
+  placeNamed(r, "objGreenBeam", 128, 384);
+  placeNamed(r, "objBlueBeam", 160, 384);
+  placeNamed(r, "objYellowBeam", 192, 384);
+  placeNamed(r, "objPurpleBeam", 224, 384);
+  placeNamed(r, "objSingleJumpStar", 448, 352);
+  placeNamed(r, "objDoubleJumpStar", 512, 352);
+  placeNamed(r, "objTripleJumpStar", 576, 352);
+  line(r, "objHighGravityField", 4, 96, 64);
+  line(r, "objLowGravityField", 4, 256, 64);
+  line(r, "objHighSpeedField", 4, 416, 64);
+  line(r, "objLowSpeedField", 4, 576, 64);
+  line(r, "objJumpRefresher", 2, 160, 288, 64);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest3) {
+  frame(r, 384, 448, 352, 448, 672, 448, rTestWrap);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 96, 224, 11);  // the ceiling the upside-down push block falls to
+  line(r, "objBreakableBlock", 3, 96, 448);
+  placeNamed(r, "objPushBlock", 192, 384);
+  placeNamed(r, "objPushBlock", 256, 384, [](Instance& b) { sfroom::scaleGrav(b, -1); });
+  placeNamed(r, "objPushBlock", 320, 384);
+  line(r, "objDotkidSwap", 4, 480, 320, 64);
+  placeNamed(r, "objGravityUp", 480, 192);
+  placeNamed(r, "objGravityDown", 576, 192);
+  line(r, "objWaterUnrefreshing", 9, 96, 160);
+  line(r, "objWindField", 12, 416, 96);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTestWrap) {
+  frame(r, 384, 448, 288, 448, 672, 448, rTest4);
+  blockRow(r, 96, 480, 19);
+  placeNamed(r, "objScreenWrapFull", 0, 0);
+  placeNamed(r, "objMovingPlatform", 96, 416, [](Instance& p) { p.hspeed = 5; });
+  placeNamed(r, "objMovingPlatform", 704, 352, [](Instance& p) { p.hspeed = -3; });
+  placeNamed(r, "objSampleOscillator", 304, 352, [](Instance& o) { sfroom::setOscillatorType(o, 1); });
+  placeNamed(r, "objSampleOscillator", 400, 352, [](Instance& o) { sfroom::setOscillatorType(o, 2); });
+  placeNamed(r, "objSampleOscillator", 496, 352, [](Instance& o) { sfroom::setOscillatorType(o, 3); });
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest4) {
+  frame(r, 384, 448, 448, 448, 672, 448, rTest5);
+  blockRow(r, 96, 480, 19);
+  // Stretched along the four edges.
+  placeNamed(r, "objScreenWrap", -32, 0, [](Instance& w) { w.image_yscale = 19; });
+  placeNamed(r, "objScreenWrap", 800, 0, [](Instance& w) { w.image_yscale = 19; });
+  placeNamed(r, "objScreenWrap", 0, -32, [](Instance& w) { w.image_xscale = 25; });
+  placeNamed(r, "objScreenWrap", 0, 608, [](Instance& w) { w.image_xscale = 25; });
+  line(r, "objMagnetField", 3, 96, 96, 96);
+  placeNamed(r, "objDotkidSwap", 160, 384);
+  placeNamed(r, "objRoomStartDotkid", 32, 32);
+  placeNamed(r, "objToggleBlockFull", 416, 320);
+  placeNamed(r, "objToggleBlockEmpty", 448, 320);
+  placeNamed(r, "objToggleSpike_Up", 512, 256);
+  placeNamed(r, "objToggleSpike_UpEmpty", 544, 256);
+  placeNamed(r, "objToggleSpike_Down", 576, 256);
+  placeNamed(r, "objToggleSpike_DownEmpty", 608, 256);
+  placeNamed(r, "objToggleSpike_Left", 512, 160);
+  placeNamed(r, "objToggleSpike_LeftEmpty", 544, 160);
+  placeNamed(r, "objToggleSpike_Right", 576, 160);
+  placeNamed(r, "objToggleSpike_RightEmpty", 608, 160);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest5) {
+  frame(r, 384, 448, 352, 448, 672, 448, rTest6);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 416, 224, 2);
+  line(r, "objLaserOnH", 3, 416, 96, 0, 32);
+  line(r, "objLaserOffH", 3, 544, 96, 0, 32);
+  line(r, "objLaserOnV", 2, 672, 64, 32);
+  line(r, "objLaserOffV", 2, 736, 64, 32);
+  placeNamed(r, "objLaserSwitch", 416, 192);
+  placeNamed(r, "objLaserSwitch", 448, 192);
+  placeNamed(r, "objRedBulletCannon", 112, 432, [](Instance& c) { sfroom::setCannon(c, 120, -1, -1, -1); });
+  placeNamed(r, "objRedBulletCannon", 320, 112, [](Instance& c) { sfroom::setCannon(c, -1, 1, 100, -1); });
+  placeNamed(r, "objRedBulletCannon", 64, 192, [](Instance& c) { sfroom::setCannon(c, -1, -1, 32, 1); });
+  line(r, "objRedBulletHolder", 2, 160, 288, 64);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest6) {
+  frame(r, 384, 448, 352, 448, 672, 448, rTest7);
+  blockRow(r, 96, 480, 19);
+  r.place<objBlock>(64, 480);
+  // The pair with pid 1, and the pair that keeps the default 0.
+  placeNamed(r, "objBalancePlatform", 352, 352, [](Instance& p) { sfroom::setBalancePid(p, 1); });
+  placeNamed(r, "objBalancePlatform", 64, 416, [](Instance& p) { sfroom::setBalancePid(p, 1); });
+  placeNamed(r, "objBalancePlatform", 512, 352);
+  placeNamed(r, "objBalancePlatform", 640, 288);
+  placeNamed(r, "objGravityUp", 160, 224);
+  placeNamed(r, "objGravityDown", 224, 224);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest7) {
+  frame(r, 384, 448, 416, 448, 672, 448, rTest8);
+  blockRow(r, 96, 480, 19);
+  // Pillars to climb on the vines, and a ledge between them.
+  for (int i = 0; i < 9; ++i) r.place<objBlock>(128, 192 + 32.0 * i);
+  for (int i = 0; i < 10; ++i) r.place<objBlock>(256, 160 + 32.0 * i);
+  for (int i = 0; i < 9; ++i) r.place<objBlock>(736, 192 + 32.0 * i);
+  blockRow(r, 416, 256, 5);
+  line(r, "objBlackVineL", 2, 160, 192, 0, 32);
+  line(r, "objBlueVineL", 3, 160, 256, 0, 32);
+  line(r, "objIceVineL", 4, 160, 352, 0, 32);
+  line(r, "objIceVineL", 1, 288, 160, 0, 32);
+  line(r, "objPurpleVineL", 3, 288, 192, 0, 32);
+  line(r, "objBlueVineR", 2, 224, 160, 0, 32);
+  line(r, "objFireVineR", 3, 224, 224, 0, 32);
+  line(r, "objPurpleVineR", 3, 224, 320, 0, 32);
+  line(r, "objRedVineR", 3, 704, 192, 0, 32);
+  line(r, "objWhiteVineR", 2, 704, 288, 0, 32);
+  line(r, "objYellowVineR", 2, 704, 352, 0, 32);
+  line(r, "objWalljumpL", 2, 768, 192, 0, 32);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest8) {
+  frame(r, 384, 448, 384, 448, 672, 448, rTest9);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 96, 288, 22);
+  blockRow(r, 32, 480, 2);
+  line(r, "objCLaserOnV", 5, 96, 32, 32);
+  line(r, "objCLaserOffH", 4, 288, 32, 0, 32);
+  placeNamed(r, "objCLaserSwitch", 352, 224);
+  line(r, "objLaserOnV", 3, 448, 32, 32);
+  placeNamed(r, "objLaserSwitch", 576, 224);
+  placeNamed(r, "objSpikeSwitch", 640, 224);
+  line(r, "objGreenSpikeUp", 2, 96, 256);
+  line(r, "objGreenSpikeDown", 4, 96, 320);
+  line(r, "objOrangeSpikeUp", 3, 192, 256);
+  placeNamed(r, "objOrangeSpikeLeft", 64, 256);
+  placeNamed(r, "objKidBlockUp", 448, 384);
+  placeNamed(r, "objKidBlockDown", 512, 384);
+  placeNamed(r, "objRotateKidUp", 576, 352);
+  placeNamed(r, "objRotateKidDown", 640, 352);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest9) {
+  frame(r, 384, 448, 352, 448, 576, 448, rTest10);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 96, 320, 22);
+  blockRow(r, 96, 192, 18);
+  line(r, "objPastelBlackUp", 3, 96, 288);
+  placeNamed(r, "objPastelBlackDown", 320, 352);
+  placeNamed(r, "objPastelBlueUp", 352, 288);
+  placeNamed(r, "objPastelBlueDown", 480, 288, [](Instance& s) { sfroom::setPastel(s, -1, 1); });
+  placeNamed(r, "objPastelBlueLeft", 672, 416, [](Instance& s) { sfroom::setPastel(s, 1, 5); });
+  placeNamed(r, "objPastelBlueRight", 96, 160);
+  placeNamed(r, "objPastelGreenUp", 416, 160);
+  placeNamed(r, "objPastelGreenDown", 448, 224);
+  placeNamed(r, "objPastelGreenRight", 224, 288, [](Instance& s) { sfroom::setPastel(s, 1, -1); });
+  placeNamed(r, "objPastelGreenRight", 256, 160);
+  line(r, "objSpikeUp", 2, 608, 288);
+  line(r, "objSpikeDown", 2, 608, 352);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest10) {
+  frame(r, 384, 448, 384, 448, 672, 448, rTest11);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 96, 192, 11);
+  placeNamed(r, "objYoshi", 160, 448);
+  placeNamed(r, "objSign", 320, 448, [](Instance& s) {
+    sfroom::setSignText(s, "Gimmicks NOT to use with Yoshi: Gravity flipping, Platforms, Vines, Dotkid");
+  });
+  for (double p : {448.0, 480.0, 512.0})
+    placeNamed(r, "objSlopeDownRight", p, 832 - p, [](Instance& s) { s.visible = true; });
+  for (double p : {352.0, 320.0, 288.0})
+    placeNamed(r, "objSlopeDownLeft", p, p - 64, [](Instance& s) { s.visible = true; });
+  line(r, "objMuncher", 5, 416, 160);
+  line(r, "objSaw", 3, 96, 96, 64);
+  placeNamed(r, "objPushBlock", 96, 448);
+  placeNamed(r, "objMagnetField", 608, 160);
+  placeNamed(r, "objScreenWrapFull", 0, 0);
+  placeNamed(r, "objSpikeUp", 224, 448);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest11) {
+  frame(r, 384, 448, 352, 448, 672, 448, rTest12);
+  blockRow(r, 96, 480, 19);
+  blockRow(r, 96, 224, 22);
+  placeNamed(r, "objVCoinA", 448, 384);
+  placeNamed(r, "objVCoinB", 512, 256);
+  placeNamed(r, "objDotkidSwap", 192, 384);
+  placeNamed(r, "objGravityUp", 576, 352);
+  placeNamed(r, "objGravityDown", 576, 288);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest12) {
+  frame(r, 288, 448, 256, 448, 672, 448, rTest13);
+  blockRow(r, 96, 480, 19);
+  placeNamed(r, "objCherryCircle", 160, 288, [](Instance& c) { sfroom::setCherryCircle(c, 1, 10, -1, -1); });
+  placeNamed(r, "objCherryCircle", 320, 160,
+             [](Instance& c) { sfroom::setCherryCircle(c, 2, 4, -1, 0.00333333333333333); });
+  placeNamed(r, "objCherryCircle", 480, 384,
+             [](Instance& c) { sfroom::setCherryCircle(c, 3, 2, 120, 0.00333333333333333); });
+  placeNamed(r, "objCherryCircle", 640, 160, [](Instance& c) { sfroom::setCherryCircle(c, 4, 4, 120, -1); });
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest13) {
+  frame(r, 288, 448, 320, 448, 1376, 416, rTest14);
+  r.width = 1600;
+  r.views[0].object = objPlayer::kIndex;
+  blockRow(r, 96, 480, 38);
+  blockRow(r, 1344, 448, 2);  // the step up to the warp
+  placeNamed(r, "objCamera", 0, 0);
+  line(r, "objChompTrap", 3, 96, 448, 64);
+  line(r, "objSheepBlockR", 17, 832, 352);
+  line(r, "objSheepBlockG", 20, 768, 256);
+  line(r, "objSheepBlockB", 17, 832, 160);
+  line(r, "objSheepBlockY", 8, 1088, 64);
+  line(r, "objSheepSpikeR", 12, 864, 320);
+  line(r, "objSheepSpikeG", 9, 896, 224);
+  line(r, "objSheepSpikeB", 12, 864, 128);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest14) {
+  frame(r, 288, 448, 352, 448, 672, 448, rTest15);
+  blockRow(r, 64, 480, 20);
+  placeNamed(r, "objYoshi", 160, 448);
+  line(r, "objThwomp", 4, 32, 160, 64);
+  line(r, "objCameraGimmick", 2, 480, 160, 96);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest15) {
+  frame(r, 288, 448, 352, 448, 672, 448, rTest16);
+  blockRow(r, 96, 480, 20);
+  blockRow(r, 96, 64, 22);
+  blockRow(r, 96, 256, 22);
+  r.place<objColoredWarp>(736, 128, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(96, 352, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(224, 160);
+  r.place<objColoredWarp>(416, 224);
+  line(r, "objBoosterBlock", 9, 96, 224);
+  line(r, "objElevatorBlockUp", 9, 416, 384);
+  line(r, "objElevatorBlockDown", 3, 96, 384);
+  line(r, "objFlipBlockUp", 3, 640, 224);
+  line(r, "objFlipBlockDown", 3, 640, 160);
+  placeNamed(r, "objSidewaysPlatform", 464, 96, [](Instance& p) { p.vspeed = 2; });
+  placeNamed(r, "objSidewaysPlatform", 480, 96, [](Instance& p) { p.vspeed = 2; });
+  placeNamed(r, "objSidewaysPlatform", 560, 128);
+  placeNamed(r, "objSidewaysPlatform", 576, 128);
+  for (double bx : {160.0, 128.0, 96.0})
+    placeNamed(r, "objBlockRefresher", bx, 32, [](Instance& b) { sfroom::setRefreshTime(b, 30); });
+  line(r, "objBlockRefresher", 2, 192, 32);
+  line(r, "objShootRefresherR", 2, 288, 192);
+  placeNamed(r, "objShootRefresherL", 352, 192);
+  placeNamed(r, "objToggleShootRefresherR", 384, 192);
+  placeNamed(r, "objToggleShootRefresherL", 416, 192, [](Instance& t) { sfroom::setToggleActive(t, 0); });
+  line(r, "objMiniLeft", 2, 544, 320);
+  line(r, "objSpikeDown", 2, 704, 288);
+  sfroom::tileBlocks(r);
+}
+
+QLMR_ROOM(rTest16) {
+  frame(r, 288, 448, 352, 448, 608, 448, rTestHub);
+  blockRow(r, 96, 480, 19);
+  line(r, "objBetterBlockDonutBlock", 4, 96, 320, 64);
+  line(r, "objBetterBlockScalingBlock", 2, 384, 256, 64);
+  placeNamed(r, "objBetterBlockExpandCtrl", 512, 256);
+  placeNamed(r, "objBetterBlockExpandCtrl", 640, 256, [](Instance& c) { sfroom::setExpandHorizontal(c, 0); });
+  placeNamed(r, "objBetterBlockWheelCtrl", 224, 160);
+  placeNamed(r, "objBetterBlockHammerBro", 448, 160);
+  placeNamed(r, "objBetterBlockHammerBrosBlock", 448, 192);
+  sfroom::tileBlocks(r);
+}
