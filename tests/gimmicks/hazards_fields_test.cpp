@@ -365,3 +365,57 @@ TEST_F(Flippers, SmallKidSwapAndMarker) {
 }
 
 }  // namespace
+
+namespace {
+
+class FieldsOnTheKid : public hz::Test {};
+
+// The Kid tests the fields at his own position every step; these cases check
+// that he finds them and that the stronger field wins.
+TEST_F(FieldsOnTheKid, GravityAndSpeedWhileOverlapping) {
+  struct Case {
+    const char* what;
+    std::function<void(RoomDef&)> place;
+    double gravity, maxSpeed;
+  };
+  std::vector<Case> cases = {
+      {"none", [](RoomDef&) {}, 0.4, 3},
+      {"low gravity", [](RoomDef& r) { r.place<objLowGravityField>(192, 320); }, 0.2, 3},
+      {"low and high gravity",
+       [](RoomDef& r) {
+         r.place<objLowGravityField>(192, 320);
+         r.place<objHighGravityField>(192, 320);
+       },
+       0.7, 3},
+      {"high speed", [](RoomDef& r) { r.place<objHighSpeedField>(192, 320); }, 0.4, 6},
+      {"low and high speed",
+       [](RoomDef& r) {
+         r.place<objHighSpeedField>(192, 320);
+         r.place<objLowSpeedField>(192, 320);
+       },
+       0.4, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    objPlayer* kid = kid_on_floor(c.place);
+    fx::step();
+    EXPECT_NEAR(kid->gravity, c.gravity, 1e-9);
+    EXPECT_EQ(kid->maxSpeed, c.maxSpeed);
+    fx::reset();
+  }
+}
+
+TEST_F(FieldsOnTheKid, MagnetPullsUpAndKeepsTheAirJump) {
+  objPlayer* kid = kid_on_floor([](RoomDef& r) {
+    Placement& p = r.place<objMagnetField>(160, 0);
+    p.yscale = 12.67;
+  });
+  kid->y = 200;
+  kid->vspeed = 0;
+  kid->djump = 0;
+  fx::step();
+  EXPECT_NEAR(kid->vspeed, 0.4 - 0.71, 1e-9);
+  EXPECT_EQ(kid->djump, 1);
+}
+
+}  // namespace
