@@ -321,6 +321,9 @@ bool audio_open_device() {
   }
   g_rate = have.freq;
   State& s = state();
+  // The callback must stop before the state it reads is torn down at exit.
+  static bool hooked = (std::atexit(audio_close_device), true);
+  (void)hooked;
   {
     std::lock_guard lock(s.mu);
     s.device_drives = true;

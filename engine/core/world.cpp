@@ -899,6 +899,9 @@ void World::reset() {
   fps = fps_real = 50;
   rng_fix_seed(false, 0);
   random_set_seed(0);
+  // Keys and sounds of one test must not leak into the next.
+  input_reset();
+  audio_reset();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@ std::string data_path(const std::string& name);
 std::string program_path(const std::string& name);
 // Both return "" (with a debug line) for a name that would leave its folder:
 // ".." components, or an absolute path outside the data and program folders.
+
 // The program folder with a trailing separator (the game's `working_directory`).
 std::string working_directory();
 

@@ -82,3 +82,9 @@ TEST_F(IoPaths, ReadsFallBackToTheProgramFolder) {
   EXPECT_EQ(io::read_path("qlmr_io_probe.txt"), path("qlmr_io_probe.txt"));
   std::filesystem::remove(shipped);
 }
+
+TEST_F(IoPaths, MessagesWithoutAWindowGoToTheDebugOutput) {
+  show_message("Save invalid!");
+  show_debug_message("md5 doesn't match");
+  EXPECT_EQ(debug_, (std::vector<std::string>{"MESSAGE: Save invalid!", "md5 doesn't match"}));
+}

@@ -54,9 +54,21 @@ int main(int argc, char** argv) {
         }
         auto& kindmap = seen[k];
         if (kindmap.count(name)) {
-          if (kindmap[name] != e) {
-            std::cerr << argv[i] << ": " << k << " '" << name << "' defined twice with different fields\n";
-            ok = false;
+          // Two areas may list a shared asset. Placeholder looks may differ; the
+          // fuller entry wins and differing geometry is reported.
+          json& prev = kindmap[name];
+          if (prev != e) {
+            for (const char* f : {"w", "h", "xorig", "yorig", "frames", "mask", "bbox", "length"})
+              if (prev.contains(f) && e.contains(f) && prev[f] != e[f]) {
+                std::cerr << "note: " << argv[i] << ": " << k << " '" << name << "' differs in '" << f
+                          << "' from an earlier manifest\n";
+                break;
+              }
+            if (e.size() > prev.size()) {
+              prev = e;
+              for (auto& m : merged[k])
+                if (m["name"] == name) m = e;
+            }
           }
           continue;
         }
