@@ -1,5 +1,6 @@
 #include "player/effects.h"
 
+#include "frame/links.h"
 #include "frame/scripts.h"
 
 namespace kid {
@@ -10,5 +11,8 @@ objMirvoParticle* particle(double x, double y, double life, int sprite, double i
   engine::Instance* p = engine::find_instance(id);
   return p ? p->as<objMirvoParticle>() : nullptr;
 }
+
+double hatSprite(double n) { return scrGetCosmeticHatSprite(n); }
+double petSprite(double n) { return scrGetCosmeticPetSprite(n); }
 
 }  // namespace kid

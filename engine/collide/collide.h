@@ -56,6 +56,9 @@ void invalidate_all();
 // Looks at every instance for changes now. Queries do this by themselves on the
 // first call of each step; the world may also call it between event phases.
 void sync();
+// Tells the index that code may have changed this instance (the world calls it
+// after running one of the instance's events); costs next to nothing.
+void touch(const Instance& inst);
 // Whether pixel (i, j) of a sprite's frame image belongs to its collision mask
 // (for drawing placeholder shapes that match the masks).
 bool mask_pixel(int sprite, int frame, int i, int j);

@@ -50,7 +50,9 @@ struct Index {
   double rw = -1, rh = -1;
   int nx = 1, ny = 1;
   std::vector<std::vector<Instance*>> cells;
-  std::vector<Instance*> large, mobile, pending;
+  std::vector<Instance*> large, mobile;
+  std::vector<Instance*> pending;  // static instances seen changed by a query
+  std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
   uint64_t members_ver = 1, mobile_ver = 1;
   uint32_t stamp = 0;
   // Dense object numbering.
@@ -232,6 +234,7 @@ void full_rebuild() {
   I.large.clear();
   I.mobile.clear();
   I.pending.clear();
+  I.touched.clear();
   for (auto& v : I.by_obj) v.clear();
   I.present.clear();
   for (Instance* i : all) {
@@ -315,6 +318,24 @@ void step_sync() {
   }
 }
 
+// Moves static instances known or found to have changed to the mobile list.
+// Only valid while the instance list has lost no member since the last sync.
+void unstick() {
+  Index& I = ix();
+  for (Instance* p : I.pending)
+    if (p->col_.where == kGrid || p->col_.where == kLarge) {
+      remove_static(p);
+      to_mobile(p);
+    }
+  I.pending.clear();
+  for (Instance* p : I.touched)
+    if ((p->col_.where == kGrid || p->col_.where == kLarge) && refresh(*p)) {
+      remove_static(p);
+      to_mobile(p);
+    }
+  I.touched.clear();
+}
+
 // Brings the index up to date with the instance list; cheap when nothing changed.
 void ensure() {
   Index& I = ix();
@@ -325,25 +346,13 @@ void ensure() {
   } else if (!same_list) {
     // Pure additions keep the old prefix: only the new tail needs looking at.
     if (I.n > 0 && all.size() > I.n && all[I.n - 1]->id == I.back_id) {
-      for (Instance* p : I.pending) {
-        if (p->col_.where == kGrid || p->col_.where == kLarge) {
-          remove_static(p);
-          to_mobile(p);
-        }
-      }
-      I.pending.clear();
+      unstick();
       append_new(I.n);
     } else {
       full_rebuild();
     }
-  } else if (!I.pending.empty()) {
-    for (Instance* p : I.pending) {
-      if (p->col_.where == kGrid || p->col_.where == kLarge) {
-        remove_static(p);
-        to_mobile(p);
-      }
-    }
-    I.pending.clear();
+  } else {
+    unstick();
   }
   const uint64_t st = world().step_count();
   if (st != I.step) {
@@ -445,6 +454,11 @@ void members(const Target& tg, std::vector<Instance*>& out) {
 }  // namespace detail
 
 void invalidate_all() { detail::ix().valid = false; }
+
+void touch(const Instance& inst) {
+  uint8_t w = inst.col_.where;
+  if (w == detail::kGrid || w == detail::kLarge) detail::ix().touched.push_back(const_cast<Instance*>(&inst));
+}
 
 void sync() {
   detail::ix().step = ~0ull;

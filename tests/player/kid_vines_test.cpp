@@ -140,13 +140,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KidVines, ::testing::ValuesIn(cases()),
 
 }  // namespace
 
-QLMR_REGISTER(objWalljumpR, d.sprite = sprBlockMask; d.visible = false; d.depth = 11;);
-QLMR_REGISTER(objIceVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objRedVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objBlueVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objYellowVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objPurpleVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objWhiteVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objBlackVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objFireVineR, d.sprite = sprBlockMask;);
-QLMR_REGISTER(objWexa_TJumpR, d.sprite = sprBlockMask;);
+QLMR_REGISTER(objWexa_TJumpR, d.sprite = sprBlockMask; d.depth = 11;);

@@ -1,0 +1,335 @@
+// Collision queries in a running room: kinds and descendants, the solid rule,
+// inactive and destroyed instances, contact moves, bounces and the index.
+#include <cmath>
+
+#include "engine/fixture.h"
+#include "tests/engine/collide_fixture.h"
+
+namespace {
+
+using namespace collide_test;
+using engine::Instance;
+
+class cBlock : public Instance {
+  QLMR_OBJECT(cBlock, Instance, 95000)
+};
+QLMR_REGISTER(cBlock, d.sprite = kBlock; d.solid = true;);
+
+class cBlockChild : public cBlock {
+  QLMR_OBJECT(cBlockChild, cBlock, 95001)
+};
+QLMR_REGISTER(cBlockChild, d.sprite = kBlock; d.solid = true;);
+
+class cPlat : public cBlock {  // a descendant that is not solid
+  QLMR_OBJECT(cPlat, cBlock, 95002)
+};
+QLMR_REGISTER(cPlat, d.sprite = kBlock; d.solid = false;);
+
+class cSpike : public Instance {
+  QLMR_OBJECT(cSpike, Instance, 95003)
+};
+QLMR_REGISTER(cSpike, d.sprite = kSpikeUp;);
+
+class cKid : public Instance {
+  QLMR_OBJECT(cKid, Instance, 95004)
+};
+QLMR_REGISTER(cKid, d.sprite = kKid;);
+
+class cMover : public Instance {  // walks right one pixel a step
+  QLMR_OBJECT(cMover, Instance, 95005)
+ public:
+  void ev_step() override { x += 1; }
+};
+QLMR_REGISTER(cMover, d.sprite = kBlock;);
+
+class cBouncer : public Instance {
+  QLMR_OBJECT(cBouncer, Instance, 95006)
+ public:
+  void ev_step() override { engine::move_bounce_solid(*this, false); }
+};
+QLMR_REGISTER(cBouncer, d.sprite = kDot;);
+
+class CollideWorld : public fx::EngineTest {
+ protected:
+  void SetUp() override {
+    fx::EngineTest::SetUp();
+    old_ = engine::collide::set_sprite_source(&source);
+  }
+  void TearDown() override {
+    fx::EngineTest::TearDown();
+    engine::collide::set_sprite_source(old_);
+  }
+  engine::collide::SpriteSource old_ = nullptr;
+};
+
+// A block, a child block, a non-solid descendant and a spike in a row, and the Kid.
+void row_room(engine::RoomDef& d) {
+  d.place<cBlock>(64, 64);
+  d.place<cBlockChild>(96, 64);
+  d.place<cPlat>(192, 64);
+  d.place<cSpike>(256, 64);
+  d.place<cKid>(400, 400);
+}
+
+TEST_F(CollideWorld, KindsDescendantsAndTheSolidRule) {
+  ASSERT_TRUE(fx::start(fx::room("rRow", row_room)));
+  Instance* kid = engine::first<cKid>();
+  Instance* block = engine::first<cBlock>();  // the plain block comes first in engine order
+  ASSERT_TRUE(kid && block);
+  ASSERT_EQ(block->object_index, cBlock::kIndex);
+  const double block_id = block->id;
+  struct Case {
+    double x, y, obj;
+    bool meet, free;
+    int found;  // object index of instance_place, -1 none
+  } cases[] = {
+      {58, 80, cBlock::kIndex, false, true, -1},  // flush against the block's left side
+      {59, 80, cBlock::kIndex, true, false, cBlock::kIndex},
+      {58.5, 80, cBlock::kIndex, false, true, -1},  // halves round down: still flush
+      {58.6, 80, cBlock::kIndex, true, false, cBlock::kIndex},
+      {80, 55, cBlock::kIndex, false, true, -1},  // standing on top
+      {80, 56, cBlock::kIndex, true, false, cBlock::kIndex},
+      {80, 108, cBlock::kIndex, false, true, -1},  // head just under it
+      {80, 107, cBlock::kIndex, true, false, cBlock::kIndex},
+      {110, 80, cBlock::kIndex, true, false, cBlockChild::kIndex},  // descendants count
+      {110, 80, cBlockChild::kIndex, true, false, cBlockChild::kIndex},
+      {80, 80, cBlockChild::kIndex, false, false, -1},  // a parent is not a child
+      {96, 80, cBlock::kIndex, true, false, cBlock::kIndex},  // on two: the first in engine order
+      {200, 80, cBlock::kIndex, true, true, cPlat::kIndex},    // met, but not solid
+      {80, 80, block_id, true, false, cBlock::kIndex},         // one instance by id
+      {120, 80, block_id, false, false, -1},
+      {80, 80, engine::all, true, false, cBlock::kIndex},
+      {272, 56, cSpike::kIndex, true, true, cSpike::kIndex},  // spike tip
+      {272, 55, cSpike::kIndex, false, true, -1},
+      {255, 76, cSpike::kIndex, false, true, -1},  // beside the slope
+      {256, 76, cSpike::kIndex, true, true, cSpike::kIndex},
+      {400, 400, cKid::kIndex, false, true, -1},  // the caller never meets itself
+      {80, 80, engine::noone, false, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kid at " << c.x << "," << c.y << " obj " << c.obj);
+    EXPECT_EQ(engine::place_meeting(*kid, c.x, c.y, c.obj), c.meet);
+    EXPECT_EQ(engine::place_free(*kid, c.x, c.y), c.free);
+    Instance* f = engine::instance_place(*kid, c.x, c.y, c.obj);
+    EXPECT_EQ(f ? f->object_index : -1, c.found);
+    EXPECT_EQ(engine::instance_place_list(*kid, c.x, c.y, c.obj).size(), c.found < 0 ? 0u : (c.x == 96 ? 2u : 1u));
+  }
+  EXPECT_TRUE(engine::place_empty(*kid, 400, 400));
+  EXPECT_FALSE(engine::place_empty(*kid, 200, 80));
+}
+
+TEST_F(CollideWorld, InactiveAndDestroyedInstancesAreNeverSeen) {
+  ASSERT_TRUE(fx::start(fx::room("rRow", row_room)));
+  Instance* kid = engine::first<cKid>();
+  ASSERT_TRUE(engine::place_meeting(*kid, 80, 80, cBlock::kIndex));
+  engine::instance_deactivate_object(cBlock::kIndex);
+  EXPECT_FALSE(engine::place_meeting(*kid, 80, 80, cBlock::kIndex));
+  EXPECT_FALSE(engine::place_meeting(*kid, 110, 80, engine::all));
+  EXPECT_TRUE(engine::place_free(*kid, 80, 80));
+  EXPECT_EQ(engine::collision_point(70, 70, cBlock::kIndex, true, false), nullptr);
+  EXPECT_EQ(engine::instance_nearest(70, 70, cBlock::kIndex), nullptr);
+  EXPECT_EQ(engine::distance_to_object(*kid, cBlock::kIndex), 1000000);
+  engine::instance_activate_all();
+  EXPECT_TRUE(engine::place_meeting(*kid, 80, 80, cBlock::kIndex));
+  Instance* block = engine::first<cBlock>();
+  engine::instance_destroy(block);  // gone at once, storage kept until the step ends
+  EXPECT_FALSE(engine::place_meeting(*kid, 80, 80, cBlock::kIndex));
+  EXPECT_TRUE(engine::place_meeting(*kid, 110, 80, cBlock::kIndex));
+  fx::step(1);
+  EXPECT_FALSE(engine::place_meeting(*kid, 80, 80, cBlock::kIndex));
+  EXPECT_EQ(engine::instance_number(cBlock::kIndex), 2);
+}
+
+TEST_F(CollideWorld, PointRectangleCircleAndLine) {
+  ASSERT_TRUE(fx::start(fx::room("rRow", row_room)));
+  Instance* kid = engine::first<cKid>();
+  auto obj = [](Instance* i) { return i ? i->object_index : -1; };
+  const int B = cBlock::kIndex, S = cSpike::kIndex;
+  // Points: the pixel holding the point.
+  EXPECT_EQ(obj(engine::collision_point(64, 64, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_point(63.99, 64, B, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_point(95.99, 95.99, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_point(96, 80, B, true, false)), cBlockChild::kIndex);
+  EXPECT_EQ(obj(engine::collision_point(257, 65, S, true, false)), -1);  // outside the triangle ...
+  EXPECT_EQ(obj(engine::collision_point(257, 65, S, false, false)), S);  // ... inside its box
+  EXPECT_TRUE(engine::position_meeting(271, 64, S));
+  EXPECT_FALSE(engine::position_meeting(270, 64, S));
+  EXPECT_FALSE(engine::position_empty(80, 80));
+  EXPECT_TRUE(engine::position_empty(10, 10));
+  // Rectangles: the pixels between the corners, both included.
+  EXPECT_EQ(obj(engine::collision_rectangle(0, 0, 63, 63, B, false, false)), -1);
+  EXPECT_EQ(obj(engine::collision_rectangle(0, 0, 64, 64, B, false, false)), B);
+  EXPECT_EQ(obj(engine::collision_rectangle(64, 64, 0, 0, B, false, false)), B);  // corners in any order
+  EXPECT_EQ(obj(engine::collision_rectangle(256, 64, 262, 70, S, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_rectangle(256, 64, 262, 70, S, false, false)), S);
+  // Circles: pixels whose centres lie within the radius.
+  EXPECT_EQ(obj(engine::collision_circle(60, 80.5, 3.5, B, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_circle(60, 80.5, 4.5, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_circle(272, 50, 15, S, true, false)), S);
+  EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, false, false)), S);
+  // Lines: every pixel passed through.
+  EXPECT_EQ(obj(engine::collision_line(0, 0, 63, 63.9, B, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_line(0, 0, 70, 70, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_line(100, 0, 100, 200, B, true, false)), cBlockChild::kIndex);
+  EXPECT_EQ(obj(engine::collision_line(0, 65, 500, 65, engine::all, true, false)), B);
+  // notme leaves out the caller (given or current).
+  EXPECT_EQ(engine::collision_point(400, 400, cKid::kIndex, true, false), kid);
+  EXPECT_EQ(engine::collision_point(400, 400, cKid::kIndex, true, true, kid), nullptr);
+}
+
+TEST_F(CollideWorld, DistancesAndNearest) {
+  ASSERT_TRUE(fx::start(fx::room("rRow", row_room)));
+  Instance* kid = engine::first<cKid>();
+  struct Case {
+    double x, y, dist;
+  } cases[] = {
+      {58, 80, 0},      // touching the block's side
+      {57, 80, 1},      // one free column between
+      {80, 55, 0},      // standing on it
+      {80, 40, 15},
+      {55, 51, 5},      // diagonal: 3 columns and 4 rows apart
+      {80, 80, 0},      // overlapping
+  };
+  for (const auto& c : cases) {
+    kid->x = c.x, kid->y = c.y;
+    EXPECT_DOUBLE_EQ(engine::distance_to_object(*kid, cBlock::kIndex), c.dist) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(engine::distance_to_object(*kid, cMover::kIndex), 1000000);
+  EXPECT_EQ(engine::distance_to_object(*kid, cKid::kIndex), 1000000);  // itself does not count
+  kid->x = 80, kid->y = 40;
+  EXPECT_DOUBLE_EQ(engine::distance_to_point(*kid, 80, 100), 100 - 49);
+  EXPECT_DOUBLE_EQ(engine::distance_to_point(*kid, 80, 40), 0);
+  EXPECT_EQ(engine::instance_nearest(100, 64, cBlock::kIndex)->object_index, cBlockChild::kIndex);
+  EXPECT_EQ(engine::instance_nearest(80, 64, cBlock::kIndex)->object_index, cBlock::kIndex);  // a tie: engine order
+  EXPECT_EQ(engine::instance_furthest(0, 0, cBlock::kIndex)->object_index, cPlat::kIndex);
+  EXPECT_EQ(engine::instance_nearest(0, 0, cMover::kIndex), nullptr);
+}
+
+// A floor at y 320 and a wall at x 320, each a row of blocks.
+void box_room(engine::RoomDef& d) {
+  for (int i = 0; i < 10; ++i) d.place<cBlock>(i * 32, 320);
+  for (int i = 0; i < 10; ++i) d.place<cBlock>(320, i * 32);
+  d.place<cKid>(100, 100);
+}
+
+TEST_F(CollideWorld, ContactMovesStopFlush) {
+  ASSERT_TRUE(fx::start(fx::room("rBox", box_room)));
+  Instance* kid = engine::first<cKid>();
+  struct Case {
+    double x, y, dir, maxdist, ex, ey;
+  } cases[] = {
+      {100, 100, 270, 1000, 100, 311},   // lands standing on the floor (top - 9)
+      {100, 100, 270, 0, 100, 311},      // 0 means 1000
+      {100, 100, 270, 50, 100, 150},     // stops at the limit
+      {100, 100, 270, 49.5, 100, 150},   // the limit taken to the nearest whole number
+      {100, 100, 270, 50.6, 100, 151},
+      {100, 100.5, 270, 1000, 100, 311.5},  // keeps its fraction; 311.5 rounds down: still free
+      {100, 100, 0, 1000, 314, 100},     // against the wall (left - 6)
+      {100, 100, 315, 1000, 0, 0},       // diagonal: checked below
+      {100, 315, 270, 1000, 100, 315},   // already inside the floor: no move
+      {100, 100, 90, 60, 100, 40},
+  };
+  for (const auto& c : cases) {
+    kid->x = c.x, kid->y = c.y;
+    engine::move_contact_solid(*kid, c.dir, c.maxdist);
+    SCOPED_TRACE(testing::Message() << "from " << c.x << "," << c.y << " dir " << c.dir << " max " << c.maxdist);
+    if (c.dir == 315) {
+      EXPECT_TRUE(engine::place_free(*kid, kid->x, kid->y));
+      const double s = std::sqrt(0.5);
+      EXPECT_FALSE(engine::place_free(*kid, kid->x + s, kid->y + s));
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(kid->x, c.ex);
+    EXPECT_DOUBLE_EQ(kid->y, c.ey);
+    if (c.maxdist == 1000 && c.ey != 315) {  // flush: one more pixel would touch
+      EXPECT_FALSE(engine::place_free(*kid, kid->x + (c.dir == 0), kid->y + (c.dir == 270)));
+    }
+  }
+  kid->x = 100, kid->y = 315;
+  engine::move_outside_solid(*kid, 90, 100);
+  EXPECT_DOUBLE_EQ(kid->y, 311);
+  kid->x = 100, kid->y = 100;
+  engine::move_contact_all(*kid, 0, 1000);
+  EXPECT_DOUBLE_EQ(kid->x, 314);
+}
+
+TEST_F(CollideWorld, BounceReversesTheBlockedAxis) {
+  ASSERT_TRUE(fx::start(fx::room("rBox", box_room)));
+  struct Case {
+    double x, y, hs, vs, ehs, evs;
+  } cases[] = {
+      {200, 317, 2, 3, 2, -3},    // floor ahead: vertical reversed
+      {317, 200, 3, 2, -3, 2},    // wall ahead
+      {317, 317, 3, 3, -3, -3},   // into the corner
+      {200, 200, 3, 3, 3, 3},     // nothing ahead
+      {200, 300, 0, 1, 0, 1},     // free for now
+  };
+  for (const auto& c : cases) {
+    auto* b = engine::instance_create<cBouncer>(c.x, c.y);
+    b->hspeed = c.hs;
+    b->vspeed = c.vs;
+    engine::move_bounce_solid(*b, false);
+    SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
+    EXPECT_DOUBLE_EQ(b->hspeed, c.ehs);
+    EXPECT_DOUBLE_EQ(b->vspeed, c.evs);
+    engine::instance_destroy(b);
+  }
+  // In the step loop it bounces between floor and ceiling of its own accord.
+  auto* b = engine::instance_create<cBouncer>(100, 300);
+  b->vspeed = 4;
+  for (int i = 0; i < 20; ++i) {
+    fx::step(1);
+    EXPECT_LE(b->bbox_bottom(), 319) << "step " << i;
+  }
+}
+
+// The index keeps up with moves, creations and kinds of many members.
+TEST_F(CollideWorld, IndexFollowsMovesAndCreations) {
+  int r = fx::room("rMany", [](engine::RoomDef& d) {
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 15; ++j) d.place<cBlock>(i * 64, j * 64 + 700);  // 300 blocks below the room
+    d.place<cMover>(0, 0);
+    d.place<cKid>(400, 300);
+  });
+  ASSERT_TRUE(fx::start(r));
+  Instance* kid = engine::first<cKid>();
+  Instance* mover = engine::first<cMover>();
+  for (int s = 0; s < 40; ++s) {
+    // The mover is found wherever it walked to, in the same step as its move.
+    fx::step(1);
+    EXPECT_TRUE(engine::place_meeting(*kid, mover->x + 10, 10, cMover::kIndex)) << "step " << s;
+    EXPECT_FALSE(engine::place_meeting(*kid, mover->x - 7, 10, cMover::kIndex)) << "step " << s;
+  }
+  // A block still for many steps, moved by code: seen in its new place after the next sync.
+  Instance* b = engine::instance_find(cBlock::kIndex, 0);
+  EXPECT_FALSE(engine::place_meeting(*kid, 400, 300, cBlock::kIndex));
+  b->x = 390, b->y = 290;
+  engine::collide::sync();
+  EXPECT_TRUE(engine::place_meeting(*kid, 400, 300, cBlock::kIndex));
+  EXPECT_FALSE(engine::place_meeting(*kid, 10, 712, cBlock::kIndex) &&
+               engine::instance_place(*kid, 10, 712, cBlock::kIndex) == b);
+  // ... and at once when the world was told it might have changed.
+  Instance* b2 = engine::instance_find(cBlock::kIndex, 1);
+  fx::step(30);
+  b2->x = 500, b2->y = 100;
+  engine::collide::touch(*b2);
+  EXPECT_TRUE(engine::place_meeting(*kid, 510, 120, cBlock::kIndex));
+  // New instances are seen at once, also after some were reclaimed.
+  Instance* n = engine::instance_create<cBlock>(600, 200);
+  EXPECT_TRUE(engine::place_meeting(*kid, 610, 220, cBlock::kIndex));
+  engine::instance_destroy(n);
+  fx::step(1);
+  engine::instance_create<cBlock>(650, 200);
+  EXPECT_FALSE(engine::place_meeting(*kid, 610, 220, cBlock::kIndex));
+  EXPECT_TRUE(engine::place_meeting(*kid, 660, 220, cBlock::kIndex));
+  // A block scaled over the whole room is found anywhere.
+  Instance* big = engine::instance_find(cBlock::kIndex, 5);
+  big->image_xscale = 40;
+  big->image_yscale = 40;
+  big->x = 0, big->y = 0;
+  fx::step(1);
+  EXPECT_TRUE(engine::place_meeting(*kid, 700, 500, cBlock::kIndex));
+}
+
+}  // namespace
