@@ -1,5 +1,6 @@
 #pragma once
 // Shared between the core's own files; game code never includes this.
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ struct TypeInfo {
   }
 };
 
+// What is wrong with a set of object definitions (empty when nothing).
+std::string registry_problems(const std::map<int, ObjectDef>& defs);
 // Runs setups, links parents and children; false with a message on a bad registry.
 bool registry_finalise(std::string* err);
 bool registry_final();

@@ -82,6 +82,7 @@ struct CollisionHandler {
 // Which events a type (or an ancestor) declares; the loop skips the rest.
 struct EventMask {
   bool has[static_cast<int>(EventType::Count)] = {};
+  bool default_draw = true;  // ev_draw is the built-in draw_self (free to skip headless)
 };
 
 struct ObjectDef {
@@ -259,6 +260,8 @@ class Instance {
   bool in_create_ = false;
   uint64_t order_ = 0;
   uint64_t born_pass_ = 0;  // event pass during which it was created
+  int slot_ = -1;                     // registry slot of its object
+  const EventMask* events_ = nullptr;  // its object's events
   double path_ox_ = 0, path_oy_ = 0;  // where the path's first point lies in the room
 };
 
@@ -302,6 +305,7 @@ EventMask event_mask_of() {
   QLMR_HAS(ev_async_system, AsyncSystem);
 #undef QLMR_HAS
   set(EventType::Draw, true);  // every visible instance draws (itself by default)
+  m.default_draw = std::is_same_v<decltype(&T::ev_draw), decltype(&Instance::ev_draw)>;
   return m;
 }
 

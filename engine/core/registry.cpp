@@ -41,6 +41,24 @@ Registry& reg() {
 
 }  // namespace
 
+std::string registry_problems(const std::map<int, ObjectDef>& raw) {
+  std::string msg;
+  for (auto& [idx, d] : raw)
+    if (d.parent >= 0 && !raw.count(d.parent))
+      msg += "object " + d.name + " has parent index " + std::to_string(d.parent) + ", which is not registered\n";
+  // A parent chain must end.
+  for (auto& [idx, d] : raw) {
+    int p = d.parent;
+    size_t n = 0;
+    while (p >= 0 && raw.count(p) && n <= raw.size()) {
+      p = raw.at(p).parent;
+      ++n;
+    }
+    if (n > raw.size()) msg += "object " + d.name + " has a parent cycle\n";
+  }
+  return msg;
+}
+
 void register_object(ObjectDef def) {
   auto& m = raw_defs();
   if (def.index < 0 || def.index >= 10000000) {
@@ -65,19 +83,7 @@ bool registry_finalise(std::string* err) {
   std::string msg;
   for (auto& e : raw_errors()) msg += e + "\n";
   auto& raw = raw_defs();
-  for (auto& [idx, d] : raw)
-    if (d.parent >= 0 && !raw.count(d.parent))
-      msg += "object " + d.name + " has parent index " + std::to_string(d.parent) + ", which is not registered\n";
-  // A parent chain must end.
-  for (auto& [idx, d] : raw) {
-    int p = d.parent;
-    size_t n = 0;
-    while (p >= 0 && raw.count(p) && n <= raw.size()) {
-      p = raw.at(p).parent;
-      ++n;
-    }
-    if (n > raw.size()) msg += "object " + d.name + " has a parent cycle\n";
-  }
+  msg += registry_problems(raw);
   if (!msg.empty()) {
     if (err) *err = msg;
     return false;

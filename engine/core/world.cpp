@@ -180,6 +180,8 @@ Instance* make_instance(double x, double y, int object) {
   const ObjectDef& d = *type_at(slot).def;
   Instance* i = d.factory ? d.factory() : new Instance();
   i->object_index = object;
+  i->slot_ = slot;
+  i->events_ = &d.events;
   i->id = s.next_id++;
   i->order_ = s.next_order++;
   i->born_pass_ = s.pass;
@@ -224,7 +226,7 @@ void room_start_walk() {
   for (s.walk_pos = 0; has && s.walk_pos < w.size(); ++s.walk_pos) {
     Instance* i = w[s.walk_pos];
     if (!i->active()) continue;
-    if (type_at(type_slot(i->object_index)).def->events.has[static_cast<int>(EventType::RoomStart)])
+    if (i->events_->has[static_cast<int>(EventType::RoomStart)])
       run_event(*i, EventType::RoomStart, 0);
   }
   s.walk = nullptr;
@@ -299,7 +301,7 @@ void game_restart_now() {
 
 int resolve_target(int target) {
   State& s = S();
-  if (s.override_pending && room == 0 && !s.opt.start_room.empty()) {
+  if (s.override_pending && room == s.opt.first_room && !s.opt.start_room.empty()) {
     s.override_pending = false;
     int t = room_get_index(s.opt.start_room);
     if (t >= 0) {
@@ -409,7 +411,7 @@ void phase_collisions() {
   State& s = S();
   s.done_pairs.clear();
   for_each_in_pass(types_with_collisions(), [&](Instance& a) {
-    const TypeInfo& ta = type_at(type_slot(a.object_index));
+    const TypeInfo& ta = type_at(a.slot_);
     for (size_t h = 0; h < ta.collisions.size(); ++h) {
       if (!a.active()) return;
       int kind = ta.collisions[h].first;
@@ -420,7 +422,7 @@ void phase_collisions() {
         // An earlier pair's event may have moved them apart: each pair is taken as it stands now.
         if (!instances_meet(a, b)) continue;
         // Only the handler matching b most closely runs.
-        const TypeInfo& tb = type_at(type_slot(b.object_index));
+        const TypeInfo& tb = type_at(b.slot_);
         int match = -1;
         for (int anc : tb.ancestors)
           if (ta.collision_for(anc)) {
@@ -478,6 +480,23 @@ void phase_outside() {
   });
 }
 
+// Frame counts by sprite id, looked up once per sprite (assets do not change while running).
+std::vector<int>& frame_cache() {
+  static std::vector<int> c;
+  return c;
+}
+int frames_of(int spr) {
+  auto& c = frame_cache();
+  if (spr < 0) return 0;
+  if (static_cast<size_t>(spr) >= c.size()) c.resize(static_cast<size_t>(spr) + 1, -1);
+  int& f = c[static_cast<size_t>(spr)];
+  if (f < 0) {
+    const SpriteAsset* a = sprite_asset(spr);
+    f = a ? a->frames : 0;
+  }
+  return f;
+}
+
 void phase_animation() {
   const int kAnimEnd = static_cast<int>(EventType::AnimationEnd);
   State& s = S();
@@ -485,12 +504,12 @@ void phase_animation() {
   for (size_t slot = 0; slot < s.by_type.size(); ++slot) {
     auto& v = s.by_type[slot];
     if (v.empty()) continue;
-    bool has = type_at(static_cast<int>(slot)).def->events.has[kAnimEnd];
+    bool has = !v.empty() && v[0]->events_->has[kAnimEnd];
     for (size_t k = 0; k < v.size(); ++k) {
       Instance& i = *v[k];
       if (!i.active() || i.born_pass_ == pass) continue;
       i.image_index += i.image_speed;
-      int n = i.sprite_index >= 0 ? i.image_number() : 0;
+      int n = frames_of(i.sprite_index);
       if (n <= 0) continue;
       bool ended = false;
       if (i.image_index >= n) {
@@ -508,10 +527,10 @@ void phase_animation() {
 void draw_pass(EventType e) {
   State& s = S();
   const int ev = static_cast<int>(e);
+  if (types_with_event(e).empty()) return;
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
-    if (!i->active() || !i->visible) continue;
-    if (!type_at(type_slot(i->object_index)).def->events.has[ev]) continue;
+    if (!i->active() || !i->visible || !i->events_->has[ev]) continue;
     run_event(*i, e, 0);
   }
 }
@@ -527,9 +546,11 @@ void draw_main_pass() {
     while (li < layers.size() && (all_rest || layers[li] >= depth)) gfx::draw_tile_layer(layers[li++]);
     while (pi < parts.size() && (all_rest || parts[pi] >= depth)) gfx::particles_draw_at_depth(parts[pi++]);
   };
+  // Headless, drawing itself draws nothing: only own draw handlers need to run.
+  const bool real = gfx::active();
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
-    if (!i->active() || !i->visible) continue;
+    if (!i->active() || !i->visible || (!real && i->events_->default_draw)) continue;
     flush(i->depth, false);
     run_event(*i, EventType::Draw, 0);
   }
@@ -738,6 +759,7 @@ World& world() {
 namespace {
 void teardown() {
   State& s = S();
+  frame_cache().clear();
   for (Instance* i : s.all) drop(i);
   reclaim();
   s = State{};
@@ -777,7 +799,7 @@ bool World::start(const WorldOptions& opt) {
   s.last_step = std::chrono::steady_clock::now();
   enter_room(opt.first_room, true);
   // Without a world controller nobody leaves room 0: go to the --room target at once.
-  if (s.override_pending && s.request == Request::None && room == 0 && !instance_exists(0)) room_goto(room_next(0));
+  if (s.override_pending && s.request == Request::None && !instance_exists(0)) room_goto(room_next(room));
   apply_requests();
   reclaim();
   return true;
@@ -801,6 +823,8 @@ bool run_phases() {
   if (apply_requests()) return true;
   phase_motion();
   if (apply_requests()) return true;
+  // Moves made by step events and motion reach the collision index before the pairs are sought.
+  if (!types_with_collisions().empty()) collide::sync();
   phase_collisions();
   if (apply_requests()) return true;
   phase_outside();
@@ -866,6 +890,7 @@ void World::draw() {
     draw_pass(EventType::DrawEnd);
     gfx::view_end();
   }
+  gfx::post_draw_begin();
   draw_pass(EventType::PostDraw);
   gfx::gui_begin();
   draw_pass(EventType::DrawGuiBegin);
@@ -904,6 +929,7 @@ void World::reset() {
   // Keys and sounds of one test must not leak into the next.
   input_reset();
   audio_reset();
+  gfx::reset();
 }
 
 }  // namespace engine
