@@ -94,12 +94,4 @@ bool isBedoRoom() {
   return false;
 }
 
-bool isDravelRoom() {
-  for (int i = 1; i <= 22; ++i) {
-    std::string n = std::string("rGUKRoom") + (i < 10 ? "0" : "") + std::to_string(i);
-    if (inRoom(n)) return true;
-  }
-  return inRoom("rStarLevel2") && exists("objGrappleControl") && !exists("objYoshiControl");
-}
-
 }  // namespace kid

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
@@ -244,7 +245,7 @@ void scrPlayerWallJumps(objPlayer& k) {
 // ---- Shooting -----------------------------------------------------------------
 
 double scrPlayerShoot(Instance& shooter) {
-  if (kid::isDravelRoom()) return 0;
+  if (scrIsDravelRoom()) return 0;
   if (kid::exists("objYoshiControl")) {
     kid::play(sndShoot);
     kid::play(sndDeath);
