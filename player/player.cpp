@@ -300,8 +300,7 @@ bool scrIsBetterBlock() { return scrIsBetterBlock(selfId()); }
 
 bool scrIsBetterPlatform(double inst) {
   Instance* i = resolve(inst);
-  int k = kid::obj("objBetterMovingPlatform");
-  return i && k >= 0 && object_is_ancestor_or_self(i->object_index, k);
+  return i && object_is_ancestor_or_self(i->object_index, objBetterMovingPlatform::kIndex);
 }
 bool scrIsBetterPlatform() { return scrIsBetterPlatform(selfId()); }
 

@@ -229,6 +229,19 @@ TEST_F(KidLife, PlayerStartMakesOneKidAndHisCreationSaves) {
   EXPECT_EQ(global.savePlayerY, 567);
 }
 
+TEST_F(KidLife, HubStartWithoutADoorUsesItsOwnPlace) {
+  global.stageFrom = 5;
+  int r = fx::room("rKidHub", [](engine::RoomDef& d) {
+    lay(d, floorRoom());
+    d.place<objPlayerStartHub>(320, 544);
+  });
+  ASSERT_TRUE(fx::start(r));
+  ASSERT_NE(kid(), nullptr);
+  EXPECT_DOUBLE_EQ(kid()->x, 337);
+  EXPECT_DOUBLE_EQ(kid()->y, 567);
+  EXPECT_EQ(global.stageFrom, 42);
+}
+
 TEST_F(KidLife, BloodSticksToTheBlocksItHits) {
   int r = fx::room("rKidBlood", [](engine::RoomDef& d) {
     lay(d, floorRoom());

@@ -129,6 +129,32 @@ TEST_P(KidVines, ClingAndLeave) {
   c.check(*k);
 }
 
+// Left-hand kinds stand on his left: he faces right and leaves to the right.
+TEST_F(KidTest, LeftHandWallsMirrorTheRightHandOnes) {
+  std::vector<std::string> rows(19, ".........................");
+  for (size_t r = 5; r <= 12; ++r) rows[r] = "....W....................";
+  ASSERT_TRUE(fx::start(kidRoom("rKidWallL", rows, 165, 300, {}, {{'W', objWalljumpL::kIndex}})));
+  Keys keys;
+  for (const char* held : {"", "J", "JR"}) {
+    keys.set(held);
+    fx::step();
+  }
+  objPlayer* k = kid();
+  ASSERT_NE(k, nullptr);
+  EXPECT_DOUBLE_EQ(k->x, 180);
+  EXPECT_DOUBLE_EQ(k->hspeed, 15);
+  EXPECT_NEAR(k->vspeed, -8.6, 1e-9);
+  EXPECT_DOUBLE_EQ(k->xScale, 1);
+
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(kidRoom("rKidVineL", rows, 165, 300, {}, {{'W', objRedVineL::kIndex}})));
+  keys.set("");
+  fx::step(2);
+  EXPECT_NEAR(kid()->vspeed, -1.6, 1e-9);
+  EXPECT_DOUBLE_EQ(kid()->xScale, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, KidVines, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<VineCase>& i) {
                            std::string n = i.param.name;
