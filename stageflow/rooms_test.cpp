@@ -9,6 +9,8 @@
 #include "gimmicks/hazard_hpbar.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_spikes.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
@@ -81,8 +83,7 @@ QLMR_ROOM(rTest3) {
   blockRow(r, 96, 224, 11);  // the ceiling the upside-down push block falls to
   line(r, "objBreakableBlock", 3, 96, 448);
   placeNamed(r, "objPushBlock", 192, 384);
-  // Falls upward once the blocks' push block exists (its grav times -1).
-  placeNamed(r, "objPushBlock", 256, 384);
+  r.place<objPushBlock>(256, 384, [](objPushBlock& b) { b.grav *= -1; });  // falls upward
   placeNamed(r, "objPushBlock", 320, 384);
   line(r, "objDotkidSwap", 4, 480, 320, 64);
   placeNamed(r, "objGravityUp", 480, 192);
@@ -156,9 +157,8 @@ QLMR_ROOM(rTest6) {
   blockRow(r, 96, 480, 19);
   r.place<objBlock>(64, 480);
   // The pair with pid 1, and the pair that keeps the default 0.
-  // These two take pid 1 once the blocks' balance platforms exist.
-  placeNamed(r, "objBalancePlatform", 352, 352);
-  placeNamed(r, "objBalancePlatform", 64, 416);
+  r.place<objBalancePlatform>(352, 352, [](objBalancePlatform& p) { p.pid = 1; });
+  r.place<objBalancePlatform>(64, 416, [](objBalancePlatform& p) { p.pid = 1; });
   placeNamed(r, "objBalancePlatform", 512, 352);
   placeNamed(r, "objBalancePlatform", 640, 288);
   placeNamed(r, "objGravityUp", 160, 224);
@@ -356,8 +356,7 @@ QLMR_ROOM(rTest16) {
   line(r, "objBetterBlockDonutBlock", 4, 96, 320, 64);
   line(r, "objBetterBlockScalingBlock", 2, 384, 256, 64);
   placeNamed(r, "objBetterBlockExpandCtrl", 512, 256);
-  // Moves its blocks vertically (horizontal 0) once the blocks' expand controller exists.
-  placeNamed(r, "objBetterBlockExpandCtrl", 640, 256);
+  r.place<objBetterBlockExpandCtrl>(640, 256, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });
   placeNamed(r, "objBetterBlockWheelCtrl", 224, 160);
   placeNamed(r, "objBetterBlockHammerBro", 448, 160);
   placeNamed(r, "objBetterBlockHammerBrosBlock", 448, 192);
