@@ -169,23 +169,25 @@ QLMR_ROOM(rTest6) {
 QLMR_ROOM(rTest7) {
   frame(r, 384, 448, 416, 448, 672, 448, rTest8);
   blockRow(r, 96, 480, 19);
-  // Pillars to climb on the vines, and a ledge between them.
+  // Pillars to climb on the vines, and a ledge between them. A vine shares its
+  // pillar's cell: the left-hand kinds hang on the pillar's right face, the
+  // right-hand kinds on its left face.
   for (int i = 0; i < 9; ++i) r.place<objBlock>(128, 192 + 32.0 * i);
   for (int i = 0; i < 10; ++i) r.place<objBlock>(256, 160 + 32.0 * i);
   for (int i = 0; i < 9; ++i) r.place<objBlock>(736, 192 + 32.0 * i);
   blockRow(r, 416, 256, 5);
-  line(r, "objBlackVineL", 2, 160, 192, 0, 32);
-  line(r, "objBlueVineL", 3, 160, 256, 0, 32);
-  line(r, "objIceVineL", 4, 160, 352, 0, 32);
-  line(r, "objIceVineL", 1, 288, 160, 0, 32);
-  line(r, "objPurpleVineL", 3, 288, 192, 0, 32);
-  line(r, "objBlueVineR", 2, 224, 160, 0, 32);
-  line(r, "objFireVineR", 3, 224, 224, 0, 32);
-  line(r, "objPurpleVineR", 3, 224, 320, 0, 32);
-  line(r, "objRedVineR", 3, 704, 192, 0, 32);
-  line(r, "objWhiteVineR", 2, 704, 288, 0, 32);
-  line(r, "objYellowVineR", 2, 704, 352, 0, 32);
-  line(r, "objWalljumpL", 2, 768, 192, 0, 32);
+  line(r, "objBlackVineL", 2, 128, 192, 0, 32);
+  line(r, "objBlueVineL", 3, 128, 256, 0, 32);
+  line(r, "objIceVineL", 4, 128, 352, 0, 32);
+  line(r, "objIceVineL", 1, 256, 160, 0, 32);
+  line(r, "objPurpleVineL", 3, 256, 192, 0, 32);
+  line(r, "objBlueVineR", 2, 256, 160, 0, 32);
+  line(r, "objFireVineR", 3, 256, 224, 0, 32);
+  line(r, "objPurpleVineR", 3, 256, 320, 0, 32);
+  line(r, "objRedVineR", 3, 736, 192, 0, 32);
+  line(r, "objWhiteVineR", 2, 736, 288, 0, 32);
+  line(r, "objYellowVineR", 2, 736, 352, 0, 32);
+  line(r, "objWalljumpL", 2, 736, 192, 0, 32);
   sfroom::tileBlocks(r);
 }
 
@@ -296,9 +298,8 @@ QLMR_ROOM(rTest12) {
 QLMR_ROOM(rTest13) {
   frame(r, 288, 448, 320, 448, 1376, 416, rTest14);
   r.width = 1600;
-  r.views[0].object = objPlayer::kIndex;
   blockRow(r, 96, 480, 38);
-  blockRow(r, 1344, 448, 2);  // the step up to the warp
+  blockRow(r, 1312, 448, 2);  // the step up to the warp, right where the floor ends
   placeNamed(r, "objCamera", 0, 0);
   line(r, "objChompTrap", 3, 96, 448, 64);
   line(r, "objSheepBlockR", 17, 832, 352);
