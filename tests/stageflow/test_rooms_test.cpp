@@ -7,6 +7,8 @@
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_spikes.h"
 #include "stageflow/objSave.h"
+#include "stageflow/objTestWarp.h"
+#include "stageflow/objTransitions.h"
 #include "stageflow/objWarps.h"
 #include "stageflow_fixture.h"
 
@@ -339,6 +341,53 @@ TEST_F(TestRoomPlay, EachRoomIsWalkedFromItsStartToItsWarp) {
     EXPECT_EQ(roomName(), t.to);
     EXPECT_EQ(global.death, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class DebugHub : public sfx::StageflowTest {};
+
+// From the hub's start the Kid walks onto a test warp, lights it, walks off and
+// back, and the up key takes him straight into the stage with nothing else done.
+TEST_F(DebugHub, WalkOntoATestWarpAndGoUpIntoTheStage) {
+  constexpr int kLeft = 37, kUp = 38;
+  ASSERT_TRUE(play("rTestHub"));
+  ASSERT_NE(kid(), nullptr);
+  EXPECT_NEAR(kid()->x, 32 + 17, 1);
+  EXPECT_NEAR(kid()->y, 512 + 23, 1);
+  objTestWarp* ghost = nullptr;
+  with<objTestWarp>([&](objTestWarp& w) {
+    if (w.stage == 29) ghost = &w;
+  });
+  ASSERT_NE(ghost, nullptr);
+  EXPECT_EQ(ghost->image_alpha, 0.5);
+
+  hold(kRight);
+  ASSERT_TRUE(stepUntil([&] { return ghost->touching == 1; }, 100));
+  EXPECT_EQ(ghost->image_alpha, 1);
+  ASSERT_TRUE(stepUntil([&] { return kid()->x > 170; }, 100));
+  release(kRight);
+  fx::step();
+  EXPECT_EQ(ghost->touching, 0);
+  EXPECT_EQ(ghost->image_alpha, 0.5);
+  EXPECT_EQ(roomName(), "rTestHub");  // touching alone never sends him
+
+  hold(kLeft);
+  ASSERT_TRUE(stepUntil([&] { return ghost->touching == 1; }, 100));
+  release(kLeft);
+  global.attemptDeath = 5;
+  global.stage = 42;
+  double before = kid()->id;
+  press(kUp);
+  fx::step();
+  EXPECT_EQ(roomName(), "nuldraproom1");
+  EXPECT_EQ(global.stage, 29);
+  EXPECT_EQ(find_instance(before), nullptr);  // the persistent Kid did not come along
+  EXPECT_EQ(global.attemptDeath, 5);          // no stage reset
+  EXPECT_FALSE(instance_exists<objMirvoStageIntro>());
+  EXPECT_FALSE(instance_exists<objMirvoMusicFadeTransition>());
 }
 
 }  // namespace
