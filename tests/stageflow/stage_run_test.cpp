@@ -86,6 +86,9 @@ TEST_F(StageRun, FromTheDoorThroughTheClearBackToTheHubFloor) {
   EXPECT_FALSE(instance_exists<objMirvoLobbyBubbleTransition>());
   EXPECT_EQ(savedRoom(), "rSfStageRoom");  // the music fade saved the arrival once
   EXPECT_EQ(saved("saveStage"), 4);
+  EXPECT_EQ(global.stage, 4);
+  EXPECT_EQ(global.stageCleared[4], 0);
+  EXPECT_EQ(saved("saveStageClear[4]"), 0);
 
   // Save point A by shooting while standing in it.
   ASSERT_TRUE(walkTo(170));
@@ -143,6 +146,9 @@ TEST_F(StageRun, FromTheDoorThroughTheClearBackToTheHubFloor) {
   fx::step(26);
   EXPECT_EQ(roomName(), "rStageClear");
   EXPECT_TRUE(clearScreenIsUp());
+  EXPECT_EQ(global.stage, 4);  // cleared only when the screen is left
+  EXPECT_EQ(global.stageCleared[4], 0);
+  EXPECT_EQ(global.noPause, 1);
 
   // The count, then the prompt.
   ASSERT_TRUE(stepUntil([&] { return ui->continue_alpha > 0; }, 400));
