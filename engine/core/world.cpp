@@ -419,6 +419,8 @@ void phase_collisions() {
       for (Instance* bp : instance_place_list(a, a.x, a.y, kind)) {
         Instance& b = *bp;
         if (&b == &a || !b.active() || !a.active()) continue;
+        // An earlier pair's event may have moved them apart: each pair is taken as it stands now.
+        if (!instances_meet(a, b)) continue;
         // Only the handler matching b most closely runs.
         const TypeInfo& tb = type_at(b.slot_);
         int match = -1;
