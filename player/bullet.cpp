@@ -17,7 +17,7 @@ void objBullet::ev_create() {
     int s = kid::asset("sprBedoBullet");
     if (s >= 0) sprite_index = s;
   }
-  if (kid::inRoom("rMinigameFloor")) depth -= 1;
+  if (room == rMinigameFloor) depth -= 1;
 }
 
 void objBullet::ev_step() {

@@ -74,7 +74,7 @@ void objPlayer::ev_create() {
   riding = noone;
   PhSpd = PvSpd = hPush = rotateJumpBuffered = 0;
 
-  if (kid::inRoom("rStarFloor") && kid::meet(*this, x, y, "objRoomStartDestroyStars")) {
+  if (room == rStarFloor && kid::meet(*this, x, y, "objRoomStartDestroyStars")) {
     kid::withName("objMirvoCrystalStarSlots", [](Instance& s) { s.instance_destroy(); });
   }
 
@@ -98,7 +98,7 @@ void objPlayer::ev_create() {
   mirvo_wind_max_accel_x = mirvo_wind_max_accel_y = maxVspeed;
   mirvo_wind_decel = 0.5;
 
-  if (kid::inRoom("rRuvoEditor") || kid::inRoom("rRuvoTutorial") || kid::inRoom("rRuvoLayout"))
+  if (room == rRuvoEditor || room == rRuvoTutorial || room == rRuvoLayout)
     kid::withName("objRuvoNoRestart", [](Instance& m) { m.instance_destroy(); });
 
   with<objSpinTransitionPlayer>([this](objSpinTransitionPlayer& s) {
@@ -155,7 +155,7 @@ void objPlayer::ev_step() {
   bool inverted = truth(global.invertControls);
   bool left = directionOn(inverted ? global.rightButton : global.leftButton);
   bool right = directionOn(inverted ? global.leftButton : global.rightButton);
-  if (kid::inRoom("rStarLevel1") && left && right && kid::meet(*this, x, y, "objGlentReverseControlsField"))
+  if (room == rStarLevel1 && left && right && kid::meet(*this, x, y, "objGlentReverseControlsField"))
     left = right = false;
   int runDirection = 0;
   if (!truth(frozen)) runDirection = right ? 1 : (left ? -1 : 0);
@@ -398,9 +398,8 @@ void objPlayer::stepLateHooks() {
   }
 
   // The crown sparkles now and then.
-  int crown = kid::asset("sprMirvoHatCrown");
-  if (crown >= 0 && req(hat_sprite, crown) && irandom(30) == 0 && !kid::inRoom("rVoppSecret2") &&
-      !kid::inRoom("rVoppSecret3")) {
+  if (req(hat_sprite, sprMirvoHatCrown) && irandom(30) == 0 && room != rVoppSecret2 &&
+      room != rVoppSecret3) {
     double px = hat_x + random_range(-5, 5);
     double py = hat_y + random_range(-3, 3) - 15;
     int spark = choose({kid::asset("sprMirvoBonusFloorSparkPart1"), kid::asset("sprMirvoBonusFloorSparkPart2"),
@@ -426,7 +425,7 @@ void objPlayer::ev_end_step() {
   bool outside = x < 0 || x > room_width || y < 0 || y > room_height;
   if (outside && truth(global.edgeDeath) && !place_meeting(*this, x, y, objScreenWrap::kIndex) &&
       !kid::exists("objNoBorderDeathThisScreen")) {
-    if (kid::inRoom("rIcepiercerEnd") && x < 0)
+    if (room == rIcepiercerEnd && x < 0)
       x = 0;
     else
       scrKillPlayer();
@@ -474,7 +473,7 @@ void objPlayer::ev_end_step() {
 }
 
 void objPlayer::ev_room_start() {
-  if (kid::inRoom("rStarLevel6")) {
+  if (room == rStarLevel6) {
     numJumps = global.permaNumJumps;
     const char* snd = nullptr;
     const char* spr = nullptr;
@@ -490,7 +489,7 @@ void objPlayer::ev_room_start() {
       if (objMirvoParticle* p = kid::particle(x, y, 25, kid::asset(spr), 0, 0, 0, 0, 1, 0)) p->add_scale = 0.05;
     }
   }
-  max_hp = kid::inRoom("rFinalBoss") ? 3 : 0;
+  max_hp = room == rFinalBoss ? 3 : 0;
   hp = max_hp;
 }
 
@@ -570,12 +569,12 @@ void objPlayer::ev_draw() {
   playerHatReposition(*this);
   const double g = global.grav;
   double dx = x, dy = y;
-  if (kid::inRoom("rFinalStage") || kid::inRoom("rFinalStagePart2") || kid::inRoom("rFinalStageChase")) {
+  if (room == rFinalStage || room == rFinalStagePart2 || room == rFinalStageChase) {
     dx = engine::round(x);
     dy = engine::round(y);
   }
   if (req(g, -1) && !truth(global.dotkid)) dy += 1;
-  if (!kid::inRoom("rOsvik_OP") && !req(pet_sprite, -1))
+  if (room != rOsvik_OP && !req(pet_sprite, -1))
     draw_sprite_ext(static_cast<int>(pet_sprite), cosmetic_index, pet_x, pet_y, pet_x_scale, image_yscale * g, 0,
                     image_blend, image_alpha);
   if (truth(global.dotkid)) {
@@ -610,7 +609,7 @@ void objPlayerStart::ev_room_start() {
   objPlayer* k = instance_create<objPlayer>(x + 17, y + 23);
   // The new Kid gets no room-start event of his own in this room.
   if (k) {
-    k->max_hp = kid::inRoom("rFinalBoss") ? 3 : 0;
+    k->max_hp = room == rFinalBoss ? 3 : 0;
     k->hp = k->max_hp;
   }
   if (truth(autosave)) scrSaveGame(true);

@@ -281,7 +281,7 @@ double scrPlayerShoot(Instance& shooter) {
     if (truth(global.dotkid)) by -= 2 * global.grav;
     objBullet* b = instance_create<objBullet>(shooter.x, by);
     kid::play(sndShoot);
-    if (b && kid::inRoom("rWexa_Tower")) event_perform(*b, EventType::Step, 0);
+    if (b && room == rWexa_Tower) event_perform(*b, EventType::Step, 0);
   }
   return 0;
 }
