@@ -14,7 +14,7 @@ using namespace kidtest;
 namespace {
 
 class objTestKiller : public objPlayerKiller {
-  QLMR_OBJECT(objTestKiller, objPlayerKiller, 13901)
+  QLMR_OBJECT(objTestKiller, objPlayerKiller, 97500)
 };
 
 std::vector<std::string> withKiller() {
