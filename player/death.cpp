@@ -1,6 +1,7 @@
 // Death of the Kid, and the blood droplets.
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "gimmicks/field_yoshi.h"
 #include "gimmicks/objBlock.h"
 #include "player/effects.h"
 #include "player/lookup.h"
@@ -30,11 +31,10 @@ void damageEffect(const objPlayer& k) {
 
 // Costs the Kid his mount instead of his life.
 void loseYoshi() {
-  kid::play(kid::asset("sndYoshi2"));
-  kid::withName("objYoshiControl", [](Instance& y) { y.instance_destroy(); });
+  kid::play(sndYoshi2);
+  with<objYoshiControl>([](objYoshiControl& y) { y.instance_destroy(); });
   with<objPlayer>([](objPlayer& k) { k.mask_index = sprPlayerMask; });
-  int lost = kid::obj("objYoshiLost");
-  if (objPlayer* k = first<objPlayer>(); k && lost >= 0) instance_create(k->x, k->y, lost);
+  if (objPlayer* k = first<objPlayer>()) instance_create<objYoshiLost>(k->x, k->y);
   with<objPlayer>([](objPlayer& k) {
     k.iframes = 25;
     k.maxSpeed = 3;
@@ -51,7 +51,7 @@ void scrKillPlayer() {
   objPlayer* firstKid = first<objPlayer>();
   if (!firstKid || truth(global.noDeath) || truth(global.debugNoDeath)) return;
   if (rgt(firstKid->iframes, 0)) return;
-  if (kid::exists("objYoshiControl")) {
+  if (instance_exists<objYoshiControl>()) {
     loseYoshi();
     return;
   }

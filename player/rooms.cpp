@@ -1,12 +1,15 @@
-// A room to try the Kid in: floor, walls, platforms, a hill of slopes, a pit.
+// A room to try the Kid in: floor, walls, vines, platforms, a hill of slopes, a save
+// point, a spike and a pit.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gimmicks/field_vines.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/slopes.h"
-#include "player/lookup.h"
 #include "player/objPlayer.h"
+#include "stageflow/objSave.h"
 
 namespace {
 // One 32-pixel cell per character; '.' is empty.
@@ -57,24 +60,20 @@ QLMR_ROOM(rPlayerTest) {
         i.visible = true;
         i.depth = 50;
       };
-  // Walls, vines and killers come from the hazards; placed when they are part of the game.
   // The pillar's left face holds the right-hand kinds, its right face and the room's
   // left wall the left-hand kinds: two rows each.
   struct Strip {
-    const char* obj;
-    int col, row;
+    int obj, col, row;
   };
   static const Strip kStrips[] = {
-      {"objWalljumpR", 19, 6},   {"objBlueVineR", 19, 8},  {"objPurpleVineR", 19, 10},
-      {"objWalljumpL", 19, 6},   {"objFireVineL", 19, 8},  {"objWhiteVineL", 19, 10},
-      {"objIceVineL", 0, 6},     {"objRedVineL", 0, 8},    {"objYellowVineL", 0, 10},
-      {"objBlackVineL", 0, 12},
+      {objWalljumpR::kIndex, 19, 6},   {objBlueVineR::kIndex, 19, 8},  {objPurpleVineR::kIndex, 19, 10},
+      {objWalljumpL::kIndex, 19, 6},   {objFireVineL::kIndex, 19, 8},  {objWhiteVineL::kIndex, 19, 10},
+      {objIceVineL::kIndex, 0, 6},     {objRedVineL::kIndex, 0, 8},    {objYellowVineL::kIndex, 0, 10},
+      {objBlackVineL::kIndex, 0, 12},
   };
-  for (const Strip& st : kStrips) {
-    int k = kid::obj(st.obj);
-    if (k < 0) continue;
-    for (int row = st.row; row < st.row + 2; ++row) r.place_index(k, 32.0 * st.col, 32.0 * row);
-  }
-  int spike = kid::obj("objSpikeUp");
-  if (spike >= 0) r.place_index(spike, 13 * 32, 17 * 32);
+  for (const Strip& st : kStrips)
+    for (int row = st.row; row < st.row + 2; ++row) r.place_index(st.obj, 32.0 * st.col, 32.0 * row);
+  // A save point past the hill, then a spike: shoot the one, die on the other, restart.
+  r.place<objSave>(11 * 32, 17 * 32);
+  r.place<objSpikeUp>(13 * 32, 17 * 32);
 }

@@ -14,7 +14,7 @@ using namespace kidtest;
 namespace {
 
 class objTestKiller : public objPlayerKiller {
-  QLMR_OBJECT(objTestKiller, objPlayerKiller, 13901)
+  QLMR_OBJECT(objTestKiller, objPlayerKiller, 97500)
 };
 
 std::vector<std::string> withKiller() {
@@ -317,9 +317,13 @@ TEST_F(KidLife, DumpNamesHisVariables) {
   ASSERT_TRUE(fx::start(kidRoom("rKidDump", floorRoom(), 100, 567)));
   fx::step();
   std::string dump = engine::dump_json();
-  for (const char* name : {"\"djump\"", "\"jump\"", "\"jump2\"", "\"maxSpeed\"", "\"maxVspeed\"",
-                           "\"onPlatform\"", "\"xScale\"", "\"hp\""})
-    EXPECT_NE(dump.find(name), std::string::npos) << name;
+  for (const char* name :
+       {"frozen", "jump", "jump2", "djump", "numJumps", "maxSpeed", "maxVspeed", "onPlatform", "xScale",
+        "highGrav", "lowGrav", "lowGravVine", "highSpeed", "vinegrav", "vinespeed", "tJump", "vineTimer",
+        "rotateJumpBuffered", "iframes", "riding", "platCheck", "platCounter", "hPush", "PhSpd", "PvSpd",
+        "hat_sprite", "pet_sprite", "cosmetic_index", "pet_x", "pet_y", "mirvo_wind_accel_x",
+        "mirvo_wind_max_accel_y", "mirvo_wind_decel", "hp", "max_hp", "hp_showtime", "hp_iframes", "gravity"})
+    EXPECT_NE(dump.find("\"" + std::string(name) + "\""), std::string::npos) << name;
 }
 
 }  // namespace

@@ -44,21 +44,30 @@ class KidRestart : public ::testing::Test {
 };
 
 TEST_F(KidRestart, DiesAndComesBackAtTheSave) {
-  // Right over the hill, a jump onto the block, then down the pit.
-  const std::string replay = "1 down 39\n140 down 16\n165 up 16\n190 up 39\n210 down 82\n212 up 82\n";
+  // Right over the hill, shoot while passing the save point, on into the spike.
+  const std::string replay = "1 down 39\n106 down 90\n107 up 90\n140 up 39\n150 down 82\n152 up 82\n";
   auto start = runTo(2, replay);
   ASSERT_FALSE(start.is_discarded());
   ASSERT_NE(kid(start), nullptr);
   EXPECT_EQ(start["room"], "rPlayerTest");
-  double saveX = start["globals"]["savePlayerX"], saveY = start["globals"]["savePlayerY"];
+  EXPECT_EQ(count(start, "objSave"), 1);
   EXPECT_EQ(start["globals"]["saveRoom"], "rPlayerTest");
+  const double startX = start["globals"]["savePlayerX"];
 
-  auto dead = runTo(209, replay);
+  auto saved = runTo(106, replay);
+  const nlohmann::json* atSave = kid(saved);
+  ASSERT_NE(atSave, nullptr);
+  const double saveX = saved["globals"]["savePlayerX"], saveY = saved["globals"]["savePlayerY"];
+  EXPECT_NEAR(saveX, (*atSave)["x"].get<double>(), 1e-9);
+  EXPECT_GT(saveX, startX + 200);
+
+  auto dead = runTo(149, replay);
   EXPECT_EQ(kid(dead), nullptr);
   EXPECT_EQ(count(dead, "objGameOver"), 1);
   EXPECT_EQ(dead["globals"]["death"], 1);
+  EXPECT_NEAR(dead["globals"]["savePlayerX"].get<double>(), saveX, 1e-9);
 
-  auto back = runTo(215, replay);
+  auto back = runTo(155, replay);
   const nlohmann::json* k = kid(back);
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(count(back, "objGameOver"), 0);

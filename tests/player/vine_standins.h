@@ -5,5 +5,5 @@
 #include "gimmicks/field_vines.h"
 
 class objWexa_TJumpR : public engine::Instance {
-  QLMR_OBJECT(objWexa_TJumpR, engine::Instance, 22900)
+  QLMR_OBJECT(objWexa_TJumpR, engine::Instance, 97501)
 };
