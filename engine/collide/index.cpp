@@ -303,7 +303,18 @@ void append_new(size_t from) {
 }
 
 void step_sync() {
-  for (Instance* i : all_instances()) {
+  const auto& all = all_instances();
+  const size_t n = all.size();
+  for (size_t k = 0; k < n; ++k) {
+    // The instances are scattered on the heap: fetch a few ahead.
+    if (k + 6 < n) {
+      const char* p = reinterpret_cast<const char*>(all[k + 6]);
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + 64);
+      __builtin_prefetch(p + 128);
+      __builtin_prefetch(&all[k + 6]->col_);
+    }
+    Instance* i = all[k];
     bool changed = refresh(*i);
     Geo& g = i->col_;
     switch (g.where) {

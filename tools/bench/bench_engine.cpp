@@ -191,3 +191,13 @@ void BM_PlaceMeeting5000(benchmark::State& state) {
 BENCHMARK(BM_PlaceMeeting5000)->Unit(benchmark::kNanosecond);
 
 }  // namespace
+
+namespace {
+// The per-step look at every instance of the busy room, nothing having moved.
+void BM_SyncBusyRoom(benchmark::State& state) {
+  WorldScope w(busy_room);
+  for (int i = 0; i < 60; ++i) engine::world().step();
+  for (auto _ : state) engine::collide::sync();
+}
+BENCHMARK(BM_SyncBusyRoom)->Unit(benchmark::kMicrosecond);
+}  // namespace
