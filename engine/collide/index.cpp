@@ -26,7 +26,7 @@ constexpr int kCell = 64;
 constexpr int kMaxCellsPerInstance = 16;
 constexpr int kSettle = 25;
 constexpr int kFew = 12;
-constexpr int kMaxGrid = 512;  // cells per axis; further out shares the edge cells
+constexpr int kMaxGrid = 256;  // cells per axis; further out shares the edge cells
 
 enum Where : uint8_t { kNew = 0, kGrid = 1, kLarge = 2, kMobile = 3, kNone = 4 };
 
@@ -232,8 +232,13 @@ void size_grid() {
     if (!(len > 0)) return 1;
     return std::clamp(static_cast<int>(std::ceil(len / kCell)), 1, kMaxGrid);
   };
-  I.nx = cells_for(I.rw);
-  I.ny = cells_for(I.rh);
+  const int nx = cells_for(I.rw), ny = cells_for(I.rh);
+  if (nx == I.nx && ny == I.ny && I.cells.size() == static_cast<size_t>(nx * ny)) {
+    for (auto& c : I.cells) c.clear();  // keeps their storage: rebuilds happen often
+    return;
+  }
+  I.nx = nx;
+  I.ny = ny;
   I.cells.assign(static_cast<size_t>(I.nx * I.ny), {});
 }
 
