@@ -26,7 +26,8 @@ constexpr int kCell = 64;
 constexpr int kMaxCellsPerInstance = 16;
 constexpr int kSettle = 25;
 constexpr int kFew = 12;
-constexpr int kMaxGrid = 256;  // cells per axis; further out shares the edge cells
+constexpr int kMaxGrid = 256;
+constexpr int kSlack = 8;  // cells per axis; further out shares the edge cells
 
 enum Where : uint8_t { kNew = 0, kGrid = 1, kLarge = 2, kMobile = 3, kNone = 4 };
 
@@ -436,11 +437,14 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const int c0 = cell_x(l), c1 = cell_x(r), r0 = cell_y(t), r1 = cell_y(b);
+  // Still instances are looked for kSlack pixels around the box, so one that
+  // code has moved a little since the last look is still found.
+  const int sl = l - kSlack, sr = r + kSlack, st = t - kSlack, sb = b + kSlack;
+  const int c0 = cell_x(sl), c1 = cell_x(sr), r0 = cell_y(st), r1 = cell_y(sb);
   for (int y = r0; y <= r1; ++y)
     for (int x = c0; x <= c1; ++x)
       for (const Entry& e : I.cells[static_cast<size_t>(y * I.nx + x)]) {
-        if (e.l > r || e.r < l || e.t > b || e.b < t) continue;
+        if (e.l > sr || e.r < sl || e.t > sb || e.b < st) continue;
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;

@@ -303,6 +303,14 @@ TEST_F(CollideWorld, BounceReversesTheBlockedAxis) {
     EXPECT_DOUBLE_EQ(b->vspeed, c.evs);
     engine::instance_destroy(b);
   }
+  // The advanced bounce mirrors the motion about the surface.
+  auto* a = engine::instance_create<cBouncer>(200, 317);
+  a->hspeed = 2;
+  a->vspeed = 3;
+  engine::move_bounce_solid(*a, true);
+  EXPECT_NEAR(a->hspeed, 2, 1e-9);
+  EXPECT_NEAR(a->vspeed, -3, 1e-9);
+  engine::instance_destroy(a);
   // In the step loop it bounces between floor and ceiling of its own accord.
   auto* b = engine::instance_create<cBouncer>(100, 300);
   b->vspeed = 4;
@@ -337,7 +345,12 @@ TEST_F(CollideWorld, IndexFollowsMovesAndCreations) {
   EXPECT_TRUE(engine::place_meeting(*kid, 400, 300, cBlock::kIndex));
   EXPECT_FALSE(engine::place_meeting(*kid, 10, 712, cBlock::kIndex) &&
                engine::instance_place(*kid, 10, 712, cBlock::kIndex) == b);
-  // ... and at once when the world was told it might have changed.
+  // A short move by code is seen at once, even toward a place its old box did not reach.
+  fx::step(30);
+  EXPECT_FALSE(engine::place_meeting(*kid, 390 - 11, 300, cBlock::kIndex));
+  b->x -= 6;
+  EXPECT_TRUE(engine::place_meeting(*kid, 390 - 11, 300, cBlock::kIndex));
+  // ... and at once, however far, when the world was told it might have changed.
   Instance* b2 = engine::instance_find(cBlock::kIndex, 1);
   fx::step(30);
   b2->x = 500, b2->y = 100;
