@@ -414,3 +414,71 @@ TEST_F(CollideWorld, SolidPutBackAndLanding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moved, turned, scaled, created and destroyed at random between steps: the
+// index must answer as a check of every instance would.
+TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
+  ASSERT_TRUE(fx::start(fx::room("rRandom", [](engine::RoomDef& d) { d.width = 1280, d.height = 960; })));
+  unsigned seed = 7;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  std::vector<Instance*> live;
+  auto make = [&] {
+    Instance* i = rnd(3) ? static_cast<Instance*>(engine::instance_create<cBlock>(rnd(1400) - 60, rnd(1100) - 60))
+                         : engine::instance_create<cSpike>(rnd(1400) - 60, rnd(1100) - 60);
+    if (rnd(4) == 0) i->image_xscale = (rnd(5) + 1) * 0.5 * (rnd(2) ? 1 : -1);
+    if (rnd(4) == 0) i->image_angle = rnd(4) ? rnd(4) * 90 : rnd(360);
+    if (rnd(20) == 0) i->image_xscale = 30;  // spans many cells
+    live.push_back(i);
+  };
+  for (int k = 0; k < 300; ++k) make();
+  Instance* probe = engine::instance_create<cKid>(0, 0);
+  int mismatches = 0, hits = 0;
+  for (int s = 0; s < 60; ++s) {
+    // Some still, some moving a little every step, some jumping now and then.
+    for (size_t k = 0; k < live.size(); ++k) {
+      Instance* i = live[k];
+      if (k % 10 == 0) i->x += rnd(5) - 2;
+      if (rnd(50) == 0) i->y = rnd(1100) - 60;
+      if (rnd(200) == 0) i->sprite_index = i->sprite_index == kBlock ? kSpikeUp : kBlock;
+    }
+    if (rnd(3) == 0) {
+      size_t k = static_cast<size_t>(rnd(static_cast<int>(live.size())));
+      engine::instance_destroy(live[k]);
+      live.erase(live.begin() + static_cast<long>(k));
+      make();
+    }
+    if (s % 7 == 3) engine::instance_deactivate_object(cSpike::kIndex);
+    if (s % 7 == 5) engine::instance_activate_all();
+    fx::step(1);
+    for (int q = 0; q < 40; ++q) {
+      // Code moving an instance a little between two queries of a step (each at most once).
+      Instance* m = nullptr;
+      if (q % 2 == 0) {
+        m = live[static_cast<size_t>(q / 2 * 13 + s) % live.size()];
+        m->x += rnd(17) - 8;
+        m->y += rnd(17) - 8;
+      }
+      double px = rnd(1400) - 60 + 0.5 * rnd(2), py = rnd(1100) - 60;
+      if (m && q % 4 == 0) px = m->x + rnd(40) - 4, py = m->y + rnd(40) - 4;  // right at it
+      double obj = q % 3 == 0 ? cBlock::kIndex : q % 3 == 1 ? cSpike::kIndex : engine::all;
+      bool fast = engine::place_meeting(*probe, px, py, obj);
+      probe->x = px, probe->y = py;
+      bool slow = false;
+      for (Instance* o : engine::all_instances())
+        if (o != probe && o->active() && (obj == engine::all || o->is_a(static_cast<int>(obj))) &&
+            engine::instances_meet(*probe, *o))
+          slow = true;
+      mismatches += fast != slow;
+      hits += slow;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(hits, 100);  // the probes did meet things
+}
+
+}  // namespace
