@@ -21,9 +21,9 @@ void snd(int s) { audio_play_sound(s, 0, false); }
 }  // namespace
 
 double scrSmartCamDeactivateObjects() {
-  for (auto [kind, ev] : {std::pair<const char*, int>{"objStarCamera", 1}, {"objMirvoStarStageCam", 2},
+  for (const auto& cam : {std::pair<const char*, int>{"objStarCamera", 1}, {"objMirvoStarStageCam", 2},
                           {"objFenkCamera", 1}}) {
-    int o = frameObject(kind);
+    int o = frameObject(cam.first), ev = cam.second;
     if (o >= 0) with(o, [ev](Instance& c) { c.event_user(ev); });
   }
   return 0;

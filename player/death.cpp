@@ -12,12 +12,19 @@ using namespace engine;
 namespace {
 
 void damageEffect(const objPlayer& k) {
-  if (Instance* flash = kid::particle(k.x, k.y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0)) flash->depth = -300;
+  if (objMirvoParticle* flash = kid::particle(k.x, k.y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0)) {
+    flash->end_on_last_frame = 1;
+    flash->depth = -300;
+  }
   int spark = kid::asset("sprMirvoFBParticleSpark");
   for (int i = 0; i < 6; ++i) {
     double dir = random(360);
     double spd = random_range(3, 6);
-    if (Instance* p = kid::particle(k.x, k.y, 20, spark, 0, dir, spd, 1, 0, 0)) p->image_angle = dir;
+    if (objMirvoParticle* p = kid::particle(k.x, k.y, 20, spark, 0, dir, spd, 1, 0, 0)) {
+      p->image_angle = dir;
+      p->start_col = 255;
+      p->blend_mode = 1;
+    }
   }
 }
 
@@ -76,7 +83,8 @@ void scrKillPlayer() {
 
   bool hub = kid::exists("objMirvoLobbyPlayer");
   with<objPlayer>([hub](objPlayer& k) {
-    if (Instance* s = kid::particle(k.x, k.y, 100, sprMirvoPlayerBloodSplatter, 0.4, 0, 0, 0, 0, 0)) {
+    if (objMirvoParticle* s = kid::particle(k.x, k.y, 100, sprMirvoPlayerBloodSplatter, 0.4, 0, 0, 0, 0, 0)) {
+      s->end_on_last_frame = 1;
       s->depth = -999;
       if (!hub) {
         s->image_xscale = 2;

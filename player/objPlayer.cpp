@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
@@ -75,8 +76,8 @@ void objPlayer::ev_create() {
     kid::withName("objMirvoCrystalStarSlots", [](Instance& s) { s.instance_destroy(); });
   }
 
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index = 0;
   cosmetic_img_spd = 0.2;
   hat_x = x;
@@ -386,7 +387,7 @@ void objPlayer::stepLateHooks() {
         audible = truth(kid::var(*m, "cutscene_finished"));
       }
       double d = clamp(distance_to_object(*this, src), full, silent);
-      double gain = audible ? (d - silent) / (full - silent) : 0;
+      double gain = audible ? scrInverseLerp(silent, full, d) : 0;
       audio_sound_gain(snd, gain, 0);
       if (!audio_is_playing(snd)) audio_play_sound(snd, 0, true);
     } else if (audio_is_playing(snd)) {
@@ -403,7 +404,10 @@ void objPlayer::stepLateHooks() {
     int spark = choose({kid::asset("sprMirvoBonusFloorSparkPart1"), kid::asset("sprMirvoBonusFloorSparkPart2"),
                         kid::asset("sprMirvoBonusFloorSparkPart3"), kid::asset("sprMirvoBonusFloorSparkPart4"),
                         kid::asset("sprMirvoBonusFloorSparkPart5")});
-    if (Instance* p = kid::particle(px, py, 15, spark, 0.45, 0, 0, 0, 0, 0)) p->depth = depth - 1;
+    if (objMirvoParticle* p = kid::particle(px, py, 15, spark, 0.45, 0, 0, 0, 0, 0)) {
+      p->end_on_last_frame = 1;
+      p->depth = depth - 1;
+    }
   }
 
   // Flashing after a lost hit point.
@@ -453,8 +457,8 @@ void objPlayer::ev_end_step() {
 
   scrGUKGrapplePlayerEndStep(*this);
 
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index += cosmetic_img_spd;
   pet_x = lerp(pet_x, x - pet_distance * xScale, pet_follow_speed);
   pet_y = lerp(pet_y, y - 12 * global.grav + dsin(pet_theta) * 4, pet_follow_speed);
@@ -481,7 +485,7 @@ void objPlayer::ev_room_start() {
     }
     if (snd) {
       kid::play(kid::asset(snd));
-      kid::particle(x, y, 25, kid::asset(spr), 0, 0, 0, 0, 1, 0);
+      if (objMirvoParticle* p = kid::particle(x, y, 25, kid::asset(spr), 0, 0, 0, 0, 1, 0)) p->add_scale = 0.05;
     }
   }
   max_hp = kid::inRoom("rFinalBoss") ? 3 : 0;

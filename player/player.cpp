@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
@@ -244,7 +245,7 @@ void scrPlayerWallJumps(objPlayer& k) {
 // ---- Shooting -----------------------------------------------------------------
 
 double scrPlayerShoot(Instance& shooter) {
-  if (kid::isDravelRoom()) return 0;
+  if (scrIsDravelRoom()) return 0;
   if (kid::exists("objYoshiControl")) {
     kid::play(sndShoot);
     kid::play(sndDeath);
@@ -299,8 +300,7 @@ bool scrIsBetterBlock() { return scrIsBetterBlock(selfId()); }
 
 bool scrIsBetterPlatform(double inst) {
   Instance* i = resolve(inst);
-  int k = kid::obj("objBetterMovingPlatform");
-  return i && k >= 0 && object_is_ancestor_or_self(i->object_index, k);
+  return i && object_is_ancestor_or_self(i->object_index, objBetterMovingPlatform::kIndex);
 }
 bool scrIsBetterPlatform() { return scrIsBetterPlatform(selfId()); }
 

@@ -50,17 +50,31 @@ QLMR_ROOM(rPlayerTest) {
        {'/', objSlopeDownRight::kIndex},
        {'\\', objSlopeDownLeft::kIndex},
        {'S', objPlayerStart::kIndex}});
-  // Solids are invisible by definition; show these so the room can be played.
+  // Solids are invisible by definition; show these, behind the vines, so the room can be played.
   for (auto& p : r.instances)
     if (engine::object_is_ancestor_or_self(p.object, objBlock::kIndex))
-      p.code = [](engine::Instance& i) { i.visible = true; };
-  // Walls and killers come from the hazards; place them when they are part of the game.
-  int wallL = kid::obj("objWalljumpL"), wallR = kid::obj("objWalljumpR"), spike = kid::obj("objSpikeUp");
-  for (int row = 6; row <= 11; ++row) {
-    if (wallR >= 0) r.place_index(wallR, 19 * 32, row * 32);
-    if (wallL >= 0) r.place_index(wallL, 19 * 32, row * 32);
+      p.code = [](engine::Instance& i) {
+        i.visible = true;
+        i.depth = 50;
+      };
+  // Walls, vines and killers come from the hazards; placed when they are part of the game.
+  // The pillar's left face holds the right-hand kinds, its right face and the room's
+  // left wall the left-hand kinds: two rows each.
+  struct Strip {
+    const char* obj;
+    int col, row;
+  };
+  static const Strip kStrips[] = {
+      {"objWalljumpR", 19, 6},   {"objBlueVineR", 19, 8},  {"objPurpleVineR", 19, 10},
+      {"objWalljumpL", 19, 6},   {"objFireVineL", 19, 8},  {"objWhiteVineL", 19, 10},
+      {"objIceVineL", 0, 6},     {"objRedVineL", 0, 8},    {"objYellowVineL", 0, 10},
+      {"objBlackVineL", 0, 12},
+  };
+  for (const Strip& st : kStrips) {
+    int k = kid::obj(st.obj);
+    if (k < 0) continue;
+    for (int row = st.row; row < st.row + 2; ++row) r.place_index(k, 32.0 * st.col, 32.0 * row);
   }
-  if (spike >= 0) {
-    r.place_index(spike, 13 * 32, 17 * 32);
-  }
+  int spike = kid::obj("objSpikeUp");
+  if (spike >= 0) r.place_index(spike, 13 * 32, 17 * 32);
 }

@@ -419,6 +419,8 @@ void phase_collisions() {
       for (Instance* bp : instance_place_list(a, a.x, a.y, kind)) {
         Instance& b = *bp;
         if (&b == &a || !b.active() || !a.active()) continue;
+        // An earlier pair's event may have moved them apart: each pair is taken as it stands now.
+        if (!instances_meet(a, b)) continue;
         // Only the handler matching b most closely runs.
         const TypeInfo& tb = type_at(b.slot_);
         int match = -1;
@@ -888,6 +890,7 @@ void World::draw() {
     draw_pass(EventType::DrawEnd);
     gfx::view_end();
   }
+  gfx::post_draw_begin();
   draw_pass(EventType::PostDraw);
   gfx::gui_begin();
   draw_pass(EventType::DrawGuiBegin);
@@ -926,6 +929,7 @@ void World::reset() {
   // Keys and sounds of one test must not leak into the next.
   input_reset();
   audio_reset();
+  gfx::reset();
 }
 
 }  // namespace engine

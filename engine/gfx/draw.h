@@ -90,7 +90,11 @@ void draw_vertex_colour(double x, double y, int c, double alpha);
 void draw_vertex_texture(double x, double y, double u, double v);
 void draw_vertex_texture_colour(double x, double y, double u, double v, int c, double alpha);
 void draw_primitive_end();
+// Sprites share texture pages: a sprite texture's frame is the rectangle
+// sprite_get_uvs gives (left, top, right, bottom in 0..1 of the page), and it
+// does not repeat; primitives map their 0..1 coordinates onto that rectangle.
 double sprite_get_texture(int spr, double sub);
+std::vector<double> sprite_get_uvs(int spr, double sub);
 double background_get_texture(int bg);
 
 // Text. `#` is a line break.
@@ -260,8 +264,6 @@ double sprite_get_xoffset(int spr);
 double sprite_get_yoffset(int spr);
 double sprite_get_number(int spr);
 double sprite_get_speed(int spr);
-// Moves a sprite asset's origin (the asset itself, for every instance using it).
-void sprite_set_offset(int spr, double xoff, double yoff);
 bool sprite_exists(int spr);
 void sprite_set_offset(int spr, double x, double y);
 std::string sprite_get_name(int spr);

@@ -19,9 +19,49 @@ namespace engine::gfx {
 namespace {
 struct Tex {
   bool tried = false;
+  bool own = true;  // its own GL texture, else a place on an atlas page
   GLuint gl = 0;
-  int w = 0, h = 0;
+  int w = 0, h = 0;    // size of the GL texture
+  int ox = 0, oy = 0;  // where the image sits in it
+  int iw = 0, ih = 0;  // image size
 };
+
+// Small sprites share atlas pages so a frame of mixed sprites needs few
+// texture changes (each change ends a batch). Shelf packing, 2-pixel gaps.
+constexpr int kPage = 2048, kGap = 2, kMaxOnPage = 512;
+struct Page {
+  GLuint gl = 0;
+  int x = 0, y = 0, row_h = 0;
+};
+std::vector<Page> g_pages;
+
+bool atlas_place(const Image& img, Tex& t) {
+  int w = img.w + kGap, h = img.h + kGap;
+  if (img.w > kMaxOnPage * 2 || img.h > kMaxOnPage) return false;
+  Page* pg = g_pages.empty() ? nullptr : &g_pages.back();
+  if (pg && pg->x + w > kPage) pg->x = 0, pg->y += pg->row_h, pg->row_h = 0;
+  if (!pg || pg->y + h > kPage) {
+    g_pages.emplace_back();
+    pg = &g_pages.back();
+    std::vector<uint32_t> clear(static_cast<size_t>(kPage) * kPage, 0);
+    glGenTextures(1, &pg->gl);
+    glBindTexture(GL_TEXTURE_2D, pg->gl);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPage, kPage, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  t.own = false;
+  t.gl = pg->gl;
+  t.w = t.h = kPage;
+  t.ox = pg->x + 1, t.oy = pg->y + 1;
+  t.iw = img.w, t.ih = img.h;
+  glBindTexture(GL_TEXTURE_2D, pg->gl);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, t.ox, t.oy, img.w, img.h, GL_RGBA, GL_UNSIGNED_BYTE, img.px.data());
+  pg->x += w;
+  pg->row_h = std::max(pg->row_h, h);
+  return true;
+}
 std::vector<Tex> g_sprite_tex, g_bg_tex;
 std::map<int, int> g_bg_alias;  // background_assign: which image a background shows
 struct Handle {
@@ -186,17 +226,22 @@ TexView sprite_texture(int spr, int frame) {
     t.tried = true;
     Image img;
     if (!load_png(art_path(a->name, a->file), img)) img = make_sprite_placeholder(spr);
-    t.w = img.w;
-    t.h = img.h;
-    t.gl = upload(img);
+    if (!atlas_place(img, t)) {
+      t.w = t.iw = img.w;
+      t.h = t.ih = img.h;
+      t.gl = upload(img);
+    }
   }
   int frames = std::max(1, a->frames);
   frame = ((frame % frames) + frames) % frames;
   tv.gl = t.gl;
   tv.w = t.w;
   tv.h = t.h;
-  tv.u0 = static_cast<float>(frame) / static_cast<float>(frames);
-  tv.u1 = static_cast<float>(frame + 1) / static_cast<float>(frames);
+  double fw = static_cast<double>(t.iw) / frames;
+  tv.u0 = static_cast<float>((t.ox + fw * frame) / t.w);
+  tv.u1 = static_cast<float>((t.ox + fw * (frame + 1)) / t.w);
+  tv.v0 = static_cast<float>(static_cast<double>(t.oy) / t.h);
+  tv.v1 = static_cast<float>(static_cast<double>(t.oy + t.ih) / t.h);
   return tv;
 }
 
@@ -251,7 +296,9 @@ bool texture_resolve(double h, TexView& out) {
 
 void textures_release_gl() {
   for (Tex& t : g_sprite_tex)
-    if (t.gl) glDeleteTextures(1, &t.gl);
+    if (t.gl && t.own) glDeleteTextures(1, &t.gl);
+  for (Page& p : g_pages) glDeleteTextures(1, &p.gl);
+  g_pages.clear();
   for (Tex& t : g_bg_tex)
     if (t.gl) glDeleteTextures(1, &t.gl);
   g_sprite_tex.clear();
@@ -272,8 +319,14 @@ double sprite_get_texture(int spr, double sub) {
   return texture_handle_sprite(spr, static_cast<int>(std::floor(sub)));
 }
 double background_get_texture(int bg) { return texture_handle_background(bg); }
+std::vector<double> sprite_get_uvs(int spr, double sub) {
+  TexView tv = sprite_texture(spr, static_cast<int>(std::floor(sub)));
+  return {tv.u0, tv.v0, tv.u1, tv.v1};
+}
 double texture_get_texel_width(double tex) {
   if (tex < 0 || tex >= static_cast<double>(g_handles.size())) return 0;
+  TexView tv;
+  if (gl_ready() && texture_resolve(tex, tv)) return 1.0 / tv.w;
   const Handle& h = g_handles[static_cast<size_t>(tex)];
   double w = 1;
   if (h.kind == 0 && sprite_asset(h.id)) w = sprite_asset(h.id)->width * std::max(1, sprite_asset(h.id)->frames);
@@ -283,6 +336,8 @@ double texture_get_texel_width(double tex) {
 }
 double texture_get_texel_height(double tex) {
   if (tex < 0 || tex >= static_cast<double>(g_handles.size())) return 0;
+  TexView tv;
+  if (gl_ready() && texture_resolve(tex, tv)) return 1.0 / tv.h;
   const Handle& h = g_handles[static_cast<size_t>(tex)];
   double v = 1;
   if (h.kind == 0 && sprite_asset(h.id)) v = sprite_asset(h.id)->height;

@@ -17,9 +17,25 @@ struct Node {
   std::vector<Node> items;                             // Array
   std::vector<std::pair<std::string, Node>> members;   // Object, in text order
 
-  static Node number(double v) { Node n; n.kind = Kind::Number; n.num = v; return n; }
-  static Node string(std::string s) { Node n; n.kind = Kind::String; n.str = std::move(s); return n; }
+  // Special members are defined after the class: clang with libstdc++ wants Node
+  // complete before the vector of (key, Node) pairs is built or destroyed.
+  Node();
+  ~Node();
+  Node(const Node&);
+  Node(Node&&) noexcept;
+  Node& operator=(const Node&);
+  Node& operator=(Node&&) noexcept;
+  static Node number(double v);
+  static Node string(std::string s);
 };
+inline Node::Node() = default;
+inline Node::~Node() = default;
+inline Node::Node(const Node&) = default;
+inline Node::Node(Node&&) noexcept = default;
+inline Node& Node::operator=(const Node&) = default;
+inline Node& Node::operator=(Node&&) noexcept = default;
+inline Node Node::number(double v) { Node n; n.kind = Kind::Number; n.num = v; return n; }
+inline Node Node::string(std::string s) { Node n; n.kind = Kind::String; n.str = std::move(s); return n; }
 
 constexpr int kMaxDepth = 128;
 

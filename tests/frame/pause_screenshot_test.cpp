@@ -1,0 +1,98 @@
+// The pause menu drawn for real on each of its pages, with outlined texts (needs a display).
+#include <cstdlib>
+
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+#include "frame_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+class FramePauseShots : public ffx::FrameTest {
+ protected:
+  void SetUp() override {
+    ffx::FrameTest::SetUp();
+    gfx::reset();
+    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+  }
+  void TearDown() override {
+    if (!skip_) gfx::window_close();
+    gfx::reset();
+    ffx::FrameTest::TearDown();
+  }
+  // Saves the next frame as <name>.png and counts pixels of the outline colour in a box.
+  int shoot(const std::string& name, int x0, int y0, int x1, int y1) {
+    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
+    gfx::window_info().screenshot_done = false;
+    fx::step();
+    gfx::window_info().screenshot.clear();
+    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
+    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
+      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    gfx::Image img;
+    if (!gfx::load_png((dir_ / (name + ".png")).string(), img))
+      return -1;
+    auto near = [](uint32_t p, int r, int g, int b) {
+      return std::abs(int(p & 255) - r) <= 3 && std::abs(int((p >> 8) & 255) - g) <= 3 &&
+             std::abs(int((p >> 16) & 255) - b) <= 3;
+    };
+    int n = 0;
+    for (int y = y0; y < y1 && y < img.h; ++y)
+      for (int x = x0; x < x1 && x < img.w; ++x)
+        if (near(img.px[static_cast<size_t>(y * img.w + x)], 20, 24, 46)) ++n;
+    return n;
+  }
+  bool skip_ = false;
+};
+
+TEST_F(FramePauseShots, EveryPageShowsOutlinedText) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  global.stage = 5;  // a stage, so the exit list has its third row
+  press(vk_escape);
+  fx::step(30);
+  EXPECT_GT(shoot("pause_top", 0, 470, 400, 524), 20);  // the navigation hint
+  auto open_entry = [&](int right_moves) {
+    for (int i = 0; i < right_moves; ++i) tap(vk_right);
+    tap(vk_shift);
+    fx::step(20);
+  };
+  auto back_to_top = [&] {
+    tap(90);
+    fx::step(20);
+  };
+  open_entry(1);
+  EXPECT_GT(shoot("pause_cosmetics", 100, 120, 300, 152), 20);
+  back_to_top();
+  open_entry(1);  // Options
+  EXPECT_GT(shoot("pause_options", 150, 130, 400, 170), 20);
+  for (int i = 0; i < 7; ++i) tap(vk_down);
+  tap(vk_shift);
+  fx::step(20);
+  EXPECT_EQ(world().pause_options_keybind_menu, 1);
+  EXPECT_GT(shoot("pause_keyboard", 150, 130, 400, 170), 20);
+  tap(90);
+  fx::step(20);
+  tap(vk_down);
+  tap(vk_shift);
+  fx::step(20);
+  EXPECT_EQ(world().pause_options_keybind_menu, 2);
+  EXPECT_GT(shoot("pause_controller", 150, 130, 400, 170), 20);
+  tap(90);
+  fx::step(20);
+  back_to_top();
+  open_entry(1);  // Exit
+  EXPECT_GT(shoot("pause_exit", 320, 250, 520, 280), 20);
+  tap(vk_down);
+  tap(vk_down);
+  tap(vk_shift);
+  fx::step(20);
+  EXPECT_EQ(world().pause_exit_menu, 1);
+  EXPECT_GT(shoot("pause_exit_confirm", 360, 310, 460, 340), 20);
+}
+
+}  // namespace
