@@ -384,11 +384,12 @@ TEST_F(CollideWorld, SolidPutBackAndLanding) {
     int steps;
     double ex, ey;
   } cases[] = {
-      // Each lands on a single block of the floor or the wall.
       {112, 300, 0, 7, 3, 112, 311},          // falls onto the floor: top - 9
+      {100, 300, 0, 7, 3, 100, 311},          // ... across two of its blocks
       {112.5, 300.5, 0, 7, 3, 112.5, 311.5},  // fractions kept; 311.5 rounds down, so flush
       {300, 112, 3, 0, 6, 314, 112},          // runs into the wall: left - 6
       {300.5, 112, 3, 0, 6, 314.5, 112},
+      {300, 300, 3, 5, 6, 314, 311},          // into the corner
   };
   for (const auto& c : cases) {
     fx::reset();
