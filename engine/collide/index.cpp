@@ -7,7 +7,8 @@
 // instances it returns. An instance seen to change becomes "mobile": mobile
 // instances are checked afresh at every query, so their moves between syncs are
 // never missed. After kSettle quiet syncs they go back into the grid. New
-// instances start mobile.
+// instances start mobile. Still instances are looked for kSlack pixels around
+// each query, so a small move by code between two looks is not missed either.
 //
 // Kinds with at most kFew live members skip the grid and test their members
 // directly.
@@ -23,11 +24,11 @@ namespace detail {
 namespace {
 
 constexpr int kCell = 64;
-constexpr int kMaxCellsPerInstance = 16;
-constexpr int kSettle = 25;
-constexpr int kFew = 12;
-constexpr int kMaxGrid = 256;
-constexpr int kSlack = 8;  // cells per axis; further out shares the edge cells
+constexpr int kMaxCellsPerInstance = 16;  // bigger ones go to the large list
+constexpr int kSettle = 25;               // quiet syncs before a mobile instance is gridded
+constexpr int kFew = 12;                  // kinds this small are scanned directly
+constexpr int kMaxGrid = 256;             // cells per axis; further out shares the edge cells
+constexpr int kSlack = 8;                 // pixels a still instance may have moved unseen
 
 enum Where : uint8_t { kNew = 0, kGrid = 1, kLarge = 2, kMobile = 3, kNone = 4 };
 
@@ -449,11 +450,8 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;
         if (!live(i)) continue;
-        if (refresh(*i)) {
-          I.pending.push_back(i);
-          if (!box_meets(i->col_, l, t, r, b)) continue;
-        }
-        out.push_back(i);
+        if (refresh(*i)) I.pending.push_back(i);
+        if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
   auto consider = [&](Instance* i) {
     if (!live(i) || !kind_has(k, ordinal_of(i))) return;

@@ -2,6 +2,7 @@
 // inactive and destroyed instances, contact moves, bounces and the index.
 #include <cmath>
 
+#include "engine/collide/internal.h"
 #include "engine/fixture.h"
 #include "tests/engine/collide_fixture.h"
 
@@ -476,6 +477,21 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
           slow = true;
       mismatches += fast != slow;
       hits += slow;
+      // A rectangle of the same size, by boxes and by pixels.
+      const bool prec = q % 2 != 0;
+      const int x0 = static_cast<int>(std::floor(px)) - 5, y0 = static_cast<int>(std::floor(py)) - 12;
+      // (The probe itself, teleported by the test between looks, is left out.)
+      bool rect_fast = engine::collision_rectangle(x0, y0, x0 + 10, y0 + 20, obj, prec, true, probe) != nullptr;
+      bool rect_slow = false;
+      for (Instance* o : engine::all_instances()) {
+        if (o == probe || !o->active() || !(obj == engine::all || o->is_a(static_cast<int>(obj)))) continue;
+        const auto& g = engine::collide::detail::geo(*o);
+        for (int yy = y0; yy <= y0 + 20 && !rect_slow; ++yy)
+          for (int xx = x0; xx <= x0 + 10 && !rect_slow; ++xx)
+            rect_slow = prec ? engine::collide::detail::covers(g, xx, yy)
+                             : (xx >= g.l && xx <= g.r && yy >= g.t && yy <= g.b);
+      }
+      mismatches += rect_fast != rect_slow;
     }
   }
   EXPECT_EQ(mismatches, 0);
