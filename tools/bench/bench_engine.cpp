@@ -141,14 +141,6 @@ void BM_StepBusyRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBusyRoom)->Unit(benchmark::kMicrosecond);
 
-// The logic of a step only: events, motion, collisions, animation.
-void BM_StepLogicBusyRoom(benchmark::State& state) {
-  WorldScope w(busy_room);
-  for (int i = 0; i < 60; ++i) engine::world().step();
-  for (auto _ : state) engine::world().step_logic();
-  state.counters["instances"] = static_cast<double>(engine::all_instances().size());
-}
-BENCHMARK(BM_StepLogicBusyRoom)->Unit(benchmark::kMicrosecond);
 
 // 5,000 still instances (blocks and spikes) over a 3200x1600 room, half the
 // cells full; one Kid probing places in turn.
