@@ -233,3 +233,45 @@ TEST_F(CollideGeometry, ScaledRotatedAndPerFrameMasksMeet) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace collide_test;
+
+// However a mask is turned or scaled, bbox_* are the extremes of its covered pixels.
+TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
+  const int sprites[] = {kSpikeUp, kEllipse, kCentred, kPrecise, kSlopeDL};
+  const double angles[] = {0, 30, 45, 90, 137, 200, 359.5};
+  const double scales[] = {1, 0.4, 2.5, -1.5};
+  int checked = 0;
+  for (int spr : sprites)
+    for (double a : angles)
+      for (double sc : scales) {
+        engine::Instance i;
+        i.sprite_index = spr;
+        i.x = 100.3, i.y = 50.5;
+        i.image_angle = a;
+        i.image_xscale = sc;
+        i.image_yscale = sc < 0 ? 1 : sc;
+        const auto& g = engine::collide::detail::geo(i);
+        int l = 1 << 30, r = -(1 << 30), t = 1 << 30, b = -(1 << 30);
+        for (int y = -150; y < 250; ++y)
+          for (int x = -100; x < 300; ++x)
+            if (engine::collide::detail::covers(g, x, y)) {
+              l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            }
+        SCOPED_TRACE(testing::Message() << "sprite " << spr << " angle " << a << " scale " << sc);
+        if (r < l) {
+          EXPECT_EQ(i.bbox_left(), 100);  // nothing covered: the position's pixel
+          continue;
+        }
+        EXPECT_EQ(i.bbox_left(), l);
+        EXPECT_EQ(i.bbox_right(), r);
+        EXPECT_EQ(i.bbox_top(), t);
+        EXPECT_EQ(i.bbox_bottom(), b);
+        ++checked;
+      }
+  EXPECT_GT(checked, 100);
+}
+
+}  // namespace

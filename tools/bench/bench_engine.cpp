@@ -11,7 +11,7 @@ namespace {
 
 using engine::Instance;
 
-enum Spr { kBlock = 96000, kSpike, kKid };
+enum Spr { kBlock = 96000, kSpike, kKid, kSaw };
 
 const engine::SpriteAsset* sprites(int id) {
   static std::map<int, engine::SpriteAsset> t = [] {
@@ -25,6 +25,7 @@ const engine::SpriteAsset* sprites(int id) {
     add(kBlock, 32, 32, 0, 0, engine::MaskKind::Rect);
     add(kSpike, 32, 32, 0, 0, engine::MaskKind::SpikeUp);
     add(kKid, 11, 21, 5, 12, engine::MaskKind::Rect);
+    add(kSaw, 64, 64, 32, 32, engine::MaskKind::Ellipse);
     return m;
   }();
   auto it = t.find(id);
@@ -185,6 +186,25 @@ BENCHMARK(BM_PlaceMeeting5000)->Unit(benchmark::kNanosecond);
 }  // namespace
 
 namespace {
+// A 64-pixel round blade turning a little each step, tested against the Kid
+// beside it (arg 0) or asked for its exact box (arg 1).
+void BM_TurningBlade(benchmark::State& state) {
+  auto old = engine::collide::set_sprite_source(&sprites);
+  Instance saw, kid;
+  saw.sprite_index = kSaw;
+  saw.x = 400, saw.y = 300;
+  kid.sprite_index = kKid;
+  kid.x = 440, kid.y = 300;
+  double sum = 0;
+  for (auto _ : state) {
+    saw.image_angle += 7;
+    sum += state.range(0) ? saw.bbox_left() : engine::instances_meet(saw, kid);
+  }
+  benchmark::DoNotOptimize(sum);
+  engine::collide::set_sprite_source(old);
+}
+BENCHMARK(BM_TurningBlade)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
 // The per-step look at every instance of the busy room, nothing having moved.
 void BM_SyncBusyRoom(benchmark::State& state) {
   WorldScope w(busy_room);
