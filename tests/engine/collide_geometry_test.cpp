@@ -275,3 +275,36 @@ TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every sprite the game ships gets a mask, inside its image.
+TEST(CollideAssets, EverySpriteMaskLiesInItsImage) {
+  std::string err;
+  ASSERT_TRUE(engine::assets_load(&err)) << err;
+  engine::collide::forget_masks();
+  for (int id = 0; id < engine::sprite_count(); ++id) {
+    const engine::SpriteAsset* s = engine::sprite_asset(id);
+    engine::Instance i;
+    i.sprite_index = id;
+    i.x = 1000, i.y = 1000;
+    const double l = 1000 - s->xorig, t = 1000 - s->yorig;
+    SCOPED_TRACE(s->name);
+    for (int f = 0; f < s->frames; ++f) {
+      i.image_index = f;
+      const auto& g = engine::collide::detail::geo(i);
+      if (engine::collide::detail::empty(g)) {  // no mask, or a frame with no pixel
+        EXPECT_TRUE(s->mask == engine::MaskKind::None || s->mask == engine::MaskKind::Precise);
+        EXPECT_FALSE(engine::instances_meet(i, i));
+        continue;
+      }
+      EXPECT_TRUE(engine::instances_meet(i, i));
+      EXPECT_GE(i.bbox_left(), std::floor(l));
+      EXPECT_LE(i.bbox_right(), std::ceil(l) + s->width - 1);
+      EXPECT_GE(i.bbox_top(), std::floor(t));
+      EXPECT_LE(i.bbox_bottom(), std::ceil(t) + s->height - 1);
+    }
+  }
+}
+
+}  // namespace
