@@ -17,6 +17,10 @@ using collide::detail::Target;
 
 namespace {
 
+// Pixel numbers of room coordinates, kept well inside the int range.
+int pix_floor(double v) { return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9))); }
+int pix_ceil(double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9))); }
+
 std::vector<Instance*>& scratch() {
   static std::vector<Instance*> v;
   return v;
@@ -53,10 +57,10 @@ Instance* first_of(Instance* best, Instance* o) { return (!best || engine_before
 
 // Pixel box of the closed rectangle between two points (the pixels holding its points).
 void pixel_box(double x1, double y1, double x2, double y2, int& l, int& t, int& r, int& b) {
-  l = static_cast<int>(std::floor(std::min(x1, x2)));
-  r = static_cast<int>(std::floor(std::max(x1, x2)));
-  t = static_cast<int>(std::floor(std::min(y1, y2)));
-  b = static_cast<int>(std::floor(std::max(y1, y2)));
+  l = pix_floor(std::min(x1, x2));
+  r = pix_floor(std::max(x1, x2));
+  t = pix_floor(std::min(y1, y2));
+  b = pix_floor(std::max(y1, y2));
 }
 
 bool finite4(double a, double b, double c, double d) {
@@ -92,7 +96,7 @@ bool ellipse_rows(double cx, double cy, double rx, double ry, int t, int b, F&& 
     double q = 1.0 - dy * dy;
     if (q < 0) continue;
     double w = rx * std::sqrt(q);
-    int x0 = static_cast<int>(std::ceil(cx - w - 0.5)), x1 = static_cast<int>(std::floor(cx + w - 0.5));
+    int x0 = pix_ceil(cx - w - 0.5), x1 = pix_floor(cx + w - 0.5);
     if (x1 >= x0 && row(py, x0, x1)) return true;
   }
   return false;
@@ -103,8 +107,8 @@ Instance* collision_ellipse_at(double cx, double cy, double rx, double ry, doubl
   if (!finite4(cx, cy, rx, ry)) return nullptr;
   rx = std::fabs(rx), ry = std::fabs(ry);
   if (rx == 0 || ry == 0) return collision_rectangle(cx - rx, cy - ry, cx + rx, cy + ry, obj, prec, notme, self);
-  int l = static_cast<int>(std::floor(cx - rx)), r = static_cast<int>(std::ceil(cx + rx));
-  int t = static_cast<int>(std::floor(cy - ry)), b = static_cast<int>(std::ceil(cy + ry));
+  int l = pix_floor(cx - rx), r = pix_ceil(cx + rx);
+  int t = pix_floor(cy - ry), b = pix_ceil(cy + ry);
   return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
     return ellipse_rows(cx, cy, rx, ry, std::max(t, g.t), std::min(b, g.b), [&](int py, int x0, int x1) {
       x0 = std::max(x0, g.l), x1 = std::min(x1, g.r);
@@ -120,8 +124,8 @@ Instance* collision_ellipse_at(double cx, double cy, double rx, double ry, doubl
 // Pixels the segment passes through (each pixel holding a point of it), in order.
 template <class F>
 bool segment_pixels(double x1, double y1, double x2, double y2, F&& visit) {
-  int px = static_cast<int>(std::floor(x1)), py = static_cast<int>(std::floor(y1));
-  const int ex = static_cast<int>(std::floor(x2)), ey = static_cast<int>(std::floor(y2));
+  int px = pix_floor(x1), py = pix_floor(y1);
+  const int ex = pix_floor(x2), ey = pix_floor(y2);
   const double dx = x2 - x1, dy = y2 - y1;
   const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
   const double inf = 1e300;
@@ -284,7 +288,7 @@ std::vector<Instance*> instance_place_list(const Instance& self, double x, doubl
 
 Instance* collision_point(double x, double y, double obj, bool prec, bool notme, const Instance* self) {
   if (!std::isfinite(x) || !std::isfinite(y)) return nullptr;
-  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+  const int px = pix_floor(x), py = pix_floor(y);
   return first_hit(obj, px, py, px, py, notme, self, [&](const Geo& g) { return hit_pixel(g, px, py, prec); });
 }
 

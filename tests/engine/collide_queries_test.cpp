@@ -197,6 +197,10 @@ TEST_F(CollideWorld, PointRectangleCircleAndLine) {
   EXPECT_EQ(obj(engine::collision_circle(272, 50, 15, S, true, false)), S);
   EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, true, false)), -1);
   EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, false, false)), S);
+  // Ellipses: inscribed in the rectangle of their corners.
+  EXPECT_EQ(obj(engine::collision_ellipse(56, 70, 66, 90, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_ellipse(50, 70, 60, 90, B, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_ellipse(1e12, 70, -1e12, 90, B, true, false)), B);  // huge, and no harm
   // Lines: every pixel passed through.
   EXPECT_EQ(obj(engine::collision_line(0, 0, 63, 63.9, B, true, false)), -1);
   EXPECT_EQ(obj(engine::collision_line(0, 0, 70, 70, B, true, false)), B);
