@@ -575,6 +575,8 @@ void globals_dump(VarSink& s) {
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }
+using RoomOverrideHook = void (*)(int slot);
+RoomOverrideHook room_override_hook() { return g_override_hook; }
 void add_instance_removed_hook(InstanceHook hook) { removed_hooks().push_back(hook); }
 
 bool object_registry_finalise(std::string* err) { return registry_finalise(err); }
