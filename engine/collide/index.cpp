@@ -53,8 +53,17 @@ struct Entry {
   Instance* p;
 };
 
+// What the last look saw of an instance, beside the instance list: a still
+// instance that has not changed is passed over without touching its cache.
+struct Seen {
+  double x, y, xs, ys, angle;
+  int sprite, mask, frame;  // frame -1: its masks do not differ by frame
+  bool still;               // in the grid, the large list, or without a mask
+};
+
 struct Index {
   bool valid = false;
+  std::vector<Seen> seen;  // parallel to all_instances()
   uint64_t step = ~0ull;
   size_t n = 0;
   int back_id = -1;
@@ -244,6 +253,18 @@ void size_grid() {
   I.cells.assign(static_cast<size_t>(I.nx * I.ny), {});
 }
 
+Seen seen_of(const Instance* i) {
+  const uint8_t w = i->col_.where;
+  return {i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle, i->sprite_index, i->mask_index,
+          i->col_.frame, w == kGrid || w == kLarge || w == kNone};
+}
+
+inline bool same(const Seen& s, const Instance* i) {
+  return s.x == i->x && s.y == i->y && s.sprite == i->sprite_index && s.mask == i->mask_index &&
+         s.xs == i->image_xscale && s.ys == i->image_yscale && s.angle == i->image_angle &&
+         (s.frame < 0 || s.frame == static_cast<int>(std::floor(i->image_index)));
+}
+
 void full_rebuild() {
   Index& I = ix();
   const auto& all = all_instances();
@@ -274,6 +295,8 @@ void full_rebuild() {
   std::sort(I.present.begin(), I.present.end(), [&](int a, int b) {
     return I.obj_of[static_cast<size_t>(a)] < I.obj_of[static_cast<size_t>(b)];
   });
+  I.seen.clear();
+  for (Instance* i : all) I.seen.push_back(seen_of(i));
   I.n = all.size();
   I.back_id = all.empty() ? -1 : all.back()->id;
   I.gen = generation();
@@ -295,6 +318,7 @@ void append_new(size_t from) {
     i->col_.where = kNew;
     i->col_.slot = -1;
     to_mobile(i);
+    I.seen.push_back(seen_of(i));
   }
   if (new_obj) {
     I.present.clear();
@@ -310,8 +334,13 @@ void append_new(size_t from) {
 }
 
 void step_sync() {
+  Index& I = ix();
   const auto& all = all_instances();
   const size_t n = all.size();
+  if (I.seen.size() != n) {
+    full_rebuild();
+    return;
+  }
   for (size_t k = 0; k < n; ++k) {
     // The instances are scattered on the heap: fetch a few ahead.
     if (k + 6 < n) {
@@ -319,14 +348,15 @@ void step_sync() {
       __builtin_prefetch(p);
       __builtin_prefetch(p + 64);
       __builtin_prefetch(p + 128);
-      __builtin_prefetch(&all[k + 6]->col_);
     }
     Instance* i = all[k];
+    Seen& seen = I.seen[k];
+    if (seen.still && same(seen, i)) continue;
     bool changed = refresh(*i);
     Geo& g = i->col_;
     switch (g.where) {
       case kMobile:
-        if (changed) {
+        if (changed || !same(seen, i)) {
           g.still = 0;
         } else if (++g.still >= kSettle) {
           settle(i);
@@ -343,6 +373,7 @@ void step_sync() {
         if (changed || g.where == kNew) to_mobile(i);
         break;
     }
+    seen = seen_of(i);
   }
 }
 
