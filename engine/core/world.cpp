@@ -446,7 +446,9 @@ void phase_collisions() {
           detail::SelfScope scope(&a);
           (*fn)(a, b);
         }
-        if (back && b.active() && a.active()) {
+        // Both sides of a pair that met get their event, even when the first one
+        // destroyed itself (a bullet dies on a breakable block, which still breaks).
+        if (back && b.active()) {
           detail::SelfScope scope(&b);
           (*back)(b, a);
         }
