@@ -28,11 +28,29 @@ std::vector<Instance*>& scratch() {
 
 // The caller's geometry at (x, y), from its cache when it stands there.
 void probe(const Instance& self, double x, double y, Geo& g) {
+  const Geo& c = collide::detail::geo(self);
   if (x == self.x && y == self.y) {
-    g = collide::detail::geo(self);
-  } else {
-    collide::detail::build(self, x, y, g);
+    g = c;
+    return;
   }
+  // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel
+  // by exactly that much: shift the cached geometry.
+  const double dx = x - self.x, dy = y - self.y;
+  if (c.kind != 0 && dx == std::trunc(dx) && dy == std::trunc(dy) && std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6 &&
+      std::fabs(c.l) < 5e8 && std::fabs(c.t) < 5e8) {
+    g = c;
+    const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
+    g.x = x, g.y = y;
+    g.l += ix, g.r += ix, g.t += iy, g.b += iy;
+    if (g.kind == 3) {
+      g.m2 -= g.m0 * dx + g.m1 * dy;
+      g.m5 -= g.m3 * dx + g.m4 * dy;
+    } else {
+      g.m0 += dx, g.m1 += dy;
+    }
+    return;
+  }
+  collide::detail::build(self, x, y, g);
 }
 
 enum class Filter { Any, Solid };
@@ -153,7 +171,7 @@ bool segment_pixels(double x1, double y1, double x2, double y2, F&& visit) {
 
 // Unit step along a direction in degrees, exact on the axes.
 void unit(double dir, double& ux, double& uy) {
-  double d = std::fmod(dir, 360.0);
+  double d = (dir >= 0 && dir < 360) ? dir : std::fmod(dir, 360.0);
   if (d < 0) d += 360.0;
   if (d == 0) {
     ux = 1, uy = 0;

@@ -503,3 +503,37 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Probing a turned, scaled or mirrored caller at whole-pixel offsets answers
+// as moving it there would.
+TEST_F(CollideWorld, ProbesAtOffsetsMatchMovingThere) {
+  ASSERT_TRUE(fx::start(fx::room("rDots", [](engine::RoomDef& d) {
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) d.place<cBlock>(40 + i * 37, 40 + j * 41, [](cBlock& b) { b.image_xscale = 0.25; });
+  })));
+  struct Pose {
+    double angle, xs, ys;
+  } poses[] = {{30, 1.7, 1.7}, {0, 0.4, 0.6}, {90, -1, 1}, {200, 1, -2}, {0, 1, 1}};
+  int mismatches = 0, hits = 0;
+  for (const auto& p : poses) {
+    auto* s = engine::instance_create<cSpike>(250.5, 250.25);
+    s->image_angle = p.angle, s->image_xscale = p.xs, s->image_yscale = p.ys;
+    for (int dy = -40; dy <= 40; dy += 3)
+      for (int dx = -40; dx <= 40; dx += 3) {
+        bool fast = engine::place_meeting(*s, s->x + dx, s->y + dy, cBlock::kIndex);
+        s->x += dx, s->y += dy;
+        bool slow = false;
+        for (Instance* b : engine::instances_of(cBlock::kIndex)) slow = slow || engine::instances_meet(*s, *b);
+        s->x -= dx, s->y -= dy;
+        mismatches += fast != slow;
+        hits += slow;
+      }
+    engine::instance_destroy(s);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(hits, 50);
+}
+
+}  // namespace
