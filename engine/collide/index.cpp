@@ -495,7 +495,11 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (moved) I.pending.push_back(i);
   }
   update_mobile(k);
-  for (Instance* i : k.mobile) consider(i);
+  for (Instance* i : k.mobile) {  // of the kind already
+    if (!live(i)) continue;
+    refresh(*i);
+    if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+  }
 }
 
 void members(const Target& tg, std::vector<Instance*>& out) {
