@@ -9,7 +9,9 @@
 #include "frame/save.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"
+#include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
+#include "stageflow/objWarps.h"
 
 using namespace engine;
 
@@ -496,4 +498,43 @@ QLMR_ROOM(rOptions) {
   r.views_enabled = true;
   r.views[0].visible = true;
   r.place<objOptionsMenu>(128, 128);
+}
+
+// A small walled stage whose warps start a new game at a difficulty or load the slot.
+QLMR_ROOM(rDifficultySelect) {
+  r.width = 800;
+  r.height = 608;
+  r.grid({"#########################",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#..........###..........#",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#..###.............###..#",
+          "#.......................#",
+          "#.......................#",
+          "#.......................#",
+          "#.....###.......###.....#",
+          "#.......................#",
+          "#.......................#",
+          "#########################"},
+         {{'#', objBlock::kIndex}});
+  struct Warp {
+    double x, y, dif;
+    const char* name;
+  };
+  for (const Warp& w : {Warp{544, 448, 0, "Medium"}, Warp{224, 448, 4, "Load Game"}, Warp{640, 320, 1, "Hard"},
+                        Warp{128, 320, 2, "Very Hard"}, Warp{384, 160, 3, "Impossible"}})
+    r.place<objWarpStart>(w.x, w.y, [w](objWarpStart& s) {
+      s.dif = w.dif;
+      s.difName = w.name;
+    });
+  r.place<objPlayerStart>(384, 512);
+  r.place<objSpikeUp>(288, 544);
+  r.place<objSpikeUp>(480, 544);
 }

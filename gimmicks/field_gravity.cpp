@@ -4,7 +4,7 @@
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/objBlock.h"
 #include "player/player.h"
-#include "player/lookup.h"
+#include "stageflow/objSave.h"
 
 using namespace engine;
 
@@ -75,9 +75,8 @@ void objDotkidSwap::col_objPlayer(objPlayer& other) {
     });
   }
   if (truth(starStage1SaveDestroy)) {
-    // Save points belong to the stage framework; their flag is read by name.
-    kid::withName("objSave", [](Instance& s) {
-      if (truth(kid::var(s, "starStage1SaveDestroy"))) s.instance_destroy();
+    with<objSave>([](objSave& s) {
+      if (truth(s.starStage1SaveDestroy)) s.instance_destroy();
     });
   }
   instance_destroy();

@@ -5,7 +5,7 @@
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"
 #include "gimmicks/field_yoshi.h"
-#include "player/effects.h"
+#include "frame/links.h"
 
 using namespace engine;
 
@@ -67,8 +67,8 @@ void objRotateKidUp::col_objPlayer(objPlayer&) { rotate_start(-1); }
 
 void objSpinTransitionPlayer::ev_create() {
   image_speed = 0.3;
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index = 0;
   cosmetic_img_spd = 0.2;
   hat_x = x;
@@ -92,8 +92,8 @@ void objSpinTransitionPlayer::ev_create() {
 void objSpinTransitionPlayer::ev_step() { image_angle = view_angle[0]; }
 
 void objSpinTransitionPlayer::ev_end_step() {
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index += cosmetic_img_spd;
   pet_x = lerp(pet_x, x - pet_distance * xScale, pet_follow_speed);
   pet_y = lerp(pet_y, y - 12 * global.grav + dsin(pet_theta) * 4, pet_follow_speed);

@@ -49,7 +49,7 @@ void objSign::ev_draw() {
   draw_set_halign(fa_center);
   draw_set_valign(fa_top);
   // The last line ends 8 pixels above the sign, however many lines there are.
-  hazards::draw_text_outline(x + sprite_width() / 2, y - (string_height(signText) + 8), signText, c_white, c_black);
+  scrDrawTextOutline(x + sprite_width() / 2, y - (string_height(signText) + 8), signText, c_white, c_black);
   draw_set_halign(fa_left);
 }
 

@@ -1,15 +1,12 @@
 #pragma once
-// Global state owned by blocks, platforms, hazards and fields.
-#include <array>
+// Global state owned by blocks, platforms, hazards and fields. The trigger
+// board (`trigger`) and the vine pair's state (`vine7`) are created with every
+// other global by the start-up initialisation, so they live in the frame's part.
 #include <string>
 #include <vector>
 
 #include "engine/core/globals_support.h"
 
 struct GlobalsGimmicks {
-  // The switch board: entry `trg` of a placed trigger; set when above 0.5.
-  // Cleared at game start and by the room start of the triggers that own an
-  // entry; never saved.
-  std::array<double, 100> trigger{};
-  QLMR_GLOBALS(trigger)
+  QLMR_GLOBALS_NONE()
 };

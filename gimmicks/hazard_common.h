@@ -29,13 +29,6 @@ inline void play(int snd) {
 // Globals that other subsystems own and may not have yet: read as 0 until the
 // field exists.
 template <class G>
-double count_of(const G& g) {
-  if constexpr (requires { g.count; })
-    return g.count;
-  else
-    return 0;
-}
-template <class G>
 double grav_anim_t_of(const G& g) {
   if constexpr (requires { g.gravAnimT; })
     return g.gravAnimT;
@@ -46,10 +39,5 @@ double grav_anim_t_of(const G& g) {
 // Rooms of the restyled stage and of the dream world.
 bool is_bedo_room();
 bool is_duud_room();
-
-// The frame counter's sine wave: amplitude x sin(2 pi ((count + offset) mod period) / period).
-double oscillate(double amplitude, double period, double offset);
-// Text with a one-pixel outline in the current font and alignment.
-void draw_text_outline(double x, double y, const std::string& text, int col, int outline);
 
 }  // namespace hazards

@@ -1,6 +1,6 @@
 #include "gimmicks/hazard_hpbar.h"
 
-#include "gimmicks/hazard_common.h"
+#include "frame/scripts.h"
 
 using namespace engine;
 
@@ -68,14 +68,14 @@ void objHPbar2::ev_step() {
 void objSampleOscillator::ev_step() {
   switch (static_cast<int>(std::trunc(type))) {
     case 1:
-      y = ystart + hazards::oscillate(32, 150, 0);
+      y = ystart + scrOscillate(32, 150, 0);
       break;
     case 2:
-      image_xscale = 1 + hazards::oscillate(0.2, 50, 0);
-      image_yscale = 1 + hazards::oscillate(0.2, 50, 25);
+      image_xscale = 1 + scrOscillate(0.2, 50, 0);
+      image_yscale = 1 + scrOscillate(0.2, 50, 25);
       break;
     case 3:
-      image_angle = hazards::oscillate(20, 40, 0);
+      image_angle = scrOscillate(20, 40, 0);
       break;
     default:
       break;

@@ -1,14 +1,12 @@
 // The Kid's bullet and the bow.
 #include "frame/globals.h"
+#include "gimmicks/field_refreshers.h"
 #include "gimmicks/objBlock.h"
 #include "player/lookup.h"
 #include "player/objPlayer.h"
+#include "stageflow/objSave.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kSaveBlocker = 55;
-}
 
 void objBullet::ev_create() {
   double facing = 1;
@@ -19,12 +17,12 @@ void objBullet::ev_create() {
     int s = kid::asset("sprBedoBullet");
     if (s >= 0) sprite_index = s;
   }
-  if (kid::inRoom("rMinigameFloor")) depth -= 1;
+  if (room == rMinigameFloor) depth -= 1;
 }
 
 void objBullet::ev_step() {
-  int family = kid::obj("objShootRefresher");
-  if (family < 0) return;
+  const int family = objShootRefresher::kIndex;
+  // The one-sided refreshers belong to one stage (-1 when not built in).
   int onlyRightward = kid::obj("objWexa_ShootRefresherR");
   int onlyLeftward = kid::obj("objWexa_ShootRefresherL");
   // Looks one step ahead, so a refresher reacts the step before the bullet reaches it.
@@ -69,5 +67,5 @@ void objBow::ev_end_step() {
 
 QLMR_REGISTER(objBullet, d.sprite = sprBullet; d.depth = -1; d.solid = false;
               d.collide_index(objBlock::kIndex, &objBullet::col_destroy);
-              d.collide_index(kSaveBlocker, &objBullet::col_destroy););
+              d.collide_index(objSaveBlocker::kIndex, &objBullet::col_destroy););
 QLMR_REGISTER(objBow, d.sprite = sprBow; d.depth = -11; d.persistent = true;);

@@ -1,6 +1,7 @@
 // Death of the Kid, and the blood droplets.
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "gimmicks/field_yoshi.h"
 #include "gimmicks/objBlock.h"
 #include "player/effects.h"
 #include "player/lookup.h"
@@ -12,22 +13,28 @@ using namespace engine;
 namespace {
 
 void damageEffect(const objPlayer& k) {
-  if (Instance* flash = kid::particle(k.x, k.y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0)) flash->depth = -300;
+  if (objMirvoParticle* flash = kid::particle(k.x, k.y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0)) {
+    flash->end_on_last_frame = 1;
+    flash->depth = -300;
+  }
   int spark = kid::asset("sprMirvoFBParticleSpark");
   for (int i = 0; i < 6; ++i) {
     double dir = random(360);
     double spd = random_range(3, 6);
-    if (Instance* p = kid::particle(k.x, k.y, 20, spark, 0, dir, spd, 1, 0, 0)) p->image_angle = dir;
+    if (objMirvoParticle* p = kid::particle(k.x, k.y, 20, spark, 0, dir, spd, 1, 0, 0)) {
+      p->image_angle = dir;
+      p->start_col = 255;
+      p->blend_mode = 1;
+    }
   }
 }
 
 // Costs the Kid his mount instead of his life.
 void loseYoshi() {
-  kid::play(kid::asset("sndYoshi2"));
-  kid::withName("objYoshiControl", [](Instance& y) { y.instance_destroy(); });
+  kid::play(sndYoshi2);
+  with<objYoshiControl>([](objYoshiControl& y) { y.instance_destroy(); });
   with<objPlayer>([](objPlayer& k) { k.mask_index = sprPlayerMask; });
-  int lost = kid::obj("objYoshiLost");
-  if (objPlayer* k = first<objPlayer>(); k && lost >= 0) instance_create(k->x, k->y, lost);
+  if (objPlayer* k = first<objPlayer>()) instance_create<objYoshiLost>(k->x, k->y);
   with<objPlayer>([](objPlayer& k) {
     k.iframes = 25;
     k.maxSpeed = 3;
@@ -44,7 +51,7 @@ void scrKillPlayer() {
   objPlayer* firstKid = first<objPlayer>();
   if (!firstKid || truth(global.noDeath) || truth(global.debugNoDeath)) return;
   if (rgt(firstKid->iframes, 0)) return;
-  if (kid::exists("objYoshiControl")) {
+  if (instance_exists<objYoshiControl>()) {
     loseYoshi();
     return;
   }
@@ -76,7 +83,8 @@ void scrKillPlayer() {
 
   bool hub = kid::exists("objMirvoLobbyPlayer");
   with<objPlayer>([hub](objPlayer& k) {
-    if (Instance* s = kid::particle(k.x, k.y, 100, sprMirvoPlayerBloodSplatter, 0.4, 0, 0, 0, 0, 0)) {
+    if (objMirvoParticle* s = kid::particle(k.x, k.y, 100, sprMirvoPlayerBloodSplatter, 0.4, 0, 0, 0, 0, 0)) {
+      s->end_on_last_frame = 1;
       s->depth = -999;
       if (!hub) {
         s->image_xscale = 2;

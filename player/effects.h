@@ -1,15 +1,15 @@
 #pragma once
-// Small helpers of the Kid's effects and cosmetics.
+// Small helpers of the Kid's effects.
 #include "engine/engine.h"
+#include "frame/objects.h"
 
 namespace kid {
 
-// One sprite particle of the shared particle object, or nullptr while that
-// object is not part of the game.
-engine::Instance* particle(double x, double y, double life, int sprite, double image_speed, double dir,
-                           double spd, double shrink, double fade, double depth_check);
+// One sprite particle (the shared particle object), or nullptr when none was made.
+objMirvoParticle* particle(double x, double y, double life, int sprite, double image_speed, double dir, double spd,
+                           double shrink, double fade, double depth_check);
 
-// Sprite of hat 0-13 and pet 0-3; -1 for any other number or a missing sprite.
+// Sprite of the worn hat and pet (-1 for none), as the Kid takes them.
 double hatSprite(double n);
 double petSprite(double n);
 

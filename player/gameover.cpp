@@ -8,49 +8,6 @@
 
 using namespace engine;
 
-namespace {
-
-double easeOutSine(double t, double b, double e, double d) { return (e - b) * std::sin(t / d * 1.5707963267949) + b; }
-
-double easeOutElastic(double t, double b, double e, double d) {
-  double c = e - b, a = c;
-  if (t == 0 || c == 0) return b;
-  double u = t / d;
-  if (u == 1) return b + c;
-  double p = d * 0.3, s;
-  if (a < std::fabs(c)) {
-    a = c;
-    s = p * 0.25;
-  } else {
-    s = (p / 6.28318530717959) * std::asin(c / a);
-  }
-  return a * std::pow(2, -10 * u) * std::sin(((u * d) - s) * 6.28318530717959 / p) + c + b;
-}
-
-std::string keyName(double key) {
-  switch (static_cast<int>(key)) {
-    case 16: return "Shift";
-    case 13: return "Enter";
-    case 32: return "Space";
-    default: return std::string(1, static_cast<char>(key));
-  }
-}
-
-void textBox(double x, double y, const std::string& s, int col, int outline, double w, int halign, int valign) {
-  double tw = string_width(s) + w * 2, th = string_height(s) + w * 2;
-  double left = halign == 1 ? x - tw / 2 : x;
-  double top = valign == 2 ? y - th : (valign == 1 ? y - th / 2 : y);
-  int oldc = draw_get_colour();
-  draw_set_colour(outline);
-  draw_rectangle(left, top, left + tw, top + th, false);
-  draw_set_colour(col);
-  draw_set_halign(fa_left);
-  draw_set_valign(fa_top);
-  draw_text(left + w, top + w, s);
-  draw_set_colour(oldc);
-}
-
-}  // namespace
 
 void objGameOver::ev_create() {
   fade_delay = 40;
@@ -63,9 +20,11 @@ void objGameOver::ev_create() {
   go_letter_distance = 80;
   go_letter_alpha.assign(static_cast<size_t>(go_string_size), 0.0);
   go_letter_add_y.assign(static_cast<size_t>(go_string_size), 0.0);
-  bool pad = truth(global.controllerMode);
-  double bind = global.restartButton[pad ? 1 : 0];
-  restart_string = "Press [" + (pad ? std::string("Y/Triangle") : keyName(bind)) + "] to Restart";
+  // Named once, as the controls stand now.
+  restart_string = "Press [" +
+                   (truth(global.controllerMode) ? scrGetControllerBind(global.restartButton[1])
+                                                 : scrGetKeybind(global.restartButton[0])) +
+                   "] to Restart";
   restart_font = kid::asset("fMenuLobby12");
   restart_alpha = 0;
   restart_anim_length = 40;
@@ -88,18 +47,18 @@ void objGameOver::ev_create() {
 void objGameOver::ev_step() {
   timer += 1;
   if (timer <= bar_anim_length)
-    bar_y = -bar_height + bar_rise_distance * easeOutSine(timer, 0, 1, bar_anim_length);
+    bar_y = -bar_height + bar_rise_distance * scrMirvoEaseOutSine(timer, 0, 1, bar_anim_length);
   bar_scroll_speed = lerp(bar_scroll_speed, bar_scroll_min_speed, 0.1);
   bar_render_x = std::fmod(bar_render_x + bar_scroll_speed, bar_length);
-  if (timer <= fade_delay + 50) overlay_alpha = easeOutSine(timer - fade_delay, 0, 0.4, 50);
+  if (timer <= fade_delay + 50) overlay_alpha = scrMirvoEaseOutSine(timer - fade_delay, 0, 0.4, 50);
   for (size_t i = 0; i < go_letter_alpha.size(); ++i) {
     double u = clamp(timer - (go_letter_delay * static_cast<double>(i) + fade_delay), 0, go_letter_anim_length);
-    go_letter_alpha[i] = easeOutSine(u, 0, 1, go_letter_anim_length);
-    go_letter_add_y[i] = easeOutElastic(u, -100, 0, go_letter_anim_length);
+    go_letter_alpha[i] = scrMirvoEaseOutSine(u, 0, 1, go_letter_anim_length);
+    go_letter_add_y[i] = scrMirvoEaseOutElastic(u, -100, 0, go_letter_anim_length);
   }
   double d = go_letter_delay * (go_string_size + 4) - fade_delay;
   double u = clamp(timer - (d + fade_delay), 0, restart_anim_length);
-  restart_alpha = easeOutSine(u, 0, 1, restart_anim_length);
+  restart_alpha = scrMirvoEaseOutSine(u, 0, 1, restart_anim_length);
 }
 
 void objGameOver::ev_draw_gui() {
@@ -117,11 +76,11 @@ void objGameOver::ev_draw_gui() {
     draw_set_alpha(go_letter_alpha[i]);
     double lx = W / 2 + go_letter_distance * (static_cast<double>(i) - go_string_size / 2 + 0.5);
     double ly = H / 2 + 75 + go_letter_add_y[i];
-    textBox(lx, ly, go_string.substr(i, 1), text, outline, go_letter_outline_size, 1, 2);
+    scrDrawTextSquareOutline(lx, ly, go_string.substr(i, 1), text, outline, go_letter_outline_size, 1, 2);
   }
   draw_set_alpha(restart_alpha);
   if (restart_font >= 0) draw_set_font(static_cast<int>(restart_font));
-  textBox(W / 2, H / 2 + 55, restart_string, text, outline, 2, 1, 0);
+  scrDrawTextSquareOutline(W / 2, H / 2 + 55, restart_string, text, outline, 2, 1, 0);
   draw_set_alpha(1);
   int top = kid::asset("sprMirvoPauseUITopBar"), bottom = kid::asset("sprMirvoPauseUIBottomBar");
   double n = engine::round(display_get_gui_width() / bar_length);

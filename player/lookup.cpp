@@ -1,5 +1,7 @@
 #include "player/lookup.h"
 
+#include "stageflow/roomsets.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -86,20 +88,6 @@ double var(const engine::Instance& inst, std::string_view name) {
 
 double play(int snd) { return snd >= 0 ? engine::audio_play_sound(snd, 0, false) : -1; }
 
-bool isBedoRoom() {
-  static const char* kRooms[] = {"rstage0", "rstage1", "rstage2", "rstage3", "rstage4",
-                                 "rstage5", "rstage6", "rstage7", "rstageEnd", "rstageFin"};
-  for (const char* r : kRooms)
-    if (inRoom(r)) return true;
-  return false;
-}
-
-bool isDravelRoom() {
-  for (int i = 1; i <= 22; ++i) {
-    std::string n = std::string("rGUKRoom") + (i < 10 ? "0" : "") + std::to_string(i);
-    if (inRoom(n)) return true;
-  }
-  return inRoom("rStarLevel2") && exists("objGrappleControl") && !exists("objYoshiControl");
-}
+bool isBedoRoom() { return scrIsBedoRoom(); }
 
 }  // namespace kid

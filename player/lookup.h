@@ -28,8 +28,7 @@ double var(const engine::Instance& inst, std::string_view name);
 // Sound played once at priority 0; -1 when the sound is unknown.
 double play(int snd);
 
-// Rooms of the restyled stage, of the grapple stage.
+// Rooms of the restyled stage.
 bool isBedoRoom();
-bool isDravelRoom();
 
 }  // namespace kid

@@ -3,7 +3,14 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/field_rotate.h"
+#include "gimmicks/field_screenwrap.h"
+#include "gimmicks/field_stars.h"
+#include "gimmicks/field_vines.h"
+#include "gimmicks/field_yoshi.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
@@ -24,11 +31,7 @@ struct SpriteSet {
 
 SpriteSet currentForm() {
   if (req(global.playerV, 1)) return {sprPlayerVIdle, sprPlayerVRunning, sprPlayerVFall, sprPlayerVFall};
-  if (kid::exists("objYoshiControl")) {
-    SpriteSet s{kid::asset("sprYoshiIdle"), kid::asset("sprYoshiRunning"), kid::asset("sprYoshiJump"),
-                kid::asset("sprYoshiFall")};
-    if (s.idle >= 0 && s.running >= 0 && s.jump >= 0 && s.fall >= 0) return s;
-  }
+  if (instance_exists<objYoshiControl>()) return {sprYoshiIdle, sprYoshiRunning, sprYoshiJump, sprYoshiFall};
   if (kid::isBedoRoom()) {
     SpriteSet s{kid::asset("sprBedoPlayerIdle"), kid::asset("sprBedoPlayerRunning"),
                 kid::asset("sprBedoPlayerJump"), kid::asset("sprBedoPlayerFall")};
@@ -71,12 +74,12 @@ void objPlayer::ev_create() {
   riding = noone;
   PhSpd = PvSpd = hPush = rotateJumpBuffered = 0;
 
-  if (kid::inRoom("rStarFloor") && kid::meet(*this, x, y, "objRoomStartDestroyStars")) {
+  if (room == rStarFloor && kid::meet(*this, x, y, "objRoomStartDestroyStars")) {
     kid::withName("objMirvoCrystalStarSlots", [](Instance& s) { s.instance_destroy(); });
   }
 
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index = 0;
   cosmetic_img_spd = 0.2;
   hat_x = x;
@@ -95,12 +98,12 @@ void objPlayer::ev_create() {
   mirvo_wind_max_accel_x = mirvo_wind_max_accel_y = maxVspeed;
   mirvo_wind_decel = 0.5;
 
-  if (kid::inRoom("rRuvoEditor") || kid::inRoom("rRuvoTutorial") || kid::inRoom("rRuvoLayout"))
+  if (room == rRuvoEditor || room == rRuvoTutorial || room == rRuvoLayout)
     kid::withName("objRuvoNoRestart", [](Instance& m) { m.instance_destroy(); });
 
-  kid::withName("objSpinTransitionPlayer", [this](Instance& s) {
-    pet_x = kid::var(s, "pet_x");
-    pet_y = kid::var(s, "pet_y");
+  with<objSpinTransitionPlayer>([this](objSpinTransitionPlayer& s) {
+    pet_x = s.pet_x;
+    pet_y = s.pet_y;
   });
 
   hp = 0;
@@ -123,48 +126,48 @@ void objPlayer::ev_destroy() {
 void objPlayer::ev_step() {
   // Gravity of this step.
   gravity = 0.4 * global.grav;
-  if (kid::meet(*this, x, y, "objHighGravityField") || req(highGrav, 1))
+  if (place_meeting(*this, x, y, objHighGravityField::kIndex) || req(highGrav, 1))
     gravity = 0.7 * global.grav;
-  else if (kid::meet(*this, x, y, "objLowGravityField") || req(lowGrav, 1))
+  else if (place_meeting(*this, x, y, objLowGravityField::kIndex) || req(lowGrav, 1))
     gravity = 0.2 * global.grav;
   else if (req(lowGravVine, 1))
     gravity = 0.3 * global.grav;
 
   // Running speed; a fire vine or Yoshi keeps the speed they gave.
-  if (req(vinespeed, 0) && !kid::exists("objYoshiControl")) {
+  if (req(vinespeed, 0) && !instance_exists<objYoshiControl>()) {
     maxSpeed = 3;
-    if (kid::meet(*this, x, y, "objLowSpeedField"))
+    if (place_meeting(*this, x, y, objLowSpeedField::kIndex))
       maxSpeed = 1;
-    else if (kid::meet(*this, x, y, "objHighSpeedField") || req(highSpeed, 1))
+    else if (place_meeting(*this, x, y, objHighSpeedField::kIndex) || req(highSpeed, 1))
       maxSpeed = 6;
   }
 
-  if (kid::meet(*this, x, y, "objMagnetField")) {
+  if (place_meeting(*this, x, y, objMagnetField::kIndex)) {
     vspeed -= 0.71;
     djump = 1;
   }
-  if (kid::meet(*this, x, y, "objElevatorBlockUp"))
+  if (place_meeting(*this, x, y, objElevatorBlockUp::kIndex))
     vspeed = -3 * global.grav;
-  else if (kid::meet(*this, x, y, "objElevatorBlockDown"))
+  else if (place_meeting(*this, x, y, objElevatorBlockDown::kIndex))
     vspeed = 3 * global.grav;
 
   // Direction keys.
   bool inverted = truth(global.invertControls);
   bool left = directionOn(inverted ? global.rightButton : global.leftButton);
   bool right = directionOn(inverted ? global.leftButton : global.rightButton);
-  if (kid::inRoom("rStarLevel1") && left && right && kid::meet(*this, x, y, "objGlentReverseControlsField"))
+  if (room == rStarLevel1 && left && right && kid::meet(*this, x, y, "objGlentReverseControlsField"))
     left = right = false;
   int runDirection = 0;
   if (!truth(frozen)) runDirection = right ? 1 : (left ? -1 : 0);
 
-  Instance* slipBlock = kid::placeAt(*this, x, y + global.grav, "objSlipBlock");
+  auto* slipBlock = static_cast<objSlipBlock*>(instance_place(*this, x, y + global.grav, objSlipBlock::kIndex));
   if (iframes > 0) iframes -= 1;
 
   SpriteSet form = currentForm();
 
   bool notOnBlock = place_free(*this, x, y + global.grav) && !ridingExists(riding);
-  bool wallLeft = kid::meet(*this, x - 1, y, "objWalljumpL") && notOnBlock;
-  bool wallRight = kid::meet(*this, x + 1, y, "objWalljumpR") && notOnBlock;
+  bool wallLeft = place_meeting(*this, x - 1, y, objWalljumpL::kIndex) && notOnBlock;
+  bool wallRight = place_meeting(*this, x + 1, y, objWalljumpR::kIndex) && notOnBlock;
 
   scrGUKGrapplePlayerStep1(*this);
 
@@ -173,7 +176,7 @@ void objPlayer::ev_step() {
     if (!slipBlock) {
       hspeed = 0;
     } else {
-      double slip = kid::var(*slipBlock, "slip");
+      double slip = slipBlock->slip;
       if (hspeed > 0) {
         hspeed -= slip;
         if (hspeed <= 0) hspeed = 0;
@@ -190,7 +193,7 @@ void objPlayer::ev_step() {
       if (!slipBlock) {
         hspeed = maxSpeed * runDirection;
       } else {
-        hspeed += kid::var(*slipBlock, "slip") * runDirection;
+        hspeed += slipBlock->slip * runDirection;
         if (std::fabs(hspeed) > maxSpeed) hspeed = maxSpeed * runDirection;
       }
       sprite_index = form.running;
@@ -211,8 +214,8 @@ void objPlayer::ev_step() {
       sprite_index = form.fall;
   }
 
-  if (Instance* conveyor = kid::placeAt(*this, x, y + global.grav, "objSlideBlock"))
-    hspeed += kid::var(*conveyor, "h");
+  if (Instance* conveyor = instance_place(*this, x, y + global.grav, objSlideBlock::kIndex))
+    hspeed += static_cast<objSlideBlock*>(conveyor)->h;
 
   // The cap comes before the engine adds this step's gravity.
   if (std::fabs(vspeed) > maxVspeed) vspeed = sign(vspeed) * maxVspeed;
@@ -234,7 +237,7 @@ void objPlayer::ev_step() {
     if (scrButtonCheckPressed(global.alignRightButton)) hspeed += 1;
   }
 
-  if (!kid::exists("objYoshiControl") && req(global.playerV, 0)) scrPlayerWallJumps(*this);
+  if (!instance_exists<objYoshiControl>() && req(global.playerV, 0)) scrPlayerWallJumps(*this);
 
   stepSlopes(notOnBlock);
   stepLateHooks();
@@ -335,7 +338,7 @@ void objPlayer::stepSlopes(bool& notOnBlock) {
 }
 
 void objPlayer::stepLateHooks() {
-  if (Instance* wind = kid::placeAt(*this, x, y, "objWindField")) hspeed += kid::var(*wind, "hsp");
+  if (Instance* wind = instance_place(*this, x, y, objWindField::kIndex)) hspeed += static_cast<objWindField*>(wind)->hsp;
 
   scrGUKGrapplePlayerStep3(*this);
   scrGUKGrapplePlayerStep4(*this);
@@ -386,7 +389,7 @@ void objPlayer::stepLateHooks() {
         audible = truth(kid::var(*m, "cutscene_finished"));
       }
       double d = clamp(distance_to_object(*this, src), full, silent);
-      double gain = audible ? (d - silent) / (full - silent) : 0;
+      double gain = audible ? scrInverseLerp(silent, full, d) : 0;
       audio_sound_gain(snd, gain, 0);
       if (!audio_is_playing(snd)) audio_play_sound(snd, 0, true);
     } else if (audio_is_playing(snd)) {
@@ -395,15 +398,17 @@ void objPlayer::stepLateHooks() {
   }
 
   // The crown sparkles now and then.
-  int crown = kid::asset("sprMirvoHatCrown");
-  if (crown >= 0 && req(hat_sprite, crown) && irandom(30) == 0 && !kid::inRoom("rVoppSecret2") &&
-      !kid::inRoom("rVoppSecret3")) {
+  if (req(hat_sprite, sprMirvoHatCrown) && irandom(30) == 0 && room != rVoppSecret2 &&
+      room != rVoppSecret3) {
     double px = hat_x + random_range(-5, 5);
     double py = hat_y + random_range(-3, 3) - 15;
     int spark = choose({kid::asset("sprMirvoBonusFloorSparkPart1"), kid::asset("sprMirvoBonusFloorSparkPart2"),
                         kid::asset("sprMirvoBonusFloorSparkPart3"), kid::asset("sprMirvoBonusFloorSparkPart4"),
                         kid::asset("sprMirvoBonusFloorSparkPart5")});
-    if (Instance* p = kid::particle(px, py, 15, spark, 0.45, 0, 0, 0, 0, 0)) p->depth = depth - 1;
+    if (objMirvoParticle* p = kid::particle(px, py, 15, spark, 0.45, 0, 0, 0, 0, 0)) {
+      p->end_on_last_frame = 1;
+      p->depth = depth - 1;
+    }
   }
 
   // Flashing after a lost hit point.
@@ -418,9 +423,9 @@ void objPlayer::stepLateHooks() {
 
 void objPlayer::ev_end_step() {
   bool outside = x < 0 || x > room_width || y < 0 || y > room_height;
-  if (outside && truth(global.edgeDeath) && !kid::meet(*this, x, y, "objScreenWrap") &&
+  if (outside && truth(global.edgeDeath) && !place_meeting(*this, x, y, objScreenWrap::kIndex) &&
       !kid::exists("objNoBorderDeathThisScreen")) {
-    if (kid::inRoom("rIcepiercerEnd") && x < 0)
+    if (room == rIcepiercerEnd && x < 0)
       x = 0;
     else
       scrKillPlayer();
@@ -435,7 +440,7 @@ void objPlayer::ev_end_step() {
 
   if (truth(global.playerAnimationFix)) {
     bool air = place_free(*this, x, y + global.grav) && !ridingExists(riding);
-    bool onWall = air && (kid::meet(*this, x + 1, y, "objWalljumpR") || kid::meet(*this, x - 1, y, "objWalljumpL"));
+    bool onWall = air && (place_meeting(*this, x + 1, y, objWalljumpR::kIndex) || place_meeting(*this, x - 1, y, objWalljumpL::kIndex));
     if (onWall) {
       sprite_index = sprPlayerSliding;
       image_speed = 0.5;
@@ -453,8 +458,8 @@ void objPlayer::ev_end_step() {
 
   scrGUKGrapplePlayerEndStep(*this);
 
-  hat_sprite = kid::hatSprite(global.currentPlayerHat);
-  pet_sprite = kid::petSprite(global.currentPlayerPet);
+  hat_sprite = scrGetCosmeticHatSprite(global.currentPlayerHat);
+  pet_sprite = scrGetCosmeticPetSprite(global.currentPlayerPet);
   cosmetic_index += cosmetic_img_spd;
   pet_x = lerp(pet_x, x - pet_distance * xScale, pet_follow_speed);
   pet_y = lerp(pet_y, y - 12 * global.grav + dsin(pet_theta) * 4, pet_follow_speed);
@@ -468,7 +473,7 @@ void objPlayer::ev_end_step() {
 }
 
 void objPlayer::ev_room_start() {
-  if (kid::inRoom("rStarLevel6")) {
+  if (room == rStarLevel6) {
     numJumps = global.permaNumJumps;
     const char* snd = nullptr;
     const char* spr = nullptr;
@@ -481,10 +486,10 @@ void objPlayer::ev_room_start() {
     }
     if (snd) {
       kid::play(kid::asset(snd));
-      kid::particle(x, y, 25, kid::asset(spr), 0, 0, 0, 0, 1, 0);
+      if (objMirvoParticle* p = kid::particle(x, y, 25, kid::asset(spr), 0, 0, 0, 0, 1, 0)) p->add_scale = 0.05;
     }
   }
-  max_hp = kid::inRoom("rFinalBoss") ? 3 : 0;
+  max_hp = room == rFinalBoss ? 3 : 0;
   hp = max_hp;
 }
 
@@ -500,9 +505,9 @@ void objPlayer::ev_room_end() {
 void objPlayer::col_block(Instance& other) {
   if (scrIsBetterPlatform(other.id) || scrIsBetterBlock(other.id)) return;
   // Undo the engine's putting back of a push block the Kid touched.
-  kid::withName("objPushBlock", [](Instance& p) {
-    p.x = kid::var(p, "xMoved");
-    p.y = kid::var(p, "yMoved");
+  with<objPushBlock>([](objPushBlock& p) {
+    p.x = p.xMoved;
+    p.y = p.yMoved;
   });
   const bool normal = req(global.grav, 1);
   if (!place_free(*this, x + hspeed, y)) {
@@ -564,12 +569,12 @@ void objPlayer::ev_draw() {
   playerHatReposition(*this);
   const double g = global.grav;
   double dx = x, dy = y;
-  if (kid::inRoom("rFinalStage") || kid::inRoom("rFinalStagePart2") || kid::inRoom("rFinalStageChase")) {
+  if (room == rFinalStage || room == rFinalStagePart2 || room == rFinalStageChase) {
     dx = engine::round(x);
     dy = engine::round(y);
   }
   if (req(g, -1) && !truth(global.dotkid)) dy += 1;
-  if (!kid::inRoom("rOsvik_OP") && !req(pet_sprite, -1))
+  if (room != rOsvik_OP && !req(pet_sprite, -1))
     draw_sprite_ext(static_cast<int>(pet_sprite), cosmetic_index, pet_x, pet_y, pet_x_scale, image_yscale * g, 0,
                     image_blend, image_alpha);
   if (truth(global.dotkid)) {
@@ -604,7 +609,7 @@ void objPlayerStart::ev_room_start() {
   objPlayer* k = instance_create<objPlayer>(x + 17, y + 23);
   // The new Kid gets no room-start event of his own in this room.
   if (k) {
-    k->max_hp = kid::inRoom("rFinalBoss") ? 3 : 0;
+    k->max_hp = room == rFinalBoss ? 3 : 0;
     k->hp = k->max_hp;
   }
   if (truth(autosave)) scrSaveGame(true);

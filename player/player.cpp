@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "frame/globals.h"
+#include "frame/links.h"
 #include "frame/scripts.h"
+#include "gimmicks/field_vines.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/field_yoshi.h"
+#include "gimmicks/hazard_jumpspikes.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "player/effects.h"
@@ -18,7 +23,7 @@ namespace {
 bool whole(double v) { return std::trunc(v) >= 1; }
 
 void jumpSpikes() {
-  kid::withName("objJumpSpike", [](Instance& s) { s.event_user(0); });
+  with<objJumpSpike>([](objJumpSpike& s) { s.event_user(0); });
 }
 
 void fitToGravity(objPlayer& k) {
@@ -38,7 +43,7 @@ void fitToGravity(objPlayer& k) {
 void scrPlayerJump(objPlayer& k) {
   double g = global.grav;
   if (place_meeting(k, k.x, k.y + g, objBlock::kIndex) || whole(k.onPlatform) ||
-      kid::meet(k, k.x, k.y + g, "objWater")) {
+      place_meeting(k, k.x, k.y + g, objWater::kIndex)) {
     k.vspeed = -k.jump;
     k.djump = 1;
     kid::play(sndJump);
@@ -46,13 +51,13 @@ void scrPlayerJump(objPlayer& k) {
     if (kid::meet(k, k.x, k.y, "objJeskAngryWater")) k.djump = 0;
     return;
   }
-  bool allowed = rgt(k.djump, 0) || kid::meet(k, k.x, k.y + g, "objWater2") || whole(global.infJump) ||
+  bool allowed = rgt(k.djump, 0) || place_meeting(k, k.x, k.y + g, objWater2::kIndex) || whole(global.infJump) ||
                  whole(global.debugInfJump);
   if (!allowed || req(k.numJumps, 1)) return;
   k.vspeed = -k.jump2;
   k.sprite_index = sprPlayerJump;
   kid::play(sndDJump);
-  if (kid::meet(k, k.x, k.y + g, "objWater3") || kid::meet(k, k.x, k.y + g, "objJeskReverseCatharsis"))
+  if (place_meeting(k, k.x, k.y + g, objWater3::kIndex) || kid::meet(k, k.x, k.y + g, "objJeskReverseCatharsis"))
     k.djump = 1;
   else if (req(k.numJumps, 2))
     k.djump = 0;
@@ -74,7 +79,7 @@ void scrVPlayerJump(objPlayer& k) {
 }
 
 void scrFlipGrav() {
-  if (kid::exists("objYoshiControl")) return;
+  if (instance_exists<objYoshiControl>()) return;
   global.grav = -global.grav;
   with<objPlayer>([](objPlayer& k) {
     k.djump = 1;
@@ -103,16 +108,22 @@ namespace {
 enum Kind { Wall, Ice, Red, Blue, Yellow, Purple, White, Black, Fire, TJump, KindCount };
 
 struct KindDef {
-  const char* left;
-  const char* right;
+  int left, right;
 };
-constexpr KindDef kKinds[KindCount] = {
-    {"objWalljumpL", "objWalljumpR"},     {"objIceVineL", "objIceVineR"},
-    {"objRedVineL", "objRedVineR"},       {"objBlueVineL", "objBlueVineR"},
-    {"objYellowVineL", "objYellowVineR"}, {"objPurpleVineL", "objPurpleVineR"},
-    {"objWhiteVineL", "objWhiteVineR"},   {"objBlackVineL", "objBlackVineR"},
-    {"objFireVineL", "objFireVineR"},     {"objWexa_TJumpL", "objWexa_TJumpR"},
-};
+// The T-jump wall belongs to one stage; it is found by name (-1 when not built in).
+KindDef kindDef(int kind) {
+  static const KindDef kFixed[TJump] = {
+      {objWalljumpL::kIndex, objWalljumpR::kIndex},     {objIceVineL::kIndex, objIceVineR::kIndex},
+      {objRedVineL::kIndex, objRedVineR::kIndex},       {objBlueVineL::kIndex, objBlueVineR::kIndex},
+      {objYellowVineL::kIndex, objYellowVineR::kIndex}, {objPurpleVineL::kIndex, objPurpleVineR::kIndex},
+      {objWhiteVineL::kIndex, objWhiteVineR::kIndex},   {objBlackVineL::kIndex, objBlackVineR::kIndex},
+      {objFireVineL::kIndex, objFireVineR::kIndex},
+  };
+  if (kind < TJump) return kFixed[kind];
+  return {kid::obj("objWexa_TJumpL"), kid::obj("objWexa_TJumpR")};
+}
+
+bool meetIndex(const Instance& k, double px, double py, int kind) { return kind >= 0 && place_meeting(k, px, py, kind); }
 
 struct WallSprites {
   int slide, jumpoff, dropoff;
@@ -194,8 +205,9 @@ void scrPlayerWallJumps(objPlayer& k) {
   bool clear = place_free(k, k.x, k.y + global.grav);
   bool L[KindCount], R[KindCount];
   for (int i = 0; i < KindCount; ++i) {
-    L[i] = clear && kid::meet(k, k.x - 1, k.y, kKinds[i].left);
-    R[i] = clear && kid::meet(k, k.x + 1, k.y, kKinds[i].right);
+    KindDef d = kindDef(i);
+    L[i] = clear && meetIndex(k, k.x - 1, k.y, d.left);
+    R[i] = clear && meetIndex(k, k.x + 1, k.y, d.right);
   }
   bool whiteLive = req(global.vine7, 0), blackLive = req(global.vine7, 1);
   L[White] = L[White] && whiteLive;
@@ -236,30 +248,26 @@ void scrPlayerWallJumps(objPlayer& k) {
   if (whole(k.tJump) && req(mod(k.vineTimer, 10), 1) && global.ssys >= 0)
     part_particles_create(global.ssys, k.x, k.y, global.tJumpPart, 2);
   if (req(k.vinespeed, 1) && req(mod(k.vineTimer, 3), 1)) {
-    int fire = kid::obj("objFirePart");
-    if (fire >= 0) instance_create(k.x, k.y, fire);
+    instance_create<objFirePart>(k.x, k.y);
   }
 }
 
 // ---- Shooting -----------------------------------------------------------------
 
 double scrPlayerShoot(Instance& shooter) {
-  if (kid::isDravelRoom()) return 0;
-  if (kid::exists("objYoshiControl")) {
+  if (scrIsDravelRoom()) return 0;
+  if (instance_exists<objYoshiControl>()) {
     kid::play(sndShoot);
     kid::play(sndDeath);
-    kid::withName("objYoshiControl", [](Instance& y) { y.instance_destroy(); });
+    with<objYoshiControl>([](objYoshiControl& y) { y.instance_destroy(); });
     objPlayer* k = shooter.as<objPlayer>();
     if (!k) k = first<objPlayer>();
     Instance& kidInst = k ? static_cast<Instance&>(*k) : shooter;
     kidInst.mask_index = sprPlayerMask;
     kidInst.y -= 20 * global.grav;
-    int dead = kid::obj("objYoshiDead");
-    if (dead >= 0) {
-      Instance* d = instance_create(kidInst.x, kidInst.y, dead);
-      if (objPlayer* s = shooter.as<objPlayer>()) s->a = d ? d->id : noone;
-      if (d && k) d->image_xscale = k->xScale;
-    }
+    objYoshiDead* d = instance_create<objYoshiDead>(kidInst.x, kidInst.y);
+    if (objPlayer* s = shooter.as<objPlayer>()) s->a = d ? d->id : noone;
+    if (d && k) d->image_xscale = k->xScale;
     if (k) {
       k->maxSpeed = 3;
       k->maxVspeed = 9;
@@ -273,7 +281,7 @@ double scrPlayerShoot(Instance& shooter) {
     if (truth(global.dotkid)) by -= 2 * global.grav;
     objBullet* b = instance_create<objBullet>(shooter.x, by);
     kid::play(sndShoot);
-    if (b && kid::inRoom("rWexa_Tower")) event_perform(*b, EventType::Step, 0);
+    if (b && room == rWexa_Tower) event_perform(*b, EventType::Step, 0);
   }
   return 0;
 }
@@ -299,8 +307,7 @@ bool scrIsBetterBlock() { return scrIsBetterBlock(selfId()); }
 
 bool scrIsBetterPlatform(double inst) {
   Instance* i = resolve(inst);
-  int k = kid::obj("objBetterMovingPlatform");
-  return i && k >= 0 && object_is_ancestor_or_self(i->object_index, k);
+  return i && object_is_ancestor_or_self(i->object_index, objBetterMovingPlatform::kIndex);
 }
 bool scrIsBetterPlatform() { return scrIsBetterPlatform(selfId()); }
 
@@ -339,7 +346,7 @@ double playerHatReposition(objPlayer& k) {
   k.hat_x = engine::round(k.x);
   k.hat_y = engine::round(k.y);
   if (req(g, -1)) k.hat_y += 1;
-  if (kid::exists("objYoshiControl")) {
+  if (instance_exists<objYoshiControl>()) {
     k.hat_x += k.hat_yoshi_x_offset * k.xScale;
     k.hat_y += k.hat_yoshi_y_offset * g;
   }

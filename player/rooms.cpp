@@ -1,12 +1,15 @@
-// A room to try the Kid in: floor, walls, platforms, a hill of slopes, a pit.
+// A room to try the Kid in: floor, walls, vines, platforms, a hill of slopes, a save
+// point, a spike and a pit.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gimmicks/field_vines.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/slopes.h"
-#include "player/lookup.h"
 #include "player/objPlayer.h"
+#include "stageflow/objSave.h"
 
 namespace {
 // One 32-pixel cell per character; '.' is empty.
@@ -50,17 +53,27 @@ QLMR_ROOM(rPlayerTest) {
        {'/', objSlopeDownRight::kIndex},
        {'\\', objSlopeDownLeft::kIndex},
        {'S', objPlayerStart::kIndex}});
-  // Solids are invisible by definition; show these so the room can be played.
+  // Solids are invisible by definition; show these, behind the vines, so the room can be played.
   for (auto& p : r.instances)
     if (engine::object_is_ancestor_or_self(p.object, objBlock::kIndex))
-      p.code = [](engine::Instance& i) { i.visible = true; };
-  // Walls and killers come from the hazards; place them when they are part of the game.
-  int wallL = kid::obj("objWalljumpL"), wallR = kid::obj("objWalljumpR"), spike = kid::obj("objSpikeUp");
-  for (int row = 6; row <= 11; ++row) {
-    if (wallR >= 0) r.place_index(wallR, 19 * 32, row * 32);
-    if (wallL >= 0) r.place_index(wallL, 19 * 32, row * 32);
-  }
-  if (spike >= 0) {
-    r.place_index(spike, 13 * 32, 17 * 32);
-  }
+      p.code = [](engine::Instance& i) {
+        i.visible = true;
+        i.depth = 50;
+      };
+  // The pillar's left face holds the right-hand kinds, its right face and the room's
+  // left wall the left-hand kinds: two rows each.
+  struct Strip {
+    int obj, col, row;
+  };
+  static const Strip kStrips[] = {
+      {objWalljumpR::kIndex, 19, 6},   {objBlueVineR::kIndex, 19, 8},  {objPurpleVineR::kIndex, 19, 10},
+      {objWalljumpL::kIndex, 19, 6},   {objFireVineL::kIndex, 19, 8},  {objWhiteVineL::kIndex, 19, 10},
+      {objIceVineL::kIndex, 0, 6},     {objRedVineL::kIndex, 0, 8},    {objYellowVineL::kIndex, 0, 10},
+      {objBlackVineL::kIndex, 0, 12},
+  };
+  for (const Strip& st : kStrips)
+    for (int row = st.row; row < st.row + 2; ++row) r.place_index(st.obj, 32.0 * st.col, 32.0 * row);
+  // A save point past the hill, then a spike: shoot the one, die on the other, restart.
+  r.place<objSave>(11 * 32, 17 * 32);
+  r.place<objSpikeUp>(13 * 32, 17 * 32);
 }

@@ -1,5 +1,7 @@
 #include "stageflow/rooms_common.h"
 
+#include <set>
+
 #include "gimmicks/objBlock.h"
 #include "stageflow/shared.h"
 
@@ -10,7 +12,8 @@ namespace sfroom {
 void placeNamed(RoomDef& r, const char* name, double x, double y, std::function<void(Instance&)> code) {
   int k = sf::objectIndex(name);
   if (k < 0) {
-    show_debug_message(r.name + ": " + name + " does not exist; left out");
+    static std::set<std::string> told;
+    if (told.insert(r.name + name).second) show_debug_message(r.name + ": " + name + " does not exist; left out");
     return;
   }
   Placement& p = r.place_index(k, x, y);

@@ -17,17 +17,4 @@ void tileBlocks(engine::RoomDef& r);
 // `count` blocks in a row from (x, y), 32 pixels apart.
 void blockRow(engine::RoomDef& r, double x, double y, int count);
 
-// Room settings of gimmicks other subsystems own (each does nothing while its kind is unknown here).
-void scaleGrav(engine::Instance& pushBlock, double factor);
-void setOscillatorType(engine::Instance& o, double type);
-// -1 keeps a default.
-void setCannon(engine::Instance& c, double dir, double followPlayer, double delay, double bulletSpeed);
-void setBalancePid(engine::Instance& p, double pid);
-void setPastel(engine::Instance& s, double destroy, double waterSpeed);
-void setSignText(engine::Instance& s, const std::string& text);
-void setCherryCircle(engine::Instance& c, double motion, double numCherries, double radius, double dt);
-void setRefreshTime(engine::Instance& b, double t);
-void setToggleActive(engine::Instance& t, double active);
-void setExpandHorizontal(engine::Instance& c, double horizontal);
-
 }  // namespace sfroom

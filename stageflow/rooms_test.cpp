@@ -2,6 +2,15 @@
 // Each is a floor of blocks, a player start, a save point, a warp on, and one group
 // of gimmicks set out above the floor or left of the start, so the walk from the
 // start to the warp stays open.
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/hazard_cannon.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_hpbar.h"
+#include "gimmicks/hazard_pastel.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
@@ -40,9 +49,9 @@ QLMR_ROOM(rTest1) {
   placeNamed(r, "objJumpSpike_RightIn", 576, 288);
   placeNamed(r, "objJumpSpike_RightOut", 640, 288);
   placeNamed(r, "objJumpSpikesBehindTiles", 384, 224);
-  placeNamed(r, "objShurikenRotate", 160, 416);
+  r.place<objShurikenRotate>(160, 416, [](objShurikenRotate& s) { s.image_angle_speed = -10; });
   // Sinks into the floor and back, drawn behind the floor's tiles.
-  placeNamed(r, "objSpikeUp", 288, 448, [](Instance& s) {
+  r.place<objSpikeUp>(288, 448, [](objSpikeUp& s) {
     s.path_start(path32DownUpClosed, 0.5, path_action_continue, false);
     s.depth = 1000001;
   });
@@ -74,7 +83,7 @@ QLMR_ROOM(rTest3) {
   blockRow(r, 96, 224, 11);  // the ceiling the upside-down push block falls to
   line(r, "objBreakableBlock", 3, 96, 448);
   placeNamed(r, "objPushBlock", 192, 384);
-  placeNamed(r, "objPushBlock", 256, 384, [](Instance& b) { sfroom::scaleGrav(b, -1); });
+  r.place<objPushBlock>(256, 384, [](objPushBlock& b) { b.grav *= -1; });  // falls upward
   placeNamed(r, "objPushBlock", 320, 384);
   line(r, "objDotkidSwap", 4, 480, 320, 64);
   placeNamed(r, "objGravityUp", 480, 192);
@@ -90,9 +99,9 @@ QLMR_ROOM(rTestWrap) {
   placeNamed(r, "objScreenWrapFull", 0, 0);
   placeNamed(r, "objMovingPlatform", 96, 416, [](Instance& p) { p.hspeed = 5; });
   placeNamed(r, "objMovingPlatform", 704, 352, [](Instance& p) { p.hspeed = -3; });
-  placeNamed(r, "objSampleOscillator", 304, 352, [](Instance& o) { sfroom::setOscillatorType(o, 1); });
-  placeNamed(r, "objSampleOscillator", 400, 352, [](Instance& o) { sfroom::setOscillatorType(o, 2); });
-  placeNamed(r, "objSampleOscillator", 496, 352, [](Instance& o) { sfroom::setOscillatorType(o, 3); });
+  r.place<objSampleOscillator>(304, 352, [](objSampleOscillator& o) { o.type = 1; });
+  r.place<objSampleOscillator>(400, 352, [](objSampleOscillator& o) { o.type = 2; });
+  r.place<objSampleOscillator>(496, 352, [](objSampleOscillator& o) { o.type = 3; });
   sfroom::tileBlocks(r);
 }
 
@@ -130,9 +139,15 @@ QLMR_ROOM(rTest5) {
   line(r, "objLaserOffV", 2, 736, 64, 32);
   placeNamed(r, "objLaserSwitch", 416, 192);
   placeNamed(r, "objLaserSwitch", 448, 192);
-  placeNamed(r, "objRedBulletCannon", 112, 432, [](Instance& c) { sfroom::setCannon(c, 120, -1, -1, -1); });
-  placeNamed(r, "objRedBulletCannon", 320, 112, [](Instance& c) { sfroom::setCannon(c, -1, 1, 100, -1); });
-  placeNamed(r, "objRedBulletCannon", 64, 192, [](Instance& c) { sfroom::setCannon(c, -1, -1, 32, 1); });
+  r.place<objRedBulletCannon>(112, 432, [](objRedBulletCannon& c) { c.dir = 120; });
+  r.place<objRedBulletCannon>(320, 112, [](objRedBulletCannon& c) {
+    c.followPlayer = 1;
+    c.delay = 100;
+  });
+  r.place<objRedBulletCannon>(64, 192, [](objRedBulletCannon& c) {
+    c.delay = 32;
+    c.bulletSpeed = 1;
+  });
   line(r, "objRedBulletHolder", 2, 160, 288, 64);
   sfroom::tileBlocks(r);
 }
@@ -142,8 +157,8 @@ QLMR_ROOM(rTest6) {
   blockRow(r, 96, 480, 19);
   r.place<objBlock>(64, 480);
   // The pair with pid 1, and the pair that keeps the default 0.
-  placeNamed(r, "objBalancePlatform", 352, 352, [](Instance& p) { sfroom::setBalancePid(p, 1); });
-  placeNamed(r, "objBalancePlatform", 64, 416, [](Instance& p) { sfroom::setBalancePid(p, 1); });
+  r.place<objBalancePlatform>(352, 352, [](objBalancePlatform& p) { p.pid = 1; });
+  r.place<objBalancePlatform>(64, 416, [](objBalancePlatform& p) { p.pid = 1; });
   placeNamed(r, "objBalancePlatform", 512, 352);
   placeNamed(r, "objBalancePlatform", 640, 288);
   placeNamed(r, "objGravityUp", 160, 224);
@@ -154,23 +169,25 @@ QLMR_ROOM(rTest6) {
 QLMR_ROOM(rTest7) {
   frame(r, 384, 448, 416, 448, 672, 448, rTest8);
   blockRow(r, 96, 480, 19);
-  // Pillars to climb on the vines, and a ledge between them.
+  // Pillars to climb on the vines, and a ledge between them. A vine shares its
+  // pillar's cell: the left-hand kinds hang on the pillar's right face, the
+  // right-hand kinds on its left face.
   for (int i = 0; i < 9; ++i) r.place<objBlock>(128, 192 + 32.0 * i);
   for (int i = 0; i < 10; ++i) r.place<objBlock>(256, 160 + 32.0 * i);
   for (int i = 0; i < 9; ++i) r.place<objBlock>(736, 192 + 32.0 * i);
   blockRow(r, 416, 256, 5);
-  line(r, "objBlackVineL", 2, 160, 192, 0, 32);
-  line(r, "objBlueVineL", 3, 160, 256, 0, 32);
-  line(r, "objIceVineL", 4, 160, 352, 0, 32);
-  line(r, "objIceVineL", 1, 288, 160, 0, 32);
-  line(r, "objPurpleVineL", 3, 288, 192, 0, 32);
-  line(r, "objBlueVineR", 2, 224, 160, 0, 32);
-  line(r, "objFireVineR", 3, 224, 224, 0, 32);
-  line(r, "objPurpleVineR", 3, 224, 320, 0, 32);
-  line(r, "objRedVineR", 3, 704, 192, 0, 32);
-  line(r, "objWhiteVineR", 2, 704, 288, 0, 32);
-  line(r, "objYellowVineR", 2, 704, 352, 0, 32);
-  line(r, "objWalljumpL", 2, 768, 192, 0, 32);
+  line(r, "objBlackVineL", 2, 128, 192, 0, 32);
+  line(r, "objBlueVineL", 3, 128, 256, 0, 32);
+  line(r, "objIceVineL", 4, 128, 352, 0, 32);
+  line(r, "objIceVineL", 1, 256, 160, 0, 32);
+  line(r, "objPurpleVineL", 3, 256, 192, 0, 32);
+  line(r, "objBlueVineR", 2, 256, 160, 0, 32);
+  line(r, "objFireVineR", 3, 256, 224, 0, 32);
+  line(r, "objPurpleVineR", 3, 256, 320, 0, 32);
+  line(r, "objRedVineR", 3, 736, 192, 0, 32);
+  line(r, "objWhiteVineR", 2, 736, 288, 0, 32);
+  line(r, "objYellowVineR", 2, 736, 352, 0, 32);
+  line(r, "objWalljumpL", 2, 736, 192, 0, 32);
   sfroom::tileBlocks(r);
 }
 
@@ -204,12 +221,15 @@ QLMR_ROOM(rTest9) {
   line(r, "objPastelBlackUp", 3, 96, 288);
   placeNamed(r, "objPastelBlackDown", 320, 352);
   placeNamed(r, "objPastelBlueUp", 352, 288);
-  placeNamed(r, "objPastelBlueDown", 480, 288, [](Instance& s) { sfroom::setPastel(s, -1, 1); });
-  placeNamed(r, "objPastelBlueLeft", 672, 416, [](Instance& s) { sfroom::setPastel(s, 1, 5); });
+  r.place<objPastelBlueDown>(480, 288, [](objPastelBlueDown& s) { s.waterSpeed = 1; });
+  r.place<objPastelBlueLeft>(672, 416, [](objPastelBlueLeft& s) {
+    s.destroy = 1;
+    s.waterSpeed = 5;
+  });
   placeNamed(r, "objPastelBlueRight", 96, 160);
   placeNamed(r, "objPastelGreenUp", 416, 160);
   placeNamed(r, "objPastelGreenDown", 448, 224);
-  placeNamed(r, "objPastelGreenRight", 224, 288, [](Instance& s) { sfroom::setPastel(s, 1, -1); });
+  r.place<objPastelGreenRight>(224, 288, [](objPastelGreenRight& s) { s.destroy = 1; });
   placeNamed(r, "objPastelGreenRight", 256, 160);
   line(r, "objSpikeUp", 2, 608, 288);
   line(r, "objSpikeDown", 2, 608, 352);
@@ -221,8 +241,8 @@ QLMR_ROOM(rTest10) {
   blockRow(r, 96, 480, 19);
   blockRow(r, 96, 192, 11);
   placeNamed(r, "objYoshi", 160, 448);
-  placeNamed(r, "objSign", 320, 448, [](Instance& s) {
-    sfroom::setSignText(s, "Gimmicks NOT to use with Yoshi: Gravity flipping, Platforms, Vines, Dotkid");
+  r.place<objSign>(320, 448, [](objSign& s) {
+    s.signText = "Gimmicks NOT to use with Yoshi: Gravity flipping, Platforms, Vines, Dotkid";
   });
   for (double p : {448.0, 480.0, 512.0})
     placeNamed(r, "objSlopeDownRight", p, 832 - p, [](Instance& s) { s.visible = true; });
@@ -252,21 +272,34 @@ QLMR_ROOM(rTest11) {
 QLMR_ROOM(rTest12) {
   frame(r, 288, 448, 256, 448, 672, 448, rTest13);
   blockRow(r, 96, 480, 19);
-  placeNamed(r, "objCherryCircle", 160, 288, [](Instance& c) { sfroom::setCherryCircle(c, 1, 10, -1, -1); });
-  placeNamed(r, "objCherryCircle", 320, 160,
-             [](Instance& c) { sfroom::setCherryCircle(c, 2, 4, -1, 0.00333333333333333); });
-  placeNamed(r, "objCherryCircle", 480, 384,
-             [](Instance& c) { sfroom::setCherryCircle(c, 3, 2, 120, 0.00333333333333333); });
-  placeNamed(r, "objCherryCircle", 640, 160, [](Instance& c) { sfroom::setCherryCircle(c, 4, 4, 120, -1); });
+  r.place<objCherryCircle>(160, 288, [](objCherryCircle& c) {
+    c.motion = 1;
+    c.numCherries = 10;
+  });
+  r.place<objCherryCircle>(320, 160, [](objCherryCircle& c) {
+    c.motion = 2;
+    c.numCherries = 4;
+    c.dt = 0.00333333333333333;
+  });
+  r.place<objCherryCircle>(480, 384, [](objCherryCircle& c) {
+    c.motion = 3;
+    c.radius = 120;
+    c.numCherries = 2;
+    c.dt = 0.00333333333333333;
+  });
+  r.place<objCherryCircle>(640, 160, [](objCherryCircle& c) {
+    c.motion = 4;
+    c.numCherries = 4;
+    c.radius = 120;
+  });
   sfroom::tileBlocks(r);
 }
 
 QLMR_ROOM(rTest13) {
   frame(r, 288, 448, 320, 448, 1376, 416, rTest14);
   r.width = 1600;
-  r.views[0].object = objPlayer::kIndex;
   blockRow(r, 96, 480, 38);
-  blockRow(r, 1344, 448, 2);  // the step up to the warp
+  blockRow(r, 1312, 448, 2);  // the step up to the warp, right where the floor ends
   placeNamed(r, "objCamera", 0, 0);
   line(r, "objChompTrap", 3, 96, 448, 64);
   line(r, "objSheepBlockR", 17, 832, 352);
@@ -307,12 +340,12 @@ QLMR_ROOM(rTest15) {
   placeNamed(r, "objSidewaysPlatform", 560, 128);
   placeNamed(r, "objSidewaysPlatform", 576, 128);
   for (double bx : {160.0, 128.0, 96.0})
-    placeNamed(r, "objBlockRefresher", bx, 32, [](Instance& b) { sfroom::setRefreshTime(b, 30); });
+    r.place<objBlockRefresher>(bx, 32, [](objBlockRefresher& b) { b.refreshTime = 30; });
   line(r, "objBlockRefresher", 2, 192, 32);
   line(r, "objShootRefresherR", 2, 288, 192);
   placeNamed(r, "objShootRefresherL", 352, 192);
   placeNamed(r, "objToggleShootRefresherR", 384, 192);
-  placeNamed(r, "objToggleShootRefresherL", 416, 192, [](Instance& t) { sfroom::setToggleActive(t, 0); });
+  r.place<objToggleShootRefresherL>(416, 192, [](objToggleShootRefresherL& t) { t.active = 0; });
   line(r, "objMiniLeft", 2, 544, 320);
   line(r, "objSpikeDown", 2, 704, 288);
   sfroom::tileBlocks(r);
@@ -324,7 +357,7 @@ QLMR_ROOM(rTest16) {
   line(r, "objBetterBlockDonutBlock", 4, 96, 320, 64);
   line(r, "objBetterBlockScalingBlock", 2, 384, 256, 64);
   placeNamed(r, "objBetterBlockExpandCtrl", 512, 256);
-  placeNamed(r, "objBetterBlockExpandCtrl", 640, 256, [](Instance& c) { sfroom::setExpandHorizontal(c, 0); });
+  r.place<objBetterBlockExpandCtrl>(640, 256, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });
   placeNamed(r, "objBetterBlockWheelCtrl", 224, 160);
   placeNamed(r, "objBetterBlockHammerBro", 448, 160);
   placeNamed(r, "objBetterBlockHammerBrosBlock", 448, 192);

@@ -19,23 +19,30 @@ namespace engine::collide::detail {
 namespace {
 
 constexpr double kSnap = 1e-9;
-// Boxes reaching past this get none: their pixel bounds would not fit an int.
-constexpr double kFar = 1e9;
 
-bool near(double a, double b, double c, double d) {
-  return std::fabs(a) < kFar && std::fabs(b) < kFar && std::fabs(c) < kFar && std::fabs(d) < kFar;
+// floor for the small, finite values of pixel arithmetic (|v| < 2^31).
+inline int ifloor(double v) {
+  int i = static_cast<int>(v);
+  return i - (v < i);
 }
 
+// Room coordinates are kept within this, so pixel numbers fit an int.
+constexpr double kFar = 1e9;
+inline double clamp_far(double v) { return v < -kFar ? -kFar : (v > kFar ? kFar : v); }
+
 // ceil(v), with values within kSnap of a whole number taken as that number.
-double ceil_snap(double v) {
-  double n = std::nearbyint(v);
+inline int ceil_snap(double v) {
+  int n = ifloor(v + 0.5);
   if (std::fabs(v - n) < kSnap) return n;
-  return std::ceil(v);
+  int f = ifloor(v);
+  return f + (v > f);
 }
 
 // A continuous edge e, moved so that e - 0.5 is whole when it nearly is.
-double snap_edge(double e) {
-  double v = e - 0.5, n = std::nearbyint(v);
+inline double snap_edge(double e) {
+  e = clamp_far(e);
+  double v = e - 0.5;
+  int n = ifloor(v + 0.5);
   return std::fabs(v - n) < kSnap ? n + 0.5 : e;
 }
 
@@ -47,9 +54,47 @@ int frame_of(double image_index, int sprite) {
 }
 
 inline int axis_index(int p, double start, double inv, int n, bool flip) {
-  int j = static_cast<int>(std::floor((p + 0.5 - start) * inv + kSnap));
+  int j = ifloor((p + 0.5 - start) * inv + kSnap);
   j = std::clamp(j, 0, n - 1);
   return flip ? n - 1 - j : j;
+}
+
+bool any_by_pixel(const Geo& g, int l, int t, int r, int b) {
+  for (int y = t; y <= b; ++y)
+    for (int x = l; x <= r; ++x)
+      if (covers(g, x, y)) return true;
+  return false;
+}
+
+// Axis-aligned masks whose rows (or columns) are single runs answer a box a
+// row at a time. Needs a scale of at least one across the runs, so that the
+// pixels of the box sample every mask column between their ends.
+bool axis_any(const Geo& g, int l, int t, int r, int b) {
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  if (!g.swap) {
+    if (!m->row_runs || g.m2 > 1) return any_by_pixel(g, l, t, r, b);
+    int ca = axis_index(l, g.m0, g.m2, m->bw, g.fx), cb = axis_index(r, g.m0, g.m2, m->bw, g.fx);
+    if (ca > cb) std::swap(ca, cb);
+    int last = -1;
+    for (int y = t; y <= b; ++y) {
+      int row = axis_index(y, g.m1, g.m3, m->bh, g.fy);
+      if (row == last) continue;
+      last = row;
+      if (m->row_lo[static_cast<size_t>(row)] <= cb && m->row_hi[static_cast<size_t>(row)] >= ca) return true;
+    }
+    return false;
+  }
+  if (!m->col_runs || g.m2 > 1) return any_by_pixel(g, l, t, r, b);
+  int ra = axis_index(l, g.m0, g.m2, m->bh, g.fx), rb = axis_index(r, g.m0, g.m2, m->bh, g.fx);
+  if (ra > rb) std::swap(ra, rb);
+  int last = -1;
+  for (int y = t; y <= b; ++y) {
+    int col = axis_index(y, g.m1, g.m3, m->bw, g.fy);
+    if (col == last) continue;
+    last = col;
+    if (m->col_lo[static_cast<size_t>(col)] <= rb && m->col_hi[static_cast<size_t>(col)] >= ra) return true;
+  }
+  return false;
 }
 
 // Pulls a candidate box in to the pixels actually covered.
@@ -80,34 +125,52 @@ void tighten(Geo& g) {
 }  // namespace
 
 void build(const Instance& inst, double x, double y, Geo& g) {
-  const int ms = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+  const int ms = mask_sprite(inst);
+  // Only the position differs from the cache (the usual probe): keep its mask.
+  const Geo& cached = inst.col_;
+  const Mask* m = nullptr;
+  double ox = 0, oy = 0;
+  int frame;
+  if (cached.mask && cached.sprite == ms && cached.gen == g_generation && cached.xs == inst.image_xscale &&
+      cached.ys == inst.image_yscale && cached.angle == inst.image_angle &&
+      (cached.frame < 0 || cached.frame == static_cast<int>(std::floor(inst.image_index)))) {
+    m = static_cast<const Mask*>(cached.mask);
+    ox = cached.ox, oy = cached.oy, frame = cached.frame;
+  } else {
+    frame = frame_of(inst.image_index, ms);
+    if (const SpriteAsset* s = sprite(ms)) {
+      m = mask_for(ms, inst.image_index);
+      ox = s->xorig, oy = s->yorig;
+    }
+  }
   g.x = x;
   g.y = y;
   g.xs = inst.image_xscale;
   g.ys = inst.image_yscale;
   g.angle = inst.image_angle;
   g.sprite = ms;
-  g.gen = generation();
-  g.frame = frame_of(inst.image_index, ms);
+  g.gen = g_generation;
+  g.frame = frame;
   g.kind = 0;
+  g.loose = false;
   g.l = 0, g.r = -1, g.t = 0, g.b = -1;
   g.mask = nullptr;
-
-  const SpriteAsset* s = sprite(ms);
-  const Mask* m = s ? mask_for(ms, inst.image_index) : nullptr;
   if (!m) return;
   const double xs = g.xs, ys = g.ys;
   if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(xs) && std::isfinite(ys))) return;
   if (xs == 0 || ys == 0) return;
   g.mask = m;
-  const double ox = s->xorig, oy = s->yorig;
+  g.ox = ox, g.oy = oy;
   // Mask box as offsets from the origin, in image pixels.
   const double ix0 = m->bl - ox, ix1 = m->bl + m->bw - ox;
   const double iy0 = m->bt - oy, iy1 = m->bt + m->bh - oy;
 
-  double ang = std::fmod(std::isfinite(g.angle) ? g.angle : 0.0, 360.0);
-  if (ang < 0) ang += 360.0;
-  const double quarter = ang / 90.0, qn = std::nearbyint(quarter);
+  double ang = 0, quarter = 0, qn = 0;
+  if (g.angle != 0) {
+    ang = std::fmod(std::isfinite(g.angle) ? g.angle : 0.0, 360.0);
+    if (ang < 0) ang += 360.0;
+    quarter = ang / 90.0, qn = std::nearbyint(quarter);
+  }
   if (std::fabs(quarter - qn) < 1e-9) {
     // Axis-aligned: room x follows one image axis, room y the other.
     const int k = static_cast<int>(qn) % 4;
@@ -122,14 +185,10 @@ void build(const Instance& inst, double x, double y, Geo& g) {
     double L = A > 0 ? x + A * a0 : x + A * a1, R = A > 0 ? x + A * a1 : x + A * a0;
     double T = B > 0 ? y + B * b0 : y + B * b1, Bt = B > 0 ? y + B * b1 : y + B * b0;
     L = snap_edge(L), R = snap_edge(R), T = snap_edge(T), Bt = snap_edge(Bt);
-    if (!near(L, R, T, Bt)) {
-      g.mask = nullptr;
-      return;
-    }
-    g.l = static_cast<int>(ceil_snap(L - 0.5));
-    g.r = static_cast<int>(ceil_snap(R - 0.5)) - 1;
-    g.t = static_cast<int>(ceil_snap(T - 0.5));
-    g.b = static_cast<int>(ceil_snap(Bt - 0.5)) - 1;
+    g.l = ceil_snap(L - 0.5);
+    g.r = ceil_snap(R - 0.5) - 1;
+    g.t = ceil_snap(T - 0.5);
+    g.b = ceil_snap(Bt - 0.5) - 1;
     if (g.r < g.l || g.b < g.t) {
       g.l = 0, g.r = -1, g.t = 0, g.b = -1;
       return;
@@ -153,34 +212,45 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   g.m0 = c / xs, g.m1 = -sn / xs, g.m2 = (-c * x + sn * y) / xs + ox - m->bl;
   g.m3 = sn / ys, g.m4 = c / ys, g.m5 = (-sn * x - c * y) / ys + oy - m->bt;
   double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
-  for (double u : {ix0, ix1})
-    for (double v : {iy0, iy1}) {
-      double px = x + c * xs * u + sn * ys * v;
-      double py = y - sn * xs * u + c * ys * v;
-      minx = std::min(minx, px), maxx = std::max(maxx, px);
-      miny = std::min(miny, py), maxy = std::max(maxy, py);
+  auto corner = [&](double u, double v) {
+    double px = x + c * xs * u + sn * ys * v;
+    double py = y - sn * xs * u + c * ys * v;
+    minx = std::min(minx, px), maxx = std::max(maxx, px);
+    miny = std::min(miny, py), maxy = std::max(maxy, py);
+  };
+  if (m->full) {
+    for (double u : {ix0, ix1})
+      for (double v : {iy0, iy1}) corner(u, v);
+  } else {
+    // Bound each row's covered columns: far closer than the box for round
+    // shapes, so the pixel scan below has little left to do.
+    for (int j = 0; j < m->bh; ++j) {
+      const int lo = m->row_lo[static_cast<size_t>(j)], hi = m->row_hi[static_cast<size_t>(j)];
+      if (hi < lo) continue;
+      const double u0 = ix0 + lo, u1 = ix0 + hi + 1, v0 = iy0 + j, v1 = v0 + 1;
+      corner(u0, v0), corner(u1, v0), corner(u0, v1), corner(u1, v1);
     }
-  if (!near(minx, maxx, miny, maxy)) {
-    g.mask = nullptr;
+  }
+  // The pixels whose centres lie in that bound; pulled in to the covered ones
+  // only when someone asks for the box (see tight), since the pixel scan costs
+  // more than everything else here and the queries do not need it.
+  g.l = ceil_snap(clamp_far(minx) - 0.5);
+  g.r = ceil_snap(clamp_far(maxx) - 0.5) - 1;
+  g.t = ceil_snap(clamp_far(miny) - 0.5);
+  g.b = ceil_snap(clamp_far(maxy) - 0.5) - 1;
+  if (g.r < g.l || g.b < g.t) {
+    g.l = 0, g.r = -1, g.t = 0, g.b = -1;
     return;
   }
-  g.l = static_cast<int>(std::floor(minx)) - 1;
-  g.r = static_cast<int>(std::ceil(maxx)) + 1;
-  g.t = static_cast<int>(std::floor(miny)) - 1;
-  g.b = static_cast<int>(std::ceil(maxy)) + 1;
   g.kind = 3;
-  tighten(g);
+  g.loose = true;
 }
 
-bool refresh(const Instance& inst) {
-  Geo& g = inst.col_;
-  const int ms = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
-  if (g.sprite == ms && g.x == inst.x && g.y == inst.y && g.xs == inst.image_xscale && g.ys == inst.image_yscale &&
-      g.angle == inst.image_angle && g.gen == generation() &&
-      (g.frame < 0 || g.frame == static_cast<int>(std::floor(inst.image_index))))
-    return false;
-  build(inst, inst.x, inst.y, g);
-  return true;
+void tight(Geo& g) {
+  if (!g.loose) return;
+  g.loose = false;
+  // Absurdly large boxes stay loose.
+  if (static_cast<double>(g.r - g.l) * (g.b - g.t) < 4e6) tighten(g);
 }
 
 bool covers(const Geo& g, int px, int py) {
@@ -203,11 +273,22 @@ bool covers(const Geo& g, int px, int py) {
       const Mask* m = static_cast<const Mask*>(g.mask);
       const double cx = px + 0.5, cy = py + 0.5;
       const double qx = g.m0 * cx + g.m1 * cy + g.m2, qy = g.m3 * cx + g.m4 * cy + g.m5;
-      if (!(qx >= 0 && qy >= 0 && qx < m->bw && qy < m->bh)) return false;
+      if (!(qx >= 0 && qy >= 0 && qx < m->bw && qy < m->bh)) return false;  // also NaN
       return m->bit(static_cast<int>(qx), static_cast<int>(qy));
     }
     default:
       return false;
+  }
+}
+
+bool any_covered(const Geo& g, int l, int t, int r, int b) {
+  l = std::max(l, g.l), r = std::min(r, g.r), t = std::max(t, g.t), b = std::min(b, g.b);
+  if (r < l || b < t) return false;
+  switch (g.kind) {
+    case 1: return true;
+    case 2: return axis_any(g, l, t, r, b);
+    case 3: return any_by_pixel(g, l, t, r, b);
+    default: return false;
   }
 }
 
@@ -216,14 +297,12 @@ bool meet(const Geo& a, const Geo& b) {
   if (r < l) return false;
   const int t = std::max(a.t, b.t), bt = std::min(a.b, b.b);
   if (bt < t) return false;
-  if (a.kind == 1 && b.kind == 1) return true;
   if (a.kind == 0 || b.kind == 0) return false;
-  const Geo& p = a.kind == 1 ? b : a;  // the one that needs per-pixel tests
-  const Geo& q = a.kind == 1 ? a : b;
-  const bool both = q.kind != 1;
+  if (a.kind == 1) return any_covered(b, l, t, r, bt);
+  if (b.kind == 1) return any_covered(a, l, t, r, bt);
   for (int y = t; y <= bt; ++y)
     for (int x = l; x <= r; ++x)
-      if (covers(p, x, y) && (!both || covers(q, x, y))) return true;
+      if (covers(a, x, y) && covers(b, x, y)) return true;
   return false;
 }
 
@@ -234,7 +313,9 @@ namespace engine {
 namespace {
 // An instance without a mask reports the pixel it stands on.
 double box_side(const Instance& inst, int which) {
-  const auto& g = collide::detail::geo(inst);
+  collide::detail::refresh(inst);
+  auto& g = inst.col_;
+  collide::detail::tight(g);
   if (collide::detail::empty(g)) {
     double px = std::floor(inst.x), py = std::floor(inst.y);
     return (which & 1) ? py : px;
@@ -257,9 +338,12 @@ namespace collide {
 Box bbox_at(const Instance& self, double x, double y) {
   detail::Geo g;
   if (x == self.x && y == self.y) {
-    g = detail::geo(self);
+    detail::refresh(self);
+    detail::tight(self.col_);
+    g = self.col_;
   } else {
     detail::build(self, x, y, g);
+    detail::tight(g);
   }
   Box b;
   if (detail::empty(g)) return b;

@@ -1,5 +1,6 @@
 #pragma once
 // Collision internals shared by the mask cache, the geometry and the index.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct Mask {
   int bl = 0, bt = 0, bw = 0, bh = 0;
   bool full = true;
   std::vector<uint8_t> bits;  // bw * bh, row-major, when not full
+  // First and last covered column of each row and row of each column (last < first:
+  // none); `*_runs` when every row (column) is one unbroken run, as in all shapes.
+  std::vector<int16_t> row_lo, row_hi, col_lo, col_hi;
+  bool row_runs = false, col_runs = false;
   bool bit(int col, int row) const { return full || bits[static_cast<size_t>(row * bw + col)] != 0; }
 };
 
@@ -24,21 +29,38 @@ const Mask* mask_for(int sprite, double image_index);
 bool frames_differ(int sprite);
 const SpriteAsset* sprite(int id);
 // Bumped whenever cached masks are dropped, so instance caches rebuild.
-uint32_t generation();
+extern uint32_t g_generation;
+inline uint32_t generation() { return g_generation; }
 
 using Geo = InstanceState;
 
 // Builds the geometry of `inst` as if it stood at (x, y).
 void build(const Instance& inst, double x, double y, Geo& out);
+inline int mask_sprite(const Instance& i) { return i.mask_index >= 0 ? i.mask_index : i.sprite_index; }
+// Whether the cached geometry was built from the instance as it stands.
+inline bool current(const Instance& inst) {
+  const Geo& g = inst.col_;
+  return g.x == inst.x && g.y == inst.y && g.sprite == mask_sprite(inst) && g.xs == inst.image_xscale &&
+         g.ys == inst.image_yscale && g.angle == inst.image_angle && g.gen == g_generation &&
+         (g.frame < 0 || g.frame == static_cast<int>(std::floor(inst.image_index)));
+}
 // The instance's cached geometry at its own position, rebuilt when an input changed.
 // Returns true when it had to be rebuilt.
-bool refresh(const Instance& inst);
+inline bool refresh(const Instance& inst) {
+  if (current(inst)) return false;
+  build(inst, inst.x, inst.y, inst.col_);
+  return true;
+}
 inline const Geo& geo(const Instance& inst) {
   refresh(inst);
   return inst.col_;
 }
 
+// Pulls a loose box in to the covered pixels.
+void tight(Geo& g);
 bool covers(const Geo& g, int px, int py);
+// Whether any pixel of the room box [l, r] x [t, b] is covered.
+bool any_covered(const Geo& g, int l, int t, int r, int b);
 // Whether two geometries share a covered pixel.
 bool meet(const Geo& a, const Geo& b);
 inline bool empty(const Geo& g) { return g.r < g.l || g.b < g.t; }

@@ -1,5 +1,6 @@
 // Mask bitmaps per sprite frame, built once from the asset description and
 // cropped to the pixels they cover.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +18,6 @@ struct SpriteMasks {
 };
 
 SpriteSource g_source = &sprite_asset;
-uint32_t g_gen = 1;
 std::vector<SpriteMasks> g_small;
 std::unordered_map<int, SpriteMasks> g_large;
 
@@ -99,6 +99,26 @@ std::unique_ptr<detail::Mask> crop(int bl, int bt, int bw, int bh, const std::ve
       if (!on) m->full = false;
     }
   if (m->full) m->bits.clear();
+  m->row_lo.assign(static_cast<size_t>(m->bh), static_cast<int16_t>(m->bw));
+  m->row_hi.assign(static_cast<size_t>(m->bh), -1);
+  m->col_lo.assign(static_cast<size_t>(m->bw), static_cast<int16_t>(m->bh));
+  m->col_hi.assign(static_cast<size_t>(m->bw), -1);
+  std::vector<int> per_row(static_cast<size_t>(m->bh), 0), per_col(static_cast<size_t>(m->bw), 0);
+  for (int j = 0; j < m->bh; ++j)
+    for (int i = 0; i < m->bw; ++i)
+      if (m->bit(i, j)) {
+        auto J = static_cast<size_t>(j), I = static_cast<size_t>(i);
+        m->row_lo[J] = std::min<int16_t>(m->row_lo[J], static_cast<int16_t>(i));
+        m->row_hi[J] = std::max<int16_t>(m->row_hi[J], static_cast<int16_t>(i));
+        m->col_lo[I] = std::min<int16_t>(m->col_lo[I], static_cast<int16_t>(j));
+        m->col_hi[I] = std::max<int16_t>(m->col_hi[I], static_cast<int16_t>(j));
+        ++per_row[J], ++per_col[I];
+      }
+  m->row_runs = m->col_runs = true;
+  for (size_t j = 0; j < per_row.size(); ++j)
+    if (per_row[j] && per_row[j] != m->row_hi[j] - m->row_lo[j] + 1) m->row_runs = false;
+  for (size_t i = 0; i < per_col.size(); ++i)
+    if (per_col[i] && per_col[i] != m->col_hi[i] - m->col_lo[i] + 1) m->col_runs = false;
   return m;
 }
 
@@ -167,7 +187,7 @@ SpriteSource set_sprite_source(SpriteSource src) {
 void forget_masks() {
   g_small.clear();
   g_large.clear();
-  ++g_gen;
+  ++detail::g_generation;
   invalidate_all();
 }
 
@@ -187,7 +207,7 @@ namespace detail {
 
 const SpriteAsset* sprite(int id) { return id < 0 ? nullptr : g_source(id); }
 
-uint32_t generation() { return g_gen; }
+uint32_t g_generation = 1;
 
 const Mask* mask_for(int sprite, double image_index) {
   SpriteMasks* sm = masks(sprite);

@@ -17,15 +17,16 @@ struct InstanceState {
   // How a room pixel maps onto the mask (see geometry.cpp).
   uint8_t kind = 0;  // 0 empty, 1 full rectangle, 2 axis-aligned mask, 3 rotated
   bool swap = false, fx = false, fy = false;
+  bool loose = false;  // the box may hold uncovered edge pixels (turned masks, until asked)
   double m0 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
   const void* mask = nullptr;
+  double ox = 0, oy = 0;  // the mask sprite's origin
 
   // Spatial index bookkeeping.
   uint8_t where = 0;  // 0 nowhere, 1 grid cells, 2 large list, 3 mobile list
   int16_t still = 0;  // syncs in a row without change while mobile
   int slot = -1;      // position in the large or mobile list
   int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // grid cells it was entered in
-  uint32_t stamp = 0;  // last query that visited it
   int ord = -1, ord_obj = -1;  // dense number of its object, and the object it was taken for
 };
 

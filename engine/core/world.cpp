@@ -43,6 +43,7 @@ struct State {
   uint64_t next_order = 1;
   uint64_t pass = 1;
   Instance* self = nullptr;
+  bool drawing = false;  // draw passes: the next step's look catches any move
 
   Request request = Request::None;
   int request_room = -1;
@@ -419,6 +420,8 @@ void phase_collisions() {
       for (Instance* bp : instance_place_list(a, a.x, a.y, kind)) {
         Instance& b = *bp;
         if (&b == &a || !b.active() || !a.active()) continue;
+        // An earlier pair's event may have moved them apart: each pair is taken as it stands now.
+        if (!instances_meet(a, b)) continue;
         // Only the handler matching b most closely runs.
         const TypeInfo& tb = type_at(b.slot_);
         int match = -1;
@@ -444,7 +447,9 @@ void phase_collisions() {
           detail::SelfScope scope(&a);
           (*fn)(a, b);
         }
-        if (back && b.active() && a.active()) {
+        // Both sides of a pair that met get their event, even when the first one
+        // destroyed itself (a bullet dies on a breakable block, which still breaks).
+        if (back && b.active()) {
           detail::SelfScope scope(&b);
           (*back)(b, a);
         }
@@ -560,7 +565,11 @@ void draw_main_pass() {
 // ---- public API ----
 
 detail::SelfScope::SelfScope(Instance* i) : prev_(S().self) { S().self = i; }
-detail::SelfScope::~SelfScope() { S().self = prev_; }
+detail::SelfScope::~SelfScope() {
+  // Code that ran as this instance may have moved it; the index looks again.
+  if (S().self && !S().drawing) collide::touch(*S().self);
+  S().self = prev_;
+}
 
 Instance* current_self() { return S().self; }
 
@@ -573,6 +582,8 @@ void globals_dump(VarSink& s) {
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }
+using RoomOverrideHook = void (*)(int slot);
+RoomOverrideHook room_override_hook() { return g_override_hook; }
 void add_instance_removed_hook(InstanceHook hook) { removed_hooks().push_back(hook); }
 
 bool object_registry_finalise(std::string* err) { return registry_finalise(err); }
@@ -858,6 +869,11 @@ void World::step_logic() {
 void World::draw() {
   State& s = S();
   if (ended_ || !s.started) return;
+  struct Drawing {
+    State& s;
+    explicit Drawing(State& st) : s(st) { s.drawing = true; }
+    ~Drawing() { s.drawing = false; }
+  } drawing(s);
   if (s.skip_draw) {
     s.skip_draw = false;
     reclaim();

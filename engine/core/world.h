@@ -220,6 +220,8 @@ struct WorldOptions {
 
 // Called just before the --room target is entered in place of the room after room 0.
 void set_room_override_hook(void (*hook)(int slot));
+// The hook now in place (tests put it back after replacing it).
+void (*room_override_hook())(int slot);
 
 class World {
  public:

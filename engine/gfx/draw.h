@@ -264,8 +264,6 @@ double sprite_get_xoffset(int spr);
 double sprite_get_yoffset(int spr);
 double sprite_get_number(int spr);
 double sprite_get_speed(int spr);
-// Moves a sprite asset's origin (the asset itself, for every instance using it).
-void sprite_set_offset(int spr, double xoff, double yoff);
 bool sprite_exists(int spr);
 void sprite_set_offset(int spr, double x, double y);
 std::string sprite_get_name(int spr);

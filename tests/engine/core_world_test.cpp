@@ -104,6 +104,7 @@ int g_hook_slot = -1;
 
 TEST_F(WorldRooms, StartRoomRedirectsTheFirstChange) {
   rooms();
+  auto* game_hook = engine::room_override_hook();
   engine::set_room_override_hook([](int slot) {
     g_hook_slot = slot;
     fx::note("hook@" + engine::room_get_name(engine::room));
@@ -133,7 +134,7 @@ TEST_F(WorldRooms, StartRoomRedirectsTheFirstChange) {
     fx::step();
     EXPECT_EQ(engine::room_get_name(engine::room), "rWa") << c.what;
   }
-  engine::set_room_override_hook(nullptr);
+  engine::set_room_override_hook(game_hook);
 }
 
 TEST(CoreRegistry, ProblemsNameTheObjects) {

@@ -57,6 +57,18 @@ TEST_F(FrameConfig, MissingKeysTakeDefaultsAndOthersAreReadAsTheyStand) {
   EXPECT_EQ(global.menuLeftButton, (Binding{37, 32783}));
 }
 
+TEST_F(FrameConfig, FailedWriteKeepsThePreviousFile) {
+  scrLoadConfig();
+  std::string before = config();
+  global.volumeLevel = 30;
+  io_fail_next_writes(1);
+  scrSaveConfig();
+  EXPECT_EQ(config(), before);
+  EXPECT_TRUE(debug_has("could not write"));
+  scrSaveConfig();
+  EXPECT_NE(config().find("Volume_level=\"30.000000\""), std::string::npos);
+}
+
 TEST_F(FrameConfig, CaptionTexts) {
   struct Case {
     double started, death, time;

@@ -3,7 +3,10 @@
 #include "frame/objPlayMusic.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBetterBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objWarps.h"
 
 namespace {
 
@@ -170,6 +173,35 @@ TEST_F(FrameWorld, ExitStageLeavesThePauseMenuClosed) {
   EXPECT_EQ(world().pause_exit_menu, 1);
   tap(vk_shift);  // "Nope" returns to the list
   EXPECT_EQ(world().pause_exit_menu, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FrameRooms : public ffx::FrameTest {};
+
+TEST_F(FrameRooms, DifficultyRoomWarpsCarryTheirSettings) {
+  ASSERT_TRUE(fx::start(rDifficultySelect));
+  struct Want {
+    double x, y, dif;
+    const char* name;
+  } want[] = {{544, 448, 0, "Medium"}, {224, 448, 4, "Load Game"}, {640, 320, 1, "Hard"},
+              {128, 320, 2, "Very Hard"}, {384, 160, 3, "Impossible"}};
+  ASSERT_EQ(engine::instance_number<objWarpStart>(), 5);
+  for (const auto& w : want) {
+    bool found = false;
+    engine::with<objWarpStart>([&](objWarpStart& s) {
+      if (s.x == w.x && s.y == w.y) {
+        found = true;
+        EXPECT_EQ(s.dif, w.dif) << w.name;
+        EXPECT_EQ(s.difName, w.name);
+      }
+    });
+    EXPECT_TRUE(found) << w.name;
+  }
+  EXPECT_EQ(engine::instance_number<objSpikeUp>(), 2);
+  EXPECT_EQ(engine::instance_number<objPlayerStart>(), 1);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ class StageflowTest : public fx::EngineTest {
   }
   // Boots the game (start-up room, world controller, stage table) and goes to `room`.
   bool play(const std::string& room) {
+    // What a --room start does, set here again since other tests may replace the hook.
+    engine::set_room_override_hook([](int slot) {
+      global.savenum = slot;
+      global.gameStarted = 1;
+      global.autosave = 1;
+      global.noPause = 0;
+    });
     engine::WorldOptions o;
     o.start_room = room;
     if (!engine::world().start(o)) return false;
