@@ -152,6 +152,7 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   g.gen = g_generation;
   g.frame = frame;
   g.kind = 0;
+  g.loose = false;
   g.l = 0, g.r = -1, g.t = 0, g.b = -1;
   g.mask = nullptr;
   if (!m) return;
@@ -211,19 +212,44 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   g.m0 = c / xs, g.m1 = -sn / xs, g.m2 = (-c * x + sn * y) / xs + ox - m->bl;
   g.m3 = sn / ys, g.m4 = c / ys, g.m5 = (-sn * x - c * y) / ys + oy - m->bt;
   double minx = 1e300, maxx = -1e300, miny = 1e300, maxy = -1e300;
-  for (double u : {ix0, ix1})
-    for (double v : {iy0, iy1}) {
-      double px = x + c * xs * u + sn * ys * v;
-      double py = y - sn * xs * u + c * ys * v;
-      minx = std::min(minx, px), maxx = std::max(maxx, px);
-      miny = std::min(miny, py), maxy = std::max(maxy, py);
+  auto corner = [&](double u, double v) {
+    double px = x + c * xs * u + sn * ys * v;
+    double py = y - sn * xs * u + c * ys * v;
+    minx = std::min(minx, px), maxx = std::max(maxx, px);
+    miny = std::min(miny, py), maxy = std::max(maxy, py);
+  };
+  if (m->full) {
+    for (double u : {ix0, ix1})
+      for (double v : {iy0, iy1}) corner(u, v);
+  } else {
+    // Bound each row's covered columns: far closer than the box for round
+    // shapes, so the pixel scan below has little left to do.
+    for (int j = 0; j < m->bh; ++j) {
+      const int lo = m->row_lo[static_cast<size_t>(j)], hi = m->row_hi[static_cast<size_t>(j)];
+      if (hi < lo) continue;
+      const double u0 = ix0 + lo, u1 = ix0 + hi + 1, v0 = iy0 + j, v1 = v0 + 1;
+      corner(u0, v0), corner(u1, v0), corner(u0, v1), corner(u1, v1);
     }
-  g.l = ifloor(clamp_far(minx)) - 1;
-  g.r = ifloor(clamp_far(maxx)) + 1;
-  g.t = ifloor(clamp_far(miny)) - 1;
-  g.b = ifloor(clamp_far(maxy)) + 1;
+  }
+  // The pixels whose centres lie in that bound; pulled in to the covered ones
+  // only when someone asks for the box (see tight), since the pixel scan costs
+  // more than everything else here and the queries do not need it.
+  g.l = ceil_snap(clamp_far(minx) - 0.5);
+  g.r = ceil_snap(clamp_far(maxx) - 0.5) - 1;
+  g.t = ceil_snap(clamp_far(miny) - 0.5);
+  g.b = ceil_snap(clamp_far(maxy) - 0.5) - 1;
+  if (g.r < g.l || g.b < g.t) {
+    g.l = 0, g.r = -1, g.t = 0, g.b = -1;
+    return;
+  }
   g.kind = 3;
-  // Pulled in to the covered pixels, unless absurdly large (then the box stays loose).
+  g.loose = true;
+}
+
+void tight(Geo& g) {
+  if (!g.loose) return;
+  g.loose = false;
+  // Absurdly large boxes stay loose.
   if (static_cast<double>(g.r - g.l) * (g.b - g.t) < 4e6) tighten(g);
 }
 
@@ -287,7 +313,9 @@ namespace engine {
 namespace {
 // An instance without a mask reports the pixel it stands on.
 double box_side(const Instance& inst, int which) {
-  const auto& g = collide::detail::geo(inst);
+  collide::detail::refresh(inst);
+  auto& g = inst.col_;
+  collide::detail::tight(g);
   if (collide::detail::empty(g)) {
     double px = std::floor(inst.x), py = std::floor(inst.y);
     return (which & 1) ? py : px;
@@ -310,9 +338,12 @@ namespace collide {
 Box bbox_at(const Instance& self, double x, double y) {
   detail::Geo g;
   if (x == self.x && y == self.y) {
-    g = detail::geo(self);
+    detail::refresh(self);
+    detail::tight(self.col_);
+    g = self.col_;
   } else {
     detail::build(self, x, y, g);
+    detail::tight(g);
   }
   Box b;
   if (detail::empty(g)) return b;

@@ -7,7 +7,8 @@
 // instances it returns. An instance seen to change becomes "mobile": mobile
 // instances are checked afresh at every query, so their moves between syncs are
 // never missed. After kSettle quiet syncs they go back into the grid. New
-// instances start mobile.
+// instances start mobile. Still instances are looked for kSlack pixels around
+// each query, so a small move by code between two looks is not missed either.
 //
 // Kinds with at most kFew live members skip the grid and test their members
 // directly.
@@ -23,10 +24,11 @@ namespace detail {
 namespace {
 
 constexpr int kCell = 64;
-constexpr int kMaxCellsPerInstance = 16;
-constexpr int kSettle = 25;
-constexpr int kFew = 12;
-constexpr int kMaxGrid = 512;  // cells per axis; further out shares the edge cells
+constexpr int kMaxCellsPerInstance = 16;  // bigger ones go to the large list
+constexpr int kSettle = 25;               // quiet syncs before a mobile instance is gridded
+constexpr int kFew = 12;                  // kinds this small are scanned directly
+constexpr int kMaxGrid = 256;             // cells per axis; further out shares the edge cells
+constexpr int kSlack = 8;                 // pixels a still instance may have moved unseen
 
 enum Where : uint8_t { kNew = 0, kGrid = 1, kLarge = 2, kMobile = 3, kNone = 4 };
 
@@ -51,8 +53,17 @@ struct Entry {
   Instance* p;
 };
 
+// What the last look saw of an instance, beside the instance list: a still
+// instance that has not changed is passed over without touching its cache.
+struct Seen {
+  double x, y, xs, ys, angle;
+  int sprite, mask, frame;  // frame -1: its masks do not differ by frame
+  bool still;               // in the grid, the large list, or without a mask
+};
+
 struct Index {
   bool valid = false;
+  std::vector<Seen> seen;  // parallel to all_instances()
   uint64_t step = ~0ull;
   size_t n = 0;
   int back_id = -1;
@@ -232,9 +243,26 @@ void size_grid() {
     if (!(len > 0)) return 1;
     return std::clamp(static_cast<int>(std::ceil(len / kCell)), 1, kMaxGrid);
   };
-  I.nx = cells_for(I.rw);
-  I.ny = cells_for(I.rh);
+  const int nx = cells_for(I.rw), ny = cells_for(I.rh);
+  if (nx == I.nx && ny == I.ny && I.cells.size() == static_cast<size_t>(nx * ny)) {
+    for (auto& c : I.cells) c.clear();  // keeps their storage: rebuilds happen often
+    return;
+  }
+  I.nx = nx;
+  I.ny = ny;
   I.cells.assign(static_cast<size_t>(I.nx * I.ny), {});
+}
+
+Seen seen_of(const Instance* i) {
+  const uint8_t w = i->col_.where;
+  return {i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle, i->sprite_index, i->mask_index,
+          i->col_.frame, w == kGrid || w == kLarge || w == kNone};
+}
+
+inline bool same(const Seen& s, const Instance* i) {
+  return s.x == i->x && s.y == i->y && s.sprite == i->sprite_index && s.mask == i->mask_index &&
+         s.xs == i->image_xscale && s.ys == i->image_yscale && s.angle == i->image_angle &&
+         (s.frame < 0 || s.frame == static_cast<int>(std::floor(i->image_index)));
 }
 
 void full_rebuild() {
@@ -267,6 +295,8 @@ void full_rebuild() {
   std::sort(I.present.begin(), I.present.end(), [&](int a, int b) {
     return I.obj_of[static_cast<size_t>(a)] < I.obj_of[static_cast<size_t>(b)];
   });
+  I.seen.clear();
+  for (Instance* i : all) I.seen.push_back(seen_of(i));
   I.n = all.size();
   I.back_id = all.empty() ? -1 : all.back()->id;
   I.gen = generation();
@@ -288,6 +318,7 @@ void append_new(size_t from) {
     i->col_.where = kNew;
     i->col_.slot = -1;
     to_mobile(i);
+    I.seen.push_back(seen_of(i));
   }
   if (new_obj) {
     I.present.clear();
@@ -303,12 +334,29 @@ void append_new(size_t from) {
 }
 
 void step_sync() {
-  for (Instance* i : all_instances()) {
+  Index& I = ix();
+  const auto& all = all_instances();
+  const size_t n = all.size();
+  if (I.seen.size() != n) {
+    full_rebuild();
+    return;
+  }
+  for (size_t k = 0; k < n; ++k) {
+    // The instances are scattered on the heap: fetch a few ahead.
+    if (k + 6 < n) {
+      const char* p = reinterpret_cast<const char*>(all[k + 6]);
+      __builtin_prefetch(p);
+      __builtin_prefetch(p + 64);
+      __builtin_prefetch(p + 128);
+    }
+    Instance* i = all[k];
+    Seen& seen = I.seen[k];
+    if (seen.still && same(seen, i)) continue;
     bool changed = refresh(*i);
     Geo& g = i->col_;
     switch (g.where) {
       case kMobile:
-        if (changed) {
+        if (changed || !same(seen, i)) {
           g.still = 0;
         } else if (++g.still >= kSettle) {
           settle(i);
@@ -325,6 +373,7 @@ void step_sync() {
         if (changed || g.where == kNew) to_mobile(i);
         break;
     }
+    seen = seen_of(i);
   }
 }
 
@@ -420,20 +469,20 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const int c0 = cell_x(l), c1 = cell_x(r), r0 = cell_y(t), r1 = cell_y(b);
+  // Still instances are looked for kSlack pixels around the box, so one that
+  // code has moved a little since the last look is still found.
+  const int sl = l - kSlack, sr = r + kSlack, st = t - kSlack, sb = b + kSlack;
+  const int c0 = cell_x(sl), c1 = cell_x(sr), r0 = cell_y(st), r1 = cell_y(sb);
   for (int y = r0; y <= r1; ++y)
     for (int x = c0; x <= c1; ++x)
       for (const Entry& e : I.cells[static_cast<size_t>(y * I.nx + x)]) {
-        if (e.l > r || e.r < l || e.t > b || e.b < t) continue;
+        if (e.l > sr || e.r < sl || e.t > sb || e.b < st) continue;
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;
         if (!live(i)) continue;
-        if (refresh(*i)) {
-          I.pending.push_back(i);
-          if (!box_meets(i->col_, l, t, r, b)) continue;
-        }
-        out.push_back(i);
+        if (refresh(*i)) I.pending.push_back(i);
+        if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
   auto consider = [&](Instance* i) {
     if (!live(i) || !kind_has(k, ordinal_of(i))) return;
@@ -446,7 +495,11 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (moved) I.pending.push_back(i);
   }
   update_mobile(k);
-  for (Instance* i : k.mobile) consider(i);
+  for (Instance* i : k.mobile) {  // of the kind already
+    if (!live(i)) continue;
+    refresh(*i);
+    if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+  }
 }
 
 void members(const Target& tg, std::vector<Instance*>& out) {

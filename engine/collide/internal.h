@@ -56,6 +56,8 @@ inline const Geo& geo(const Instance& inst) {
   return inst.col_;
 }
 
+// Pulls a loose box in to the covered pixels.
+void tight(Geo& g);
 bool covers(const Geo& g, int px, int py);
 // Whether any pixel of the room box [l, r] x [t, b] is covered.
 bool any_covered(const Geo& g, int l, int t, int r, int b);

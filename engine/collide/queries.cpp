@@ -17,6 +17,10 @@ using collide::detail::Target;
 
 namespace {
 
+// Pixel numbers of room coordinates, kept well inside the int range.
+int pix_floor(double v) { return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9))); }
+int pix_ceil(double v) { return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9))); }
+
 std::vector<Instance*>& scratch() {
   static std::vector<Instance*> v;
   return v;
@@ -24,11 +28,29 @@ std::vector<Instance*>& scratch() {
 
 // The caller's geometry at (x, y), from its cache when it stands there.
 void probe(const Instance& self, double x, double y, Geo& g) {
+  const Geo& c = collide::detail::geo(self);
   if (x == self.x && y == self.y) {
-    g = collide::detail::geo(self);
-  } else {
-    collide::detail::build(self, x, y, g);
+    g = c;
+    return;
   }
+  // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel
+  // by exactly that much: shift the cached geometry.
+  const double dx = x - self.x, dy = y - self.y;
+  if (c.kind != 0 && dx == std::trunc(dx) && dy == std::trunc(dy) && std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6 &&
+      std::fabs(c.l) < 5e8 && std::fabs(c.t) < 5e8) {
+    g = c;
+    const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
+    g.x = x, g.y = y;
+    g.l += ix, g.r += ix, g.t += iy, g.b += iy;
+    if (g.kind == 3) {
+      g.m2 -= g.m0 * dx + g.m1 * dy;
+      g.m5 -= g.m3 * dx + g.m4 * dy;
+    } else {
+      g.m0 += dx, g.m1 += dy;
+    }
+    return;
+  }
+  collide::detail::build(self, x, y, g);
 }
 
 enum class Filter { Any, Solid };
@@ -53,10 +75,10 @@ Instance* first_of(Instance* best, Instance* o) { return (!best || engine_before
 
 // Pixel box of the closed rectangle between two points (the pixels holding its points).
 void pixel_box(double x1, double y1, double x2, double y2, int& l, int& t, int& r, int& b) {
-  l = static_cast<int>(std::floor(std::min(x1, x2)));
-  r = static_cast<int>(std::floor(std::max(x1, x2)));
-  t = static_cast<int>(std::floor(std::min(y1, y2)));
-  b = static_cast<int>(std::floor(std::max(y1, y2)));
+  l = pix_floor(std::min(x1, x2));
+  r = pix_floor(std::max(x1, x2));
+  t = pix_floor(std::min(y1, y2));
+  b = pix_floor(std::max(y1, y2));
 }
 
 bool finite4(double a, double b, double c, double d) {
@@ -92,7 +114,7 @@ bool ellipse_rows(double cx, double cy, double rx, double ry, int t, int b, F&& 
     double q = 1.0 - dy * dy;
     if (q < 0) continue;
     double w = rx * std::sqrt(q);
-    int x0 = static_cast<int>(std::ceil(cx - w - 0.5)), x1 = static_cast<int>(std::floor(cx + w - 0.5));
+    int x0 = pix_ceil(cx - w - 0.5), x1 = pix_floor(cx + w - 0.5);
     if (x1 >= x0 && row(py, x0, x1)) return true;
   }
   return false;
@@ -103,8 +125,8 @@ Instance* collision_ellipse_at(double cx, double cy, double rx, double ry, doubl
   if (!finite4(cx, cy, rx, ry)) return nullptr;
   rx = std::fabs(rx), ry = std::fabs(ry);
   if (rx == 0 || ry == 0) return collision_rectangle(cx - rx, cy - ry, cx + rx, cy + ry, obj, prec, notme, self);
-  int l = static_cast<int>(std::floor(cx - rx)), r = static_cast<int>(std::ceil(cx + rx));
-  int t = static_cast<int>(std::floor(cy - ry)), b = static_cast<int>(std::ceil(cy + ry));
+  int l = pix_floor(cx - rx), r = pix_ceil(cx + rx);
+  int t = pix_floor(cy - ry), b = pix_ceil(cy + ry);
   return first_hit(obj, l, t, r, b, notme, self, [&](const Geo& g) {
     return ellipse_rows(cx, cy, rx, ry, std::max(t, g.t), std::min(b, g.b), [&](int py, int x0, int x1) {
       x0 = std::max(x0, g.l), x1 = std::min(x1, g.r);
@@ -120,8 +142,8 @@ Instance* collision_ellipse_at(double cx, double cy, double rx, double ry, doubl
 // Pixels the segment passes through (each pixel holding a point of it), in order.
 template <class F>
 bool segment_pixels(double x1, double y1, double x2, double y2, F&& visit) {
-  int px = static_cast<int>(std::floor(x1)), py = static_cast<int>(std::floor(y1));
-  const int ex = static_cast<int>(std::floor(x2)), ey = static_cast<int>(std::floor(y2));
+  int px = pix_floor(x1), py = pix_floor(y1);
+  const int ex = pix_floor(x2), ey = pix_floor(y2);
   const double dx = x2 - x1, dy = y2 - y1;
   const int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
   const double inf = 1e300;
@@ -149,7 +171,7 @@ bool segment_pixels(double x1, double y1, double x2, double y2, F&& visit) {
 
 // Unit step along a direction in degrees, exact on the axes.
 void unit(double dir, double& ux, double& uy) {
-  double d = std::fmod(dir, 360.0);
+  double d = (dir >= 0 && dir < 360) ? dir : std::fmod(dir, 360.0);
   if (d < 0) d += 360.0;
   if (d == 0) {
     ux = 1, uy = 0;
@@ -284,7 +306,7 @@ std::vector<Instance*> instance_place_list(const Instance& self, double x, doubl
 
 Instance* collision_point(double x, double y, double obj, bool prec, bool notme, const Instance* self) {
   if (!std::isfinite(x) || !std::isfinite(y)) return nullptr;
-  const int px = static_cast<int>(std::floor(x)), py = static_cast<int>(std::floor(y));
+  const int px = pix_floor(x), py = pix_floor(y);
   return first_hit(obj, px, py, px, py, notme, self, [&](const Geo& g) { return hit_pixel(g, px, py, prec); });
 }
 

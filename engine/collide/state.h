@@ -17,6 +17,7 @@ struct InstanceState {
   // How a room pixel maps onto the mask (see geometry.cpp).
   uint8_t kind = 0;  // 0 empty, 1 full rectangle, 2 axis-aligned mask, 3 rotated
   bool swap = false, fx = false, fy = false;
+  bool loose = false;  // the box may hold uncovered edge pixels (turned masks, until asked)
   double m0 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
   const void* mask = nullptr;
   double ox = 0, oy = 0;  // the mask sprite's origin

@@ -107,3 +107,23 @@ void Instance::draw_self() {
 void Instance::instance_destroy() { engine::instance_destroy(this); }
 
 }  // namespace engine
+
+namespace engine {
+
+void Instance::move_towards_point(double px, double py, double spd) {
+  direction = point_direction(x, y, px, py);
+  speed = spd;
+}
+
+void Instance::move_wrap(bool hor, bool vert, double margin) {
+  if (hor) {
+    if (x < -margin) x += room_width + 2 * margin;
+    else if (x > room_width + margin) x -= room_width + 2 * margin;
+  }
+  if (vert) {
+    if (y < -margin) y += room_height + 2 * margin;
+    else if (y > room_height + margin) y -= room_height + 2 * margin;
+  }
+}
+
+}  // namespace engine

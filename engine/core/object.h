@@ -233,6 +233,9 @@ class Instance {
   void action_move_to(double nx, double ny) { x = nx; y = ny; }
   void motion_set(double dir, double spd);
   void motion_add(double dir, double spd);
+  void move_towards_point(double px, double py, double spd);
+  // Wraps the position around the room edges (horizontally and/or vertically), `margin` beyond them.
+  void move_wrap(bool hor, bool vert, double margin);
   void path_start(int path, double spd, int endaction, bool absolute);
   void path_end();
 

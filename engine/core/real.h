@@ -54,3 +54,16 @@ inline double mod(double a, double b) { return std::fmod(a, b); }
 inline double div(double a, double b) { return std::trunc(a / b); }
 
 }  // namespace engine
+
+namespace engine {
+inline bool point_in_rectangle(double px, double py, double x1, double y1, double x2, double y2) {
+  return px >= x1 && px <= x2 && py >= y1 && py <= y2;
+}
+// 0 apart, 1 the first rectangle wholly inside the second, 2 overlapping.
+inline int rectangle_in_rectangle(double sx1, double sy1, double sx2, double sy2, double dx1, double dy1, double dx2,
+                                  double dy2) {
+  if (sx2 < dx1 || sx1 > dx2 || sy2 < dy1 || sy1 > dy2) return 0;
+  if (sx1 >= dx1 && sx2 <= dx2 && sy1 >= dy1 && sy2 <= dy2) return 1;
+  return 2;
+}
+}  // namespace engine

@@ -43,6 +43,7 @@ struct State {
   uint64_t next_order = 1;
   uint64_t pass = 1;
   Instance* self = nullptr;
+  bool drawing = false;  // draw passes: the next step's look catches any move
 
   Request request = Request::None;
   int request_room = -1;
@@ -564,7 +565,11 @@ void draw_main_pass() {
 // ---- public API ----
 
 detail::SelfScope::SelfScope(Instance* i) : prev_(S().self) { S().self = i; }
-detail::SelfScope::~SelfScope() { S().self = prev_; }
+detail::SelfScope::~SelfScope() {
+  // Code that ran as this instance may have moved it; the index looks again.
+  if (S().self && !S().drawing) collide::touch(*S().self);
+  S().self = prev_;
+}
 
 Instance* current_self() { return S().self; }
 
@@ -864,6 +869,11 @@ void World::step_logic() {
 void World::draw() {
   State& s = S();
   if (ended_ || !s.started) return;
+  struct Drawing {
+    State& s;
+    explicit Drawing(State& st) : s(st) { s.drawing = true; }
+    ~Drawing() { s.drawing = false; }
+  } drawing(s);
   if (s.skip_draw) {
     s.skip_draw = false;
     reclaim();

@@ -233,3 +233,78 @@ TEST_F(CollideGeometry, ScaledRotatedAndPerFrameMasksMeet) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace collide_test;
+
+// However a mask is turned or scaled, bbox_* are the extremes of its covered pixels.
+TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
+  const int sprites[] = {kSpikeUp, kEllipse, kCentred, kPrecise, kSlopeDL};
+  const double angles[] = {0, 30, 45, 90, 137, 200, 359.5};
+  const double scales[] = {1, 0.4, 2.5, -1.5};
+  int checked = 0;
+  for (int spr : sprites)
+    for (double a : angles)
+      for (double sc : scales) {
+        engine::Instance i;
+        i.sprite_index = spr;
+        i.x = 100.3, i.y = 50.5;
+        i.image_angle = a;
+        i.image_xscale = sc;
+        i.image_yscale = sc < 0 ? 1 : sc;
+        const auto& g = engine::collide::detail::geo(i);
+        int l = 1 << 30, r = -(1 << 30), t = 1 << 30, b = -(1 << 30);
+        for (int y = -150; y < 250; ++y)
+          for (int x = -100; x < 300; ++x)
+            if (engine::collide::detail::covers(g, x, y)) {
+              l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+            }
+        SCOPED_TRACE(testing::Message() << "sprite " << spr << " angle " << a << " scale " << sc);
+        if (r < l) {
+          EXPECT_EQ(i.bbox_left(), 100);  // nothing covered: the position's pixel
+          continue;
+        }
+        EXPECT_EQ(i.bbox_left(), l);
+        EXPECT_EQ(i.bbox_right(), r);
+        EXPECT_EQ(i.bbox_top(), t);
+        EXPECT_EQ(i.bbox_bottom(), b);
+        ++checked;
+      }
+  EXPECT_GT(checked, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// Every sprite the game ships gets a mask, inside its image.
+TEST(CollideAssets, EverySpriteMaskLiesInItsImage) {
+  std::string err;
+  ASSERT_TRUE(engine::assets_load(&err)) << err;
+  engine::collide::forget_masks();
+  for (int id = 0; id < engine::sprite_count(); ++id) {
+    const engine::SpriteAsset* s = engine::sprite_asset(id);
+    engine::Instance i;
+    i.sprite_index = id;
+    i.x = 1000, i.y = 1000;
+    const double l = 1000 - s->xorig, t = 1000 - s->yorig;
+    SCOPED_TRACE(s->name);
+    for (int f = 0; f < s->frames; ++f) {
+      i.image_index = f;
+      const auto& g = engine::collide::detail::geo(i);
+      if (engine::collide::detail::empty(g)) {  // no mask, or a frame with no pixel
+        EXPECT_TRUE(s->mask == engine::MaskKind::None || s->mask == engine::MaskKind::Precise);
+        EXPECT_FALSE(engine::instances_meet(i, i));
+        continue;
+      }
+      EXPECT_TRUE(engine::instances_meet(i, i));
+      EXPECT_GE(i.bbox_left(), std::floor(l));
+      EXPECT_LE(i.bbox_right(), std::ceil(l) + s->width - 1);
+      EXPECT_GE(i.bbox_top(), std::floor(t));
+      EXPECT_LE(i.bbox_bottom(), std::ceil(t) + s->height - 1);
+    }
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // inactive and destroyed instances, contact moves, bounces and the index.
 #include <cmath>
 
+#include "engine/collide/internal.h"
 #include "engine/fixture.h"
 #include "tests/engine/collide_fixture.h"
 
@@ -196,6 +197,10 @@ TEST_F(CollideWorld, PointRectangleCircleAndLine) {
   EXPECT_EQ(obj(engine::collision_circle(272, 50, 15, S, true, false)), S);
   EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, true, false)), -1);
   EXPECT_EQ(obj(engine::collision_circle(258, 50, 15, S, false, false)), S);
+  // Ellipses: inscribed in the rectangle of their corners.
+  EXPECT_EQ(obj(engine::collision_ellipse(56, 70, 66, 90, B, true, false)), B);
+  EXPECT_EQ(obj(engine::collision_ellipse(50, 70, 60, 90, B, true, false)), -1);
+  EXPECT_EQ(obj(engine::collision_ellipse(1e12, 70, -1e12, 90, B, true, false)), B);  // huge, and no harm
   // Lines: every pixel passed through.
   EXPECT_EQ(obj(engine::collision_line(0, 0, 63, 63.9, B, true, false)), -1);
   EXPECT_EQ(obj(engine::collision_line(0, 0, 70, 70, B, true, false)), B);
@@ -303,6 +308,14 @@ TEST_F(CollideWorld, BounceReversesTheBlockedAxis) {
     EXPECT_DOUBLE_EQ(b->vspeed, c.evs);
     engine::instance_destroy(b);
   }
+  // The advanced bounce mirrors the motion about the surface.
+  auto* a = engine::instance_create<cBouncer>(200, 317);
+  a->hspeed = 2;
+  a->vspeed = 3;
+  engine::move_bounce_solid(*a, true);
+  EXPECT_NEAR(a->hspeed, 2, 1e-9);
+  EXPECT_NEAR(a->vspeed, -3, 1e-9);
+  engine::instance_destroy(a);
   // In the step loop it bounces between floor and ceiling of its own accord.
   auto* b = engine::instance_create<cBouncer>(100, 300);
   b->vspeed = 4;
@@ -337,7 +350,12 @@ TEST_F(CollideWorld, IndexFollowsMovesAndCreations) {
   EXPECT_TRUE(engine::place_meeting(*kid, 400, 300, cBlock::kIndex));
   EXPECT_FALSE(engine::place_meeting(*kid, 10, 712, cBlock::kIndex) &&
                engine::instance_place(*kid, 10, 712, cBlock::kIndex) == b);
-  // ... and at once when the world was told it might have changed.
+  // A short move by code is seen at once, even toward a place its old box did not reach.
+  fx::step(30);
+  EXPECT_FALSE(engine::place_meeting(*kid, 390 - 11, 300, cBlock::kIndex));
+  b->x -= 6;
+  EXPECT_TRUE(engine::place_meeting(*kid, 390 - 11, 300, cBlock::kIndex));
+  // ... and at once, however far, when the world was told it might have changed.
   Instance* b2 = engine::instance_find(cBlock::kIndex, 1);
   fx::step(30);
   b2->x = 500, b2->y = 100;
@@ -371,11 +389,12 @@ TEST_F(CollideWorld, SolidPutBackAndLanding) {
     int steps;
     double ex, ey;
   } cases[] = {
-      // Each lands on a single block of the floor or the wall.
       {112, 300, 0, 7, 3, 112, 311},          // falls onto the floor: top - 9
+      {100, 300, 0, 7, 3, 100, 311},          // ... across two of its blocks
       {112.5, 300.5, 0, 7, 3, 112.5, 311.5},  // fractions kept; 311.5 rounds down, so flush
       {300, 112, 3, 0, 6, 314, 112},          // runs into the wall: left - 6
       {300.5, 112, 3, 0, 6, 314.5, 112},
+      {300, 300, 3, 5, 6, 314, 311},          // into the corner
   };
   for (const auto& c : cases) {
     fx::reset();
@@ -398,6 +417,123 @@ TEST_F(CollideWorld, SolidPutBackAndLanding) {
   fx::step(3);
   EXPECT_DOUBLE_EQ(b->y, 307);
   EXPECT_EQ(b->hits, 3);  // one event a step
+}
+
+}  // namespace
+
+namespace {
+
+// Moved, turned, scaled, created and destroyed at random between steps: the
+// index must answer as a check of every instance would.
+TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
+  ASSERT_TRUE(fx::start(fx::room("rRandom", [](engine::RoomDef& d) { d.width = 1280, d.height = 960; })));
+  unsigned seed = 7;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  std::vector<Instance*> live;
+  auto make = [&] {
+    Instance* i = rnd(3) ? static_cast<Instance*>(engine::instance_create<cBlock>(rnd(1400) - 60, rnd(1100) - 60))
+                         : engine::instance_create<cSpike>(rnd(1400) - 60, rnd(1100) - 60);
+    if (rnd(4) == 0) i->image_xscale = (rnd(5) + 1) * 0.5 * (rnd(2) ? 1 : -1);
+    if (rnd(4) == 0) i->image_angle = rnd(4) ? rnd(4) * 90 : rnd(360);
+    if (rnd(20) == 0) i->image_xscale = 30;  // spans many cells
+    live.push_back(i);
+  };
+  for (int k = 0; k < 300; ++k) make();
+  Instance* probe = engine::instance_create<cKid>(0, 0);
+  int mismatches = 0, hits = 0;
+  for (int s = 0; s < 60; ++s) {
+    // Some still, some moving a little every step, some jumping now and then.
+    for (size_t k = 0; k < live.size(); ++k) {
+      Instance* i = live[k];
+      if (k % 10 == 0) i->x += rnd(5) - 2;
+      if (rnd(50) == 0) i->y = rnd(1100) - 60;
+      if (rnd(200) == 0) i->sprite_index = i->sprite_index == kBlock ? kSpikeUp : kBlock;
+    }
+    if (rnd(3) == 0) {
+      size_t k = static_cast<size_t>(rnd(static_cast<int>(live.size())));
+      engine::instance_destroy(live[k]);
+      live.erase(live.begin() + static_cast<long>(k));
+      make();
+    }
+    if (s % 7 == 3) engine::instance_deactivate_object(cSpike::kIndex);
+    if (s % 7 == 5) engine::instance_activate_all();
+    fx::step(1);
+    for (int q = 0; q < 40; ++q) {
+      // Code moving an instance a little between two queries of a step (each at most once).
+      Instance* m = nullptr;
+      if (q % 2 == 0) {
+        m = live[static_cast<size_t>(q / 2 * 13 + s) % live.size()];
+        m->x += rnd(17) - 8;
+        m->y += rnd(17) - 8;
+      }
+      double px = rnd(1400) - 60 + 0.5 * rnd(2), py = rnd(1100) - 60;
+      if (m && q % 4 == 0) px = m->x + rnd(40) - 4, py = m->y + rnd(40) - 4;  // right at it
+      double obj = q % 3 == 0 ? cBlock::kIndex : q % 3 == 1 ? cSpike::kIndex : engine::all;
+      bool fast = engine::place_meeting(*probe, px, py, obj);
+      probe->x = px, probe->y = py;
+      bool slow = false;
+      for (Instance* o : engine::all_instances())
+        if (o != probe && o->active() && (obj == engine::all || o->is_a(static_cast<int>(obj))) &&
+            engine::instances_meet(*probe, *o))
+          slow = true;
+      mismatches += fast != slow;
+      hits += slow;
+      // A rectangle of the same size, by boxes and by pixels.
+      const bool prec = q % 2 != 0;
+      const int x0 = static_cast<int>(std::floor(px)) - 5, y0 = static_cast<int>(std::floor(py)) - 12;
+      // (The probe itself, teleported by the test between looks, is left out.)
+      bool rect_fast = engine::collision_rectangle(x0, y0, x0 + 10, y0 + 20, obj, prec, true, probe) != nullptr;
+      bool rect_slow = false;
+      for (Instance* o : engine::all_instances()) {
+        if (o == probe || !o->active() || !(obj == engine::all || o->is_a(static_cast<int>(obj)))) continue;
+        const auto& g = engine::collide::detail::geo(*o);
+        for (int yy = y0; yy <= y0 + 20 && !rect_slow; ++yy)
+          for (int xx = x0; xx <= x0 + 10 && !rect_slow; ++xx)
+            rect_slow = prec ? engine::collide::detail::covers(g, xx, yy)
+                             : (xx >= g.l && xx <= g.r && yy >= g.t && yy <= g.b);
+      }
+      mismatches += rect_fast != rect_slow;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(hits, 100);  // the probes did meet things
+}
+
+}  // namespace
+
+namespace {
+
+// Probing a turned, scaled or mirrored caller at whole-pixel offsets answers
+// as moving it there would.
+TEST_F(CollideWorld, ProbesAtOffsetsMatchMovingThere) {
+  ASSERT_TRUE(fx::start(fx::room("rDots", [](engine::RoomDef& d) {
+    for (int i = 0; i < 12; ++i)
+      for (int j = 0; j < 12; ++j) d.place<cBlock>(40 + i * 37, 40 + j * 41, [](cBlock& b) { b.image_xscale = 0.25; });
+  })));
+  struct Pose {
+    double angle, xs, ys;
+  } poses[] = {{30, 1.7, 1.7}, {0, 0.4, 0.6}, {90, -1, 1}, {200, 1, -2}, {0, 1, 1}};
+  int mismatches = 0, hits = 0;
+  for (const auto& p : poses) {
+    auto* s = engine::instance_create<cSpike>(250.5, 250.25);
+    s->image_angle = p.angle, s->image_xscale = p.xs, s->image_yscale = p.ys;
+    for (int dy = -40; dy <= 40; dy += 3)
+      for (int dx = -40; dx <= 40; dx += 3) {
+        bool fast = engine::place_meeting(*s, s->x + dx, s->y + dy, cBlock::kIndex);
+        s->x += dx, s->y += dy;
+        bool slow = false;
+        for (Instance* b : engine::instances_of(cBlock::kIndex)) slow = slow || engine::instances_meet(*s, *b);
+        s->x -= dx, s->y -= dy;
+        mismatches += fast != slow;
+        hits += slow;
+      }
+    engine::instance_destroy(s);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(hits, 50);
 }
 
 }  // namespace

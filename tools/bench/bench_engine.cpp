@@ -11,7 +11,7 @@ namespace {
 
 using engine::Instance;
 
-enum Spr { kBlock = 96000, kSpike, kKid };
+enum Spr { kBlock = 96000, kSpike, kKid, kSaw };
 
 const engine::SpriteAsset* sprites(int id) {
   static std::map<int, engine::SpriteAsset> t = [] {
@@ -25,6 +25,7 @@ const engine::SpriteAsset* sprites(int id) {
     add(kBlock, 32, 32, 0, 0, engine::MaskKind::Rect);
     add(kSpike, 32, 32, 0, 0, engine::MaskKind::SpikeUp);
     add(kKid, 11, 21, 5, 12, engine::MaskKind::Rect);
+    add(kSaw, 64, 64, 32, 32, engine::MaskKind::Ellipse);
     return m;
   }();
   auto it = t.find(id);
@@ -141,14 +142,6 @@ void BM_StepBusyRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBusyRoom)->Unit(benchmark::kMicrosecond);
 
-// The logic of a step only: events, motion, collisions, animation.
-void BM_StepLogicBusyRoom(benchmark::State& state) {
-  WorldScope w(busy_room);
-  for (int i = 0; i < 60; ++i) engine::world().step();
-  for (auto _ : state) engine::world().step_logic();
-  state.counters["instances"] = static_cast<double>(engine::all_instances().size());
-}
-BENCHMARK(BM_StepLogicBusyRoom)->Unit(benchmark::kMicrosecond);
 
 // 5,000 still instances (blocks and spikes) over a 3200x1600 room, half the
 // cells full; one Kid probing places in turn.
@@ -190,4 +183,33 @@ void BM_PlaceMeeting5000(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceMeeting5000)->Unit(benchmark::kNanosecond);
 
+}  // namespace
+
+namespace {
+// A 64-pixel round blade turning a little each step, tested against the Kid
+// beside it (arg 0) or asked for its exact box (arg 1).
+void BM_TurningBlade(benchmark::State& state) {
+  auto old = engine::collide::set_sprite_source(&sprites);
+  Instance saw, kid;
+  saw.sprite_index = kSaw;
+  saw.x = 400, saw.y = 300;
+  kid.sprite_index = kKid;
+  kid.x = 440, kid.y = 300;
+  double sum = 0;
+  for (auto _ : state) {
+    saw.image_angle += 7;
+    sum += state.range(0) ? saw.bbox_left() : engine::instances_meet(saw, kid);
+  }
+  benchmark::DoNotOptimize(sum);
+  engine::collide::set_sprite_source(old);
+}
+BENCHMARK(BM_TurningBlade)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// The per-step look at every instance of the busy room, nothing having moved.
+void BM_SyncBusyRoom(benchmark::State& state) {
+  WorldScope w(busy_room);
+  for (int i = 0; i < 60; ++i) engine::world().step();
+  for (auto _ : state) engine::collide::sync();
+}
+BENCHMARK(BM_SyncBusyRoom)->Unit(benchmark::kMicrosecond);
 }  // namespace

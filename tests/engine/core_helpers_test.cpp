@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/fixture.h"
+
+using namespace engine;
+
+TEST(CoreHelpers, RectangleInRectangle) {
+  struct Case {
+    double s[4];
+    int want;
+  } cases[] = {{{10, 10, 20, 20}, 1}, {{-5, 10, 5, 20}, 2}, {{101, 0, 120, 5}, 0}, {{0, 0, 100, 100}, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(rectangle_in_rectangle(c.s[0], c.s[1], c.s[2], c.s[3], 0, 0, 100, 100), c.want) << c.s[0];
+}
+
+namespace {
+class hlpThing : public Instance {
+  QLMR_OBJECT(hlpThing, Instance, 90990)
+};
+QLMR_REGISTER(hlpThing, d.visible = false;);
+class CoreMoveHelpers : public fx::EngineTest {};
+}  // namespace
+
+TEST_F(CoreMoveHelpers, WrapAndTowards) {
+  ASSERT_TRUE(fx::start(fx::room("rHlp", [](RoomDef& r) { r.width = 800; r.height = 608; })));
+  auto* t = instance_create<hlpThing>(805, -20);
+  t->move_wrap(true, true, 0);
+  EXPECT_DOUBLE_EQ(t->x, 5);
+  EXPECT_DOUBLE_EQ(t->y, 588);
+  t->move_towards_point(t->x, t->y - 10, 3);
+  EXPECT_NEAR(t->vspeed, -3, 1e-9);
+  EXPECT_NEAR(t->hspeed, 0, 1e-9);
+}
