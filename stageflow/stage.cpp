@@ -146,11 +146,14 @@ bool stageDataLoadText(const std::string& raw) {
 }
 
 void initAllStageData() {
-  std::string path = program_path(kStageTableFile);
+  // The engine's text reading: the data folder first, then beside the program.
   std::string text;
-  if (!read_file(path, text)) {
-    tableMessage("cannot read " + path + "; every stage keeps empty defaults");
-    text.clear();
+  double f = file_text_open_read(kStageTableFile);
+  if (f < 0) {
+    tableMessage(std::string("cannot read ") + kStageTableFile + "; every stage keeps empty defaults");
+  } else {
+    while (!file_text_eof(f)) text += file_text_readln(f);
+    file_text_close(f);
   }
   stageDataLoadText(text);
 }

@@ -12,7 +12,7 @@ constexpr int kTitle = 0, kMaker = 1, kNote = 2, kFirstRoom = 3, kHubRoom = 4, k
 constexpr int kCount = 20, kRows = 43;
 }  // namespace stagecol
 
-// Reads qlmr_stage_info.txt beside the program into global.stageData.
+// Reads qlmr_stage_info.txt (data folder, else beside the program) into global.stageData.
 void initAllStageData();
 // Builds global.stageData from the table's text (the whole file). A damaged
 // table is reported line by line on the debug output; the result is whether

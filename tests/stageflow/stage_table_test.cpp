@@ -146,4 +146,17 @@ TEST_F(StageTable, MissingFileGivesDebugLineAndSafeRows) {
   for (int s = 0; s < 43; ++s) EXPECT_TRUE(room_exists(stageExitRoom(s)));
 }
 
+TEST_F(StageTable, CopyInTheDataFolderComesBeforeTheShippedFile) {
+  // Read as the game's other text files are: the data folder first, so a run can bring its own.
+  std::string t = line(0, 3, "rStageFlowTest");
+  for (int s = 1; s < 43; ++s) t += "\r\n" + line(s);
+  ASSERT_TRUE(write_file_atomic((dir_ / "qlmr_stage_info.txt").string(), t));
+  initAllStageData();
+  EXPECT_EQ(cell(3, 0).real(), rStageFlowTest);
+  EXPECT_EQ(cell(0, 0).str(), "Title 0");
+  std::filesystem::remove(dir_ / "qlmr_stage_info.txt");
+  initAllStageData();
+  EXPECT_EQ(cell(3, 0).real(), rPulkoF01);
+}
+
 }  // namespace
