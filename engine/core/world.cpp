@@ -366,17 +366,25 @@ void request(Request r, int target) {
 
 void phase_alarms() {
   for_each_in_pass(types_with_event(EventType::Alarm), [](Instance& i) {
+    // Every alarm counts down first; then the ones that ran out fire in order, so
+    // an alarm set by another's event this step starts counting next step.
+    bool fire[12] = {};
+    bool any = false;
     for (int n = 0; n < 12; ++n) {
-      if (!i.active()) return;
       int& a = i.alarm[n];
       if (a > 0) {
         if (--a == 0) {
           a = -1;
-          run_event(i, EventType::Alarm, n);
+          fire[n] = any = true;
         }
       } else if (a == 0) {
         a = -1;
       }
+    }
+    if (!any) return;
+    for (int n = 0; n < 12; ++n) {
+      if (!i.active()) return;
+      if (fire[n]) run_event(i, EventType::Alarm, n);
     }
   });
 }

@@ -31,3 +31,30 @@ TEST_F(CoreMoveHelpers, WrapAndTowards) {
   EXPECT_NEAR(t->vspeed, -3, 1e-9);
   EXPECT_NEAR(t->hspeed, 0, 1e-9);
 }
+
+namespace {
+// Alarm 0 arms alarm 1 for one step; that alarm must not also count down in the
+// step that armed it.
+class hlpChain : public Instance {
+  QLMR_OBJECT(hlpChain, Instance, 90991)
+ public:
+  std::vector<int> fired;  // step counts at which alarm 1 fired
+  int steps = 0;
+  void ev_create() override { alarm[0] = 2; }
+  void ev_step() override { ++steps; }
+  void ev_alarm(int n) override {
+    if (n == 0) alarm[1] = 1;
+    if (n == 1) fired.push_back(steps);
+  }
+};
+QLMR_REGISTER(hlpChain, d.visible = false;);
+}  // namespace
+
+TEST_F(CoreMoveHelpers, AlarmArmedByAnotherAlarmWaitsForTheNextStep) {
+  ASSERT_TRUE(fx::start(fx::room("rHlpAl", [](RoomDef&) {})));
+  auto* c = instance_create<hlpChain>(0, 0);
+  fx::step(4);
+  // Alarm 0 fires in the second step (before its step event), alarm 1 in the third.
+  ASSERT_EQ(c->fired.size(), 1u);
+  EXPECT_EQ(c->fired[0], 2);
+}
