@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/fixture.h"
+#include "game_fixture.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 
@@ -27,49 +28,18 @@ inline void write_text(const std::string& path, const std::string& text) {
   f << text;
 }
 
-class FrameTest : public fx::EngineTest {
+class FrameTest : public gamefx::GameTest {
  protected:
-  void SetUp() override {
-    fx::EngineTest::SetUp();
-    global = Globals{};
-    engine::input_reset();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("qlmr_frame_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    engine::set_data_dir(dir_.string());
-    debug_.clear();
-    engine::set_debug_sink(&debug_);
-  }
-  void TearDown() override {
-    engine::set_debug_sink(nullptr);
-    fx::EngineTest::TearDown();
-    engine::input_reset();
-    std::filesystem::remove_all(dir_);
-  }
+  FrameTest() : GameTest("frame") {}
   // Starts the game in its first room (the world controller's game start runs there).
   bool boot() { return fx::start(rInit); }
-  // One step with the key going down; the key goes up before the next step.
-  void press(int key) {
-    engine::keyboard_key_press(key);
-    fx::step();
-    engine::keyboard_key_release(key);
-  }
   void tap(int key, int steps_after = 1) {
     press(key);
     fx::step(steps_after);
   }
   objWorld& world() { return *engine::first<objWorld>(); }
   std::string config() { return read_text((dir_ / "config.ini").string()); }
-  bool debug_has(const std::string& s) const {
-    for (const auto& l : debug_)
-      if (l.find(s) != std::string::npos) return true;
-    return false;
-  }
-
-  std::filesystem::path dir_;
-  std::vector<std::string> debug_;
+  bool debug_has(const std::string& s) const { return debug_contains(s); }
 };
 
 }  // namespace ffx
