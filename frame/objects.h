@@ -16,7 +16,7 @@ class objImprovedSmoothingMode : public engine::Instance {
 
 // Flips view 0 screen by screen to the cell that holds the Kid.
 class objCamera : public engine::Instance {
-  QLMR_OBJECT(objCamera, engine::Instance, 11010)
+  QLMR_OBJECT(objCamera, engine::Instance, 1)
  public:
   double leaveRoom = 0;
   QLMR_VARS(leaveRoom)
@@ -27,7 +27,7 @@ class objCamera : public engine::Instance {
 
 // A point that glides after the Kid; the room's view follows it.
 class objSmoothCamera : public engine::Instance {
-  QLMR_OBJECT(objSmoothCamera, engine::Instance, 11011)
+  QLMR_OBJECT(objSmoothCamera, engine::Instance, 2)
  public:
   double snapDiv = 4;
   // Written by the platformer-parody stage's shake; the camera itself never reads them.

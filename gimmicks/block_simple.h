@@ -25,7 +25,7 @@ class objSlipBlock : public objBlock {
 };
 
 class objBlockInvis : public objBlock {
-  QLMR_OBJECT(objBlockInvis, objBlock, 14003)
+  QLMR_OBJECT(objBlockInvis, objBlock, 49)
  public:
   void ev_step() override;
   void ev_alarm(int n) override;
@@ -80,7 +80,7 @@ class objMiniBlock : public objBlock {
 // ---- Classic moving platforms --------------------------------------------
 
 class objMovingPlatform : public objPlatform {
-  QLMR_OBJECT(objMovingPlatform, objPlatform, 14020)
+  QLMR_OBJECT(objMovingPlatform, objPlatform, 63)
  public:
   double bounce = 1;
   QLMR_VARS(bounce)
@@ -89,7 +89,7 @@ class objMovingPlatform : public objPlatform {
 };
 
 class objMovingPlatformNoBounce : public objMovingPlatform {
-  QLMR_OBJECT(objMovingPlatformNoBounce, objMovingPlatform, 14021)
+  QLMR_OBJECT(objMovingPlatformNoBounce, objMovingPlatform, 64)
  public:
   void ev_create() override;
 };
@@ -186,7 +186,7 @@ class objWindField : public engine::Instance {
 };
 
 class objWaterUnrefreshing : public engine::Instance {
-  QLMR_OBJECT(objWaterUnrefreshing, engine::Instance, 14053)
+  QLMR_OBJECT(objWaterUnrefreshing, engine::Instance, 84)
  public:
   void col_objPlayer(objPlayer& other);
 };

@@ -18,7 +18,7 @@ class objBetterBlockDonutBlock : public objBetterBlock {
 };
 
 class objBetterBlockExpandCtrl : public engine::Instance {
-  QLMR_OBJECT(objBetterBlockExpandCtrl, engine::Instance, 39)
+  QLMR_OBJECT(objBetterBlockExpandCtrl, engine::Instance, 40)
  public:
   double horizontal = 1, moveTime = 64, blocks = 5, i = 0;
   QLMR_VARS(horizontal, moveTime, blocks, i)
@@ -27,7 +27,7 @@ class objBetterBlockExpandCtrl : public engine::Instance {
 };
 
 class objBetterBlockExpandBlock : public objBetterBlock {
-  QLMR_OBJECT(objBetterBlockExpandBlock, objBetterBlock, 40)
+  QLMR_OBJECT(objBetterBlockExpandBlock, objBetterBlock, 39)
  public:
   double range = 0, move = 0, timer = 95, moveTime = 64, horizontal = 1;
   QLMR_VARS(range, move, timer, moveTime, horizontal)

@@ -18,7 +18,7 @@ class objHPbar : public engine::Instance {
 };
 
 class objHPbar2 : public engine::Instance {
-  QLMR_OBJECT(objHPbar2, engine::Instance, 15210)
+  QLMR_OBJECT(objHPbar2, engine::Instance, 211)
  public:
   double maxHP = 0, maxscale = 0, bossHP = 0, curHP = 0, scale = 0;
   QLMR_VARS(maxHP, maxscale, bossHP, curHP, scale)

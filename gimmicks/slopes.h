@@ -3,7 +3,7 @@
 #include "gimmicks/objBlock.h"
 
 class objSlope : public objBlock {
-  QLMR_OBJECT(objSlope, objBlock, 14100)
+  QLMR_OBJECT(objSlope, objBlock, 56)
 };
 // Named for the corner the solid half fills: a down-right slope rises to the right.
 class objSlopeDownLeft : public objSlope {

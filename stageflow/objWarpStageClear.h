@@ -43,7 +43,7 @@ class objWarpStageClear : public StageVortex {
 
 // A column beyond a room's edge: leaving the room there ends the stage.
 class objOutsideRoomStageClear : public engine::Instance {
-  QLMR_OBJECT(objOutsideRoomStageClear, engine::Instance, 16030)
+  QLMR_OBJECT(objOutsideRoomStageClear, engine::Instance, 277)
  public:
   void col_objPlayer(objPlayer& other);
 };
