@@ -214,6 +214,15 @@ TEST_F(ReviewWrap, StripMovesAMovingPlatformOnlyOutsideTheRoom) {
   }
 }
 
+TEST_F(ReviewWrap, PlacedStripCatchesAMovingPlatformEachStep) {
+  hz::start([](RoomDef& r) {
+    r.place<objScreenWrap>(800, 0, [](objScreenWrap& w) { w.image_yscale = 19; });
+  });
+  auto* mp = hz::make<objMovingPlatform>(805, 300);
+  fx::step();
+  EXPECT_EQ(mp->x, 5);
+}
+
 TEST_F(ReviewWrap, StripLeavesAKidAtTheRoomEdgeAndCarriesHisPet) {
   objPlayer* kid = kid_at(400, 200, {}, false);
   auto* strip = hz::make<objScreenWrap>(0, 608);
