@@ -1,13 +1,13 @@
 #include "gimmicks/field_screenwrap.h"
 
 #include "frame/globals.h"
+#include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 
 using namespace engine;
 
 namespace {
-// The moving platform belongs to the block family; it is known here by index.
-constexpr int kMovingPlatform = 63;
+constexpr int kMovingPlatform = objMovingPlatform::kIndex;
 
 void wrap_view(Instance& o, double vx, double vy, double vw, double vh) {
   if (o.x < vx)
