@@ -174,14 +174,19 @@ TEST_F(BlocksSimple, PushBlock) {
     bool hold;
     double wall_x;   // a wall on the floor at this x; 0 none
     bool second;     // a second push block at wall_x instead of a wall
-    bool ledge;      // the floor ends at x = 448
+    bool ledge;      // the floor ends at x = 384, a lower one from there
     double end_x;    // block's x after the run
     double end_y;
+    int held = 31;   // steps with the key held
   } cases[] = {
       {"free", true, 0, false, false, 320 + 2 * 31, 352},
       {"released", false, 0, false, false, 320, 352},
       {"wall", true, 374, false, false, 374 - 32, 352},
       {"second block", true, 374, true, false, 374 - 32, 352},
+      // 31 pushed steps leave it at 382, still on two pixels of ground: one more is needed.
+      {"ledge short", true, 0, false, true, 320 + 2 * 31, 352},
+      {"ledge", true, 0, false, true, 384, 384, 32},
+      {"ledge held on", true, 0, false, true, 384, 384, 60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +208,7 @@ TEST_F(BlocksSimple, PushBlock) {
     if (c.hold) keyboard_key_press(global.rightButton[0]);
     fx::step(1);
     double prev = pb->x;
-    for (int s = 0; s < 30; ++s) {
+    for (int s = 0; s < c.held - 1; ++s) {
       fx::step(1);
       ASSERT_FALSE(in_solid(*pb)) << "step " << s;
       double dx = pb->x - prev;
