@@ -174,14 +174,19 @@ TEST_F(BlocksSimple, PushBlock) {
     bool hold;
     double wall_x;   // a wall on the floor at this x; 0 none
     bool second;     // a second push block at wall_x instead of a wall
-    bool ledge;      // the floor ends at x = 448
+    bool ledge;      // the floor ends at x = 384, a lower one from there
     double end_x;    // block's x after the run
     double end_y;
+    int held = 31;   // steps with the key held
   } cases[] = {
       {"free", true, 0, false, false, 320 + 2 * 31, 352},
       {"released", false, 0, false, false, 320, 352},
       {"wall", true, 374, false, false, 374 - 32, 352},
       {"second block", true, 374, true, false, 374 - 32, 352},
+      // 31 pushed steps leave it at 382, still on two pixels of ground: one more is needed.
+      {"ledge short", true, 0, false, true, 320 + 2 * 31, 352},
+      {"ledge", true, 0, false, true, 384, 384, 32},
+      {"ledge held on", true, 0, false, true, 384, 384, 60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +208,7 @@ TEST_F(BlocksSimple, PushBlock) {
     if (c.hold) keyboard_key_press(global.rightButton[0]);
     fx::step(1);
     double prev = pb->x;
-    for (int s = 0; s < 30; ++s) {
+    for (int s = 0; s < c.held - 1; ++s) {
       fx::step(1);
       ASSERT_FALSE(in_solid(*pb)) << "step " << s;
       double dx = pb->x - prev;
@@ -279,22 +284,31 @@ TEST_F(BlocksSimple, BalancePlatforms) {
 
 // The wheel turns under the Kid on its left-level platform, 0.1 degrees per step
 // per step at first; on the top platform the push is nil and it stays at rest.
+// Flipped gravity reverses the push of a Kid hanging under a level platform.
 TEST_F(BlocksSimple, WheelTurnsUnderTheKid) {
   struct Case {
     int spoke;  // 1 top, 2 left, 3 bottom, 4 right (angle 0)
     double g;
     double first_spd;
-  } cases[] = {{2, 1, 0.1}, {4, 1, -0.1}, {1, 1, 0}, {3, -1, 0}};
+  } cases[] = {{2, 1, 0.1},   {4, 1, -0.1}, {1, 1, 0},  {3, 1, 0},
+               {2, -1, -0.1}, {4, -1, 0.1}, {3, -1, 0}, {1, -1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "spoke " << c.spoke << " grav " << c.g);
     begin(c.g, [](RoomDef& d) {
       d.place<objBetterBlockWheelCtrl>(400, 300, [](objBetterBlockWheelCtrl& w) { w.move = 0; });
     });
     auto* w = first<objBetterBlockWheelCtrl>();
+    // The Kid exists while the wheel is built, as in a real room: the platforms'
+    // recorded boxes (taken at the hub when they are made) are renewed by the
+    // carry pass of that step only when he is there.
+    auto* k = instance_create<objPlayer>(40, 300);
     fx::step(1);  // the wheel builds its platforms
     Instance* p = find_instance(w->platform[static_cast<size_t>(c.spoke)]);
     ASSERT_TRUE(p);
-    auto* k = instance_create<objPlayer>(p->x + 16, c.g == 1 ? p->bbox_top() - 9 : p->bbox_bottom() + 9);
+    k->x = p->x + 16;
+    k->y = c.g == 1 ? p->bbox_top() - 9 : p->bbox_bottom() + 9;
+    k->hspeed = 0;
+    k->vspeed = 0;
     fx::step(2);  // found by the carry pass, then pushes in the platform's next end step
     EXPECT_NEAR(w->rotSpd, c.first_spd, 1e-9);
     double top = 0;
