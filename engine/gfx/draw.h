@@ -257,6 +257,15 @@ std::string window_get_caption();
 constexpr int cr_default = 0, cr_none = -1, cr_arrow = -2;
 void window_set_cursor(int cursor);
 double current_time();  // milliseconds since start (fixed per step headless)
+// The local wall clock. Headless it is a clock that starts at midnight on
+// Saturday 1 January 2000 and follows the steps, so runs repeat exactly.
+double current_second();
+double current_minute();
+double current_hour();
+double current_day();      // of the month, 1..31
+double current_weekday();  // 0 Sunday .. 6 Saturday
+double current_month();    // 1..12
+double current_year();
 
 // Sprite asset queries.
 double sprite_get_width(int spr);

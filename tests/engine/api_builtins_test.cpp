@@ -242,3 +242,15 @@ TEST_F(ApiCore, EffectsNeverLandInTheGamesParticleSystems) {
   effect_create_above(99, 5, 5, 1, c_white);
   EXPECT_EQ(part_particles_count(mine), 0);
 }
+
+TEST_F(ApiCore, HeadlessClockStartsAtMidnightAndFollowsTheSteps) {
+  ASSERT_TRUE(fx::start(fx::room("rApiClock", [](RoomDef& r) { r.speed = 50; })));
+  fx::step(static_cast<int>(50 * 61 - world().step_count()));  // 61 s of steps
+  EXPECT_EQ(current_year(), 2000);
+  EXPECT_EQ(current_month(), 1);
+  EXPECT_EQ(current_day(), 1);
+  EXPECT_EQ(current_weekday(), 6);
+  EXPECT_EQ(current_hour(), 0);
+  EXPECT_EQ(current_minute(), 1);
+  EXPECT_EQ(current_second(), 1);
+}
