@@ -113,6 +113,10 @@ void draw_text_ext_transformed(double x, double y, const std::string& s, double 
 void draw_text_colour(double x, double y, const std::string& s, int c1, int c2, int c3, int c4, double alpha);
 void draw_text_transformed_colour(double x, double y, const std::string& s, double xs, double ys, double angle,
                                   int c1, int c2, int c3, int c4, double alpha);
+void draw_text_ext_colour(double x, double y, const std::string& s, double sep, double w, int c1, int c2, int c3,
+                          int c4, double alpha);
+void draw_text_ext_transformed_colour(double x, double y, const std::string& s, double sep, double w, double xs,
+                                      double ys, double angle, int c1, int c2, int c3, int c4, double alpha);
 double string_width(const std::string& s);
 double string_height(const std::string& s);
 double string_width_ext(const std::string& s, double sep, double w);
