@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 #include "engine/app/app.h"
@@ -207,6 +208,29 @@ double current_time() {
   }
   return now_ms();
 }
+
+namespace {
+std::tm clock_now() {
+  std::tm out{};
+  if (!g_win.sdl_window) {
+    // In UTC so the time zone cannot change a headless run.
+    std::time_t t = 946684800 + static_cast<std::time_t>(current_time() / 1000.0);
+    gmtime_r(&t, &out);
+    return out;
+  }
+  std::time_t t = std::time(nullptr);
+  localtime_r(&t, &out);
+  return out;
+}
+}  // namespace
+
+double current_second() { return clock_now().tm_sec; }
+double current_minute() { return clock_now().tm_min; }
+double current_hour() { return clock_now().tm_hour; }
+double current_day() { return clock_now().tm_mday; }
+double current_weekday() { return clock_now().tm_wday; }
+double current_month() { return clock_now().tm_mon + 1; }
+double current_year() { return clock_now().tm_year + 1900; }
 
 int run_windowed(const AppOptions& opt) {
   std::vector<ReplayEvent> replay;

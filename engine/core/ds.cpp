@@ -178,6 +178,13 @@ void ds_list_copy(double dst, double src) {
   if (d && s && d != s) d->items = s->items;
 }
 bool ds_list_empty(double id) { return ds_list_size(id) == 0; }
+void ds_list_set(double id, double pos, const Value& v) {
+  auto* l = g_lists.get(id);
+  int p = idx(pos);
+  if (!l || p < 0) return;
+  if (p >= static_cast<int>(l->items.size())) l->items.resize(static_cast<size_t>(p) + 1, DsEntry{Value(0.0), DsKind::Plain});
+  l->items[static_cast<size_t>(p)] = {v, DsKind::Plain};
+}
 void ds_list_mark_as_map(double id, double pos) {
   auto* l = g_lists.get(id);
   int p = idx(pos);

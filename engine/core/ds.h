@@ -41,6 +41,17 @@ void ds_list_shuffle(double id);  // uses the game's generator
 void ds_list_sort(double id, bool ascending);
 void ds_list_copy(double dst, double src);
 bool ds_list_empty(double id);
+// Writes entry `pos`, padding the list with 0 up to it; nothing for a negative position.
+void ds_list_set(double id, double pos, const Value& v);
+// The engine's text form of a list or map: hexadecimal of a little-endian record
+// (kind tag, count, then each value as a type tag with a double or a sized string).
+// Nested structures are written by their ids, as plain reals.
+std::string ds_list_write(double id);
+std::string ds_map_write(double id);
+// Replace the structure's entries with those of a text from *_write; a text that
+// does not parse leaves it empty and gives false.
+bool ds_list_read(double id, const std::string& text);
+bool ds_map_read(double id, const std::string& text);
 
 double ds_grid_create(double w, double h);
 void ds_grid_destroy(double id);

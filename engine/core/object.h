@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/collide/state.h"
@@ -123,6 +124,27 @@ std::string object_get_name(int index);
 int object_get_parent(int index);
 // True when `index` is `kind` or descends from it.
 bool object_is_ancestor_or_self(int index, int kind);
+// True only when `kind` is a strict ancestor of `index` (an object is not its own ancestor).
+inline bool object_is_ancestor(int index, int kind) { return index != kind && object_is_ancestor_or_self(index, kind); }
+
+// Scripts are plain functions here, so running one by reference is a call.
+template <class F, class... A>
+decltype(auto) script_execute(F&& f, A&&... args) {
+  return std::forward<F>(f)(std::forward<A>(args)...);
+}
+// One-dimensional arrays are vectors: writing past the end grows the array,
+// filling the gap with zeros.
+template <class T, class V>
+void array_set(std::vector<T>& a, double index, V&& v) {
+  if (!(index >= 0)) return;
+  auto i = static_cast<size_t>(index);
+  if (i >= a.size()) a.resize(i + 1, T(0));
+  a[i] = std::forward<V>(v);
+}
+template <class T>
+double array_length_1d(const std::vector<T>& a) {
+  return static_cast<double>(a.size());
+}
 const std::vector<int>& object_indices();  // ascending
 void register_object(ObjectDef def);
 // Finalises the registry (run by World::start); false with the problems in `err`.
@@ -132,6 +154,18 @@ class Instance;
 
 namespace detail {
 enum class Motion { HSpeed, VSpeed, Speed, Direction };
+// The old single-frame switch: -1 animates; n >= 0 shows frame n and stops.
+class ImageSingle {
+ public:
+  explicit ImageSingle(Instance* o) : o_(o) {}
+  ImageSingle(const ImageSingle&) = delete;
+  operator double() const;
+  ImageSingle& operator=(double v);
+  ImageSingle& operator=(const ImageSingle& v) { return *this = static_cast<double>(v); }
+
+ private:
+  Instance* o_;
+};
 template <Motion M>
 class MotionVar {
  public:
@@ -171,6 +205,7 @@ class Instance {
   double friction = 0, gravity = 0, gravity_direction = 270;
   int sprite_index = -1;
   double image_index = 0, image_speed = 1;
+  detail::ImageSingle image_single{this};
   double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
   int image_blend = 16777215;
   int mask_index = -1;
@@ -271,6 +306,16 @@ class Instance {
 namespace detail {
 void motion_set(Instance& o, Motion m, double v);
 double motion_get(const Instance& o, Motion m);
+inline ImageSingle::operator double() const { return o_->image_speed == 0 ? o_->image_index : -1.0; }
+inline ImageSingle& ImageSingle::operator=(double v) {
+  if (v < 0) {
+    o_->image_speed = 1;
+  } else {
+    o_->image_index = v;
+    o_->image_speed = 0;
+  }
+  return *this;
+}
 template <Motion M>
 MotionVar<M>::operator double() const { return motion_get(*o_, M); }
 template <Motion M>

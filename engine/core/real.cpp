@@ -44,4 +44,24 @@ double angle_difference(double dest, double src) {
   return d;
 }
 
+namespace {
+double finite_or_zero(double v) { return std::isfinite(v) ? v : 0.0; }
+double drop_tiny(double v) { return std::fabs(v) < 0.00001 ? 0.0 : v; }
+}  // namespace
+
+double power(double base, double exponent) { return std::pow(finite_or_zero(base), finite_or_zero(exponent)); }
+
+double arcsin(double v) {
+  float r = std::asin(static_cast<float>(finite_or_zero(v)));
+  return drop_tiny(static_cast<double>(r));
+}
+
+namespace builtin {
+double sin(double rad) {
+  float r = std::sin(static_cast<float>(finite_or_zero(rad)));
+  return drop_tiny(static_cast<double>(r));
+}
+double cos(double rad) { return drop_tiny(std::cos(rad)); }
+}  // namespace builtin
+
 }  // namespace engine

@@ -49,6 +49,31 @@ double point_direction(double x1, double y1, double x2, double y2);
 double point_distance(double x1, double y1, double x2, double y2);
 // Signed smallest difference dest - src in degrees, in (-180, 180].
 double angle_difference(double dest, double src);
+// Arithmetic mean of its arguments.
+template <class... T>
+double mean(double first, T... rest) {
+  return (first + (static_cast<double>(rest) + ... + 0.0)) / static_cast<double>(1 + sizeof...(rest));
+}
+// Power in double precision; an infinite or not-a-number operand counts as 0.
+double power(double base, double exponent);
+// Single precision in and out; an infinite or not-a-number argument counts as 0,
+// a result below 1e-5 in magnitude is 0.
+double arcsin(double v);
+
+// Trigonometry in radians as the game's scripts expect it. Kept out of
+// `engine` itself so unqualified `sin`/`cos`/`abs` under `using namespace
+// engine` still mean the C++ ones.
+namespace builtin {
+// Single precision in and out; an infinite or not-a-number argument counts as 0,
+// a result below 1e-5 in magnitude is 0.
+double sin(double rad);
+// Double precision; infinite or not-a-number arguments give not-a-number,
+// a result below 1e-5 in magnitude is 0.
+double cos(double rad);
+inline double abs(double v) { return std::fabs(v); }
+inline double power(double b, double e) { return engine::power(b, e); }
+inline double arcsin(double v) { return engine::arcsin(v); }
+}  // namespace builtin
 // Engine modulo: result has the sign of the dividend.
 inline double mod(double a, double b) { return std::fmod(a, b); }
 inline double div(double a, double b) { return std::trunc(a / b); }

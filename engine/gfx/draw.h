@@ -113,6 +113,10 @@ void draw_text_ext_transformed(double x, double y, const std::string& s, double 
 void draw_text_colour(double x, double y, const std::string& s, int c1, int c2, int c3, int c4, double alpha);
 void draw_text_transformed_colour(double x, double y, const std::string& s, double xs, double ys, double angle,
                                   int c1, int c2, int c3, int c4, double alpha);
+void draw_text_ext_colour(double x, double y, const std::string& s, double sep, double w, int c1, int c2, int c3,
+                          int c4, double alpha);
+void draw_text_ext_transformed_colour(double x, double y, const std::string& s, double sep, double w, double xs,
+                                      double ys, double angle, int c1, int c2, int c3, int c4, double alpha);
 double string_width(const std::string& s);
 double string_height(const std::string& s);
 double string_width_ext(const std::string& s, double sep, double w);
@@ -201,6 +205,7 @@ extern int view_current;
 
 // Room backgrounds, 8 slots.
 extern int background_colour;
+inline int& background_color = background_colour;
 extern bool background_showcolour;
 extern bool background_visible[8], background_foreground[8];
 extern int background_index[8];
@@ -256,6 +261,15 @@ std::string window_get_caption();
 constexpr int cr_default = 0, cr_none = -1, cr_arrow = -2;
 void window_set_cursor(int cursor);
 double current_time();  // milliseconds since start (fixed per step headless)
+// The local wall clock. Headless it is a clock that starts at midnight on
+// Saturday 1 January 2000 and follows the steps, so runs repeat exactly.
+double current_second();
+double current_minute();
+double current_hour();
+double current_day();      // of the month, 1..31
+double current_weekday();  // 0 Sunday .. 6 Saturday
+double current_month();    // 1..12
+double current_year();
 
 // Sprite asset queries.
 double sprite_get_width(int spr);
@@ -293,6 +307,7 @@ void part_type_scale(double t, double xs, double ys);
 void part_type_orientation(double t, double mn, double mx, double incr, double wiggle, bool relative);
 void part_type_colour1(double t, int c);
 void part_type_colour2(double t, int c1, int c2);
+inline void part_type_color2(double t, int c1, int c2) { part_type_colour2(t, c1, c2); }
 void part_type_colour3(double t, int c1, int c2, int c3);
 void part_type_colour_mix(double t, int c1, int c2);
 void part_type_colour_rgb(double t, double rmin, double rmax, double gmin, double gmax, double bmin, double bmax);
@@ -317,5 +332,21 @@ void part_emitter_burst(double ps, double em, double type, double n);
 void part_emitter_stream(double ps, double em, double type, double n);
 constexpr int ps_shape_rectangle = 0, ps_shape_ellipse = 1, ps_shape_diamond = 2, ps_shape_line = 3;
 constexpr int ps_distr_linear = 0, ps_distr_gaussian = 1, ps_distr_invgaussian = 2;
+
+// Built-in effects: particles in two engine-owned systems, one drawn above every
+// instance and one below. Sizes are 0 (small), 1 (medium), 2 (large); rain and
+// snow fall over the whole room whatever the position.
+constexpr int ef_explosion = 0, ef_ring = 1, ef_ellipse = 2, ef_firework = 3, ef_smoke = 4, ef_smokeup = 5,
+              ef_star = 6, ef_spark = 7, ef_flare = 8, ef_cloud = 9, ef_rain = 10, ef_snow = 11;
+void effect_create_above(int kind, double x, double y, int size, int colour);
+void effect_create_below(int kind, double x, double y, int size, int colour);
+void effect_clear();
+// The drag-and-drop form: `where` 1 above, 0 below.
+inline void action_effect(int kind, double x, double y, int size, int colour, int where) {
+  if (where == 1)
+    effect_create_above(kind, x, y, size, colour);
+  else
+    effect_create_below(kind, x, y, size, colour);
+}
 
 }  // namespace engine

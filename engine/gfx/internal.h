@@ -182,6 +182,7 @@ bool write_png(const std::string& file, const Image& img);
 void views_reset();
 void tiles_reset();
 void particles_reset();
+void effects_forget();  // the effect systems went with the particles
 void particles_release_gl();
 void per_step_visuals();  // views follow, backgrounds scroll
 void present_app_surface();

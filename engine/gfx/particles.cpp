@@ -319,6 +319,7 @@ void particles_release_gl() {
 void particles_reset() {
   g_systems.clear();
   g_types.clear();
+  effects_forget();
 }
 
 void particles_step() {

@@ -296,6 +296,16 @@ void draw_text_transformed_colour(double x, double y, const std::string& s, doub
   uint32_t cols[4] = {pack_rgba(c1, alpha), pack_rgba(c2, alpha), pack_rgba(c3, alpha), pack_rgba(c4, alpha)};
   draw_lines(x, y, s, -1, -1, xs, ys, angle, cols);
 }
+void draw_text_ext_colour(double x, double y, const std::string& s, double sep, double w, int c1, int c2, int c3,
+                          int c4, double alpha) {
+  uint32_t cols[4] = {pack_rgba(c1, alpha), pack_rgba(c2, alpha), pack_rgba(c3, alpha), pack_rgba(c4, alpha)};
+  draw_lines(x, y, s, sep, w, 1, 1, 0, cols);
+}
+void draw_text_ext_transformed_colour(double x, double y, const std::string& s, double sep, double w, double xs,
+                                      double ys, double angle, int c1, int c2, int c3, int c4, double alpha) {
+  uint32_t cols[4] = {pack_rgba(c1, alpha), pack_rgba(c2, alpha), pack_rgba(c3, alpha), pack_rgba(c4, alpha)};
+  draw_lines(x, y, s, sep, w, xs, ys, angle, cols);
+}
 
 double string_width_ext(const std::string& s, double sep, double w) {
   Font& f = font(st().font);

@@ -87,6 +87,29 @@ std::string get_open_filename(const std::string& filter, const std::string& fnam
 // appended here while set; nullptr turns it off.
 void set_debug_sink(std::vector<std::string>* sink);
 
+// The platform, for code that only runs on one.
+constexpr int os_windows = 0, os_macosx = 1, os_ios = 3, os_android = 4, os_linux = 6;
+#if defined(_WIN32)
+constexpr int os_type = os_windows;
+#elif defined(__APPLE__)
+constexpr int os_type = os_macosx;
+#else
+constexpr int os_type = os_linux;
+#endif
+
+// External library functions. Definitions are recorded but no library is
+// loaded (the game's only one is a Windows library it never calls), so a call
+// returns 0 and notes it on the debug output; ids below 0 or never returned
+// by external_define return 0 silently.
+constexpr int dll_cdecl = 0, dll_stdcall = 1;
+constexpr int ty_real = 0, ty_string = 1;
+double external_define(const std::string& library, const std::string& name, int call_type, int result_type,
+                       int argc, const std::vector<int>& arg_types = {});
+double external_call(double id, const std::vector<std::string>& args = {});
+void external_free(const std::string& library);
+// Tests: how many calls reached a recorded definition.
+int external_calls_made();
+
 // Strings.
 std::string string(double v);
 std::string string_upper(const std::string& s);
