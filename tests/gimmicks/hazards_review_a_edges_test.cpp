@@ -1,0 +1,343 @@
+// Edge cases of the killers, traps, thwomp and the touch objects, run through the
+// engine's own steps and collision events.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "gimmicks/field_gravity.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_stars.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_jumpspikes.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/hazard_thwomp.h"
+#include "gimmicks/hazard_triggers.h"
+#include "gimmicks/objBlock.h"
+#include "hazards_fixture.h"
+#include "player/objPlayer.h"
+
+namespace {
+
+using namespace engine;
+
+template <class T>
+void at(RoomDef& r) {
+  r.place<T>(64, 64);
+}
+
+// Stretched over the Kid at 400,300 and well around him.
+template <class T>
+void big(RoomDef& r) {
+  Placement& p = r.place<T>(352, 256);
+  p.xscale = 4;
+  p.yscale = 4;
+}
+
+class ReviewKillers : public hz::Test {};
+
+// The castle stage's rooms restyle spikes at creation; creation code runs after
+// and wins; elsewhere the object's own sprite stays.
+TEST_F(ReviewKillers, ThemeSpritesByRoom) {
+  struct Case {
+    const char* room;
+    std::function<void(RoomDef&)> place;
+    int want;
+  };
+  std::vector<Case> cases = {
+      {"DAVOKRed3", at<objMiniLeft>, sprRedMiniLeft},
+      {"rHzTest", at<objMiniLeft>, sprMiniLeft},
+      {"DAVOKRed1", at<objSpikeUp>, sprRedUp},
+      {"DAVOKRed5", at<objSpikeDown>, sprRedDown},
+      {"DAVOKRed6", at<objSpikeDown>, sprSpikeDown},
+      {"DAVOKGray2", at<objMiniRight>, sprGrayMiniRight},
+      {"DAVOKGray5", at<objSpikeLeft>, sprGrayLeft},
+      {"DAVOKGray2", at<objJumpSpike_RightIn>, sprSpikeRight},  // jump spikes have no gray look
+      {"DAVOKRed2", at<objJumpSpike_UpIn>, sprRedUp},
+      {"DAVOKRed2", at<objJumpSpike_LeftOut>, sprRedLeft},
+      {"DAVOKRed3",
+       [](RoomDef& r) { r.place<objMiniLeft>(64, 64, [](objMiniLeft& s) { s.sprite_index = sprSpikeUp; }); },
+       sprSpikeUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    hz::start(c.place, c.room);
+    Instance* s = instance_find<objPlayerKiller>(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->sprite_index, c.want);
+    fx::reset();
+  }
+}
+
+// The cherry's two frames carry their own stalk: pixels that only one frame has.
+TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
+  struct Case {
+    int frame;
+    int px, py;  // image pixel
+    bool hit;
+  };
+  std::vector<Case> cases = {
+      {0, 16, 1, true}, {0, 19, 1, false}, {1, 16, 1, false}, {1, 19, 1, true},
+      {0, 0, 0, false}, {1, 0, 0, false},  {0, 2, 16, true},  {0, 1, 16, false},
+      {1, 17, 16, false}, {1, 16, 16, true}, {0, 9, 23, true}, {0, 10, 23, false},
+  };
+  hz::start();
+  auto* c = hz::make<objCherry>(320, 320);
+  for (const Case& k : cases) {
+    SCOPED_TRACE("frame " + std::to_string(k.frame) + " pixel " + std::to_string(k.px) + "," + std::to_string(k.py));
+    c->image_index = k.frame;
+    // Origin 10,12: image pixel (i, j) is room pixel (310 + i, 308 + j).
+    EXPECT_EQ(collision_point(310 + k.px, 308 + k.py, objPlayerKiller::kIndex, true, false) != nullptr, k.hit);
+  }
+}
+
+// A trap spike collides exactly like the ordinary spike of its direction.
+TEST_F(ReviewKillers, TrapSpikesCollideLikeTheirSpikes) {
+  struct Case {
+    const char* name;
+    std::function<Instance*()> trap, spike;
+  };
+  std::vector<Case> cases = {
+      {"up", [] { return hz::make<objSpikeTriggerUp>(320, 320); }, [] { return hz::make<objSpikeUp>(320, 320); }},
+      {"right", [] { return hz::make<objSpikeTriggerRight>(320, 320); },
+       [] { return hz::make<objSpikeRight>(320, 320); }},
+      {"left", [] { return hz::make<objSpikeTriggerLeft>(320, 320); },
+       [] { return hz::make<objSpikeLeft>(320, 320); }},
+      {"down", [] { return hz::make<objSpikeTriggerDown>(320, 320); },
+       [] { return hz::make<objSpikeDown>(320, 320); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hz::start();
+    Instance* trap = c.trap();
+    std::vector<bool> want, got;
+    for (int y = 318; y < 354; ++y)
+      for (int x = 318; x < 354; ++x) got.push_back(collision_point(x, y, trap->id, true, false) != nullptr);
+    trap->instance_destroy();
+    Instance* spike = c.spike();
+    for (int y = 318; y < 354; ++y)
+      for (int x = 318; x < 354; ++x) want.push_back(collision_point(x, y, spike->id, true, false) != nullptr);
+    EXPECT_EQ(got, want);
+    fx::reset();
+  }
+}
+
+class ReviewThwomp : public hz::Test {};
+
+// Watching: the Kid's x strictly inside (x - 48, x + 96). Dropping: x within the
+// 48-pixel width, edges included, below the bottom edge and on the same screen row.
+TEST_F(ReviewThwomp, WatchAndDropBoundaries) {
+  struct Case {
+    double tx, ty, kx, ky;
+    double frame;
+    bool drops;
+  };
+  std::vector<Case> cases = {
+      {400, 100, 352, 300, 0, false}, {400, 100, 353, 300, 1, false}, {400, 100, 399, 300, 1, false},
+      {400, 100, 400, 300, 2, true},  {400, 100, 448, 300, 2, true},  {400, 100, 449, 300, 1, false},
+      {400, 100, 495, 300, 1, false}, {400, 100, 496, 300, 0, false}, {400, 100, 424, 164, 1, false},
+      {400, 100, 424, 165, 2, true},  {400, 100, 424, 20, 1, false},  {400, 500, 424, 620, 1, false},
+      {400, 620, 424, 700, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("thwomp " + std::to_string(int(c.ty)) + ", Kid " + std::to_string(int(c.kx)) + "," +
+                 std::to_string(int(c.ky)));
+    hz::start([&](RoomDef& r) {
+      r.height = 1216;
+      r.place<objThwomp>(c.tx, c.ty);
+      r.place<objPlayer>(c.kx, c.ky);
+    });
+    global.noDeath = 1;  // a Kid touching it would restart the room
+    fx::step();
+    auto* t = first<objThwomp>();
+    EXPECT_EQ(t->image_index, c.frame);
+    EXPECT_EQ(t->idle, c.drops ? 0 : 1);
+    EXPECT_EQ(t->gravity, c.drops ? 0.4 : 0);
+    fx::reset();
+  }
+}
+
+class ReviewTouch : public hz::Test {};
+
+// Each touch object put on a Kid in mid-air (at 400,300, standing still) for one
+// step of the engine: what it leaves on him.
+TEST_F(ReviewTouch, EachObjectChangesTheKidAsItShould) {
+  struct Want {
+    double numJumps, djump, vspeed, gravity, grav;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(RoomDef&)> place;
+    double numJumps, djump, vspeed;  // the Kid before the step
+    Want want;
+  };
+  std::vector<Case> cases = {
+      {"nothing", [](RoomDef&) {}, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
+      {"single star", [](RoomDef& r) { r.place<objSingleJumpStar>(400, 300); }, 2, 1, 0, {1, 1, 0.4, 0.4, 1}},
+      {"double star", [](RoomDef& r) { r.place<objDoubleJumpStar>(400, 300); }, 3, 0.5, 0, {2, 0, 0.4, 0.4, 1}},
+      {"triple star", [](RoomDef& r) { r.place<objTripleJumpStar>(400, 300); }, 2, 0, 0, {3, 0.5, 0.4, 0.4, 1}},
+      {"touch refresher", [](RoomDef& r) { r.place<objJumpRefresher>(400, 300); }, 2, 0, 0, {2, 1, 0.4, 0.4, 1}},
+      {"touch refresher, three jumps", [](RoomDef& r) { r.place<objJumpRefresher>(400, 300); }, 3, 0, 0,
+       {3, 0.5, 0.4, 0.4, 1}},
+      {"block refresher", [](RoomDef& r) { r.place<objBlockRefresher>(384, 288); }, 2, 0, 0, {2, 1, 0.4, 0.4, 1}},
+      {"booster", [](RoomDef& r) { r.place<objBoosterBlock>(384, 296); }, 2, 0, 0, {2, 0, -8.5, 0.4, 1}},
+      {"gravity up", [](RoomDef& r) { r.place<objGravityUp>(384, 288); }, 2, 0, 3, {2, 1, 0, -0.4, -1}},
+      {"gravity down", [](RoomDef& r) { r.place<objGravityDown>(384, 288); }, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
+      {"flip block up", [](RoomDef& r) { r.place<objFlipBlockUp>(384, 288); }, 2, 0, 3, {2, 0, 0, -0.4, -1}},
+      {"flip block down", [](RoomDef& r) { r.place<objFlipBlockDown>(384, 288); }, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
+      {"water", big<objWater>, 2, 0, 8, {2, 1, 2, 0.4, 1}},
+      {"water rising", big<objWater>, 2, 0, -6, {2, 1, -5.6, 0.4, 1}},
+      {"water 2", big<objWater2>, 2, 0, 8, {2, 0, 2, 0.4, 1}},
+      {"water 2, slow fall", big<objWater2>, 2, 0, 1, {2, 0, 1.4, 0.4, 1}},
+      {"water 3", big<objWater3>, 2, 0, 8, {2, 1, 2, 0.4, 1}},
+      {"low gravity", big<objLowGravityField>, 2, 0, 0, {2, 0, 0.2, 0.2, 1}},
+      {"high gravity", big<objHighGravityField>, 2, 0, 0, {2, 0, 0.7, 0.7, 1}},
+      {"magnet", big<objMagnetField>, 2, 0, 0, {2, 1, 0.4 - 0.71, 0.4, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      r.place<objPlayer>(400, 300);
+      c.place(r);
+    });
+    auto* kid = first<objPlayer>();
+    kid->numJumps = c.numJumps;
+    kid->djump = c.djump;
+    kid->vspeed = c.vspeed;
+    fx::step();
+    ASSERT_EQ(first<objPlayer>(), kid);
+    EXPECT_EQ(kid->numJumps, c.want.numJumps);
+    EXPECT_NEAR(kid->djump, c.want.djump, 1e-9);
+    EXPECT_NEAR(kid->vspeed, c.want.vspeed, 1e-9);
+    EXPECT_NEAR(kid->gravity, c.want.gravity, 1e-9);
+    EXPECT_EQ(global.grav, c.want.grav);
+    fx::reset();
+  }
+}
+
+// Under flipped gravity the fields and the booster turn with it.
+TEST_F(ReviewTouch, FlippedGravity) {
+  struct Case {
+    const char* what;
+    std::function<void(RoomDef&)> place;
+    double vspeed;  // before
+    double wantV, wantGravity;
+  };
+  std::vector<Case> cases = {
+      {"low gravity", big<objLowGravityField>, 0, -0.2, -0.2},
+      {"high gravity", big<objHighGravityField>, 0, -0.7, -0.7},
+      {"magnet", big<objMagnetField>, 0, -0.4 - 0.71, -0.4},
+      {"water 2", big<objWater2>, -8, -2, -0.4},
+      {"water 2, rising", big<objWater2>, 6, 5.6, -0.4},
+      {"booster", [](RoomDef& r) { r.place<objBoosterBlock>(384, 296); }, 0, 8.5, -0.4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      r.place<objPlayer>(400, 300);
+      c.place(r);
+    });
+    global.grav = -1;
+    auto* kid = first<objPlayer>();
+    kid->jump = -8.5;
+    kid->jump2 = -7;
+    kid->vspeed = c.vspeed;
+    fx::step();
+    EXPECT_NEAR(kid->vspeed, c.wantV, 1e-9);
+    EXPECT_NEAR(kid->gravity, c.wantGravity, 1e-9);
+    fx::reset();
+  }
+}
+
+// Jumping inside each water: which jump he gets and what is left of his air jump.
+TEST_F(ReviewTouch, JumpsInWater) {
+  struct Case {
+    const char* what;
+    std::function<void(RoomDef&)> place;
+    double numJumps, djump;
+    double wantV, wantDjump;
+    int sound;  // -1: no jump
+  };
+  std::vector<Case> cases = {
+      {"water: a full jump", big<objWater>, 2, 0, -8.5 + 0.4, 1, sndJump},
+      {"water 2: an air jump without one left", big<objWater2>, 2, 0, -7 + 0.4, 0, sndDJump},
+      {"water 2, one jump only", big<objWater2>, 1, 1, 0.4, 1, -1},
+      {"water 3: the air jump stays", big<objWater3>, 2, 0, -7 + 0.4, 1, sndDJump},
+      {"no water, air jump spent", [](RoomDef&) {}, 2, 0, 0.4, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      r.place<objPlayer>(400, 300);
+      c.place(r);
+    });
+    auto* kid = first<objPlayer>();
+    kid->numJumps = c.numJumps;
+    kid->djump = c.djump;
+    kid->vspeed = 0;
+    keyboard_key_press(global.jumpButton[0]);
+    fx::step();
+    keyboard_key_release(global.jumpButton[0]);
+    EXPECT_NEAR(kid->vspeed, c.wantV, 1e-9);
+    EXPECT_NEAR(kid->djump, c.wantDjump, 1e-9);
+    if (c.sound >= 0) {
+      EXPECT_TRUE(audio_is_playing(c.sound));
+    }
+    fx::reset();
+  }
+}
+
+class ReviewTriggers : public hz::Test {};
+
+// Through the engine: a touch sets the entry, traps of that entry fire at their
+// next step, others wait; the room start of a new visit clears it again.
+TEST_F(ReviewTriggers, TouchSetsTheBoardAndTrapsReact) {
+  auto room = [](RoomDef& r) {
+    r.place<objFreeTrigger>(384, 288, [](objFreeTrigger& t) { t.trg = 5; });
+    r.place<objFreeTrigger>(0, 0, [](objFreeTrigger& t) { t.trg = 5; });  // shares the entry
+    r.place<objSpikeTriggerUp>(100, 500, [](objSpikeTriggerUp& t) {
+      t.trg = 5;
+      t.v = -4;
+    });
+    r.place<objSpikeTriggerDown>(200, 500, [](objSpikeTriggerDown& t) {
+      t.trg = 6;
+      t.h = 2;
+    });
+    r.place<objCherryTrigger>(300, 500, [](objCherryTrigger& t) { t.trg = 5; });
+  };
+  global = Globals{};
+  global.trigger[5] = 1;  // left set by another room: cleared at room start
+  int r = fx::room("rHzBoard", [&](RoomDef& d) {
+    room(d);
+    d.place<objPlayer>(700, 100);
+  });
+  ASSERT_TRUE(fx::start(r));
+  EXPECT_EQ(global.trigger[5], 0);
+  fx::step(2);
+  auto* up = instance_find<objSpikeTriggerUp>(0);
+  auto* down = instance_find<objSpikeTriggerDown>(0);
+  auto* cherry = instance_find<objCherryTrigger>(0);
+  EXPECT_EQ(up->y, 500);
+  auto* kid = first<objPlayer>();
+  kid->x = 400;
+  kid->y = 300;
+  fx::step();  // the touch comes after the traps' step
+  EXPECT_EQ(global.trigger[5], 1);
+  EXPECT_EQ(up->triggered, 0);
+  kid->x = 700;
+  kid->y = 100;
+  fx::step();
+  EXPECT_EQ(up->triggered, 1);
+  EXPECT_EQ(up->y, 496);
+  EXPECT_EQ(cherry->triggered, 1);
+  EXPECT_EQ(cherry->x, 300);
+  EXPECT_EQ(cherry->y, 500);
+  EXPECT_EQ(down->triggered, 0);
+  EXPECT_EQ(down->x, 200);
+  fx::step(3);
+  EXPECT_EQ(global.trigger[5], 1);  // nothing of the visit clears it
+  EXPECT_EQ(up->y, 484);
+}
+
+}  // namespace
