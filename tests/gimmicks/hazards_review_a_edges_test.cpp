@@ -11,8 +11,10 @@
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_jumpspikes.h"
+#include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_thwomp.h"
+#include "gimmicks/hazard_togglespikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objBlock.h"
 #include "hazards_fixture.h"
@@ -33,6 +35,11 @@ void big(RoomDef& r) {
   Placement& p = r.place<T>(352, 256);
   p.xscale = 4;
   p.yscale = 4;
+}
+
+template <class T>
+void at320(RoomDef& r) {
+  r.place<T>(320, 320);
 }
 
 class ReviewKillers : public hz::Test {};
@@ -338,6 +345,85 @@ TEST_F(ReviewTriggers, TouchSetsTheBoardAndTrapsReact) {
   fx::step(3);
   EXPECT_EQ(global.trigger[5], 1);  // nothing of the visit clears it
   EXPECT_EQ(up->y, 484);
+}
+
+class ReviewSelfTesters : public hz::Test {};
+
+// Lasers and switcher spikes test the Kid in their end step, with the state and
+// mask left by the whole step. The Kid hangs still at (kx, ky).
+TEST_F(ReviewSelfTesters, DieOnlyWhileDeadlyAtTheEndOfTheStep) {
+  struct Case {
+    const char* what;
+    std::function<void(RoomDef&)> place;
+    double kx, ky;
+    bool dies;
+  };
+  std::vector<Case> cases = {
+      {"lit beam, just above", at320<objLaserOnH>, 336, 322, false},
+      {"lit beam, top row", at320<objLaserOnH>, 336, 323, true},
+      {"lit beam, bottom row", at320<objLaserOnH>, 336, 352, true},
+      {"lit beam, just below", at320<objLaserOnH>, 336, 353, false},
+      {"dark laser's wider mask", at320<objLaserOffH>, 336, 330, false},
+      {"lit vertical beam, left column", at320<objLaserOnV>, 326, 336, true},
+      {"lit vertical beam, just left", at320<objLaserOnV>, 325, 336, false},
+      {"lit C beam, top row", at320<objCLaserOnH>, 336, 322, true},
+      {"lit C beam, just above", at320<objCLaserOnH>, 336, 321, false},
+      {"lit beam darkened by a switch touched this step",
+       [](RoomDef& r) {
+         at320<objLaserOnH>(r);
+         r.place<objLaserSwitch>(320, 320);
+       },
+       336, 336, false},
+      {"dark laser lit by a switch touched this step",
+       [](RoomDef& r) {
+         at320<objLaserOffH>(r);
+         r.place<objLaserSwitch>(320, 320);
+       },
+       336, 336, true},
+      {"ceiling switch leaves classic lasers lit",
+       [](RoomDef& r) {
+         at320<objLaserOnH>(r);
+         r.place<objCLaserSwitch>(320, 320);
+       },
+       336, 336, true},
+      {"harmless green spike", at320<objGreenSpikeUp>, 336, 340, false},
+      {"deadly orange spike", at320<objOrangeSpikeUp>, 336, 340, true},
+      {"green spike after one switch",
+       [](RoomDef& r) {
+         at320<objGreenSpikeUp>(r);
+         r.place<objSpikeSwitch>(320, 320);
+       },
+       336, 340, true},
+      {"green spike after two switches at once",
+       [](RoomDef& r) {
+         at320<objGreenSpikeUp>(r);
+         r.place<objSpikeSwitch>(320, 320);
+         r.place<objSpikeSwitch>(320, 330);
+       },
+       336, 340, false},
+      {"orange spike after two switches at once",
+       [](RoomDef& r) {
+         at320<objOrangeSpikeUp>(r);
+         r.place<objSpikeSwitch>(320, 320);
+         r.place<objSpikeSwitch>(320, 330);
+       },
+       336, 340, true},
+      {"deadly toggle spike", at320<objToggleSpike_Up>, 336, 340, true},
+      {"harmless toggle spike", at320<objToggleSpike_UpEmpty>, 336, 340, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      c.place(r);
+      r.place<objPlayer>(c.kx, c.ky);
+    });
+    global.gameStarted = 1;
+    // Cancels this step's gravity, so the Kid stays where he is.
+    first<objPlayer>()->vspeed = -0.4;
+    fx::step();
+    EXPECT_EQ(!instance_exists<objPlayer>(), c.dies);
+    fx::reset();
+  }
 }
 
 }  // namespace
