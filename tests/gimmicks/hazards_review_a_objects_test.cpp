@@ -6,10 +6,21 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "hazards_fixture.h"
 
 namespace {
 
 using namespace engine;
+
+// The registry's sprites and depths are filled in when a world starts.
+class HazardObjects : public hz::Test {
+ protected:
+  void SetUp() override {
+    hz::Test::SetUp();
+    hz::start();
+  }
+};
+class HazardSprites : public HazardObjects {};
 
 struct Obj {
   const char* name;
@@ -121,7 +132,7 @@ const std::vector<Obj> kObjects = {
     {"objCLaserSwitch", "", "sprCeilingSwitch", 0, true},
 };
 
-TEST(HazardObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
+TEST_F(HazardObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
   for (const Obj& o : kObjects) {
     SCOPED_TRACE(o.name);
     const ObjectDef* d = object_def_by_name(o.name);
@@ -137,7 +148,7 @@ TEST(HazardObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
 }
 
 // The indices other parts of the game name.
-TEST(HazardObjects, KnownIndices) {
+TEST_F(HazardObjects, KnownIndices) {
   struct Known {
     const char* name;
     int index;
@@ -169,7 +180,7 @@ struct Spr {
   int frames;
 };
 
-TEST(HazardSprites, SizesOriginsAndFrames) {
+TEST_F(HazardSprites, SizesOriginsAndFrames) {
   std::vector<Spr> sprites = {
       {"sprPlayerKiller", 24, 24, 0, 0, 1},    {"sprSpikeUp", 32, 32, 0, 0, 1},
       {"sprSpikeRight", 32, 32, 0, 0, 1},      {"sprSpikeLeft", 32, 32, 0, 0, 1},
@@ -210,6 +221,68 @@ TEST(HazardSprites, SizesOriginsAndFrames) {
     EXPECT_EQ(a->yorig, s.yo);
     EXPECT_EQ(a->frames, s.frames);
   }
+}
+
+// Mask shapes and boxes where the shape is fixed by the sprite itself.
+TEST_F(HazardSprites, MaskShapesAndBoxes) {
+  struct M {
+    const char* name;
+    MaskKind kind;
+    int l, t, r, b;  // the box the shape fills
+  };
+  std::vector<M> masks = {
+      {"sprSpikeUp", MaskKind::SpikeUp, 0, 0, 31, 31},
+      {"sprSpikeRight", MaskKind::SpikeRight, 0, 0, 31, 31},
+      {"sprSpikeLeft", MaskKind::SpikeLeft, 0, 0, 31, 31},
+      {"sprSpikeDown", MaskKind::SpikeDown, 0, 0, 31, 31},
+      {"sprMiniUp", MaskKind::SpikeUp, 0, 0, 15, 15},
+      {"sprMiniRight", MaskKind::SpikeRight, 0, 0, 15, 15},
+      {"sprMiniLeft", MaskKind::SpikeLeft, 0, 0, 15, 15},
+      {"sprMiniDown", MaskKind::SpikeDown, 0, 0, 15, 15},
+      {"sprRedMiniLeft", MaskKind::SpikeLeft, 0, 0, 15, 15},
+      {"sprGrayDown", MaskKind::SpikeDown, 0, 0, 31, 31},
+      {"sprItemRight", MaskKind::SpikeRight, 0, 0, 31, 31},
+      {"sprGreenSpikeLeft", MaskKind::SpikeLeft, 0, 0, 31, 31},
+      {"sprOrangeSpikeRight", MaskKind::SpikeRight, 0, 0, 31, 31},
+      {"sprPlayerKiller", MaskKind::Rect, 0, 0, 23, 23},
+      {"sprKillerBlock", MaskKind::Rect, 0, 0, 31, 31},
+      {"sprThwomp", MaskKind::Rect, 0, 0, 47, 63},
+      {"sprTriggerMask", MaskKind::Rect, 0, 0, 31, 31},
+      {"sprButton", MaskKind::Box, 16, 0, 31, 31},
+      {"sprShootRefresherR", MaskKind::Box, 0, 0, 16, 31},
+      {"sprShootRefresherL", MaskKind::Box, 16, 0, 31, 31},
+      {"sprToggleShootRefresherR", MaskKind::Box, 0, 0, 16, 31},
+      {"sprToggleShootRefresherL", MaskKind::Box, 16, 0, 31, 31},
+      {"sprBoosterBlock", MaskKind::Rect, 0, 0, 31, 15},
+      {"sprLowGravityField", MaskKind::Rect, 0, 0, 31, 31},
+      {"sprMagnetField", MaskKind::Rect, 0, 0, 63, 47},
+      {"sprWater2", MaskKind::Rect, 0, 0, 31, 31},
+      {"sprLaserOffH", MaskKind::Box, 0, 8, 31, 23},
+      {"sprLaserOnH", MaskKind::Box, 0, 11, 31, 20},
+      {"sprLaserOffV", MaskKind::Box, 8, 0, 23, 31},
+      {"sprLaserOnV", MaskKind::Box, 11, 0, 20, 31},
+      {"sprCLaserOffH", MaskKind::Box, 0, 13, 31, 19},
+      {"sprCLaserOnH", MaskKind::Box, 0, 10, 31, 21},
+      {"sprCLaserOffV", MaskKind::Box, 13, 0, 19, 31},
+      {"sprCLaserOnV", MaskKind::Box, 10, 0, 21, 31},
+      {"sprSwitch", MaskKind::Box, 2, 2, 29, 29},
+      {"sprCeilingSwitch", MaskKind::Box, 5, 5, 26, 26},
+  };
+  for (const M& m : masks) {
+    SCOPED_TRACE(m.name);
+    const SpriteAsset* a = sprite_asset(asset_get_index(m.name));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->mask, m.kind);
+    EXPECT_EQ(a->bbox_left, m.l);
+    EXPECT_EQ(a->bbox_top, m.t);
+    EXPECT_EQ(a->bbox_right, m.r);
+    EXPECT_EQ(a->bbox_bottom, m.b);
+  }
+  // The cherry: one pixel mask per frame, from its image.
+  const SpriteAsset* cherry = sprite_asset(asset_get_index("sprCherry"));
+  ASSERT_NE(cherry, nullptr);
+  EXPECT_EQ(cherry->mask, MaskKind::Precise);
+  EXPECT_TRUE(cherry->separate_masks);
 }
 
 }  // namespace
