@@ -295,6 +295,46 @@ TEST_F(ReviewTouch, JumpsInWater) {
   }
 }
 
+// The Kid's bullet refreshes through the shoot refreshers it reaches, from
+// either side, once per refresher; it flies on.
+TEST_F(ReviewTouch, BulletsReachShootRefreshers) {
+  struct Case {
+    const char* what;
+    bool left_sprite;
+    double from_x, hspeed;
+  };
+  std::vector<Case> cases = {
+      {"right-facing, from the left", false, 240, 16},
+      {"right-facing, from the right", false, 380, -16},
+      {"left-facing, from the left", true, 240, 16},
+      {"left-facing, from the right", true, 380, -16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      r.place<objPlayer>(100, 100);
+      if (c.left_sprite)
+        r.place<objShootRefresherL>(300, 300);
+      else
+        r.place<objShootRefresherR>(300, 300);
+    });
+    auto* kid = first<objPlayer>();
+    auto* ref = instance_find<objShootRefresher>(0);
+    kid->djump = 0;
+    auto* b = hz::make<objBullet>(c.from_x, 316);
+    b->hspeed = c.hspeed;
+    fx::step(8);
+    EXPECT_EQ(kid->djump, 1);
+    EXPECT_EQ(ref->image_index, 1);
+    EXPECT_TRUE(instance_exists<objBullet>());
+    kid->djump = 0;
+    hz::make<objBullet>(c.from_x, 316)->hspeed = c.hspeed;
+    fx::step(8);
+    EXPECT_EQ(kid->djump, 0);
+    fx::reset();
+  }
+}
+
 class ReviewTriggers : public hz::Test {};
 
 // Through the engine: a touch sets the entry, traps of that entry fire at their
