@@ -387,6 +387,43 @@ TEST_F(ReviewTriggers, TouchSetsTheBoardAndTrapsReact) {
   EXPECT_EQ(up->y, 484);
 }
 
+// Only the castle's two rooms let a touch trigger sound and show itself thrown,
+// and only while its entry is still clear.
+TEST_F(ReviewTriggers, LeversSoundOnceInTheCastleOnly) {
+  struct Case {
+    const char* room;
+    bool castle;
+  };
+  for (Case c : std::vector<Case>{{"DAVOKRed4", true}, {"DAVOKStartRed", true}, {"DAVOKRed3", false}, {"rHzTest", false}}) {
+    SCOPED_TRACE(c.room);
+    hz::start(
+        [](RoomDef& r) {
+          for (double x : {384.0, 600.0})
+            r.place<objFreeTrigger>(x, 288, [](objFreeTrigger& t) {
+              t.trg = 3;
+              t.snd = sndSpikeSwitch;
+            });
+          r.place<objPlayer>(400, 300);
+        },
+        c.room);
+    auto* a = instance_find<objFreeTrigger>(0);
+    auto* b = instance_find<objFreeTrigger>(1);
+    auto* kid = first<objPlayer>();
+    kid->vspeed = -0.4;
+    fx::step();
+    EXPECT_EQ(global.trigger[3], 1);
+    EXPECT_EQ(a->image_index, c.castle ? 1 : 0);
+    EXPECT_EQ(audio_is_playing(sndSpikeSwitch), c.castle);
+    audio_stop_all();
+    kid->x = 616;
+    kid->vspeed = -0.4;
+    fx::step();
+    EXPECT_EQ(b->image_index, 0);
+    EXPECT_FALSE(audio_is_playing(sndSpikeSwitch));
+    fx::reset();
+  }
+}
+
 class ReviewSelfTesters : public hz::Test {};
 
 // Lasers and switcher spikes test the Kid in their end step, with the state and
