@@ -1,5 +1,6 @@
 // Edge cases of the killers, traps, thwomp and the touch objects, run through the
 // engine's own steps and collision events.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -420,6 +421,53 @@ TEST_F(ReviewTriggers, LeversSoundOnceInTheCastleOnly) {
     fx::step();
     EXPECT_EQ(b->image_index, 0);
     EXPECT_FALSE(audio_is_playing(sndSpikeSwitch));
+    fx::reset();
+  }
+}
+
+class ReviewCherryCircle : public hz::Test {};
+
+// Where the room start leaves cherries 0 and 1 (the ring is placed once at the
+// placed `t`, which then moves on by `dt`). Centre 400,300, radius 80.
+TEST_F(ReviewCherryCircle, EachMotionPlacesTheRing) {
+  const double s3 = 80 * std::sqrt(3) / 2, s2 = 80 * std::sqrt(2) / 2;
+  struct Case {
+    const char* what;
+    double motion, numCherries, t;
+    double x0, y0, x1, y1;
+  };
+  std::vector<Case> cases = {
+      {"plain ring", 1, 3, 0, 480, 300, 360, 300 - s3},
+      {"unknown motion is plain", 7, 3, 0, 480, 300, 360, 300 - s3},
+      {"half a turn ahead, two cherries", 1, 2, 0.5, 320, 300, 480, 300},
+      {"pulse at full radius", 2, 2, 0.125, 400 + s2, 300 - s2, 400 - s2, 300 + s2},
+      {"pulse through the centre", 2, 2, 0.25, 400, 300, 400, 300},
+      {"pulse on the other side", 2, 2, 0.375, 400 + s2, 300 + s2, 400 - s2, 300 - s2},
+      {"swing, a full turn either way", 3, 2, 0.25, 480, 300, 480, 300},
+      {"swing, half a turn", 3, 2, 1.0 / 12, 320, 300, 320, 300},
+      {"wobble", 4, 3, 1.0 / 12, 440, 300 - s3, 320, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      r.place<objCherryCircle>(400, 300, [&](objCherryCircle& cc) {
+        cc.motion = c.motion;
+        cc.numCherries = c.numCherries;
+        cc.t = c.t;
+      });
+    });
+    auto* cc = first<objCherryCircle>();
+    ASSERT_EQ(cc->cherries.size(), static_cast<size_t>(c.numCherries));
+    EXPECT_NEAR(cc->t, c.t + 0.005, 1e-12);
+    Instance* a = find_instance(cc->cherries[0]);
+    Instance* b = find_instance(cc->cherries[1]);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->x, c.x0, 1e-6);
+    EXPECT_NEAR(a->y, c.y0, 1e-6);
+    EXPECT_NEAR(b->x, c.x1, 1e-6);
+    EXPECT_NEAR(b->y, c.y1, 1e-6);
+    EXPECT_EQ(a->depth, -5);
+    EXPECT_EQ(a->sprite_index, sprCherry);
     fx::reset();
   }
 }
