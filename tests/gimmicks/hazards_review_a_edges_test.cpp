@@ -20,6 +20,7 @@
 #include "gimmicks/objBlock.h"
 #include "hazards_fixture.h"
 #include "player/objPlayer.h"
+#include "player/player.h"
 
 namespace {
 
@@ -332,6 +333,58 @@ TEST_F(ReviewTouch, BulletsReachShootRefreshers) {
     hz::make<objBullet>(c.from_x, 316)->hspeed = c.hspeed;
     fx::step(8);
     EXPECT_EQ(kid->djump, 0);
+    fx::reset();
+  }
+}
+
+// The star stage's swap slides a Kid who grows back inside a wall towards its
+// own line, a pixel at a time; elsewhere he stays where he is.
+TEST_F(ReviewTouch, SmallKidSwapSlidesOutOfWalls) {
+  struct Case {
+    const char* what;
+    bool star_room;
+    double swap_x, kid_x, want_x;
+  };
+  std::vector<Case> cases = {
+      {"5 pixels deep, swap to the right", true, 150, 132, 137},
+      {"reaches the swap's line still inside", true, 134, 132, 134},
+      {"10 pixels into a wall on the right, swap to the left", true, 60, 104, 94},
+      {"not in a wall", true, 150, 200, 200},
+      {"another room", false, 150, 132, 132},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    global = Globals{};
+    if (c.star_room) {
+      ASSERT_TRUE(fx::start(rStarLevel1));
+    } else {
+      hz::start();
+    }
+    hz::make<objBlock>(100, 300);
+    global.dotkid = 1;
+    auto* kid = hz::make<objPlayer>(c.kid_x, 316);
+    scrSetPlayerMask(*kid);
+    auto* swap = hz::make<objDotkidSwap>(c.swap_x, 316);
+    swap->col_objPlayer(*kid);
+    EXPECT_EQ(global.dotkid, 0);
+    EXPECT_EQ(kid->x, c.want_x);
+    EXPECT_TRUE(swap->destroyed());
+    fx::reset();
+  }
+}
+
+// A flip moves the Kid 4 pixels towards the new floor, unless he is small.
+TEST_F(ReviewTouch, GravityFlipShiftsOnlyTheBigKid) {
+  for (double dot : {0.0, 1.0}) {
+    SCOPED_TRACE(dot);
+    hz::start();
+    global.dotkid = dot;
+    auto* kid = hz::make<objPlayer>(400, 300);
+    scrSetPlayerMask(*kid);
+    hz::make<objGravityUp>(0, 0)->col_objPlayer(*kid);
+    EXPECT_EQ(global.grav, -1);
+    EXPECT_EQ(kid->y, dot > 0.5 ? 300 : 296);
+    EXPECT_EQ(kid->mask_index, dot > 0.5 ? sprPlayerMaskDot : sprPlayerMaskFlip);
     fx::reset();
   }
 }
