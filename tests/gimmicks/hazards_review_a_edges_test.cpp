@@ -101,35 +101,68 @@ TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
   }
 }
 
-// A trap spike collides exactly like the ordinary spike of its direction.
-TEST_F(ReviewKillers, TrapSpikesCollideLikeTheirSpikes) {
+template <class T>
+Instance* make320() {
+  return hz::make<T>(320, 320);
+}
+
+// Every other killer with a spike or cherry look collides exactly like the
+// template of that look, pixel for pixel (cherries on both frames).
+TEST_F(ReviewKillers, KillersCollideLikeTheirTemplates) {
   struct Case {
     const char* name;
-    std::function<Instance*()> trap, spike;
+    Instance* (*kind)();
+    Instance* (*templ)();
   };
   std::vector<Case> cases = {
-      {"up", [] { return hz::make<objSpikeTriggerUp>(320, 320); }, [] { return hz::make<objSpikeUp>(320, 320); }},
-      {"right", [] { return hz::make<objSpikeTriggerRight>(320, 320); },
-       [] { return hz::make<objSpikeRight>(320, 320); }},
-      {"left", [] { return hz::make<objSpikeTriggerLeft>(320, 320); },
-       [] { return hz::make<objSpikeLeft>(320, 320); }},
-      {"down", [] { return hz::make<objSpikeTriggerDown>(320, 320); },
-       [] { return hz::make<objSpikeDown>(320, 320); }},
+      {"trap up", make320<objSpikeTriggerUp>, make320<objSpikeUp>},
+      {"trap right", make320<objSpikeTriggerRight>, make320<objSpikeRight>},
+      {"trap left", make320<objSpikeTriggerLeft>, make320<objSpikeLeft>},
+      {"trap down", make320<objSpikeTriggerDown>, make320<objSpikeDown>},
+      {"jump spike up out", make320<objJumpSpike_UpOut>, make320<objSpikeUp>},
+      {"jump spike up in", make320<objJumpSpike_UpIn>, make320<objSpikeUp>},
+      {"jump spike right out", make320<objJumpSpike_RightOut>, make320<objSpikeRight>},
+      {"jump spike right in", make320<objJumpSpike_RightIn>, make320<objSpikeRight>},
+      {"jump spike left out", make320<objJumpSpike_LeftOut>, make320<objSpikeLeft>},
+      {"jump spike left in", make320<objJumpSpike_LeftIn>, make320<objSpikeLeft>},
+      {"jump spike down out", make320<objJumpSpikeDownOut>, make320<objSpikeDown>},
+      {"jump spike down in", make320<objJumpSpike_DownIn>, make320<objSpikeDown>},
+      {"trap cherry", make320<objCherryTrigger>, make320<objCherry>},
+      {"cherry that outlives the room", make320<objCherryNotDestroyOutsideRoom>, make320<objCherry>},
+      {"bouncing cherry", make320<objCherryBounce>, make320<objCherry>},
+  };
+  auto grid = [](Instance* k) {
+    std::vector<bool> g;
+    for (int frame = 0; frame < 2; ++frame) {
+      k->image_index = frame;
+      for (int y = 300; y < 356; ++y)
+        for (int x = 300; x < 356; ++x) g.push_back(collision_point(x, y, k->id, true, false) != nullptr);
+    }
+    return g;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     hz::start();
-    Instance* trap = c.trap();
-    std::vector<bool> want, got;
-    for (int y = 318; y < 354; ++y)
-      for (int x = 318; x < 354; ++x) got.push_back(collision_point(x, y, trap->id, true, false) != nullptr);
-    trap->instance_destroy();
-    Instance* spike = c.spike();
-    for (int y = 318; y < 354; ++y)
-      for (int x = 318; x < 354; ++x) want.push_back(collision_point(x, y, spike->id, true, false) != nullptr);
+    Instance* k = c.kind();
+    EXPECT_TRUE(k->is<objPlayerKiller>());
+    std::vector<bool> got = grid(k);
+    k->instance_destroy();
+    Instance* t = c.templ();
+    std::vector<bool> want = grid(t);
     EXPECT_EQ(got, want);
     fx::reset();
   }
+}
+
+// Killers without a sprite have no mask and meet nothing.
+TEST_F(ReviewKillers, SpritelessMembersAreHarmless) {
+  hz::start();
+  auto* kid = hz::make<objPlayer>(330, 330);
+  hz::make<objKillerTrigger>(320, 320);
+  hz::make<objJumpSpike>(330, 330);
+  hz::make<objPlayerKiller>(600, 600)->sprite_index = -1;
+  EXPECT_FALSE(place_meeting(*kid, kid->x, kid->y, objPlayerKiller::kIndex));
+  EXPECT_FALSE(place_meeting(*kid, 610, 610, objPlayerKiller::kIndex));
 }
 
 class ReviewThwomp : public hz::Test {};
