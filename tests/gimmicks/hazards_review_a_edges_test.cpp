@@ -422,6 +422,42 @@ TEST_F(ReviewTouch, GravityFlipShiftsOnlyTheBigKid) {
   }
 }
 
+// Flip-on-jump: the room's marker turns the jump on the ground into a flip;
+// every jump the scripts start, and only those, slides the jump spikes.
+TEST_F(ReviewTouch, FlipOnJumpAndJumpSpikes) {
+  struct Case {
+    const char* what;
+    bool marker, on_floor;
+    double wantGrav;
+    bool spikeMoves;
+  };
+  std::vector<Case> cases = {
+      {"marker, on the floor", true, true, -1, true},
+      {"marker, in the air", true, false, 1, false},
+      {"no marker, on the floor", false, true, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      for (int i = 0; i < 25; ++i) r.place<objBlock>(i * 32, 352);
+      r.place<objPlayer>(200, c.on_floor ? 343 : 200);
+      r.place<objJumpSpike_UpIn>(600, 320);
+      if (c.marker) r.place<objRoomStartVPlayer>(0, 0);
+    });
+    EXPECT_EQ(global.playerV, c.marker ? 1 : 0);
+    auto* spike = first<objJumpSpike_UpIn>();
+    keyboard_key_press(global.jumpButton[0]);
+    fx::step();
+    keyboard_key_release(global.jumpButton[0]);
+    EXPECT_EQ(global.grav, c.wantGrav);
+    EXPECT_EQ(spike->y, c.spikeMoves ? 314 : 320);
+    if (c.marker && c.on_floor) {
+      EXPECT_LT(first<objPlayer>()->vspeed, -8.5);  // launched towards the new floor
+    }
+    fx::reset();
+  }
+}
+
 class ReviewTriggers : public hz::Test {};
 
 // Through the engine: a touch sets the entry, traps of that entry fire at their
