@@ -200,6 +200,59 @@ TEST_F(ReviewThwomp, WatchAndDropBoundaries) {
   }
 }
 
+// Falling, landing, resting 50 steps, rising at 3 a step back to exactly its
+// start; with the Kid still below, it drops again before reaching the top.
+TEST_F(ReviewThwomp, CycleAndDropAgainWhileRising) {
+  for (bool kid_stays : {false, true}) {
+    SCOPED_TRACE(kid_stays ? "Kid stays below" : "Kid leaves");
+    hz::start([](RoomDef& r) {
+      for (int i = 0; i < 25; ++i) r.place<objBlock>(i * 32, 352);
+      r.place<objThwomp>(176, 188);
+      r.place<objPlayer>(200, 343);
+    });
+    global.noDeath = 1;
+    auto* t = first<objThwomp>();
+    auto* kid = first<objPlayer>();
+    fx::step();
+    ASSERT_EQ(t->idle, 0);
+    int fall = 0;
+    while (t->gravity > 0 && fall < 100) {
+      fx::step();
+      ++fall;
+    }
+    EXPECT_EQ(t->bbox_bottom(), 351);  // in contact with the floor
+    EXPECT_EQ(t->vspeed, 0);
+    EXPECT_EQ(t->alarm[0], 50);
+    double landed = t->y;
+    if (!kid_stays) kid->x = 600;
+    fx::step(49);
+    EXPECT_EQ(t->y, landed);
+    EXPECT_EQ(t->idle, 0);
+    fx::step();
+    EXPECT_EQ(t->idle, 1);
+    EXPECT_EQ(t->vspeed, -3);
+    double lowest = t->y;
+    bool dropped = false, overshot = false;
+    for (int i = 0; i < 60 && !dropped; ++i) {
+      fx::step();
+      if (t->idle < 0.5) dropped = true;
+      if (t->y < 188) overshot = true;
+      lowest = engine::min(lowest, t->y);
+    }
+    if (kid_stays) {
+      EXPECT_TRUE(dropped);
+      EXPECT_GT(lowest, 188);
+    } else {
+      EXPECT_FALSE(dropped);
+      EXPECT_TRUE(overshot);
+      EXPECT_GT(lowest, 188 - 3);
+      EXPECT_EQ(t->y, 188);
+      EXPECT_EQ(t->vspeed, 0);
+    }
+    fx::reset();
+  }
+}
+
 class ReviewTouch : public hz::Test {};
 
 // Each touch object put on a Kid in mid-air (at 400,300, standing still) for one
