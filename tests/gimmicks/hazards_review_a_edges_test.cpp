@@ -44,6 +44,11 @@ void at320(RoomDef& r) {
   r.place<T>(320, 320);
 }
 
+template <class T>
+Instance* make320() {
+  return hz::make<T>(320, 320);
+}
+
 class ReviewKillers : public hz::Test {};
 
 // The castle stage's rooms restyle spikes at creation; creation code runs after
@@ -79,6 +84,35 @@ TEST_F(ReviewKillers, ThemeSpritesByRoom) {
   }
 }
 
+// The item room gives every plain spike its item look, but of the jump spikes
+// only the two pointing up.
+TEST_F(ReviewKillers, ItemAndGrayRoomsOfTheTable) {
+  struct Case {
+    const char* room;
+    Instance* (*make)();
+    int want;
+  };
+  std::vector<Case> cases = {
+      {"DAVOKItem", make320<objSpikeUp>, sprItemUp},
+      {"DAVOKItem", make320<objMiniDown>, sprItemMiniDown},
+      {"DAVOKItem", make320<objSpikeRight>, sprItemRight},
+      {"DAVOKItem", make320<objJumpSpike_UpOut>, sprItemUp},
+      {"DAVOKItem", make320<objJumpSpike_UpIn>, sprItemUp},
+      {"DAVOKItem", make320<objJumpSpike_RightIn>, sprSpikeRight},
+      {"DAVOKItem", make320<objJumpSpike_DownIn>, sprSpikeDown},
+      {"DAVOKGray1", make320<objSpikeUp>, sprGrayUp},
+      {"DAVOKGray1", make320<objMiniLeft>, sprGrayMiniLeft},
+      {"DAVOKGray1", make320<objJumpSpike_UpIn>, sprSpikeUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    global = Globals{};
+    ASSERT_TRUE(fx::start(room_get_index(c.room)));
+    EXPECT_EQ(c.make()->sprite_index, c.want);
+    fx::reset();
+  }
+}
+
 // The cherry's two frames carry their own stalk: pixels that only one frame has.
 TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
   struct Case {
@@ -99,11 +133,6 @@ TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
     // Origin 10,12: image pixel (i, j) is room pixel (310 + i, 308 + j).
     EXPECT_EQ(collision_point(310 + k.px, 308 + k.py, objPlayerKiller::kIndex, true, false) != nullptr, k.hit);
   }
-}
-
-template <class T>
-Instance* make320() {
-  return hz::make<T>(320, 320);
 }
 
 // Every other killer with a spike or cherry look collides exactly like the
