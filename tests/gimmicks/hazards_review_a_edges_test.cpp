@@ -540,6 +540,69 @@ TEST_F(ReviewTouch, FlipOnJumpAndJumpSpikes) {
   }
 }
 
+// Only a jump the Kid really starts slides the jump spikes; the slide then
+// clamps exactly at both ends of its range.
+TEST_F(ReviewTouch, JumpSpikesFollowRealJumpsOnly) {
+  struct Case {
+    const char* what;
+    bool on_floor;
+    double numJumps, djump;
+    bool moves;
+  };
+  std::vector<Case> cases = {
+      {"ground jump", true, 2, 1, true},
+      {"air jump", false, 2, 1, true},
+      {"air jump spent", false, 2, 0, false},
+      {"single jump in the air", false, 1, 1, false},
+      {"third jump's half", false, 3, 0.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&](RoomDef& r) {
+      for (int i = 0; i < 25; ++i) r.place<objBlock>(i * 32, 352);
+      r.place<objPlayer>(200, c.on_floor ? 343 : 200);
+      r.place<objJumpSpike_RightIn>(600, 100);
+    });
+    auto* kid = first<objPlayer>();
+    kid->numJumps = c.numJumps;
+    kid->djump = c.djump;
+    auto* spike = first<objJumpSpike_RightIn>();
+    hz::tap(global.jumpButton[0]);
+    EXPECT_EQ(spike->x, c.moves ? 606 : 600);
+    fx::reset();
+  }
+}
+
+TEST_F(ReviewTouch, JumpSpikeSlidesClampAtBothEnds) {
+  struct Case {
+    const char* what;
+    std::vector<int> jump_before;  // steps (from 1) before which a jump starts
+    int steps;
+    std::vector<double> counts;  // count after each step
+  };
+  std::vector<Case> cases = {
+      {"out and rest", {1}, 7, {6, 12, 18, 24, 30, 32, 32}},
+      {"turned back near the end", {1, 6}, 8, {6, 12, 18, 24, 30, 24, 18, 12}},
+      {"back from rest at 32", {1, 7}, 12, {6, 12, 18, 24, 30, 32, 26, 20, 14, 8, 2, 0}},
+      {"third jump in a slide back", {1, 7, 9}, 11, {6, 12, 18, 24, 30, 32, 26, 20, 26, 32, 32}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start();
+    auto* s = hz::make<objJumpSpike_UpIn>(64, 320);
+    std::vector<double> got;
+    for (int i = 1; i <= c.steps; ++i) {
+      for (int j : c.jump_before)
+        if (j == i) s->event_user(0);
+      fx::step();
+      got.push_back(s->count);
+      EXPECT_EQ(s->y, 320 - s->count);
+    }
+    EXPECT_EQ(got, c.counts);
+    fx::reset();
+  }
+}
+
 class ReviewTriggers : public hz::Test {};
 
 // Through the engine: a touch sets the entry, traps of that entry fire at their
