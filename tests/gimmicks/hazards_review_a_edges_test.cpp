@@ -49,11 +49,11 @@ Instance* make320() {
   return hz::make<T>(320, 320);
 }
 
-class ReviewKillers : public hz::Test {};
+class ReviewAKillers : public hz::Test {};
 
 // The castle stage's rooms restyle spikes at creation; creation code runs after
 // and wins; elsewhere the object's own sprite stays.
-TEST_F(ReviewKillers, ThemeSpritesByRoom) {
+TEST_F(ReviewAKillers, ThemeSpritesByRoom) {
   struct Case {
     const char* room;
     std::function<void(RoomDef&)> place;
@@ -86,7 +86,7 @@ TEST_F(ReviewKillers, ThemeSpritesByRoom) {
 
 // The item room gives every plain spike its item look, but of the jump spikes
 // only the two pointing up.
-TEST_F(ReviewKillers, ItemAndGrayRoomsOfTheTable) {
+TEST_F(ReviewAKillers, ItemAndGrayRoomsOfTheTable) {
   struct Case {
     const char* room;
     Instance* (*make)();
@@ -114,7 +114,7 @@ TEST_F(ReviewKillers, ItemAndGrayRoomsOfTheTable) {
 }
 
 // The cherry's two frames carry their own stalk: pixels that only one frame has.
-TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
+TEST_F(ReviewAKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
   struct Case {
     int frame;
     int px, py;  // image pixel
@@ -137,7 +137,7 @@ TEST_F(ReviewKillers, CherryKillsThroughTheMaskOfItsCurrentFrame) {
 
 // Every other killer with a spike or cherry look collides exactly like the
 // template of that look, pixel for pixel (cherries on both frames).
-TEST_F(ReviewKillers, KillersCollideLikeTheirTemplates) {
+TEST_F(ReviewAKillers, KillersCollideLikeTheirTemplates) {
   struct Case {
     const char* name;
     Instance* (*kind)();
@@ -184,7 +184,7 @@ TEST_F(ReviewKillers, KillersCollideLikeTheirTemplates) {
 }
 
 // Killers without a sprite have no mask and meet nothing.
-TEST_F(ReviewKillers, SpritelessMembersAreHarmless) {
+TEST_F(ReviewAKillers, SpritelessMembersAreHarmless) {
   hz::start();
   auto* kid = hz::make<objPlayer>(330, 330);
   hz::make<objKillerTrigger>(320, 320);
@@ -194,11 +194,11 @@ TEST_F(ReviewKillers, SpritelessMembersAreHarmless) {
   EXPECT_FALSE(place_meeting(*kid, 610, 610, objPlayerKiller::kIndex));
 }
 
-class ReviewThwomp : public hz::Test {};
+class ReviewAThwomp : public hz::Test {};
 
 // Watching: the Kid's x strictly inside (x - 48, x + 96). Dropping: x within the
 // 48-pixel width, edges included, below the bottom edge and on the same screen row.
-TEST_F(ReviewThwomp, WatchAndDropBoundaries) {
+TEST_F(ReviewAThwomp, WatchAndDropBoundaries) {
   struct Case {
     double tx, ty, kx, ky;
     double frame;
@@ -231,7 +231,7 @@ TEST_F(ReviewThwomp, WatchAndDropBoundaries) {
 
 // Falling, landing, resting 50 steps, rising at 3 a step back to exactly its
 // start; with the Kid still below, it drops again before reaching the top.
-TEST_F(ReviewThwomp, CycleAndDropAgainWhileRising) {
+TEST_F(ReviewAThwomp, CycleAndDropAgainWhileRising) {
   for (bool kid_stays : {false, true}) {
     SCOPED_TRACE(kid_stays ? "Kid stays below" : "Kid leaves");
     hz::start([](RoomDef& r) {
@@ -282,11 +282,11 @@ TEST_F(ReviewThwomp, CycleAndDropAgainWhileRising) {
   }
 }
 
-class ReviewTouch : public hz::Test {};
+class ReviewATouch : public hz::Test {};
 
 // Each touch object put on a Kid in mid-air (at 400,300, standing still) for one
 // step of the engine: what it leaves on him.
-TEST_F(ReviewTouch, EachObjectChangesTheKidAsItShould) {
+TEST_F(ReviewATouch, EachObjectChangesTheKidAsItShould) {
   struct Want {
     double numJumps, djump, vspeed, gravity, grav;
   };
@@ -341,7 +341,7 @@ TEST_F(ReviewTouch, EachObjectChangesTheKidAsItShould) {
 }
 
 // Under flipped gravity the fields and the booster turn with it.
-TEST_F(ReviewTouch, FlippedGravity) {
+TEST_F(ReviewATouch, FlippedGravity) {
   struct Case {
     const char* what;
     std::function<void(RoomDef&)> place;
@@ -375,7 +375,7 @@ TEST_F(ReviewTouch, FlippedGravity) {
 }
 
 // Jumping inside each water: which jump he gets and what is left of his air jump.
-TEST_F(ReviewTouch, JumpsInWater) {
+TEST_F(ReviewATouch, JumpsInWater) {
   struct Case {
     const char* what;
     std::function<void(RoomDef&)> place;
@@ -414,7 +414,7 @@ TEST_F(ReviewTouch, JumpsInWater) {
 
 // The Kid's bullet refreshes through the shoot refreshers it reaches, from
 // either side, once per refresher; it flies on.
-TEST_F(ReviewTouch, BulletsReachShootRefreshers) {
+TEST_F(ReviewATouch, BulletsReachShootRefreshers) {
   struct Case {
     const char* what;
     bool left_sprite;
@@ -454,7 +454,7 @@ TEST_F(ReviewTouch, BulletsReachShootRefreshers) {
 
 // The star stage's swap slides a Kid who grows back inside a wall towards its
 // own line, a pixel at a time; elsewhere he stays where he is.
-TEST_F(ReviewTouch, SmallKidSwapSlidesOutOfWalls) {
+TEST_F(ReviewATouch, SmallKidSwapSlidesOutOfWalls) {
   struct Case {
     const char* what;
     bool star_room;
@@ -489,7 +489,7 @@ TEST_F(ReviewTouch, SmallKidSwapSlidesOutOfWalls) {
 }
 
 // A flip moves the Kid 4 pixels towards the new floor, unless he is small.
-TEST_F(ReviewTouch, GravityFlipShiftsOnlyTheBigKid) {
+TEST_F(ReviewATouch, GravityFlipShiftsOnlyTheBigKid) {
   for (double dot : {0.0, 1.0}) {
     SCOPED_TRACE(dot);
     hz::start();
@@ -506,7 +506,7 @@ TEST_F(ReviewTouch, GravityFlipShiftsOnlyTheBigKid) {
 
 // Flip-on-jump: the room's marker turns the jump on the ground into a flip;
 // every jump the scripts start, and only those, slides the jump spikes.
-TEST_F(ReviewTouch, FlipOnJumpAndJumpSpikes) {
+TEST_F(ReviewATouch, FlipOnJumpAndJumpSpikes) {
   struct Case {
     const char* what;
     bool marker, on_floor;
@@ -542,7 +542,7 @@ TEST_F(ReviewTouch, FlipOnJumpAndJumpSpikes) {
 
 // Only a jump the Kid really starts slides the jump spikes; the slide then
 // clamps exactly at both ends of its range.
-TEST_F(ReviewTouch, JumpSpikesFollowRealJumpsOnly) {
+TEST_F(ReviewATouch, JumpSpikesFollowRealJumpsOnly) {
   struct Case {
     const char* what;
     bool on_floor;
@@ -573,7 +573,7 @@ TEST_F(ReviewTouch, JumpSpikesFollowRealJumpsOnly) {
   }
 }
 
-TEST_F(ReviewTouch, JumpSpikeSlidesClampAtBothEnds) {
+TEST_F(ReviewATouch, JumpSpikeSlidesClampAtBothEnds) {
   struct Case {
     const char* what;
     std::vector<int> jump_before;  // steps (from 1) before which a jump starts
@@ -603,11 +603,11 @@ TEST_F(ReviewTouch, JumpSpikeSlidesClampAtBothEnds) {
   }
 }
 
-class ReviewTriggers : public hz::Test {};
+class ReviewATriggers : public hz::Test {};
 
 // Through the engine: a touch sets the entry, traps of that entry fire at their
 // next step, others wait; the room start of a new visit clears it again.
-TEST_F(ReviewTriggers, TouchSetsTheBoardAndTrapsReact) {
+TEST_F(ReviewATriggers, TouchSetsTheBoardAndTrapsReact) {
   auto room = [](RoomDef& r) {
     r.place<objFreeTrigger>(384, 288, [](objFreeTrigger& t) { t.trg = 5; });
     r.place<objFreeTrigger>(0, 0, [](objFreeTrigger& t) { t.trg = 5; });  // shares the entry
@@ -657,7 +657,7 @@ TEST_F(ReviewTriggers, TouchSetsTheBoardAndTrapsReact) {
 
 // Only the castle's two rooms let a touch trigger sound and show itself thrown,
 // and only while its entry is still clear.
-TEST_F(ReviewTriggers, LeversSoundOnceInTheCastleOnly) {
+TEST_F(ReviewATriggers, LeversSoundOnceInTheCastleOnly) {
   struct Case {
     const char* room;
     bool castle;
@@ -692,11 +692,11 @@ TEST_F(ReviewTriggers, LeversSoundOnceInTheCastleOnly) {
   }
 }
 
-class ReviewCherryCircle : public hz::Test {};
+class ReviewACherryCircle : public hz::Test {};
 
 // Where the room start leaves cherries 0 and 1 (the ring is placed once at the
 // placed `t`, which then moves on by `dt`). Centre 400,300, radius 80.
-TEST_F(ReviewCherryCircle, EachMotionPlacesTheRing) {
+TEST_F(ReviewACherryCircle, EachMotionPlacesTheRing) {
   const double s3 = 80 * std::sqrt(3) / 2, s2 = 80 * std::sqrt(2) / 2;
   struct Case {
     const char* what;
@@ -739,11 +739,11 @@ TEST_F(ReviewCherryCircle, EachMotionPlacesTheRing) {
   }
 }
 
-class ReviewSelfTesters : public hz::Test {};
+class ReviewASelfTesters : public hz::Test {};
 
 // Lasers and switcher spikes test the Kid in their end step, with the state and
 // mask left by the whole step. The Kid hangs still at (kx, ky).
-TEST_F(ReviewSelfTesters, DieOnlyWhileDeadlyAtTheEndOfTheStep) {
+TEST_F(ReviewASelfTesters, DieOnlyWhileDeadlyAtTheEndOfTheStep) {
   struct Case {
     const char* what;
     std::function<void(RoomDef&)> place;

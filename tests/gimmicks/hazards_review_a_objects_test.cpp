@@ -13,14 +13,14 @@ namespace {
 using namespace engine;
 
 // The registry's sprites and depths are filled in when a world starts.
-class HazardObjects : public hz::Test {
+class ReviewAObjects : public hz::Test {
  protected:
   void SetUp() override {
     hz::Test::SetUp();
     hz::start();
   }
 };
-class HazardSprites : public HazardObjects {};
+class ReviewASprites : public ReviewAObjects {};
 
 struct Obj {
   const char* name;
@@ -132,7 +132,7 @@ const std::vector<Obj> kObjects = {
     {"objCLaserSwitch", "", "sprCeilingSwitch", 0, true},
 };
 
-TEST_F(HazardObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
+TEST_F(ReviewAObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
   for (const Obj& o : kObjects) {
     SCOPED_TRACE(o.name);
     const ObjectDef* d = object_def_by_name(o.name);
@@ -148,7 +148,7 @@ TEST_F(HazardObjects, RegisteredWithTheirParentSpriteDepthAndLook) {
 }
 
 // The indices other parts of the game name.
-TEST_F(HazardObjects, KnownIndices) {
+TEST_F(ReviewAObjects, KnownIndices) {
   struct Known {
     const char* name;
     int index;
@@ -180,7 +180,7 @@ struct Spr {
   int frames;
 };
 
-TEST_F(HazardSprites, SizesOriginsAndFrames) {
+TEST_F(ReviewASprites, SizesOriginsAndFrames) {
   std::vector<Spr> sprites = {
       {"sprPlayerKiller", 24, 24, 0, 0, 1},    {"sprSpikeUp", 32, 32, 0, 0, 1},
       {"sprSpikeRight", 32, 32, 0, 0, 1},      {"sprSpikeLeft", 32, 32, 0, 0, 1},
@@ -224,7 +224,7 @@ TEST_F(HazardSprites, SizesOriginsAndFrames) {
 }
 
 // Mask shapes and boxes where the shape is fixed by the sprite itself.
-TEST_F(HazardSprites, MaskShapesAndBoxes) {
+TEST_F(ReviewASprites, MaskShapesAndBoxes) {
   struct M {
     const char* name;
     MaskKind kind;
