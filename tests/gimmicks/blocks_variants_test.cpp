@@ -93,7 +93,10 @@ TEST_F(BlocksVariants, HammerBroStompAndTouch) {
       fx::step(40);  // the first throw was due 10 steps after creation
       EXPECT_FALSE(instance_exists<objBetterBlockHammer>());
     } else {
-      EXPECT_EQ(bro->hp, 5);
+      // Before a game is started a death restarts the room: a fresh, whole brother.
+      auto* again = first<objBetterBlockHammerBro>();
+      ASSERT_NE(again, nullptr);
+      EXPECT_EQ(again->hp, 5);
     }
   }
 }

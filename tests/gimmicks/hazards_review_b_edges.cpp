@@ -291,12 +291,13 @@ TEST_F(ReviewCannon, BulletFliesThroughBlocksAndDiesOutsideTheRoom) {
     for (int i = 0; i < 5; ++i) r.place<objBlock>(600 + i * 32, 90);
   });
   auto* b = hz::make<objRedBulletBill>(500, 100);
+  const double bid = b->id;
   b->speed = 10;
   fx::step(30);  // x 800: through the blocks, still partly inside
-  EXPECT_FALSE(b->destroyed());
+  ASSERT_TRUE(instance_exists(bid));
   EXPECT_EQ(b->x, 800);
   fx::step(5);
-  EXPECT_TRUE(b->destroyed());
+  EXPECT_FALSE(instance_exists(bid));
 }
 
 // ---- Vines ---------------------------------------------------------------------
@@ -406,13 +407,16 @@ TEST_F(ReviewYoshi, ModesSwitchedOnWhileRidingLeaveNoAirJump) {
 }
 
 TEST_F(ReviewYoshi, ControlEndsWithTheKidAndGrappledYoshiSitsOnHim) {
-  objPlayer* kid = kid_at(200, 343);
+  kid_at(200, 343);
   auto* y = hz::make<objYoshi>(500, 300);
+  const double yid = y->id;
   y->grappled = 1;
   fx::step();
-  EXPECT_EQ(y->x, kid->x);
-  EXPECT_NEAR(y->y, kid->y, 0.5);
-  hz::make<objYoshiControl>(0, 0);
+  // With no hook it sits on the Kid, whose fall puts him on it at once: mounted.
+  EXPECT_FALSE(instance_exists(yid));
+  EXPECT_TRUE(instance_exists<objYoshiControl>());
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
   kid->instance_destroy();
   fx::step();
   EXPECT_FALSE(instance_exists<objYoshiControl>());
@@ -427,12 +431,13 @@ TEST_F(ReviewYoshi, FallingEffectsGoOnlyBelow608) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     hz::start();
     auto* lost = hz::make<objYoshiLost>(300, 300);
+    const double lid = lost->id;
     lost->vspeed = 0;
     lost->gravity = 0;
     lost->x = c.x;
     lost->y = c.y;
     fx::step();
-    EXPECT_EQ(lost->destroyed(), c.gone);
+    EXPECT_EQ(!instance_exists(lid), c.gone);
     fx::reset();
   }
 }
