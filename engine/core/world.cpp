@@ -256,8 +256,14 @@ void enter_room(int target, bool first) {
   std::vector<Instance*> placed;
   placed.reserve(r->instances.size());
   for (const Placement& p : r->instances) {
-    Instance* i = make_instance(p.x, p.y, p.object);
+    const int slot = static_cast<int>(placed.size());
+    bool kept = std::any_of(S().all.begin(), S().all.end(), [&](Instance* o) {
+      return !o->destroyed() && o->placed_room_ == target && o->placed_slot_ == slot;
+    });
+    Instance* i = kept ? nullptr : make_instance(p.x, p.y, p.object);
     if (i) {
+      i->placed_room_ = target;
+      i->placed_slot_ = slot;
       i->image_xscale = p.xscale;
       i->image_yscale = p.yscale;
       i->image_angle = p.angle;
@@ -455,9 +461,9 @@ void phase_collisions() {
           detail::SelfScope scope(&a);
           (*fn)(a, b);
         }
-        // Both sides of a pair that met get their event, even when the first one
-        // destroyed itself (a bullet dies on a breakable block, which still breaks).
-        if (back && b.active()) {
+        // Both sides of a pair that met get their event, even when the first handler
+        // destroyed either of them (a bullet dies on a breakable block, which still breaks).
+        if (back && (b.active() || b.destroyed())) {
           detail::SelfScope scope(&b);
           (*back)(b, a);
         }

@@ -1,0 +1,288 @@
+// Engine rules the game's objects lean on: collisions with a destroyed side, instances made
+// mid-step, destroy, camera-style culling, masks without frames and kept persistent instances.
+#include "engine/collide_fixture.h"
+#include "engine/fixture.h"
+
+namespace {
+
+using engine::Instance;
+namespace ct = collide_test;
+
+// Sprites of these tests: the collision table plus a sprite without frames.
+constexpr int kFrameless = 90890;
+const engine::SpriteAsset* sprites(int id) {
+  static engine::SpriteAsset frameless = [] {
+    engine::SpriteAsset s;
+    s.name = "frameless";
+    s.width = 32, s.height = 32, s.frames = 0, s.mask = engine::MaskKind::Rect;
+    s.bbox_right = 31, s.bbox_bottom = 31;
+    return s;
+  }();
+  return id == kFrameless ? &frameless : ct::source(id);
+}
+
+class RulesTest : public fx::EngineTest {
+ protected:
+  void SetUp() override {
+    old_ = engine::collide::set_sprite_source(&sprites);
+    fx::EngineTest::SetUp();
+  }
+  void TearDown() override {
+    fx::EngineTest::TearDown();
+    engine::collide::set_sprite_source(old_);
+  }
+  engine::collide::SpriteSource old_ = nullptr;
+};
+
+// ---- Both handlers of a pair run, whichever side destroys the other first.
+
+class rlHurt;
+int g_kill = 0;  // 1: the lower index destroys its partner, 2: the higher one does, 3: each itself
+class rlShot : public Instance {
+  QLMR_OBJECT(rlShot, Instance, 90500)
+ public:
+  void col_rlHurt(rlHurt& h);
+};
+class rlHurt : public Instance {
+  QLMR_OBJECT(rlHurt, Instance, 90501)
+ public:
+  void col_rlShot(rlShot& s) {
+    fx::note("hurt.meets");
+    if (g_kill == 2) s.instance_destroy();
+    if (g_kill == 3) instance_destroy();
+  }
+};
+void rlShot::col_rlHurt(rlHurt& h) {
+  fx::note("shot.meets");
+  if (g_kill == 1) h.instance_destroy();
+  if (g_kill == 3) instance_destroy();
+}
+QLMR_REGISTER(rlShot, d.sprite = ct::kBlock; d.collide(&rlShot::col_rlHurt););
+QLMR_REGISTER(rlHurt, d.sprite = ct::kBlock; d.collide(&rlHurt::col_rlShot););
+
+TEST_F(RulesTest, BothHandlersRunWhenOneSideIsDestroyed) {
+  struct Case {
+    int kill;
+    int shots_left, hurts_left;
+  } cases[] = {{0, 1, 1}, {1, 1, 0}, {2, 0, 1}, {3, 0, 0}};
+  for (const Case& c : cases) {
+    fx::reset();
+    fx::log().clear();
+    g_kill = c.kill;
+    int r = fx::room("rRlPair", [](engine::RoomDef& d) {
+      d.place<rlShot>(0, 0);
+      d.place<rlHurt>(16, 0);
+    });
+    ASSERT_TRUE(fx::start(r));
+    fx::step();
+    EXPECT_EQ(fx::log(), (std::vector<std::string>{"shot.meets", "hurt.meets"})) << c.kill;
+    EXPECT_EQ(engine::instance_number<rlShot>(), c.shots_left) << c.kill;
+    EXPECT_EQ(engine::instance_number<rlHurt>(), c.hurts_left) << c.kill;
+  }
+  g_kill = 0;
+}
+
+// ---- An instance made in a step event: moved, met and given its end step in that step.
+
+class rlSpawned;
+class rlWallMark;
+class rlSpawner : public Instance {
+  QLMR_OBJECT(rlSpawner, Instance, 90510)
+ public:
+  void ev_step() override;
+};
+class rlSpawned : public Instance {
+  QLMR_OBJECT(rlSpawned, Instance, 90511)
+ public:
+  void ev_create() override { hspeed = 8; }
+  void ev_step() override { fx::note("spawned.step@" + std::to_string(int(x))); }
+  void ev_end_step() override { fx::note("spawned.end@" + std::to_string(int(x))); }
+  void col_rlWallMark(rlWallMark&) { fx::note("spawned.meets@" + std::to_string(int(x))); }
+};
+class rlWallMark : public Instance {
+  QLMR_OBJECT(rlWallMark, Instance, 90512)
+};
+void rlSpawner::ev_step() {
+  if (engine::world().step_count() == 1) engine::instance_create<rlSpawned>(0, 0);
+}
+QLMR_REGISTER(rlSpawner);
+QLMR_REGISTER(rlSpawned, d.sprite = ct::kBlock; d.collide(&rlSpawned::col_rlWallMark););
+QLMR_REGISTER(rlWallMark, d.sprite = ct::kBlock;);
+
+TEST_F(RulesTest, MadeInAStepEventJoinsTheRestOfTheStep) {
+  int r = fx::room("rRlSpawn", [](engine::RoomDef& d) {
+    d.place<rlSpawner>(0, 0);
+    d.place<rlWallMark>(36, 0);  // met only after the first move (pixels 8..39 reach 36)
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step(2);
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"spawned.meets@8", "spawned.end@8", "spawned.step@8",
+                                                 "spawned.meets@16", "spawned.end@16"}));
+}
+
+// ---- instance_destroy: the destroy event at once and only once; the caller's code goes on.
+
+class rlSelfEnd : public Instance {
+  QLMR_OBJECT(rlSelfEnd, Instance, 90520)
+ public:
+  int times = 1;
+  void ev_destroy() override { fx::note("destroy"); }
+  void ev_step() override {
+    for (int k = 0; k < times; ++k) instance_destroy();
+    fx::note(std::string("after:") + (engine::instance_exists<rlSelfEnd>() ? "seen" : "gone") +
+             (destroyed() ? ":destroyed" : ""));
+  }
+};
+QLMR_REGISTER(rlSelfEnd);
+
+TEST_F(RulesTest, DestroyRunsOnceAndTheCallerGoesOn) {
+  for (int times : {1, 2, 3}) {
+    fx::reset();
+    fx::log().clear();
+    int r = fx::room("rRlDestroy", [times](engine::RoomDef& d) {
+      d.place<rlSelfEnd>(0, 0, [times](rlSelfEnd& s) { s.times = times; });
+    });
+    ASSERT_TRUE(fx::start(r));
+    fx::step(2);
+    EXPECT_EQ(fx::log(), (std::vector<std::string>{"destroy", "after:gone:destroyed"})) << times;
+  }
+}
+
+// ---- Culling as the cameras do it: all outside a region off, then some kinds (with children) on.
+
+class rlThing : public Instance {
+  QLMR_OBJECT(rlThing, Instance, 90530)
+ public:
+  int steps = 0;
+  void ev_step() override { ++steps; }
+};
+class rlKeep : public rlThing {
+  QLMR_OBJECT(rlKeep, rlThing, 90531)
+};
+class rlKeepChild : public rlKeep {
+  QLMR_OBJECT(rlKeepChild, rlKeep, 90532)
+};
+class rlCamera : public Instance {
+  QLMR_OBJECT(rlCamera, Instance, 90533)
+ public:
+  void ev_begin_step() override {
+    engine::instance_activate_all();
+    // Keep what touches [100, 200) x [100, 200); then the always-on kinds.
+    engine::instance_deactivate_region(100, 100, 100, 100, false, true);
+    engine::instance_activate_object(rlKeep::kIndex);
+  }
+};
+QLMR_REGISTER(rlThing, d.sprite = ct::kBlock;);
+QLMR_REGISTER(rlKeep, d.sprite = ct::kBlock;);
+QLMR_REGISTER(rlKeepChild, d.sprite = ct::kBlock;);
+QLMR_REGISTER(rlCamera);  // no mask: stands at (0, 0), far outside, and is spared as the caller
+
+TEST_F(RulesTest, CameraCullingKeepsTheRegionAndTheListedKinds) {
+  struct Case {
+    int kind;
+    double x, y;
+    bool runs;
+  } cases[] = {
+      {rlThing::kIndex, 150, 150, true},     // inside
+      {rlThing::kIndex, 69, 150, true},      // covers 69..100: touches the left edge
+      {rlThing::kIndex, 68, 150, false},     // covers 68..99: just outside
+      {rlThing::kIndex, 199, 199, true},     // the last pixel of the region
+      {rlThing::kIndex, 200, 150, false},    // the right edge is open
+      {rlThing::kIndex, 150, 200, false},    // so is the bottom
+      {rlKeep::kIndex, 900, 900, true},      // a listed kind anywhere
+      {rlKeepChild::kIndex, 900, 900, true}, // and its children
+  };
+  int r = fx::room("rRlCull", [&](engine::RoomDef& d) {
+    d.width = 1000, d.height = 1000;
+    d.place<rlCamera>(0, 0);
+    for (const Case& c : cases) d.place_index(c.kind, c.x, c.y);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step(3);
+  const auto& all = engine::all_instances();
+  ASSERT_EQ(all.size(), std::size(cases) + 1);
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    auto* t = static_cast<rlThing*>(all[k + 1]);
+    EXPECT_EQ(t->steps, cases[k].runs ? 3 : 0) << cases[k].x << "," << cases[k].y;
+    EXPECT_EQ(t->active(), cases[k].runs) << cases[k].x << "," << cases[k].y;
+  }
+}
+
+// ---- A mask without frames meets nothing: queries, regions and collision events.
+
+class rlGhost : public Instance {
+  QLMR_OBJECT(rlGhost, Instance, 90540)
+ public:
+  int hits = 0;
+  void col_rlThing(rlThing&) { ++hits; }
+};
+QLMR_REGISTER(rlGhost, d.sprite = ct::kBlock; d.collide(&rlGhost::col_rlThing););
+
+TEST_F(RulesTest, MaskWithoutFramesMeetsNothing) {
+  struct Case {
+    int mask;
+    bool meets;
+  } cases[] = {{-1, true}, {kFrameless, false}, {ct::kBlock, true}};
+  for (const Case& c : cases) {
+    fx::reset();
+    int r = fx::room("rRlGhost", [](engine::RoomDef& d) {
+      d.place<rlGhost>(100, 100);
+      d.place<rlThing>(110, 110);
+    });
+    ASSERT_TRUE(fx::start(r));
+    auto* g = engine::first<rlGhost>();
+    g->mask_index = c.mask;
+    engine::collide::sync();
+    EXPECT_EQ(engine::place_meeting(*g, g->x, g->y, rlThing::kIndex), c.meets) << c.mask;
+    EXPECT_EQ(engine::collision_rectangle(100, 100, 105, 105, rlGhost::kIndex, false, false) != nullptr, c.meets)
+        << c.mask;
+    fx::step();
+    EXPECT_EQ(g->hits, c.meets ? 1 : 0) << c.mask;
+    // Regions of the activation calls still see it: by its position when it covers nothing.
+    engine::instance_deactivate_region(100, 100, 6, 6, true, false);
+    EXPECT_FALSE(g->active()) << c.mask;
+  }
+}
+
+// ---- A persistent instance is not made again by the placement it came from.
+
+class rlStay : public Instance {
+  QLMR_OBJECT(rlStay, Instance, 90550)
+ public:
+  int rooms_seen = 0;
+  void ev_room_start() override { ++rooms_seen; }
+};
+QLMR_REGISTER(rlStay, d.persistent = true;);
+
+TEST_F(RulesTest, KeptPersistentInstanceTakesItsPlacementsPlace) {
+  struct Case {
+    const char* what;
+    std::vector<int> route;  // rooms entered after the start: 0 = A, 1 = B, 2 = C
+    int count;
+  } cases[] = {
+      {"restart", {0}, 1},
+      {"away and back", {1, 0}, 1},
+      {"another room placing the kind", {2}, 2},
+      {"there and restarted: both kept, neither made again", {2, 2}, 2},
+  };
+  for (const Case& c : cases) {
+    fx::reset();
+    int rooms[3];
+    rooms[0] = fx::room("rRlA", [](engine::RoomDef& d) { d.place<rlStay>(0, 0); });
+    rooms[1] = fx::room("rRlB", [](engine::RoomDef&) {});
+    rooms[2] = fx::room("rRlC", [](engine::RoomDef& d) { d.place<rlStay>(0, 0); });
+    ASSERT_TRUE(fx::start(rooms[0]));
+    double first_id = engine::first<rlStay>()->id;
+    for (int k : c.route) {
+      engine::room_goto(rooms[k]);
+      fx::step();
+    }
+    EXPECT_EQ(engine::instance_number<rlStay>(), c.count) << c.what;
+    auto* kept = engine::first<rlStay>();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->id, first_id) << c.what;
+    EXPECT_EQ(kept->rooms_seen, int(c.route.size()) + 1) << c.what;
+  }
+}
+
+}  // namespace
