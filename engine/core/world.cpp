@@ -839,18 +839,20 @@ bool run_phases() {
     }
   event_pass(EventType::BeginStep);
   if (apply_requests()) return true;
+  // Timelines before alarms, outside-room before collisions: the game's step counts rest on it.
+  phase_timelines();
+  if (apply_requests()) return true;
   phase_alarms();
   if (apply_requests()) return true;
-  phase_timelines();
   event_pass(EventType::Step);
   if (apply_requests()) return true;
   phase_motion();
   if (apply_requests()) return true;
-  // Moves made by step events and motion reach the collision index before the pairs are sought.
+  phase_outside();
+  if (apply_requests()) return true;
+  // Moves made by step events, motion and outside-room events reach the index before the pairs are sought.
   if (!types_with_collisions().empty()) collide::sync();
   phase_collisions();
-  if (apply_requests()) return true;
-  phase_outside();
   if (apply_requests()) return true;
   event_pass(EventType::EndStep);
   if (apply_requests()) return true;

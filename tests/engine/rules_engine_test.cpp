@@ -286,3 +286,52 @@ TEST_F(RulesTest, KeptPersistentInstanceTakesItsPlacementsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The phases of one step, as one instance walking out of the room onto a wall sees them.
+
+class rlWall;
+class rlWalker : public Instance {
+  QLMR_OBJECT(rlWalker, Instance, 90560)
+ public:
+  std::string at() const { return "@" + std::to_string(int(x)); }
+  void ev_begin_step() override { fx::note("begin" + at()); }
+  void ev_alarm(int) override { fx::note("alarm" + at()); }
+  void ev_step() override { fx::note("step" + at()); }
+  void ev_outside_room() override {
+    fx::note("outside" + at());
+    x = 100;  // wrapped back in, onto the wall, before collisions are sought
+  }
+  void col_rlWall(rlWall&) { fx::note("meets" + at()); }
+  void ev_end_step() override { fx::note("end" + at()); }
+};
+class rlWall : public Instance {
+  QLMR_OBJECT(rlWall, Instance, 90561)
+};
+QLMR_REGISTER(rlWalker, d.sprite = ct::kBlock; d.collide(&rlWalker::col_rlWall););
+QLMR_REGISTER(rlWall, d.sprite = ct::kBlock;);
+
+TEST_F(RulesTest, PhasesOfAStep) {
+  int r = fx::room("rRlPhases", [](engine::RoomDef& d) {
+    d.width = 200, d.height = 200;
+    d.place<rlWalker>(160, 0, [](rlWalker& w) {
+      w.hspeed = 20;
+      w.alarm[0] = 1;
+      double tl = engine::timeline_add();
+      engine::timeline_moment_add(tl, 0, [](Instance& i) { fx::note("timeline@" + std::to_string(int(i.x))); });
+      w.timeline_index = static_cast<int>(tl);
+      w.timeline_running = true;
+    });
+    d.place<rlWall>(100, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::log().clear();
+  fx::step();  // 160 + 20 leaves the 200-pixel room wholly only at 200: not yet
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"begin@160", "timeline@160", "alarm@160", "step@160", "end@180"}));
+  fx::log().clear();
+  fx::step();
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"begin@180", "step@180", "outside@200", "meets@100", "end@100"}));
+}
+
+}  // namespace
