@@ -335,3 +335,41 @@ TEST_F(RulesTest, PhasesOfAStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Drawing: every visible view gets begin, draw and end passes; the GUI comes once, after all.
+
+class rlPainter : public Instance {
+  QLMR_OBJECT(rlPainter, Instance, 90570)
+ public:
+  std::string tag() const { return std::to_string(int(depth)) + "v" + std::to_string(engine::view_current); }
+  void ev_draw_begin() override { fx::note("begin" + tag()); }
+  void ev_draw() override { fx::note("draw" + tag()); }
+  void ev_draw_end() override { fx::note("end" + tag()); }
+  void ev_draw_gui() override { fx::note("gui" + std::to_string(int(depth))); }
+};
+QLMR_REGISTER(rlPainter);
+
+TEST_F(RulesTest, ViewsThenGuiEachPassByDepth) {
+  int r = fx::room("rRlViews", [](engine::RoomDef& d) {
+    d.views_enabled = true;
+    d.views[0].visible = true;
+    d.views[1].visible = false;  // a hidden view draws nothing
+    d.views[2].visible = true;
+    d.place<rlPainter>(0, 0, [](rlPainter& p) { p.depth = -5; });
+    d.place<rlPainter>(0, 0, [](rlPainter& p) { p.depth = 3; });
+    d.place<rlPainter>(0, 0, [](rlPainter& p) {
+      p.depth = 0;
+      p.visible = false;  // no drawing events at all
+    });
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::log().clear();
+  fx::step();
+  EXPECT_EQ(fx::log(), (std::vector<std::string>{"begin3v0", "begin-5v0", "draw3v0", "draw-5v0", "end3v0", "end-5v0",
+                                                 "begin3v2", "begin-5v2", "draw3v2", "draw-5v2", "end3v2", "end-5v2",
+                                                 "gui3", "gui-5"}));
+}
+
+}  // namespace

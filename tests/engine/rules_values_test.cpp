@@ -1,0 +1,28 @@
+// Value helpers the game's cameras and effects lean on.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace {
+
+TEST(RulesValues, ClampIsMinOfMaxSoHiWinsAnInvertedRange) {
+  struct Case {
+    double v, lo, hi, want;
+  } cases[] = {
+      {5, 0, 10, 5},   {-1, 0, 10, 0},  {11, 0, 10, 10},
+      {5, 10, 0, 0},   // lo above hi: hi
+      {-3, 10, 0, 0},  {20, 10, 0, 0},  {7, 7, 7, 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::clamp(c.v, c.lo, c.hi), c.want) << c.v << " " << c.lo << " " << c.hi;
+}
+
+TEST(RulesValues, RandomRangeTakesItsBoundsInEitherOrder) {
+  engine::random_set_seed(7);
+  for (int k = 0; k < 200; ++k) {
+    double a = engine::random_range(10, 4);
+    EXPECT_GE(a, 4);
+    EXPECT_LE(a, 10);
+  }
+}
+
+}  // namespace
