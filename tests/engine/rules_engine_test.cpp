@@ -373,3 +373,45 @@ TEST_F(RulesTest, ViewsThenGuiEachPassByDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- A view that follows a kind with no instance keeps its place.
+
+class rlFollowed : public Instance {
+  QLMR_OBJECT(rlFollowed, Instance, 90580)
+};
+QLMR_REGISTER(rlFollowed);
+
+TEST_F(RulesTest, ViewWithNothingToFollowStaysPut) {
+  struct Case {
+    const char* what;
+    bool placed;       // an instance to follow from the start
+    bool destroy;      // gone after the first step
+    double want_x;     // view 0's left edge after three steps
+  } cases[] = {
+      {"never any: the placed position", false, false, 300},
+      {"followed: the view moves to it", true, false, 1200},
+      {"followed, then gone: the view stays where it got", true, true, 1200},
+  };
+  for (const Case& c : cases) {
+    fx::reset();
+    bool placed = c.placed;
+    int r = fx::room("rRlFollow", [placed](engine::RoomDef& d) {
+      d.width = 2000, d.height = 608;
+      d.views_enabled = true;
+      d.views[0].visible = true;
+      d.views[0].xview = 300;
+      d.views[0].object = rlFollowed::kIndex;
+      if (placed) d.place<rlFollowed>(1990, 300);
+    });
+    ASSERT_TRUE(fx::start(r));
+    fx::step();
+    if (c.destroy) engine::with<rlFollowed>([](rlFollowed& f) { f.instance_destroy(); });
+    fx::step(2);
+    EXPECT_DOUBLE_EQ(engine::view_xview[0], c.want_x) << c.what;
+    EXPECT_DOUBLE_EQ(engine::view_yview[0], 0) << c.what;
+  }
+}
+
+}  // namespace
