@@ -215,20 +215,20 @@ void create_event(Instance* i) {
   i->in_create_ = false;
 }
 
-void room_start_walk() {
+// Room start and game start go along the instances by ascending depth.
+void depth_walk(EventType ev) {
   State& s = S();
   std::vector<Instance*> w;
   w.reserve(s.all.size());
   for (Instance* i : s.all)
     if (i->active()) w.push_back(i);
   std::stable_sort(w.begin(), w.end(), [](Instance* a, Instance* b) { return a->depth < b->depth; });
-  bool has = !types_with_event(EventType::RoomStart).empty();
+  bool has = !types_with_event(ev).empty();
   s.walk = &w;
   for (s.walk_pos = 0; has && s.walk_pos < w.size(); ++s.walk_pos) {
     Instance* i = w[s.walk_pos];
     if (!i->active()) continue;
-    if (i->events_->has[static_cast<int>(EventType::RoomStart)])
-      run_event(*i, EventType::RoomStart, 0);
+    if (i->events_->has[static_cast<int>(ev)]) run_event(*i, ev, 0);
   }
   s.walk = nullptr;
 }
@@ -284,8 +284,8 @@ void enter_room(int target, bool first) {
     }
   }
   if (r->creation_code) r->creation_code();
-  if (first) event_pass(EventType::GameStart);
-  room_start_walk();
+  if (first) depth_walk(EventType::GameStart);
+  depth_walk(EventType::RoomStart);
 }
 
 void leave_room() {
