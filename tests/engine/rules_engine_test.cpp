@@ -415,3 +415,55 @@ TEST_F(RulesTest, ViewWithNothingToFollowStaysPut) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Outside room: once when wholly outside, including for one that starts out there.
+
+class rlStray : public Instance {
+  QLMR_OBJECT(rlStray, Instance, 90590)
+ public:
+  std::vector<int> outs;  // steps in which the event ran
+  void ev_outside_room() override { outs.push_back(int(engine::world().step_count())); }
+};
+class rlStrayMaker : public Instance {
+  QLMR_OBJECT(rlStrayMaker, Instance, 90591)
+ public:
+  void ev_step() override {
+    if (engine::world().step_count() == 2) engine::instance_create<rlStray>(-50, 10);
+  }
+};
+QLMR_REGISTER(rlStray, d.sprite = ct::kBlock;);
+QLMR_REGISTER(rlStrayMaker);
+
+TEST_F(RulesTest, OutsideRoomForPlacedMadeAndStraddling) {
+  struct Case {
+    const char* what;
+    double x, y;
+    bool made;  // made at step 2 at (-50, 10) rather than placed
+    std::vector<int> want;
+  } cases[] = {
+      {"placed wholly left of the room", -40, 10, false, {1}},
+      {"placed wholly below", 10, 200, false, {1}},
+      {"straddling the left edge: never", -31, 10, false, {}},
+      {"straddling the bottom edge: never", 10, 99, false, {}},
+      {"made outside in a step event: that step", 0, 0, true, {2}},
+  };
+  for (const Case& c : cases) {
+    fx::reset();
+    int r = fx::room("rRlStray", [&c](engine::RoomDef& d) {
+      d.width = 100, d.height = 100;
+      if (c.made)
+        d.place<rlStrayMaker>(0, 0);
+      else
+        d.place<rlStray>(c.x, c.y);
+    });
+    ASSERT_TRUE(fx::start(r));
+    fx::step(4);
+    auto* s = engine::first<rlStray>();
+    ASSERT_NE(s, nullptr) << c.what;
+    EXPECT_EQ(s->outs, c.want) << c.what;
+  }
+}
+
+}  // namespace
