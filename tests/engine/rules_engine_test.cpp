@@ -467,3 +467,50 @@ TEST_F(RulesTest, OutsideRoomForPlacedMadeAndStraddling) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Leaving a room: who goes along, and nobody gets a destroy event.
+
+class rlTraveller : public Instance {
+  QLMR_OBJECT(rlTraveller, Instance, 90600)
+ public:
+  void ev_destroy() override { fx::note("destroy"); }
+  void ev_room_end() override { fx::note("roomend"); }
+  void ev_room_start() override { fx::note("roomstart@" + engine::room_get_name(engine::room)); }
+};
+QLMR_REGISTER(rlTraveller);
+
+TEST_F(RulesTest, RoomChangeKeepsOnlyActivePersistentOnes) {
+  struct Case {
+    const char* what;
+    bool persistent, deactivate;
+    std::vector<std::string> log;
+    int after;
+  } cases[] = {
+      {"plain: dropped quietly", false, false, {"roomend"}, 0},
+      {"persistent: carried, room start there", true, false, {"roomend", "roomstart@rRlTo"}, 1},
+      {"persistent but inactive: stays behind", true, true, {}, 0},
+      {"plain and inactive", false, true, {}, 0},
+  };
+  for (const Case& c : cases) {
+    fx::reset();
+    bool p = c.persistent;
+    int to = fx::room("rRlTo", [](engine::RoomDef&) {});
+    int from = fx::room("rRlFrom", [p](engine::RoomDef& d) {
+      d.place<rlTraveller>(0, 0, [p](rlTraveller& t) { t.persistent = p; });
+    });
+    ASSERT_TRUE(fx::start(from));
+    if (c.deactivate) engine::instance_deactivate_object(rlTraveller::kIndex);
+    fx::log().clear();
+    engine::room_goto(to);
+    fx::step();
+    EXPECT_EQ(engine::room, to) << c.what;
+    EXPECT_EQ(fx::log(), c.log) << c.what;
+    EXPECT_EQ(engine::instance_number<rlTraveller>(), c.after) << c.what;
+    engine::instance_activate_all();  // nothing left behind comes back
+    EXPECT_EQ(engine::instance_number<rlTraveller>(), c.after) << c.what;
+  }
+}
+
+}  // namespace
