@@ -19,8 +19,8 @@ inline bool rle(double a, double b) { return !rgt(a, b); }
 inline bool rge(double a, double b) { return !rlt(a, b); }
 // Truth of a value: above 0.5, no tolerance.
 inline bool truth(double v) { return v > 0.5; }
-// Operands of && and || follow the same rule; kept apart so call sites say which rule they mean.
-inline bool truth_logic(double v) { return v > 0.5; }
+// A variable that is an operand of && or || is true only from a whole-number part of 1 up (0.7 is false).
+inline bool truth_logic(double v) { return std::trunc(v) >= 1; }
 
 // Halves round to even.
 double round(double v);

@@ -26,3 +26,22 @@ TEST(RulesValues, RandomRangeTakesItsBoundsInEitherOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RulesValues, TruthAloneAndAsAnOperandOfAndOr) {
+  struct Case {
+    double v;
+    bool alone, operand;
+  } cases[] = {
+      {0, false, false},   {0.5, false, false}, {0.7, true, false}, {0.999, true, false},
+      {1, true, true},     {1.2, true, true},   {37, true, true},   {-0.7, false, false},
+      {-1.5, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::truth(c.v), c.alone) << c.v;
+    EXPECT_EQ(engine::truth_logic(c.v), c.operand) << c.v;
+  }
+}
+
+}  // namespace
