@@ -514,3 +514,50 @@ TEST_F(RulesTest, RoomChangeKeepsOnlyActivePersistentOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Alarms armed in create and step events, against the step events around them.
+
+class rlTimer : public Instance {
+  QLMR_OBJECT(rlTimer, Instance, 90610)
+ public:
+  int in_create = -1, in_step = -1, at_step = 0;  // values to arm with, and the step of the step-event arming
+  void ev_create() override { alarm[0] = in_create; }
+  void ev_alarm(int) override { fx::note("alarm" + std::to_string(engine::world().step_count())); }
+  void ev_step() override {
+    fx::note("step" + std::to_string(engine::world().step_count()));
+    if (int(engine::world().step_count()) == at_step) alarm[0] = in_step;
+  }
+};
+QLMR_REGISTER(rlTimer);
+
+TEST_F(RulesTest, AlarmsArmedInCreateAndStep) {
+  struct Case {
+    const char* what;
+    int in_create, in_step, at_step;
+    std::vector<std::string> want;  // over three steps
+  } cases[] = {
+      {"1 in create: before the first step event", 1, -1, 0, {"alarm1", "step1", "step2", "step3"}},
+      {"0 in create: never", 0, -1, 0, {"step1", "step2", "step3"}},
+      {"2 in a step event: the second step after", -1, 2, 1, {"step1", "step2", "alarm3", "step3"}},
+      {"1 in a step event: the next step", -1, 1, 1, {"step1", "alarm2", "step2", "step3"}},
+      {"0 in a step event: never", -1, 0, 1, {"step1", "step2", "step3"}},
+  };
+  for (const Case& c : cases) {
+    fx::reset();
+    fx::log().clear();
+    int r = fx::room("rRlTimer", [&c](engine::RoomDef& d) {
+      d.place<rlTimer>(0, 0, [&c](rlTimer& t) {
+        t.in_step = c.in_step;
+        t.at_step = c.at_step;
+        if (c.in_create >= 0) t.alarm[0] = c.in_create;  // as if the create event had set it
+      });
+    });
+    ASSERT_TRUE(fx::start(r));
+    fx::step(3);
+    EXPECT_EQ(fx::log(), c.want) << c.what;
+  }
+}
+
+}  // namespace
