@@ -125,7 +125,7 @@ std::unique_ptr<detail::Mask> crop(int bl, int bt, int bw, int bh, const std::ve
 void build_masks(SpriteMasks& sm, const SpriteAsset& s) {
   sm.built = true;
   sm.frames.clear();
-  if (s.mask == MaskKind::None) {
+  if (s.mask == MaskKind::None || s.frames <= 0) {  // a sprite without images meets nothing
     sm.frames.push_back(nullptr);
     return;
   }

@@ -298,6 +298,7 @@ class Instance {
   bool in_create_ = false;
   uint64_t order_ = 0;
   uint64_t born_pass_ = 0;  // event pass during which it was created
+  int placed_room_ = -1, placed_slot_ = -1;  // its room placement: a kept one is not made twice
   int slot_ = -1;                     // registry slot of its object
   const EventMask* events_ = nullptr;  // its object's events
   double path_ox_ = 0, path_oy_ = 0;  // where the path's first point lies in the room

@@ -19,8 +19,8 @@ inline bool rle(double a, double b) { return !rgt(a, b); }
 inline bool rge(double a, double b) { return !rlt(a, b); }
 // Truth of a value: above 0.5, no tolerance.
 inline bool truth(double v) { return v > 0.5; }
-// Operands of && and || follow the same rule; kept apart so call sites say which rule they mean.
-inline bool truth_logic(double v) { return v > 0.5; }
+// A variable that is an operand of && or || is true only from a whole-number part of 1 up (0.7 is false).
+inline bool truth_logic(double v) { return std::trunc(v) >= 1; }
 
 // Halves round to even.
 double round(double v);
@@ -29,10 +29,11 @@ inline double ceil(double v) { return std::ceil(v); }
 inline double frac(double v) { return v - std::trunc(v); }
 inline double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 inline double sqr(double v) { return v * v; }
-inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
 inline double min(double a, double b) { return b < a ? b : a; }
 inline double max(double a, double b) { return a < b ? b : a; }
+// min(max(v, lo), hi): hi wins when lo is above it (cameras on areas smaller than the view).
+inline double clamp(double v, double lo, double hi) { return min(max(v, lo), hi); }
 inline double degtorad(double d) { return d * pi / 180.0; }
 inline double radtodeg(double r) { return r * 180.0 / pi; }
 double dsin(double deg);

@@ -215,20 +215,20 @@ void create_event(Instance* i) {
   i->in_create_ = false;
 }
 
-void room_start_walk() {
+// Room start and game start go along the instances by ascending depth.
+void depth_walk(EventType ev) {
   State& s = S();
   std::vector<Instance*> w;
   w.reserve(s.all.size());
   for (Instance* i : s.all)
     if (i->active()) w.push_back(i);
   std::stable_sort(w.begin(), w.end(), [](Instance* a, Instance* b) { return a->depth < b->depth; });
-  bool has = !types_with_event(EventType::RoomStart).empty();
+  bool has = !types_with_event(ev).empty();
   s.walk = &w;
   for (s.walk_pos = 0; has && s.walk_pos < w.size(); ++s.walk_pos) {
     Instance* i = w[s.walk_pos];
     if (!i->active()) continue;
-    if (i->events_->has[static_cast<int>(EventType::RoomStart)])
-      run_event(*i, EventType::RoomStart, 0);
+    if (i->events_->has[static_cast<int>(ev)]) run_event(*i, ev, 0);
   }
   s.walk = nullptr;
 }
@@ -256,8 +256,14 @@ void enter_room(int target, bool first) {
   std::vector<Instance*> placed;
   placed.reserve(r->instances.size());
   for (const Placement& p : r->instances) {
-    Instance* i = make_instance(p.x, p.y, p.object);
+    const int slot = static_cast<int>(placed.size());
+    bool kept = std::any_of(S().all.begin(), S().all.end(), [&](Instance* o) {
+      return !o->destroyed() && o->placed_room_ == target && o->placed_slot_ == slot;
+    });
+    Instance* i = kept ? nullptr : make_instance(p.x, p.y, p.object);
     if (i) {
+      i->placed_room_ = target;
+      i->placed_slot_ = slot;
       i->image_xscale = p.xscale;
       i->image_yscale = p.yscale;
       i->image_angle = p.angle;
@@ -278,8 +284,8 @@ void enter_room(int target, bool first) {
     }
   }
   if (r->creation_code) r->creation_code();
-  if (first) event_pass(EventType::GameStart);
-  room_start_walk();
+  if (first) depth_walk(EventType::GameStart);
+  depth_walk(EventType::RoomStart);
 }
 
 void leave_room() {
@@ -455,9 +461,9 @@ void phase_collisions() {
           detail::SelfScope scope(&a);
           (*fn)(a, b);
         }
-        // Both sides of a pair that met get their event, even when the first one
-        // destroyed itself (a bullet dies on a breakable block, which still breaks).
-        if (back && b.active()) {
+        // Both sides of a pair that met get their event, even when the first handler
+        // destroyed either of them (a bullet dies on a breakable block, which still breaks).
+        if (back && (b.active() || b.destroyed())) {
           detail::SelfScope scope(&b);
           (*back)(b, a);
         }
@@ -833,18 +839,20 @@ bool run_phases() {
     }
   event_pass(EventType::BeginStep);
   if (apply_requests()) return true;
+  // Timelines before alarms, outside-room before collisions: the game's step counts rest on it.
+  phase_timelines();
+  if (apply_requests()) return true;
   phase_alarms();
   if (apply_requests()) return true;
-  phase_timelines();
   event_pass(EventType::Step);
   if (apply_requests()) return true;
   phase_motion();
   if (apply_requests()) return true;
-  // Moves made by step events and motion reach the collision index before the pairs are sought.
+  phase_outside();
+  if (apply_requests()) return true;
+  // Moves made by step events, motion and outside-room events reach the index before the pairs are sought.
   if (!types_with_collisions().empty()) collide::sync();
   phase_collisions();
-  if (apply_requests()) return true;
-  phase_outside();
   if (apply_requests()) return true;
   event_pass(EventType::EndStep);
   if (apply_requests()) return true;

@@ -75,8 +75,8 @@ TEST_F(EventOrder, StartUpStepsAndRoomChange) {
   std::vector<Phase> table = {
       {0,
        {"B1.create", "B1.code", "A2.create", "A.sees2B", "A2.code", "B3.create", "B3.code", "room.code",
-        // game start in engine order (index), room start by ascending depth
-        "A2.gamestart", "B1.gamestart", "B3.gamestart", "B1.roomstart", "B3.roomstart", "A2.roomstart"}},
+        // game start and room start both by ascending depth
+        "B1.gamestart", "B3.gamestart", "A2.gamestart", "B1.roomstart", "B3.roomstart", "A2.roomstart"}},
       {1,
        {"A2.begin", "B1.begin", "B3.begin", "A2.alarm0", "A2.step", "B1.step", "B3.step", "A2.end", "B1.end",
         "B3.end",

@@ -63,9 +63,8 @@ TEST_F(WorldRooms, Requests) {
       {"next", [] { engine::room_goto_next(); }, "rWb",
        {"roomend@rWa", "create@rWb", "keeper@rWb"}},
       {"previous of the first test room: nothing", [] { engine::room_goto_previous(); }, "rWa", {}},
-      // The kept keeper and the room's own placed one: persistent instances placed in a room they re-enter double.
-      {"restart", [] { engine::room_restart(); }, "rWa",
-       {"roomend@rWa", "create@rWa", "keeper@rWa", "keeper@rWa"}, 2},
+      // The kept keeper stands for the room's placement it came from, which is not made again.
+      {"restart", [] { engine::room_restart(); }, "rWa", {"roomend@rWa", "create@rWa", "keeper@rWa"}},
       {"goto, the last request wins", [this] { engine::room_goto(b_); engine::room_goto(c_); }, "rWc",
        {"roomend@rWa", "create@rWc", "keeper@rWc"}},
       {"game restart: persistent ones go too, game start again", [] { engine::game_restart(); }, "rWa",
