@@ -186,6 +186,29 @@ class MotionVar {
 };
 }  // namespace detail
 
+namespace detail {
+// One alarm: a whole number of steps; a fractional setting rounds half to even.
+class AlarmSlot {
+ public:
+  AlarmSlot& operator=(double steps) {
+    v_ = static_cast<int>(engine::round(steps));
+    return *this;
+  }
+  operator int() const { return v_; }
+  int& raw() { return v_; }
+
+ private:
+  int v_ = -1;
+};
+struct Alarms {
+  AlarmSlot slot[12];
+  AlarmSlot& operator[](int n) { return slot[n]; }
+  const AlarmSlot& operator[](int n) const { return slot[n]; }
+  const AlarmSlot* begin() const { return slot; }
+  const AlarmSlot* end() const { return slot + 12; }
+};
+}  // namespace detail
+
 class Instance {
  public:
   static constexpr int kIndex = -1;
@@ -211,7 +234,7 @@ class Instance {
   int mask_index = -1;
   double depth = 0;
   bool visible = true, solid = false, persistent = false;
-  int alarm[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  detail::Alarms alarm;
   // Paths.
   int path_index = -1;
   double path_position = 0, path_positionprevious = 0, path_speed = 0, path_scale = 1;

@@ -377,7 +377,7 @@ void phase_alarms() {
     bool fire[12] = {};
     bool any = false;
     for (int n = 0; n < 12; ++n) {
-      int& a = i.alarm[n];
+      int& a = i.alarm[n].raw();
       if (a > 0) {
         if (--a == 0) {
           a = -1;

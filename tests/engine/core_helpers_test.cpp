@@ -58,3 +58,15 @@ TEST_F(CoreMoveHelpers, AlarmArmedByAnotherAlarmWaitsForTheNextStep) {
   ASSERT_EQ(c->fired.size(), 1u);
   EXPECT_EQ(c->fired[0], 2);
 }
+
+TEST(CoreAlarms, FractionalSettingsRoundHalfToEven) {
+  hlpThing t;
+  struct Case {
+    double set;
+    int want;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {2.4, 2}, {-1, -1}, {0.5, 0}, {7, 7}};
+  for (const auto& c : cases) {
+    t.alarm[3] = c.set;
+    EXPECT_EQ(static_cast<int>(t.alarm[3]), c.want) << c.set;
+  }
+}
