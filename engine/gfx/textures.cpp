@@ -11,6 +11,7 @@
 #include <map>
 
 #include "engine/assets/assets.h"
+#include "engine/collide/collide.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
 
@@ -175,6 +176,8 @@ Image make_sprite_placeholder(int spr) {
       if (x < 0 || y < 0 || x >= fw || y >= fh) return false;
       if (a->mask == MaskKind::Precise && static_cast<size_t>(f) < a->pixels.size())
         return a->pixels[static_cast<size_t>(f)][static_cast<size_t>(y * fw + x)] != 0;
+      // Shapes show exactly the pixels that collide (spikes are stepped, not smooth).
+      if (!whole && a->mask != MaskKind::Precise) return collide::mask_pixel(spr, f, x, y);
       return shape_contains(a->mask, l, t, r, b, x + 0.5, y + 0.5);
     };
     // Alternate frames are lighter, and a dark tick walks along the top so
