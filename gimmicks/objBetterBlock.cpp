@@ -99,6 +99,23 @@ void platform_carry_horizontal(objPlayer& k) {
   }
 }
 
+// The rider rules of the scripted family, tried in turn until one finds the Kid:
+// within 2 pixels of the standing side now, then (while carrying) at the start
+// of the step, then further along the carrier's motion away from him. `ybase`
+// is where that last rule looks from: the block's y, the platform's yprevious.
+double find_rider(Instance& self, bool carrying, double ybase, double top_moved, double bottom_moved) {
+  const double g = global.grav;
+  auto at = [&](double lx, double ly) {
+    Instance* f = instance_place(self, lx, ly, objPlayer::kIndex);
+    return f ? f->id : noone;
+  };
+  double found = at(self.x, self.y - 2 * g);
+  if (found == noone && carrying) found = at(self.xprevious, self.yprevious - 2 * g);
+  if (found == noone && carrying && g == 1) found = at(self.xprevious, ybase - 2 * g - max(top_moved, 0));
+  if (found == noone && carrying && g == -1) found = at(self.xprevious, ybase - 2 * g - min(bottom_moved, 0));
+  return found;
+}
+
 }  // namespace
 
 // ---- objBetterBlock ------------------------------------------------------
@@ -195,16 +212,7 @@ void objBetterBlock::push_vertical() {
 void objBetterBlock::ride() {
   if (!instance_exists<objPlayer>()) return;
   const double g = global.grav;
-  player = noone;
-  auto look = [&](double lx, double ly) {
-    if (player != noone) return;
-    Instance* f = instance_place(*this, lx, ly, objPlayer::kIndex);
-    if (f) player = f->id;
-  };
-  look(x, y - 2 * g);
-  if (truth(wasCarrying)) look(xprevious, yprevious - 2 * g);
-  if (truth(wasCarrying) && g == 1) look(xprevious, y - 2 * g - max(bbox_top() - bbox_tPrevious, 0));
-  if (truth(wasCarrying) && g == -1) look(xprevious, y - 2 * g - min(bbox_bottom() - bbox_bPrevious, 0));
+  player = find_rider(*this, truth(wasCarrying), y, bbox_top() - bbox_tPrevious, bbox_bottom() - bbox_bPrevious);
   if (player != noone && place_meeting(*this, x, y, player)) player = noone;
 
   if (objPlayer* k = kid_of(player)) {
@@ -258,16 +266,8 @@ void objBetterMovingPlatform::ev_user(int n) {
 
 void objBetterMovingPlatform::ride() {
   const double g = global.grav;
-  player = noone;
-  auto look = [&](double lx, double ly) {
-    if (player != noone) return;
-    Instance* f = instance_place(*this, lx, ly, objPlayer::kIndex);
-    if (f) player = f->id;
-  };
-  look(x, y - 2 * g);
-  if (truth(wasCarrying)) look(xprevious, yprevious - 2 * g);
-  if (truth(wasCarrying) && g == 1) look(xprevious, yprevious - 2 * g - max(bbox_top() - bbox_tPrevious, 0));
-  if (truth(wasCarrying) && g == -1) look(xprevious, yprevious - 2 * g - min(bbox_bottom() - bbox_bPrevious, 0));
+  player = find_rider(*this, truth(wasCarrying), yprevious, bbox_top() - bbox_tPrevious,
+                      bbox_bottom() - bbox_bPrevious);
 
   // Jump-through: only a Kid who came from the standing side counts.
   if (objPlayer* k = kid_of(player)) {

@@ -178,13 +178,13 @@ class PatternSource : public Source {
 };
 
 std::shared_ptr<Source> load_wav(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec fmt;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return nullptr;
+  if (!SDL_LoadWAV(path.c_str(), &fmt, &buf, &len)) return nullptr;
   SDL_AudioCVT cvt;
   std::vector<float> out;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, spec.freq) >= 0) {
+  if (SDL_BuildAudioCVT(&cvt, fmt.format, fmt.channels, fmt.freq, AUDIO_F32SYS, 2, fmt.freq) >= 0) {
     cvt.len = static_cast<int>(len);
     std::vector<Uint8> work(static_cast<size_t>(len) * cvt.len_mult);
     std::memcpy(work.data(), buf, len);
@@ -196,7 +196,7 @@ std::shared_ptr<Source> load_wav(const std::string& path) {
   }
   SDL_FreeWAV(buf);
   if (out.empty()) return nullptr;
-  return std::make_shared<PcmSource>(std::move(out), spec.freq);
+  return std::make_shared<PcmSource>(std::move(out), fmt.freq);
 }
 
 std::shared_ptr<Source> load_ogg(const std::string& path) {
@@ -264,13 +264,13 @@ double file_length(const std::string& path) {
     return len;
   }
   if (ends_with(path, ".wav")) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec fmt;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return -1;
+    if (!SDL_LoadWAV(path.c_str(), &fmt, &buf, &len)) return -1;
     SDL_FreeWAV(buf);
-    int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    return frame_bytes > 0 && spec.freq > 0 ? static_cast<double>(len) / frame_bytes / spec.freq : -1;
+    int frame_bytes = SDL_AUDIO_BITSIZE(fmt.format) / 8 * fmt.channels;
+    return frame_bytes > 0 && fmt.freq > 0 ? static_cast<double>(len) / frame_bytes / fmt.freq : -1;
   }
   return -1;
 }
