@@ -5,7 +5,10 @@
 #include "player/globals_player.h"
 #include "gimmicks/globals_gimmicks.h"
 #include "stageflow/globals_stageflow.h"
-#include "hub/globals_hub.h"
+#include "hub/menus/globals_menus.h"
+#include "hub/lobby/globals_lobby.h"
+#include "hub/doors/globals_doors.h"
+#include "hub/cosmetics/globals_cosmetics.h"
 #include "stages/globals_stages.h"
 #include "star/globals_star.h"
 #include "final/globals_final.h"
@@ -14,7 +17,10 @@ struct Globals : GlobalsFrame,
                  GlobalsPlayer,
                  GlobalsGimmicks,
                  GlobalsStageflow,
-                 GlobalsHub,
+                 GlobalsMenus,
+                 GlobalsLobby,
+                 GlobalsDoors,
+                 GlobalsCosmetics,
                  GlobalsStages,
                  GlobalsStar,
                  GlobalsFinal {
@@ -25,7 +31,10 @@ struct Globals : GlobalsFrame,
     GlobalsFinal::dump(s);
     GlobalsStar::dump(s);
     GlobalsStages::dump(s);
-    GlobalsHub::dump(s);
+    GlobalsCosmetics::dump(s);
+    GlobalsDoors::dump(s);
+    GlobalsLobby::dump(s);
+    GlobalsMenus::dump(s);
     GlobalsStageflow::dump(s);
     GlobalsGimmicks::dump(s);
     GlobalsPlayer::dump(s);

@@ -6,7 +6,8 @@ import re, sys, pathlib
 root = pathlib.Path(__file__).resolve().parent.parent
 parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/globals_player.h"),
          ("GlobalsGimmicks", "gimmicks/globals_gimmicks.h"), ("GlobalsStageflow", "stageflow/globals_stageflow.h"),
-         ("GlobalsHub", "hub/globals_hub.h"), ("GlobalsStages", "stages/globals_stages.h"),
+         ("GlobalsMenus", "hub/menus/globals_menus.h"), ("GlobalsLobby", "hub/lobby/globals_lobby.h"),
+         ("GlobalsDoors", "hub/doors/globals_doors.h"), ("GlobalsCosmetics", "hub/cosmetics/globals_cosmetics.h"), ("GlobalsStages", "stages/globals_stages.h"),
          ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h")]
 
 def split_top(s):

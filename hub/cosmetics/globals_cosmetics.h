@@ -1,10 +1,10 @@
 #pragma once
-// Global state owned by menus, hub, doors, cosmetics.
+// Global state owned by cosmetics, loot boxes and the minigame.
 #include <string>
 #include <vector>
 
 #include "engine/core/globals_support.h"
 
-struct GlobalsHub {
+struct GlobalsCosmetics {
   QLMR_GLOBALS_NONE()
 };
