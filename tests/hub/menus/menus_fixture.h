@@ -20,7 +20,21 @@ namespace mfx {
 class MenuTest : public gamefx::GameTest {
  protected:
   MenuTest() : GameTest("menus") {}
-  bool boot() { return fx::start(rInit); }
+  void SetUp() override {
+    GameTest::SetUp();
+    booted_ = false;
+  }
+  // Starts the game; two steps later it stands in the volume check.
+  bool boot() {
+    booted_ = true;
+    if (!fx::start(rInit)) return false;
+    fx::step(2);
+    return true;
+  }
+  void fresh() {
+    TearDown();
+    SetUp();
+  }
   void tap(int key, int steps_after = 1) {
     press(key);
     fx::step(steps_after);
@@ -44,6 +58,9 @@ class MenuTest : public gamefx::GameTest {
   std::string config() const { return file("config.ini"); }
   // A slot file written by the game itself, for a game saved in `room`.
   void save_slot(int slot, double deaths, double seconds, int stages, const char* room = "rLobbyReception") {
+    if (!booted_) {
+      ASSERT_TRUE(boot());
+    }
     Globals keep = global;
     global.savenum = slot;
     global.death = deaths;
@@ -57,8 +74,9 @@ class MenuTest : public gamefx::GameTest {
   }
   // Boots and walks to the title: the volume check passed, the intro skipped.
   void to_title() {
-    ASSERT_TRUE(boot());
-    fx::step(2);
+    if (!booted_) {
+      ASSERT_TRUE(boot());
+    }
     ASSERT_EQ(engine::room, rVolumeCheck);
     tap(engine::vk_shift, 60);
     ASSERT_EQ(engine::room, rGameIntro);
@@ -73,6 +91,7 @@ class MenuTest : public gamefx::GameTest {
     return engine::first<objNewSaveFileMenu>();
   }
   objNewTitleMenu& title() { return *engine::first<objNewTitleMenu>(); }
+  bool booted_ = false;
 };
 
 }  // namespace mfx

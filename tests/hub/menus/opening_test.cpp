@@ -22,7 +22,6 @@ class MenuOpening : public mfx::MenuTest {
 
 TEST_F(MenuOpening, MetronomeClicksHighThenThreeLowAndRestartsWhenSwitchedAgain) {
   ASSERT_TRUE(boot());
-  fx::step(2);
   ASSERT_EQ(room, rVolumeCheck);
   press(90);  // the back button held for a step: released next step, which switches the test on
   fx::step();
@@ -48,7 +47,6 @@ TEST_F(MenuOpening, MetronomeClicksHighThenThreeLowAndRestartsWhenSwitchedAgain)
 
 TEST_F(MenuOpening, VolumeStepsByTenWithKeyRepeatKeepsItsRemainderAndIsSavedOnAccept) {
   ASSERT_TRUE(boot());
-  fx::step(2);
   global.volumeLevel = 55;
   tap(90);
   hold(vk_right, 1);  // one press: one step of 10
@@ -80,7 +78,6 @@ TEST_F(MenuOpening, VolumeStepsByTenWithKeyRepeatKeepsItsRemainderAndIsSavedOnAc
 
 TEST_F(MenuOpening, IntroRunsItsTimelineAndHandsTheTitleTheMusicAtTheSkipPoint) {
   ASSERT_TRUE(boot());
-  fx::step(2);
   tap(vk_shift, 0);
   while (room != rGameIntro) fx::step();
   auto* intro = first<objMirvoMenuIntroSequence>();
@@ -119,7 +116,6 @@ TEST_F(MenuOpening, IntroRunsItsTimelineAndHandsTheTitleTheMusicAtTheSkipPoint) 
 
 TEST_F(MenuOpening, SkippingTheIntroLeavesNoCardAndFreesTheMakersList) {
   ASSERT_TRUE(boot());
-  fx::step(2);
   tap(vk_shift, 0);
   while (room != rGameIntro) fx::step();
   fx::step(459);  // the makers' screen is up, names coming
@@ -136,7 +132,6 @@ TEST_F(MenuOpening, SkippingTheIntroLeavesNoCardAndFreesTheMakersList) {
 
 TEST_F(MenuOpening, TitleOpensWithItsLogoAndTakesInputFromItsSixtiethStep) {
   ASSERT_TRUE(boot());
-  fx::step(2);
   tap(vk_shift, 0);
   while (room != rGameIntro) fx::step();
   press('S');
@@ -187,14 +182,12 @@ TEST_F(MenuOpening, QuitFadesToBlackAndEndsTheGameWithNoSubmenu) {
 TEST_F(MenuOpening, ExitToTitleSkipsTheOpeningOnceAndTheTitleClearsTheFlag) {
   write("config.ini", "[Misc]\nskipGameIntro=\"1.000000\"\n");
   ASSERT_TRUE(boot());
-  fx::step(2);
   EXPECT_EQ(room, rNewTitle);  // neither the volume check nor the intro
   EXPECT_EQ(global.skipGameIntro, 0);
   EXPECT_EQ(title().overlay_color, 0);  // from black
   EXPECT_NE(config().find("skipGameIntro=\"0.000000\""), std::string::npos) << config();
   // The next start shows the opening again.
-  fx::start(rInit);
-  fx::step(2);
+  ASSERT_TRUE(boot());
   EXPECT_EQ(room, rVolumeCheck);
 }
 
