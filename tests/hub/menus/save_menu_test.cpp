@@ -1,6 +1,7 @@
 // The save-file menu: slot summaries from good, old, new and damaged files, and the
 // roads from a slot into the game.
 #include "menus_fixture.h"
+#include "player/objPlayer.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ TEST_F(MenuSaves, ContinueRestoresTheSavedRoomAndNewGameErasesTheFile) {
   EXPECT_EQ(m->load_game, 1);
   fx::step(71);
   EXPECT_EQ(room, rPlayerTest);
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);  // back where the game was saved
+  EXPECT_EQ(kid->x, 320);
+  EXPECT_NEAR(kid->y, 416, 1);  // one step of gravity since
   EXPECT_EQ(global.death, 4);
   EXPECT_EQ(global.savenum, 3);
   EXPECT_EQ(global.gameStarted, 1);
