@@ -203,3 +203,26 @@ TEST_F(MenuSaves, SlotFileGoneBeforeContinueShowsTheMenuAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuSecureSaves : public mfx::MenuTest {};
+
+TEST_F(MenuSecureSaves, WithExtraProtectionOnlyTheSecureFormIsRead) {
+  double m = engine::ds_map_create();
+  engine::ds_map_add(m, "death", 5);
+  engine::ds_map_add(m, "time", 61);
+  std::filesystem::create_directories(dir_ / "Data");
+  engine::ds_map_secure_save(m, "Data\\save1");
+  engine::ds_map_destroy(m);
+  write("Data/save2", engine::base64_encode("{\"death\": 7}"));
+  global.extraSaveProtection = 1;
+  SaveSummary secure = menuReadSlotSummary("Data\\save1");
+  EXPECT_EQ(secure.deaths, "5");
+  EXPECT_EQ(secure.time, "0:01:01");
+  SaveSummary plain = menuReadSlotSummary("Data\\save2");
+  EXPECT_TRUE(plain.exists);
+  EXPECT_EQ(plain.deaths, "///");  // a base64 line is not tried
+}
+
+}  // namespace
