@@ -1,22 +1,11 @@
 #include "hub/cosmetics/hub_player.h"
 
-#include <unordered_map>
+#include "hub/lobby/lobby_player.h"
 
 using namespace engine;
 
-int hubPlayerKind() { return object_get_index("objMirvoLobbyPlayer"); }
+int hubPlayerKind() { return objMirvoLobbyPlayer::kIndex; }
 
-// Kept here until the hub player carries its own counter.
-namespace {
-std::unordered_map<double, double>& iframes() {
-  static std::unordered_map<double, double> m;
-  return m;
-}
-}  // namespace
-
-double hubPlayerIframes(Instance& p) {
-  auto it = iframes().find(p.id);
-  return it == iframes().end() ? 0 : it->second;
-}
-double hubPlayerMaxIframes(Instance&) { return 20; }
-void hubPlayerSetIframes(Instance& p, double v) { iframes()[p.id] = v; }
+double hubPlayerIframes(Instance& p) { return static_cast<objMirvoLobbyPlayer&>(p).mg_iframes; }
+double hubPlayerMaxIframes(Instance& p) { return static_cast<objMirvoLobbyPlayer&>(p).mg_max_iframes; }
+void hubPlayerSetIframes(Instance& p, double v) { static_cast<objMirvoLobbyPlayer&>(p).mg_iframes = v; }

@@ -9,8 +9,12 @@
 #include "hub/cosmetics/minigame_balls.h"
 #include "hub/cosmetics/star_camera.h"
 #include "hub/hub_links.h"
+#include "hub/lobby/lobby_blocks.h"
+#include "hub/lobby/lobby_player.h"
+#include "hub/lobby/lobby_decor.h"
+#include "hub/lobby/npc.h"
+#include "hub/lobby/speed_orb.h"
 #include "player/objPlayer.h"
-#include "stageflow/rooms_common.h"
 
 using namespace engine;
 
@@ -65,11 +69,6 @@ Placement& hubSolid(RoomDef& r, int kind, double x, double y, double w, double h
   return p;
 }
 
-// A kind of the lobby by name, or the plain hub block while the lobby has none.
-int lobbyKindOr(const char* name, int fallback) {
-  int k = object_get_index(name);
-  return k >= 0 ? k : fallback;
-}
 
 }  // namespace
 
@@ -82,8 +81,8 @@ QLMR_ROOM(rLobbyBonusFloor) {
   hubView(r, object_get_index("objMirvoLobbyCam"));
   backdrop(r, bMirvoBonusFloor, make_colour_rgb(28, 42, 64));
   const int top = make_colour_rgb(214, 188, 255), body = make_colour_rgb(104, 86, 168);
-  const int block = lobbyKindOr("objMirvoSparkleShadowBlock", objMirvoBlockWithShadow::kIndex);
-  const int platform = lobbyKindOr("objMirvoSparklePlatform", objMirvoPlatform::kIndex);
+  const int block = objMirvoSparkleShadowBlock::kIndex;
+  const int platform = objMirvoSparklePlatform::kIndex;
 
   r.place<objPlayMusic>(16, -32, [](objPlayMusic& m) { m.BGM = musMirvoBonusFloor; });
 
@@ -129,11 +128,11 @@ QLMR_ROOM(rLobbyBonusFloor) {
       box.min_secret_amnt = b.need;
     });
 
-  sfroom::placeNamed(r, "objFloorInitializer", 0, -16);
+  r.place<objFloorInitializer>(0, -16);
   r.place<objPlayerStartHub>(128, 288);
-  sfroom::placeNamed(r, "objMirvoSpeedOrb", 224, 320);
+  r.place<objMirvoSpeedOrb>(224, 320);
   // Chandeliers in the hall's bays, alternately high and low.
-  for (int i = 0; i < 12; ++i) sfroom::placeNamed(r, "objMirvoChandelier", 336 + i * 128 + 64 * (i / 11), i % 2 ? 64 : 48);
+  for (int i = 0; i < 12; ++i) r.place<objMirvoChandelier>(336 + i * 128 + 64 * (i / 11), i % 2 ? 64 : 48);
 
   r.creation_code = [] { background_vspeed[0] = -0.5; };
   placeHubDoors(r, rLobbyBonusFloor);
@@ -152,7 +151,7 @@ QLMR_ROOM(rMinigameFloor) {
 
   r.place<objPlayMusic>(16, -64, [](objPlayMusic& m) { m.BGM = musMirvoMinigameFloor; });
   r.place<objPlayerStart>(384, 944);
-  sfroom::placeNamed(r, "objFloorInitializer", 0, -48);
+  r.place<objFloorInitializer>(0, -48);
   r.place<objMirvoStarStageCam>(48, -64, [](objMirvoStarStageCam& c) { c.disable_objects = 0; });
 
   // The arena's fixtures.
@@ -201,8 +200,57 @@ QLMR_ROOM(rMinigameFloor) {
     });
   r.place<objMirvoFullCompletionLootBox>(1120, 176, [](objMirvoFullCompletionLootBox& box) { box.hat_id = 13; });
 
-  sfroom::placeNamed(r, "objMirvoSpeedOrb", 288, 896);
-  sfroom::placeNamed(r, "objMirvoLeTrollNPC", 688, 256);
+  r.place<objMirvoSpeedOrb>(288, 896);
+  r.place<objMirvoLeTrollNPC>(688, 256);
+
+  // The sign tells the rules; its lines are picked once, on entering, by whether any round has scored.
+  r.place<objMirvoNPC>(800, 976, [](objMirvoNPC& n) {
+    n.npc_name = "Billy the Sign";
+    n.idle_sprite = sprSpecialNPCBillyIdle;
+    n.talking_sprite = sprSpecialNPCBillyTalk;
+    n.letter_sfx = sndMirvoDialogSoundBilly;
+    const char* rules[] = {
+        "[Green Balls] reward you with points based on the target color that they hit. You can only interact with "
+        "them using your body.",
+        "[Golden Balls] reward you with 10 points each time you hit them. If you manage to juggle them till the end, "
+        "you get a bonus of 100 points. You can interact with them using both your body and bullets.",
+        "Lastly, you've got the [Spiky Balls]. These pointy troublemakers will deduct 10 points from your score every "
+        "time you touch them. Make sure to avoid them whenever possible!",
+        "And that pretty much covers the basics! Feel free to jump on the red button whenever you're ready.",
+        "Have fun and best of luck!"};
+    if (req(global.lobbyMinigameHighScore, 0))
+      n.say({"Oh, hey, Kid! Welcome to the special zone!",
+             "We've got all the good stuff down here. Food, drinks, the latest version of Fenkball Mania (Patent "
+             "Pending), you name it!",
+             "What's that? You've never played a game of Fenkball Mania (Patent Pending)? Don't sweat it, Kid, the "
+             "rules are simple.",
+             "There are 3 types of balls.", rules[0], rules[1], rules[2], rules[3], rules[4]});
+    else
+      n.say({"Wassup, Kid?", "Need to brush up on the rules of Fenkball Mania (Patent Pending)? I gotchu, buddy.",
+             "Alright, so there are 3 types of balls.", rules[0], rules[1], rules[2], rules[3], rules[4]});
+  });
+  r.place<objMirvoNPC>(160, 208, [](objMirvoNPC& n) {
+    n.npc_name = "Grey Face";
+    n.idle_sprite = sprSpecialNPCTovoIdle;
+    n.talking_sprite = sprSpecialNPCTovoTalk;
+    n.letter_sfx = sndMirvoDialogSoundDefault;
+    n.say({"You should try Tower of Ten Thousand Spikes some time, Kid. It's a fan game, and it's a long one.",
+           "That unforgettable experience left me without any braincells or hair."});
+  });
+  r.place<objMirvoNPC>(368, 320, [](objMirvoNPC& n) {
+    n.npc_name = "Corn Fanatic";
+    n.idle_sprite = sprSpecialNPCGribIdle;
+    n.talking_sprite = sprSpecialNPCGribTalk;
+    n.letter_sfx = sndMirvoDialogSoundDefault;
+    n.say({"Game", "Game Game Game Game Game Game Game Game Game Game Game Game Game Game"});
+  }).xscale = -1;  // faces left
+  r.place<objMirvoNPC>(104, 848, [](objMirvoNPC& n) {
+    n.npc_name = "Ulvet";
+    n.idle_sprite = sprSpecialNPCUlvetIdle;
+    n.talking_sprite = sprSpecialNPCUlvetTalk;
+    n.letter_sfx = sndMirvoDialogSoundDefault;
+    n.say({"What is a game?", "A miserable little pile of needles!"});
+  });
 
   // Camera areas (stretched by their code) and the triggers that pick them.
   struct Area {
@@ -242,7 +290,7 @@ QLMR_ROOM(rMinigameFloor) {
                          Cells{1312, 64, 2.13333, 2}, Cells{1344, 96, 1.06667, 6}, Cells{1312, 192, 2, 2},
                          Cells{1280, 224, 2, 4}, Cells{928, 224, 2, 4},   Cells{960, 288, 20, 2}})
     hubSolid(r, shadowed, c.x, c.y, c.w, c.h, top, body);
-  hubSolid(r, lobbyKindOr("objMirvoBlockWithoutShadow", shadowed), 1024, 224, 12, 2, top, body);
+  hubSolid(r, objMirvoBlockWithoutShadow::kIndex, 1024, 224, 12, 2, top, body);
   for (const Cells& c : {Cells{176, 624, 2, 1}, Cells{272, 624, 2, 1}, Cells{192, 752, 6, 1}, Cells{256, 400, 3, 1},
                          Cells{176, 288, 2, 1}, Cells{176, 208, 4, 1}, Cells{624, 256, 2, 1}}) {
     faceTiles(r, c.x, c.y, c.w, 0.5, top, body);

@@ -1,11 +1,17 @@
 // Loot boxes: when they unlock, what they award, what the preview shows, and
 // that a won hat can be worn and is saved.
+#include <fstream>
+#include <sstream>
+
 #include "frame/links.h"
 #include "frame/save.h"
+#include "frame/scripts.h"
 #include "game_fixture.h"
 #include "hub/cosmetics/hub_player.h"
 #include "hub/cosmetics/lootbox.h"
 #include "gimmicks/objBlock.h"
+#include "frame/objWorld.h"
+#include "hub/lobby/lobby_player.h"
 #include "player/objPlayer.h"
 
 namespace {
@@ -15,7 +21,136 @@ using namespace engine;
 class LootBox : public gamefx::GameTest {
  protected:
   LootBox() : GameTest("lootbox") {}
+  // A box on a floor with the hub player standing where (px, py) puts him.
+  objMirvoLootBox& box_room(double px, double py, double need = 1, double hat = 2, double pet = -1) {
+    int r = fx::room("rOpen", [need, hat, pet](RoomDef& d) {
+      d.place<objMirvoLootBox>(400, 272, [need, hat, pet](objMirvoLootBox& b) {
+        b.min_secret_amnt = need;
+        b.hat_id = hat;
+        b.pet_id = pet;
+      });
+      d.place<objBlock>(0, 320).xscale = 40;
+    });
+    EXPECT_TRUE(fx::start(r));
+    player_ = instance_create<objMirvoLobbyPlayer>(px, py);
+    fx::step(2);
+    return *first<objMirvoLootBox>();
+  }
+  void press_up() {
+    keyboard_key_press(static_cast<int>(global.upButton[0]));
+    fx::step();
+    keyboard_key_release(static_cast<int>(global.upButton[0]));
+  }
+  objMirvoLobbyPlayer* player_ = nullptr;
 };
+
+TEST_F(LootBox, ReadyBoxOpensForTheHubPlayerAndAwardsItsPrize) {
+  global.totalSecretsFound = 1;
+  auto& box = box_room(400, 304);
+  EXPECT_EQ(box.colliding, 1);
+  press_up();
+  EXPECT_EQ(box.collected, 1);
+  EXPECT_EQ(global.playerHat[2], 1);
+  EXPECT_EQ(instance_number<objMirvoLootBoxStarPart>(), 20);
+  auto* p = first<objMirvoCosmeticPreviewFromBox>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->hat_id, 2);
+  EXPECT_EQ(p->pet_id, -1);
+  press_up();  // nothing more happens to an opened box
+  EXPECT_EQ(box.colliding, 0);  // and it shows no arrow
+  EXPECT_EQ(instance_number<objMirvoCosmeticPreviewFromBox>(), 1);
+  fx::step(20);
+  EXPECT_EQ(box.halfs_alpha, 0);
+  fx::step(27);
+  EXPECT_EQ(instance_number<objMirvoLootBox>(), 1);
+  fx::step(2);
+  EXPECT_EQ(instance_number<objMirvoLootBox>(), 0);  // gone 50 steps after opening
+  EXPECT_GT(instance_number<objMirvoLootBoxStarPart>(), 0);
+}
+
+TEST_F(LootBox, LockedBoxOnlyShakesItsLock) {
+  global.totalSecretsFound = 0;
+  auto& box = box_room(400, 304);
+  press_up();
+  EXPECT_EQ(box.collected, 0);
+  EXPECT_EQ(box.lock_shake_limiter, 19);  // 20, less the step's own decay
+  EXPECT_EQ(global.playerHat[2], 0);
+  EXPECT_EQ(instance_number<objMirvoCosmeticPreviewFromBox>(), 0);
+}
+
+// The player is looked for under the box's mask moved 16 pixels down.
+TEST_F(LootBox, ReachIsTheMaskMovedSixteenDown) {
+  struct Case {
+    double py;
+    bool reach;
+  };
+  // The box's mask spans y 256 to 287; the region tested is 272 to 303.
+  for (const Case& c : {Case{304, true}, Case{248, false}}) {
+    fx::reset();
+    global.totalSecretsFound = 1;
+    auto& box = box_room(400, c.py);
+    player_->y = c.py;
+    player_->vspeed = 0;
+    player_->gravity = 0;
+    fx::step();
+    EXPECT_EQ(truth(box.colliding), c.reach) << c.py << " player bottom " << player_->bbox_bottom();
+  }
+}
+
+// A box with no prize still opens and shows an empty preview; a box with both awards both.
+TEST_F(LootBox, PrizeSettingsPassToTheFlagsAndThePreview) {
+  struct Case {
+    double hat, pet;
+  };
+  for (const Case& c : {Case{-1, -1}, Case{4, 1}, Case{-1, 3}}) {
+    fx::reset();
+    global = Globals{};
+    global.totalSecretsFound = 1;
+    box_room(400, 304, 1, c.hat, c.pet);
+    press_up();
+    auto* p = first<objMirvoCosmeticPreviewFromBox>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->hat_id, c.hat);
+    EXPECT_EQ(p->pet_id, c.pet);
+    int hats = 0, pets = 0;
+    for (double h : global.playerHat) hats += truth(h);
+    for (double q : global.playerPet) pets += truth(q);
+    EXPECT_EQ(hats, c.hat >= 0 ? 1 : 0);
+    EXPECT_EQ(pets, c.pet >= 0 ? 1 : 0);
+  }
+}
+
+// Won, worn from the pause menu's cosmetics page, saved and read back.
+TEST_F(LootBox, WonHatCanBeWornAndIsSaved) {
+  ASSERT_TRUE(fx::start(rInit));
+  fx::step();
+  global.totalSecretsFound = 1;
+  int r = fx::room("rWear", [](RoomDef& d) {
+    d.place<objMirvoLootBox>(400, 272, [](objMirvoLootBox& b) { b.hat_id = 6; });
+    d.place<objBlock>(0, 320).xscale = 40;
+  });
+  room_goto(r);
+  fx::step();
+  instance_create<objMirvoLobbyPlayer>(400, 304);
+  fx::step(2);
+  objWorld& world = *first<objWorld>();
+  world.scrPauseCosmeticsInput(6, true, false);  // not won yet: refused
+  EXPECT_EQ(global.currentPlayerHat, -1);
+  press_up();
+  EXPECT_EQ(global.playerHat[6], 1);
+  world.scrPauseCosmeticsInput(6, true, false);
+  EXPECT_EQ(global.currentPlayerHat, 6);
+  global.saveRoom = "rLobbyBonusFloor";  // the position saved before, which this save keeps
+  scrSaveGame(false);
+  std::string text;
+  ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
+  ASSERT_FALSE(text.empty());
+  global.currentPlayerHat = -1;
+  global.playerHat[6] = global.savePlayerHat[6] = 0;
+  ASSERT_TRUE(frameLoadSaveText(text));
+  EXPECT_EQ(global.currentPlayerHat, 6);
+  EXPECT_EQ(global.savePlayerHat[6], 1);
+}
 
 // The secret floor's boxes compare the secrets found with their need at room start only.
 TEST_F(LootBox, SecretBoxesUnlockAtRoomStartOnly) {
