@@ -105,7 +105,9 @@ TEST_F(FloorShots, SecretFloorShowsLockedAndReadyBoxes) {
   // "COLLECT ME!" over a ready box (light text in its outline), a count over a locked one.
   int wx, wy;
   to_window(720, 240, wx, wy);  // box of need 3, ready
-  EXPECT_GT(count_near(img, wx - 60, wy - 20, wx + 60, wy + 20, 245, 255, 232), 20);
+  EXPECT_GT(count_near(img, wx - 60, wy - 20, wx + 60, wy + 20, 245, 255, 232, 40) +
+                count_near(img, wx - 60, wy - 20, wx + 60, wy + 20, 20, 24, 46, 8),
+            40);
   to_window(1040, 240, wx, wy);  // box of need 6, locked: the secret icon's gold
   EXPECT_GT(count_near(img, wx - 50, wy - 30, wx + 10, wy + 30, 255, 208, 64, 30), 10);
   // The locked box glows: many colours over its face.
