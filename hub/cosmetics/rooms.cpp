@@ -13,6 +13,7 @@
 #include "hub/lobby/lobby_player.h"
 #include "hub/lobby/lobby_decor.h"
 #include "hub/lobby/npc.h"
+#include "hub/lobby/rooms_build.h"
 #include "hub/lobby/speed_orb.h"
 #include "player/objPlayer.h"
 
@@ -43,21 +44,10 @@ void backdrop(RoomDef& r, int bg, int colour) {
   b.htiled = b.vtiled = true;
 }
 
-// Faces of a block of w by h 16-pixel cells: a lit top row over a darker body.
+// Faces of a block of w by h 16-pixel cells, in the hotel's manner: a face with a lit edge.
 void faceTiles(RoomDef& r, double x, double y, double w, double h, int top, int body) {
-  for (int j = 0; j < static_cast<int>(std::ceil(h)); ++j)
-    for (int i = 0; i < static_cast<int>(std::ceil(w)); ++i) {
-      TileDef t;
-      t.background = tMirvoHubFloorTiles;
-      t.left = t.top = 0;
-      t.width = std::min(16.0, (w - i) * 16);
-      t.height = std::min(16.0, (h - j) * 16);
-      t.x = x + i * 16;
-      t.y = y + j * 16;
-      t.depth = -100;
-      t.blend = j == 0 ? top : body;
-      r.tiles.push_back(t);
-    }
+  hubroom::paint(r, x, y, w * 16, h * 16, body, hubroom::kFaceDepth);
+  hubroom::paint(r, x, y, w * 16, std::min(4.0, h * 16), top, hubroom::kFaceDepth - 1);
 }
 
 // A solid of w by h 16-pixel cells with its faces.
@@ -85,6 +75,26 @@ QLMR_ROOM(rLobbyBonusFloor) {
   const int platform = objMirvoSparklePlatform::kIndex;
 
   r.place<objPlayMusic>(16, -32, [](objPlayMusic& m) { m.BGM = musMirvoBonusFloor; });
+
+  // The vault's walls: panelling low down, a gilt frieze, pilasters between the box
+  // columns, and open bays between them where the drifting night shows through.
+  using hubroom::paint;
+  using hubroom::rgb;
+  const int panel = rgb(58, 40, 96), gilt = rgb(232, 190, 92), dusk = rgb(44, 30, 74);
+  paint(r, 32, 248, 2192, 72, panel);
+  paint(r, 32, 244, 2192, 4, gilt, hubroom::kWallDepth - 3);
+  paint(r, 32, 32, 2192, 14, gilt, hubroom::kWallDepth - 3);
+  paint(r, 32, 46, 256, 198, dusk);  // the landing by the elevator
+  paint(r, 1456, 46, 768, 198, dusk);  // the hall of the grand door
+  for (double px = 312; px <= 1448; px += 160) {
+    paint(r, px, 46, 16, 198, rgb(92, 66, 148), hubroom::kWallDepth - 1);
+    paint(r, px - 4, 46, 24, 8, gilt, hubroom::kWallDepth - 2);
+    paint(r, px - 4, 236, 24, 8, gilt, hubroom::kWallDepth - 2);
+  }
+  for (double px : {1520.0, 1680.0, 2100.0}) hubroom::picture(r, px, 110, 56, 72, gilt, rgb(112, 64, 160));
+  paint(r, 1912, 196, 80, 124, gilt, hubroom::kWallDepth - 20);  // the grand door's arch
+  paint(r, 1920, 204, 64, 116, rgb(30, 20, 52), hubroom::kWallDepth - 21);
+  hubroom::picture(r, 96, 110, 96, 64, gilt, rgb(70, 120, 170));
 
   // The hall: floor (top at 320), ceiling, end walls; beams hang between the box columns.
   struct Cells {
@@ -150,6 +160,23 @@ QLMR_ROOM(rMinigameFloor) {
   const int arenaTop = make_colour_rgb(200, 210, 240), arenaBody = make_colour_rgb(70, 80, 120);
 
   r.place<objPlayMusic>(16, -64, [](objPlayMusic& m) { m.BGM = musMirvoMinigameFloor; });
+
+  // Walls: a warm lounge for the hub part, a gold room above, and the arena left open
+  // to the drifting backdrop behind its court lines.
+  using hubroom::paint;
+  using hubroom::rgb;
+  const int lounge = rgb(92, 52, 74), stripe = rgb(104, 60, 84), brass = rgb(226, 170, 84);
+  paint(r, 0, 64, 896, 960, lounge);
+  for (double sx = 40; sx < 896; sx += 48) paint(r, sx, 64, 16, 912, stripe, hubroom::kWallDepth - 1);
+  for (double fy : {320.0, 688.0, 976.0}) paint(r, 32, fy - 60, 864, 4, brass, hubroom::kWallDepth - 3);
+  paint(r, 864, 64, 544, 224, rgb(120, 84, 44));
+  for (double sx = 872; sx < 1408; sx += 64) paint(r, sx, 64, 24, 224, rgb(136, 98, 52), hubroom::kWallDepth - 1);
+  paint(r, 928, 560, 512, 4, brass, hubroom::kWallDepth - 3);
+  paint(r, 928, 972, 512, 4, brass, hubroom::kWallDepth - 3);
+  for (double cx = 992; cx < 1440; cx += 96) paint(r, cx, 564, 2, 408, rgb(60, 56, 104), hubroom::kWallDepth - 2);
+  hubroom::picture(r, 400, 800, 64, 48, brass, rgb(60, 150, 90));
+  hubroom::picture(r, 720, 800, 64, 48, brass, rgb(200, 80, 70));
+  hubroom::picture(r, 1000, 120, 80, 56, brass, rgb(240, 181, 65));
   r.place<objPlayerStart>(384, 944);
   r.place<objFloorInitializer>(0, -48);
   r.place<objMirvoStarStageCam>(48, -64, [](objMirvoStarStageCam& c) { c.disable_objects = 0; });
