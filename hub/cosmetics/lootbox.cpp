@@ -12,6 +12,11 @@ namespace {
 const int kTextCol = make_colour_rgb(245, 255, 232);
 const int kOutlineCol = make_colour_rgb(20, 24, 46);
 const int kGold = make_colour_rgb(240, 181, 65);
+// The owned flag of a prize number; a number outside the list has none.
+double* owned_flag(std::vector<double>& flags, double id) {
+  if (id < 0 || id >= static_cast<double>(flags.size()) || !req(id, engine::floor(id))) return nullptr;
+  return &flags[static_cast<size_t>(id)];
+}
 }  // namespace
 
 // ---- What every box shares ----------------------------------------------------------
@@ -46,11 +51,13 @@ void LootBoxBase::init_box() {
 }
 
 bool LootBoxBase::remove_if_owned() {
-  if (!req(hat_id, -1) && truth(global.playerHat.at(static_cast<size_t>(hat_id)))) {
+  double* hat = owned_flag(global.playerHat, hat_id);
+  double* pet = owned_flag(global.playerPet, pet_id);
+  if (hat && truth(*hat)) {
     instance_destroy();
     return true;
   }
-  if (!req(pet_id, -1) && truth(global.playerPet.at(static_cast<size_t>(pet_id)))) {
+  if (pet && truth(*pet)) {
     instance_destroy();
     return true;
   }
@@ -63,8 +70,8 @@ void LootBoxBase::open() {
   auto* preview = instance_create<objMirvoCosmeticPreviewFromBox>(x, y);
   if (!req(hat_id, -1)) preview->hat_id = hat_id;
   if (!req(pet_id, -1)) preview->pet_id = pet_id;
-  if (!req(hat_id, -1)) global.playerHat.at(static_cast<size_t>(hat_id)) = 1;
-  if (!req(pet_id, -1)) global.playerPet.at(static_cast<size_t>(pet_id)) = 1;
+  if (double* hat = owned_flag(global.playerHat, hat_id)) *hat = 1;
+  if (double* pet = owned_flag(global.playerPet, pet_id)) *pet = 1;
   for (int i = 0; i < 20; ++i) instance_create<objMirvoLootBoxStarPart>(draw_x, draw_y);
   audio_play_sound(sndMirvoLootBoxOpen, 0, false);
 }

@@ -7,6 +7,8 @@
 #include "game_fixture.h"
 #include "hub/cosmetics/minigame.h"
 #include "hub/cosmetics/minigame_balls.h"
+#include "gimmicks/objBlock.h"
+#include "hub/lobby/lobby_player.h"
 #include "player/objPlayer.h"
 
 namespace {
@@ -268,6 +270,66 @@ TEST_F(Minigame, ButtonStartsARoundOnlyWhenLandedOn) {
     event_perform(*first<objMirvoMinigameButton>(), EventType::Step, 0);
     EXPECT_EQ(truth(ctl().active), c.starts) << c.vspeed;
   }
+}
+
+// Each hit of a golden ball pays 10 at once; hits within 10 steps are one; the
+// finale stops the hits and the explosion pays the bonus.
+TEST_F(Minigame, GoldenBallPaysPerHitAndItsBonusAtTheEnd) {
+  int r = fx::room("rMgGold", [](RoomDef& d) { d.place<objMirvoMinigameButton>(500, 500); });
+  ASSERT_TRUE(fx::start(r));
+  global.lobbyMinigameScore = 0;
+  auto* kid = instance_create<objPlayer>(300, 300);
+  kid->frozen = 1;
+  kid->gravity = 0;
+  auto* g = instance_create<objMirvoMinigameGoldenBall>(300, 290);
+  g->active = 1;
+  g->gravity = 0;
+  event_perform(*g, EventType::Step, 0);
+  EXPECT_EQ(global.lobbyMinigameScore, 10);
+  EXPECT_GE(g->direction, 86);  // left of the button: leaning right, towards it
+  EXPECT_LE(g->direction, 90);
+  EXPECT_EQ(g->collision_cooldown_t, 10);
+  g->speed = 0;
+  for (int i = 0; i < 10; ++i) event_perform(*g, EventType::Step, 0);
+  EXPECT_EQ(global.lobbyMinigameScore, 10);  // still cooling down
+  event_perform(*g, EventType::Step, 0);
+  EXPECT_EQ(global.lobbyMinigameScore, 20);
+  g->event_user(0);
+  g->collision_cooldown_t = 0;
+  g->speed = 0;
+  event_perform(*g, EventType::Step, 0);
+  EXPECT_EQ(global.lobbyMinigameScore, 20);  // no hits in the finale
+  g->points_on_destroy = 100;
+  g->instance_destroy();
+  EXPECT_EQ(global.lobbyMinigameScore, 120);
+  double shown = 0;
+  with<objMirvoMinigameBallScoreText>([&](objMirvoMinigameBallScoreText& t) { shown = std::max(shown, t.text_score); });
+  EXPECT_EQ(shown, 100);
+}
+
+// Risen spikes cost 10 and give the hub player invulnerability; sunk ones cost nothing.
+TEST_F(Minigame, SpikesHurtTheHubPlayerOncePerInvulnerability) {
+  int r = fx::room("rMgSpikes", [](RoomDef& d) {
+    d.place<objMirvoMinigameSpike>(384, 400);
+    d.place<objBlock>(0, 416).xscale = 40;
+  });
+  ASSERT_TRUE(fx::start(r));
+  global.lobbyMinigameScore = 100;
+  auto* p = instance_create<objMirvoLobbyPlayer>(400, 408);
+  fx::step(30);
+  EXPECT_EQ(global.lobbyMinigameScore, 100);  // sunk
+  first<objMirvoMinigameSpike>()->active = 1;
+  int hits = 0;
+  double last = global.lobbyMinigameScore;
+  for (int i = 0; i < 60; ++i) {
+    p->x = 400;
+    fx::step();
+    if (global.lobbyMinigameScore < last) ++hits;
+    last = global.lobbyMinigameScore;
+  }
+  EXPECT_GE(hits, 2);
+  EXPECT_LE(hits, 3);  // once every 20 steps of invulnerability at most
+  EXPECT_EQ(global.lobbyMinigameScore, 100 - 10 * hits);
 }
 
 }  // namespace
