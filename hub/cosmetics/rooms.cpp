@@ -108,7 +108,8 @@ QLMR_ROOM(rLobbyBonusFloor) {
       {464, 32, 2, 1},     {624, 32, 2, 1},      {784, 32, 2, 1},      // beams between the columns
       {944, 32, 2, 1},     {1104, 32, 2, 1},     {1264, 32, 2, 1},
       {1600, 32, 8, 2},    {1856, 32, 12, 2},                          // the grand door's vault
-      {32, 304, 4, 1},     {1744, 304, 3, 1},    {2176, 304, 3, 1},    // skirting steps
+      {32, 304, 4, 1},                                                 // a step behind the elevator
+      {1744, 32, 3, 1},    {2064, 32, 6, 1},                           // the vault's ribs
   };
   for (const Cells& c : shell) hubSolid(r, block, c.x, c.y, c.w, c.h, top, body);
 
