@@ -74,4 +74,20 @@ TEST_F(MinigameFloor, ArenaEntranceZoomsOutAndHoldsTheCameraInTheArena) {
   EXPECT_NEAR(view_wview[0], 400, 1e-6);
 }
 
+// During a round the lock wall shuts the entrance; after the reset it lets the player out.
+TEST_F(MinigameFloor, LockWallHoldsThePlayerInDuringARound) {
+  enter(0);
+  walk_to(960);
+  auto* ctl = first<objMirvoMinigameCannonController>();
+  ctl->event_user(0);
+  auto* p = first<objMirvoLobbyPlayer>();
+  keyboard_key_press(vk_left);
+  fx::step(80);
+  EXPECT_GE(p->bbox_left(), 928);
+  ctl->event_user(2);
+  fx::step(80);
+  keyboard_key_release(vk_left);
+  EXPECT_LT(p->x, 900);
+}
+
 }  // namespace
