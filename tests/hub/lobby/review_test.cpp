@@ -127,6 +127,7 @@ struct DamagedCase {
   const char* name;
   std::string text;  // empty: no file at all
   const char* message;
+  double stage = 4;  // 40: a row with no review file shipped for it
 };
 
 class DamagedReviews : public ReviewPanel, public ::testing::WithParamInterface<DamagedCase> {};
@@ -134,8 +135,8 @@ class DamagedReviews : public ReviewPanel, public ::testing::WithParamInterface<
 TEST_P(DamagedReviews, ThePanelStillOpens) {
   ASSERT_TRUE(startFloor(200, 471));
   fx::step();
-  if (!GetParam().text.empty()) writeReview(5, GetParam().text);
-  auto* ui = open(4);
+  if (!GetParam().text.empty()) writeReview(static_cast<int>(GetParam().stage) + 1, GetParam().text);
+  auto* ui = open(GetParam().stage);
   EXPECT_TRUE(truth(ui->arrays_initialized));
   if (GetParam().message[0]) {
     EXPECT_TRUE(debug_contains(std::string("MESSAGE: Had unexpected number of judges in this text file: ") +
@@ -152,7 +153,7 @@ TEST_P(DamagedReviews, ThePanelStillOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lobby, DamagedReviews,
-    ::testing::Values(DamagedCase{"missing", "", "0"}, DamagedCase{"fourSeparators", "a a\n\nb b\n\nc c\n\nd d\n\ne e\n", "4"},
+    ::testing::Values(DamagedCase{"missing", "", "0", 40}, DamagedCase{"fourSeparators", "a a\n\nb b\n\nc c\n\nd d\n\ne e\n", "4"},
                       DamagedCase{"trailingEmptyLine", "a a\n\nb b\n\nc c\n\nd d\n\ne e\n\nf f\n\n", "6"},
                       DamagedCase{"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18), "1"},
                       DamagedCase{"huge", std::string(100000, 'z') + "\n\nb b\n\nc c\n\nd d\n\ne e\n\nf f\n", "0"}),
