@@ -124,8 +124,9 @@ QLMR_ROOM(rLobbyBonusFloor) {
   r.place<objFloorInitializer>(0, -16);
   r.place<objPlayerStartHub>(128, 288);
   r.place<objMirvoSpeedOrb>(224, 320);
-  // Chandeliers in the hall's bays, alternately high and low.
-  for (int i = 0; i < 12; ++i) r.place<objMirvoChandelier>(336 + i * 128 + 64 * (i / 11), i % 2 ? 64 : 48);
+  // Chandeliers: one over each box column, the rest hung lower in the grand door's hall.
+  for (double cx = 400; cx <= 1360; cx += 160) r.place<objMirvoChandelier>(cx, 48);
+  for (double cx : {1536.0, 1696.0, 1856.0, 2048.0, 2176.0}) r.place<objMirvoChandelier>(cx, 64);
 
   r.creation_code = [] { background_vspeed[0] = -0.5; };
   placeHubDoors(r, rLobbyBonusFloor);
