@@ -419,9 +419,10 @@ QLMR_ROOM(rStarFloor) {
   for (double y : {1136.0, 1056.0, 976.0}) platform(r, L, 150, y, 96);
   for (double y : {816.0, 736.0, 656.0, 576.0, 512.0}) platform(r, L, 1160, y, 96);
   for (double y : {384.0, 304.0}) platform(r, L, 330, y, 96);
-  Placement& ice = r.place<objMirvoIceBlockWithShadow>(760, 1472);
+  // A patch of ice set into the lowest floor.
+  Placement& ice = r.place<objMirvoIceBlockWithShadow>(760, 1488);
   ice.xscale = 4;
-  paint(r, 760, 1472, 64, 16, rgb(190, 240, 255), kFaceDepth);
+  paint(r, 760, 1488, 64, 16, rgb(190, 240, 255), kFaceDepth - 2);
   const double stars[9][2] = {{120, 200}, {300, 120}, {1000, 150}, {1200, 300}, {160, 700},
                               {560, 620}, {900, 700}, {700, 1000}, {1100, 1050}};
   for (const auto& s : stars) r.place<objMirvoFloatingStar>(s[0], s[1]);
