@@ -27,6 +27,12 @@ void shell(RoomDef& r, const Look& L, double ceiling, double floorTop, bool floo
   if (floorSlab) solid(r, L, 32, floorTop, r.width - 64, r.height - floorTop);
 }
 
+// A solid laid as `pieces` equal blocks side by side, as the floors' counts of them go.
+void solidRow(RoomDef& r, const Look& L, double x, double y, double w, double h, int pieces, int object) {
+  const double step = w / pieces;
+  for (int i = 0; i < pieces; ++i) solid(r, L, x + step * i, y, step, h, object);
+}
+
 int darker(int c, double f) {
   return rgb(static_cast<int>((c & 255) * f), static_cast<int>(((c >> 8) & 255) * f),
              static_cast<int>(((c >> 16) & 255) * f));
@@ -107,8 +113,7 @@ QLMR_ROOM(rLobbyReception) {
   npc(r, 780, F, "Bellhop Rudi", 4,
       {"Luggage? No luggage? Travelling light, I respect that.", "The elevator is at the far right end."}, -1);
   r.place<objMirvoNPC>(1000, F, hostLines);
-  npc(r, 1200, F, "Nessa", 5, {"I came for one stage and stayed for thirty.", "The coffee here is suspiciously good."}, -1,
-      true);
+  npc(r, 1200, F, "Nessa", 5, {"I came for one stage and stayed for thirty.", "The coffee here is suspiciously good."}, -1);
   npc(r, 1380, F, "Old Bertram", 6,
       {"In my day the doors didn't even have handles.", "You young folks have it easy. Mostly."});
   npc(r, 1540, F, "Pip", 7, {"Did you see the orb by the desk?", "Press up under it and you'll run like the wind!"},
@@ -212,7 +217,7 @@ QLMR_ROOM(rLobbyFloor2) {
   wall(r, L, 32, 1568, 328, F);
   solid(r, L, 0, 0, 32, 608, noShadow);
   solid(r, L, 1568, 0, 32, 608, noShadow);
-  solid(r, L, 32, 0, 1536, 328, noShadow);
+  solidRow(r, L, 32, 0, 1536, 328, 10, noShadow);
   // The floor in pieces around the two pools (x 400-543 and 1008-1167, two cells deep).
   solid(r, L, 32, F, 368, 48, noShadow);
   solid(r, L, 400, F + 32, 144, 16, noShadow);
@@ -304,11 +309,14 @@ QLMR_ROOM(rLobbyFloor4) {
   paint(r, 400, B - 6, 704, 6, L.trim, kFaceDepth - 2);
   // Bookshelves: a frame with rows of coloured spines.
   for (double x : {96.0, 440.0, 620.0, 800.0, 980.0, 1380.0}) {
-    paint(r, x - 4, B - 172, 72, 168, rgb(70, 40, 30), kWallDepth - 20);
+    Placement& shade = r.place<objMirvoShadowBlock>(x - 4, B - 172);
+    shade.xscale = 72.0 / 16;
+    shade.yscale = 168.0 / 16;
+    paint(r, x - 4, B - 172, 72, 168, rgb(70, 40, 30), kFurnitureDepth + 30);
     for (int row = 0; row < 4; ++row)
       for (int b = 0; b < 8; ++b)
         paint(r, x + 2 + 8 * b, B - 166 + 40 * row, 6, 34, rgb(80 + 20 * ((b + row) % 5), 60 + 30 * (b % 3), 60 + 25 * row),
-              kWallDepth - 21);
+              kFurnitureDepth + 29);
   }
   for (double x : {352.0, 544.0, 736.0, 928.0, 1120.0, 1312.0}) doorFrame(r, x, F, L);
   for (double x : {448.0, 640.0, 832.0, 1024.0, 1216.0}) {
@@ -411,13 +419,13 @@ QLMR_ROOM(rStarFloor) {
   }
   solid(r, L, 0, 0, 32, 1600, noShadow);
   solid(r, L, 1360, 0, 32, 1600, noShadow);
-  solid(r, L, 32, 0, 1328, 32, noShadow);
-  solid(r, L, 32, 1488, 1328, 112, noShadow);
+  solidRow(r, L, 32, 0, 1328, 32, 8, noShadow);
+  solidRow(r, L, 32, 1488, 1328, 112, 16, noShadow);
   // Tiers: 1216 from the right, 896 from the left, 464 from the right, 224 from the left.
-  solid(r, L, 280, 1216, 870, 16, noShadow);
-  solid(r, L, 250, 896, 870, 16, noShadow);
-  solid(r, L, 300, 464, 830, 16, noShadow);
-  solid(r, L, 450, 224, 500, 16, noShadow);
+  solidRow(r, L, 280, 1216, 870, 16, 10, noShadow);
+  solidRow(r, L, 250, 896, 870, 16, 10, noShadow);
+  solidRow(r, L, 300, 464, 830, 16, 10, noShadow);
+  solidRow(r, L, 450, 224, 500, 16, 6, noShadow);
   for (double y : {1216.0, 896.0, 464.0, 224.0}) paint(r, 240, y + 16, 920, 3, L.trim, kWallDepth - 3);
   // The lowest tier's carpet leads from the grand door to the star doors.
   paint(r, 32, 1478, 1328, 10, L.carpet, kFurnitureDepth);
