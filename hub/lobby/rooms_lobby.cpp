@@ -329,7 +329,7 @@ QLMR_ROOM(rLobbyFloor4) {
   npc(r, 448, F, "Librarian Vell", 2, {"Shh! ...Oh, it's you. Welcome.", "The balcony has the comfiest chairs."});
   npc(r, 832, F, "Quill", 4, {"I'm writing a book about the stages on this floor.", "Chapter one: ouch."}, -1);
   npc(r, 1216, F, "Dusty", 5, {"Some of these books haven't been opened in years.", "I'm keeping them company."});
-  npc(r, 1420, F, "Professor Plum", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
+  npc(r, 1420, F, "Professor Pell", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
   npc(r, 560, B, "Reader Ada", 7, {"You climbed all the way up here?", "Then you've earned a quiet moment."});
   npc(r, 980, B, "Tobias", 8, {"From up here you can see every door on the floor.", "Well, the tops of them."}, -1);
   placeHubDoors(r, rLobbyFloor4);
