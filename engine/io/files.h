@@ -10,6 +10,9 @@ void set_data_dir(const std::string& dir);
 const std::string& data_dir();
 // Folder the shipped data files sit in (beside the program).
 const std::string& program_dir();
+// Tests only: reads that fall back to the program folder look in `dir`
+// instead, so what a game run left beside the binary is never seen.
+void set_program_dir(const std::string& dir);
 // Maps a game file name ("Data\\save1", "config.ini") into the data folder.
 std::string data_path(const std::string& name);
 // Same for files shipped beside the program (stage table, reviews, credits).

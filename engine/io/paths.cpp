@@ -115,10 +115,14 @@ bool is_file(const std::string& p) {
 
 void set_data_dir(const std::string& dir) { data_dir_ref() = normal_dir(dir); }
 const std::string& data_dir() { return data_dir_ref(); }
-const std::string& program_dir() {
+namespace {
+std::string& program_dir_ref() {
   static std::string d = normal_dir(exe_dir());
   return d;
 }
+}  // namespace
+const std::string& program_dir() { return program_dir_ref(); }
+void set_program_dir(const std::string& dir) { program_dir_ref() = normal_dir(dir); }
 std::string data_path(const std::string& name) { return map_into(data_dir_ref(), name); }
 std::string program_path(const std::string& name) { return map_into(program_dir(), name); }
 std::string working_directory() { return program_dir() + "/"; }
