@@ -79,6 +79,7 @@ TEST_F(JumpSpikes, BehindTilesMarkerSendsEverySpikeBack) {
     r.place<objJumpSpike_LeftOut>(32, 0, [](objJumpSpike_LeftOut& s) { s.depth = -7; });
     r.place<objJumpSpikesBehindTiles>(0, 0);
   });
+  ASSERT_EQ(instance_number<objJumpSpike>(), 2);
   with<objJumpSpike>([](objJumpSpike& s) { EXPECT_EQ(s.depth, 1000001); });
 }
 
