@@ -103,6 +103,14 @@ TEST_F(BlocksSimple, ClassicPlatformCarriesOnTheStandingSideOnly) {
         if (!standing_side) {
           k->gravity = 0;
           k->vspeed = 0;
+          // He has fallen away meanwhile: put him back flush against the platform, so a
+          // carry on the wrong side would find him.
+          if (top)
+            k->y += (p->bbox_top() - 1) - k->bbox_bottom();
+          else
+            k->y += (p->bbox_bottom() + 1) - k->bbox_top();
+          ASSERT_FALSE(place_meeting(*k, k->x, k->y, p->id));
+          ASSERT_TRUE(place_meeting(*k, k->x, k->y + (top ? 1 : -1), p->id));
         }
         double kx = k->x, ky = k->y, px = p->x, py = p->y;
         fx::step(1);

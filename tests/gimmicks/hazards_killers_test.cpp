@@ -196,7 +196,9 @@ TEST_F(KillerFamily, HiddenKillersKillLookAlikesDoNot) {
     // The Kid stands inside the thing, so only its kind decides.
     ASSERT_TRUE(c.dies ? place_meeting(*kid, kid->x, kid->y, objKillerBlock::kIndex)
                        : place_meeting(*kid, kid->x, kid->y, objNoKillCherry::kIndex));
-    if (!c.dies) EXPECT_DOUBLE_EQ(first<objNoKillCherry>()->image_speed, 1.0 / 15);
+    if (!c.dies) {
+      EXPECT_DOUBLE_EQ(first<objNoKillCherry>()->image_speed, 1.0 / 15);
+    }
     fx::step(3);
     EXPECT_EQ(instance_exists<objPlayer>(), !c.dies);
     EXPECT_EQ(global.death, c.dies ? 1 : 0);
