@@ -280,7 +280,20 @@ TEST_F(Sheep, GroupsByScreenAndVanishTogether) {
   }
   EXPECT_EQ(instance_number<objSheepBlockR>(), 1);
   EXPECT_EQ(instance_number<objSheepSpikeR>(), 0);
-  EXPECT_NEAR(steps, 77, 3);
+  // From 0.2 the animation speeds up by 0.025 at the end of each loop through the
+  // sprite's frames, and the group vanishes at the loop end at which it reaches 0.5:
+  // twelve loops, 2 frames each in the placeholder art (77 steps).
+  const double frames = sprite_get_number(a->sprite_index);
+  int want = 0;
+  for (double index = 0, speed = 0.2;;) {
+    ++want;
+    index += speed;
+    if (index < frames) continue;
+    index -= frames;
+    if (speed < 0.5) speed += 0.025;
+    if (speed >= 0.5 - 1e-9) break;
+  }
+  EXPECT_EQ(steps, want);
 }
 
 class Looks : public hz::Test {};
