@@ -268,6 +268,7 @@ TEST_F(Sheep, GroupsByScreenAndVanishTogether) {
   EXPECT_EQ(a->xp, 0);
   EXPECT_EQ(b->xp, 1);
   EXPECT_EQ(s->yp, 0);
+  const double frames = sprite_get_number(a->sprite_index);
   // Set off as the block does, then count the flashing down to nothing.
   a->image_speed = 0.2;
   a->io = 1;
@@ -283,7 +284,6 @@ TEST_F(Sheep, GroupsByScreenAndVanishTogether) {
   // From 0.2 the animation speeds up by 0.025 at the end of each loop through the
   // sprite's frames, and the group vanishes at the loop end at which it reaches 0.5:
   // twelve loops, 2 frames each in the placeholder art (77 steps).
-  const double frames = sprite_get_number(a->sprite_index);
   int want = 0;
   for (double index = 0, speed = 0.2;;) {
     ++want;
