@@ -18,6 +18,7 @@ struct AppOptions {
   std::string screenshot;   // --screenshot FILE
   std::string data_dir;     // --data-dir DIR
   int slot = 1;             // --slot N
+  std::vector<std::string> until;  // --until COND (any one holding ends the run)
 };
 
 int app_main(int argc, char** argv);

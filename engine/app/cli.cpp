@@ -1,16 +1,19 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
-//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
+//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N] [--until COND]
 #include <cstdio>
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/app/replay.h"
 
 namespace engine {
 
 namespace {
 const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
-    "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n";
+    "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
+    "             [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
+    "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {
   try {
@@ -71,6 +74,11 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
         return false;
       }
       out.slot = static_cast<int>(n);
+    } else if (a == "--until") {
+      UntilCondition c;
+      if (!value(v)) return false;
+      if (!until_parse(v, c, err)) return false;
+      out.until.push_back(v);
     } else if (a == "--help" || a == "-h") {
       err = "";
       return false;
