@@ -311,11 +311,13 @@ void ReplayPlayer::after_step(long long step, const std::string& now) {
   }
 }
 
-bool ReplayPlayer::done(long long step) const {
+bool ReplayPlayer::all_applied() const {
   for (size_t s = 0; s < by_section_.size(); ++s)
     if (origins_[s] >= 0 && next_[s] < by_section_[s].size()) return false;
-  return step >= last_input_ + kTail;
+  return true;
 }
+
+bool ReplayPlayer::done(long long step) const { return all_applied() && step >= last_input_ + kTail; }
 
 std::vector<int> ReplayPlayer::waiting() const {
   std::vector<int> out;

@@ -63,6 +63,8 @@ class ReplayPlayer {
   void after_step(long long step, const std::string& room);
   // Every input applied and kTail steps run since the last one.
   bool done(long long step) const;
+  // Every input of every section that has started applied.
+  bool all_applied() const;
   // The absolute step a section starts at, or -1 while its room has not been entered.
   long long origin(int section) const { return origins_[static_cast<size_t>(section)]; }
   // Sections whose room was never entered.
