@@ -42,10 +42,12 @@ void want(int code, bool down) {
   else keyboard_key_release(code);
 }
 
+constexpr int kDone = 3;
+
 // What one action did, as the grandchild reports it.
 struct Outcome {
   int node = 0, action = 0;
-  int status = 0;  // 0 alive, 1 dead, 2 goal
+  int status = 0;  // 0 alive, 1 dead, 2 goal, kDone: the node's last action reported
   int ran = 0;     // steps the action ran (fewer when it reached the goal)
   int room = 0;
   double x = 0, y = 0, vspeed = 0, djump = 0, grav = 0, h = 0;
@@ -354,10 +356,19 @@ SearchResult find_route(const SearchSpec& spec) {
         write_all(fds[1], &o, sizeof o);
       }
     }
+    Outcome done;
+    done.node = n;
+    done.status = kDone;
+    write_all(fds[1], &done, sizeof done);
     _exit(0);
   };
 
+  int finished = 0;  // children that reported their last action
   auto take = [&](const Outcome& o) {
+    if (o.status == kDone) {
+      ++finished;
+      return;
+    }
     const Node& parent = nodes[static_cast<size_t>(o.node)];
     simulated += o.ran;
     if (o.status == 1) {
@@ -404,13 +415,16 @@ SearchResult find_route(const SearchSpec& spec) {
     }
   };
 
-  auto reap = [&](bool block) {
-    while (!running.empty()) {
+  // Children that said they are done are waited for; the rest only when told to.
+  auto reap = [&](bool all) {
+    while (!running.empty() && (all || finished > 0)) {
       int st = 0;
-      pid_t pid = waitpid(-1, &st, block ? 0 : WNOHANG);
+      pid_t pid = waitpid(-1, &st, 0);
       if (pid <= 0) return;
-      if (running.erase(pid)) ++res.expanded;
-      block = false;
+      if (running.erase(pid)) {
+        ++res.expanded;
+        if (finished > 0) --finished;
+      }
     }
   };
 
@@ -433,7 +447,7 @@ SearchResult find_route(const SearchSpec& spec) {
         if (!expand(n)) break;
       }
     if (running.empty() && open.empty()) break;
-    drain(20);
+    drain(50);
     reap(false);
     if (spec.progress && elapsed() >= next_progress) {
       next_progress += 1;
