@@ -1,5 +1,6 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
-//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N] [--until COND]
+//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
+//   [--stage N] [--until COND]
 #include <cstdio>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
     "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
-    "             [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
+    "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
     "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {
@@ -74,6 +75,13 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
         return false;
       }
       out.slot = static_cast<int>(n);
+    } else if (a == "--stage") {
+      if (!value(v)) return false;
+      if (!to_ll(v, n) || n < 0 || n > 41) {
+        err = "--stage needs a stage number from 0 to 41, not '" + v + "'";
+        return false;
+      }
+      out.stage = static_cast<int>(n);
     } else if (a == "--until") {
       UntilCondition c;
       if (!value(v)) return false;
@@ -86,6 +94,10 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
       err = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (out.stage >= 0 && !out.room.empty()) {
+    err = "--stage and --room cannot be used together";
+    return false;
   }
   return true;
 }

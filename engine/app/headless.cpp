@@ -11,6 +11,8 @@
 
 namespace engine {
 
+int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
+
 namespace {
 size_t edit_distance(const std::string& a, const std::string& b) {
   std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
@@ -52,6 +54,7 @@ std::vector<std::string> room_near_names(const std::string& name, size_t max) {
 
 int app_start_world(const AppOptions& opt, bool headless) {
   if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
+  remove_stale_temporaries();
   std::string err;
   if (!assets_load(&err)) {
     std::fprintf(stderr, "qlmr2: assets: %s\n", err.c_str());
@@ -74,6 +77,7 @@ int app_start_world(const AppOptions& opt, bool headless) {
   w.start_room = opt.room;
   w.slot = opt.slot;
   if (opt.seed_given) w.deterministic = true;
+  if (int rc = stage_entry_prepare(opt, w)) return rc;
   if (!world().start(w)) {
     std::fprintf(stderr, "qlmr2: %s\n", world().error().c_str());
     return 1;
@@ -102,6 +106,7 @@ int run_headless(const AppOptions& opt) {
   bool by_replay = opt.steps < 0 && !opt.replay.empty();
   auto step = [&] { return static_cast<long long>(w.step_count()); };
   while (!w.ended() && (opt.steps < 0 || step() < opt.steps) && !(by_replay && player.done(step()))) {
+    if (int rc = stage_entry_poll()) return rc;
     player.before_step(step() + 1);
     w.step();
     player.after_step(step(), room_get_name(room));
@@ -115,6 +120,7 @@ int run_headless(const AppOptions& opt) {
     }
     if (stop) break;
   }
+  if (int rc = stage_entry_poll()) return rc;
   for (int s : player.waiting())
     std::fprintf(stderr, "qlmr2: %s:%d: the section @%s never started: the run did not enter that room\n",
                  replay.file.c_str(), replay.sections[static_cast<size_t>(s)].line,
