@@ -69,12 +69,12 @@ QLMR_ROOM(rTest2) {
   placeNamed(r, "objSingleJumpStar", 448, 352);
   placeNamed(r, "objDoubleJumpStar", 512, 352);
   placeNamed(r, "objTripleJumpStar", 576, 352);
-  // Gravity fields a jump above the floor, speed fields on it, and the jump
-  // refreshers where only a double jump reaches them.
+  // Gravity fields and the slow field a jump above the floor, the fast one on
+  // it, and the jump refreshers where only a double jump reaches them.
   line(r, "objHighGravityField", 4, 96, 416);
   line(r, "objLowGravityField", 4, 256, 416);
   line(r, "objHighSpeedField", 4, 416, 448);
-  line(r, "objLowSpeedField", 4, 576, 448);
+  line(r, "objLowSpeedField", 4, 576, 416);  // above the warp, not over it
   line(r, "objJumpRefresher", 2, 256, 320, 64);
   sfroom::tileBlocks(r);
 }
