@@ -331,7 +331,7 @@ QLMR_ROOM(rTest15) {
   blockRow(r, 96, 64, 22);
   blockRow(r, 96, 256, 22);
   r.place<objColoredWarp>(736, 128, [](objColoredWarp& w) { w.num = 3; });
-  r.place<objColoredWarp>(96, 352, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(96, 448, [](objColoredWarp& w) { w.num = 3; });  // to the middle floor and back
   r.place<objColoredWarp>(224, 160);
   r.place<objColoredWarp>(416, 224);
   line(r, "objBoosterBlock", 9, 96, 224);

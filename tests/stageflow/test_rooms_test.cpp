@@ -219,7 +219,7 @@ TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
       {"rTest12", "objCherryCircle", {480, 384}, {{"motion", 3}, {"radius", 120}, {"numCherries", 2}, {"dt", third}}},
       {"rTest12", "objCherryCircle", {640, 160}, {{"motion", 4}, {"numCherries", 4}, {"radius", 120}}},
       {"rTest15", "objColoredWarp", {736, 128}, {{"num", 3}}},
-      {"rTest15", "objColoredWarp", {96, 352}, {{"num", 3}}},
+      {"rTest15", "objColoredWarp", {96, 448}, {{"num", 3}}},
       {"rTest15", "objToggleShootRefresherL", {416, 192}, {{"active", 0}}},
       {"rTest15", "objSidewaysPlatform", {464, 96}, {{"vspeed", 2}}},
       {"rTest15", "objSidewaysPlatform", {480, 96}, {{"vspeed", 2}}},
