@@ -94,7 +94,11 @@ struct Checker {
   int start_room;
   double deaths;
   int object;
-  bool dead() const { return global.death > deaths || !instance_exists(objPlayer::kIndex); }
+  // A death ends a branch; so does leaving the room when the goal lies in it.
+  bool dead() const {
+    bool left = room != start_room && (goal.kind == Goal::Rect || goal.kind == Goal::NoneLeft);
+    return left || global.death > deaths || !instance_exists(objPlayer::kIndex);
+  }
   bool reached() const {
     switch (goal.kind) {
       case Goal::LeaveRoom: return room != start_room;

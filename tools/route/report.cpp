@@ -130,7 +130,10 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
       moved.events[p.event].step += d;
       long long up = release_of(replay, p.event);
       if (up >= 0) moved.events[static_cast<size_t>(up)].step += d;
-      if (moved.events[p.event].step < 0) continue;
+      if (moved.events[p.event].step < 0) {
+        js.before_room = true;
+        continue;
+      }
       pid_t pid = fork();
       if (pid == 0) {
         if (!spec.boot()) _exit(3);
@@ -201,7 +204,8 @@ std::string RouteReport::text() const {
   o << "jump presses: " << jumps.size() << "\n";
   for (const JumpSlack& j : jumps) {
     o << "  line " << j.line << " (" << j.room << " step " << j.step << "): one step earlier "
-      << (j.earlier ? "clears" : "fails") << ", later " << (j.later ? "clears" : "fails");
+      << (j.before_room ? "is before the room" : j.earlier ? "clears" : "fails") << ", later "
+      << (j.later ? "clears" : "fails");
     if (j.frame_perfect()) o << (j.exact_declared ? "  frame-perfect, declared" : "  FRAME-PERFECT");
     o << "\n";
   }

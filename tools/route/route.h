@@ -74,6 +74,7 @@ struct JumpSlack {
   long long step = 0;  // within its section
   std::string room;
   bool earlier = false, later = false;  // the room is still cleared with the press moved
+  bool before_room = false;  // one step earlier falls before the section starts: judged by later alone
   bool exact_declared = false;
   bool frame_perfect() const { return !earlier && !later; }
 };
