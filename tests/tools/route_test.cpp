@@ -35,11 +35,17 @@ std::string tmp(const std::string& name) { return ::testing::TempDir() + "qlmr_r
 
 // The finder on its own, then the runner with nothing but the file it wrote.
 TEST(RouteFinder, FoundRoutesPlayToTheExitInThePlainRunner) {
-  for (auto [from, to] : {std::pair{"rTest1", "rTest2"}, std::pair{"rTest13", "rTest14"}}) {
+  struct Case {
+    const char *from, *to, *goals;
+  };
+  // Two rooms to their exits, and one by way of the gravity flip under its ceiling.
+  for (Case c : {Case{"rTest1", "rTest2", ""}, Case{"rTest13", "rTest14", ""},
+                 Case{"rTest3", "rTestWrap", " --goal global.grav=-1 --goal rect=160,250,185,300 --goal exit"}}) {
+    const char *from = c.from, *to = c.to;
     SCOPED_TRACE(from);
     std::string file = tmp(std::string(from) + ".txt"), dump = tmp("found.json");
     int code = -1;
-    std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room " + from +
+    std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room " + from + c.goals +
                                  " --workers 2 --budget 120 --quiet --out " + file,
                              code);
     ASSERT_EQ(code, 0) << out;
@@ -60,7 +66,7 @@ TEST(RouteFinder, SaysWhyWhenNothingIsFound) {
                                                           "--budget 2 --quiet",
                            code);
   EXPECT_EQ(code, 1);
-  EXPECT_NE(out.find("no route found: the budget of 2 s ran out after"), std::string::npos) << out;
+  EXPECT_NE(out.find("no route found to the Kid inside 0,0 to 10,10: the budget of 2 s ran out after"), std::string::npos) << out;
   EXPECT_NE(out.find("closest came"), std::string::npos) << out;
   out = runCmd(std::string(QLMR_ROUTE_BIN) + " --help", code);
   EXPECT_EQ(code, 0);

@@ -268,7 +268,7 @@ void append_events(const std::vector<Macro>& path, long long from, int section, 
         continue;
       }
       size_t e = t;
-      // A jump or shot pressed again on the next step is a new press, not a longer one.
+      // Held on from one macro into the next is one press, as the search held it.
       while (e + 1 < held.size() && held[e + 1][static_cast<size_t>(k)]) ++e;
       spans.push_back({static_cast<long long>(t), static_cast<long long>(e), k});
       t = e + 1;

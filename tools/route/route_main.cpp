@@ -22,7 +22,7 @@ int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
 
 namespace {
 const char* kHelp =
-    "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL] [--budget SECONDS]\n"
+    "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL]... [--budget SECONDS]\n"
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
     "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
@@ -36,6 +36,7 @@ const char* kHelp =
     "         rect=X1,Y1,X2,Y2     the Kid inside the rectangle\n"
     "         global.NAME[=VALUE]  a global holds (global.stageCleared[5]=1)\n"
     "         none=objKind         no instance of the kind is left\n"
+    "       Several --goal are waypoints, searched one after the other; the budget is each one's.\n"
     "       A death ends a branch. Workers default to every core. The budget is wall time\n"
     "       (default 60 s); when it runs out, the reason and the closest approach are given.\n"
     "report plays FILE from the room's start as the runner would and lists the rooms and\n"
@@ -46,7 +47,7 @@ const char* kHelp =
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
-  route::Goal goal;
+  std::vector<route::Goal> goals;  // waypoints, in order; none: the exit
   double budget = 60, slack_budget = 5;
   long long nodes = 0;
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -186,7 +187,8 @@ int parse(int argc, char** argv) {
     } else if (a == "--data-dir") {
       o.data_dir = v;
     } else if (a == "--goal") {
-      if (!route::Goal::parse(v, o.goal, err)) {
+      o.goals.emplace_back();
+      if (!route::Goal::parse(v, o.goals.back(), err)) {
         std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
         return 2;
       }
@@ -257,8 +259,12 @@ int main(int argc, char** argv) {
     long long in_room = 0;
     std::string start_room = o.room;
     if (!boot_world(false) || !to_start(in_room)) return 1;
+    if (o.goals.empty()) o.goals.emplace_back();
+    if (!o.fork_copy && o.goals.size() > 1) {
+      std::fprintf(stderr, "qlmr_route: --copy resim rebuilds from the start: give it one goal\n");
+      return 2;
+    }
     route::SearchSpec spec;
-    spec.goal = o.goal;
     spec.budget_seconds = o.budget;
     spec.max_nodes = o.nodes;
     spec.workers = o.workers;
@@ -270,35 +276,58 @@ int main(int argc, char** argv) {
       long long ignored = 0;
       return boot_world(true) && to_start(ignored);
     };
-    if (!o.quiet)
-      std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", o.room.c_str(), in_room,
-                   o.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
-    std::string here = o.room;
-    route::SearchResult res = route::find_route(spec);
-    if (!res.found) {
-      std::fprintf(stderr, "qlmr_route: no route found: %s\n", res.reason.c_str());
-      return 1;
-    }
-    // The prefix and the found section as one replay: the found steps join the
-    // prefix's last section when the search started in its room.
+    // The prefix and the found steps as one replay: found steps join the last
+    // section when they are made in its room.
     Replay out = g_prefix;
-    int sec = static_cast<int>(out.sections.size()) - 1;
-    if (out.sections.back().room != here) {
-      out.sections.push_back({here, 0, 0});
-      ++sec;
+    std::string here = o.room, said;
+    std::vector<route::Macro> run;
+    long long run_from = 0;
+    std::string run_room;
+    auto flush = [&] {
+      if (out.sections.back().room != run_room) out.sections.push_back({run_room, 0, 0});
+      route::append_events(run, run_from, static_cast<int>(out.sections.size()) - 1, out);
+      run.clear();
+    };
+    for (size_t gi = 0; gi < o.goals.size(); ++gi) {
+      spec.goal = o.goals[gi];
+      if (!o.quiet)
+        std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", here.c_str(), in_room,
+                     spec.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
+      route::SearchResult res = route::find_route(spec);
+      if (!res.found) {
+        std::fprintf(stderr, "qlmr_route: no route found to %s: %s\n", spec.goal.describe().c_str(),
+                     res.reason.c_str());
+        return 1;
+      }
+      if (!o.quiet)
+        std::fprintf(stderr, "route: found in %.2f s: %lld steps, %lld nodes expanded, %lld steps simulated\n",
+                     res.seconds, res.steps, res.expanded, res.simulated);
+      // One key timeline a room, so a key held across two waypoints stays held.
+      if (!run.empty() && run_room != here) flush();
+      if (run.empty()) run_from = in_room, run_room = here;
+      run.insert(run.end(), res.path.begin(), res.path.end());
+      said += (said.empty() ? "" : ", then ") + spec.goal.describe();
+      // Walk the found way here too, so the next waypoint starts where it ends.
+      long long entered = static_cast<long long>(world().step_count()) + 1 - in_room;
+      for (const route::Macro& m : res.path)
+        route::run_macro(m, [&] {
+          if (room_get_name(room) != here) {
+            here = room_get_name(room);
+            entered = static_cast<long long>(world().step_count()) + 1;
+          }
+          return false;
+        });
+      in_room = static_cast<long long>(world().step_count()) + 1 - entered;
     }
-    route::append_events(res.path, in_room, sec, out);
-    std::string text = "# found by qlmr_route: " + o.goal.describe() + ", " + std::to_string(res.steps) +
-                       " steps\n" + replay_format(out);
+    if (!run.empty()) flush();
+    route::release_keys();
+    std::string text = "# found by qlmr_route: " + said + "\n" + replay_format(out);
     if (o.out.empty()) {
       std::printf("%s", text.c_str());
     } else if (!(std::ofstream(o.out) << text)) {
       std::fprintf(stderr, "qlmr_route: cannot write %s\n", o.out.c_str());
       return 1;
     }
-    if (!o.quiet)
-      std::fprintf(stderr, "route: found in %.2f s: %lld steps, %lld nodes expanded, %lld steps simulated\n",
-                   res.seconds, res.steps, res.expanded, res.simulated);
   }
   if (o.data_dir.empty()) std::filesystem::remove_all(dir);
   return rc;
