@@ -5,9 +5,10 @@
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/doors/neighbours.h"
-#include "hub/doors/stage_entry.h"
+#include "hub/doors/travel.h"
 #include "stageflow/objTransitions.h"
 #include "stageflow/stage.h"
+#include "stageflow/stage_entry.h"
 
 using namespace engine;
 
@@ -34,21 +35,6 @@ std::string cellText(double col, double row) {
 
 double entry(const std::vector<double>& v, double i) {
   return i >= 0 && i < static_cast<double>(v.size()) ? v[static_cast<size_t>(i)] : 0;
-}
-
-// The title's space nearest its middle becomes a line break.
-std::string breakNearMiddle(std::string s) {
-  size_t best = std::string::npos;
-  double mid = (static_cast<double>(s.size()) - 1) / 2, bestDist = 1e9;
-  for (size_t i = 0; i < s.size(); ++i) {
-    double d = std::abs(static_cast<double>(i) - mid);
-    if (s[i] == ' ' && d < bestDist) {
-      best = i;
-      bestDist = d;
-    }
-  }
-  if (best != std::string::npos) s[best] = '#';
-  return s;
 }
 
 HubDoor::PanelItem text(const std::string& t, int font) { return {-1, 0, t, font}; }
@@ -245,16 +231,14 @@ void HubDoor::drawPanel() const {
 void objMirvoLobbyStageDoor::ev_room_start() {
   if (stage < 0) return;
   stage_number = stage + 1;
-  stage_name = cellText(stagecol::kTitle, stage);
+  // The table's title, two of them broken over two lines for the title card.
+  stage_name = stageDoorTitle(static_cast<int>(stage));
   creator_name = cellText(stagecol::kMaker, stage);
   Value first = ds_grid_get(global.stageData, stagecol::kFirstRoom, stage);
   room_id = first.is_real() ? first.real() : -1;
   stage_secret_id = stageSecretIds(stage);
   difficulty = ds_grid_get(global.stageData, stagecol::kDifficulty, stage).real() / 10;
   rating = ds_grid_get(global.stageData, stagecol::kRating, stage).real();
-  // Two titles too long for one line of the title card.
-  if (req(stage, 3)) stage_name = "Dreams Roam Endlessly#After Midnight";
-  if (req(stage, 33)) stage_name = breakNearMiddle(stage_name);
   if (!doors::roomUsable(room_id)) {
     locked = 1;
     room_id = -1;

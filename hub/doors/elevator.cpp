@@ -4,7 +4,7 @@
 #include "frame/scripts.h"
 #include "hub/doors/doors.h"
 #include "hub/doors/neighbours.h"
-#include "hub/doors/stage_entry.h"
+#include "hub/doors/travel.h"
 #include "stageflow/objTransitions.h"
 
 using namespace engine;
