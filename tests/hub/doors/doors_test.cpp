@@ -1,0 +1,312 @@
+// The doors' rides, locks and panels on small floors holding real hub rooms' doors.
+#include "doors_fixture.h"
+#include "frame/globals.h"
+#include "hub/doors/travel.h"
+#include "stageflow/objTransitions.h"
+
+using namespace engine;
+
+namespace {
+
+class HubDoors : public doorsfx::DoorsTest {
+ protected:
+  // Floor 6's doors: the elevator at 144, stage doors 0 to 4 from 336; floor top 752.
+  int floor6() { return floorRoom("fxDoorsFloor6", rLobbyFloor6, 1120, 800, 752); }
+  // The star floor's doors on its lowest tier (floor top 1488) and the final door's tier (224).
+  int starFloor() {
+    return fx::room("fxDoorsStarFloor", [](RoomDef& r) {
+      r.width = 1392;
+      r.height = 1600;
+      sfroom::blockRow(r, 0, 1488, 44);
+      sfroom::blockRow(r, 512, 224, 12);
+      placeHubDoors(r, rStarFloor);
+    });
+  }
+};
+
+TEST_F(HubDoors, StageDoorRideWipesAtNinetyAndEntersItsStageAtOneFifty) {
+  int fl = floor6();
+  ASSERT_TRUE(playAt(fl, 337, 743));
+  auto* door = nearest<objMirvoLobbyStageDoor>(336, 752);
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->stage, 0);
+  EXPECT_EQ(door->stage_name, "Gravity Lands");
+  EXPECT_EQ(door->room_id, rPulkoF01);
+  EXPECT_EQ(door->colliding, 1);
+  up();  // the press step
+  EXPECT_EQ(door->riding, 1);
+  EXPECT_EQ(door->image_index, 1);
+  EXPECT_EQ(global.noPause, 1);
+  EXPECT_EQ(global.noRestart, 1);
+  auto* fade = first<objMirvoMusicFadeTransition>();
+  ASSERT_TRUE(fade);
+  EXPECT_EQ(fade->bubble_transition, 0);
+  fx::step(20);
+  EXPECT_EQ(hubPlayer()->frozen, 1);
+  EXPECT_EQ(hubPlayer()->sprite_index, sprPlayerRunning);
+  fx::step(19);
+  EXPECT_EQ(door->image_index, 1);
+  fx::step();  // +40
+  EXPECT_EQ(door->image_index, 0);
+  fx::step(49);
+  EXPECT_FALSE(instance_exists<objMirvoLobbyBubbleTransitionOut>());
+  fx::step();  // +90
+  EXPECT_TRUE(instance_exists<objMirvoLobbyBubbleTransitionOut>());
+  fx::step(59);
+  EXPECT_EQ(room, fl);
+  fx::step();  // +150
+  EXPECT_EQ(roomName(), "rPulkoF01");
+  EXPECT_EQ(global.stage, 0);
+  EXPECT_EQ(global.stagePresent, 1);
+  EXPECT_EQ(global.lobbyLastFloor, fl);
+  EXPECT_EQ(global.lobbyLastX, 337);
+  EXPECT_EQ(global.noPause, 0);
+  EXPECT_EQ(global.noRestart, 0);
+  EXPECT_FALSE(hubPlayer());
+  auto* card = first<objMirvoStageIntro>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->stage_title, "Gravity Lands");
+  EXPECT_EQ(card->maker_name, "Pulko");
+}
+
+TEST_F(HubDoors, OnePressNeverRidesTwoDoors) {
+  // Two doors on one spot: the first to ride bars the other.
+  int fl = fx::room("fxTwoDoors", [](RoomDef& r) {
+    sfroom::blockRow(r, 0, 368, 25);
+    for (int s : {5, 6}) r.place<objMirvoLobbyStageDoor>(368, 368, [s](objMirvoLobbyStageDoor& d) { d.stage = s; });
+  });
+  ASSERT_TRUE(playAt(fl, 369, 359));
+  up();
+  int riding = 0;
+  with<objMirvoLobbyStageDoor>([&](objMirvoLobbyStageDoor& d) { riding += d.riding > 0.5; });
+  EXPECT_EQ(riding, 1);
+}
+
+TEST_F(HubDoors, ReturnFromAStageSpawnsAtItsDoor) {
+  int fl = fx::room("fxReturn", [](RoomDef& r) {
+    r.width = 1120;
+    r.height = 800;
+    sfroom::blockRow(r, 0, 752, 35);
+    r.place<objPlayerStartHub>(128, 720);
+    placeHubDoors(r, rLobbyFloor6);
+  });
+  struct Case {
+    double from, x, y;
+  } cases[] = {{3, 817, 743}, {42, 145, 743}};  // stage 3's door; no stage: the spawn's own place
+  ASSERT_TRUE(play(room_get_name(fl)));
+  for (const Case& c : cases) {
+    // Back from a stage: no Kid, the stage just left in stageFrom.
+    with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
+    global.stageFrom = c.from;
+    room_goto(fl);
+    fx::step();
+    objPlayer* k = kid();
+    ASSERT_TRUE(k) << c.from;
+    EXPECT_EQ(k->x, c.x) << c.from;
+    EXPECT_EQ(k->y, c.y) << c.from;
+    EXPECT_EQ(global.stageFrom, 42);
+  }
+}
+
+TEST_F(HubDoors, StageDoorsReadTheirRowAndBreakTheTwoLongTitles) {
+  int fl = fx::room("fxTitles", [](RoomDef& r) {
+    for (int s : {3, 8, 33})
+      r.place<objMirvoLobbyStageDoor>(64 + 64 * s, 368, [s](objMirvoLobbyStageDoor& d) { d.stage = s; });
+  });
+  ASSERT_TRUE(play(room_get_name(fl)));
+  std::map<double, objMirvoLobbyStageDoor*> by;
+  with<objMirvoLobbyStageDoor>([&](objMirvoLobbyStageDoor& d) { by[d.stage] = &d; });
+  EXPECT_EQ(by[3]->stage_name, "Dreams Roam Endlessly#After Midnight");
+  EXPECT_EQ(by[33]->stage_name, "A Walk Through#Dreamland");
+  EXPECT_EQ(by[8]->stage_name, "Heart of the Mountain");
+  EXPECT_EQ(by[8]->creator_name, "Tulmo");
+  EXPECT_EQ(by[8]->stage_number, 9);
+  EXPECT_EQ(by[8]->room_id, rTulmo00);
+  EXPECT_EQ(by[8]->stage_secret_id, (std::vector<double>{14, 29}));
+  EXPECT_DOUBLE_EQ(by[8]->difficulty, 8.13);
+  EXPECT_DOUBLE_EQ(by[8]->rating, 6.08);
+  EXPECT_EQ(by[8]->locked, 0);
+}
+
+TEST_F(HubDoors, StageWhoseRoomIsMissingIsLockedAndSaysSo) {
+  int fl = floor6();
+  ASSERT_TRUE(playAt(fl, 657, 743));
+  // A table row whose first room is no room: the door reads it again.
+  ds_grid_set(global.stageData, 3, 2, -1.0);
+  auto* door = nearest<objMirvoLobbyStageDoor>(656, 752);
+  door->ev_room_start();
+  EXPECT_EQ(door->locked, 1);
+  EXPECT_EQ(door->room_id, -1);
+  EXPECT_TRUE(debugHas("no room for stage 2"));
+  up();
+  EXPECT_EQ(door->riding, 0);
+  EXPECT_EQ(door->lock_shake_limiter, 19);  // the wobble has begun
+}
+
+TEST_F(HubDoors, StarDoorRefusesBelowItsClearsAndOpensAtThem) {
+  int fl = starFloor();
+  ASSERT_TRUE(playAt(fl, 993, 1479));  // star door 2 needs 10 clears
+  global.totalStagesCleared = 9;
+  fx::step();
+  auto* door = nearest<objMirvoLobbyStarStageDoor>(992, 1456);
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->star_number, 1);
+  EXPECT_EQ(door->locked, 1);
+  up();
+  EXPECT_EQ(door->riding, 0);
+  EXPECT_EQ(door->lock_shake_limiter, 19);
+  fx::step(5);
+  EXPECT_NE(door->lock_angle, 0);
+  fx::step(20);
+  EXPECT_EQ(door->lock_angle, 0);
+  global.totalStagesCleared = 10;
+  fx::step();
+  EXPECT_EQ(door->locked, 0);
+  up();
+  EXPECT_EQ(door->riding, 1);
+  fx::step(90);
+  // The door zoomed onto itself and the bubbles became stars.
+  EXPECT_EQ(view_wview[0], 300);
+  EXPECT_EQ(view_hview[0], 228);
+  EXPECT_EQ(view_xview[0], 992 - 150);
+  int stars = 0;
+  with<objMirvoLobbyTransitionBubbleOut>([&](Instance& b) { stars += b.sprite_index == sprMirvoStarTransition; });
+  fx::step();
+  EXPECT_GT(stars + instance_number<objMirvoLobbyTransitionBubbleOut>(), 0);
+  fx::step(59);
+  EXPECT_EQ(roomName(), "rStarLevel2");
+  EXPECT_EQ(global.stage, 36);
+  EXPECT_EQ(first<objMirvoStageIntro>()->stage_title, "Star Stage 2");
+}
+
+TEST_F(HubDoors, SixStarsFlyIntoTheFinalDoorAndOpenIt) {
+  int fl = starFloor();
+  ASSERT_TRUE(playAt(fl, 760, 215));  // within 64 px of the final door's box
+  for (auto& s : global.crystalStar) s = 1;
+  auto* door = first<objMirvoLobbyFinalStageDoor>();
+  auto* slots = first<objMirvoCrystalStarSlots>();
+  ASSERT_TRUE(door && slots);
+  fx::step();
+  EXPECT_EQ(slots->inserting, 1);
+  EXPECT_EQ(door->locked, 1);
+  EXPECT_EQ(hubPlayer()->frozen, 1);
+  fx::step(100);
+  EXPECT_FALSE(instance_exists<objMirvoCrystalStarSlots>());
+  EXPECT_EQ(door->locked, 0);
+  fx::step();
+  EXPECT_EQ(door->holding, 0);
+  EXPECT_EQ(hubPlayer()->frozen, 0);
+}
+
+TEST_F(HubDoors, FinalDoorStaysShutShortOfSixStars) {
+  int fl = starFloor();
+  ASSERT_TRUE(playAt(fl, 697, 215));
+  for (int i = 0; i < 5; ++i) global.crystalStar[i] = 1;
+  fx::step(5);
+  EXPECT_EQ(first<objMirvoCrystalStarSlots>()->inserting, 0);
+  up();
+  EXPECT_EQ(first<objMirvoLobbyFinalStageDoor>()->riding, 0);
+}
+
+TEST_F(HubDoors, ElevatorRidesToThePickedFloorAndRefusesClosedOnes) {
+  int fl = floor6();
+  ASSERT_TRUE(playAt(fl, 145, 743));
+  auto* el = first<objMirvoLobbyElevator>();
+  ASSERT_TRUE(el);
+  up();
+  EXPECT_EQ(el->menu_open, 1);
+  EXPECT_EQ(global.noRestart, 1);
+  fx::step(3);
+  EXPECT_EQ(hubPlayer()->frozen, 1);
+  // Up from the top row wraps to the secret floor, which wants 10 secrets.
+  press(38);
+  EXPECT_EQ(el->menu_sel, 8);
+  press(16);
+  EXPECT_EQ(el->riding, 0);
+  EXPECT_EQ(el->shake_row, 8);
+  // Floor 5, one down from the top.
+  press(40);
+  press(40);
+  EXPECT_EQ(el->menu_sel, 1);
+  press(16);
+  EXPECT_EQ(el->riding, 1);
+  EXPECT_EQ(el->menu_open, 0);
+  EXPECT_EQ(first<objMirvoMusicFadeTransition>()->bubble_transition, 1);
+  fx::step(149);
+  EXPECT_EQ(room, fl);
+  fx::step();  // +150
+  EXPECT_EQ(roomName(), "rLobbyFloor5");
+  EXPECT_FALSE(hubPlayer());
+  EXPECT_EQ(global.noPause, 0);
+  EXPECT_EQ(global.noRestart, 0);
+}
+
+TEST_F(HubDoors, ElevatorBackClosesAndFreesThePlayerAStepLater) {
+  int fl = floor6();
+  ASSERT_TRUE(playAt(fl, 145, 743));
+  auto* el = first<objMirvoLobbyElevator>();
+  up();
+  fx::step(3);
+  press(90);
+  EXPECT_EQ(el->menu_open, 0);
+  EXPECT_EQ(global.noPause, 0);
+  EXPECT_EQ(hubPlayer()->frozen, 1);
+  fx::step();
+  EXPECT_EQ(hubPlayer()->frozen, 0);
+}
+
+TEST_F(HubDoors, ElevatorRowsOpenByTheirCounters) {
+  struct Case {
+    double clears, secrets;
+    bool star, secret;
+  } cases[] = {{4, 9, false, false}, {5, 9, true, false}, {0, 10, false, true}, {35, 32, true, true}};
+  for (const Case& c : cases) {
+    global.totalStagesCleared = c.clears;
+    global.totalSecretsFound = c.secrets;
+    EXPECT_EQ(objMirvoLobbyElevator::rowOpen(7), c.star) << c.clears;
+    EXPECT_EQ(objMirvoLobbyElevator::rowOpen(8), c.secret) << c.secrets;
+    for (int r = 0; r < 7; ++r) EXPECT_TRUE(objMirvoLobbyElevator::rowOpen(r));
+  }
+}
+
+TEST_F(HubDoors, PanelFadesInWhileThePlayerStandsAtTheDoor) {
+  int fl = floor6();
+  ASSERT_TRUE(playAt(fl, 497, 743));
+  auto* door = nearest<objMirvoLobbyStageDoor>(496, 752);
+  fx::step(12);
+  EXPECT_EQ(door->panel_alpha, 1);
+  EXPECT_EQ(nearest<objMirvoLobbyStageDoor>(656, 752)->panel_alpha, 0);
+  hubPlayer()->x = 600;
+  fx::step(4);
+  EXPECT_NEAR(door->panel_alpha, 0.6, 1e-9);
+}
+
+// Every door of every hub room, once its room has started, names a room the game has;
+// so do the elevator's rows and every stage's first room in the table.
+TEST_F(HubDoors, NoDoorLeadsToARoomThatDoesNotExist) {
+  const int hubRooms[] = {rLobbyReception, rLobbyGallery, rLobbyFloor1, rLobbyFloor2, rLobbyFloor3, rLobbyFloor4,
+                          rLobbyFloor5,    rLobbyFloor6,  rLobbyBonusFloor, rStarFloor, rMinigameFloor};
+  int doorsSeen = 0;
+  for (int hub : hubRooms) {
+    int fl = fx::room("fxAll" + room_get_name(hub), [hub](RoomDef& r) { placeHubDoors(r, hub); });
+    ASSERT_TRUE(play(room_get_name(fl)));
+    auto check = [&](HubDoor& d) {
+      ++doorsSeen;
+      EXPECT_TRUE(doors::roomUsable(d.room_id)) << room_get_name(hub) << " door at " << d.x << "," << d.y;
+    };
+    with<objMirvoLobbyStageDoor>(check);
+    with<objMirvoLobbyStarStageDoor>(check);
+    with<objMirvoLobbyFinalStageDoor>(check);
+    with<objMirvoLobbyGrandDoor>(check);
+    with<objMirvoLobbyReceptionDoor>(check);
+    with<objMirvoLobbyMinigameDoor>(check);
+    if (hub != rLobbyGallery && hub != rMinigameFloor) {
+      EXPECT_EQ(instance_number<objMirvoLobbyElevator>(), 1) << room_get_name(hub);
+    }
+    fx::reset();
+  }
+  EXPECT_EQ(doorsSeen, 35 + 7 + 2 + 2 + 2);
+  for (const auto& row : objMirvoLobbyElevator::rows()) EXPECT_GE(room_get_index(row.room), 1) << row.label;
+}
+
+}  // namespace
