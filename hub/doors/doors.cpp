@@ -195,7 +195,7 @@ void HubDoor::drawPanel() const {
     boxW = max(boxW, rowW[r]);
     boxH += rowH[r] + (r ? rowGap : 0);
   }
-  double cx = (bbox_left() + bbox_right() + 1) / 2.0, bottom = bbox_top() - 8;
+  double cx = (bbox_left() + bbox_right() + 1) / 2.0, bottom = panelBottom();
   double top = bottom - boxH - 2 * pad;
   draw_set_alpha(0.8 * panel_alpha);
   draw_set_colour(kPanelFill);

@@ -57,6 +57,8 @@ class HubDoor : public engine::Instance {
   // Alarm 2: where the ride ends.
   virtual void arrive();
   virtual std::vector<PanelRow> panelRows() const;
+  // The panel's lower edge: 8 pixels over the door.
+  virtual double panelBottom() const { return bbox_top() - 8; }
   void drawPanel() const;
 };
 
@@ -105,6 +107,8 @@ class objMirvoLobbyStarStageDoor : public StarDoor {
 
  protected:
   std::vector<PanelRow> panelRows() const override;
+  // Clear of the crystal star over the door.
+  double panelBottom() const override { return bbox_top() - 26; }
 };
 
 class objMirvoLobbyFinalStageDoor : public StarDoor {

@@ -159,13 +159,13 @@ void objMirvoLobbyElevator::ev_draw_gui() {
       int spr = r.secrets ? sprMirvoStageClearIcons : sprMirvoLobbyStageDoorCleared;
       double frame = r.secrets ? 2 : 0, scale = r.secrets ? 1 : 0.625;
       std::string need = "x " + std::to_string(static_cast<int>(r.need));
-      double wq = string_width("??? "), wn = string_width(" " + need), wi = sprite_get_width(spr) * scale;
+      double wq = string_width("???") + 8, wn = string_width(need) + 8, wi = sprite_get_width(spr) * scale;
       double left = cx + shake - (wq + wi + wn) / 2;
       scrDrawTextSquareOutline(left, y, "???", col, kBox, 2, 0, 1);
       draw_sprite_ext(spr, frame, left + wq + sprite_get_xoffset(spr) * scale,
                       y - (sprite_get_height(spr) / 2.0 - sprite_get_yoffset(spr)) * scale, scale, scale, 0,
                       c_white, menu_anim);
-      scrDrawTextSquareOutline(left + wq + wi + string_width(" "), y, need, col, kBox, 2, 0, 1);
+      scrDrawTextSquareOutline(left + wq + wi + 8, y, need, col, kBox, 2, 0, 1);
     }
     if (req(here, static_cast<double>(i)))
       draw_sprite_ext(sprMirvoLobbyElevatorPresentArrow, 0, cx + 110 + dsin(4 * menu_t) * 4, y, 2, 2, 0, c_white,
