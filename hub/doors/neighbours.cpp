@@ -1,43 +1,46 @@
 #include "hub/doors/neighbours.h"
 
-#include "player/lookup.h"
-#include "stageflow/rooms_common.h"
+#include "hub/lobby/dialog.h"
+#include "hub/lobby/lobby_player.h"
+#include "hub/lobby/review.h"
 
 using namespace engine;
 
 namespace doors {
 
-int hubPlayerKind() { return kid::obj("objMirvoLobbyPlayer"); }
+int hubPlayerKind() { return objMirvoLobbyPlayer::kIndex; }
 
 void withHubPlayers(const std::function<void(objPlayer&)>& fn) {
-  int k = hubPlayerKind();
-  if (k >= 0) with(k, [&](Instance& p) { fn(static_cast<objPlayer&>(p)); });
+  with<objMirvoLobbyPlayer>([&](objMirvoLobbyPlayer& p) { fn(p); });
 }
 
-objPlayer* firstHubPlayer() {
-  int k = hubPlayerKind();
-  return k >= 0 ? static_cast<objPlayer*>(instance_find(k, 0)) : nullptr;
-}
+objPlayer* firstHubPlayer() { return first<objMirvoLobbyPlayer>(); }
 
 void destroyHubPlayers() {
-  withHubPlayers([](objPlayer& p) { p.instance_destroy(); });
+  with<objMirvoLobbyPlayer>([](objMirvoLobbyPlayer& p) { p.instance_destroy(); });
 }
 
-void fadeHubPlayer(objPlayer&) {}
-
-void hideHubPlayerShadows() {}
-
-bool dialogOpen() { return kid::exists("objMirvoDialogBox"); }
-
-bool reviewsOpen() { return kid::exists("objMirvoStageReviewUI"); }
-
-void openReviews(double, double) {
-  int k = kid::obj("objMirvoStageReviewUI");
-  if (k >= 0) instance_create(0, 0, k);
+void fadeHubPlayer(objPlayer& p) {
+  auto& h = static_cast<objMirvoLobbyPlayer&>(p);
+  if (h.draw_alpha > 0) h.draw_alpha -= 0.05;
 }
 
-void starCamsOff() {}
+void hideHubPlayerShadows() {
+  with<objMirvoLobbyPlayer>([](objMirvoLobbyPlayer& p) { p.draw_shadow = 0; });
+  with<objMirvoLobbyPlayerShadow>([](objMirvoLobbyPlayerShadow& s) { s.instance_destroy(); });
+}
 
-void placeSans(RoomDef& r, double x, double y) { sfroom::placeNamed(r, "objMirvoNPC", x, y); }
+bool dialogOpen() { return instance_exists<objMirvoDialogBox>(); }
+
+bool reviewsOpen() { return instance_exists<objMirvoStageReviewUI>(); }
+
+void openReviews(double stage_id, double new_stage_id) {
+  auto* ui = instance_create<objMirvoStageReviewUI>(0, 0);
+  ui->stage_id = stage_id;
+  ui->new_stage_id = new_stage_id;
+}
+
+// No star-floor camera is built yet; once one is, it gives up the view here.
+__attribute__((weak)) void starCamsOff() {}
 
 }  // namespace doors

@@ -1,6 +1,6 @@
 #pragma once
 // What the doors use of the hub's other objects: the hub player (a child of the
-// Kid), the dialog box, the review panel, the star-floor camera and the characters.
+// Kid), the dialog box, the review panel and the star-floor camera.
 #include <functional>
 
 #include "engine/engine.h"
@@ -8,7 +8,7 @@
 
 namespace doors {
 
-// Object index of the hub player, -1 while it does not exist.
+// Object index of the hub player.
 int hubPlayerKind();
 void withHubPlayers(const std::function<void(objPlayer&)>& fn);
 objPlayer* firstHubPlayer();
@@ -24,7 +24,5 @@ bool reviewsOpen();
 void openReviews(double stage_id, double new_stage_id);
 // Takes the view from every star-floor camera.
 void starCamsOff();
-// The star floor's talking skeleton.
-void placeSans(engine::RoomDef& r, double x, double y);
 
 }  // namespace doors

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "hub/doors/doors.h"
-#include "hub/doors/neighbours.h"
 #include "hub/hub_links.h"
 
 using namespace engine;
@@ -53,10 +52,10 @@ void tagDoor(RoomDef& r, double x, double y, int to, double sx, double sy, const
 }
 
 void starFloor(RoomDef& r) {
-  // Bottom tier: the way in from the secret floor, the elevator and the first two star doors.
+  // Bottom tier: the way in from the secret floor, the elevator beside it (clear of the
+  // speed orb and of the character at 320), and the first two star doors.
   tagDoor<objMirvoLobbyGrandDoor>(r, 160, 1440, rLobbyBonusFloor, 1953, 311, "Secret Floor");
-  r.place<objMirvoLobbyElevator>(232, 1488);
-  doors::placeSans(r, 320, 1488);
+  r.place<objMirvoLobbyElevator>(80, 1488);
   for (int k = 1; k <= 6; ++k) {
     const StarDoorSpot& s = kStarDoors[k - 1];
     int to = kStarRooms[k - 1];
