@@ -1,6 +1,7 @@
 // The doors' rides, locks and panels on small floors holding real hub rooms' doors.
 #include "doors_fixture.h"
 #include "frame/globals.h"
+#include "stageflow/stage.h"
 #include "hub/doors/travel.h"
 #include "stageflow/objTransitions.h"
 
@@ -106,6 +107,41 @@ TEST_F(HubDoors, ReturnFromAStageSpawnsAtItsDoor) {
     EXPECT_EQ(k->y, c.y) << c.from;
     EXPECT_EQ(global.stageFrom, 42);
   }
+}
+
+// Leaving a stage: each comes back at its own door on its floor, saved there.
+TEST_F(HubDoors, LeavingAStageLandsAtItsDoorOnTheRealFloor) {
+  struct Case {
+    double stage;
+    const char* floor;
+    double x, y;
+  } cases[] = {{2, "rLobbyFloor6", 657, 743}, {26, "rLobbyFloor2", 993, 551}, {38, "rStarFloor", 993, 1207}};
+  ASSERT_TRUE(play("rPulkoF01"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.floor);
+    global.stage = c.stage;
+    scrExitStage();
+    ASSERT_TRUE(stepUntil([&] { return roomName() == c.floor && hubPlayer(); }, 10));
+    EXPECT_EQ(hubPlayer()->x, c.x);
+    EXPECT_NEAR(hubPlayer()->y, c.y, 1);
+    EXPECT_EQ(global.savePlayerX, c.x);
+    EXPECT_EQ(global.saveRoom, c.floor);
+    EXPECT_EQ(global.stageFrom, 42);
+  }
+}
+
+// Back from the final stage the Kid is made on the return marker: the slots go and the door opens.
+TEST_F(HubDoors, BackFromTheFinalStageTheFinalDoorIsOpen) {
+  ASSERT_TRUE(play("rStarFloor"));
+  EXPECT_TRUE(instance_exists<objMirvoCrystalStarSlots>());
+  EXPECT_EQ(first<objMirvoLobbyFinalStageDoor>()->locked, 1);
+  global.stage = 41;
+  scrExitStage();
+  ASSERT_TRUE(stepUntil([&] { return roomName() == "rStarFloor" && hubPlayer(); }, 10));
+  EXPECT_EQ(hubPlayer()->x, 697);
+  EXPECT_FALSE(instance_exists<objMirvoCrystalStarSlots>());
+  fx::step();
+  EXPECT_EQ(first<objMirvoLobbyFinalStageDoor>()->locked, 0);
 }
 
 TEST_F(HubDoors, StageDoorsReadTheirRowAndBreakTheTwoLongTitles) {
