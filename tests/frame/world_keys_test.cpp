@@ -251,10 +251,13 @@ TEST_F(FrameKeys, ExitPagesActWhenTheCoverHasRisen) {
     EXPECT_FALSE(world_ended());
     fx::step();
     if (c.row == 0) {
-      EXPECT_NE(config().find("skipGameIntro=\"1.000000\""), std::string::npos) << config();
+      // The game started again straight in the title, past the volume check and the
+      // intro; the title has cleared the flag and written it back.
       fx::step();
-      EXPECT_EQ(global.gameStarted, 0);  // the game started again
-      EXPECT_EQ(global.skipGameIntro, 1);
+      EXPECT_EQ(global.gameStarted, 0);
+      EXPECT_EQ(room, rNewTitle);
+      EXPECT_EQ(global.skipGameIntro, 0);
+      EXPECT_NE(config().find("skipGameIntro=\"0.000000\""), std::string::npos) << config();
       EXPECT_EQ(instance_number<objWorld>(), 1);
     } else if (c.row == 1) {
       EXPECT_TRUE(world_ended());
