@@ -195,11 +195,12 @@ void HubDoor::drawPanel() const {
     boxW = max(boxW, rowW[r]);
     boxH += rowH[r] + (r ? rowGap : 0);
   }
-  double cx = (bbox_left() + bbox_right() + 1) / 2.0, bottom = panelBottom();
-  double top = bottom - boxH - 2 * pad;
+  double left, top, w = boxW + 2 * pad, h = boxH + 2 * pad;
+  panelCorner(w, h, left, top);
+  double cx = left + w / 2;
   draw_set_alpha(0.8 * panel_alpha);
   draw_set_colour(kPanelFill);
-  draw_roundrect(cx - boxW / 2 - pad, top, cx + boxW / 2 + pad, bottom, false);
+  draw_roundrect(left, top, left + w, top + h, false);
   draw_set_alpha(panel_alpha);
   draw_set_halign(fa_left);
   draw_set_valign(fa_middle);

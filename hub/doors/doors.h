@@ -59,6 +59,11 @@ class HubDoor : public engine::Instance {
   virtual std::vector<PanelRow> panelRows() const;
   // The panel's lower edge: 8 pixels over the door.
   virtual double panelBottom() const { return bbox_top() - 8; }
+  // Top-left corner of a panel of size w x h: centred over the door.
+  virtual void panelCorner(double w, double h, double& left, double& top) const {
+    left = (bbox_left() + bbox_right() + 1) / 2.0 - w / 2;
+    top = panelBottom() - h;
+  }
   void drawPanel() const;
 };
 
@@ -123,6 +128,11 @@ class objMirvoLobbyFinalStageDoor : public StarDoor {
  protected:
   void tryEnter() override;
   std::vector<PanelRow> panelRows() const override;
+  // Beside the door: the crystal-star slots take the space above it.
+  void panelCorner(double w, double h, double& left, double& top) const override {
+    left = bbox_right() + 12;
+    top = (bbox_top() + bbox_bottom()) / 2.0 - h / 2;
+  }
 };
 
 // The secret floor's door to the star floor and back.

@@ -62,32 +62,33 @@ class DoorScreens : public doorsfx::DoorsTest {
   const Rgb navy{20, 24, 46}, pale{245, 255, 232}, stageDoor{0x8a, 0x5a, 0x3c};
 };
 
+// Screen pixel of a room point under view 0 at the hub's doubled scale.
+int sx(double x) { return static_cast<int>((x - view_xview[0]) * 2); }
+int sy(double y) { return static_cast<int>((y - view_yview[0]) * 2); }
+
 TEST_F(DoorScreens, FloorWithItsDoorsAndOnePanelOpen) {
-  int fl = floorRoom("fxShotFloor6", rLobbyFloor6, 1120, 800, 752);
-  ASSERT_TRUE(playAt(fl, 497, 743));
-  look(296, 496);
-  fx::step(15);
+  ASSERT_TRUE(play("rLobbyFloor6"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+  hubPlayer()->x = 497;
+  fx::step(30);
   gfx::Image img = shot();
-  // Doors 0 to 2 (x 336, 496, 656) stand on the floor in the door's colour.
+  // Doors 0 to 2 (x 336, 496, 656) stand on the floor in wood.
   for (double dx : {336.0, 496.0, 656.0})
-    EXPECT_GT(count(img, static_cast<int>((dx - 296 - 10) * 2), (740 - 496) * 2, static_cast<int>((dx - 296 + 10) * 2),
-                    (750 - 496) * 2, stageDoor, 24),
-              100)
-        << dx;
-  // The panel over door 1: dark fill with pale text, above the door's top (704).
-  int px = (496 - 296) * 2, top = (704 - 496) * 2;
-  EXPECT_GT(count(img, px - 60, top - 120, px + 60, top - 20, navy, 30), 800);
-  EXPECT_GT(count(img, px - 100, top - 130, px + 100, top - 16, pale, 40), 60);
-  // No panel over door 2, where nobody stands.
-  int qx = (656 - 296) * 2;
-  EXPECT_LT(count(img, qx - 40, top - 120, qx + 40, top - 20, navy, 30), 50);
+    EXPECT_GT(count(img, sx(dx - 10), sy(730), sx(dx + 10), sy(745), stageDoor, 30), 100) << dx;
+  // The panel over door 1, darker than the wall and with pale text, above the door's
+  // top (704); none over door 2, where nobody stands.
+  auto panelInk = [&](double dx, Rgb c, int tol) { return count(img, sx(dx - 50), sy(640), sx(dx + 50), sy(696), c, tol); };
+  EXPECT_GT(panelInk(496, navy, 12), panelInk(656, navy, 12) + 1500);
+  EXPECT_GT(panelInk(496, pale, 40), 60);
+  EXPECT_LT(panelInk(656, pale, 40), 10);
 }
 
 TEST_F(DoorScreens, ElevatorMenu) {
-  int fl = floorRoom("fxShotElevator", rLobbyFloor6, 1120, 800, 752);
-  ASSERT_TRUE(playAt(fl, 145, 743));
+  ASSERT_TRUE(play("rLobbyReception"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
   global.totalSecretsFound = 3;
-  look(0, 496);
+  global.totalStagesCleared = 6;
+  fx::step(5);
   up();
   fx::step(20);
   press(40);
@@ -99,31 +100,26 @@ TEST_F(DoorScreens, ElevatorMenu) {
   EXPECT_GT(count(img, 280, 150, 520, 480, Rgb{240, 187, 65}, 40), 60);
 }
 
-TEST_F(DoorScreens, StarFloorDoors) {
-  int fl = fx::room("fxShotStarFloor", [](RoomDef& r) {
-    r.width = 1392;
-    r.height = 1600;
-    r.colour = make_colour_rgb(26, 20, 60);
-    r.views_enabled = true;
-    r.views[0].visible = true;
-    r.views[0].wview = 400;
-    r.views[0].hview = 304;
-    r.views[0].wport = 800;
-    r.views[0].hport = 608;
-    sfroom::blockRow(r, 0, 1488, 44);
-    placeHubDoors(r, rStarFloor);
-  });
-  ASSERT_TRUE(playAt(fl, 561, 1479));
+TEST_F(DoorScreens, StarFloor) {
+  ASSERT_TRUE(play("rStarFloor"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
   global.totalStagesCleared = 7;
   global.crystalStar[0] = 1;
-  look(380, 1264);
-  fx::step(15);
-  gfx::Image img = shot();
-  // Star door 1 open (its panel up), star door 2 locked and greyed.
-  Rgb starDoor{0x5a, 0x4a, 0xb0};
-  EXPECT_GT(count(img, (560 - 380 - 20) * 2, (1430 - 1264) * 2, (560 - 380 + 20) * 2, (1480 - 1264) * 2, starDoor, 30),
-            500);
-  EXPECT_GT(count(img, (560 - 380 - 60) * 2, (1300 - 1264) * 2, (560 - 380 + 60) * 2, (1418 - 1264) * 2, navy, 30), 500);
+  global.crystalStar[3] = 1;
+  // The lowest tier: star door 1 open, its panel up.
+  hubPlayer()->x = 561;
+  fx::step(30);
+  gfx::Image low = shot();
+  Rgb starDoor{0x6a, 0x58, 0xc8};
+  EXPECT_GT(count(low, sx(560 - 15), sy(1440), sx(560 + 15), sy(1480), starDoor, 30), 400);
+  EXPECT_GT(count(low, sx(560 - 40), sy(1360), sx(560 + 40), sy(1390), navy, 30), 500);
+  // The top tier: the final door shut under its slots, two of six stars lit.
+  hubPlayer()->x = 697;
+  hubPlayer()->y = 215;
+  fx::step(40);
+  gfx::Image top = shot();
+  EXPECT_GT(count(top, sx(696 - 20), sy(150), sx(696 + 20), sy(220), Rgb{112, 92, 36}, 40), 300);  // greyed gold
+  EXPECT_GT(count(top, sx(696 - 140), sy(85), sx(696 + 140), sy(125), Rgb{128, 224, 255}, 40), 40);
 }
 
 }  // namespace
