@@ -148,6 +148,12 @@ void objMirvoPainting::ev_step() {
 void objMirvoPainting::ev_draw() {
   draw_self();
   if (stage_index >= 0) draw_sprite(sprMirvoReceptionStagePaintings, stage_index - 1, x + 5, y + 5);
+}
+
+// The titles go over the whole room: outlined text drawn in the middle of the
+// pass would keep the tiles drawn after it from showing.
+void objMirvoPainting::ev_draw_end() {
+  if (text_alpha <= 0) return;
   draw_set_alpha(text_alpha);
   draw_set_font(fMenuLobby6);
   scrDrawTextSquareOutline(x + 24, y - 4 - text_travel, stage_name, 15269877, 3020820, 1, 1, 2);

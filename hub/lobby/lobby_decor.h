@@ -63,4 +63,5 @@ class objMirvoPainting : public engine::Instance {
   void ev_room_start() override;
   void ev_step() override;
   void ev_draw() override;
+  void ev_draw_end() override;
 };

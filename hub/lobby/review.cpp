@@ -180,6 +180,8 @@ void objMirvoStageReviewUI::makeSurface() {
   review_surf = surface_create(review_window_width, engine::min(h, kMaxSurfaceHeight));
   if (!surface_set_target(review_surf)) return;
   draw_clear_alpha(0, 0);
+  // Whole: the page's fade is applied when the surface is drawn.
+  draw_set_alpha(1);
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);
   draw_set_colour(static_cast<int>(text_col));

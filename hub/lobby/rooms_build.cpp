@@ -109,9 +109,10 @@ void sofa(RoomDef& r, double x, double floorTop, double w, int colour) {
 }
 
 void pillar(RoomDef& r, double x, double ceiling, double floorTop, int colour) {
-  paint(r, x, ceiling, 24, floorTop - ceiling, colour, kWallDepth - 20);
-  paint(r, x - 4, ceiling + 8, 32, 10, colour ^ 0x141414, kWallDepth - 21);
-  paint(r, x - 4, floorTop - 14, 32, 14, colour ^ 0x141414, kWallDepth - 21);
+  // In front of its own shade block (depth 100000), so only the shade's lip shows.
+  paint(r, x, ceiling, 24, floorTop - ceiling, colour, kFurnitureDepth + 20);
+  paint(r, x - 4, ceiling + 8, 32, 10, colour ^ 0x141414, kFurnitureDepth + 19);
+  paint(r, x - 4, floorTop - 14, 32, 14, colour ^ 0x141414, kFurnitureDepth + 19);
   // Its shade on the wall, behind everything but the paint.
   Placement& s = r.place_index(objMirvoShadowBlock::kIndex, x, ceiling);
   s.xscale = 24.0 / 16;

@@ -389,6 +389,20 @@ QLMR_ROOM(rStarFloor) {
   const int noShadow = objMirvoBlockWithoutShadow::kIndex;
   hubRoom(r, 1392, 1600, rgb(6, 6, 18), false);
   paint(r, 32, 32, 1328, 1456, L.wall);
+  // A painted sky: faint bands and a field of small stars, the same every visit.
+  for (int b = 0; b < 6; ++b) paint(r, 32, 120 + 240 * b, 1328, 90, b % 2 ? rgb(28, 24, 58) : rgb(34, 26, 66), kWallDepth - 1);
+  auto hash = [](unsigned v) {
+    v ^= v >> 16;
+    v *= 0x7feb352du;
+    v ^= v >> 15;
+    v *= 0x846ca68bu;
+    return v ^ (v >> 16);
+  };
+  for (unsigned i = 0; i < 420; ++i) {
+    const double sx = 40 + hash(2 * i + 1) % 1310, sy = 40 + hash(2 * i + 2) % 1440;
+    const double size = i % 7 == 0 ? 4 : 2;
+    paint(r, sx, sy, size, size, i % 5 == 0 ? rgb(255, 230, 150) : rgb(220, 220, 255), kWallDepth - 2);
+  }
   solid(r, L, 0, 0, 32, 1600, noShadow);
   solid(r, L, 1360, 0, 32, 1600, noShadow);
   solid(r, L, 32, 0, 1328, 32, noShadow);
@@ -398,6 +412,9 @@ QLMR_ROOM(rStarFloor) {
   solid(r, L, 250, 896, 870, 16, noShadow);
   solid(r, L, 300, 464, 830, 16, noShadow);
   solid(r, L, 450, 224, 500, 16, noShadow);
+  for (double y : {1216.0, 896.0, 464.0, 224.0}) paint(r, 240, y + 16, 920, 3, L.trim, kWallDepth - 3);
+  // The lowest tier's carpet leads from the grand door to the star doors.
+  paint(r, 32, 1478, 1328, 10, L.carpet, kFurnitureDepth);
   for (double y : {1400.0, 1312.0}) platform(r, L, 1170, y, 96);
   for (double y : {1136.0, 1056.0, 976.0}) platform(r, L, 150, y, 96);
   for (double y : {816.0, 736.0, 656.0, 576.0, 512.0}) platform(r, L, 1160, y, 96);

@@ -101,8 +101,9 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
       {324, "swallowed by the warp", "rStageFlowTest", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
       {408, "on the stage-clear screen", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
       {849, "screen closed", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      // The clear is live only; the hub floor here holds no start to save it.
-      {850, "on the hub floor", "rLobbyFloor6", false, 42, 4, 1, 1, 0, 1, "rStageFlowTest", 169, 0, 0, 1},
+      // The floor's hub start puts the Kid back and his creation saves the clear; where he
+      // stands is the stage door's business (-1: not checked).
+      {850, "on the hub floor", "rLobbyFloor6", true, 42, 42, 1, 1, 0, 1, "rLobbyFloor6", -1, 1, 1, 1},
   };
   for (const Stop& st : stops) {
     SCOPED_TRACE(std::string(st.what) + " (step " + std::to_string(st.step) + ")");
@@ -121,8 +122,10 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
     EXPECT_EQ(g(s, "stageDeath", 4), st.death);
     ASSERT_TRUE(s.save.is_object());
     EXPECT_EQ(s.save["saveRoom"], st.saveRoom);
-    EXPECT_EQ(s.save["saveStage"], 4);
-    EXPECT_NEAR(s.save["savePlayerX"].get<double>(), st.saveX, 1e-9);
+    EXPECT_EQ(s.save["saveStage"], st.stage);
+    if (st.saveX >= 0) {
+      EXPECT_NEAR(s.save["savePlayerX"].get<double>(), st.saveX, 1e-9);
+    }
     EXPECT_EQ(s.save["saveSecretItem[17]"], st.saveSecret);
     EXPECT_EQ(s.save["saveStageClear[4]"], st.saveCleared);
     EXPECT_EQ(s.save["death"], st.saveDeath);
@@ -151,7 +154,7 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
       EXPECT_EQ(first(s.dump, "objStageClearUI"), nullptr);
       EXPECT_NE(first(s.dump, "objMirvoLobbyBubbleTransition"), nullptr);
       EXPECT_EQ(g(s, "attemptTime"), 0);
-      EXPECT_EQ(g(s, "autosave"), 1);
+      EXPECT_EQ(g(s, "autosave"), 0);  // the arrival's Kid saved
       EXPECT_EQ(g(s, "noPause"), 0);
       EXPECT_EQ(g(s, "permaNumJumps"), 2);
     }
