@@ -144,6 +144,43 @@ TEST_F(HubDoors, BackFromTheFinalStageTheFinalDoorIsOpen) {
   EXPECT_EQ(first<objMirvoLobbyFinalStageDoor>()->locked, 0);
 }
 
+// The hub's own doors on the real floors: each rides to its room and the player
+// arrives at its spawn, or where the door puts him.
+TEST_F(HubDoors, HubDoorsRideBetweenTheFloors) {
+  struct Case {
+    const char* from;
+    double x, y;  // where the player presses up
+    const char* to;
+    double ax, ay;  // where he stands after the ride
+  } cases[] = {
+      {"rLobbyReception", 145, 359, "rLobbyGallery", 145, 1359},
+      {"rLobbyGallery", 145, 1359, "rLobbyReception", 145, 359},
+      {"rLobbyBonusFloor", 1953, 311, "rStarFloor", 161, 1479},
+      {"rStarFloor", 161, 1479, "rLobbyBonusFloor", 1953, 311},
+      {"rStarFloor", 657, 455, "rMinigameFloor", 401, 967},
+      {"rMinigameFloor", 401, 967, "rStarFloor", 680, 452},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    ASSERT_TRUE(play(c.from));
+    ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+    hubPlayer()->x = c.x;
+    hubPlayer()->y = c.y;
+    fx::step(2);
+    up();
+    fx::step(149);
+    EXPECT_EQ(roomName(), c.from);
+    fx::step();  // +150
+    EXPECT_EQ(roomName(), c.to);
+    ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+    EXPECT_NEAR(hubPlayer()->x, c.ax, 1);
+    EXPECT_NEAR(hubPlayer()->y, c.ay, 1);
+    EXPECT_EQ(global.noPause, 0);
+    EXPECT_TRUE(instance_exists<objMirvoLobbyBubbleTransition>());
+    fx::reset();
+  }
+}
+
 TEST_F(HubDoors, StageDoorsReadTheirRowAndBreakTheTwoLongTitles) {
   int fl = fx::room("fxTitles", [](RoomDef& r) {
     for (int s : {3, 8, 33})
