@@ -189,7 +189,7 @@ class MenuList : public engine::Instance {
  protected:
   // The shared start values; `rows` labels, the cursor on `first`.
   void list_create(std::vector<std::string> rows, double first);
-  // Fade-in, fade-out and the panels and hints (steps 1 to 3); true while input is taken.
+  // Fade-in, fade-out and the panels and hints; true while input is taken.
   bool list_fades();
   // The arrow's bob and glide and the list's scroll.
   void list_arrow();

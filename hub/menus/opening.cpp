@@ -6,22 +6,19 @@
 
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "hub/menus/menu_common.h"
 #include "hub/menus/menus.h"
 #include "stageflow/stage.h"
 
 using namespace engine;
+using menus::button_name;
+using menus::snd;
 
 namespace {
 const int kBodyCol = make_colour_rgb(223, 224, 232);
 const int kHeaderCol = make_colour_rgb(240, 181, 65);
 const int kOutlineCol = make_colour_rgb(20, 24, 46);
 
-void snd(int sound) { audio_play_sound(sound, 0, false); }
-
-// A button's name on the device in use.
-std::string button_name(const Binding& b) {
-  return truth(global.controllerMode) ? scrGetControllerBind(b[1]) : scrGetKeybind(b[0]);
-}
 }  // namespace
 
 // ---- Menu background ----------------------------------------------------------------------------

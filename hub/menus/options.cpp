@@ -5,20 +5,17 @@
 
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "hub/menus/menu_common.h"
 #include "hub/menus/menus.h"
 
 using namespace engine;
+using menus::button_name;
+using menus::snd;
 
 namespace {
-void snd(int sound) { audio_play_sound(sound, 0, false); }
 // lerp as the menus write it.
 double mix(double a, double b, double t) { return a + (b - a) * t; }
 void flip(double& g) { g = truth(g) ? 0 : 1; }
-
-// A button's name on the device in use.
-std::string button_name(const Binding& b) {
-  return truth(global.controllerMode) ? scrGetControllerBind(b[1]) : scrGetKeybind(b[0]);
-}
 }  // namespace
 
 // ---- The shared list --------------------------------------------------------------------------

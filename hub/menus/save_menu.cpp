@@ -5,12 +5,13 @@
 #include "frame/globals.h"
 #include "frame/save.h"
 #include "frame/scripts.h"
+#include "hub/menus/menu_common.h"
 #include "hub/menus/menus.h"
 
 using namespace engine;
+using menus::snd;
 
 namespace {
-void snd(int sound) { audio_play_sound(sound, 0, false); }
 constexpr double kSummary = 0, kContinueOrNew = 1, kErase = 2;
 }  // namespace
 

@@ -3,12 +3,13 @@
 
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "hub/menus/menu_common.h"
 #include "hub/menus/menus.h"
 
 using namespace engine;
+using menus::snd;
 
 namespace {
-void snd(int sound) { audio_play_sound(sound, 0, false); }
 constexpr double kPlayGame = 1, kOptions = 0, kQuitGame = 2;
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The save-file menu: slot summaries from good, old, new and damaged files, and the
 // roads from a slot into the game.
 #include "menus_fixture.h"
+#include "player/objPlayer.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ TEST_F(MenuSaves, ContinueRestoresTheSavedRoomAndNewGameErasesTheFile) {
   EXPECT_EQ(m->load_game, 1);
   fx::step(71);
   EXPECT_EQ(room, rPlayerTest);
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);  // back where the game was saved
+  EXPECT_EQ(kid->x, 320);
+  EXPECT_NEAR(kid->y, 416, 1);  // one step of gravity since
   EXPECT_EQ(global.death, 4);
   EXPECT_EQ(global.savenum, 3);
   EXPECT_EQ(global.gameStarted, 1);
@@ -195,6 +200,29 @@ TEST_F(MenuSaves, SlotFileGoneBeforeContinueShowsTheMenuAgain) {
   EXPECT_EQ(m->save_exists[0], 0);
   EXPECT_EQ(m->active, 1);
   EXPECT_EQ(m->overlay_alpha, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MenuSecureSaves : public mfx::MenuTest {};
+
+TEST_F(MenuSecureSaves, WithExtraProtectionOnlyTheSecureFormIsRead) {
+  double m = engine::ds_map_create();
+  engine::ds_map_add(m, "death", 5);
+  engine::ds_map_add(m, "time", 61);
+  std::filesystem::create_directories(dir_ / "Data");
+  engine::ds_map_secure_save(m, "Data\\save1");
+  engine::ds_map_destroy(m);
+  write("Data/save2", engine::base64_encode("{\"death\": 7}"));
+  global.extraSaveProtection = 1;
+  SaveSummary secure = menuReadSlotSummary("Data\\save1");
+  EXPECT_EQ(secure.deaths, "5");
+  EXPECT_EQ(secure.time, "0:01:01");
+  SaveSummary plain = menuReadSlotSummary("Data\\save2");
+  EXPECT_TRUE(plain.exists);
+  EXPECT_EQ(plain.deaths, "///");  // a base64 line is not tried
 }
 
 }  // namespace
