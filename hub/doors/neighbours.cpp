@@ -1,5 +1,6 @@
 #include "hub/doors/neighbours.h"
 
+#include "hub/cosmetics/star_camera.h"
 #include "hub/lobby/dialog.h"
 #include "hub/lobby/lobby_player.h"
 #include "hub/lobby/review.h"
@@ -40,7 +41,11 @@ void openReviews(double stage_id, double new_stage_id) {
   ui->new_stage_id = new_stage_id;
 }
 
-// No star-floor camera is built yet; once one is, it gives up the view here.
-__attribute__((weak)) void starCamsOff() {}
+// The star floor's camera (for now the least form, without an on/off switch) is put to
+// sleep for the rest of the room; a hub camera, where one stands in, stops following.
+void starCamsOff() {
+  instance_deactivate_object(objMirvoStarStageCam::kIndex);
+  with<objMirvoLobbyCam>([](objMirvoLobbyCam& c) { c.follow_player = 0; });
+}
 
 }  // namespace doors

@@ -22,7 +22,7 @@ bool dialogOpen();
 bool reviewsOpen();
 // Opens the review panel of a stage (`stage_id` counts from 1, `new_stage_id` from 0).
 void openReviews(double stage_id, double new_stage_id);
-// Takes the view from every star-floor camera.
+// Takes the view from the camera that drives the star floor.
 void starCamsOff();
 
 }  // namespace doors

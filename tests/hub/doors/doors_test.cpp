@@ -1,6 +1,9 @@
 // The doors' rides, locks and panels on small floors holding real hub rooms' doors.
 #include "doors_fixture.h"
 #include "frame/globals.h"
+#include "hub/lobby/dialog.h"
+#include "hub/lobby/lobby_player.h"
+#include "hub/lobby/review.h"
 #include "stageflow/stage.h"
 #include "hub/doors/travel.h"
 #include "stageflow/objTransitions.h"
@@ -179,6 +182,56 @@ TEST_F(HubDoors, HubDoorsRideBetweenTheFloors) {
     EXPECT_TRUE(instance_exists<objMirvoLobbyBubbleTransition>());
     fx::reset();
   }
+}
+
+// On the real star floor the door takes the view from the floor's camera and zooms onto itself.
+TEST_F(HubDoors, StarDoorZoomsOntoItselfOnTheStarFloor) {
+  ASSERT_TRUE(play("rStarFloor"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+  global.totalStagesCleared = 5;
+  hubPlayer()->x = 561;
+  fx::step(40);
+  up();
+  fx::step(89);
+  EXPECT_EQ(view_wview[0], 300);
+  EXPECT_EQ(view_hview[0], 228);
+  EXPECT_EQ(view_xview[0], 560 - 150);
+  EXPECT_EQ(view_yview[0], 1456 - 114);
+  fx::step(61);
+  EXPECT_EQ(roomName(), "rStarLevel1");
+  EXPECT_EQ(global.stage, 35);
+}
+
+// The star floor draws no shadow under the hub player.
+TEST_F(HubDoors, StarFloorHasNoPlayerShadow) {
+  ASSERT_TRUE(play("rStarFloor"));
+  fx::step(4);
+  ASSERT_TRUE(hubPlayer());
+  EXPECT_EQ(static_cast<objMirvoLobbyPlayer*>(hubPlayer())->draw_shadow, 0);
+  EXPECT_FALSE(instance_exists<objMirvoLobbyPlayerShadow>());
+}
+
+// Down at a stage door opens its reviews; while they are open, and while a character
+// talks, no door listens.
+TEST_F(HubDoors, ReviewsAndDialogsKeepTheDoorsQuiet) {
+  ASSERT_TRUE(play("rLobbyFloor6"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+  hubPlayer()->x = 817;
+  fx::step(2);
+  press(40);
+  auto* ui = first<objMirvoStageReviewUI>();
+  ASSERT_TRUE(ui);
+  EXPECT_EQ(ui->stage_id, 4);
+  EXPECT_EQ(ui->new_stage_id, 3);
+  auto* door = nearest<objMirvoLobbyStageDoor>(816, 752);
+  up();
+  EXPECT_EQ(door->reading_reviews, 1);
+  EXPECT_EQ(door->riding, 0);
+  ui->instance_destroy();
+  instance_create<objMirvoDialogBox>(0, 0);
+  up();
+  EXPECT_EQ(door->active, 0);
+  EXPECT_EQ(door->riding, 0);
 }
 
 TEST_F(HubDoors, StageDoorsReadTheirRowAndBreakTheTwoLongTitles) {
