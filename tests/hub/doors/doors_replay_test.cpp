@@ -30,11 +30,13 @@ class DoorReplay : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  json runTo(const std::string& room, const std::string& rep, int steps) {
+  // `start` is a room name, or "--stage N".
+  json runTo(const std::string& start, const std::string& rep, int steps) {
     fs::remove_all(dir_ + "/Data");
     std::string dump = dir_ + "/dump.json";
     fs::remove(dump);
-    std::string cmd = std::string(QLMR_BIN) + " --headless --room " + room + " --steps " + std::to_string(steps) +
+    std::string from = start.rfind("--", 0) == 0 ? start : "--room " + start;
+    std::string cmd = std::string(QLMR_BIN) + " --headless " + from + " --steps " + std::to_string(steps) +
                       " --replay " + replay(rep) + " --dump " + dump + " --data-dir " + dir_ + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(dump);
@@ -125,6 +127,24 @@ TEST_F(DoorReplay, ElevatorRideToAnotherFloor) {
   EXPECT_EQ(after["globals"]["noPause"], 0);
   EXPECT_EQ(after["globals"]["noRestart"], 0);
   EXPECT_EQ(save()["saveRoom"], "rLobbyFloor5");
+}
+
+// Leaving stage 0 by the pause menu: back on floor 6 at the stage's door, saved there.
+TEST_F(DoorReplay, ReturnFromTheStageAtItsDoor) {
+  json in = runTo("--stage 0", "return-from-stage", 60);
+  EXPECT_EQ(in["room"], "rPulkoF01");
+  EXPECT_EQ(in["globals"]["stage"], 0);
+  json back = runTo("--stage 0", "return-from-stage", 320);
+  EXPECT_EQ(back["room"], "rLobbyFloor6");
+  EXPECT_EQ(back["globals"]["stage"], 42);
+  EXPECT_EQ(back["globals"]["stageFrom"], 42);
+  const json* p = first(back, "objMirvoLobbyPlayer");
+  ASSERT_TRUE(p);
+  EXPECT_EQ((*p)["x"], 337);  // stage 0's door at 336, one pixel right
+  EXPECT_NEAR((*p)["y"].get<double>(), 743, 1);
+  json s = save();
+  EXPECT_EQ(s["saveRoom"], "rLobbyFloor6");
+  EXPECT_EQ(s["savePlayerX"], 337);
 }
 
 // With no stage cleared the first star door (five clears) refuses and wobbles.
