@@ -234,6 +234,76 @@ TEST_F(HubDoors, ReviewsAndDialogsKeepTheDoorsQuiet) {
   EXPECT_EQ(door->riding, 0);
 }
 
+// Every contest stage's door and every star door (once its clears are in) rides into
+// the stage's first room, as the stage's own number.
+TEST_F(HubDoors, EveryStageDoorEntersItsStage) {
+  const char* floors[] = {"rLobbyFloor6", "rLobbyFloor5", "rLobbyFloor4", "rLobbyFloor3", "rLobbyFloor2",
+                          "rLobbyFloor1", "rStarFloor"};
+  int entered = 0;
+  for (const char* fl : floors) {
+    ASSERT_TRUE(play(fl));
+    struct Spot {
+      double x, y, stage;
+      int room;
+    };
+    std::vector<Spot> spots;
+    with<objMirvoLobbyStageDoor>([&](objMirvoLobbyStageDoor& d) {
+      spots.push_back({d.x + 1, d.y - 9, d.stage, static_cast<int>(d.room_id)});
+    });
+    with<objMirvoLobbyStarStageDoor>([&](objMirvoLobbyStarStageDoor& d) {
+      spots.push_back({d.x + 1, d.y + 23, d.stage, static_cast<int>(d.room_id)});
+    });
+    for (const Spot& sp : spots) {
+      SCOPED_TRACE(std::string(fl) + " stage " + std::to_string(static_cast<int>(sp.stage)));
+      ASSERT_TRUE(play(fl));
+      ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+      global.totalStagesCleared = 30;
+      hubPlayer()->x = sp.x;
+      hubPlayer()->y = sp.y;
+      fx::step(2);
+      up();
+      fx::step(150);
+      EXPECT_EQ(room, sp.room);
+      EXPECT_EQ(global.stage, sp.stage);
+      EXPECT_EQ(instance_number<objMirvoStageIntro>(), 1);
+      entered += room == sp.room;
+      fx::reset();
+    }
+  }
+  EXPECT_EQ(entered, 35 + 6);
+}
+
+// The elevator reaches every floor from the reception once the star floor's clears and
+// the secret floor's secrets are in, and the player steps out by that floor's elevator.
+TEST_F(HubDoors, ElevatorReachesEveryFloor) {
+  const auto& rows = objMirvoLobbyElevator::rows();
+  for (size_t row = 0; row < rows.size(); ++row) {
+    if (std::string(rows[row].room) == "rLobbyReception") continue;
+    SCOPED_TRACE(rows[row].label);
+    ASSERT_TRUE(play("rLobbyReception"));
+    ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+    global.totalStagesCleared = 5;
+    global.totalSecretsFound = 10;
+    fx::step(2);
+    up();
+    fx::step(2);
+    auto* el = first<objMirvoLobbyElevator>();
+    ASSERT_TRUE(el);
+    while (el->menu_sel != static_cast<double>(row)) press(40);
+    press(16);
+    fx::step(150);
+    EXPECT_EQ(roomName(), rows[row].room);
+    ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+    auto* there = first<objMirvoLobbyElevator>();
+    ASSERT_TRUE(there);
+    // The star floor's spawn is its grand door's; its elevator stands just left of that.
+    double reach = std::string(rows[row].room) == "rStarFloor" ? 90 : 40;
+    EXPECT_LT(std::abs(hubPlayer()->x - there->x), reach);
+    EXPECT_EQ(there->here, static_cast<double>(row));
+    fx::reset();
+  }
+}
+
 TEST_F(HubDoors, StageDoorsReadTheirRowAndBreakTheTwoLongTitles) {
   int fl = fx::room("fxTitles", [](RoomDef& r) {
     for (int s : {3, 8, 33})
@@ -407,15 +477,14 @@ TEST_F(HubDoors, PanelFadesInWhileThePlayerStandsAtTheDoor) {
   EXPECT_NEAR(door->panel_alpha, 0.6, 1e-9);
 }
 
-// Every door of every hub room, once its room has started, names a room the game has;
+// Every door of every hub floor, once its floor has started, names a room the game has;
 // so do the elevator's rows and every stage's first room in the table.
 TEST_F(HubDoors, NoDoorLeadsToARoomThatDoesNotExist) {
   const int hubRooms[] = {rLobbyReception, rLobbyGallery, rLobbyFloor1, rLobbyFloor2, rLobbyFloor3, rLobbyFloor4,
                           rLobbyFloor5,    rLobbyFloor6,  rLobbyBonusFloor, rStarFloor, rMinigameFloor};
   int doorsSeen = 0;
   for (int hub : hubRooms) {
-    int fl = fx::room("fxAll" + room_get_name(hub), [hub](RoomDef& r) { placeHubDoors(r, hub); });
-    ASSERT_TRUE(play(room_get_name(fl)));
+    ASSERT_TRUE(play(room_get_name(hub)));
     auto check = [&](HubDoor& d) {
       ++doorsSeen;
       EXPECT_TRUE(doors::roomUsable(d.room_id)) << room_get_name(hub) << " door at " << d.x << "," << d.y;
