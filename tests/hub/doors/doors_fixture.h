@@ -37,6 +37,16 @@ class DoorsTest : public sfx::StageflowTest {
     fx::step();
     return true;
   }
+  // Plays a real hub floor with its hub player moved to (x, y).
+  bool playFloorAt(const std::string& floor, double x, double y) {
+    if (!play(floor)) return false;
+    for (int i = 0; i < 5 && !hubPlayer(); ++i) fx::step();
+    if (!hubPlayer()) return false;
+    hubPlayer()->x = x;
+    hubPlayer()->y = y;
+    fx::step();
+    return true;
+  }
   objPlayer* hubPlayer() { return doors::firstHubPlayer(); }
   template <class T>
   T* nearest(double x, double y) {

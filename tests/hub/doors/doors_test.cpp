@@ -16,16 +16,6 @@ class HubDoors : public doorsfx::DoorsTest {
  protected:
   // Floor 6's doors: the elevator at 144, stage doors 0 to 4 from 336; floor top 752.
   int floor6() { return floorRoom("fxDoorsFloor6", rLobbyFloor6, 1120, 800, 752); }
-  // The star floor's doors on its lowest tier (floor top 1488) and the final door's tier (224).
-  int starFloor() {
-    return fx::room("fxDoorsStarFloor", [](RoomDef& r) {
-      r.width = 1392;
-      r.height = 1600;
-      sfroom::blockRow(r, 0, 1488, 44);
-      sfroom::blockRow(r, 512, 224, 12);
-      placeHubDoors(r, rStarFloor);
-    });
-  }
 };
 
 TEST_F(HubDoors, StageDoorRideWipesAtNinetyAndEntersItsStageAtOneFifty) {
@@ -340,8 +330,7 @@ TEST_F(HubDoors, StageWhoseRoomIsMissingIsLockedAndSaysSo) {
 }
 
 TEST_F(HubDoors, StarDoorRefusesBelowItsClearsAndOpensAtThem) {
-  int fl = starFloor();
-  ASSERT_TRUE(playAt(fl, 993, 1479));  // star door 2 needs 10 clears
+  ASSERT_TRUE(playFloorAt("rStarFloor", 993, 1479));  // star door 2 needs 10 clears
   global.totalStagesCleared = 9;
   fx::step();
   auto* door = nearest<objMirvoLobbyStarStageDoor>(992, 1456);
@@ -376,8 +365,7 @@ TEST_F(HubDoors, StarDoorRefusesBelowItsClearsAndOpensAtThem) {
 }
 
 TEST_F(HubDoors, SixStarsFlyIntoTheFinalDoorAndOpenIt) {
-  int fl = starFloor();
-  ASSERT_TRUE(playAt(fl, 760, 215));  // within 64 px of the final door's box
+  ASSERT_TRUE(playFloorAt("rStarFloor", 760, 215));  // within 64 px of the final door's box
   for (auto& s : global.crystalStar) s = 1;
   auto* door = first<objMirvoLobbyFinalStageDoor>();
   auto* slots = first<objMirvoCrystalStarSlots>();
@@ -395,8 +383,7 @@ TEST_F(HubDoors, SixStarsFlyIntoTheFinalDoorAndOpenIt) {
 }
 
 TEST_F(HubDoors, FinalDoorStaysShutShortOfSixStars) {
-  int fl = starFloor();
-  ASSERT_TRUE(playAt(fl, 697, 215));
+  ASSERT_TRUE(playFloorAt("rStarFloor", 697, 215));
   for (int i = 0; i < 5; ++i) global.crystalStar[i] = 1;
   fx::step(5);
   EXPECT_EQ(first<objMirvoCrystalStarSlots>()->inserting, 0);
