@@ -108,6 +108,8 @@ void HubDoor::ev_alarm(int n) {
     instance_create<objMirvoLobbyBubbleTransitionOut>(x, y);
     alarm[2] = kRideChange;
   } else if (n == 2) {
+    // Over here unless the room changes; a door that cannot go listens again.
+    riding = 0;
     arrive();
   }
 }
@@ -115,6 +117,11 @@ void HubDoor::ev_alarm(int n) {
 void HubDoor::arrive() {
   global.noPause = 0;
   global.noRestart = 0;
+  if (!doors::roomUsable(room_id)) {
+    show_debug_message("door in " + room_get_name(room) + " names no room; staying");
+    doors::restoreHubPlayers();
+    return;
+  }
   if (req(spawn_x, -1) && req(spawn_y, -1))
     doors::destroyHubPlayers();
   else

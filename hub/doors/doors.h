@@ -183,7 +183,6 @@ class objMirvoLobbyElevator : public HubDoor {
  protected:
   bool listens() const override;
   void tryEnter() override;
-  void arrive() override;
   void closeMenu();
   void runMenu();
 };

@@ -128,13 +128,6 @@ void objMirvoLobbyElevator::ev_step() {
   }
 }
 
-void objMirvoLobbyElevator::arrive() {
-  global.noPause = 0;
-  global.noRestart = 0;
-  doors::destroyHubPlayers();
-  doors::goToRoom(room_id);
-}
-
 void objMirvoLobbyElevator::ev_draw_gui() {
   if (menu_anim <= 0) return;
   double W = display_get_gui_width(), H = display_get_gui_height();

@@ -26,6 +26,13 @@ void fadeHubPlayer(objPlayer& p) {
   if (h.draw_alpha > 0) h.draw_alpha -= 0.05;
 }
 
+void restoreHubPlayers() {
+  with<objMirvoLobbyPlayer>([](objMirvoLobbyPlayer& p) {
+    p.frozen = 0;
+    p.draw_alpha = 1;
+  });
+}
+
 void hideHubPlayerShadows() {
   with<objMirvoLobbyPlayer>([](objMirvoLobbyPlayer& p) { p.draw_shadow = 0; });
   with<objMirvoLobbyPlayerShadow>([](objMirvoLobbyPlayerShadow& s) { s.instance_destroy(); });

@@ -15,6 +15,8 @@ objPlayer* firstHubPlayer();
 void destroyHubPlayers();
 // One step of a hub player's fade as a door takes it away.
 void fadeHubPlayer(objPlayer& p);
+// A ride that could not go gives the hub players back, visible and free to move.
+void restoreHubPlayers();
 // The star floor draws no shadow under the hub player.
 void hideHubPlayerShadows();
 

@@ -30,7 +30,7 @@ void enterStage(double stage, const std::string& title, const std::string& maker
   show_debug_message("door of stage " + std::to_string(static_cast<int>(stage)) + ": " + why);
   global.noPause = 0;
   global.noRestart = 0;
-  withHubPlayers([](objPlayer& p) { p.frozen = 0; });
+  restoreHubPlayers();
 }
 
 }  // namespace doors

@@ -329,6 +329,27 @@ TEST_F(HubDoors, StageWhoseRoomIsMissingIsLockedAndSaysSo) {
   EXPECT_EQ(door->lock_shake_limiter, 19);  // the wobble has begun
 }
 
+// A door naming no room rides, stays, says so and gives the player back.
+TEST_F(HubDoors, DoorToNowhereGivesThePlayerBack) {
+  int fl = fx::room("fxNowhere", [](RoomDef& r) {
+    sfroom::blockRow(r, 0, 368, 25);
+    r.place<objMirvoLobbyReceptionDoor>(144, 368, [](objMirvoLobbyReceptionDoor& d) { d.room_id = -1; });
+  });
+  ASSERT_TRUE(playAt(fl, 145, 359));
+  auto* door = first<objMirvoLobbyReceptionDoor>();
+  up();
+  fx::step(150);
+  EXPECT_EQ(room, fl);
+  EXPECT_TRUE(debugHas("names no room"));
+  ASSERT_TRUE(hubPlayer());
+  EXPECT_EQ(hubPlayer()->frozen, 0);
+  EXPECT_EQ(static_cast<objMirvoLobbyPlayer*>(hubPlayer())->draw_alpha, 1);
+  EXPECT_EQ(global.noPause, 0);
+  fx::step();
+  EXPECT_EQ(door->riding, 0);
+  EXPECT_EQ(door->active, 1);
+}
+
 TEST_F(HubDoors, StarDoorRefusesBelowItsClearsAndOpensAtThem) {
   ASSERT_TRUE(playFloorAt("rStarFloor", 993, 1479));  // star door 2 needs 10 clears
   global.totalStagesCleared = 9;
