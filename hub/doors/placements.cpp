@@ -1,7 +1,7 @@
 // Where the doors stand on every hub floor. The floors themselves (with their hub
 // spawns, just left of each elevator so a ride arrives there) are laid out by their
-// own areas, which call placeHubDoors at the end of each room; doors stand on the
-// floor top, except the star and final doors, whose origin is 32 above it.
+// own areas, which call placeHubDoors at the end of each room. Every door's bottom
+// rests on its floor top; the y given is its origin, which differs by kind.
 #include <string>
 #include <vector>
 
