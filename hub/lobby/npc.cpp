@@ -93,6 +93,16 @@ void promptDraw(const Instance& self, const lobby::Talker& t) {
 
 void setLine(double list, int i, const std::string& s) { ds_list_set(list, i, s); }
 
+// An entry of the switch board; a number off the board reads and writes a spare slot.
+double& switchEntry(double n) {
+  static double spare = 0;
+  if (!(n >= 0) || n >= static_cast<double>(global.trigger.size())) {
+    spare = 0;
+    return spare;
+  }
+  return global.trigger[static_cast<size_t>(n)];
+}
+
 }  // namespace
 
 // ---- Talking characters -----------------------------------------------------------
@@ -184,10 +194,9 @@ void objMirvoPandaNPC::ev_step() {
   } else {
     show_icons = 0;
   }
-  const int trg = static_cast<int>(trigger_num);
-  if (truth(speech_activated) && truth(global.trigger[trg])) {
+  if (truth(speech_activated) && truth(switchEntry(trigger_num))) {
     speech_activated = 0;
-    global.trigger[trg] = 0;
+    switchEntry(trigger_num) = 0;
     setLine(dialog_list, 0, "You jumped into the Loser Pool!");
     setLine(dialog_list, 1, "Can't believe you actually fell for that.");
     is_talking = 1;
@@ -206,10 +215,10 @@ void objMirvoPandaNPC::ev_draw() {
   promptDraw(*this, *this);
 }
 
-void objOneTimeTrigger::ev_room_start() { global.trigger[static_cast<int>(trg)] = 0; }
+void objOneTimeTrigger::ev_room_start() { switchEntry(trg) = 0; }
 
 void objOneTimeTrigger::col_player(Instance&) {
-  global.trigger[static_cast<int>(trg)] = 1;
+  switchEntry(trg) = 1;
   instance_destroy();
 }
 

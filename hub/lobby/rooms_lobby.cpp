@@ -27,10 +27,22 @@ void shell(RoomDef& r, const Look& L, double ceiling, double floorTop, bool floo
   if (floorSlab) solid(r, L, 32, floorTop, r.width - 64, r.height - floorTop);
 }
 
-// A door's frame on the wall, so a floor reads as a hotel corridor even before its doors stand there.
-void doorFrame(RoomDef& r, double x, double floorTop, int colour) {
-  paint(r, x - 22, floorTop - 58, 44, 58, colour, kWallDepth - 30);
-  paint(r, x - 26, floorTop - 62, 52, 6, colour ^ 0x202020, kWallDepth - 31);
+// A solid laid as `pieces` equal blocks side by side, as the floors' counts of them go.
+void solidRow(RoomDef& r, const Look& L, double x, double y, double w, double h, int pieces, int object) {
+  const double step = w / pieces;
+  for (int i = 0; i < pieces; ++i) solid(r, L, x + step * i, y, step, h, object);
+}
+
+int darker(int c, double f) {
+  return rgb(static_cast<int>((c & 255) * f), static_cast<int>(((c >> 8) & 255) * f),
+             static_cast<int>(((c >> 16) & 255) * f));
+}
+
+// A door's recess in the wall, trimmed in the floor's trim colour, so a floor reads
+// as a hotel corridor around its doors.
+void doorFrame(RoomDef& r, double x, double floorTop, const Look& L) {
+  paint(r, x - 26, floorTop - 64, 52, 64, L.trim, kWallDepth - 30);
+  paint(r, x - 22, floorTop - 60, 44, 60, darker(L.wainscot, 0.6), kWallDepth - 31);
 }
 
 // The reception host greets by how far the player has come.
@@ -101,8 +113,7 @@ QLMR_ROOM(rLobbyReception) {
   npc(r, 780, F, "Bellhop Rudi", 4,
       {"Luggage? No luggage? Travelling light, I respect that.", "The elevator is at the far right end."}, -1);
   r.place<objMirvoNPC>(1000, F, hostLines);
-  npc(r, 1200, F, "Nessa", 5, {"I came for one stage and stayed for thirty.", "The coffee here is suspiciously good."}, -1,
-      true);
+  npc(r, 1200, F, "Nessa", 5, {"I came for one stage and stayed for thirty.", "The coffee here is suspiciously good."}, -1);
   npc(r, 1380, F, "Old Bertram", 6,
       {"In my day the doors didn't even have handles.", "You young folks have it easy. Mostly."});
   npc(r, 1540, F, "Pip", 7, {"Did you see the orb by the desk?", "Press up under it and you'll run like the wind!"},
@@ -182,7 +193,7 @@ QLMR_ROOM(rLobbyFloor1) {
   }
   solid(r, L, 800, F + 16, 96, 72);
   solid(r, L, 896, F, 272, 88);
-  for (double x : {336.0, 480.0, 624.0, 768.0, 912.0, 1056.0}) doorFrame(r, x, F, rgb(40, 80, 96));
+  for (double x : {336.0, 480.0, 624.0, 768.0, 912.0, 1056.0}) doorFrame(r, x, F, L);
   for (double x : {392.0, 680.0, 968.0}) window(r, x, 200, 48, 56, rgb(40, 80, 96), rgb(230, 250, 255));
   for (double x : {552.0, 840.0}) picture(r, x - 16, 216, 32, 28, rgb(40, 80, 96), rgb(120, 180, 200));
   plant(r, 240, F, rgb(80, 120, 140), rgb(90, 170, 120));
@@ -206,7 +217,7 @@ QLMR_ROOM(rLobbyFloor2) {
   wall(r, L, 32, 1568, 328, F);
   solid(r, L, 0, 0, 32, 608, noShadow);
   solid(r, L, 1568, 0, 32, 608, noShadow);
-  solid(r, L, 32, 0, 1536, 328, noShadow);
+  solidRow(r, L, 32, 0, 1536, 328, 10, noShadow);
   // The floor in pieces around the two pools (x 400-543 and 1008-1167, two cells deep).
   solid(r, L, 32, F, 368, 48, noShadow);
   solid(r, L, 400, F + 32, 144, 16, noShadow);
@@ -221,7 +232,7 @@ QLMR_ROOM(rLobbyFloor2) {
   paint(r, 1004, F - 4, 168, 4, rgb(250, 250, 250), kFaceDepth - 2);
   // Loungers and towels.
   for (double x : {200.0, 680.0, 888.0, 1304.0, 1496.0}) paint(r, x - 24, F - 14, 48, 6, rgb(240, 200, 120), kFurnitureDepth);
-  for (double x : {368.0, 576.0, 784.0, 992.0, 1200.0, 1408.0}) doorFrame(r, x, F, rgb(30, 110, 120));
+  for (double x : {368.0, 576.0, 784.0, 992.0, 1200.0, 1408.0}) doorFrame(r, x, F, L);
   for (double x : {440.0, 1060.0}) window(r, x, 360, 64, 72, rgb(250, 250, 250), rgb(150, 210, 250));
   for (double x : {660.0, 860.0, 1280.0}) plant(r, x + 30, F, rgb(250, 250, 250), rgb(50, 150, 110));
   basics(r, 128, 528, 256, F);
@@ -271,7 +282,7 @@ QLMR_ROOM(rLobbyFloor3) {
     s.xscale = f.w / 16;
     s.yscale = f.h / 16;
   }
-  for (double x : {320.0, 480.0, 640.0, 800.0, 960.0, 1488.0}) doorFrame(r, x, F, rgb(60, 90, 44));
+  for (double x : {320.0, 480.0, 640.0, 800.0, 960.0, 1488.0}) doorFrame(r, x, F, L);
   for (double x : {232.0, 1056.0, 1640.0}) plant(r, x, F, rgb(130, 90, 50), rgb(60, 150, 60));
   for (double x : {552.0, 1400.0, 1600.0, 1700.0, 1080.0}) pillar(r, x, 184, F, rgb(170, 200, 150));
   window(r, 1190, 220, 64, 64, rgb(60, 90, 44), rgb(170, 220, 250));
@@ -298,17 +309,19 @@ QLMR_ROOM(rLobbyFloor4) {
   paint(r, 400, B - 6, 704, 6, L.trim, kFaceDepth - 2);
   // Bookshelves: a frame with rows of coloured spines.
   for (double x : {96.0, 440.0, 620.0, 800.0, 980.0, 1380.0}) {
-    paint(r, x - 4, B - 172, 72, 168, rgb(70, 40, 30), kWallDepth - 20);
+    Placement& shade = r.place<objMirvoShadowBlock>(x - 4, B - 172);
+    shade.xscale = 72.0 / 16;
+    shade.yscale = 168.0 / 16;
+    paint(r, x - 4, B - 172, 72, 168, rgb(70, 40, 30), kFurnitureDepth + 30);
     for (int row = 0; row < 4; ++row)
       for (int b = 0; b < 8; ++b)
         paint(r, x + 2 + 8 * b, B - 166 + 40 * row, 6, 34, rgb(80 + 20 * ((b + row) % 5), 60 + 30 * (b % 3), 60 + 25 * row),
-              kWallDepth - 21);
+              kFurnitureDepth + 29);
   }
-  for (double x : {352.0, 544.0, 736.0, 928.0, 1120.0, 1312.0}) doorFrame(r, x, F, rgb(70, 40, 30));
-  for (double x : {448.0, 640.0, 832.0, 1024.0, 1216.0}) {
-    picture(r, x - 20, F - 160, 40, 32, rgb(210, 170, 90), rgb(60, 80, 60));
-    pillar(r, x - 12, B + 16, F, rgb(140, 90, 70));
-  }
+  for (double x : {352.0, 544.0, 736.0, 928.0, 1120.0, 1312.0}) doorFrame(r, x, F, L);
+  // The balcony's pillars, and pictures between them.
+  for (double x : {400.0, 592.0, 784.0, 976.0, 1080.0}) pillar(r, x, B + 16, F, rgb(140, 90, 70));
+  for (double x : {496.0, 688.0, 880.0, 1216.0, 1400.0}) picture(r, x - 20, F - 160, 40, 32, rgb(210, 170, 90), rgb(60, 80, 60));
   paint(r, 600, 140, 300, 120, rgb(70, 40, 30), kWallDepth - 20);
   window(r, 610, 150, 280, 100, rgb(210, 170, 90), rgb(40, 50, 90));
   lamp(r, 1430, F, rgb(210, 170, 90), rgb(255, 230, 160));
@@ -316,7 +329,7 @@ QLMR_ROOM(rLobbyFloor4) {
   npc(r, 448, F, "Librarian Vell", 2, {"Shh! ...Oh, it's you. Welcome.", "The balcony has the comfiest chairs."});
   npc(r, 832, F, "Quill", 4, {"I'm writing a book about the stages on this floor.", "Chapter one: ouch."}, -1);
   npc(r, 1216, F, "Dusty", 5, {"Some of these books haven't been opened in years.", "I'm keeping them company."});
-  npc(r, 1420, F, "Professor Plum", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
+  npc(r, 1420, F, "Professor Pell", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
   npc(r, 560, B, "Reader Ada", 7, {"You climbed all the way up here?", "Then you've earned a quiet moment."});
   npc(r, 980, B, "Tobias", 8, {"From up here you can see every door on the floor.", "Well, the tops of them."}, -1);
   placeHubDoors(r, rLobbyFloor4);
@@ -330,7 +343,7 @@ QLMR_ROOM(rLobbyFloor5) {
   const double F = 368;
   hubRoom(r, 1808, 456, rgb(24, 14, 36));
   shell(r, L, 176, F);
-  for (double x : {368.0, 592.0, 816.0, 1040.0, 1264.0, 1488.0}) doorFrame(r, x, F, rgb(50, 30, 80));
+  for (double x : {368.0, 592.0, 816.0, 1040.0, 1264.0, 1488.0}) doorFrame(r, x, F, L);
   for (double x : {460.0, 684.0, 908.0, 1132.0, 1356.0, 1580.0}) pillar(r, x + 8, 184, F, rgb(150, 120, 190));
   for (double x : {250.0, 700.0, 1150.0, 1600.0}) {
     paint(r, x, 184, 10, 30, rgb(40, 40, 40), kFurnitureDepth);
@@ -367,11 +380,11 @@ QLMR_ROOM(rLobbyFloor6) {
                                {620, 260}, {700, 160}, {780, 320}, {860, 200}, {940, 130}, {200, 420},
                                {520, 440}, {840, 430}, {300, 520}, {660, 500}, {960, 480}};
   for (const auto& s : stars) r.place<objMirvoFloatingStar>(s[0], s[1]);
-  for (double x : {336.0, 496.0, 656.0, 816.0, 976.0}) doorFrame(r, x, F, rgb(24, 26, 56));
+  for (double x : {336.0, 496.0, 656.0, 816.0, 976.0}) doorFrame(r, x, F, L);
   // A telescope on the viewing gallery.
   paint(r, 880, B - 40, 8, 40, rgb(180, 180, 200), kFurnitureDepth);
   paint(r, 860, B - 56, 48, 12, rgb(200, 190, 140), kFurnitureDepth - 1);
-  for (double x : {260.0, 900.0}) lamp(r, x + 156, F, rgb(120, 120, 160), rgb(200, 220, 255));
+  for (double x : {576.0, 896.0}) lamp(r, x, F, rgb(120, 120, 160), rgb(200, 220, 255));
   basics(r, 128, 720, 232, F);
   npc(r, 416, F, "Stargazer Nova", 15, {"The stars up there never stop moving.", "Neither should you!"});
   npc(r, 736, F, "Orion", 16, {"These first doors hold the first stages of the contest.", "A fine place to begin."},
@@ -405,13 +418,13 @@ QLMR_ROOM(rStarFloor) {
   }
   solid(r, L, 0, 0, 32, 1600, noShadow);
   solid(r, L, 1360, 0, 32, 1600, noShadow);
-  solid(r, L, 32, 0, 1328, 32, noShadow);
-  solid(r, L, 32, 1488, 1328, 112, noShadow);
+  solidRow(r, L, 32, 0, 1328, 32, 8, noShadow);
+  solidRow(r, L, 32, 1488, 1328, 112, 16, noShadow);
   // Tiers: 1216 from the right, 896 from the left, 464 from the right, 224 from the left.
-  solid(r, L, 280, 1216, 870, 16, noShadow);
-  solid(r, L, 250, 896, 870, 16, noShadow);
-  solid(r, L, 300, 464, 830, 16, noShadow);
-  solid(r, L, 450, 224, 500, 16, noShadow);
+  solidRow(r, L, 280, 1216, 870, 16, 10, noShadow);
+  solidRow(r, L, 250, 896, 870, 16, 10, noShadow);
+  solidRow(r, L, 300, 464, 830, 16, 10, noShadow);
+  solidRow(r, L, 450, 224, 500, 16, 6, noShadow);
   for (double y : {1216.0, 896.0, 464.0, 224.0}) paint(r, 240, y + 16, 920, 3, L.trim, kWallDepth - 3);
   // The lowest tier's carpet leads from the grand door to the star doors.
   paint(r, 32, 1478, 1328, 10, L.carpet, kFurnitureDepth);
@@ -419,9 +432,10 @@ QLMR_ROOM(rStarFloor) {
   for (double y : {1136.0, 1056.0, 976.0}) platform(r, L, 150, y, 96);
   for (double y : {816.0, 736.0, 656.0, 576.0, 512.0}) platform(r, L, 1160, y, 96);
   for (double y : {384.0, 304.0}) platform(r, L, 330, y, 96);
-  Placement& ice = r.place<objMirvoIceBlockWithShadow>(760, 1472);
+  // A patch of ice set into the lowest floor.
+  Placement& ice = r.place<objMirvoIceBlockWithShadow>(760, 1488);
   ice.xscale = 4;
-  paint(r, 760, 1472, 64, 16, rgb(190, 240, 255), kFaceDepth);
+  paint(r, 760, 1488, 64, 16, rgb(190, 240, 255), kFaceDepth - 2);
   const double stars[9][2] = {{120, 200}, {300, 120}, {1000, 150}, {1200, 300}, {160, 700},
                               {560, 620}, {900, 700}, {700, 1000}, {1100, 1050}};
   for (const auto& s : stars) r.place<objMirvoFloatingStar>(s[0], s[1]);

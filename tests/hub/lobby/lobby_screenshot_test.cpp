@@ -6,6 +6,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "hub/lobby/dialog.h"
+#include "hub/lobby/lobby_decor.h"
 #include "hub/lobby/lobby_fixture.h"
 #include "hub/lobby/npc.h"
 #include "hub/lobby/review.h"
@@ -110,6 +111,23 @@ TEST_F(LobbyShots, ReviewPanelShowsItsBoxJudgesAndHints) {
   for (int i = 0; i < 60 && !(ui->review_index >= 0 && ui->text_alpha >= 1); ++i) stepWith({});
   auto page = shoot("lobby_review_page");
   EXPECT_GT(count(page, 245, 255, 232, 140, 225, 660, 480), 300);    // the review text, under the values
+}
+
+TEST_F(LobbyShots, PaintingTitleRisesOverTheGalleryWithTheRoomStillDrawn) {
+  if (skip_) GTEST_SKIP() << "no display";
+  initAllStageData();  // loaded at game start, before any painting reads it
+  ASSERT_TRUE(fx::start(rLobbyGallery));
+  fx::step(3);
+  ASSERT_TRUE(hub());
+  // Under the top tier's first painting.
+  hub()->x = 264;
+  hub()->y = 399;
+  stepWith({}, 30);
+  for (auto* p : {first<objMirvoPainting>()}) EXPECT_NE(p->stage_name, "Null");
+  auto img = shoot("lobby_gallery_top");
+  ASSERT_GT(img.w, 0);
+  EXPECT_GT(count(img, 245, 255, 232, 0, 0, 800, 400), 60);  // the title and maker over the painting
+  EXPECT_GT(count(img, 70, 62, 92, 0, 0, 800, 608), 3000);   // the tier's face, drawn after the titles' pass
 }
 
 }  // namespace
