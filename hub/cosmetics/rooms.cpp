@@ -21,23 +21,8 @@ using namespace engine;
 
 namespace {
 
-// The hub's view 0: 400 by 304 of the room at twice the size.
-void hubView(RoomDef& r, int follow) {
-  r.views_enabled = true;
-  ViewDef& v = r.views[0];
-  v.visible = true;
-  v.wview = 400;
-  v.hview = 304;
-  v.wport = 800;
-  v.hport = 608;
-  v.hborder = 400;
-  v.vborder = 304;
-  v.hspeed = v.vspeed = -1;
-  v.object = follow;
-}
-
-void backdrop(RoomDef& r, int bg, int colour) {
-  r.colour = colour;
+// The floor's drifting backdrop in slot 0.
+void backdrop(RoomDef& r, int bg) {
   BackgroundDef& b = r.backgrounds[0];
   b.visible = true;
   b.index = bg;
@@ -65,11 +50,8 @@ Placement& hubSolid(RoomDef& r, int kind, double x, double y, double w, double h
 // ---- Secret floor -----------------------------------------------------------------------
 
 QLMR_ROOM(rLobbyBonusFloor) {
-  r.width = 2256;
-  r.height = 432;
-  r.speed = 50;
-  hubView(r, object_get_index("objMirvoLobbyCam"));
-  backdrop(r, bMirvoBonusFloor, make_colour_rgb(28, 42, 64));
+  hubroom::hubRoom(r, 2256, 432, hubroom::rgb(28, 42, 64));
+  backdrop(r, bMirvoBonusFloor);
   const int top = make_colour_rgb(214, 188, 255), body = make_colour_rgb(104, 86, 168);
   const int block = objMirvoSparkleShadowBlock::kIndex;
   const int platform = objMirvoSparklePlatform::kIndex;
@@ -142,8 +124,9 @@ QLMR_ROOM(rLobbyBonusFloor) {
   r.place<objFloorInitializer>(0, -16);
   r.place<objPlayerStartHub>(128, 288);
   r.place<objMirvoSpeedOrb>(224, 320);
-  // Chandeliers in the hall's bays, alternately high and low.
-  for (int i = 0; i < 12; ++i) r.place<objMirvoChandelier>(336 + i * 128 + 64 * (i / 11), i % 2 ? 64 : 48);
+  // Chandeliers: one over each box column, the rest hung lower in the grand door's hall.
+  for (double cx = 400; cx <= 1360; cx += 160) r.place<objMirvoChandelier>(cx, 48);
+  for (double cx : {1536.0, 1696.0, 1856.0, 2048.0, 2176.0}) r.place<objMirvoChandelier>(cx, 64);
 
   r.creation_code = [] { background_vspeed[0] = -0.5; };
   placeHubDoors(r, rLobbyBonusFloor);
@@ -152,11 +135,8 @@ QLMR_ROOM(rLobbyBonusFloor) {
 // ---- Minigame floor ---------------------------------------------------------------------
 
 QLMR_ROOM(rMinigameFloor) {
-  r.width = 1600;
-  r.height = 1024;
-  r.speed = 50;
-  hubView(r, -1);
-  backdrop(r, bMirvoMinigameFloor, make_colour_rgb(36, 28, 60));
+  hubroom::hubRoom(r, 1600, 1024, hubroom::rgb(36, 28, 60), false);  // the star camera scrolls it
+  backdrop(r, bMirvoMinigameFloor);
   const int top = make_colour_rgb(255, 196, 140), body = make_colour_rgb(150, 84, 110);
   const int arenaTop = make_colour_rgb(200, 210, 240), arenaBody = make_colour_rgb(70, 80, 120);
 

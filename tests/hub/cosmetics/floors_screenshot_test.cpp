@@ -138,4 +138,25 @@ TEST_F(FloorShots, MinigameRoundInProgress) {
   EXPECT_GT(count_near(img, 400, 0, 800, 608, 220, 60, 60, 30), 500);
 }
 
+// The crown's box, locked, with its ring half full over it while the player is near.
+TEST_F(FloorShots, CrownBoxShowsItsCompletionRing) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter(rMinigameFloor);
+  global.totalStagesCleared = 20;
+  global.totalSecretsFound = 17;  // 37 of 74: half
+  stand(1120, 215, 90);  // on the block under the box
+  auto* box = first<objMirvoFullCompletionLootBox>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(truth(box->locked));
+  EXPECT_NEAR(box->circle_num, 50, 0.5);
+  gfx::Image img = shoot("crown_ring");
+  ASSERT_GT(img.w, 0);
+  int wx, wy;
+  to_window(box->x, box->y - 68, wx, wy);
+  // The ring's tint halfway between its pink and its gold.
+  EXPECT_GT(count_near(img, wx - 60, wy - 60, wx + 60, wy + 60, 222, 114, 94, 30), 100);
+  to_window(box->x, box->draw_y, wx, wy);
+  EXPECT_GT(distinct(img, wx - 40, wy - 40, wx + 40, wy + 40), 40);  // glowing box and golden halo
+}
+
 }  // namespace
