@@ -122,4 +122,21 @@ TEST_F(DoorScreens, StarFloor) {
   EXPECT_GT(count(top, sx(696 - 140), sy(85), sx(696 + 140), sy(125), Rgb{128, 224, 255}, 40), 40);
 }
 
+// A star door's ride zooms in and wipes the screen with stars instead of bubbles.
+TEST_F(DoorScreens, StarDoorWipesWithStars) {
+  ASSERT_TRUE(play("rStarFloor"));
+  ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
+  global.totalStagesCleared = 5;
+  hubPlayer()->x = 561;
+  fx::step(30);
+  up();
+  fx::step(100);  // the wipe began at +90
+  gfx::Image mid = shot();
+  int wiped = count(mid, 0, 0, 800, 608, navy, 6);
+  fx::step(40);
+  gfx::Image covered = shot();
+  // The stars spread from the player over the view.
+  EXPECT_GT(count(covered, 0, 0, 800, 608, navy, 6), wiped + 20000);
+}
+
 }  // namespace
