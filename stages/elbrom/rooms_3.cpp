@@ -32,7 +32,7 @@ QLMR_ROOM(rPasteloftSecret) {
       "#.......................#",  //  6
       "#.......................#",  //  7  the way out, top left
       "#.......................#",  //  8
-      "#.####...............##.#",  //  9  ledges of the two big green spikes
+      "#.####..............###.#",  //  9  ledges of the two big green spikes
       "#......#######..........#",  // 10  the start
       "#..........#.#..........#",  // 11  the item's box, opened by the green jet
       "#..........#.##########.#",  // 12
