@@ -1,0 +1,279 @@
+// qlmr_route: finds routes and reports on them. `qlmr_route --help` says how.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/app/app.h"
+#include "engine/engine.h"
+#include "frame/globals.h"
+#include "tools/route/route.h"
+
+using namespace engine;
+
+namespace {
+const char* kHelp =
+    "usage: qlmr_route find --room NAME [--replay PREFIX] [--goal GOAL] [--budget SECONDS]\n"
+    "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
+    "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
+    "       qlmr_route report FILE --room NAME [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
+    "                       [--seed S] [--data-dir DIR]\n"
+    "\n"
+    "find   searches the Kid's inputs from the room's player start (or from where the\n"
+    "       PREFIX replay leaves him) to GOAL and writes the section it found as a replay\n"
+    "       (to FILE, or standard output). GOAL is one of\n"
+    "         exit                 leave the room (the default)\n"
+    "         room=NAME            enter room NAME\n"
+    "         rect=X1,Y1,X2,Y2     the Kid inside the rectangle\n"
+    "         global.NAME[=VALUE]  a global holds (global.stageCleared[5]=1)\n"
+    "         none=objKind         no instance of the kind is left\n"
+    "       A death ends a branch. Workers default to every core. The budget is wall time\n"
+    "       (default 60 s); when it runs out, the reason and the closest approach are given.\n"
+    "report plays FILE from the room's start as the runner would and lists the rooms and\n"
+    "       steps, deaths (and those declared '# death intended'), secrets, bosses, clears,\n"
+    "       the end, and for each jump press whether the room can still be cleared with the\n"
+    "       press one step earlier or later (a short search each). Exit code 1 when a death\n"
+    "       or a frame-perfect press is not declared.\n";
+
+struct Options {
+  std::string cmd, room, replay, out, data_dir, file;
+  route::Goal goal;
+  double budget = 60, slack_budget = 5;
+  long long nodes = 0;
+  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  bool fork_copy = true, shoot = false, quiet = false, slack = true;
+  unsigned seed = 0;
+};
+
+Options g_opt;
+Replay g_prefix;
+
+// Boot as the runner does, into the room, then the prefix.
+bool boot_world(bool again) {
+  if (again) {
+    world().reset();
+    global = Globals{};
+    input_reset();
+  }
+  WorldOptions w;
+  w.headless = true;
+  w.deterministic = true;
+  w.seed = g_opt.seed;
+  w.start_room = g_opt.room;
+  if (!world().start(w)) {
+    std::fprintf(stderr, "qlmr_route: %s\n", world().error().c_str());
+    return false;
+  }
+  return true;
+}
+
+// Steps until the room is entered, then plays the prefix replay to its last input.
+// Gives the step within the room the search starts at.
+bool to_start(long long& in_room) {
+  ReplayPlayer p(g_prefix);
+  long long entered = -1;
+  auto n = [] { return static_cast<long long>(world().step_count()); };
+  if (room_get_name(room) == g_opt.room) entered = n() + 1;
+  for (int i = 0; i < 20 && entered < 0; ++i) {
+    p.before_step(n() + 1);
+    world().step();
+    p.after_step(n(), room_get_name(room));
+    if (room_get_name(room) == g_opt.room) entered = n() + 1;
+  }
+  if (entered < 0) {
+    std::fprintf(stderr, "qlmr_route: the game never reached %s\n", g_opt.room.c_str());
+    return false;
+  }
+  std::string here = room_get_name(room);
+  while (!world().ended()) {
+    // What is due before the next step is applied; the search takes it from there.
+    p.before_step(n() + 1);
+    if (p.all_applied()) break;
+    world().step();
+    p.after_step(n(), room_get_name(room));
+    if (room_get_name(room) != here) {
+      here = room_get_name(room);
+      entered = n() + 1;
+    }
+  }
+  g_opt.room = here;
+  in_room = n() + 1 - entered;
+  return true;
+}
+
+bool number(const char* s, double& v) {
+  char* end = nullptr;
+  v = std::strtod(s, &end);
+  return end && *end == 0 && v >= 0;
+}
+
+int parse(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+    std::printf("%s", kHelp);
+    return argc < 2 ? 2 : 0;
+  }
+  Options& o = g_opt;
+  o.cmd = argv[1];
+  if (o.cmd != "find" && o.cmd != "report") {
+    std::fprintf(stderr, "qlmr_route: unknown command '%s'\n%s", o.cmd.c_str(), kHelp);
+    return 2;
+  }
+  int i = 2;
+  if (o.cmd == "report") {
+    if (argc < 3 || argv[2][0] == '-') {
+      std::fprintf(stderr, "qlmr_route: report needs a replay file\n");
+      return 2;
+    }
+    o.file = argv[i++];
+  }
+  for (; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "qlmr_route: %s needs a value\n", a.c_str());
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    double d = 0;
+    std::string err;
+    if (a == "--help" || a == "-h") {
+      std::printf("%s", kHelp);
+      return 0;
+    } else if (a == "--shoot") {
+      o.shoot = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
+    } else if (a == "--no-slack") {
+      o.slack = false;
+    } else if (!(v = value())) {
+      return 2;
+    } else if (a == "--room") {
+      o.room = v;
+    } else if (a == "--replay") {
+      o.replay = v;
+    } else if (a == "--out") {
+      o.out = v;
+    } else if (a == "--data-dir") {
+      o.data_dir = v;
+    } else if (a == "--goal") {
+      if (!route::Goal::parse(v, o.goal, err)) {
+        std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+        return 2;
+      }
+    } else if (a == "--copy" && (std::string(v) == "fork" || std::string(v) == "resim")) {
+      o.fork_copy = std::string(v) == "fork";
+    } else if ((a == "--budget" || a == "--slack-budget") && number(v, d) && d > 0) {
+      (a == "--budget" ? o.budget : o.slack_budget) = d;
+    } else if ((a == "--nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
+      if (a == "--nodes") o.nodes = static_cast<long long>(d);
+      else if (a == "--workers") o.workers = std::max(1, static_cast<int>(d));
+      else o.seed = static_cast<unsigned>(d);
+    } else {
+      std::fprintf(stderr, "qlmr_route: bad option or value: %s %s\n", a.c_str(), v);
+      return 2;
+    }
+  }
+  if (o.room.empty()) {
+    std::fprintf(stderr, "qlmr_route: --room NAME says where to start\n");
+    return 2;
+  }
+  return -1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (int rc = parse(argc, argv); rc >= 0) return rc;
+  Options& o = g_opt;
+  std::string err;
+  // A private data folder, so no config.ini of an earlier game changes the keys.
+  std::string dir = o.data_dir;
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/qlmr_route_XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    dir = tmpl;
+  }
+  set_data_dir(dir);
+  if (!assets_load(&err)) {
+    std::fprintf(stderr, "qlmr_route: assets: %s\n", err.c_str());
+    return 1;
+  }
+  if (room_get_index(o.room) < 0) {
+    std::fprintf(stderr, "qlmr_route: unknown room '%s'\n", o.room.c_str());
+    return 2;
+  }
+  int rc = 0;
+  if (o.cmd == "report") {
+    Replay r;
+    if (!replay_load(o.file, r, err)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 2;
+    }
+    if (!boot_world(false)) return 1;
+    route::ReportSpec spec;
+    spec.slack = o.slack;
+    spec.slack_seconds = o.slack_budget;
+    spec.workers = o.workers;
+    spec.boot = [] { return boot_world(true); };
+    route::RouteReport rep = route::report_route(r, spec);
+    std::printf("%s", rep.text().c_str());
+    rc = rep.faults().empty() ? 0 : 1;
+  } else {
+    if (!o.replay.empty() && !replay_load(o.replay, g_prefix, err)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 2;
+    }
+    long long in_room = 0;
+    std::string start_room = o.room;
+    if (!boot_world(false) || !to_start(in_room)) return 1;
+    route::SearchSpec spec;
+    spec.goal = o.goal;
+    spec.budget_seconds = o.budget;
+    spec.max_nodes = o.nodes;
+    spec.workers = o.workers;
+    spec.fork_copy = o.fork_copy;
+    spec.shoot = o.shoot;
+    spec.progress = !o.quiet;
+    spec.rebuild = [start_room] {
+      g_opt.room = start_room;
+      long long ignored = 0;
+      return boot_world(true) && to_start(ignored);
+    };
+    if (!o.quiet)
+      std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", o.room.c_str(), in_room,
+                   o.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
+    std::string here = o.room;
+    route::SearchResult res = route::find_route(spec);
+    if (!res.found) {
+      std::fprintf(stderr, "qlmr_route: no route found: %s\n", res.reason.c_str());
+      return 1;
+    }
+    // The prefix and the found section as one replay: the found steps join the
+    // prefix's last section when the search started in its room.
+    Replay out = g_prefix;
+    int sec = static_cast<int>(out.sections.size()) - 1;
+    if (out.sections.back().room != here) {
+      out.sections.push_back({here, 0, 0});
+      ++sec;
+    }
+    route::append_events(res.path, in_room, sec, out);
+    std::string text = "# found by qlmr_route: " + o.goal.describe() + ", " + std::to_string(res.steps) +
+                       " steps\n" + replay_format(out);
+    if (o.out.empty()) {
+      std::printf("%s", text.c_str());
+    } else if (!(std::ofstream(o.out) << text)) {
+      std::fprintf(stderr, "qlmr_route: cannot write %s\n", o.out.c_str());
+      return 1;
+    }
+    if (!o.quiet)
+      std::fprintf(stderr, "route: found in %.2f s: %lld steps, %lld nodes expanded, %lld steps simulated\n",
+                   res.seconds, res.steps, res.expanded, res.simulated);
+  }
+  if (o.data_dir.empty()) std::filesystem::remove_all(dir);
+  return rc;
+}
