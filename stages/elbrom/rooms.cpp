@@ -120,8 +120,8 @@ QLMR_ROOM(rPasteloft1) {
   for (auto [x, y] : {std::pair{304.0, 560.0}, {368, 560}}) m.hidden<objSpikeLeft>(x, y, x, y, 32, 32);
   for (double x = 432; x <= 560; x += 32) m.wall(x - 16, 352, 32, 32);
   // Thirteen still cherries off the ledges, and minis by the first sheep.
-  for (auto [x, y] : {std::pair{48.0, 80.0}, {80, 80}, {112, 80}, {400, 80}, {432, 80}, {560, 224}, {624, 224},
-                      {420, 528}, {452, 528}, {484, 528}, {720, 80}, {752, 80}, {736, 300}})
+  for (auto [x, y] : {std::pair{48.0, 80.0}, {80, 80}, {112, 80}, {240, 48}, {272, 48}, {560, 224}, {624, 224},
+                      {420, 528}, {452, 528}, {484, 528}, {720, 80}, {752, 80}, {544, 264}})
     r.place<objDarodidedUruriv>(x, y);
   r.place<objMiniUp>(224, 528);
   r.place<objMiniUp>(240, 528);
@@ -134,13 +134,13 @@ QLMR_ROOM(rPasteloft2) {
       "#########################",  //  0
       "#.......................#",  //  1
       "#.......................#",  //  2  the corridor
-      "#####...^...^...^.......#",  //  3  shelf of the blue spike; corridor spikes
+      "#####...^.......^.......#",  //  3  shelf of the blue spike; corridor spikes
       "#.....##############....#",  //  4  corridor floor
       "#.......................#",  //  5
       "#.......................#",  //  6
       "#......##########.#######",  //  7  the band of the hidden wave; exit floor
       "#......##########.......#",  //  8
-      "#...#############.......#",  //  9  ledge of the light-blue spike
+      "#...===##########.......#",  //  9  platforms of the light-blue spike
       "#.......................#",  // 10
       "#.......................#",  // 11
       "#.......................#",  // 12

@@ -96,7 +96,7 @@ void room3(RoomDef& r, bool vCopy) {
       "#....................####",  //  1  the V-mode Kid meets the warp from this ceiling
       "#.......................#",  //  2
       "#.......................#",  //  3
-      "#.................#######",  //  4  the exit floor
+      "#.................#####.#",  //  4  the exit floor; the water column rises beside it
       "#.......................#",  //  5
       "#.......................#",  //  6
       "#.......................#",  //  7
@@ -105,7 +105,7 @@ void room3(RoomDef& r, bool vCopy) {
       "#.......................#",  // 10
       "#.......................#",  // 11
       "#.......................#",  // 12
-      "#...................#####",  // 13  the ledge of the launch spikes
+      "#...................###.#",  // 13  the ledge of the launch spikes
       "#.......................#",  // 14
       "#.......................#",  // 15
       "#.......................#",  // 16
@@ -130,9 +130,9 @@ void room3(RoomDef& r, bool vCopy) {
     r.place<objRoomStartVPlayer>(16, 96);
   }
   r.place<objVCoinA>(256, 352);
-  // The column of V-mode water the Kid swims up; a pool of it by the right save point.
+  // Two columns of V-mode water: the right one rises past the cherries to the exit.
   r.place<objPasteloftVCarthWater>(480, 160).yscale = 12;
-  r.place<objPasteloftVCarthWater>(672, 448).xscale = 2;
+  r.place<objPasteloftVCarthWater>(736, 96).yscale = 14.5;
   r.place<objPasteloftSpinner>(96, 320, ring(8, kTurn437, 2, 48));
   r.place<objPasteloftSpinner>(592, 528, ring(5, kTurn437, 1, 16));
   r.place<objCherryCtrl>(344, 408, [](objCherryCtrl& c) {
@@ -151,6 +151,7 @@ void room3(RoomDef& r, bool vCopy) {
     c.pSize = 0.5;
   });
   m.wall(424, 192, 32, 80);
+  m.wall(480, 480, 192, 16);  // the shelf over the floor's hidden spike and tight ring
   r.place<objCherryCtrl>(440, 200, [](objCherryCtrl& c) {
     c.pDir = 270;
     c.pDist = 48;
