@@ -1,6 +1,6 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
-//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N] [--until COND]
-//   [--stage N]
+//   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
+//   [--stage N] [--until COND]
 #include <cstdio>
 #include <string>
 
@@ -13,8 +13,7 @@ namespace {
 const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
     "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
-    "             [--stage N]\n"
-    "             [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
+    "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
     "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {

@@ -23,7 +23,9 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/assets/assets.h"
 #include "engine/engine.h"
+#include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "tools/route/route.h"
@@ -33,7 +35,13 @@ using namespace engine;
 namespace route {
 
 namespace {
-int code_of(const char* binding) { return replay_binding_code(binding); }
+// The Kid's keys, read from the bindings when a search starts (reading them is a
+// walk over every global, too slow for every step).
+std::array<int, 4> g_codes = {-1, -1, -1, -1};
+void read_codes() {
+  const char* names[4] = {"left", "right", "jump", "shoot"};
+  for (size_t i = 0; i < 4; ++i) g_codes[i] = replay_binding_code(names[i]);
+}
 
 void want(int code, bool down) {
   if (code < 0) return;
@@ -220,10 +228,11 @@ std::string Goal::describe() const {
 }
 
 void set_keys(int dir, bool jump, bool shoot) {
-  want(code_of("left"), dir < 0);
-  want(code_of("right"), dir > 0);
-  want(code_of("jump"), jump);
-  want(code_of("shoot"), shoot);
+  if (g_codes[0] < 0) read_codes();
+  want(g_codes[0], dir < 0);
+  want(g_codes[1], dir > 0);
+  want(g_codes[2], jump);
+  want(g_codes[3], shoot);
 }
 
 void release_keys() { set_keys(0, false, false); }
@@ -274,9 +283,22 @@ void append_events(const std::vector<Macro>& path, long long from, int section, 
   }
 }
 
+// Fonts are read from disk on first use; read them once here rather than in every copy.
+void warm_caches() {
+  int was = draw_get_font();
+  for (int id = -1; id < 4096; ++id)
+    if (id < 0 || font_asset(id)) {
+      draw_set_font(id);
+      string_width("x");
+    }
+  draw_set_font(was);
+}
+
 SearchResult find_route(const SearchSpec& spec) {
   using clock = std::chrono::steady_clock;
   auto t0 = clock::now();
+  warm_caches();
+  read_codes();
   SearchResult res;
   const std::vector<Macro> acts = actions(spec.shoot);
   Checker check{spec.goal, room, global.death, spec.goal.kind == Goal::NoneLeft ? object_get_index(spec.goal.name) : -1};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/app/app.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
@@ -75,6 +76,7 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
         presses.push_back({i, n, end, rep.rooms.size() - 1});
       }
     }
+    if (stage_entry_poll()) break;
     player.before_step(n);
     world().step();
     player.after_step(n, room_get_name(room));
@@ -137,6 +139,7 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
         long long stop = p.end + d;
         while (!world().ended() && step_no() + 1 < stop) {
           long long n = step_no() + 1;
+          if (stage_entry_poll()) _exit(3);
           mp.before_step(n);
           world().step();
           mp.after_step(n, room_get_name(room));
@@ -147,6 +150,7 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
         if (rest == 0) {
           while (!world().ended() && !mp.done(step_no())) {
             long long n = step_no() + 1;
+            if (stage_entry_poll()) _exit(3);
             mp.before_step(n);
             world().step();
             mp.after_step(n, room_get_name(room));

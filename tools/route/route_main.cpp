@@ -15,12 +15,17 @@
 
 using namespace engine;
 
+namespace engine {
+// Sets the start room for --stage (engine/app/stage_start.cpp).
+int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
+}  // namespace engine
+
 namespace {
 const char* kHelp =
-    "usage: qlmr_route find --room NAME [--replay PREFIX] [--goal GOAL] [--budget SECONDS]\n"
+    "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL] [--budget SECONDS]\n"
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
     "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
-    "       qlmr_route report FILE --room NAME [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
+    "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
     "                       [--seed S] [--data-dir DIR]\n"
     "\n"
     "find   searches the Kid's inputs from the room's player start (or from where the\n"
@@ -47,6 +52,7 @@ struct Options {
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   bool fork_copy = true, shoot = false, quiet = false, slack = true;
   unsigned seed = 0;
+  int stage = -1;  // start as --stage N does: on its hub floor, entered by its door
 };
 
 Options g_opt;
@@ -64,6 +70,11 @@ bool boot_world(bool again) {
   w.deterministic = true;
   w.seed = g_opt.seed;
   w.start_room = g_opt.room;
+  if (g_opt.stage >= 0) {
+    AppOptions a;
+    a.stage = g_opt.stage;
+    if (stage_entry_prepare(a, w)) return false;
+  }
   if (!world().start(w)) {
     std::fprintf(stderr, "qlmr_route: %s\n", world().error().c_str());
     return false;
@@ -77,7 +88,20 @@ bool to_start(long long& in_room) {
   ReplayPlayer p(g_prefix);
   long long entered = -1;
   auto n = [] { return static_cast<long long>(world().step_count()); };
-  if (room_get_name(room) == g_opt.room) entered = n() + 1;
+  if (g_opt.stage >= 0) {
+    // The door's entry: wait until the run has left the hub floor for the stage.
+    int hub = -1;
+    for (int i = 0; i < 200 && entered < 0; ++i) {
+      if (stage_entry_poll()) return false;
+      if (hub < 0 && i > 0) hub = room;
+      p.before_step(n() + 1);
+      world().step();
+      p.after_step(n(), room_get_name(room));
+      if (hub >= 0 && room != hub) entered = n() + 1;
+    }
+    g_opt.room = room_get_name(room);
+  }
+  if (room_get_name(room) == g_opt.room && entered < 0) entered = n() + 1;
   for (int i = 0; i < 20 && entered < 0; ++i) {
     p.before_step(n() + 1);
     world().step();
@@ -170,6 +194,8 @@ int parse(int argc, char** argv) {
       o.fork_copy = std::string(v) == "fork";
     } else if ((a == "--budget" || a == "--slack-budget") && number(v, d) && d > 0) {
       (a == "--budget" ? o.budget : o.slack_budget) = d;
+    } else if (a == "--stage" && number(v, d) && d == static_cast<int>(d) && d <= 41) {
+      o.stage = static_cast<int>(d);
     } else if ((a == "--nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
       if (a == "--nodes") o.nodes = static_cast<long long>(d);
       else if (a == "--workers") o.workers = std::max(1, static_cast<int>(d));
@@ -179,8 +205,8 @@ int parse(int argc, char** argv) {
       return 2;
     }
   }
-  if (o.room.empty()) {
-    std::fprintf(stderr, "qlmr_route: --room NAME says where to start\n");
+  if (o.room.empty() && o.stage < 0) {
+    std::fprintf(stderr, "qlmr_route: --room NAME or --stage N says where to start\n");
     return 2;
   }
   return -1;
@@ -203,7 +229,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qlmr_route: assets: %s\n", err.c_str());
     return 1;
   }
-  if (room_get_index(o.room) < 0) {
+  if (o.stage < 0 && room_get_index(o.room) < 0) {
     std::fprintf(stderr, "qlmr_route: unknown room '%s'\n", o.room.c_str());
     return 2;
   }
