@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,6 +115,7 @@ TEST(CoreCli, StageEntersItsFirstRoomAsThroughItsDoor) {
   ASSERT_GT(table.size(), 4u);
   ASSERT_EQ(table[4][4], "rLobbyFloor6");
   std::string dir = temp("stage_data"), dump = temp("stage4.json");
+  std::filesystem::remove_all(dir);
   RunResult r = run("--headless --stage 4 --steps 20 --data-dir " + dir + " --dump " + dump);
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(slurp(dump));
@@ -148,7 +150,8 @@ TEST(CoreCli, StageOutsideTheTableOrWithoutItsFirstRoomGivesCodeTwo) {
   size_t at = text.find("\t" + first5 + "\t");
   ASSERT_NE(at, std::string::npos);
   text.replace(at + 1, first5.size(), "rNoSuchRoom");
-  std::system(("mkdir -p " + dir).c_str());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
   write(dir + "/qlmr_stage_info.txt", text);
   struct Case {
     std::string args, must_say;

@@ -25,6 +25,7 @@
 
 #include "frame/frame_fixture.h"
 #include "frame/save.h"
+#include "frame/scripts.h"
 
 namespace fs = std::filesystem;
 
@@ -120,7 +121,11 @@ class KillSave : public ffx::FrameTest {
       size_t misc = text.find("[Misc]\r\nskipGameIntro=\"");
       size_t vol = text.find("Volume_level=\"");
       if (misc == std::string::npos || vol == std::string::npos) return why = "config.ini is incomplete", false;
-      value = std::atof(text.c_str() + vol + 14);
+      // Loaded by the game's own reader, from a copy in the test's data folder.
+      ffx::write_text((dir_ / "config.ini").string(), text);
+      global.volumeLevel = -1;
+      scrLoadConfig();
+      value = global.volumeLevel;
       return true;
     }
     if (!frameLoadSaveText(text)) return why = file + " does not load", false;
