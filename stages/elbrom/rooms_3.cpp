@@ -152,6 +152,7 @@ void room3(RoomDef& r, bool vCopy) {
   });
   m.wall(424, 192, 32, 80);
   m.wall(480, 480, 192, 16);  // the shelf over the floor's hidden spike and tight ring
+  m.wall(576, 112, 160, 16);  // the exit floor, level over its hidden spikes
   r.place<objCherryCtrl>(440, 200, [](objCherryCtrl& c) {
     c.pDir = 270;
     c.pDist = 48;
