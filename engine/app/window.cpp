@@ -151,6 +151,12 @@ double display_get_gui_height() {
 void display_set_gui_size(double w, double h) {
   st().gui_w = w;
   st().gui_h = h;
+  // Objects switch the size around their own drawing within one GUI pass: what
+  // they draw next must already use it.
+  if (st().in_gui && gfx::gl_ready()) {
+    batch_flush();
+    set_projection(0, 0, display_get_gui_width(), display_get_gui_height(), 0);
+  }
 }
 void display_reset(int, bool vsync) {
   g_win.vsync = vsync;

@@ -209,6 +209,25 @@ TEST_F(GfxRender, TilesAfterASurfaceTargetStillDraw) {
   expect_near(at(img, 600 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile far from the surface's extent");
 }
 
+// A GUI size set in the middle of the GUI pass (the bubble wipe draws at view
+// size, then sets the port size back) scales what is drawn right after it.
+TEST_F(GfxRender, GuiSizeSetMidPassScalesWhatFollows) {
+  frame([] {});
+  gfx::gui_begin();
+  display_set_gui_size(400, 304);
+  draw_set_colour(c_red);
+  draw_rectangle(200, 152, 209, 161, false);  // half-size GUI: window (400, 304) to (419, 323)
+  display_set_gui_size(800, 608);
+  draw_set_colour(c_lime);
+  draw_rectangle(600, 100, 609, 109, false);  // full size again
+  gfx::gui_end();
+  gfx::Image img;
+  ASSERT_TRUE(gfx::read_window_pixels(img));
+  expect_near(at(img, 415, 319), Rgb{255, 0, 0}, 0, "scaled by the half-size GUI");
+  expect_near(at(img, 605, 105), Rgb{0, 255, 0}, 0, "drawn at the size set back");
+  expect_near(at(img, 615, 115), Rgb{0, 0, 0}, 0, "not doubled after the size was set back");
+}
+
 // The program itself writes its last frame when asked.
 TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
   if (!gltest::has_display()) GTEST_SKIP() << "no display (DISPLAY is not set): window tests do not run";
