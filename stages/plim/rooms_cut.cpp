@@ -123,3 +123,95 @@ QLMR_ROOM(LSD10) {
   plim::music(r, TvRiver);
   plim::tiles(r);
 }
+
+// The first original secret: a band of red gates across the top, green ones
+// over the floor, and the push column whose lowest block rises.
+QLMR_ROOM(LSDsecret) {
+  plim::look(r);
+  plim::grid(r, {
+                    "###########==============",
+                    "vvvvvvvv..vvvvvvvvv......",
+                    ".........................",
+                    "....===...........=====..",
+                    ".........................",
+                    ".........................",
+                    "..====..........====.....",
+                    ".................#..>..<#",
+                    ".........#..........>..<#",
+                    ".........#..........>#.<#",
+                    ".........#..........>..<#",
+                    ".............^^^^#^....<#",
+                    "..^..^^^.....======......",
+                    "..======.................",
+                    "...............^^........",
+                    "===.....====..=====...===",
+                    ".........................",
+                    "......^^^^^^^^^^.........",
+                    "=========================",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(768, 448);
+  r.place<objSave>(736, 448);
+  for (double x = 64; x < 736; x += 32) plim::kidDown(r, x, 128);
+  for (double x = 96; x < 416; x += 32) plim::kidUp(r, x, 448);
+  for (double x = 608; x < 768; x += 32) plim::flipUp(r, x, 512);
+  for (double x = 320; x < 416; x += 32) plim::flipDown(r, x, 160);
+  plim::push(r, 160, 64, Plim_Push);
+  plim::push(r, 544, 256, Plim_PushDown);
+  plim::push(r, 544, 288, Plim_PushDown);
+  plim::push(r, 544, 320, Plim_PushUp);
+  plim::push(r, 672, 320, Plim_PushUp);
+  r.place<objTevraPlimSecretIndicator>(128, 384);
+  plim::warp(r, 32, 448, LSDItemRoom);
+  plim::warp(r, 768, 544, LSDItemRoom, 0.5);
+  plim::music(r, ComeOnAnd);
+  plim::tiles(r);
+}
+
+// The second original secret: down from the roof through flip fields and
+// faces, the two breakable blocks sealing the roof's left.
+QLMR_ROOM(LSDsecret2) {
+  plim::look(r);
+  plim::grid(r, {
+                    "===.======....===.=====..",
+                    ".........................",
+                    ".........................",
+                    ".................====....",
+                    "....======.......vvvv....",
+                    "....vvvvvv..........=====",
+                    "......................vvv",
+                    "==.......................",
+                    ".......................<#",
+                    "......=======..........<#",
+                    "....#>.vvvvv...........<#",
+                    "....#>.......=======...<#",
+                    "....#>.......vvv.......<#",
+                    "^^^..>.................<#",
+                    "#####...^^^^^^^.........#",
+                    "........######...........",
+                    ".........................",
+                    "...^^^^^^^^^^............",
+                    "=================..======",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(544, 0);
+  r.place<objSave>(576, 64);
+  r.place<objSaveBlocker>(640, 64);
+  for (double x = 192; x < 448; x += 32) plim::flipUp(r, x, 256);
+  for (double x = 64; x < 384; x += 32) plim::flipDown(r, x, 64);
+  for (double x = 96; x < 512; x += 32) plim::kidUp(r, x, 512);
+  for (double x = 544; x < 736; x += 32) plim::kidDown(r, x, 384);
+  plim::push(r, 512, 320, Plim_Push);
+  plim::breakable(r, 96, 0);
+  plim::breakable(r, 96, 32);
+  for (auto [x, y] : {std::pair{720, 496}, {336, 400}, {368, 368}, {80, 176}}) plim::star(r, 1, x, y);
+  for (auto [x, y] : {std::pair{720, 528}, {80, 144}}) plim::star(r, 2, x, y);
+  for (auto [x, y] : {std::pair{144, 432}, {80, 112}}) plim::star(r, 3, x, y);
+  plim::swap(r, 560, 208);
+  plim::swap(r, 720, 560);
+  r.place<objTevraPlimSecretIndicator>(192, 32);
+  plim::warp(r, 416, 0, LSDItemRoom);
+  plim::warp(r, 672, 128, LSDItemRoom, 0.5);
+  plim::music(r, ComeOnAnd);
+  plim::tiles(r);
+}
