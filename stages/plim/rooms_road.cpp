@@ -256,7 +256,8 @@ QLMR_ROOM(LSD6) {
                       {1504, 384}, {1440, 192}})
     plim::breakable(r, x, y);
   r.place<objTobbShootIndicator>(1376, 384).xscale = -1;
-  r.place<objWarpStageClear>(1216, 16);
+  // The room dresses the clear warp too; the warp neither draws nor touches with it.
+  r.place<objWarpStageClear>(1216, 16, [](objWarpStageClear& w) { w.sprite_index = Plim_Warp; });
   plim::warp(r, 1216, -64, LSD7);
   plim::warp(r, 544, 0, LSD8);
   plim::music(r, TvRiver);
