@@ -1,0 +1,4 @@
+#include "stages/decorations.h"
+
+QLMR_REGISTER(objTobbShootIndicator, d.sprite = sprTobbShootIndicator; d.depth = 0;);
+QLMR_REGISTER(objArrowIndicator, d.sprite = sprArrowIndicator; d.depth = 0;);

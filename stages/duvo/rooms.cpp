@@ -1,0 +1,320 @@
+// The sheep-block station. Rooms are grids: '1' to '4' the station's blocks,
+// '^' '>' '<' 'v' its 32-pixel spikes, 'R' 'G' 'B' 'Y' sheep blocks and
+// 'r' 'g' 'b' 'y' sheep spikes, 'L' low gravity, 'w' water that gives no jump
+// back, 'W' water with endless jumps, '#' a plain block. The 16-pixel spikes,
+// refreshers, lasers and vines stand after each grid. Every play room ends in
+// the next-room warp, so the room table's order is the stage's order.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_stars.h"
+#include "gimmicks/field_vines.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+#include "stages/decorations.h"
+#include "stages/duvo/duvo_blocks.h"
+#include "stages/duvo/duvo_refresher.h"
+
+using namespace engine;
+
+namespace {
+
+void stationLook(RoomDef& r) {
+  r.width = 800;
+  r.height = 608;
+  r.speed = 50;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.backgrounds[0].visible = true;
+  r.backgrounds[0].index = bgDuvobranka;
+}
+
+void stationGrid(RoomDef& r, const std::vector<std::string>& rows) {
+  r.grid(rows, {{'1', Duvoblock1::kIndex},       {'2', Duvoblock2::kIndex},     {'3', Duvoblock3::kIndex},
+                {'4', Duvoblock4::kIndex},       {'^', Duvospike1::kIndex},     {'>', Duvospike2::kIndex},
+                {'<', Duvospike3::kIndex},       {'v', Duvospike4::kIndex},     {'R', objSheepBlockR::kIndex},
+                {'G', objSheepBlockG::kIndex},   {'B', objSheepBlockB::kIndex}, {'Y', objSheepBlockY::kIndex},
+                {'r', objSheepSpikeR::kIndex},   {'g', objSheepSpikeG::kIndex}, {'b', objSheepSpikeB::kIndex},
+                {'y', objSheepSpikeY::kIndex},   {'L', objLowGravityField::kIndex},
+                {'w', objWaterUnrefreshing::kIndex}, {'W', objWater2::kIndex},  {'#', objBlock::kIndex}});
+}
+
+template <class T>
+void row16(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
+  for (auto [x, y] : at) r.place<T>(x, y);
+}
+
+void stationMusic(RoomDef& r) {
+  r.place<objPlayMusic>(0, -64, [](objPlayMusic& m) { m.BGM = musDuvorankaStars; });
+}
+
+}  // namespace
+
+// Along the pool under the low ceiling, up the water column and across the
+// sheep bridge to the exit gap; the low-gravity shaft and the upper-left shelves
+// are the long way round.
+QLMR_ROOM(rMyStage2) {
+  stationLook(r);
+  stationGrid(r, {
+      "1111111111111111111111111",
+      "1>.......3333333333Wvvvv.",
+      "1>22^^^^<2LLLLLLLL2W.....",
+      "1>333333<2LLLLLLLL2W.....",
+      "1>...yyy<2LLLLLLLL2W.....",
+      "1>...^^^<2LLLLLLLL2WGGBBR",
+      "1>...333<2LLLLLLLL2W..441",
+      "1>g.....<2LLLLLLLL2Wb.^^1",
+      "1>^^^...<2LLLLLLLL2Wyy221",
+      "1>333...<2LLLLLLLL2WYY441",
+      "1>ggg...<2LLLLLLLL2W>^^<1",
+      "1>^rrr....LLLLLLLL2W>22<1",
+      "1333344442LLLLLLLL2W>yyy1",
+      "12222vvvv.^^^^^^^^.W>.221",
+      "1..333333333333333.W>yy41",
+      "1....wwwwwwwww.....W>^^^4",
+      "....wwwwwwwwww.....W>3334",
+      "....wwwwwwwwww.....W>3334",
+      "1111111111111111111111111",
+                 });
+  row16<Duvospike5>(r, {{448, 560}, {464, 560}, {480, 560}, {496, 560}, {320, 16}, {336, 16}, {352, 16},
+                        {368, 16}, {384, 16}, {400, 16}});
+  row16<Duvospike6>(r, {{32, 480}, {32, 496}, {32, 512}, {32, 528}});
+  row16<Duvospike7>(r, {{592, 432}, {592, 448}, {592, 464}});
+  row16<Duvospike8>(r, {{160, 480}, {176, 480}, {192, 480}, {208, 480}, {224, 480}});
+  // Invisible lid over the shaft's roof.
+  for (double x : {352, 384, 416, 448}) r.place<objBlock>(x, -32);
+  for (auto [x, y] : {std::pair{368, 144}, {496, 208}, {400, 288}, {528, 368}}) r.place<objJumpRefresher>(x, y);
+  r.place<objSidewaysPlatform>(576, 448);
+  r.place<objPurpleVineR>(32, 448);
+  r.place<objCherryCircle>(288, 480);
+  r.place<objArrowIndicator>(736, 96);
+  r.place<objPlayerStart>(0, 544);
+  r.place<objSave>(64, 544);
+  r.place<objSave>(224, 352);
+  r.place<objSave>(544, 544);
+  r.place<objSaveBlocker>(288, 352);
+  r.place<objSaveBlocker>(192, 352);
+  r.place<objSaveBlocker>(512, 544);
+  r.place<objWarpNext>(797, 141);
+  stationMusic(r);
+}
+
+// Across the pool that gives no jump back, over the wall and down to the exit
+// in the bottom right; the lasers and sheep ledges above are the harder way.
+QLMR_ROOM(rMyStage1) {
+  stationLook(r);
+  stationGrid(r, {
+                     "1111111111111111111111111",
+                     "1.^vvrvv.yggbyvrg.y.....3",
+                     "122223>.y.yg.b.<gyr.....3",
+                     "13>>.y.>r<>ryyyyrbg.....3",
+                     "123>rrry..b..yy.yr^.....3",
+                     "1222333>.<..rryg<332BBBB3",
+                     "12334>vy.bryb..rrgy.....3",
+                     "1233>br>rr^^bgb..y<.....3",
+                     "12333>g<3YYY............3",
+                     "1223^^rrv.vv.......GGGG23",
+                     "12RRRR233>^^............3",
+                     "134>gyyvy<333222223.....3",
+                     "3.................4.....3",
+                     "3.................4RRRRR3",
+                     "3.................4.....3",
+                     "3222222wwwwwwwwwww4.....3",
+                     "3......wwwwwwwwwww4.....3",
+                     "3......wwwwwwwwwww4......",
+                     "1111111111111111111111111",
+                 });
+  for (auto [x, y] : {std::pair{256, 32}, {704, 192}, {704, 352}, {160, 448}}) r.place<objCLaserOnV>(x, y);
+  for (auto [x, y] : {std::pair{544, 32}, {576, 256}, {192, 416}}) r.place<objCLaserOffH>(x, y);
+  for (auto [x, y] : {std::pair{608, 32}, {64, 384}}) r.place<objCLaserOnH>(x, y);
+  for (auto [x, y] : {std::pair{608, 128}, {640, 384}}) r.place<objCLaserSwitch>(x, y);
+  r.place<objLaserOnH>(640, 32);
+  r.place<objLaserSwitch>(640, 128);
+  r.place<objSingleJumpStar>(688, 48);
+  r.place<objJumpRefresher>(720, 48);
+  r.place<objShurikenRotate>(752, 48);
+  r.place<objBlockRise>(672, 128);
+  r.place<objMiniBlock>(704, 144);
+  r.place<objArrowIndicator>(224, 64);
+  row16<Duvospike5>(r, {{736, 144}, {752, 144}, {608, 272}});
+  row16<Duvospike8>(r, {{128, 96}, {144, 96}, {608, 192}, {624, 192}});
+  for (double x : {800, 832}) r.place<objBlock>(x, 576);
+  r.place<objPlayerStart>(32, 448);
+  r.place<objSave>(64, 448);
+  r.place<objSave>(480, 320);
+  r.place<objSaveBlocker>(120, 448);
+  r.place<objSaveBlocker>(480, 320);
+  r.place<objSaveBlocker>(32, 32);
+  r.place<objSaveBlocker>(416, 344);
+  r.place<objWarpNext>(797, 553);
+  stationMusic(r);
+}
+
+// From the top left down through the blue sheep field to the refresher in the
+// bottom right, and back up the right side to the exit at the top.
+QLMR_ROOM(rMyStage3) {
+  stationLook(r);
+  stationGrid(r, {
+                     "1111111111111111111222222",
+                     ".....bvb.y.<yy.<434......",
+                     ".....y.b...yby.<443322222",
+                     "32223>.y......<..b......3",
+                     "3...y......b<..y.y.>....3",
+                     "3...y.b.<.y.yy...b......3",
+                     "3...br^r^^r>gy.bby<y....3",
+                     "3334>4332G344>..byy.....3",
+                     "322YY34>y.......^r<^....3",
+                     "334>.bbby.......3BBB....3",
+                     "334^y.<b........rvb.....3",
+                     "3234......3333333>yy....3",
+                     "3233.......y..vg^.y.....3",
+                     "334>......yyb<3RR.......3",
+                     "3334344443>yb..b........3",
+                     "334>v.b.yybybb.g........3",
+                     "334>.ybb.rg^gy<4434444443",
+                     "334>g^gr<4344>ggggr^g...3",
+                     "1111111111111111111111111",
+                 });
+  for (auto [x, y] : {std::pair{608, 32}, {736, 288}}) r.place<objPurpleVineL>(x, y);
+  r.place<objWalljumpL>(736, 96);
+  r.place<objWalljumpR>(32, 128);
+  r.place<objCherryBounceVert>(48, 48);
+  r.place<objArrowIndicator>(64, 32);
+  row16<Duvospike5>(r, {{640, 48}, {656, 48}});
+  row16<Duvospike6>(r, {{32, 160}});
+  row16<Duvospike7>(r, {{752, 128}});
+  row16<Duvospike8>(r, {{96, 32}, {112, 32}});
+  for (double x : {-32, 800}) r.place<objBlock>(x, -32);
+  r.place<Duvorefresher>(720, 544);
+  r.place<objPlayerStart>(0, 32);
+  r.place<objSave>(32, 64);
+  r.place<objSave>(384, 320);
+  r.place<objSaveBlocker>(88, 64);
+  r.place<objWarpNext>(797, 45);
+  stationMusic(r);
+}
+
+// Down the left side past the refresher to the lower save, then up through the
+// spike field to the exit halfway up the right edge.
+QLMR_ROOM(rMyStage4) {
+  stationLook(r);
+  stationGrid(r, {
+                     "1111111111111111111111111",
+                     "............v..v...v..<31",
+                     "..........>.........^^^31",
+                     "................>..<43321",
+                     "32224>..^^^^>.....>.^g^31",
+                     "3.....<4333YY>.....<44321",
+                     "3....^^^v^.vv.......<4311",
+                     "3....2GG14>..>..........1",
+                     "3123>v...v...^..........1",
+                     "3^vv........<3RR.........",
+                     "33>............<433233331",
+                     "334>..........>.v^.v..^<1",
+                     "344>..........^.<B>.<2221",
+                     "3........333334>.v.>.4321",
+                     "3.........vvvv..>...^^<31",
+                     "3..........>......>.43211",
+                     "3..444............><43311",
+                     ".........^...^^...^^v<331",
+                     "1111111111111111111111111",
+                 });
+  r.place<objCLaserOnH>(0, 32);
+  r.place<objCLaserSwitch>(0, 96);
+  r.place<objArrowIndicator>(32, 32);
+  row16<Duvospike5>(r, {{32, 112}, {48, 112}, {96, 112}, {112, 112}, {128, 112}, {144, 112}, {224, 144}, {240, 144}, {32, 240}, {48, 240}, {64, 240}, {80, 240}, {96, 240}, {112, 240}, {448, 272}, {464, 272}, {480, 272}, {496, 272}, {512, 304}});
+  row16<Duvospike6>(r, {{32, 160}});
+  row16<Duvospike7>(r, {{144, 224}, {144, 240}, {752, 224}, {752, 240}, {752, 256}, {752, 272}, {272, 416}});
+  row16<Duvospike8>(r, {{64, 32}, {80, 32}, {96, 32}, {112, 32}});
+  for (double x : {-32, 800, 832, 864}) r.place<objBlock>(x, -32);
+  r.place<Duvorefresher>(136, 496);
+  r.place<objPlayerStart>(0, 64);
+  r.place<objSave>(64, 96);
+  r.place<objSave>(0, 544);
+  r.place<objSaveBlocker>(368, 400);
+  r.place<objSaveBlocker>(0, 544);
+  r.place<objWarpNext>(797, 302);
+  stationMusic(r);
+}
+
+// Wall jumps and fire vines above the long pool to the exit in the middle.
+QLMR_ROOM(rMyStage5) {
+  stationLook(r);
+  stationGrid(r, {
+                     "1111111111111111111111111",
+                     "......ww.wwvvwwwv.>w^vv<3",
+                     "......^r.r...^..^.>..g.<3",
+                     "......<.r^....^>......><3",
+                     "3....>......^<G>...>>..<3",
+                     "32222>^.^.^....>...^...<3",
+                     "3.........R....g.......<3",
+                     "3................^^^^.^^3",
+                     "3...............>1111><13",
+                     "3>.>..4444........w.v.<<3",
+                     "3^..............^.>.^>.>3",
+                     "33^>............^<.<Y>.<3",
+                     "334>..^^..<2222>....w..<3",
+                     "3^..y>^>...^v.w....r<..>3",
+                     "33>.y..^.......>.>.....<3",
+                     "3>wwwwwwwwwwwwwwwwwwwww<3",
+                     "3>wwwwwwwwwwwwwwwwwwwww<3",
+                     "3^wwwwwwwwwwwwwwwwwwwww^3",
+                     "1111111111111111111111111",
+                 });
+  for (auto [x, y] : {std::pair{0, 32}, {544, 64}, {640, 96}, {384, 160}, {384, 192}, {320, 224}, {384, 256}, {128, 320}, {256, 352}, {64, 416}}) r.place<objWalljumpL>(x, y);
+  for (auto [x, y] : {std::pair{32, 32}, {0, 96}, {256, 128}, {64, 192}, {128, 224}, {288, 256}, {160, 320}, {384, 352}, {512, 416}}) r.place<objWalljumpR>(x, y);
+  for (auto [x, y] : {std::pair{64, 32}, {512, 96}, {96, 192}, {512, 224}, {192, 320}, {576, 384}}) r.place<objFireVineL>(x, y);
+  for (auto [x, y] : {std::pair{96, 32}, {672, 224}}) r.place<objFireVineR>(x, y);
+  row16<Duvospike5>(r, {{32, 144}, {48, 144}});
+  row16<Duvospike7>(r, {{304, 192}, {304, 208}});
+  row16<Duvospike8>(r, {{128, 32}, {144, 32}, {160, 32}, {176, 32}, {256, 32}, {272, 32}});
+  for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
+  r.place<objPlayerStart>(0, 64);
+  r.place<objSave>(96, 128);
+  r.place<objWarpNext>(416, 352);
+  stationMusic(r);
+}
+
+// The end of the line: a quiet hall between two pillars, the clear warp over
+// its step. No music here, so the station's track stops.
+QLMR_ROOM(rMystageend) {
+  stationLook(r);
+  stationGrid(r, {
+                     "1111111111111111111111111",
+                     "13333333333.............2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1.......................2",
+                     "1...3333........3333....2",
+                     "1..3................3...2",
+                     "1..3................3...2",
+                     "1..3................3...2",
+                     "1..3................3...2",
+                     "1..3................3...2",
+                     "1..3................3...2",
+                     "1..3.......2222.....3...2",
+                     "...3................3...2",
+                     "2222222222222222222222222",
+                 });
+  r.place<objBlock>(0, 544);
+  r.place<objBlock>(-32, 544);
+  r.place<objBlock>(-32, 512);
+  r.place<objPlayerStart>(224, 544);
+  r.place<objWarpStageClear>(384, 448);
+}

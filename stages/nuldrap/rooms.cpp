@@ -1,0 +1,139 @@
+// The ghost rooms: every shoot press swaps the solid and the see-through
+// toggle blocks ('F' full, 'E' empty in the grids), so each screen is crossed
+// by choosing when to shoot. '#' block, '^' 'v' '<' '>' spikes, 'W' wall-jump wall.
+#include <string>
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "gimmicks/field_vines.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+#include "stages/nuldrap/toggle_blocks.h"
+
+using namespace engine;
+
+namespace {
+
+void ghostLook(RoomDef& r) {
+  r.width = 800;
+  r.height = 608;
+  r.speed = 50;
+  r.colour = 0;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.backgrounds[0].visible = true;
+  r.backgrounds[0].index = nuldrapBackground;
+  r.backgrounds[0].stretch = true;
+  r.backgrounds[0].htiled = false;
+  r.backgrounds[0].vtiled = false;
+}
+
+void ghostGrid(RoomDef& r, const std::vector<std::string>& rows) {
+  r.grid(rows, {{'#', objBlock::kIndex},
+                {'F', nuldrapobjToggleBlockFull::kIndex},
+                {'E', nuldrapobjToggleBlockEmpty::kIndex},
+                {'^', objSpikeUp::kIndex},
+                {'v', objSpikeDown::kIndex},
+                {'<', objSpikeLeft::kIndex},
+                {'>', objSpikeRight::kIndex},
+                {'W', objWalljumpL::kIndex}});
+}
+
+// A stone tile under every block.
+void ghostTiles(RoomDef& r, const std::vector<std::string>& rows) {
+  for (size_t j = 0; j < rows.size(); ++j)
+    for (size_t c = 0; c < rows[j].size(); ++c) {
+      if (rows[j][c] != '#') continue;
+      TileDef t;
+      t.background = nuldrapTileset;
+      t.left = 32.0 * static_cast<double>((c + j) % 3);
+      t.top = 32.0 * static_cast<double>(j % 2);
+      t.x = 32.0 * static_cast<double>(c);
+      t.y = 32.0 * static_cast<double>(j);
+      t.depth = 1000000;
+      r.tiles.push_back(t);
+    }
+}
+
+void ghostMusic(RoomDef& r) {
+  r.place<objPlayMusic>(0, -64, [](objPlayMusic& m) { m.BGM = nuldrapSMMGhost; });
+}
+
+}  // namespace
+
+// The warp waits in the middle box behind full blocks; the bridge at the
+// start's feet is empty until the first shot.
+QLMR_ROOM(nuldraproom1) {
+  ghostLook(r);
+  const std::vector<std::string> rows = {
+                    "#########################",
+                    "#vvvvvvvvvvvvvvvv.......#",
+                    "#.EEEE............#######",
+                    "#..........vv...........#",
+                    "#....EEEEE.##...FFFF....#",
+                    "#....vvvvv...........^^^#",
+                    "#.E..........^^^^^......#",
+                    "#>E.........#####.......#",
+                    "#>E........F.....F.....<#",
+                    "#>E........F.....F.....<#",
+                    "#>E........F.....F.....<#",
+                    "#>....^^^^.#######.....<#",
+                    "#W...#####........EE...<#",
+                    "#W....vvvv........EE...<#",
+                    "#................EEEE..<#",
+                    "#........FFFF.......#####",
+                    "#######EEEE^^^EEEEE^^^###",
+                    "#......^^^^^...EE...^^^^#",
+                    "#########################",
+  };
+  ghostGrid(r, rows);
+  r.place<objMiniLeft>(368, 224);
+  r.place<objMiniLeft>(368, 240);
+  r.place<objMiniUp>(656, 464);
+  r.place<objPlayerStart>(32, 480);
+  r.place<objSave>(64, 480);
+  r.place<objSave>(448, 544);
+  r.place<objWarpNext>(384, 320);
+  ghostMusic(r);
+  ghostTiles(r, rows);
+}
+
+// The clear warp sits in a pocket on the right, closed by two full blocks.
+QLMR_ROOM(nuldraproom2) {
+  ghostLook(r);
+  const std::vector<std::string> rows = {
+                    "#########################",
+                    "#.......vvvvvvvvvv.....<#",
+                    "#####..................<#",
+                    "#>.......<##>.......<####",
+                    "#>.......<##>.......<#..#",
+                    "#>....FFFF.vv.......<#..#",
+                    "#>..^^^^^............F..#",
+                    "#>.<#####....^^......F..#",
+                    "#>..vvvvv....####...<####",
+                    "#>............^^....<####",
+                    "#>........EE.......^^^..#",
+                    "#..####...EE.....########",
+                    "##..............<......<#",
+                    "#.......^^^..FFFF......<#",
+                    "#....FFFF<###>....<##..<#",
+                    "#.........vvv......##..<#",
+                    "#.....................<<#",
+                    "####EEEEE^^^####^^^^^^^^#",
+                    "#########################",
+  };
+  ghostGrid(r, rows);
+  r.place<objMiniDown>(528, 480);
+  r.place<objMiniDown>(544, 480);
+  r.place<objMiniRight>(416, 224);
+  r.place<objPlayerStart>(32, 512);
+  r.place<objSave>(96, 512);
+  r.place<objSave>(480, 512);
+  r.place<objWarpStageClear>(736, 192);
+  ghostMusic(r);
+  ghostTiles(r, rows);
+}

@@ -1,0 +1,217 @@
+// The two cut rooms, reached only from the item room, and the two original
+// secret rooms: every gimmick of the stage mixed, each room with two ways back.
+#include "gimmicks/hazard_triggers.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stages/plim/plim_rooms_common.h"
+#include "stages/plim/plim_scenery.h"
+#include "stages/plim/plim_triggers.h"
+
+using namespace engine;
+
+// Up from the floor past the gates and faces to the warp high in the middle;
+// the bottom's two wide triggers only confirm a dot-kid.
+QLMR_ROOM(LSD9) {
+  plim::look(r);
+  plim::grid(r, {
+                    "vvvvv...............vvvvv",
+                    ".........................",
+                    "........................<",
+                    ".......#................<",
+                    ".##==..#==.=====#vv.....<",
+                    ".vvvv...v...............<",
+                    "..................====..<",
+                    "......................^^.",
+                    "...#==................==.",
+                    "...vvvv.........^^.......",
+                    "............==...==......",
+                    "...............vvv.......",
+                    ".....======....^^........",
+                    "..^^^vv........======....",
+                    ">.........^^..vvvvvv.....",
+                    ".>.......=====...........",
+                    ">..................^^^^^.",
+                    ">...........^........^^..",
+                    ">###########.#########===",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(480, 544);
+  r.place<objSave>(448, 544);
+  r.place<objSave>(256, 544);
+  plim::flipUp(r, 96, 96);
+  plim::flipUp(r, 576, 544);
+  plim::flipDown(r, 0, 480);
+  plim::flipDown(r, 320, 96);
+  plim::push(r, 512, 96, Plim_Push);
+  plim::push(r, 224, 64, Plim_Push);
+  for (auto [x, y] : {std::pair{256, 96}, {416, 416}, {544, 96}, {512, 320}, {320, 288}, {640, 448}}) plim::kidUp(r, x, y);
+  for (auto [x, y] : {std::pair{480, 256}, {384, 352}, {320, 256}}) plim::kidDown(r, x, y);
+  plim::star(r, 1, 208, 272);
+  plim::star(r, 2, 112, 80);
+  plim::star(r, 2, 368, 240);
+  plim::star(r, 3, 784, 528);
+  plim::swap(r, 496, 48);
+  plim::swap(r, 432, 304);
+  for (auto [x, y] : {std::pair{192, 64}, {0, 224}, {32, 224}, {64, 224}, {96, 384}, {128, 384}}) plim::breakable(r, x, y);
+  Placement& narrow = r.place<objPlim_DotkidTrigger>(224, 512, [](objPlim_DotkidTrigger& t) { t.onlyIfAlreadyDotkid = 1; });
+  narrow.xscale = 3;
+  narrow.yscale = 2;
+  Placement& wide = r.place<objPlim_DotkidTrigger>(416, 512, [](objPlim_DotkidTrigger& t) { t.onlyIfAlreadyDotkid = 1; });
+  wide.xscale = 4;
+  wide.yscale = 2;
+  plim::warp(r, 416, 64, LSDItemRoom);
+  plim::warp(r, 384, 576, LSDItemRoom, 0.5);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// Down from the start through the gates and the falling and rising push
+// blocks; the flip save under the left roof works only upside down.
+QLMR_ROOM(LSD10) {
+  plim::look(r);
+  plim::grid(r, {
+                    "vvv..................vvvv",
+                    ".........................",
+                    "........................<",
+                    ".....=======.........#..<",
+                    "....vvvvv....===.....v..<",
+                    "...........v............<",
+                    "^^^^.............====...<",
+                    "......###........vvvv...<",
+                    "..............^^........<",
+                    "......vv......##....#====",
+                    ">........................",
+                    ">.......#................",
+                    ">..................^^^^..",
+                    "...............==..#####.",
+                    "....^^^.....^^...........",
+                    "..........====..===......",
+                    "..<......................",
+                    "..^^^^...............^^^^",
+                    "#########################",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(416, 64);
+  r.place<objSave>(416, 96);
+  r.place<objSaveFlip>(224, 256);
+  plim::flipUp(r, 448, 480);
+  plim::flipDown(r, 352, 384);
+  plim::flipDown(r, 320, 384);
+  plim::push(r, 288, 192, Plim_PushDown);
+  plim::push(r, 672, 64, Plim_PushDown);
+  plim::push(r, 160, 32, Plim_PushDown);
+  plim::push(r, 256, 384, Plim_PushUp);
+  for (auto [x, y] : {std::pair{448, 160}, {320, 224}, {320, 192}, {320, 160}}) plim::kidUp(r, x, y);
+  for (auto [x, y] : {std::pair{288, 352}, {288, 320}, {352, 320}, {320, 320}}) plim::kidDown(r, x, y);
+  plim::star(r, 1, 208, 16);
+  plim::star(r, 1, 528, 464);
+  plim::star(r, 2, 304, 48);
+  plim::star(r, 2, 432, 336);
+  plim::star(r, 2, 560, 272);
+  plim::star(r, 3, 240, 464);
+  plim::swap(r, 240, 208);
+  plim::swap(r, 784, 400);
+  plim::swap(r, 272, 496);
+  for (auto [x, y] : {std::pair{224, 384}, {704, 64}, {128, 320}, {96, 320}, {64, 384}, {96, 384}, {160, 320}})
+    plim::breakable(r, x, y);
+  // Sets switch 0, which nothing in this room reads.
+  r.place<objFreeTrigger>(224, 192);
+  r.place<objPlim_DotkidTrigger>(224, 256).yscale = 2;
+  plim::warp(r, 544, 0, LSDItemRoom);
+  plim::warp(r, 352, 0, LSDItemRoom, 0.5);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// The first original secret: a band of red gates across the top, green ones
+// over the floor, and the push column whose lowest block rises.
+QLMR_ROOM(LSDsecret) {
+  plim::look(r);
+  plim::grid(r, {
+                    "###########==============",
+                    "vvvvvvvv..vvvvvvvvv......",
+                    ".........................",
+                    "....===...........=====..",
+                    ".........................",
+                    ".........................",
+                    "..====..........====.....",
+                    ".................#..>..<#",
+                    ".........#..........>..<#",
+                    ".........#..........>#.<#",
+                    ".........#..........>..<#",
+                    ".............^^^^#^....<#",
+                    "..^..^^^.....======......",
+                    "..======.................",
+                    "...............^^........",
+                    "===.....====..=====...===",
+                    ".........................",
+                    "......^^^^^^^^^^.........",
+                    "=========================",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(768, 448);
+  r.place<objSave>(736, 448);
+  for (double x = 64; x < 736; x += 32) plim::kidDown(r, x, 128);
+  for (double x = 96; x < 416; x += 32) plim::kidUp(r, x, 448);
+  for (double x = 608; x < 768; x += 32) plim::flipUp(r, x, 512);
+  for (double x = 320; x < 416; x += 32) plim::flipDown(r, x, 160);
+  plim::push(r, 160, 64, Plim_Push);
+  plim::push(r, 544, 256, Plim_PushDown);
+  plim::push(r, 544, 288, Plim_PushDown);
+  plim::push(r, 544, 320, Plim_PushUp);
+  plim::push(r, 672, 320, Plim_PushUp);
+  r.place<objTevraPlimSecretIndicator>(128, 384);
+  plim::warp(r, 32, 448, LSDItemRoom);
+  plim::warp(r, 768, 544, LSDItemRoom, 0.5);
+  plim::music(r, ComeOnAnd);
+  plim::tiles(r);
+}
+
+// The second original secret: down from the roof through flip fields and
+// faces, the two breakable blocks sealing the roof's left.
+QLMR_ROOM(LSDsecret2) {
+  plim::look(r);
+  plim::grid(r, {
+                    "===.======....===.=====..",
+                    ".........................",
+                    ".........................",
+                    ".................====....",
+                    "....======.......vvvv....",
+                    "....vvvvvv..........=====",
+                    "......................vvv",
+                    "==.......................",
+                    ".......................<#",
+                    "......=======..........<#",
+                    "....#>.vvvvv...........<#",
+                    "....#>.......=======...<#",
+                    "....#>.......vvv.......<#",
+                    "^^^..>.................<#",
+                    "#####...^^^^^^^.........#",
+                    "........######...........",
+                    ".........................",
+                    "...^^^^^^^^^^............",
+                    "=================..======",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(544, 0);
+  r.place<objSave>(576, 64);
+  r.place<objSaveBlocker>(640, 64);
+  for (double x = 192; x < 448; x += 32) plim::flipUp(r, x, 256);
+  for (double x = 64; x < 384; x += 32) plim::flipDown(r, x, 64);
+  for (double x = 96; x < 512; x += 32) plim::kidUp(r, x, 512);
+  for (double x = 544; x < 736; x += 32) plim::kidDown(r, x, 384);
+  plim::push(r, 512, 320, Plim_Push);
+  plim::breakable(r, 96, 0);
+  plim::breakable(r, 96, 32);
+  for (auto [x, y] : {std::pair{720, 496}, {336, 400}, {368, 368}, {80, 176}}) plim::star(r, 1, x, y);
+  for (auto [x, y] : {std::pair{720, 528}, {80, 144}}) plim::star(r, 2, x, y);
+  for (auto [x, y] : {std::pair{144, 432}, {80, 112}}) plim::star(r, 3, x, y);
+  plim::swap(r, 560, 208);
+  plim::swap(r, 720, 560);
+  r.place<objTevraPlimSecretIndicator>(192, 32);
+  plim::warp(r, 416, 0, LSDItemRoom);
+  plim::warp(r, 672, 128, LSDItemRoom, 0.5);
+  plim::music(r, ComeOnAnd);
+  plim::tiles(r);
+}

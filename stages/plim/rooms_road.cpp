@@ -1,0 +1,272 @@
+// The main road after LSD1: gravity (LSD2, LSD4), push blocks (LSD3), the
+// dot-kid (LSD5), jump stars (LSD7) and the two-screen LSD6 with the clear warp.
+#include "frame/objects.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stages/decorations.h"
+#include "stages/plim/plim_rooms_common.h"
+#include "stages/plim/plim_triggers.h"
+
+using namespace engine;
+
+// Down from the start ledge, flipped up under the middle roof, and back down
+// through the flip-down field to the warp on the right ledge.
+QLMR_ROOM(LSD2) {
+  plim::look(r);
+  plim::grid(r, {
+                    "vvvv....vvvvvvvvvv.......",
+                    ".........................",
+                    ".........................",
+                    "..####...................",
+                    "..vvvvv..................",
+                    ".........................",
+                    ".........................",
+                    "............#####........",
+                    "............^............",
+                    "........................<",
+                    "........######...........",
+                    ".........................",
+                    ".........................",
+                    "..............#####..####",
+                    "...........^^............",
+                    ".......#===.......^^^^^..",
+                    "...........###...........",
+                    ".........................",
+                    "^^^^^^^^^^^^^^^^^^^^^^^^^",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(128, 0);
+  r.place<objSave>(160, 64);
+  r.place<objSave>(256, 448);
+  r.place<objSaveBlocker>(192, 448);
+  r.place<objSaveBlocker>(320, 448);
+  for (auto [x, y] : {std::pair{224, 288}, {160, 384}, {288, 384}, {96, 256}, {544, 384}}) plim::flipUp(r, x, y);
+  for (auto [x, y] : {std::pair{224, 352}, {64, 288}, {192, 480}, {192, 512}, {192, 544}, {512, 352}, {544, 224},
+                      {544, 96}, {512, 96}, {448, 96}, {416, 96}})
+    plim::flipDown(r, x, y);
+  plim::warp(r, 736, 384, LSD3);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// Two push blocks, pushed three pixels a step, make the steps down to the
+// warp at the bottom left. The cell at the foot of the x 64 column is only drawn.
+QLMR_ROOM(LSD3) {
+  plim::look(r);
+  plim::grid(r, {
+                    "........vvvvvvv..........",
+                    "..#......................",
+                    "..#.....................<",
+                    "..#.......==............<",
+                    "..#.....................<",
+                    "..#.....................<",
+                    "..#.................^^...",
+                    "..#>=====.......=========",
+                    "..#>.....................",
+                    "..#>.....................",
+                    "..#>...........=======...",
+                    "..#>.....................",
+                    "..#>.....................",
+                    "..#>.............^^^..===",
+                    "..#>.....=========.......",
+                    "..#>.....................",
+                    "..#>.......^^^^^^^^^^....",
+                    "..#......######==========",
+                    ".........................",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(736, 384);
+  r.place<objSave>(768, 384);
+  r.place<objSaveBlocker>(704, 384);
+  plim::push(r, 160, 192, Plim_Push, 3);
+  plim::push(r, 608, 288, Plim_Push, 3);
+  plim::warp(r, 32, 448, LSD4);
+  // Behind the right wall, out of reach: the old way into the first secret room.
+  plim::warp(r, 864, 448, LSDsecret, 1, Plim_Invisible);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+  TileDef foot;
+  foot.background = Blocks;
+  foot.x = 64;
+  foot.y = 576;
+  r.tiles.push_back(foot);
+  TileDef arrow;
+  arrow.background = Arrow;
+  arrow.x = 896;
+  arrow.y = 448;
+  r.tiles.push_back(arrow);
+}
+
+// Gravity gates: green faces kill a flipped Kid, red ones a Kid in normal
+// gravity; the flip fields decide which he may pass on his way up to the warp.
+QLMR_ROOM(LSD4) {
+  plim::look(r);
+  plim::grid(r, {
+                    "vv......vvvvvvv...v..vvvv",
+                    ".........................",
+                    ".........................",
+                    ".........................",
+                    "...====.............#####",
+                    "...vvvv..................",
+                    "..........v....^.........",
+                    "..........#....#######...",
+                    "..........#..............",
+                    "......................<..",
+                    "............#####.....<..",
+                    "............vvvvv.....<..",
+                    ".........................",
+                    ">.........####^..........",
+                    ">...........#======......",
+                    "..........vvvv...........",
+                    ".........................",
+                    ".........................",
+                    "###^^^^^^^^^^^^^^^^^^^^^^",
+                });
+  plim::sideWalls(r, true, true);
+  r.place<objPlayerStart>(32, 448);
+  r.place<objSave>(64, 544);
+  r.place<objSave>(352, 384);
+  for (auto [x, y] : {std::pair{288, 416}, {160, 192}, {480, 416}, {224, 0}, {768, 64}}) plim::flipUp(r, x, y);
+  for (auto [x, y] : {std::pair{64, 352}, {576, 160}, {288, 352}, {544, 0}}) plim::flipDown(r, x, y);
+  for (auto [x, y] : {std::pair{224, 352}, {160, 288}, {32, 384}, {160, 544}, {192, 512}, {256, 512}, {288, 544},
+                      {224, 544}, {96, 544}, {192, 416}, {352, 256}, {160, 416}, {192, 32}, {192, 64}, {608, 64},
+                      {608, 96}, {608, 32}, {608, 0}, {192, 0}})
+    plim::kidDown(r, x, y);
+  // Two of these share the cell (576, 256).
+  for (auto [x, y] : {std::pair{256, 480}, {224, 448}, {192, 544}, {128, 448}, {32, 480}, {128, 480}, {576, 256},
+                      {352, 64}, {352, 32}, {576, 288}, {576, 256}, {576, 320}})
+    plim::kidUp(r, x, y);
+  plim::warp(r, 64, 128, LSD5);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// The dot-kid: the swaps toggle the small form, which slips through the
+// spike gaps; the wide trigger by the lower save makes him a dot for good.
+QLMR_ROOM(LSD5) {
+  plim::look(r);
+  plim::grid(r, {
+                    "vvvvvvvvvv...............",
+                    ">.......................<",
+                    ">.......................<",
+                    ">.......................<",
+                    ">.......................<",
+                    ">.......................<",
+                    "#####...####......#####.<",
+                    ">........^^.....^^.......",
+                    ">........................",
+                    ">........^.^........#....",
+                    ">..........=======..#....",
+                    ">...=======.......^.#..<.",
+                    ">...^^^^^.........=.#....",
+                    ">.^^^^..........^^^.#....",
+                    "..======..=========.#....",
+                    "......................^^^",
+                    "......^..............#...",
+                    "#........................",
+                    "####^^^^^^^^^^^^^########",
+                });
+  r.place<objPlayerStart>(64, 128);
+  r.place<objSave>(64, 160);
+  r.place<objSave>(736, 544);
+  for (auto [x, y] : {std::pair{528, 304}, {208, 240}, {624, 368}, {560, 560}}) plim::swap(r, x, y);
+  r.place<objPlim_DotkidTrigger>(704, 512).xscale = 3;
+  r.instances.back().yscale = 2;
+  plim::warp(r, 64, 544, LSD7);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// Three faces to pick from under the lidded start: one, two or three jumps,
+// then the long drop between the spikes to the warp.
+QLMR_ROOM(LSD7) {
+  plim::look(r);
+  plim::grid(r, {
+                    ".........................",
+                    ".........................",
+                    "..........#..##.#........",
+                    ".........................",
+                    "...#######.......######..",
+                    "...vvvv..........vvvv....",
+                    ">......................<.",
+                    ">.......#####..........<.",
+                    ">.......vvvvv..........<.",
+                    "...............##===...<.",
+                    "..........^^...vvvvv...<.",
+                    "...###======...........<.",
+                    ".......................^^",
+                    ".............^^^^...=====",
+                    "...#######...............",
+                    ".......v.................",
+                    "........^^^^^^.###.^^^^^.",
+                    "=========================",
+                    "=========================",
+                });
+  plim::sideWalls(r, true, true);
+  for (double x = 320; x < 480; x += 32) r.place<objBlock>(x, -32);
+  r.place<objPlayerStart>(416, 0);
+  r.place<objSave>(416, 32);
+  r.place<objSave>(192, 96);
+  r.place<objSaveBlocker>(256, 96);
+  r.place<objSaveBlocker>(128, 96);
+  plim::star(r, 1, 400, 80);
+  plim::star(r, 2, 304, 80);
+  plim::star(r, 3, 496, 80);
+  plim::warp(r, 480, 480, LSD6);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+}
+
+// Two screens, switched at x 800 by the camera. The right one climbs to the
+// clear warp over its spike row (too high a jump meets the warp back to LSD7
+// above the edge); the breakable ledge left of the start leads into the closed
+// chamber whose shaft tops out in the secret warp to LSD8.
+QLMR_ROOM(LSD6) {
+  plim::look(r, 1600, 608);
+  plim::grid(r, {
+                    "..................................................",
+                    "................#.=========.......................",
+                    "................#.........#.......................",
+                    "................#.........v........^^^^^^^........",
+                    "................#..................=======........",
+                    "................#.........#.......................",
+                    "................=========##...............#.......",
+                    "..............................====................",
+                    "..##..........................v.....==...........<",
+                    "....................................vv...........<",
+                    "........###...............................===....<",
+                    "..........................................vvv....<",
+                    ">............##..................................<",
+                    ">.....................................===........<",
+                    ">..####...............................vvv........<",
+                    ">.............................==..................",
+                    ">.................####........vv..................",
+                    ">................................^^^^^...^^^^^....",
+                    "^^^^^^^^^^^^^^^..........=========================",
+                });
+  plim::sideWalls(r, false, true);
+  r.place<objBlock>(768, 640).yscale = 12;
+  r.place<objCamera>(864, 512);
+  r.place<objPlayerStart>(864, 544);
+  r.place<objSave>(896, 544);
+  r.place<objSaveBlocker>(832, 544);
+  for (auto [x, y] : {std::pair{960, 32}, {992, 32}, {1408, 192}, {1376, 192}, {896, 160}, {928, 160}, {1472, 384},
+                      {1504, 384}, {1440, 192}})
+    plim::breakable(r, x, y);
+  r.place<objTobbShootIndicator>(1376, 384).xscale = -1;
+  // The room dresses the clear warp too; the warp neither draws nor touches with it.
+  r.place<objWarpStageClear>(1216, 16, [](objWarpStageClear& w) { w.sprite_index = Plim_Warp; });
+  plim::warp(r, 1216, -64, LSD7);
+  plim::warp(r, 544, 0, LSD8);
+  plim::music(r, TvRiver);
+  plim::tiles(r);
+  // The chamber's cells under its opening show arrows instead of stone.
+  for (TileDef& t : r.tiles)
+    if ((t.x == 800 && t.y == 192) || (t.x == 832 && (t.y == 160 || t.y == 192))) {
+      t.background = Arrow2;
+      t.left = 0;
+      t.top = 0;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A real window for the contest stages' screenshot tests (needs a display):
+// start a room, save a frame, count the pixels of a colour in a box.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/fixture.h"
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+#include "game_fixture.h"
+
+namespace stageshots {
+
+class Shots : public gamefx::GameTest {
+ protected:
+  Shots() : GameTest("stageshots") {}
+  void SetUp() override {
+    GameTest::SetUp();
+    engine::gfx::reset();
+    if (!std::getenv("DISPLAY") || !engine::gfx::window_open(800, 608, true)) skip_ = true;
+  }
+  void TearDown() override {
+    if (!skip_) engine::gfx::window_close();
+    engine::gfx::reset();
+    GameTest::TearDown();
+  }
+  // Saves the next frame as <name>.png (kept in $QLMR_KEEP_SHOTS when set) and loads it.
+  engine::gfx::Image shoot(const std::string& name) {
+    using namespace engine;
+    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
+    gfx::window_info().screenshot_done = false;
+    fx::step();
+    gfx::window_info().screenshot.clear();
+    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
+    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
+      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    gfx::Image img;
+    gfx::load_png((dir_ / (name + ".png")).string(), img);
+    return img;
+  }
+  // Pixels within 3 of the colour (0xRRGGBB) in each channel, inside the box.
+  static int count(const engine::gfx::Image& img, unsigned rgb, int x0, int y0, int x1, int y1) {
+    int r = static_cast<int>(rgb >> 16) & 255, g = static_cast<int>(rgb >> 8) & 255, b = static_cast<int>(rgb) & 255;
+    int n = 0;
+    for (int y = y0; y < y1 && y < img.h; ++y)
+      for (int x = x0; x < x1 && x < img.w; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        if (std::abs(int(p & 255) - r) <= 3 && std::abs(int((p >> 8) & 255) - g) <= 3 &&
+            std::abs(int((p >> 16) & 255) - b) <= 3)
+          ++n;
+      }
+    return n;
+  }
+  bool skip_ = false;
+};
+
+}  // namespace stageshots
