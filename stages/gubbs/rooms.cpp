@@ -2,6 +2,7 @@
 // (built exactly as the stage has it) and the end room with the clear warp.
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_rotate.h"
+#include "gimmicks/field_gravity.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
@@ -70,4 +71,36 @@ QLMR_ROOM(rGubbStage7) {
   r.place<objSaveVHard>(416, 512);
   r.place<objGubbWarp>(384, 544, [](objGubbWarp& w) { w.roomTo = rGubbBoss1; });
   r.place<objPlayerStart>(0, 528);
+}
+
+// The end: a walk past a row of save points to the clear warp, over the
+// letters I, D and K laid in coins below.
+QLMR_ROOM(rGubbEnd) {
+  stageRoom(r);
+  backdrop(r, bMineNeedle3Gubb);
+  map(r,
+      {
+          "#.......................#",  //  0
+          "#.......................#",  //  1
+          "#.......................#",  //  2
+          "#.......................#",  //  3
+          "#.......................#",  //  4
+          "#.......................#",  //  5
+          "#........................",  //  6  the Kid walks in here
+          "#########################",  //  7
+      },
+      bMetalTilesGubb);
+  // I, D and K in coins, one coin a cell.
+  r.grid(
+      {
+          "........ooo...oo....o..o.........",  // 10
+          ".........o....o.o...o.o..........",  // 11
+          ".........o....o.o...oo...........",  // 12
+          ".........o....o.o...o.o..........",  // 13
+          "........ooo...oo....o..o.........",  // 14
+      },
+      {{'o', objVCoinA::kIndex}}, 32, 0, 32 * 10);
+  for (double x = 128; x < 128 + 14 * 32; x += 32) r.place<objSaveVHard>(x, 192);
+  r.place<objWarpStageClear>(576, 160);
+  r.place<objPlayerStart>(224, 192);
 }
