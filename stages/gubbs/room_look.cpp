@@ -28,32 +28,53 @@ void backdrop(RoomDef& r, int background, double hs, double vs, int slot) {
 }
 
 void map(RoomDef& r, const std::vector<std::string>& rows, int tiles, double ox, double oy) {
-  r.grid(rows,
-         {{'#', objBlock::kIndex},
-          {'^', objSpikeUp::kIndex},
-          {'v', objSpikeDown::kIndex},
-          {'<', objSpikeLeft::kIndex},
-          {'>', objSpikeRight::kIndex},
-          {'u', objMiniUp::kIndex},
-          {'d', objMiniDown::kIndex},
-          {'l', objMiniLeft::kIndex},
-          {'r', objMiniRight::kIndex},
-          {'=', objPlatformRiseGubb::kIndex},
-          {'_', objPlatformFallGubb::kIndex}},
-         32, ox, oy);
+  auto at = [&](size_t row, size_t col) { return row < rows.size() && col < rows[row].size() ? rows[row][col] : '.'; };
+  auto solid = [](char c) { return c == '#' || c == 'H' || c == 'B'; };
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t col = 0; col < rows[row].size(); ++col) {
-      if (rows[row][col] != '#') continue;
+      char c = rows[row][col];
+      if (!solid(c)) continue;
+      // One stretched block for each run of '#' across and of 'H' down.
+      if (c == '#' && !(col > 0 && at(row, col - 1) == '#')) {
+        size_t n = 1;
+        while (at(row, col + n) == '#') ++n;
+        r.place<objBlock>(ox + 32.0 * col, oy + 32.0 * row).xscale = static_cast<double>(n);
+      } else if (c == 'H' && !(row > 0 && at(row - 1, col) == 'H')) {
+        size_t n = 1;
+        while (at(row + n, col) == 'H') ++n;
+        r.place<objBlock>(ox + 32.0 * col, oy + 32.0 * row).yscale = static_cast<double>(n);
+      } else if (c == 'B') {
+        r.place<objBlock>(ox + 32.0 * col, oy + 32.0 * row);
+      }
       TileDef t;
       t.background = tiles;
       // The sheet's top edge for a block with open air above, its body otherwise.
-      bool top = row == 0 || col >= rows[row - 1].size() || rows[row - 1][col] != '#';
       t.left = 0;
-      t.top = top ? 0 : 32;
+      t.top = solid(at(row - 1, col)) && row > 0 ? 32 : 0;
       t.x = ox + 32.0 * col;
       t.y = oy + 32.0 * row;
       r.tiles.push_back(t);
     }
+  r.grid(rows,
+         {{'^', objSpikeUp::kIndex},
+          {'v', objSpikeDown::kIndex},
+          {'<', objSpikeLeft::kIndex},
+          {'>', objSpikeRight::kIndex},
+          {'=', objPlatformRiseGubb::kIndex},
+          {'_', objPlatformFallGubb::kIndex}},
+         32, ox, oy);
+  // Mini spikes are half a cell: they sit against the cell's floor or wall.
+  const std::pair<char, int> minis[] = {{'u', objMiniUp::kIndex}, {'d', objMiniDown::kIndex},
+                                        {'l', objMiniLeft::kIndex}, {'r', objMiniRight::kIndex}};
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t col = 0; col < rows[row].size(); ++col)
+      for (auto [c, kind] : minis) {
+        if (rows[row][col] != c) continue;
+        double x = ox + 32.0 * col, y = oy + 32.0 * row;
+        if (c == 'u') y += 16;
+        if (c == 'l') x += 16;
+        r.place_index(kind, x, y);
+      }
 }
 
 }  // namespace gubbs

@@ -1,8 +1,8 @@
 #pragma once
 // What the bamboo rooms share: size, speed and view, the backdrop, and the map
-// reader. In a map '#' is a plain block (its tile drawn in the room's tile
-// sheet), '^' 'v' '<' '>' spikes, 'u' 'd' 'l' 'r' mini spikes, '=' a rise
-// platform and '_' a fall platform.
+// reader. In a map a run of '#' across or of 'H' down is one stretched block and
+// 'B' one plain block (each cell tiled from the room's sheet); '^' 'v' '<' '>'
+// are spikes, 'u' 'd' 'l' 'r' mini spikes, '=' a rise and '_' a fall platform.
 #include <string>
 #include <vector>
 

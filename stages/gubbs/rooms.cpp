@@ -42,7 +42,7 @@ QLMR_ROOM(rGubbStage7) {
   stageRoom(r, 800, 608, true);
   map(r,
       {
-          "#########################",  //  0
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
           "#.......................#",  //  1
           "#.......................#",  //  2
           "#.......................#",  //  3
@@ -60,7 +60,7 @@ QLMR_ROOM(rGubbStage7) {
           "#.......................#",  // 15
           "........................#",  // 16  the way in
           "........................#",  // 17
-          "#########################",  // 18
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bMetalTilesGubb);
   r.place<objBossEntryBackGubb>(0, 0);
@@ -87,7 +87,7 @@ QLMR_ROOM(rGubbEnd) {
           "#.......................#",  //  4
           "#.......................#",  //  5
           "#........................",  //  6  the Kid walks in here
-          "#########################",  //  7
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  7
       },
       bMetalTilesGubb);
   // I, D and K in coins, one coin a cell.
