@@ -5,8 +5,10 @@
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_sheep.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stages/gubbs/overlays.h"
+#include "stages/gubbs/platforms.h"
 #include "stages/gubbs/room_look.h"
 #include "stages/gubbs/warps.h"
 #include "stages/objArrowIndicator.h"
@@ -68,4 +70,46 @@ QLMR_ROOM(rGubbStage1) {
     }
     w.warpText = "Avoidance";
   });
+}
+
+// Three floors: along the bottom to the rise platforms, up the shaft past the
+// spike nest, then left over the falling stepping stones and out at the top.
+// The sand at the bottom right hides the way to the first secret room.
+QLMR_ROOM(rGubbStage2) {
+  stageRoom(r);
+  backdrop(r, bDesertBackGubb, 1);
+  map(r,
+      {
+          "..################BBBBBBB",  //  0  out at the top left
+          "..ddd..ddd.dddd.dddd....B",  //  1
+          ".......................<B",  //  2
+          "....u...u...u.u........<B",  //  3
+          "BB_.BB_.BB_.BBBBBB.....<B",  //  4  fall platforms between the ledges
+          "B>.....................<B",  //  5
+          "B>.....................<B",  //  6
+          "B>.uuu..uuu..uuu.......<B",  //  7
+          "BBBBBBBBBBBBBBBBBBB...BBB",  //  8  the lift shaft
+          "Bvvvvvvvvvvvvvvvvvv...vvB",  //  9
+          "B>rlrlrlrlrlrlrlrl.....<B",  // 10
+          "B>rlrlrlrlrlrlr.r......<B",  // 11
+          "B>^^^^^^^........rr...<<B",  // 12
+          "BBBBBBBBBBBBBBBBBBB...BBB",  // 13  the lift shaft
+          "B>dddddddddd...d.d.....<B",  // 14
+          "B>.....................<B",  // 15
+          ".........................",  // 16  the tunnel to the secret, behind sand
+          "..^^^.u.^^^u.^^^uu.^==.BB",  // 17  the Kid starts at the left; two rise platforms
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+      },
+      bDesertTilesGubb);
+  for (double x : {712.0, 736.0, 768.0}) r.place<objSandFakeGubb>(x, 512);
+  r.place<objSparkleSecretIndicator>(736, 480);
+  r.place<objSaveVHard>(32, 544);
+  r.place<objSaveVHard>(544, 224);
+  r.place<objArrowIndicator>(608, 480);
+  r.place<objBorderGubb>(0, 0);
+  r.place<objPlayMusic>(64, 544, [](objPlayMusic& m) { m.BGM = musBioHellGubb; });
+  r.place<objPlayerStart>(0, 544);
+  r.place<objGubbWarpNext>(0, -32);
+  r.place<objGubbWarpNext>(16, -32);
+  r.place<objGubbWarp>(800, 512, [](objGubbWarp& w) { w.roomTo = rGubbSecret1; });
 }
