@@ -89,3 +89,69 @@ QLMR_ROOM(rGubbSecret1) {
   r.place<objGubbWarp>(752, 48, [](objGubbWarp& w) { w.roomTo = rGubbStage2; });
   r.place<objGubbWarp>(0, 320, [](objGubbWarp& w) { w.roomTo = rGubbStage2; });
 }
+
+// Space station: right along the floor, up onto the shelf's underside by the
+// arrow, back left upside down, down again onto the middle floor, through the
+// laser gates, up on the rise platforms and left along the top to the item.
+QLMR_ROOM(rGubbSecret2) {
+  stageRoom(r);
+  backdrop(r, bGubbStarsDark, -1, 1);
+  map(r,
+      {
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
+          "Bdddddd.ddddd.dddddd.dddB",  //  1
+          "B>.....................lB",  //  2
+          "B>.....................lB",  //  3
+          "B>.....................lB",  //  4
+          "B.==u^u^^^^^uuu..^uuu...B",  //  5  the top floor, walked right to left
+          "B.BBBBBBBBBBBBB_BBBB_.##B",  //  6
+          "B>.vvvvvvvvvvv.........<B",  //  7
+          "B>......................B",  //  8
+          "B>.....................lB",  //  9
+          "Br..uuu^uuu^^uuu^^uuu==lB",  // 10  the middle floor; the rise platforms at its end
+          "B..BBBBBBBBBBBBBBBB######",  // 11
+          "Br.dddd.vvvvv.dddd.vvvv<B",  // 12  walked upside down
+          "B>.....................<B",  // 13
+          "B>.....................<B",  // 14
+          "Br.....................<B",  // 15
+          ".....uuu.^^^.uuu.^^^.uu.B",  // 16  the Kid starts at the left
+          "#########################",  // 17
+          "#########################",  // 18
+      },
+      bMetalTilesGubb);
+  r.place<objRotateKidUp>(704, 480);
+  r.place<objRotateKidDown>(160, 256);
+  // Spares out of reach in the top right corner.
+  for (double y : {32.0, 64.0, 96.0, 128.0}) {
+    r.place<objRotateKidUp>(704, y);
+    r.place<objRotateKidDown>(736, y);
+  }
+  // Middle gates, shut until the first switch; top gates, lit by it until the second.
+  for (double y : {224.0, 256.0, 288.0}) {
+    r.place<objCLaserOnV>(256, y);
+    r.place<objCLaserOnV>(416, y);
+  }
+  for (double x : {352.0, 384.0, 416.0, 448.0}) r.place<objCLaserOnH>(x, 96);
+  r.place<objCLaserOffH>(576, 96);
+  r.place<objCLaserOffH>(608, 96);
+  r.place<objCLaserOffV>(512, 32);
+  r.place<objCLaserOffV>(512, 64);
+  r.place<objCLaserSwitch>(160, 320);
+  r.place<objCLaserSwitch>(704, 160);
+  r.place<objCLaserSwitch>(96, 544);
+  r.place<objCLaserSwitch>(672, 320);
+  r.place<objCLaserSwitch>(32, 160);
+  r.place<objSaveVHard>(64, 544);
+  r.place<objSaveVHard>(672, 288);
+  for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 512);
+  for (double x : {640.0, 704.0}) r.place<objSaveBlocker>(x, 288);
+  for (double y : {64.0, 96.0, 128.0, 160.0}) r.place<objSaveBlocker>(0, y);
+  r.place<objSpikeDown>(640, 144, [](objSpikeDown& s) { s.depth = -1; });
+  r.place<objGubbSpikes>(0, 0);
+  r.place<objVashmereSecretItem>(320, 128, [](objVashmereSecretItem& s) { s.itemID = 13; });
+  r.place<objPlayMusic>(64, 512, [](objPlayMusic& m) { m.BGM = musTetroGubb; });
+  r.place<objPlayerStart>(0, 512);
+  r.place<objGubbWarp>(256, 128, [](objGubbWarp& w) { w.roomTo = rGubbStage5; });
+  r.place<objGubbWarp>(0, 480, [](objGubbWarp& w) { w.roomTo = rGubbStage5; });
+  r.creation_code = [] {};  // the room has one, and it does nothing
+}
