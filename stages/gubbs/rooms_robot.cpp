@@ -3,6 +3,7 @@
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_lasers.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stages/gubbs/overlays.h"
 #include "stages/gubbs/platforms.h"
@@ -66,4 +67,66 @@ QLMR_ROOM(rGubbStage4) {
   r.place<objPlayMusic>(32, 512, [](objPlayMusic& m) { m.BGM = musNurseryGubb; });
   r.place<objPlayerStart>(32, 544);
   for (double y : {96.0, 128.0, 160.0}) r.place<objGubbWarpNext>(-32, y);
+}
+
+// Robot works again, in the dark: left along the top, down the far shaft past
+// the laser curtains once the switch is thrown, back right along the middle
+// and down to the bottom corridor, out at the bottom left. The gap in the
+// right-hand wall of the middle floor leads to the second secret room.
+QLMR_ROOM(rGubbStage5) {
+  stageRoom(r);
+  backdrop(r, bRobotBackGubb);
+  map(r,
+      {
+          "BB##BBBBBBBBBBBBBBBBBBBBB",  //  0
+          "B..d.d.d.d.d.d.d.d.d.d.dB",  //  1
+          "Br....................l<B",  //  2  the Kid starts at the top right
+          "Br....................l.B",  //  3
+          "Br....u..u.....u..u...l.B",  //  4
+          "B...###################..",  //  5
+          "B>..vvvvvvvv...........<B",  //  6
+          "B>.....................<B",  //  7
+          "B>......................",  //  8  the gap in the wall to the secret
+          "B>..^^..uu..^^..uu..^^^BB",  //  9
+          "BBBBBBBBBBBBBBBBBBBB...<B",  // 10
+          "Brvvvd.d.d.d.d.vvv.....<B",  // 11
+          "B>.....................<B",  // 12
+          "B>.....................<B",  // 13
+          "B>......u...u...u.u.l..<B",  // 14
+          "..........r.........l..<B",  // 15
+          "..........r.........l..<B",  // 16
+          ".u.uu.^^^..uu.^^^..uu^^.B",  // 17  out at the bottom left
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+      },
+      bRobotTilesGubb);
+  // The curtain down the left shaft (on), and the ones the switch lights instead.
+  for (double y = 160; y <= 288; y += 32) {
+    r.place<objCLaserOnH>(64, y);
+    r.place<objCLaserOnH>(96, y);
+  }
+  for (double x = 128; x <= 480; x += 32) r.place<objCLaserOnH>(x, 64);
+  r.place<objCLaserOnH>(512, 64);
+  for (double x = 96; x <= 608; x += 32) r.place<objCLaserOffH>(x, 416);
+  for (double y : {96.0, 128.0, 160.0, 192.0}) {
+    r.place<objCLaserOnV>(672, y);
+    r.place<objCLaserOnV>(704, y);
+  }
+  for (double y : {448.0, 480.0, 512.0, 544.0}) r.place<objCLaserOffV>(736, y);
+  r.place<objCLaserSwitch>(160, 128);
+  for (double x : {96.0, 192.0, 288.0}) r.place<objPlatformRiseGubb>(x, 576);
+  for (double x : {416.0, 544.0}) r.place<objPlatformFallGubb>(x, 320);
+  r.place<objRobotFakeGubb>(896, 288);  // outside the room
+  r.place<objSaveVHard>(608, 224);
+  r.place<objSaveVHardFlip>(352, 352);
+  r.place<objSaveBlocker>(640, 224);
+  r.place<objSparkleSecretIndicator>(736, 224);
+  r.place<objArrowIndicator>(640, 128);
+  r.place<objGubbSpikes>(0, 0);
+  r.place<objGubbSpotlight>(0, 0);
+  r.place<objBorderGubb>(0, 0);
+  r.place<objGubbWarp>(800, 256, [](objGubbWarp& w) { w.roomTo = rGubbSecret2; });
+  r.place<objPlayMusic>(704, 160, [](objPlayMusic& m) { m.BGM = musNurseryGubb; });
+  r.place<objPlayerStart>(768, 160);
+  r.place<objGubbWarpNext>(-32, 512);
+  r.place<objGubbWarpNext>(-32, 544);
 }
