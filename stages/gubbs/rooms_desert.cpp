@@ -1,9 +1,15 @@
 // The desert rooms at the start of the bamboo stage.
+#include <utility>
+
 #include "frame/globals.h"
+#include "frame/objects.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_gravity.h"
+#include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
@@ -112,4 +118,64 @@ QLMR_ROOM(rGubbStage2) {
   r.place<objGubbWarpNext>(0, -32);
   r.place<objGubbWarpNext>(16, -32);
   r.place<objGubbWarp>(800, 512, [](objGubbWarp& w) { w.roomTo = rGubbSecret1; });
+}
+
+// Two screens wide, screen by screen: right along the bottom past the green
+// gate, up the far end on the lift and the footholds, left along the middle
+// past the yellow gate, up at the left and right along the top to the exit.
+QLMR_ROOM(rGubbStage3) {
+  stageRoom(r, 1600, 608);
+  backdrop(r, bDesertBackGubb, 1);
+  map(r,
+      {
+          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..BBBBB",  //  0  out at the top
+          "B.vvv......vvv......vvv......vvv......vvv........B",  //  1
+          "B................................................B",  //  2
+          "B.....u..u.....u..u..........u..u......u.........B",  //  3  the top corridor, walked right
+          "B..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  //  4
+          "B>.ddd......ddd......ddd.....ddd......ddd.......<B",  //  5
+          "B>..............................................<B",  //  6
+          "B>..............................................<B",  //  7
+          "B>...^^^..uu..^^^...uu....^^^..uu..^^^..........<B",  //  8  the middle corridor, walked left
+          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........B",  //  9
+          "B...vvv...dddd..vvv.....dddd....vvv.....<........B",  // 10
+          "B.......................................<........B",  // 11
+          "B...................BB..................<........B",  // 12
+          "B>...............................................B",  // 13
+          "B>.......^^^.............^^^.....................B",  // 14
+          "B........BBB.............BBB.....................B",  // 15
+          "B................................................B",  // 16
+          "BB.^^^..uu..^^^^...uu..^^^^..uu..^^^^..uu..^^^^..B",  // 17  the bottom corridor, walked right from the start
+          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+      },
+      bDesertTilesGubb);
+  // Hidden behind the front tiles, still deadly.
+  r.place<objSpikeUp>(656, 384, [](objSpikeUp& s) { s.depth = 1000001; });
+  for (double x = 1120; x <= 1248; x += 32) r.place<objCLaserOnH>(x, 32);
+  // The gates: each colour's spikes go once its block has been touched.
+  r.place<objSheepBlockG>(448, 448);
+  for (double y : {416.0, 448.0, 480.0, 512.0}) r.place<objSheepSpikeG>(576, y);
+  r.place<objSheepBlockY>(1024, 256);
+  for (double y : {192.0, 224.0, 256.0}) r.place<objSheepSpikeY>(896, y);
+  r.place<objSheepBlockR>(704, 96);
+  r.place<objSheepBlockR>(960, 96);
+  r.place<objSheepSpikeR>(832, 96);
+  for (double x : {384.0, 512.0, 800.0, 1056.0, 1312.0}) r.place<objKidBlockUp>(x, 128);
+  r.place<objPlatformRiseGubb>(1472, 544);
+  for (double x : {384.0, 736.0, 1088.0}) r.place<objPlatformFallGubb>(x, 512);
+  for (auto [x, y] : {std::pair{1536.0, 448.0}, {1440.0, 352.0}, {1536.0, 320.0}, {64.0, 192.0}, {160.0, 224.0}})
+    r.place<objMovingPlatform>(x, y);
+  r.place<objSidewaysPlatform>(640, 224);
+  r.place<objSaveVHard>(96, 512);
+  r.place<objSaveVHard>(960, 512);
+  r.place<objSaveVHard>(1376, 256);
+  r.place<objSaveVHard>(480, 256);
+  r.place<objSaveVHard>(160, 96);
+  r.place<objSaveVHard>(1024, 96);
+  for (double x : {128.0, 992.0, 1408.0, 192.0}) r.place<objSaveBlocker>(x, x < 200 && x > 150 ? 96 : 512);
+  r.place<objCamera>(0, 0);
+  r.place<objArrowIndicator>(1376, 64);
+  r.place<objPlayMusic>(0, 512, [](objPlayMusic& m) { m.BGM = musBioHellGubb; });
+  r.place<objPlayerStart>(32, 512);
+  r.place<objGubbWarpNext>(1376, -32);
 }
