@@ -100,7 +100,7 @@ QLMR_ROOM(rGubbStage5) {
       },
       bRobotTilesGubb);
   // The curtain down the left shaft (on), and the ones the switch lights instead.
-  for (double y = 160; y <= 288; y += 32) {
+  for (double y = 160; y <= 256; y += 32) {
     r.place<objCLaserOnH>(64, y);
     r.place<objCLaserOnH>(96, y);
   }
