@@ -1,0 +1,82 @@
+// The moon room before the boss's corridor.
+#include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_jumpspikes.h"
+#include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_togglespikes.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stages/gubbs/boss.h"
+#include "stages/gubbs/overlays.h"
+#include "stages/gubbs/platforms.h"
+#include "stages/gubbs/room_look.h"
+#include "stages/gubbs/warps.h"
+#include "stages/decorations.h"
+
+using namespace engine;
+using namespace gubbs;
+
+// On the moon: left along the top, down the left, right along the middle,
+// then the bottom to the exit. The green and orange spikes trade places at each
+// spike switch; a Kid who starts at the top right gets a third switch.
+QLMR_ROOM(rGubbStage6) {
+  stageRoom(r);
+  backdrop(r, bGubbStars2, -1);
+  map(r,
+      {
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
+          "B........................",  //  1
+          "B........................",  //  2
+          "B......................BB",  //  3  the Kid starts on the ledge at the top right
+          "B.u.u.u..^^^...u.u.u....B",  //  4
+          "B.BBBBBBBBBBBBBBBBBBBBBBB",  //  5
+          "B>.vvvvv..vvvvvv..vvvv..B",  //  6
+          "B>......................B",  //  7
+          "B>......................B",  //  8
+          "B>..u..u..^^^..u..u.....B",  //  9
+          "BBBBBBBBBBBBBBBBBBBBBB..B",  // 10
+          "B.dd.vvvv.dd.vvvv.dd.v..B",  // 11
+          "B.....................<.B",  // 12
+          "B......................<B",  // 13
+          "B>.....................<B",  // 14
+          "B>.......................",  // 15  out at the bottom right
+          "B>..u.u.^^^.u.u..^^^.u...",  // 16
+          "B>.^^^^^........^^^^....B",  // 17
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+      },
+      bGubbMoon);
+  for (double x : {256.0, 288.0, 512.0, 544.0, 96.0, 128.0, 320.0, 352.0, 576.0, 608.0, 640.0})
+    r.place<objGreenSpikeDown>(x, x < 200 || (x > 300 && x < 400) || x > 560 ? 352 : 192);
+  r.place<objGreenSpikeRight>(32, 384);
+  r.place<objGreenSpikeRight>(32, 416);
+  r.place<objGreenSpikeLeft>(704, 352);
+  r.place<objGreenSpikeUp>(480, 288);
+  for (double x : {160.0, 416.0, 672.0}) r.place<objOrangeSpikeDown>(x, 192);
+  r.place<objOrangeSpikeRight>(32, 256);
+  r.place<objOrangeSpikeRight>(32, 288);
+  r.place<objOrangeSpikeUp>(224, 288);
+  r.place<objOrangeSpikeUp>(544, 544);
+  r.place<objOrangeSpikeLeft>(736, 480);
+  r.place<objSpikeSwitch>(96, 224);
+  r.place<objSpikeSwitch>(448, 448);
+  r.place<objGubbSpikeSwitchCreator>(672, 0).xscale = 4;
+  r.instances.back().yscale = 4;
+  r.place<objCLaserOnV>(384, 480);
+  r.place<objCLaserOnV>(384, 512);
+  r.place<objCLaserSwitch>(256, 448);
+  r.place<objPlatformRiseGubb>(736, 320);
+  r.place<objPlatformRiseGubb>(704, 544);
+  r.place<objPlatformFallGubb>(160, 160);
+  r.place<objPlatformFallGubb>(640, 544);
+  r.place<objSaveVHard>(704, 96);
+  r.place<objSaveVHard>(640, 224);
+  r.place<objSaveVHardFlip>(96, 448);
+  r.place<objSaveBlocker>(672, 224);
+  r.place<objJumpSpikesBehindTiles>(0, 0);
+  r.place<objGubbSpikes>(0, 0);
+  r.place<objBorderGubb>(0, 0);
+  r.place<objArrowIndicator>(608, 64);
+  r.place<objPlayMusic>(736, 48, [](objPlayMusic& m) { m.BGM = musGubbBHMExtra; });
+  r.place<objPlayerStart>(768, 64);
+  r.place<objGubbWarpNext>(800, 512);
+  r.place<objGubbWarpNext>(800, 544);
+}

@@ -1,0 +1,157 @@
+// The bamboo stage's two secret rooms.
+#include "frame/objPlayMusic.h"
+#include "gimmicks/block_variants.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_rotate.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_jumpspikes.h"
+#include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objSave.h"
+#include "stages/gubbs/overlays.h"
+#include "stages/gubbs/platforms.h"
+#include "stages/gubbs/room_look.h"
+#include "stages/gubbs/warps.h"
+
+using namespace engine;
+using namespace gubbs;
+
+// Blocky caves: across the floor of jumping spikes and through the sheep gates,
+// upside down under the shelf, back up past the spinning cherries and up the
+// moving blocks to the item in the top right corner.
+QLMR_ROOM(rGubbSecret1) {
+  stageRoom(r);
+  backdrop(r, bMineNeedle1Gubb);
+  map(r,
+      {
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
+          "H.vvvvvvvvvvvv..........B",  //  1
+          "H.......................B",  //  2
+          "H.......................B",  //  3
+          "H....................B###",  //  4  the ledge under the item
+          "H..........d.d.d........B",  //  5
+          "H.......................B",  //  6
+          "H.......................B",  //  7
+          "H.......................B",  //  8
+          "H...^^^^^......^^^^^....B",  //  9
+          ".....#########.######...B",  // 10  the shelf; out to the left at its end
+          "H....vvvvv...vvvvv......B",  // 11
+          "H.......................B",  // 12
+          "H.......................B",  // 13
+          "H>.....................<B",  // 14
+          "H>.....................<B",  // 15
+          "H>.....................<B",  // 16
+          "H.....^^^^.......^^^...<B",  // 17  the Kid starts at the left
+          "#########################",  // 18
+      },
+      bMinecraftGubb);
+  // Hidden behind the front tiles, still deadly.
+  r.place<objSpikeDown>(272, 352, [](objSpikeDown& s) { s.depth = 1000001; });
+  r.place<objSpikeDown>(208, 352, [](objSpikeDown& s) { s.depth = 1000001; });
+  // The floor's jumping spikes: they move on every jump of the Kid.
+  for (double x : {256.0, 288.0, 320.0, 352.0, 448.0, 480.0, 512.0, 608.0, 640.0, 672.0, 704.0})
+    r.place<objJumpSpike_UpIn>(x, 576);
+  for (double x : {160.0, 224.0, 288.0, 384.0, 448.0, 544.0, 640.0}) r.place<objJumpSpikeDownOut>(x, 448);
+  r.place<objJumpSpike_DownIn>(352, 448);
+  r.place<objJumpSpike_DownIn>(576, 448);
+  r.place<objJumpSpike_LeftOut>(736, 416);
+  r.place<objJumpSpike_LeftOut>(736, 384);
+  r.place<objJumpSpike_UpOut>(128, 288);
+  r.place<objJumpSpike_UpOut>(416, 288);
+  r.place<objJumpSpike_RightOut>(32, 384);
+  r.place<objJumpSpikesBehindTiles>(0, 0);
+  r.place<objSheepBlockB>(416, 512);
+  r.place<objSheepSpikeB>(480, 512);
+  r.place<objSheepSpikeB>(480, 544);
+  r.place<objSheepBlockG>(576, 224);
+  r.place<objSheepSpikeG>(608, 288);
+  r.place<objCherryCircle>(256, 160);
+  r.place<objCherryCircle>(512, 160);
+  r.place<objBetterBlockDonutBlock>(608, 224);
+  r.place<objBetterBlockDonutBlock>(672, 160);
+  r.place<objBetterBlockExpandCtrl>(704, 384, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });
+  r.place<objBetterBlockExpandCtrl>(96, 256);
+  r.place<objBetterBlockScalingBlock>(384, 224);
+  r.place<objJumpRefresher>(560, 128);
+  r.place<objRotateKidUp>(704, 512);     // up onto the shelf's underside
+  r.place<objRotateKidDown>(64, 384);    // and down again at its end
+  r.place<objSaveVHard>(192, 544);
+  r.place<objSaveVHardFlip>(512, 352);
+  r.place<objSaveBlocker>(224, 544);
+  r.place<objGubbSecretMessage>(400, 64);
+  r.place<objVashmereSecretItem>(720, 48, [](objVashmereSecretItem& s) { s.itemID = 12; });
+  r.place<objPlayMusic>(208, 576, [](objPlayMusic& m) { m.BGM = musSultansGubb; });
+  r.place<objPlayerStart>(144, 544);
+  r.place<objGubbWarp>(752, 48, [](objGubbWarp& w) { w.roomTo = rGubbStage2; });
+  r.place<objGubbWarp>(0, 320, [](objGubbWarp& w) { w.roomTo = rGubbStage2; });
+}
+
+// Space station: right along the floor, up onto the shelf's underside by the
+// arrow, back left upside down, down again onto the middle floor, through the
+// laser gates, up on the rise platforms and left along the top to the item.
+QLMR_ROOM(rGubbSecret2) {
+  stageRoom(r);
+  backdrop(r, bGubbStarsDark, -1, 1);
+  map(r,
+      {
+          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
+          "Bdddddd.ddddd.dddddd.dddB",  //  1
+          "B>.....................lB",  //  2
+          "B>.....................lB",  //  3
+          "B>.....................lB",  //  4
+          "B.==u^u^^^^^uuu..^uuu...B",  //  5  the top floor, walked right to left
+          "B.BBBBBBBBBBBBB_BBBB_.##B",  //  6
+          "B>.vvvvvvvvvvv.........<B",  //  7
+          "B>......................B",  //  8
+          "B>.....................lB",  //  9
+          "Br..uuu^uuu^^uuu^^uuu==lB",  // 10  the middle floor; the rise platforms at its end
+          "B..BBBBBBBBBBBBBBBB######",  // 11
+          "Br.dddd.vvvvv.dddd.vvvv<B",  // 12  walked upside down
+          "B>.....................<B",  // 13
+          "B>.....................<B",  // 14
+          "Br.....................<B",  // 15
+          ".....uuu.^^^.uuu.^^^.uu.B",  // 16  the Kid starts at the left
+          "#########################",  // 17
+          "#########################",  // 18
+      },
+      bMetalTilesGubb);
+  r.place<objRotateKidUp>(704, 480);
+  r.place<objRotateKidDown>(160, 256);
+  // Spares out of reach in the top right corner.
+  for (double y : {32.0, 64.0, 96.0, 128.0}) {
+    r.place<objRotateKidUp>(704, y);
+    r.place<objRotateKidDown>(736, y);
+  }
+  // Middle gates, shut until the first switch; top gates, lit by it until the second.
+  for (double y : {224.0, 256.0, 288.0}) {
+    r.place<objCLaserOnV>(256, y);
+    r.place<objCLaserOnV>(416, y);
+  }
+  for (double x : {352.0, 384.0, 416.0, 448.0}) r.place<objCLaserOnH>(x, 96);
+  r.place<objCLaserOffH>(576, 96);
+  r.place<objCLaserOffH>(608, 96);
+  r.place<objCLaserOffV>(512, 32);
+  r.place<objCLaserOffV>(512, 64);
+  r.place<objCLaserSwitch>(160, 320);
+  r.place<objCLaserSwitch>(704, 160);
+  r.place<objCLaserSwitch>(96, 544);
+  r.place<objCLaserSwitch>(672, 320);
+  r.place<objCLaserSwitch>(32, 160);
+  r.place<objSaveVHard>(64, 544);
+  r.place<objSaveVHard>(672, 288);
+  for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 512);
+  for (double x : {640.0, 704.0}) r.place<objSaveBlocker>(x, 288);
+  for (double y : {64.0, 96.0, 128.0, 160.0}) r.place<objSaveBlocker>(0, y);
+  r.place<objSpikeDown>(640, 144, [](objSpikeDown& s) { s.depth = -1; });
+  r.place<objGubbSpikes>(0, 0);
+  r.place<objVashmereSecretItem>(320, 128, [](objVashmereSecretItem& s) { s.itemID = 13; });
+  r.place<objPlayMusic>(64, 512, [](objPlayMusic& m) { m.BGM = musTetroGubb; });
+  r.place<objPlayerStart>(0, 512);
+  r.place<objGubbWarp>(256, 128, [](objGubbWarp& w) { w.roomTo = rGubbStage5; });
+  r.place<objGubbWarp>(0, 480, [](objGubbWarp& w) { w.roomTo = rGubbStage5; });
+  r.creation_code = [] {};  // the room has one, and it does nothing
+}

@@ -1,0 +1,410 @@
+// The bamboo stage's rules on small fixture rooms: the warps, the rise and fall
+// platforms, fake blocks and the spike restyler, the moon climb, the boss's
+// hit rule and clock, its timeline counts, the backdrop colours and the end.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "frame/globals.h"
+#include "game_fixture.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/hazard_togglespikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stages/gubbs/boss.h"
+#include "stages/gubbs/cherries.h"
+#include "stages/gubbs/overlays.h"
+#include "stages/gubbs/platforms.h"
+#include "stages/gubbs/warps.h"
+
+namespace {
+
+using namespace engine;
+
+class GubbStage : public gamefx::GameTest {
+ protected:
+  GubbStage() : gamefx::GameTest("gubbs") {}
+  void start(const std::function<void(RoomDef&)>& setup = {}, const std::string& name = "rGubbTest",
+             double h = 608) {
+    int r = fx::room(name, [setup, h](RoomDef& d) {
+      d.width = 800;
+      d.height = h;
+      d.views_enabled = true;
+      d.views[0].visible = true;
+      if (setup) setup(d);
+    });
+    ASSERT_TRUE(fx::start(r));
+    global.grav = 1;
+  }
+  objPlayer* kidAt(double x, double y) {
+    auto* k = instance_create<objPlayer>(x, y);
+    k->gravity = 0;
+    return k;
+  }
+  int started(int sound) {
+    int n = 0;
+    for (const auto& v : audio_voices())
+      if (v.sound == sound && seen_.insert(v.id).second) ++n;
+    return n;
+  }
+  std::set<double> seen_;
+};
+
+// --- Warps -------------------------------------------------------------------
+
+TEST_F(GubbStage, WarpNextFollowsTheStageChainNotTheRoomTable) {
+  struct Case {
+    int from, to;
+  } cases[] = {{rGubbStage1, rGubbStage2},      {rGubbStage2, rGubbStage3}, {rGubbStage3, rGubbTransition1},
+               {rGubbTransition1, rGubbStage4}, {rGubbStage4, rGubbStage5}, {rGubbStage5, rGubbStage6},
+               {rGubbStage6, rGubbStage7}};
+  for (const Case& c : cases) EXPECT_EQ(gubbs::nextRoom(c.from), c.to) << room_get_name(c.from);
+  EXPECT_EQ(gubbs::nextRoom(rGubbStage7), -1);
+}
+
+TEST_F(GubbStage, WarpNextAsksForAnAutosaveBelowImpossibleOnly) {
+  for (double difficulty : {0.0, 2.0, 3.0}) {
+    start();
+    global.difficulty = difficulty;
+    global.autosave = 0;
+    instance_create<objGubbWarpNext>(400, 300);
+    kidAt(410, 310);
+    fx::step();
+    EXPECT_EQ(global.autosave, difficulty < 3 ? 1 : 0) << difficulty;
+  }
+}
+
+// --- Platforms, fake blocks, spikes -----------------------------------------
+
+TEST_F(GubbStage, RiseAndFallPlatformsStartOnlyFromRestUnderTheKid) {
+  struct Case {
+    const char* name;
+    bool rise;
+    double preset;  // a speed other code gave the platform
+    bool kidOnTop;
+    double yspeed, vspeed;  // after one step
+  } cases[] = {
+      {"rise, Kid on it", true, 0, true, -2, 0},
+      {"rise, no Kid on it", true, 0, false, 0, 0},
+      {"rise, already moving", true, -5, true, -5, 0},
+      {"fall, Kid on it", false, 0, true, 0, 2},
+      {"fall, no Kid on it", false, 0, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    start();
+    Instance* p = c.rise ? static_cast<Instance*>(instance_create<objPlatformRiseGubb>(320, 320))
+                         : static_cast<Instance*>(instance_create<objPlatformFallGubb>(320, 320));
+    if (c.rise) static_cast<objPlatform*>(p)->yspeed = c.preset;
+    objPlayer* k = kidAt(c.kidOnTop ? 336 : 100, 311);  // standing on it
+    k->vspeed = 0;
+    fx::step();
+    EXPECT_EQ(static_cast<objPlatform*>(p)->yspeed, c.yspeed) << c.name;
+    EXPECT_EQ(static_cast<double>(p->vspeed), c.vspeed) << c.name;
+  }
+}
+
+TEST_F(GubbStage, RisePlatformNeverStopsOnceStarted) {
+  start();
+  auto* p = instance_create<objPlatformRiseGubb>(320, 320);
+  p->yspeed = -2;
+  fx::step(30);
+  EXPECT_EQ(p->y, 320 - 60);
+}
+
+TEST_F(GubbStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
+  start();
+  auto* sand = instance_create<objSandFakeGubb>(320, 320);
+  auto* robot = instance_create<objRobotFakeGubb>(600, 320);
+  kidAt(336, 336);
+  fx::step();
+  EXPECT_TRUE(sand->destroyed());
+  EXPECT_FALSE(robot->destroyed());
+  EXPECT_EQ(started(sndBlockChange), 1);
+}
+
+TEST_F(GubbStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
+  start();
+  auto* early = instance_create<objSpikeUp>(0, 0);
+  instance_create<objGubbSpikes>(0, 0);
+  auto* late = instance_create<objSpikeLeft>(64, 0);
+  auto* mini = instance_create<objMiniUp>(128, 0);
+  EXPECT_EQ(early->sprite_index, sprGubbSpikeU);
+  EXPECT_NE(late->sprite_index, sprGubbSpikeL);
+  fx::step();
+  EXPECT_EQ(late->sprite_index, sprGubbSpikeL);
+  EXPECT_NE(mini->sprite_index, sprGubbSpikeU);
+}
+
+TEST_F(GubbStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
+  for (bool inCorner : {true, false}) {
+    start();
+    instance_create<objGubbSpikeSwitchCreator>(672, 0)->image_xscale = 4;
+    first<objGubbSpikeSwitchCreator>()->image_yscale = 4;
+    kidAt(inCorner ? 768 : 100, inCorner ? 64 : 500);
+    fx::step(3);
+    EXPECT_EQ(instance_number<objSpikeSwitch>(), inCorner ? 1 : 0);
+    EXPECT_FALSE(instance_exists<objGubbSpikeSwitchCreator>());
+    if (auto* s = first<objSpikeSwitch>()) {
+      EXPECT_EQ(s->x, 640);
+      EXPECT_EQ(s->y, 224);
+      EXPECT_EQ(s->depth, 2);
+    }
+  }
+}
+
+// --- Moon climb ---------------------------------------------------------------
+
+TEST_F(GubbStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
+  start({}, "rGubbMoonTest", 6080);
+  auto* lift = instance_create<objMovingPlatform>(352, 1000);
+  lift->vspeed = -1;
+  auto* cam = instance_create<objGubbShakeCamera>(0, 0);
+  auto* moon = instance_create<objMoonGubb>(0, 0);
+  fx::step(10);
+  EXPECT_NEAR(lift->y, 990, 1);  // 1 pixel a step
+  fx::step(630 - 1);
+  ASSERT_EQ(moon->t, 639);
+  fx::step();
+  EXPECT_NEAR(cam->shake_mag, 75 - 0.1, 1e-9);
+  fx::step();
+  EXPECT_NEAR(cam->shake_mag, 75 - 0.2, 1e-9);
+  fx::step(60);
+  EXPECT_EQ(lift->y, 224);
+  EXPECT_EQ(cam->shake_mag, 0);
+  // Put back once, the lift stays: no rising speed left to lift it again.
+  EXPECT_EQ(lift->yspeed, 0);
+  fx::step();
+  EXPECT_EQ(lift->y, 224);
+}
+
+// --- Hit rule -------------------------------------------------------------------
+
+TEST_F(GubbStage, CherryHitRule) {
+  struct Case {
+    const char* name;
+    bool boss;
+    double hp, counter, hurt, noDeath;
+    bool dies;
+    double hpAfter, counterAfter, hurtAfter;
+  } cases[] = {
+      {"armed, counter 0", true, 8, 0, 1, 0, false, 7, 50, 0},
+      {"counter running", true, 8, 10, 1, 0, false, 8, 10, 1},
+      {"spent", true, 8, 0, 0, 0, false, 8, 0, 0},
+      {"last hit point", true, 1, 0, 1, 0, true, 0, 50, 0},
+      {"debug no death", true, 8, 0, 1, 1, false, 8, 0, 1},
+      {"no boss, spent", false, 0, 0, 0, 0, true, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    start();
+    global.debugNoDeath = c.noDeath;
+    objGubbBoss* boss = nullptr;
+    if (c.boss) {
+      boss = instance_create<objGubbBoss>(400, 608);
+      boss->playerHP = c.hp;
+      boss->invulnerable = c.counter;
+    }
+    auto* cherry = instance_create<objGubbCherry3>(400, 300);
+    cherry->hurt = c.hurt;
+    objPlayer* kid = kidAt(400, 300);
+    cherry->col_objPlayer(*kid);
+    EXPECT_EQ(instance_exists<objPlayer>(), !c.dies) << c.name;
+    EXPECT_EQ(cherry->hurt, c.hurtAfter) << c.name;
+    if (boss) {
+      EXPECT_EQ(boss->playerHP, c.hpAfter) << c.name;
+      EXPECT_EQ(boss->invulnerable, c.counterAfter) << c.name;
+      EXPECT_EQ(cherry->image_alpha, c.hurtAfter == c.hurt ? 1 : 0.5) << c.name;
+      EXPECT_EQ(started(sndBossHit), c.hpAfter < c.hp ? 1 : 0) << c.name;
+    }
+  }
+}
+
+TEST_F(GubbStage, PathCherryKillsWhateverTheHitPoints) {
+  start();
+  instance_create<objGubbBoss>(400, 608);
+  auto* path = instance_create<objGubbCherryPath1>(0, 0);
+  kidAt(path->x, path->y);
+  fx::step();
+  EXPECT_FALSE(instance_exists<objPlayer>());
+}
+
+// --- Boss clock, display and end ------------------------------------------------
+
+TEST_F(GubbStage, BossClockRunsOnlyWhileTheKidLives) {
+  start();
+  global.debugNoDeath = 1;
+  auto* boss = instance_create<objGubbBoss>(400, 608);
+  objPlayer* kid = kidAt(40, 40);
+  fx::step();
+  EXPECT_EQ(boss->t, 1);
+  EXPECT_EQ(boss->bossHP, 5684);
+  kid->instance_destroy();
+  fx::step(5);
+  EXPECT_EQ(boss->t, 1);
+}
+
+TEST_F(GubbStage, InvulnerableKidIsShownHalfTransparent) {
+  start();
+  auto* boss = instance_create<objGubbBoss>(400, 608);
+  objPlayer* kid = kidAt(40, 40);
+  boss->invulnerable = 2;
+  fx::step();
+  EXPECT_EQ(kid->image_alpha, 0.5);
+  fx::step();
+  EXPECT_EQ(kid->image_alpha, 0.5);
+  fx::step();
+  EXPECT_EQ(kid->image_alpha, 1);
+  EXPECT_EQ(boss->invulnerable, 0);
+}
+
+TEST_F(GubbStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
+  struct Case {
+    const char* name;
+    double hp;
+    bool secretTaken;
+    bool item;
+    double warpY;
+  } cases[] = {
+      {"six hit points", 6, false, true, 1512},
+      {"five hit points", 5, false, false, 512},
+      {"secret already taken", 8, true, false, 512},
+  };
+  for (const Case& c : cases) {
+    start({}, "rGubbBoss1");
+    global.secretItem[3] = c.secretTaken ? 1 : 0;
+    auto* boss = instance_create<objGubbBoss>(400, 608);
+    kidAt(40, 40);
+    boss->t = 5599;
+    boss->bossHP = 86;
+    boss->playerHP = c.hp;
+    fx::step();
+    EXPECT_TRUE(boss->destroyed()) << c.name;
+    EXPECT_EQ(instance_exists<objVashmereSecretItem>(), c.item) << c.name;
+    auto* warp = first<objGubbWarp>();
+    ASSERT_NE(warp, nullptr) << c.name;
+    EXPECT_EQ(warp->x, 384) << c.name;
+    EXPECT_EQ(warp->y, c.warpY) << c.name;
+    EXPECT_EQ(warp->roomTo, rGubbEnd) << c.name;
+    EXPECT_TRUE(instance_exists<objGubbEndInfJump>()) << c.name;
+  }
+}
+
+TEST_F(GubbStage, EndObjectRefillsTheDoubleJump) {
+  start();
+  instance_create<objGubbEndInfJump>(0, 0);
+  objPlayer* kid = kidAt(40, 40);
+  kid->djump = 0;
+  fx::step();
+  EXPECT_EQ(kid->djump, 1);
+}
+
+// --- Timeline -----------------------------------------------------------------
+
+class GubbTimeline : public GubbStage {
+ protected:
+  // Runs the attack table from step a to step b, as the boss's step would.
+  void runAttacks(objGubbBoss& boss, int a, int b) {
+    for (int t = a; t <= b; ++t) {
+      boss.t = t;
+      gubbs::runAttackTimeline(boss);
+    }
+  }
+  objGubbBoss* fight() {
+    start();
+    auto* boss = instance_create<objGubbBoss>(400, 608);
+    kidAt(40, 40);
+    return boss;
+  }
+};
+
+TEST_F(GubbTimeline, CountsOfTheRainTheFountainAndTheBurst) {
+  struct Case {
+    const char* name;
+    int a, b;
+    int kind;
+    int count;
+  } cases[] = {
+      {"cherry rain at 197", 197, 197, objGubbCherry7::kIndex, 40},
+      {"fountain 1962 to 2079", 1962, 2079, objGubbCherry9::kIndex, 236},
+      {"burst 2425 to 2452", 2425, 2452, objGubbCherryNoKill2::kIndex, 84},
+      {"spiral 74 to 147", 74, 147, objGubbCherry5::kIndex, 146},
+      {"corner stream 1302 to 1494", 1302, 1494, objGubbCherry2::kIndex, 97},
+  };
+  for (const Case& c : cases) {
+    objGubbBoss* boss = fight();
+    runAttacks(*boss, c.a, c.b);
+    EXPECT_EQ(instance_number(c.kind), c.count) << c.name;
+  }
+}
+
+TEST_F(GubbTimeline, RainRowStandsFrom0To858) {
+  objGubbBoss* boss = fight();
+  runAttacks(*boss, 197, 197);
+  double lo = 1e9, hi = -1e9;
+  with<objGubbCherry7>([&](objGubbCherry7& c) {
+    lo = std::min(lo, c.x);
+    hi = std::max(hi, c.x);
+    EXPECT_EQ(static_cast<double>(c.vspeed), 12);
+    EXPECT_EQ(c.gravity, 0.25);
+    EXPECT_EQ(c.gravity_direction, 90);
+  });
+  EXPECT_EQ(lo, 0);
+  EXPECT_EQ(hi, 858);
+  EXPECT_EQ(boss->infjump, 1);
+  EXPECT_TRUE(instance_exists<objGubbCherryPath1>());
+}
+
+TEST_F(GubbTimeline, CornerAngleTurns69OnFiringStepsThenEveryStep) {
+  objGubbBoss* boss = fight();
+  boss->ang1 = 0;
+  runAttacks(*boss, 1302, 1494);
+  EXPECT_NEAR(boss->ang1, 97 * 69, 1e-9);
+  boss->ang1 = 0;
+  runAttacks(*boss, 1532, 1704);
+  EXPECT_NEAR(boss->ang1, 173 * 69, 1e-9);
+  EXPECT_EQ(instance_number<objGubbCherry3>(), 87);
+}
+
+TEST_F(GubbTimeline, InfiniteJumpSpans) {
+  objGubbBoss* boss = fight();
+  struct Case {
+    int t;
+    double infjump;
+  } cases[] = {{196, 0}, {197, 1}, {1299, 1}, {1300, 0}, {2632, 0}, {2633, 1}};
+  int done = 1;
+  for (const Case& c : cases) {
+    runAttacks(*boss, done, c.t);
+    done = c.t + 1;
+    EXPECT_EQ(boss->infjump, c.infjump) << c.t;
+  }
+}
+
+TEST_F(GubbTimeline, BackdropFadesToBlackByStep1093WithoutADeath) {
+  objGubbBoss* boss = fight();
+  auto* back = instance_create<objBossBackGubb>(0, -608);
+  EXPECT_EQ(back->y, 0);
+  for (int t = 1; t <= 1093; ++t) {
+    boss->t = t;
+    gubbs::runBackdropTimeline(*boss);
+  }
+  EXPECT_EQ(back->s, 0);
+  EXPECT_EQ(back->v, 0);
+  for (int t = 1094; t <= 1495; ++t) {
+    boss->t = t;
+    gubbs::runBackdropTimeline(*boss);
+  }
+  EXPECT_NEAR(back->v, 99.4897959178, 1e-6);
+  // Frozen inside the range (the Kid dead), the rise overshoots the limit once.
+  for (int i = 0; i < 5; ++i) gubbs::runBackdropTimeline(*boss);
+  EXPECT_NEAR(back->v, 100.510204081, 1e-6);
+}
+
+TEST_F(GubbTimeline, OrbitCherryLandsOppositeItsStart) {
+  start();
+  auto* o = instance_create<objGubbCherryOrbit1>(500, 304);
+  fx::step();
+  EXPECT_LT(o->x, 400);
+}
+
+}  // namespace
