@@ -5,8 +5,11 @@ cd "$(dirname "$0")"
 tools/deps.sh
 tools/build.sh
 BUILD="${QLMR_BUILD_DIR:-build}"
+# Release (-O3) finds warnings the default build does not: it must build too.
+QLMR_BUILD_DIR="$BUILD-release" tools/build.sh -DCMAKE_BUILD_TYPE=Release
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+grep -h "^kill-during-save:" "$BUILD/Testing/Temporary/LastTest.log" || true
 tools/qa/smoke.sh "$BUILD"
 # The same tests once more under the address and undefined-behaviour sanitizers.
 [ "${QLMR_SANITIZE:-1}" = 0 ] || tools/sanitize.sh

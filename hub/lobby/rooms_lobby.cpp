@@ -319,10 +319,9 @@ QLMR_ROOM(rLobbyFloor4) {
               kFurnitureDepth + 29);
   }
   for (double x : {352.0, 544.0, 736.0, 928.0, 1120.0, 1312.0}) doorFrame(r, x, F, L);
-  for (double x : {448.0, 640.0, 832.0, 1024.0, 1216.0}) {
-    picture(r, x - 20, F - 160, 40, 32, rgb(210, 170, 90), rgb(60, 80, 60));
-    pillar(r, x - 12, B + 16, F, rgb(140, 90, 70));
-  }
+  // The balcony's pillars, and pictures between them.
+  for (double x : {400.0, 592.0, 784.0, 976.0, 1080.0}) pillar(r, x, B + 16, F, rgb(140, 90, 70));
+  for (double x : {496.0, 688.0, 880.0, 1216.0, 1400.0}) picture(r, x - 20, F - 160, 40, 32, rgb(210, 170, 90), rgb(60, 80, 60));
   paint(r, 600, 140, 300, 120, rgb(70, 40, 30), kWallDepth - 20);
   window(r, 610, 150, 280, 100, rgb(210, 170, 90), rgb(40, 50, 90));
   lamp(r, 1430, F, rgb(210, 170, 90), rgb(255, 230, 160));
@@ -330,7 +329,7 @@ QLMR_ROOM(rLobbyFloor4) {
   npc(r, 448, F, "Librarian Vell", 2, {"Shh! ...Oh, it's you. Welcome.", "The balcony has the comfiest chairs."});
   npc(r, 832, F, "Quill", 4, {"I'm writing a book about the stages on this floor.", "Chapter one: ouch."}, -1);
   npc(r, 1216, F, "Dusty", 5, {"Some of these books haven't been opened in years.", "I'm keeping them company."});
-  npc(r, 1420, F, "Professor Plum", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
+  npc(r, 1420, F, "Professor Pell", 6, {"Jumping is simply falling, delayed.", "Write that down."}, -1);
   npc(r, 560, B, "Reader Ada", 7, {"You climbed all the way up here?", "Then you've earned a quiet moment."});
   npc(r, 980, B, "Tobias", 8, {"From up here you can see every door on the floor.", "Well, the tops of them."}, -1);
   placeHubDoors(r, rLobbyFloor4);
@@ -385,7 +384,7 @@ QLMR_ROOM(rLobbyFloor6) {
   // A telescope on the viewing gallery.
   paint(r, 880, B - 40, 8, 40, rgb(180, 180, 200), kFurnitureDepth);
   paint(r, 860, B - 56, 48, 12, rgb(200, 190, 140), kFurnitureDepth - 1);
-  for (double x : {260.0, 900.0}) lamp(r, x + 156, F, rgb(120, 120, 160), rgb(200, 220, 255));
+  for (double x : {576.0, 896.0}) lamp(r, x, F, rgb(120, 120, 160), rgb(200, 220, 255));
   basics(r, 128, 720, 232, F);
   npc(r, 416, F, "Stargazer Nova", 15, {"The stars up there never stop moving.", "Neither should you!"});
   npc(r, 736, F, "Orion", 16, {"These first doors hold the first stages of the contest.", "A fine place to begin."},

@@ -193,6 +193,21 @@ TEST_F(GfxRender, TilesAndBackgroundsDraw) {
   expect_near(at(img, 700, 470), Rgb{0, 0, 0}, 0, "not tiled downwards");
 }
 
+// Drawing into a small surface mid-frame (as outlined text does) must hand the
+// room's visible area back: tiles beyond the surface's size still draw after it.
+TEST_F(GfxRender, TilesAfterASurfaceTargetStillDraw) {
+  tile_add(bgGfxTest, 0, 0, 32, 32, 600, 400, 100);
+  double small = surface_create(64, 32);
+  gfx::Image img = frame([&] {
+    ASSERT_TRUE(surface_set_target(small));
+    draw_clear_alpha(0, 0);
+    surface_reset_target();
+    for (double d : gfx::tile_depths()) gfx::draw_tile_layer(d);
+  });
+  surface_free(small);
+  expect_near(at(img, 600 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile far from the surface's extent");
+}
+
 // The program itself writes its last frame when asked.
 TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";

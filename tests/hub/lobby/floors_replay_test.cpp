@@ -21,7 +21,7 @@ struct Walk {
   int steps;
 };
 
-class LobbyWalk : public ::testing::TestWithParam<Walk> {
+class LobbyDir : public ::testing::Test {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/qlmr_lobbywalk_XXXXXX";
@@ -31,6 +31,8 @@ class LobbyWalk : public ::testing::TestWithParam<Walk> {
   void TearDown() override { fs::remove_all(dir_); }
   std::string dir_;
 };
+
+class LobbyWalk : public LobbyDir, public ::testing::WithParamInterface<Walk> {};
 
 TEST_P(LobbyWalk, FromTheSpawnToTheFarWall) {
   const Walk& w = GetParam();
@@ -65,5 +67,48 @@ INSTANTIATE_TEST_SUITE_P(Lobby, LobbyWalk,
                                            Walk{"rLobbyFloor6", 39, 1120, 360}, Walk{"rLobbyGallery", 39, 1232, 400},
                                            Walk{"rStarFloor", 39, 1392, 420}),
                          [](const auto& i) { return std::string(i.param.room); });
+
+// The committed replay of floor 1, dumped at steps along the way.
+class LobbyFloor1Replay : public LobbyDir {
+ protected:
+  json at(int steps) {
+    std::string dump = dir_ + "/dump.json";
+    std::string cmd = std::string(QLMR_BIN) + " --headless --room rLobbyFloor1 --steps " + std::to_string(steps) +
+                      " --replay " + QLMR_SOURCE_DIR + "/tests/hub/lobby/floor1_talk.txt --dump " + dump +
+                      " --data-dir " + dir_ + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(dump);
+    return json::parse(in, nullptr, false);
+  }
+  static const json* first(const json& d, const char* obj) {
+    for (const auto& i : d["instances"])
+      if (i["object"] == obj) return &i;
+    return nullptr;
+  }
+  static double var(const json& d, const char* obj, const char* name) {
+    const json* i = first(d, obj);
+    if (!i) return -1e9;
+    return (*i)["vars"].contains(name) ? (*i)["vars"][name].get<double>() : (*i)[name].get<double>();
+  }
+};
+
+TEST_F(LobbyFloor1Replay, RunsAtFourJumpsWithAStretchAndTalksAtTheLettersPace) {
+  json a = at(20), b = at(21);
+  EXPECT_DOUBLE_EQ(var(b, "objMirvoLobbyPlayer", "x") - var(a, "objMirvoLobbyPlayer", "x"), 4);
+  json jump = at(80), after = at(81);
+  EXPECT_NEAR(var(jump, "objMirvoLobbyPlayer", "draw_squish_y"), 0.32, 1e-12);
+  EXPECT_NEAR(var(after, "objMirvoLobbyPlayer", "draw_squish_y"), 0.256, 1e-12);
+  EXPECT_LT(var(after, "objMirvoLobbyPlayer", "vspeed"), 0);
+  // Up beside the character opens the box; it opens for 20 steps and types from its 22nd.
+  json open = at(130);
+  ASSERT_TRUE(first(open, "objMirvoDialogBox"));
+  EXPECT_EQ(var(open, "objMirvoDialogBox", "timer"), 0);
+  json still = at(151), letter = at(152), second = at(154);
+  EXPECT_EQ((*first(still, "objMirvoDialogBox"))["vars"]["displayed_text"], "");
+  EXPECT_EQ((*first(letter, "objMirvoDialogBox"))["vars"]["displayed_text"], "C");
+  EXPECT_EQ((*first(second, "objMirvoDialogBox"))["vars"]["displayed_text"], "Ca");
+  EXPECT_EQ((*first(second, "objMirvoDialogBox"))["vars"]["npc_name"], "Frost");
+  EXPECT_EQ(var(second, "objMirvoLobbyPlayer", "frozen"), 1);
+}
 
 }  // namespace
