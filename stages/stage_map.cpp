@@ -38,7 +38,7 @@ void build(RoomDef& r, const std::vector<std::string>& rows, int tileset, const 
     for (size_t col = 0; col < line.size(); ++col)
       for (const Mark& m : marks)
         if (m.ch == line[col]) {
-          r.place_index(m.object, 32.0 * static_cast<double>(col) + m.dx, y + m.dy);
+          r.place_index(m.object, 32.0 * static_cast<double>(col) + m.dx, y + m.dy).code = m.code;
           break;
         }
     for (size_t col = 0; col < line.size();) {

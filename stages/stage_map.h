@@ -4,6 +4,7 @@
 // every wall cell gets a tile of the stage's sheet at the tile depth. Other
 // characters place the kinds of the legend, each at its offset in the cell
 // (a mini spike sits on the floor or hangs from the ceiling of its cell).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Mark {
   int object;
   double dx = 0, dy = 0;
   bool inWall = false;  // the cell is wall too (a spike that slides out of it)
+  std::function<void(engine::Instance&)> code = {};
 };
 
 // The marks every small stage uses: spikes ^ v < >, minis i (up) ! (down)
