@@ -14,7 +14,11 @@ TEST_F(StageEntry, TheDoorsHandOverToTheStagesFirstRoom) {
   ASSERT_TRUE(play("rLobbyFloor6"));
   // The door made the music fade when the Kid pressed up, and locked the keys.
   instance_create<objMirvoMusicFadeTransition>(0, 0)->bubble_transition = 0;
-  auto* hubKid = instance_create<objPlayer>(320, 416);
+  // The floor's own hub spawn made the Kid; he walked to the door.
+  objPlayer* hubKid = first<objPlayer>();
+  if (!hubKid) hubKid = instance_create<objPlayer>(320, 416);
+  hubKid->x = 320;
+  hubKid->y = 416;
   global.noPause = global.noRestart = 1;
   global.attemptDeath = 5;
   std::string why;
