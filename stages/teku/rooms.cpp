@@ -1,0 +1,221 @@
+// The volcano: a wide room crossed left to right over two lava fields and
+// past the hammer thrower on its swinging block, then a tall room climbed down
+// past lava pools to the way out low on the right, which ends the stage. Both
+// views follow the Kid. Lava is drawn by tiles and made deadly by invisible
+// killer blocks under them.
+#include <string>
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "frame/objects.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
+#include "gimmicks/field_gravity.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_muncher.h"
+#include "gimmicks/hazard_pastel.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "stages/stage_map.h"
+#include "stages/teku/enemies.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+
+using namespace engine;
+
+namespace {
+
+// Drawn before everything else: under the ground and lava tiles.
+constexpr double kDeep = 1200000000;
+
+void volcanoLook(RoomDef& r, double w, double h) {
+  r.width = w;
+  r.height = h;
+  r.speed = 50;
+  r.colour = 0x08103a;
+  r.backgrounds[0].visible = true;
+  r.backgrounds[0].index = bgTekuSky;
+  r.backgrounds[0].stretch = true;
+  r.views_enabled = true;
+  ViewDef& v = r.views[0];
+  v.visible = true;
+  v.object = objPlayer::kIndex;
+  v.hborder = 400;
+  v.vborder = 304;
+}
+
+// Lava tiles over the rectangle.
+void lavaTiles(RoomDef& r, double x, double y, int cols, int rows) {
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      TileDef t;
+      t.background = bgTekuLava;
+      t.x = x + 32.0 * i;
+      t.y = y + 32.0 * j;
+      t.depth = stagemap::kTileDepth;
+      r.tiles.push_back(t);
+    }
+}
+
+std::vector<stagemap::Mark> volcanoMarks() {
+  auto marks = stagemap::commonMarks();
+  marks.push_back({'L', objTekuInvisableKillerBlock::kIndex});
+  marks.push_back({'g', objSheepBlockG::kIndex});
+  marks.push_back({'G', objSheepSpikeG::kIndex});
+  marks.push_back({'W', objWater3::kIndex});
+  marks.push_back({'o', objBetterBlockDonutBlock::kIndex});
+  marks.push_back({'B', objBoosterBlock::kIndex});
+  marks.push_back({'c', objCherry::kIndex, 16, 16});
+  marks.push_back({'A', objVCoinA::kIndex});
+  marks.push_back({'a', objVCoinB::kIndex});
+  marks.push_back({'m', objMiniBlock::kIndex});
+  return marks;
+}
+
+// Lava cells of a map ('L') get their tiles; the killer blocks come with the marks.
+void lavaOfMap(RoomDef& r, const std::vector<std::string>& map) {
+  for (size_t row = 0; row < map.size(); ++row)
+    for (size_t col = 0; col < map[row].size(); ++col)
+      if (map[row][col] == 'L') lavaTiles(r, 32.0 * col, 32.0 * row, 1, 1);
+}
+
+template <class T>
+void deep(RoomDef& r, double x, double y, double depth = kDeep) {
+  r.place<T>(x, y, [depth](T& s) { s.depth = depth; });
+}
+
+}  // namespace
+
+QLMR_ROOM(rArea1) {
+  volcanoLook(r, 1785, 608);
+  const std::vector<std::string> map = {
+      //0         1         2         3         4         5
+      //01234567890123456789012345678901234567890123456789012345
+      "########################################################",  //  0
+      "#....!!!!vvvvv!vv!!!!!!!!!!!!!!!!!!!!!!!!!!!!!.........#",  //  1  spikes and minis hanging from the ceiling
+      "#......................................................#",  //  2
+      "#......................................................#",  //  3
+      "#......................................................#",  //  4
+      "#......................................................#",  //  5
+      "#......................................................#",  //  6
+      "#..............................................#########",  //  7  the ledge of the way on
+      "#......................................................#",  //  8
+      "#......................................................#",  //  9
+      "#.................##........................##.........#",  // 10
+      "#..........##..........................................#",  // 11
+      "#......................................................#",  // 12
+      "#......##.....##......##.................##............#",  // 13
+      "#......................................................#",  // 14
+      "#S.........................^^....^^..^^.............^^^#",  // 15  the save at the start
+      "#####.....................#############.............####",  // 16  two lava fields
+      "#####.....................##############################",  // 17
+      "#####.....................##############################",  // 18
+  };
+  stagemap::build(r, map, bgTekuTiles, volcanoMarks());
+  // Both lava fields: tiles over invisible killing areas.
+  lavaTiles(r, 160, 512, 21, 3);
+  Placement& low = r.place<objTekuInvisableKillerBlock>(160, 512);
+  low.xscale = 21;
+  low.yscale = 3;
+  lavaTiles(r, 1248, 512, 13, 1);
+  Placement& high = r.place<objTekuInvisableKillerBlock>(1248, 512);
+  high.xscale = 13;
+  r.place<objPlayMusic>(64, 160, [](objPlayMusic& p) { p.BGM = bgm; });
+  r.place<objPlayerStart>(64, 480);
+  r.place<objSaw>(641, 448);
+  // The thrower and a second block of its own kind beside the one it makes.
+  r.place<objBetterBlockHammerBrosBlock>(976, 416);
+  r.place<objBetterBlockHammerBroTekuBeku>(1008, 416);
+  r.place<objRoomChanger>(1536, 176, [](objRoomChanger& c) { c.roomTo = rArea2; });
+  r.place<objCamera>(0, 0);
+  r.place<objSmoothCamera>(64, 480);
+}
+
+QLMR_ROOM(rArea2) {
+  volcanoLook(r, 800, 1824);
+  const std::vector<std::string> map = {
+      //0123456789012345678901234
+      "###########..############",  //  0  in from the top
+      "#.......................#",  //  1
+      "#.......................#",  //  2
+      "#........#######........#",  //  3
+      "#.......................#",  //  4
+      "#...S..............x....#",  //  5
+      "#######...........####.##",  //  6
+      "#######LLLL...LLLL####.##",  //  7
+      "######################.##",  //  8
+      "#.......................#",  //  9
+      "#.........!....!........#",  // 10
+      "#..............S........#",  // 11
+      "#......^^.........^^.g..#",  // 12
+      "#..##########LLL#########",  // 13
+      "#..######################",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "#....W......!!..........#",  // 17
+      "#.......................#",  // 18
+      "#..x....................#",  // 19
+      "#...S.....A.a.........S.#",  // 20
+      "######LLL#####LLL####.###",  // 21
+      "#####################.###",  // 22
+      "#.......................#",  // 23
+      "#.......................#",  // 24
+      "#.....c.......m.........#",  // 25
+      "#..............m..m.....#",  // 26
+      "#...^^...m..m.......S...#",  // 27
+      "#..######LLL####LLL######",  // 28
+      "#..######################",  // 29
+      "#.......................#",  // 30
+      "#.......................#",  // 31
+      "#.......................#",  // 32
+      "#..........o............#",  // 33
+      "#..S.ii.........ii..B...#",  // 34
+      "#######LLL######LLL##.###",  // 35
+      "#####################.###",  // 36
+      "#.......................#",  // 37
+      "#.....!!........!!......#",  // 38
+      "#..............W........#",  // 39
+      "#.......................#",  // 40
+      "#...........^^......S...#",  // 41
+      "#..######LLLL###LLLL#####",  // 42
+      "#..######################",  // 43
+      "#........................",  // 44  out to the right, rows 44 to 48
+      "#........................",  // 45
+      "#...x...........G........",  // 46
+      "#.................g......",  // 47
+      "#..S.............^..i.i..",  // 48
+      "####LLL####LLL###########",  // 49
+      "#.......................#",  // 50
+      "#.......................#",  // 51
+      "#^^^^^^^^^^^^^^^^^^^^^^^#",  // 52
+      "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 53
+      "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 54
+      "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 55
+      "#########################",  // 56
+  };
+  stagemap::build(r, map, bgTekuTiles, volcanoMarks());
+  lavaOfMap(r, map);
+  r.place<objPlayMusic>(368, 32, [](objPlayMusic& p) { p.BGM = bgm2; });
+  r.place<objPlayerStart>(352, 0);
+  // Ten spikes under the tiles, only their tips showing.
+  deep<objSpikeRight>(r, 576, 176);
+  deep<objSpikeLeft>(r, 544, 176);
+  deep<objSpikeDown>(r, 160, 344, 12000000000.0);
+  deep<objSpikeLeft>(r, 672, 880);
+  deep<objSpikeLeft>(r, 672, 816);
+  for (auto [x, y] : {std::pair{384.0, 1496.0}, {448, 1496}, {608, 1464}}) deep<objSpikeDown>(r, x, y);
+  deep<objSpikeUp>(r, 352, 1640);
+  deep<objSpikeUp>(r, 480, 1640);
+  for (auto [x, y] : {std::pair{224.0, 1056.0}, {416, 1504}, {416, 1632}, {416, 1632}})
+    r.place<objBetterBlockExpandCtrl>(x, y, [](objBetterBlockExpandCtrl& c) { c.horizontal = 1; });
+  // Shot, it lets go of water that falls twice as fast as usual.
+  r.place<objPastelBlueDown>(704, 480, [](objPastelBlueDown& p) { p.waterSpeed = 4; });
+  // A swinging platform without a thrower.
+  r.place<objBetterBlockHammerBrosBlock>(320, 1280);
+  Placement& out = r.place<objOutsideRoomStageClear>(800, 1408);
+  out.yscale = 5;
+  r.place<objSmoothCamera>(352, 0);
+}

@@ -1,0 +1,42 @@
+// The dream world's boss room drawn for real: the boss over the exit, its
+// floor spike and the cherries of a hit falling.
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "stages/duud/boss.h"
+#include "stages/stage_shots.h"
+
+namespace {
+
+using namespace engine;
+
+class DreamShots : public stageshots::ShotTest {};
+
+TEST_F(DreamShots, BossWithItsSpikeAndCherries) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(fx::start(room50));
+  auto* boss = first<object248>();
+  ASSERT_NE(boss, nullptr);
+  fx::step(100);  // its spike stands
+  ASSERT_NE(first<objSpikeUp>(), nullptr);
+  if (objPlayer* k = first<objPlayer>()) k->instance_destroy();  // out of the way of the cherries
+  instance_create<objBullet>(boss->x, boss->y);
+  fx::step(3);
+  ASSERT_EQ(instance_number(object252::kIndex), 4);
+  auto img = shoot("dream_boss");
+  ASSERT_EQ(img.w, 800);
+  // The boss's own colour over the exit at the right.
+  auto bossColour = [](int r, int g, int b) { return std::abs(r - 0x7a) < 12 && std::abs(g - 0x40) < 12 && std::abs(b - 0xa0) < 12; };
+  EXPECT_GT(count(img, 670, 334, 800, 434, bossColour), 6000);
+  // The spike on the floor and the cherries: pale and red pixels in the field.
+  auto* s = first<objSpikeUp>();
+  auto pale = [](int r, int g, int b) { return r > 180 && g > 180 && b > 180; };
+  EXPECT_GT(count(img, int(s->x), 384, int(s->x) + 32, 416, pale), 50);
+  int red = 0;
+  with<object252>([&](object252& c) {
+    red += count(img, int(c.x) - 10, int(c.y) - 12, int(c.x) + 11, int(c.y) + 12,
+                 [](int r, int g, int b) { return r > 150 && g < 100 && b < 100; });
+  });
+  EXPECT_GT(red, 40);
+}
+
+}  // namespace

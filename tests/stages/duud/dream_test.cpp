@@ -1,0 +1,163 @@
+// The dream world's boss, its black blocks and its ending, in small rooms.
+#include <vector>
+
+#include "frame/globals.h"
+#include "gimmicks/hazards_fixture.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objStageClearUI.h"
+#include "stages/duud/boss.h"
+#include "stages/duud/ending.h"
+#include "stages/fenk/black_fade.h"
+
+namespace {
+
+using namespace engine;
+
+int voicesOf(int snd) {
+  int n = 0;
+  for (const auto& v : audio_voices())
+    if (v.sound == snd) ++n;
+  return n;
+}
+
+class Dream : public hz::Test {
+ protected:
+  void SetUp() override {
+    hz::Test::SetUp();
+    audio_reset();
+  }
+  object248* boss() { return first<object248>(); }
+  void startBoss() {
+    hz::start([](RoomDef& r) { r.place<object248>(700, 384); });
+  }
+  void shoot(int n) {
+    for (int i = 0; i < n; ++i) instance_create<objBullet>(boss()->x, boss()->y);
+  }
+};
+
+TEST_F(Dream, BossSpikeStandsEveryOther100StepsAndAlarm1ClearsEverySpike) {
+  startBoss();
+  EXPECT_EQ(boss()->hp, 20);
+  EXPECT_EQ(voicesOf(soundAgony), 1);
+  hz::make<objSpikeUp>(32, 32);  // someone else's spike
+  fx::step(99);
+  EXPECT_EQ(instance_number(objSpikeUp::kIndex), 1);
+  fx::step(1);
+  ASSERT_EQ(instance_number(objSpikeUp::kIndex), 2);
+  Instance* s = instance_find(objSpikeUp::kIndex, 1);
+  EXPECT_EQ(s->y, 384);
+  EXPECT_GE(s->x, 0);
+  EXPECT_LT(s->x, 768);
+  fx::step(99);
+  EXPECT_EQ(instance_number(objSpikeUp::kIndex), 2);
+  fx::step(1);
+  EXPECT_EQ(instance_number(objSpikeUp::kIndex), 0) << "all of them, not only the boss's";
+  fx::step(100);
+  EXPECT_EQ(instance_number(objSpikeUp::kIndex), 1);
+}
+
+TEST_F(Dream, EveryBulletMakesFourCherriesThenCostsAHit) {
+  startBoss();
+  struct Case {
+    int bullets, hp, cherries;
+  };
+  for (Case c : {Case{1, 19, 4}, Case{2, 17, 12}}) {  // two in one step count twice
+    shoot(c.bullets);
+    fx::step();
+    EXPECT_EQ(boss()->hp, c.hp);
+    EXPECT_EQ(instance_number(object252::kIndex), c.cherries);
+    EXPECT_EQ(instance_number(objBullet::kIndex), 0);
+  }
+  with<object252>([](object252& ch) {
+    EXPECT_EQ(ch.direction, 270);
+    EXPECT_GE(ch.speed, 0);
+    EXPECT_LT(ch.speed, 10);
+  });
+}
+
+TEST_F(Dream, TwentiethHitStillMakesItsCherriesThenSilencesTheRoom) {
+  startBoss();
+  global.currentMusic = audio_play_sound(trackOnsen, 1, true);
+  global.currentMusicID = trackOnsen;
+  for (int i = 0; i < 19; ++i) {
+    shoot(1);
+    fx::step();
+  }
+  ASSERT_NE(boss(), nullptr);
+  shoot(1);
+  fx::step();
+  EXPECT_EQ(boss(), nullptr);
+  EXPECT_EQ(instance_number(object252::kIndex), 80);
+  EXPECT_EQ(voicesOf(soundAgony), 0);
+  EXPECT_EQ(voicesOf(trackOnsen), 0);
+  EXPECT_EQ(voicesOf(sndDuudPleaseFix), 1);
+}
+
+TEST_F(Dream, LeavingTheBossRoomStopsItsAgonyWithoutTheDefeatSound) {
+  startBoss();
+  int other = fx::room("rDreamOther", [](RoomDef& r) { r.width = 800; });
+  room_goto(other);
+  fx::step();
+  EXPECT_EQ(voicesOf(soundAgony), 0);
+  EXPECT_EQ(voicesOf(sndDuudPleaseFix), 0);
+}
+
+TEST_F(Dream, BlackBlockChangerShadesEveryBlockAndNothingElse) {
+  hz::start([](RoomDef& r) {
+    r.place<objBlock>(0, 0);
+    r.place<objPlatform>(64, 0);
+    r.place<objSpikeUp>(128, 0);
+    r.place<objDuudBlackBlockChanger>(0, 0);
+  });
+  with<objBlock>([](objBlock& b) {
+    EXPECT_EQ(b.sprite_index, sprDuudBlackBlock);
+    EXPECT_DOUBLE_EQ(b.image_alpha, 0.11);
+    EXPECT_TRUE(b.visible);
+  });
+  EXPECT_DOUBLE_EQ(first<objSpikeUp>()->image_alpha, 1);
+}
+
+class DreamEnd : public Dream {
+ protected:
+  void startEnd() {
+    ASSERT_TRUE(fx::start(room73));
+    ASSERT_NE(first<objPlayer>(), nullptr);
+  }
+};
+
+TEST_F(DreamEnd, EndTriggerOpensTheClearScreen223StepsAfterTheTouchOnce) {
+  startEnd();
+  EXPECT_EQ(global.edgeDeath, 0);
+  auto* k = first<objPlayer>();
+  k->x = 64;
+  k->y = 650;
+  k->frozen = 1;
+  fx::step();
+  EXPECT_EQ(first<objPlayer>(), nullptr);
+  EXPECT_EQ(global.death, 0);
+  ASSERT_TRUE(instance_exists<objFenkBlackFade>());
+  fx::step(222);
+  EXPECT_FALSE(instance_exists<objStageClearUI>());
+  fx::step(1);
+  EXPECT_EQ(instance_number(objStageClearUI::kIndex), 1);
+  fx::step(20);
+  EXPECT_EQ(instance_number(objStageClearUI::kIndex), 1);
+}
+
+TEST_F(DreamEnd, RestartDuringTheFadeLeavesTheStageUncleared) {
+  startEnd();
+  auto* k = first<objPlayer>();
+  k->x = 64;
+  k->y = 650;
+  fx::step(50);
+  room_goto(room74);  // the restart's room change
+  fx::step();
+  EXPECT_EQ(global.edgeDeath, 1);
+  fx::step(300);
+  EXPECT_FALSE(instance_exists<objStageClearUI>());
+  EXPECT_FALSE(instance_exists<objFenkBlackFade>());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Stage rooms drawn for real (needs a display): a window, the next frame saved
+// as a PNG and loaded back, and pixel counts over parts of it.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/fixture.h"
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+#include "frame/globals.h"
+
+namespace stageshots {
+
+class ShotTest : public fx::EngineTest {
+ protected:
+  void SetUp() override {
+    fx::EngineTest::SetUp();
+    global = Globals{};
+    dir_ = std::filesystem::temp_directory_path() /
+           ("qlmr_stageshots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+    engine::gfx::reset();
+    if (!std::getenv("DISPLAY") || !engine::gfx::window_open(800, 608, true)) skip_ = true;
+  }
+  void TearDown() override {
+    if (!skip_) engine::gfx::window_close();
+    engine::gfx::reset();
+    std::filesystem::remove_all(dir_);
+    fx::EngineTest::TearDown();
+  }
+  // Saves the next frame as <name>.png (kept in $QLMR_KEEP_SHOTS when set) and loads it.
+  engine::gfx::Image shoot(const std::string& name) {
+    using namespace engine;
+    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
+    gfx::window_info().screenshot_done = false;
+    fx::step();
+    gfx::window_info().screenshot.clear();
+    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
+    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
+      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    gfx::Image img;
+    gfx::load_png((dir_ / (name + ".png")).string(), img);
+    return img;
+  }
+  // Pixels inside the box for which `keep(r, g, b)` holds.
+  template <class F>
+  static int count(const engine::gfx::Image& img, int x0, int y0, int x1, int y1, F keep) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < img.h; ++y)
+      for (int x = x0; x < x1 && x < img.w; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        if (keep(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255))) ++n;
+      }
+    return n;
+  }
+  bool skip_ = false;
+  std::filesystem::path dir_;
+};
+
+}  // namespace stageshots

@@ -1,0 +1,111 @@
+// The volcano's hammer thrower in a small room: its throws, its short
+// invulnerability, the stomp rule and its fall out of the room.
+#include <cmath>
+
+#include "frame/globals.h"
+#include "gimmicks/hazards_fixture.h"
+#include "player/objPlayer.h"
+#include "stages/teku/enemies.h"
+
+namespace {
+
+using namespace engine;
+
+class Volcano : public hz::Test {
+ protected:
+  objBetterBlockHammerBroTekuBeku* bro() { return first<objBetterBlockHammerBroTekuBeku>(); }
+  void start() {
+    hz::start([](RoomDef& r) { r.place<objBetterBlockHammerBroTekuBeku>(400, 416); });
+  }
+};
+
+TEST_F(Volcano, FirstHammerAtStep10ThenEvery30Alternating) {
+  start();
+  fx::step(9);
+  EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 0);
+  double bx = bro()->x, by = bro()->y;
+  fx::step(1);
+  ASSERT_EQ(instance_number(objBetterBlockHammer::kIndex), 1);
+  auto* h = first<objBetterBlockHammer>();
+  EXPECT_EQ(bro()->image_xscale, -1);
+  EXPECT_NEAR(h->xstart, bx + 25, 1e-9);
+  EXPECT_NEAR(h->ystart, by - 26, 1e-9);
+  // Thrown at 60 degrees, speed 5; one step of its gravity since.
+  EXPECT_NEAR(h->hspeed, 2.5, 1e-9);
+  EXPECT_NEAR(h->vspeed, -5 * std::sin(M_PI / 3) + 0.18, 1e-9);
+  EXPECT_NEAR(h->gravity, 0.18, 1e-9);
+  fx::step(29);
+  EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 1);
+  fx::step(1);
+  EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 2);
+  EXPECT_EQ(bro()->image_xscale, 1);
+}
+
+TEST_F(Volcano, HitsCountOnly11StepsApartAndTheFifthDefeats) {
+  start();
+  auto hit = [&] { instance_create<objBullet>(bro()->x, bro()->y - 20); };
+  hit();
+  fx::step();
+  EXPECT_EQ(bro()->hp, 4);
+  for (int i = 0; i < 10; ++i) {
+    hit();
+    fx::step();
+  }
+  EXPECT_EQ(bro()->hp, 4) << "bullets during the 11 steps are only destroyed";
+  EXPECT_EQ(instance_number(objBullet::kIndex), 0);
+  hit();
+  fx::step();
+  EXPECT_EQ(bro()->hp, 3);
+  for (int n = 0; n < 3; ++n) {
+    fx::step(11);
+    hit();
+    fx::step();
+  }
+  EXPECT_LE(bro()->hp, 0);
+  EXPECT_EQ(bro()->image_yscale, -1);
+}
+
+TEST_F(Volcano, StompCountsOnlyFromHighEnoughInNormalGravity) {
+  struct Case {
+    double above;  // the Kid's y this much above the enemy's feet
+    double grav;
+    bool defeats;
+  };
+  for (Case c : {Case{31, 1, true}, Case{25, 1, false}, Case{40, -1, false}}) {
+    start();
+    global.grav = c.grav;
+    fx::step(2);
+    auto* k = hz::make<objPlayer>(bro()->x, bro()->y - c.above);
+    k->frozen = 1;
+    k->vspeed = 0;
+    k->gravity = 0;
+    fx::step();
+    SCOPED_TRACE(c.above);
+    if (c.defeats) {
+      EXPECT_LE(bro()->hp, 0);
+      EXPECT_DOUBLE_EQ(k->vspeed, -6);
+      EXPECT_EQ(k->djump, 1);
+    } else {
+      EXPECT_EQ(first<objPlayer>(), nullptr) << "killed";
+    }
+  }
+}
+
+TEST_F(Volcano, DefeatedItFallsOutBelowTheFixedLine) {
+  start();
+  bro()->ev_user(0);
+  bro()->hp = 0;
+  int steps = 0;
+  while (bro() && steps < 400) {
+    fx::step();
+    ++steps;
+    if (bro()) {
+      EXPECT_LE(bro()->y, 608 + 20);
+    }
+  }
+  EXPECT_EQ(bro(), nullptr);
+  fx::step(100);
+  EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 0) << "no throws after the defeat";
+}
+
+}  // namespace
