@@ -26,3 +26,6 @@ void scrTallimorShake(double amount, double continuous) {
 QLMR_REGISTER(objTallimorDoNotDeactivate, d.visible = false;);
 QLMR_REGISTER(objTallimorDoNotDeactivateKiller, d.visible = true;);
 QLMR_REGISTER(objTallimorWall, d.sprite = sprTriggerMask; d.visible = false;);
+QLMR_REGISTER(objTallimorCactus, d.sprite = sprTallimorCactus; d.depth = 50;);
+QLMR_REGISTER(objTallimorUp, d.sprite = sprTallimorUp;);
+QLMR_REGISTER(objTallimorDown, d.sprite = sprTallimorDown;);

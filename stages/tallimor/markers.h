@@ -21,3 +21,14 @@ class objTallimorWall : public objTallimorDoNotDeactivate {
 void scrTallimorActivate();
 // Every shake of the stage: amplitude in pixels; `continuous` keeps it from dying away.
 void scrTallimorShake(double amount, double continuous);
+
+// Code-less killers of the course and the cactus room.
+class objTallimorCactus : public objPlayerKiller {
+  QLMR_OBJECT(objTallimorCactus, objPlayerKiller, 22003)
+};
+class objTallimorUp : public objPlayerKiller {
+  QLMR_OBJECT(objTallimorUp, objPlayerKiller, 22004)
+};
+class objTallimorDown : public objPlayerKiller {
+  QLMR_OBJECT(objTallimorDown, objPlayerKiller, 22005)
+};
