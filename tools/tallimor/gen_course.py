@@ -50,9 +50,9 @@ def pyramid(c0):
     for i, h in enumerate((1, 2, 3, 3, 2, 1)):
         for k in range(1, h + 1):
             if count('B') < 418 and g[r0 - k][c0 + i] == '.': g[r0 - k][c0 + i] = 'B'
-for c0 in (4, 38, 44, 68, 101, 113, 131, 144, 157, 166, 178, 194, 209, 216, 225, 231, 237):
+for c0 in (4, 38, 44, 68, 101, 113, 131, 144, 157, 166, 178, 194, 209, 216):
     if all(floor.get(c0 + i) == floor.get(c0) for i in range(6)): pyramid(c0)
-for c0 in range(0, 244, 3):
+for c0 in range(0, 216, 3):  # the miniboss arena beyond stays clear
     if count('B') >= 418: break
     if all(floor.get(c0 + i) == floor.get(c0) for i in range(6)) and all(g[floor[c0]-1][c0+i] == '.' for i in range(6)):
         pyramid(c0)

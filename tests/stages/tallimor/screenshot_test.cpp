@@ -6,6 +6,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "stages/tallimor/boss.h"
+#include "stages/tallimor/blocks.h"
 #include "stages/tallimor/camera.h"
 #include "tests/game_fixture.h"
 
@@ -70,6 +71,29 @@ TEST_F(TallimorShots, CourseStartsUnderTheSkyWithCloudsAndHills) {
   EXPECT_GT(count(img, 56, 112, 248, 0, 0, 800, 400, 12), 40000) << "the sky";
   EXPECT_GT(count(img, 255, 255, 255, 0, 0, 800, 300, 8), 500) << "a cloud";
   EXPECT_GT(count(img, 0x30, 0xa0, 0x40, 0, 300, 800, 608, 12), 2000) << "a hill";
+}
+
+TEST_F(TallimorShots, MinibossArenaWithItsWallsClosed) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(fx::start(room_get_index("rTallimorStage1")));
+  fx::step();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 7376;
+  kid->y = 1075;
+  kid->frozen = 1;
+  fx::step(3);  // the camera wakes the far end of the course first
+  ASSERT_EQ(instance_number<objTallimorShinyBlock2>(), 12);
+  kid->x = 7440;
+  fx::step(40);
+  auto img = shoot("tallimor_arena");
+  ASSERT_GT(img.w, 0);
+  double vx = view_xview[0], vy = view_yview[0];
+  // Both walls, three bricks high, in the shiny bricks' colour.
+  for (double wx : {7200.0, 7712.0}) {
+    int sx = static_cast<int>(wx - vx), sy = static_cast<int>(992 - vy);
+    EXPECT_GT(count(img, 0xd0, 0x80, 0x20, sx, sy, sx + 32, sy + 96, 24), 1500) << wx;
+  }
 }
 
 TEST_F(TallimorShots, BossRoomIsDarkButTheSplitWormStaysBright) {
