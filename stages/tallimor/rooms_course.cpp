@@ -14,6 +14,7 @@
 #include "stages/tallimor/miniboss.h"
 #include "stages/tallimor/pipes.h"
 #include "stages/tallimor/rooms_look.h"
+#include "stages/tallimor/spikewalls.h"
 #include "stages/tallimor/traps.h"
 
 using namespace engine;
@@ -154,7 +155,11 @@ QLMR_ROOM(rTallimorStage1) {
   r.place<objTriggerButton>(1696, 1056).xscale = -1;
   for (double fx : {2016.0, 2048.0, 2080.0})
     r.place<objTallimorBlockFakeTrigger>(fx, 1184, [](objTallimorBlockFakeTrigger& b) { b.image_speed = 0; });
+  r.place<objTallimorSpikeWall>(1760, 1056);
+  scaled<objTallimorSpikewallTrigger>(r, 1856, 928, 1, 8);
+  r.place<objTallimorSpikeWallDown>(2400, 256);
   trigger(r, 2496, 544, 1, 8, 1);
+  scaled<objTallimorSpikewallTrigger2>(r, 2528, 1120, 1, 2);
   trigger(r, 2699, 2, 0.69, 6.75, 2);
   scaled<objTallimorWall>(r, 2368, 224, 1, 18);
   scaled<objTallimorWall>(r, 2528, 224, 1, 18);
@@ -168,6 +173,7 @@ QLMR_ROOM(rTallimorStage1) {
   r.place<objTallimorPipe>(4224, 480);
   trigger(r, 4224, 160, 1, 10, 6);
   r.place<objTallimorThwomp>(4256, 576);
+  scaled<objTallimorSpikeWallTrigger3>(r, 4256, 640, 1, 6);
   scaled<objTallimorThwompTrigger>(r, 4384, 576, 1, 4);
   r.place<objTallimorTriggerBlock>(4192, 960, [](objTallimorTriggerBlock& b) { b.sprite_index = sprTallimorFakeBlock3; });
   for (double cx = 4224; cx <= 4448; cx += 32)
@@ -210,6 +216,8 @@ QLMR_ROOM(rTallimorStage1) {
   scaled<objTallimorMinibossTrigger>(r, 7360, 768, 1, 10);
   r.place<objTallimorSpring>(7456, 1056, [](objTallimorSpring& s) { s.bounce_speed = 12; });
   r.place<objPlatform>(7808, 512);
+  // Beyond the room's right edge: the Kid can never reach it.
+  scaled<objTallimorSpikeWallTrigger3>(r, 8096, 992, 1, 6);
   r.place<objTallimorPipeWarp>(7824, 448, [](objTallimorPipeWarp& w) { w.roomTo = room_get_index("rTallimorBoss"); });
   r.place<objTallimorPipeWarp>(7840, 1024, [](objTallimorPipeWarp& w) { w.roomTo = room_get_index("rTallimorCactus"); });
 

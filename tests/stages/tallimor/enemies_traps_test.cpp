@@ -8,6 +8,7 @@
 #include "stages/tallimor/camera.h"
 #include "stages/tallimor/goombas.h"
 #include "stages/tallimor/pipes.h"
+#include "stages/tallimor/spikewalls.h"
 #include "stages/tallimor/traps.h"
 #include "tallimor_fixture.h"
 
@@ -192,6 +193,43 @@ TEST_F(TallimorTraps, PipeWarpSinksTheKidFiftyPixelsThenChangesRoom) {
   EXPECT_NE(room, target);
   fx::step(2);
   EXPECT_EQ(room, target);
+}
+
+// With or without a Kid in that step, the chase ends 608 pixels on and the wall rises.
+TEST_F(TallimorTraps, ChasingWallStopsAfter608EvenWithoutTheKid) {
+  for (bool kid : {true, false}) {
+    tl::start();
+    auto* w = tl::make<objTallimorSpikeWall>(1760, 1056);
+    if (kid) tl::make<objPlayer>(3000, 1100)->frozen = 1;
+    w->flag = 1;
+    fx::step(304);
+    EXPECT_DOUBLE_EQ(w->x, 1760 + 608) << kid;
+    EXPECT_DOUBLE_EQ(w->flag, 2) << kid;
+    fx::step(18 + 80 + 20);
+    EXPECT_DOUBLE_EQ(w->x, 1760 + 608) << kid;
+    EXPECT_DOUBLE_EQ(w->flag, 4) << kid;
+    EXPECT_DOUBLE_EQ(w->y, 1056 - 160) << kid;
+  }
+}
+
+TEST_F(TallimorTraps, RushingWallSlidesInThenFliesOffOnSwitchFour) {
+  tl::start();
+  auto* trig = tl::make<objTallimorSpikeWallTrigger3>(4256, 640);
+  trig->image_yscale = 6;
+  tl::make<objPlayer>(4270, 700)->frozen = 1;
+  fx::step();
+  auto* w = first<objTallimorSpikeWall2>();
+  ASSERT_NE(w, nullptr);
+  fx::step(14);
+  EXPECT_DOUBLE_EQ(w->x, 4224);
+  auto* spike = find_instance(w->a);
+  ASSERT_NE(spike, nullptr);
+  EXPECT_DOUBLE_EQ(spike->x, 4192);
+  global.trigger[4] = 1;
+  fx::step();
+  EXPECT_FALSE(spike->active());
+  EXPECT_DOUBLE_EQ(w->speed, 32);
+  EXPECT_DOUBLE_EQ(w->direction, 330);
 }
 
 TEST_F(TallimorBlocks, TrickBlocksTable) {
