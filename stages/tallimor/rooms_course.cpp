@@ -8,6 +8,7 @@
 #include "gimmicks/slopes.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
+#include "stages/tallimor/apples.h"
 #include "stages/tallimor/blocks.h"
 #include "stages/tallimor/camera.h"
 #include "stages/tallimor/goombas.h"
@@ -160,13 +161,16 @@ QLMR_ROOM(rTallimorStage1) {
   r.place<objTallimorSpikeWallDown>(2400, 256);
   trigger(r, 2496, 544, 1, 8, 1);
   scaled<objTallimorSpikewallTrigger2>(r, 2528, 1120, 1, 2);
+  r.place<objTallimorGrowApple>(2708, 219);
   trigger(r, 2699, 2, 0.69, 6.75, 2);
+  scaled<objTallimorAppleGauntlet>(r, 2912, 0, 1, 10);
   scaled<objTallimorWall>(r, 2368, 224, 1, 18);
   scaled<objTallimorWall>(r, 2528, 224, 1, 18);
 
   // 2928 - 4032: the slopes down.
   r.place<objSlopeDownLeft>(3008, 896);
   r.place<objSlopeDownLeft>(3040, 928);
+  scaled<objTallimorInfiniteRun>(r, 3552, 672, 1, 13);
 
   // 4032 - 4960: exploding goomba, the rising pipe, the thwomp, the fake wall and its button.
   scaled<objTallimorExplodingGoomba2>(r, 4143, 1188, 4.5, 1.5);
