@@ -170,6 +170,7 @@ QLMR_ROOM(rTallimorStage1) {
   // 2928 - 4032: the slopes down.
   r.place<objSlopeDownLeft>(3008, 896);
   r.place<objSlopeDownLeft>(3040, 928);
+  r.place<objTallimorBlockInvis>(3136, 800);  // over the pit, where a jump bumps into it
   scaled<objTallimorInfiniteRun>(r, 3552, 672, 1, 13);
 
   // 4032 - 4960: exploding goomba, the rising pipe, the thwomp, the fake wall and its button.
@@ -219,6 +220,7 @@ QLMR_ROOM(rTallimorStage1) {
   scaled<objTallimorCameraToggler>(r, 7264, 992, 1, 3, [](objTallimorCameraToggler& t) { t.toggle = 0; });
   scaled<objTallimorMinibossTrigger>(r, 7360, 768, 1, 10);
   r.place<objTallimorSpring>(7456, 1056, [](objTallimorSpring& s) { s.bounce_speed = 12; });
+  for (auto [px, py] : {std::pair{7552.0, 800.0}, {7648.0, 704.0}, {7712.0, 608.0}}) r.place<objPlatform>(px, py);
   r.place<objPlatform>(7808, 512);
   // Beyond the room's right edge: the Kid can never reach it.
   scaled<objTallimorSpikeWallTrigger3>(r, 8096, 992, 1, 6);
