@@ -126,7 +126,7 @@ TEST_F(TallimorEnemies, MushroomSetsTheTowerOnTheKidAndItSmashesShinyBlocks) {
   fx::step();
   EXPECT_DOUBLE_EQ(t->chase, 1);
   EXPECT_DOUBLE_EQ(t->image_xscale, 5);
-  tl::make<objTallimorShinyBlock>(t->bbox_right() + 2, t->y);
+  tl::make<objTallimorShinyBlock>(t->bbox_right() + 2, 100);  // in view, beside its body
   EXPECT_EQ(instance_number<objBlock>(), 1);
   fx::step(3);
   EXPECT_EQ(instance_number<objTallimorShinyBlock>(), 0);
