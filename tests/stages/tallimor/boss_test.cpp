@@ -6,6 +6,8 @@
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "stageflow/objSave.h"
+#include "stageflow/objStageClearUI.h"
+#include "gimmicks/objBetterBlock.h"
 #include "stages/tallimor/boss.h"
 #include "stages/tallimor/light.h"
 #include "stages/tallimor/pipes.h"
@@ -119,6 +121,33 @@ TEST_F(TallimorWorm, NoHeadLeftRaisesThePipeTwoAStepOnlyForAFreeKid) {
   EXPECT_DOUBLE_EQ(find_instance(pipe->a)->y, 492);
   fx::step(100);
   EXPECT_DOUBLE_EQ(pipe->y, 416);
+}
+
+// In the boss room the risen pipe sinks the Kid 100 pixels and opens the stage-clear screen.
+TEST_F(TallimorWorm, BossRoomPipeEndsTheStage) {
+  global = Globals{};
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rTallimorBoss")));
+  fx::step();
+  auto* pipe = first<objTallimorPipeWarp>();
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_DOUBLE_EQ(pipe->y, 512);  // hidden in the floor until the fight is won
+  pipe->y = 416;
+  find_instance(pipe->a)->y = 416;
+  instance_create<objBetterBlockCtrl>(0, 0);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 400;
+  kid->y = 407;
+  fx::step(3);
+  keyboard_key_press(global.downButton[0]);
+  fx::step();
+  keyboard_key_release(global.downButton[0]);
+  ASSERT_DOUBLE_EQ(pipe->active, 1);
+  fx::step(98);
+  EXPECT_EQ(instance_number<objStageClearUI>(), 0);
+  fx::step(2);
+  EXPECT_EQ(instance_number<objStageClearUI>(), 1);
 }
 
 TEST_F(TallimorWorm, LostLightSurfaceIsMadeAgain) {
