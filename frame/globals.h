@@ -12,6 +12,7 @@
 #include "stages/globals_stages.h"
 #include "star/globals_star.h"
 #include "final/globals_final.h"
+#include "stages/tallimor/globals_tallimor.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -23,11 +24,13 @@ struct Globals : GlobalsFrame,
                  GlobalsCosmetics,
                  GlobalsStages,
                  GlobalsStar,
-                 GlobalsFinal {
+                 GlobalsFinal,
+                 GlobalsTallimor {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsTallimor::dump(s);
     GlobalsFinal::dump(s);
     GlobalsStar::dump(s);
     GlobalsStages::dump(s);

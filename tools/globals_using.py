@@ -8,7 +8,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsGimmicks", "gimmicks/globals_gimmicks.h"), ("GlobalsStageflow", "stageflow/globals_stageflow.h"),
          ("GlobalsMenus", "hub/menus/globals_menus.h"), ("GlobalsLobby", "hub/lobby/globals_lobby.h"),
          ("GlobalsDoors", "hub/doors/globals_doors.h"), ("GlobalsCosmetics", "hub/cosmetics/globals_cosmetics.h"), ("GlobalsStages", "stages/globals_stages.h"),
-         ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h")]
+         ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h"),
+         ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''

@@ -160,7 +160,7 @@ TEST_F(Audio, BadArgumentsChangeNothing) {
   EXPECT_EQ(audio_play_sound(99999, 0, false), -1);
   EXPECT_EQ(audio_play_sound(-1, 0, false), -1);
   double m = audio_play_sound(kSong, 1, true);
-  for (double bad : {-1.0, -4.0, 99.0, 123456.0, 0.0 / 0.0}) {
+  for (double bad : {-1.0, -4.0, 99999.0, 123456.0, 0.0 / 0.0}) {
     audio_stop_sound(bad);
     audio_pause_sound(bad);
     audio_sound_gain(bad, 0, 0);
