@@ -9,6 +9,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/jesk/block.h"
+#include "stages/jesk/cherries.h"
 #include "stages/jesk/flippers.h"
 #include "stages/jesk/switch.h"
 #include "stages/jesk/waters.h"
@@ -28,6 +29,7 @@ objCherry* greyCherry(double x, double y, double dir, double spd, double v) {
   c->image_blend = make_colour_hsv(0, 0, v);
   c->direction = dir;
   c->speed = spd;
+  jesk::comeInFirst(*c);
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include "gimmicks/hazard_spikes.h"
 #include "stageflow/objItems.h"
 #include "stages/jesk/block.h"
+#include "stages/jesk/cherries.h"
 #include "stages/jesk/flippers.h"
 
 using namespace engine;
@@ -92,6 +93,7 @@ void objJeskSecretBossControllerThingImSorryDulva::colourCherries() {
 
 void objJeskSecretBossControllerThingImSorryDulva::spawn(Instance& c) {
   c.sprite_index = sprCherryWhite;
+  jesk::comeInFirst(c);
   double& h = hue[c.id];
   h = random(255);
   c.image_blend = grey(h);
