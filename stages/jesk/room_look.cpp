@@ -37,6 +37,7 @@ namespace {
 int runKind(char c) {
   switch (c) {
     case '#':
+    case '=':
     case 'H': return objJeskBlock::kIndex;
     case 'B': return objBlock::kIndex;
     case 'C': return objJeskCatharsisWater::kIndex;
@@ -68,7 +69,8 @@ void map(RoomDef& r, const std::vector<std::string>& rows, double ox, double oy)
     }
   }
   r.grid(rows,
-         {{'^', objSpikeUp::kIndex},
+         {{'o', objJeskBlock::kIndex},
+          {'^', objSpikeUp::kIndex},
           {'v', objSpikeDown::kIndex},
           {'<', objSpikeLeft::kIndex},
           {'>', objSpikeRight::kIndex},
