@@ -38,7 +38,8 @@ int runKind(char c) {
   switch (c) {
     case '#':
     case '=':
-    case 'H': return objJeskBlock::kIndex;
+    case 'H':
+    case 'I': return objJeskBlock::kIndex;
     case 'B': return objBlock::kIndex;
     case 'C': return objJeskCatharsisWater::kIndex;
     case 'R': return objJeskReverseCatharsis::kIndex;
@@ -55,10 +56,10 @@ void map(RoomDef& r, const std::vector<std::string>& rows, double ox, double oy)
       char c = rows[row][col];
       int kind = runKind(c);
       if (kind < 0) continue;
-      if (c == 'H') {
-        if (row > 0 && at(row - 1, col) == 'H') continue;  // already part of a column above
+      if (c == 'H' || c == 'I') {
+        if (row > 0 && at(row - 1, col) == c) continue;  // already part of a column above
         size_t n = 1;
-        while (at(row + n, col) == 'H') ++n;
+        while (at(row + n, col) == c) ++n;
         r.place_index(kind, ox + 32.0 * col, oy + 32.0 * row).yscale = static_cast<double>(n);
       } else {
         if (col > 0 && at(row, col - 1) == c) continue;
