@@ -5,9 +5,13 @@ cd "$(dirname "$0")"
 tools/deps.sh
 tools/build.sh
 BUILD="${QLMR_BUILD_DIR:-build}"
+# Release (-O3) finds warnings the default build does not: it must build too.
+QLMR_BUILD_DIR="$BUILD-release" tools/build.sh -DCMAKE_BUILD_TYPE=Release
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
-tools/qa/smoke.sh "$BUILD"
-# The same tests once more under the address and undefined-behaviour sanitizers.
+grep -h "^kill-during-save:" "$BUILD/Testing/Temporary/LastTest.log" || true
+[ "${QLMR_SANITIZE:-1}" != 0 ] || tools/qa/smoke.sh "$BUILD"
+# The same tests once more under the address, leak and undefined-behaviour sanitizers,
+# then the smoke and soak runs on that build.
 [ "${QLMR_SANITIZE:-1}" = 0 ] || tools/sanitize.sh
 if [ -x tools/fuzz/run.sh ]; then tools/fuzz/run.sh; fi

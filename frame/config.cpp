@@ -123,14 +123,21 @@ void scrSetRoomCaption() {
 
 void scrDrawButtonInfo(bool options) {
   bool pad = truth(global.controllerMode);
-  auto name = [pad](const Binding& b) { return pad ? scrGetControllerBind(b[1]) : scrGetKeybind(b[0]); };
+  // "[" + name + "] Back", built by appending: GCC 12 at -O3 warns wrongly
+  // (-Wrestrict) about the insert that "text" + std::string inlines to.
+  auto label = [pad](const Binding& b, const char* what) {
+    std::string s = "[";
+    s += pad ? scrGetControllerBind(b[1]) : scrGetKeybind(b[0]);
+    s += what;
+    return s;
+  };
   draw_set_font(fDefault12);
   draw_set_halign(fa_left);
-  draw_text(34, 556, "[" + name(global.menuBackButton) + "] Back");
+  draw_text(34, 556, label(global.menuBackButton, "] Back"));
   draw_set_halign(fa_right);
-  draw_text(766, 556, "[" + name(global.menuAcceptButton) + "] Accept");
+  draw_text(766, 556, label(global.menuAcceptButton, "] Accept"));
   if (options) {
     draw_set_halign(fa_center);
-    draw_text(400, 556, "[" + name(global.menuOptionsButton) + "] Options");
+    draw_text(400, 556, label(global.menuOptionsButton, "] Options"));
   }
 }

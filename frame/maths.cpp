@@ -200,7 +200,10 @@ double scrInverseLerp(double a, double b, double v) { return inverse_lerp(a, b, 
 
 std::string formatTime(double seconds) {
   // Callers count up from 0; a negative time keeps its digits behind a sign.
-  if (seconds < 0) return "-" + formatTime(-seconds);
+  if (seconds < 0) {
+    std::string text = "-";  // appended: "-" + a string trips a wrong -Wrestrict of GCC 12 at -O3
+    return text += formatTime(-seconds);
+  }
   double t = seconds;
   std::string text = whole(static_cast<double>(idiv(t, 3600))) + ":";
   t = std::fmod(t, 3600);

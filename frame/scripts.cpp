@@ -62,7 +62,10 @@ std::string scrGetKeybind(double key) {
   if (!(std::fabs(key) < 1e9)) return chr(key);
   int k = static_cast<int>(key);
   if (k >= 96 && k <= 105) return std::to_string(k - 96);
-  if (k >= 112 && k <= 123) return "F" + std::to_string(k - 111);
+  if (k >= 112 && k <= 123) {
+    std::string f = "F";  // appended: "F" + a string trips a wrong -Wrestrict of GCC 12 at -O3
+    return f += std::to_string(k - 111);
+  }
   switch (k) {
     case 8: return "Backspace";
     case 9: return "Tab";

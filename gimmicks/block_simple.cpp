@@ -133,7 +133,10 @@ void objPushBlock::ev_step() {
     }
     if (!place_meeting(*this, x, y + sign(grav), objBlock::kIndex)) break;
   }
-  if (place_meeting(*this, x, y + v, objBlock::kIndex)) {
+  // Collisions place a mask at the nearest pixel, so a fall of under half a pixel
+  // never reaches the ground it rests on: ground one pixel ahead stops it too, or
+  // a resting block would creep into the ground by a fifth of a pixel a step.
+  if (place_meeting(*this, x, y + v, objBlock::kIndex) || (v != 0 && place_meeting(*this, x, y + sign(v), objBlock::kIndex))) {
     const int vn = static_cast<int>(std::trunc(std::fabs(v)));
     for (int i = 0; i < vn; ++i) {
       y += sign(v);

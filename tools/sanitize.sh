@@ -1,14 +1,30 @@
 #!/bin/sh
-# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs them (GL tests under Xvfb). Leaks at exit are not faults here.
+# Builds the game and the tests with AddressSanitizer (LeakSanitizer included) and
+# UndefinedBehaviorSanitizer in build-asan/, then runs on that build: the tests (GL
+# tests under Xvfb), the smoke run and the soak run. Any sanitizer report fails the
+# run: nothing recovers, UBSan halts at its first report.
+# QLMR_JOBS caps the parallel jobs (default: every core).
 set -e
 cd "$(dirname "$0")/.."
 BUILD="${QLMR_ASAN_BUILD_DIR:-build-asan}"
-if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLMR_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-fi
-cmake --build "$BUILD" --parallel "$(nproc)"
-export ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
+JOBS="${QLMR_JOBS:-$(nproc)}"
+# GCC's "undefined" set leaves out float-cast-overflow, which the huge-number tests feed in.
+SAN="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
+# Configured every time, so a build folder made with older flags gets these.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLMR_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$SAN -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SAN" >/dev/null
+cmake --build "$BUILD" --parallel "$JOBS"
+QA="$(pwd)/tools/qa"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$QA/lsan.supp:print_suppressions=0"
+export LIBGL_ALWAYS_SOFTWARE=1
+# First, that these flags and options make each kind of fault fail a run.
+"$QA/sanitizer_check.sh" "$SAN"
+# The test binaries run without the leak check: LeakSanitizer's thread walk at exit
+# crashes now and then on the software GL driver's threads, and a test binary's leaks
+# at exit are its fixtures'. The game's own runs below check leaks.
+ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+"$QA/smoke.sh" "$BUILD"
+"$QA/soak.sh" "$BUILD"

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string screenshot;   // --screenshot FILE
   std::string data_dir;     // --data-dir DIR
   int slot = 1;             // --slot N
+  int stage = -1;           // --stage N (a row of the stage table)
 };
 
 int app_main(int argc, char** argv);
@@ -30,6 +31,17 @@ int run_headless(const AppOptions& opt);
 // Shared start-up of both modes: data folder, assets, --room check, world start.
 // 0 on success, else the exit code (2 for bad input), after printing why.
 int app_start_world(const AppOptions& opt, bool headless);
+// The game's stage entry, for --stage N: the room the game starts in (the
+// stage's hub floor) and the entry made once that room has started, which
+// says why when the stage cannot be entered.
+struct StageEntryHooks {
+  int (*hub_room)(int stage) = nullptr;
+  bool (*enter)(int stage, std::string& why) = nullptr;
+};
+void set_stage_entry_hooks(const StageEntryHooks& hooks);
+// Called before every step of a --stage run (and once after the last): makes
+// the entry when its time has come. 0, or the exit code after printing why.
+int stage_entry_poll();
 // Room names close to `name` (for the unknown-room message).
 std::vector<std::string> room_near_names(const std::string& name, size_t max);
 // Writes the state dump as JSON.

@@ -1,5 +1,6 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
 //   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
+//   [--stage N]
 #include <cstdio>
 #include <string>
 
@@ -10,7 +11,8 @@ namespace engine {
 namespace {
 const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
-    "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n";
+    "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
+    "             [--stage N]\n";
 
 bool to_ll(const std::string& s, long long& v) {
   try {
@@ -71,6 +73,13 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
         return false;
       }
       out.slot = static_cast<int>(n);
+    } else if (a == "--stage") {
+      if (!value(v)) return false;
+      if (!to_ll(v, n) || n < 0 || n > 41) {
+        err = "--stage needs a stage number from 0 to 41, not '" + v + "'";
+        return false;
+      }
+      out.stage = static_cast<int>(n);
     } else if (a == "--help" || a == "-h") {
       err = "";
       return false;
@@ -78,6 +87,10 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
       err = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (out.stage >= 0 && !out.room.empty()) {
+    err = "--stage and --room cannot be used together";
+    return false;
   }
   return true;
 }

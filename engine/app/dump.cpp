@@ -6,6 +6,7 @@
 #include "engine/app/app.h"
 #include "engine/core/internal.h"
 #include "engine/core/value.h"
+#include "engine/gfx/draw.h"
 
 namespace engine {
 
@@ -47,6 +48,34 @@ std::string dump_json() {
   ojson root;
   root["room"] = room_get_name(room);
   root["step"] = world().step_count();
+  root["room_width"] = num(room_width);
+  root["room_height"] = num(room_height);
+  root["room_speed"] = num(room_speed);
+  root["view_enabled"] = view_enabled;
+  // The views in use: with views enabled, those visible.
+  ojson views = ojson::array();
+  for (int v = 0; view_enabled && v < 8; ++v) {
+    if (!view_visible[v]) continue;
+    ojson o;
+    o["view"] = v;
+    o["view_visible"] = true;
+    o["view_xview"] = num(view_xview[v]);
+    o["view_yview"] = num(view_yview[v]);
+    o["view_wview"] = num(view_wview[v]);
+    o["view_hview"] = num(view_hview[v]);
+    o["view_object"] = num(view_object[v]);
+    // The kind followed: the object itself, or the object of the instance followed.
+    double f = view_object[v];
+    std::string followed;
+    if (f >= 100000) {
+      if (Instance* t = find_instance(f)) followed = object_get_name(t->object_index);
+    } else if (f >= 0) {
+      followed = object_get_name(static_cast<int>(f));
+    }
+    o["view_object_name"] = followed;
+    views.push_back(o);
+  }
+  root["views"] = views;
   ojson g = ojson::object();
   JsonSink gs(g);
   globals_dump(gs);

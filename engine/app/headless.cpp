@@ -11,6 +11,8 @@
 
 namespace engine {
 
+int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
+
 namespace {
 size_t edit_distance(const std::string& a, const std::string& b) {
   std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
@@ -52,6 +54,7 @@ std::vector<std::string> room_near_names(const std::string& name, size_t max) {
 
 int app_start_world(const AppOptions& opt, bool headless) {
   if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
+  remove_stale_temporaries();
   std::string err;
   if (!assets_load(&err)) {
     std::fprintf(stderr, "qlmr2: assets: %s\n", err.c_str());
@@ -74,6 +77,7 @@ int app_start_world(const AppOptions& opt, bool headless) {
   w.start_room = opt.room;
   w.slot = opt.slot;
   if (opt.seed_given) w.deterministic = true;
+  if (int rc = stage_entry_prepare(opt, w)) return rc;
   if (!world().start(w)) {
     std::fprintf(stderr, "qlmr2: %s\n", world().error().c_str());
     return 1;
@@ -92,9 +96,11 @@ int run_headless(const AppOptions& opt) {
   World& w = world();
   size_t next = 0;
   while (!w.ended() && (opt.steps < 0 || static_cast<long long>(w.step_count()) < opt.steps)) {
+    if (int rc = stage_entry_poll()) return rc;
     replay_apply(replay, next, static_cast<long long>(w.step_count()) + 1);
     w.step();
   }
+  if (int rc = stage_entry_poll()) return rc;
   if (!opt.dump.empty() && !write_dump(opt.dump)) {
     std::fprintf(stderr, "qlmr2: cannot write the dump to %s\n", opt.dump.c_str());
     return 2;

@@ -271,6 +271,11 @@ int run_windowed(const AppOptions& opt) {
       game_end();
       break;
     }
+    if (int rc = stage_entry_poll()) {
+      window_close();
+      SDL_Quit();
+      return rc;
+    }
     long long step_no = static_cast<long long>(w.step_count()) + 1;
     if (!opt.screenshot.empty() && opt.steps >= 0 && step_no >= opt.steps) g_win.screenshot = opt.screenshot;
     replay_apply(replay, next_event, step_no);

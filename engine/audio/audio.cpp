@@ -110,8 +110,10 @@ Track* track(State& s, int sound) {
       double real_len = file_length(t.file);
       if (real_len > 0)
         t.length = real_len;
-      else
-        t.file.clear();  // unreadable: the generated sound stands in
+      else {
+        show_debug_message("audio: " + t.file + " (" + a->name + ") cannot be decoded; its generated sound stands in");
+        t.file.clear();
+      }
     }
     t.loop_start = std::clamp(a->loop_start, 0.0, t.length);
     t.loop_end = a->loop_end > t.loop_start && a->loop_end <= t.length ? a->loop_end : t.length;

@@ -421,11 +421,13 @@ struct ObjectRegistrar {
 }  // namespace engine
 
 // In a class body: QLMR_OBJECT(objSpikeUp, objPlayerKiller, 123)
+// (kName is there for code that wants it; most classes never read it, which
+// clang reports for classes in an anonymous namespace.)
 #define QLMR_OBJECT(Cls, ParentCls, Index) \
  public:                                   \
   using Parent = ParentCls;                \
   static constexpr int kIndex = Index;     \
-  static constexpr const char* kName = #Cls;
+  [[maybe_unused]] static constexpr const char* kName = #Cls;
 
 // In a class body: the object's named variables, exposed in the dump.
 #define QLMR_VARS(...)                                                    \

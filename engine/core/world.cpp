@@ -63,7 +63,9 @@ struct State {
 };
 
 State& S() {
-  static State s;
+  // Never torn down: the world lives as long as the program, and its instances stay
+  // reachable to the end, so the leak checker reports only storage that was really lost.
+  static State& s = *new State;
   return s;
 }
 

@@ -24,6 +24,7 @@ struct Gl {
     int surface;
     float proj[16];
     int vp[4];
+    double area[4];  // what the culling of tiles and backgrounds sees
   };
   std::vector<Target> stack;
   int cur_target = -2;  // -2 none bound yet
@@ -226,6 +227,7 @@ void target_push_surface(int surface) {
   t.surface = g.cur_target;
   std::memcpy(t.proj, g.proj, sizeof(g.proj));
   std::memcpy(t.vp, g.vp, sizeof(g.vp));
+  std::memcpy(t.area, g.area, sizeof(g.area));
   g.stack.push_back(t);
   Surface* s = surface_get(surface);
   g.target_is_window = false;
@@ -243,6 +245,7 @@ void target_pop() {
   bind_target(t.surface);
   set_viewport(t.vp[0], t.vp[1], t.vp[2], t.vp[3]);
   std::memcpy(g.proj, t.proj, sizeof(g.proj));
+  std::memcpy(g.area, t.area, sizeof(g.area));
   ++g.proj_version;
 }
 

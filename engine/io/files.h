@@ -10,6 +10,9 @@ void set_data_dir(const std::string& dir);
 const std::string& data_dir();
 // Folder the shipped data files sit in (beside the program).
 const std::string& program_dir();
+// Tests only: reads that fall back to the program folder look in `dir`
+// instead, so what a game run left beside the binary is never seen.
+void set_program_dir(const std::string& dir);
 // Maps a game file name ("Data\\save1", "config.ini") into the data folder.
 std::string data_path(const std::string& name);
 // Same for files shipped beside the program (stage table, reviews, credits).
@@ -29,6 +32,10 @@ bool directory_create(const std::string& name);
 // (the old file is left as it was, and the failure goes to the debug output).
 bool write_file_atomic(const std::string& path, const std::string& contents);
 bool read_file(const std::string& path, std::string& out);
+// Removes what writes killed midway left in the data folder and the folders
+// in it: "<name>.tmp<pid>" files of processes no longer running. Run at start.
+// Returns how many were removed (each gets a debug line).
+int remove_stale_temporaries();
 // Tests: the next `n` atomic writes fail as a full disk would (before the rename).
 void io_fail_next_writes(int n);
 

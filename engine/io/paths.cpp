@@ -2,6 +2,7 @@
 // half a file behind.
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -115,10 +116,14 @@ bool is_file(const std::string& p) {
 
 void set_data_dir(const std::string& dir) { data_dir_ref() = normal_dir(dir); }
 const std::string& data_dir() { return data_dir_ref(); }
-const std::string& program_dir() {
+namespace {
+std::string& program_dir_ref() {
   static std::string d = normal_dir(exe_dir());
   return d;
 }
+}  // namespace
+const std::string& program_dir() { return program_dir_ref(); }
+void set_program_dir(const std::string& dir) { program_dir_ref() = normal_dir(dir); }
 std::string data_path(const std::string& name) { return map_into(data_dir_ref(), name); }
 std::string program_path(const std::string& name) { return map_into(program_dir(), name); }
 std::string working_directory() { return program_dir() + "/"; }
@@ -218,6 +223,38 @@ bool write_file_atomic(const std::string& path, const std::string& contents) {
     ::close(dfd);
   }
   return true;
+}
+
+namespace {
+// The pid of a temporary left by write_file_atomic ("save1.tmp4711"), or -1.
+long temporary_pid(const std::string& file) {
+  size_t at = file.rfind(".tmp");
+  if (at == std::string::npos || at == 0 || at + 4 >= file.size()) return -1;
+  std::string digits = file.substr(at + 4);
+  if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stol(digits);
+}
+}  // namespace
+
+int remove_stale_temporaries() {
+  std::error_code ec;
+  int removed = 0;
+  fs::recursive_directory_iterator it(data_dir_ref(), fs::directory_options::skip_permission_denied, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    // The data folder and the folders in it (Data/): nothing deeper is ours.
+    if (it.depth() >= 1) it.disable_recursion_pending();
+    if (!it->is_regular_file(ec)) continue;
+    long pid = temporary_pid(it->path().filename().string());
+    if (pid <= 0) continue;
+    // A writer still running (another copy of the game) owns its temporary.
+    if (pid != getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+    std::error_code rm;
+    if (fs::remove(it->path(), rm)) {
+      ++removed;
+      show_debug_message("removed " + it->path().string() + ", left by a write that did not finish");
+    }
+  }
+  return removed;
 }
 
 bool read_file(const std::string& path, std::string& out) {

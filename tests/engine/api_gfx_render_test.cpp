@@ -8,6 +8,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "gl_window.h"
 
 using namespace engine;
 
@@ -15,19 +16,19 @@ namespace {
 class ApiGfxRender : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
   }
   static void TearDownTestSuite() { gfx::window_close(); }
   void SetUp() override {
-    if (skip_) GTEST_SKIP() << "no display";
+    QLMR_NEED_WINDOW(window_);
     gfx::reset();
     room_width = 800;
     room_height = 608;
   }
   void TearDown() override {
-    if (!skip_) gfx::reset();
+    if (window_ == gltest::Window::open) gfx::reset();
   }
-  static inline bool skip_ = false;
+  static inline gltest::Window window_ = gltest::Window::no_display;
 };
 }  // namespace
 

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
+#include "engine/io/files.h"
 
 using namespace engine;
 
@@ -168,4 +174,35 @@ TEST_F(Audio, BadArgumentsChangeNothing) {
   EXPECT_EQ(audio_get_master_gain(), 0.5);
   EXPECT_TRUE(audio_is_playing(m));
   EXPECT_EQ(audio_sound_get_track_position(m), 0);
+}
+
+TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
+  std::string dir = ::testing::TempDir() + "qlmr_audio_damaged";
+  std::filesystem::create_directories(dir);
+  struct Case {
+    std::string file, bytes;
+  } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use"},
+               {dir + "/sndBroken.wav", "RIFF0000WAVEjunk"},
+               {dir + "/sndEmpty.ogg", ""}};
+  int k = 10;
+  for (const auto& c : cases) {
+    std::ofstream(c.file, std::ios::binary) << c.bytes;
+    SoundAsset a;
+    a.name = "sndDamaged" + std::to_string(k);
+    a.length = 0.5;
+    a.file = c.file;
+    audio::define_sound_for_tests(k, a);
+    std::vector<std::string> debug;
+    set_debug_sink(&debug);
+    double first = audio_play_sound(k, 0, false);
+    audio_play_sound(k, 0, false);
+    set_debug_sink(nullptr);
+    EXPECT_GE(first, 100000) << c.file;
+    EXPECT_TRUE(audio_is_playing(first)) << c.file;
+    EXPECT_EQ(audio_sound_length(k), 0.5) << c.file;  // the generated sound's length
+    ASSERT_EQ(debug.size(), 1u) << c.file;
+    EXPECT_NE(debug[0].find(c.file), std::string::npos) << debug[0];
+    ++k;
+  }
+  std::filesystem::remove_all(dir);
 }

@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "assets/ids.h"
 
 namespace {
 
@@ -81,6 +85,92 @@ TEST(CoreCli, DumpIsDeterministicAndShaped) {
                           "image_angle", "image_alpha", "depth", "visible", "solid", "persistent", "alarm", "vars"})
       EXPECT_TRUE(inst.contains(k)) << k;
   }
+}
+
+// Rows of the shipped stage table, split into fields.
+std::vector<std::vector<std::string>> stageTable() {
+  std::string text = slurp(std::string(QLMR_SOURCE_DIR) + "/assets/data/qlmr_stage_info.txt");
+  std::vector<std::vector<std::string>> rows;
+  size_t from = 0;
+  for (;;) {
+    size_t end = text.find("\r\n", from);
+    std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    std::vector<std::string> fields;
+    size_t f = 0;
+    for (;;) {
+      size_t tab = line.find('\t', f);
+      fields.push_back(line.substr(f, tab == std::string::npos ? std::string::npos : tab - f));
+      if (tab == std::string::npos) break;
+      f = tab + 1;
+    }
+    rows.push_back(fields);
+    if (end == std::string::npos) break;
+    from = end + 2;
+  }
+  return rows;
+}
+
+TEST(CoreCli, StageEntersItsFirstRoomAsThroughItsDoor) {
+  auto table = stageTable();
+  ASSERT_GT(table.size(), 4u);
+  ASSERT_EQ(table[4][4], "rLobbyFloor6");
+  std::string dir = temp("stage_data"), dump = temp("stage4.json");
+  std::filesystem::remove_all(dir);
+  RunResult r = run("--headless --stage 4 --steps 20 --data-dir " + dir + " --dump " + dump);
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(slurp(dump));
+  EXPECT_EQ(j["room"], table[4][3]);
+  EXPECT_EQ(j["globals"]["stage"], 4);
+  EXPECT_EQ(j["globals"]["lobbyLastFloor"], rLobbyFloor6);  // the hub floor of the row
+  EXPECT_EQ(j["room_width"], 800);
+  EXPECT_EQ(j["room_speed"], 50);
+  int cards = 0, fades = 0;
+  for (auto& i : j["instances"]) {
+    if (i["object"] == "objMirvoStageIntro") {
+      ++cards;
+      EXPECT_EQ(i["vars"]["stage_title"], table[4][0]);
+      EXPECT_EQ(i["vars"]["maker_name"], table[4][1]);
+    }
+    if (i["object"] == "objMirvoMusicFadeTransition") {
+      ++fades;
+      EXPECT_EQ(i["vars"]["bubble_transition"], 0);  // a stage opens under its title card, not a wipe
+      EXPECT_EQ(i["vars"]["saved"], 1);
+    }
+  }
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(fades, 1);
+  EXPECT_TRUE(std::ifstream(dir + "/Data/save1").good());  // the arrival was saved
+}
+
+TEST(CoreCli, StageOutsideTheTableOrWithoutItsFirstRoomGivesCodeTwo) {
+  // A table whose row 5 names a first room that does not exist.
+  std::string dir = temp("stage_bad_table");
+  std::string text = slurp(std::string(QLMR_SOURCE_DIR) + "/assets/data/qlmr_stage_info.txt");
+  std::string first5 = stageTable().at(5).at(3);
+  size_t at = text.find("\t" + first5 + "\t");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 1, first5.size(), "rNoSuchRoom");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  write(dir + "/qlmr_stage_info.txt", text);
+  struct Case {
+    std::string args, must_say;
+  };
+  std::vector<Case> cases = {
+      {"--stage 42", "0 to 41"},
+      {"--stage -1", "0 to 41"},
+      {"--stage four", "--stage"},
+      {"--stage", "--stage"},
+      {"--stage 3 --room rMenu", "--room"},
+      {"--stage 5 --steps 20", "stage 5"},
+  };
+  for (auto& c : cases) {
+    RunResult r = run("--headless " + c.args + " --data-dir " + dir);
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.must_say), std::string::npos) << c.args << "\n" << r.out;
+  }
+  // The same damaged table leaves the other rows playable.
+  EXPECT_EQ(run("--headless --stage 6 --steps 5 --data-dir " + dir).code, 0);
 }
 
 }  // namespace

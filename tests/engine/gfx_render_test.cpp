@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "gl_window.h"
 
 using namespace engine;
 
@@ -25,17 +26,17 @@ Rgb rgb_of(int c) { return {c & 255, (c >> 8) & 255, (c >> 16) & 255}; }
 class GfxRender : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
   }
   static void TearDownTestSuite() { gfx::window_close(); }
   void SetUp() override {
-    if (skip_) GTEST_SKIP() << "no display";
+    QLMR_NEED_WINDOW(window_);
     gfx::reset();
     room_width = 800;
     room_height = 608;
   }
   void TearDown() override {
-    if (!skip_) gfx::reset();
+    if (window_ == gltest::Window::open) gfx::reset();
   }
   // Draws one room frame into the application surface and reads it back.
   gfx::Image frame(const std::function<void()>& body, int bg = c_black) {
@@ -63,7 +64,7 @@ class GfxRender : public ::testing::Test {
     EXPECT_NEAR(got.g, want.g, tol) << what;
     EXPECT_NEAR(got.b, want.b, tol) << what;
   }
-  static inline bool skip_ = false;
+  static inline gltest::Window window_ = gltest::Window::no_display;
   int dumped_ = 0;
 };
 
@@ -193,9 +194,24 @@ TEST_F(GfxRender, TilesAndBackgroundsDraw) {
   expect_near(at(img, 700, 470), Rgb{0, 0, 0}, 0, "not tiled downwards");
 }
 
+// Drawing into a small surface mid-frame (as outlined text does) must hand the
+// room's visible area back: tiles beyond the surface's size still draw after it.
+TEST_F(GfxRender, TilesAfterASurfaceTargetStillDraw) {
+  tile_add(bgGfxTest, 0, 0, 32, 32, 600, 400, 100);
+  double small = surface_create(64, 32);
+  gfx::Image img = frame([&] {
+    ASSERT_TRUE(surface_set_target(small));
+    draw_clear_alpha(0, 0);
+    surface_reset_target();
+    for (double d : gfx::tile_depths()) gfx::draw_tile_layer(d);
+  });
+  surface_free(small);
+  expect_near(at(img, 600 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile far from the surface's extent");
+}
+
 // The program itself writes its last frame when asked.
 TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  if (!gltest::has_display()) GTEST_SKIP() << "no display (DISPLAY is not set): window tests do not run";
   std::string dir = ::testing::TempDir() + "/gfx_shot_" + std::to_string(::getpid());
   std::string png = dir + "/shot.png";
   std::string cmd = "mkdir -p '" + dir + "' && '" + QLMR_BIN + "' --steps 3 --data-dir '" + dir + "' --screenshot '" +

@@ -8,6 +8,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "engine/engine.h"
+#include "gl_window.h"
 #include "engine/fixture.h"
 
 using namespace engine;
@@ -115,7 +116,7 @@ TEST_F(GfxWorld, RoomLoadsViewsBackgroundsAndTiles) {
 // The whole draw phase through a hidden window: room colour, an instance
 // drawing itself, a draw event and the GUI layer on top.
 TEST_F(GfxWorld, FrameThroughTheWorldStep) {
-  if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) GTEST_SKIP() << "no display";
+  QLMR_NEED_WINDOW(gltest::open([] { return gfx::window_open(800, 608, true); }));
   int r = fx::room("rGfxFrame", [](RoomDef& d) {
     d.colour = make_colour_rgb(10, 20, 30);
     d.place<gfxSprite>(200, 200);

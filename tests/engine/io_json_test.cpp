@@ -81,12 +81,12 @@ TEST(IoJson, NestingIsBounded) {
   EXPECT_FALSE(json::parse(std::string(1000000, '['), n));  // no stack overflow
 }
 
-// The bridge to ds_map/ds_list needs the core's data structures.
+// The bridge to ds_map/ds_list needs the core's data structures: maps that do not work fail here.
 class IoJsonMaps : public ::testing::Test {
  protected:
   void SetUp() override {
     double probe = ds_map_create();
-    if (!ds_map_exists(probe)) GTEST_SKIP() << "data structures not available in this build";
+    ASSERT_TRUE(ds_map_exists(probe)) << "ds_map_create made no map";
     ds_map_destroy(probe);
   }
 };

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/io/io_internal.h"
@@ -87,4 +90,25 @@ TEST_F(IoPaths, MessagesWithoutAWindowGoToTheDebugOutput) {
   show_message("Save invalid!");
   show_debug_message("md5 doesn't match");
   EXPECT_EQ(debug_, (std::vector<std::string>{"MESSAGE: Save invalid!", "md5 doesn't match"}));
+}
+
+TEST_F(IoPaths, StartRemovesTemporariesOfWritesThatDidNotFinish) {
+  // A pid that no longer runs: a child that has been waited for.
+  pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  std::string d = std::to_string(dead);
+  put("config.ini.tmp" + d, "half");
+  put("Data/save2.tmp" + d, "half");
+  put("Data/save3.tmp" + std::to_string(getppid()), "a running writer's");  // kept: its writer lives
+  put("Data/deeper/x.tmp" + d, "not ours to look at");
+  put("Data/save1", "whole");
+  put("notes.tmpfile", "not a temporary of ours");
+  EXPECT_EQ(remove_stale_temporaries(), 2);
+  EXPECT_FALSE(std::filesystem::exists(path("config.ini.tmp" + d)));
+  EXPECT_FALSE(std::filesystem::exists(path("Data/save2.tmp" + d)));
+  for (const char* kept : {"Data/save1", "notes.tmpfile"}) EXPECT_TRUE(std::filesystem::exists(path(kept))) << kept;
+  EXPECT_TRUE(std::filesystem::exists(path("Data/save3.tmp" + std::to_string(getppid()))));
+  EXPECT_TRUE(std::filesystem::exists(path("Data/deeper/x.tmp" + d)));
+  EXPECT_TRUE(logged("config.ini.tmp" + d));
 }

@@ -140,7 +140,15 @@ TEST_F(FrameSave, FullRecordRoundTrip) {
   EXPECT_EQ(text.find('\n'), std::string::npos);  // one line, no line end
   double m = frameDecodeSaveMap(text);
   ASSERT_GE(m, 0);
-  EXPECT_EQ(ds_map_size(m), 259);
+  // The tower-defence keys (4); death, time, timeMicro (3); two per stage row (43);
+  // the 17 single values from saveStage to savePermaNumJumps; one per secret, boss
+  // item, stage (0 to the last), crystal star, hat and pet; saveGameClear, saveTheme,
+  // saveSeed, saveLayout (4); the 12 tower-defence progress slots; the check value.
+  const double keys = 4 + 3 + 2 * 43 + 17 + global.secretItemTotal + global.bossItemTotal +
+                      (global.totalNumberOfStages + 1) + global.totalNumberOfCrystalStars +
+                      global.totalNumberOfHats + global.totalNumberOfPets + 4 + 12 + 1;
+  EXPECT_EQ(keys, 259);
+  EXPECT_EQ(ds_map_size(m), keys);
   EXPECT_TRUE(ds_map_find_value(m, "mapMd5").is_string());
   EXPECT_TRUE(ds_map_exists_key(m, "saveStageClear[35]"));
   ds_map_destroy(m);
@@ -171,13 +179,28 @@ TEST_F(FrameSave, FullRecordRoundTrip) {
   EXPECT_EQ(global.saveBossItem, saved.saveBossItem);
   EXPECT_EQ(global.saveStageCleared, saved.saveStageCleared);
   EXPECT_EQ(global.saveCrystalStar, saved.saveCrystalStar);
-  EXPECT_EQ(global.savePlayerHat, saved.savePlayerHat);
-  EXPECT_EQ(global.savePlayerPet, saved.savePlayerPet);
+  // The hats and pets owned come back from what was set before saving, not from the
+  // save copies, so a save that did not copy them is caught.
+  EXPECT_EQ(global.savePlayerHat[13], 1);
+  EXPECT_EQ(global.savePlayerPet[2], 1);
   EXPECT_EQ(global.saveTheme, 1);
   EXPECT_EQ(global.saveSeed, 555);
   EXPECT_EQ(global.saveLayout, 6);
   EXPECT_EQ(global.pulkoSaveProgress, saved.pulkoSaveProgress);
   EXPECT_EQ(global.saveTotalStagesCleared, 2);
+  // The load proper hands the owned hats and pets to the game.
+  global.playerHat.assign(global.playerHat.size(), 0);
+  global.playerPet.assign(global.playerPet.size(), 0);
+  ffx::write_text(slot_path(2), text);
+  global.savenum = 2;
+  scrLoadGame(true);
+  ASSERT_EQ(global.playerHat.size(), global.totalNumberOfHats);
+  ASSERT_EQ(global.playerPet.size(), global.totalNumberOfPets);
+  for (int i = 0; i < static_cast<int>(global.totalNumberOfHats); ++i)
+    EXPECT_EQ(global.playerHat[i], i == 13 ? 1 : 0) << "hat " << i;
+  for (int i = 0; i < static_cast<int>(global.totalNumberOfPets); ++i)
+    EXPECT_EQ(global.playerPet[i], i == 2 ? 1 : 0) << "pet " << i;
+  EXPECT_EQ(global.currentPlayerHat, 3);
 }
 
 TEST_F(FrameSave, RefusedFilesChangeNothing) {

@@ -4,6 +4,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "frame_fixture.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ class FramePauseShots : public ffx::FrameTest {
   void SetUp() override {
     ffx::FrameTest::SetUp();
     gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
   }
   void TearDown() override {
-    if (!skip_) gfx::window_close();
+    if (window_ == gltest::Window::open) gfx::window_close();
     gfx::reset();
     ffx::FrameTest::TearDown();
   }
@@ -44,11 +45,11 @@ class FramePauseShots : public ffx::FrameTest {
         if (near(img.px[static_cast<size_t>(y * img.w + x)], 20, 24, 46)) ++n;
     return n;
   }
-  bool skip_ = false;
+  gltest::Window window_ = gltest::Window::no_display;
 };
 
 TEST_F(FramePauseShots, EveryPageShowsOutlinedText) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_WINDOW(window_);
   ASSERT_TRUE(boot());
   fx::step();
   global.gameStarted = 1;

@@ -103,6 +103,14 @@ TEST_F(BlocksSimple, ClassicPlatformCarriesOnTheStandingSideOnly) {
         if (!standing_side) {
           k->gravity = 0;
           k->vspeed = 0;
+          // He has fallen away meanwhile: put him back flush against the platform, so a
+          // carry on the wrong side would find him.
+          if (top)
+            k->y += (p->bbox_top() - 1) - k->bbox_bottom();
+          else
+            k->y += (p->bbox_bottom() + 1) - k->bbox_top();
+          ASSERT_FALSE(place_meeting(*k, k->x, k->y, p->id));
+          ASSERT_TRUE(place_meeting(*k, k->x, k->y + (top ? 1 : -1), p->id));
         }
         double kx = k->x, ky = k->y, px = p->x, py = p->y;
         fx::step(1);
@@ -225,27 +233,40 @@ TEST_F(BlocksSimple, PushBlock) {
 }
 
 // A falling push block speeds up by its gravity up to 9 and lands flush; with its
-// gravity negated it falls upwards onto a ceiling.
+// gravity negated it falls upwards onto a ceiling. Once landed, or placed resting,
+// it stays exactly where it is with `v` back at 0 every step: its fall of 0.2 a
+// step meets the ground at once.
 TEST_F(BlocksSimple, PushBlockFallsAndLandsFlush) {
   for (double sgn : {1.0, -1.0}) {
-    SCOPED_TRACE(::testing::Message() << "grav sign " << sgn);
-    begin(1, [&](RoomDef& d) {
-      floor(d, 576);
-      floor(d, 0);
-      d.place<objPushBlock>(320, 300, [sgn](objPushBlock& p) { p.grav *= sgn; });
-    });
-    auto* pb = first<objPushBlock>();
-    double last_v = 0;
-    for (int s = 0; s < 80; ++s) {
-      fx::step(1);
-      ASSERT_FALSE(in_solid(*pb));
-      if (pb->v != 0) {
-        EXPECT_NEAR(std::fabs(pb->v), std::min(9.0, std::fabs(last_v) + 0.2), 1e-9);
+    for (bool resting : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "grav sign " << sgn << (resting ? " placed resting" : " falling"));
+      const double rest_y = sgn > 0 ? 576 - 32 : 32;
+      begin(1, [&](RoomDef& d) {
+        floor(d, 576);
+        floor(d, 0);
+        d.place<objPushBlock>(320, resting ? rest_y : 300, [sgn](objPushBlock& p) { p.grav *= sgn; });
+      });
+      auto* pb = first<objPushBlock>();
+      double last_v = 0;
+      for (int s = 0; s < 80; ++s) {
+        fx::step(1);
+        ASSERT_FALSE(in_solid(*pb));
+        if (pb->v != 0) {
+          EXPECT_NEAR(std::fabs(pb->v), std::min(9.0, std::fabs(last_v) + 0.2), 1e-9);
+        }
+        last_v = pb->v;
       }
-      last_v = pb->v;
+      EXPECT_EQ(pb->bbox_top(), rest_y);
+      const double landed_y = pb->y;
+      if (resting) {
+        EXPECT_EQ(landed_y, rest_y);
+      }
+      for (int s = 0; s < 10; ++s) {
+        fx::step(1);
+        ASSERT_EQ(pb->y, landed_y) << "step " << s;
+        ASSERT_EQ(pb->v, 0) << "step " << s;
+      }
     }
-    EXPECT_EQ(pb->bbox_top(), sgn > 0 ? 576 - 32 : 32);
-    EXPECT_EQ(pb->v, 0);
   }
 }
 

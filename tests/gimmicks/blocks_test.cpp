@@ -112,14 +112,17 @@ TEST_F(Blocks, DonutDropsAfterThirtyFiveRiddenSteps) {
   auto* dn = first<objBetterBlockDonutBlock>();
   auto* k = instance_create<objPlayer>(336, 320 - 9);
   ASSERT_TRUE(dn && k);
-  int drop_step = -1;
+  int first_ridden = -1, drop_step = -1;
   for (int s = 1; s <= 60 && drop_step < 0; ++s) {
     fx::step(1);
+    if (first_ridden < 0 && dn->timer == 35) first_ridden = s;
     if (truth(dn->falling)) drop_step = s;
   }
-  // First ridden step sets 35; it reads 0, and drops, 35 steps later.
-  EXPECT_GE(drop_step, 35);
-  EXPECT_LE(drop_step, 37);
+  // The block controller finds the Kid on it in step 1's end step, after the donut's own
+  // end step (the donut was there first), so the donut reads it first in step 2 and sets
+  // 35; it reads 0, and drops, exactly 35 ridden steps later.
+  EXPECT_EQ(first_ridden, 2);
+  EXPECT_EQ(drop_step, first_ridden + 35);
   EXPECT_NEAR(dn->vspeed, 1, 1e-9);
 }
 

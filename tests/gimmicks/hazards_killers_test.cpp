@@ -175,16 +175,35 @@ TEST_F(KillerFamily, TouchKillsOnceAndNotWhileProtected) {
   }
 }
 
+// An invisible killer block still kills; a cherry that only looks like one does not.
 TEST_F(KillerFamily, HiddenKillersKillLookAlikesDoNot) {
-  hz::start();
-  auto* kid = hz::make<objPlayer>(100, 100);
-  auto* blk = hz::make<objKillerBlock>(90, 90);
-  blk->visible = false;
-  auto* fake = hz::make<objNoKillCherry>(300, 100);
-  EXPECT_TRUE(place_meeting(*kid, kid->x, kid->y, objPlayerKiller::kIndex));
-  EXPECT_FALSE(place_meeting(*kid, 300, 100, objPlayerKiller::kIndex));
-  EXPECT_TRUE(place_meeting(*kid, 300, 100, fake->id));
-  EXPECT_DOUBLE_EQ(fake->image_speed, 0.0666666666666667);
+  struct Case {
+    const char* what;
+    bool dies;
+  } cases[] = {{"hidden killer block", true}, {"look-alike cherry", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hz::start([&c](RoomDef& r) {
+      for (int i = 0; i < 10; ++i) r.place<objBlock>(i * 32, 352);
+      if (c.dies)
+        r.place<objKillerBlock>(90, 320, [](objKillerBlock& b) { b.visible = false; });
+      else
+        r.place<objNoKillCherry>(100, 336);
+      r.place<objPlayer>(100, 343);
+    });
+    global.gameStarted = 1;
+    auto* kid = first<objPlayer>();
+    // The Kid stands inside the thing, so only its kind decides.
+    ASSERT_TRUE(c.dies ? place_meeting(*kid, kid->x, kid->y, objKillerBlock::kIndex)
+                       : place_meeting(*kid, kid->x, kid->y, objNoKillCherry::kIndex));
+    if (!c.dies) {
+      EXPECT_DOUBLE_EQ(first<objNoKillCherry>()->image_speed, 1.0 / 15);
+    }
+    fx::step(3);
+    EXPECT_EQ(instance_exists<objPlayer>(), !c.dies);
+    EXPECT_EQ(global.death, c.dies ? 1 : 0);
+    fx::reset();
+  }
 }
 
 TEST_F(KillerFamily, BouncingCherriesTurnAtWallsAndLeaveTheRoom) {

@@ -79,6 +79,7 @@ TEST_F(JumpSpikes, BehindTilesMarkerSendsEverySpikeBack) {
     r.place<objJumpSpike_LeftOut>(32, 0, [](objJumpSpike_LeftOut& s) { s.depth = -7; });
     r.place<objJumpSpikesBehindTiles>(0, 0);
   });
+  ASSERT_EQ(instance_number<objJumpSpike>(), 2);
   with<objJumpSpike>([](objJumpSpike& s) { EXPECT_EQ(s.depth, 1000001); });
 }
 
@@ -267,6 +268,7 @@ TEST_F(Sheep, GroupsByScreenAndVanishTogether) {
   EXPECT_EQ(a->xp, 0);
   EXPECT_EQ(b->xp, 1);
   EXPECT_EQ(s->yp, 0);
+  const double frames = sprite_get_number(a->sprite_index);
   // Set off as the block does, then count the flashing down to nothing.
   a->image_speed = 0.2;
   a->io = 1;
@@ -279,7 +281,19 @@ TEST_F(Sheep, GroupsByScreenAndVanishTogether) {
   }
   EXPECT_EQ(instance_number<objSheepBlockR>(), 1);
   EXPECT_EQ(instance_number<objSheepSpikeR>(), 0);
-  EXPECT_NEAR(steps, 77, 3);
+  // From 0.2 the animation speeds up by 0.025 at the end of each loop through the
+  // sprite's frames, and the group vanishes at the loop end at which it reaches 0.5:
+  // twelve loops, 2 frames each in the placeholder art (77 steps).
+  int want = 0;
+  for (double index = 0, speed = 0.2;;) {
+    ++want;
+    index += speed;
+    if (index < frames) continue;
+    index -= frames;
+    if (speed < 0.5) speed += 0.025;
+    if (speed >= 0.5 - 1e-9) break;
+  }
+  EXPECT_EQ(steps, want);
 }
 
 class Looks : public hz::Test {};

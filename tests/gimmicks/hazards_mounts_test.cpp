@@ -136,7 +136,9 @@ TEST_F(Yoshi, AbandonedYoshiTipsOverAndBloodGoesWithTheThird) {
   EXPECT_GT(instance_number<objBlood>(), first_blood);
   hz::make<objYoshiDead>(500, 300);
   // The first Yoshi's drops have now been counted three times.
-  for (Instance* b : instances_of(objBlood::kIndex)) EXPECT_LT(static_cast<objBlood*>(b)->gribSpawnNum, 3);
+  auto drops = instances_of(objBlood::kIndex);
+  ASSERT_GT(drops.size(), static_cast<size_t>(first_blood));
+  for (Instance* b : drops) EXPECT_LT(static_cast<objBlood*>(b)->gribSpawnNum, 3);
 }
 
 class Chomp : public hz::Test {};

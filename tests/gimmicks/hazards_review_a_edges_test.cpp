@@ -295,6 +295,7 @@ TEST_F(ReviewATouch, EachObjectChangesTheKidAsItShould) {
     std::function<void(RoomDef&)> place;
     double numJumps, djump, vspeed;  // the Kid before the step
     Want want;
+    double grav = 1;  // before the step
   };
   std::vector<Case> cases = {
       {"nothing", [](RoomDef&) {}, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
@@ -307,9 +308,9 @@ TEST_F(ReviewATouch, EachObjectChangesTheKidAsItShould) {
       {"block refresher", [](RoomDef& r) { r.place<objBlockRefresher>(384, 288); }, 2, 0, 0, {2, 1, 0.4, 0.4, 1}},
       {"booster", [](RoomDef& r) { r.place<objBoosterBlock>(384, 296); }, 2, 0, 0, {2, 0, -8.5, 0.4, 1}},
       {"gravity up", [](RoomDef& r) { r.place<objGravityUp>(384, 288); }, 2, 0, 3, {2, 1, 0, -0.4, -1}},
-      {"gravity down", [](RoomDef& r) { r.place<objGravityDown>(384, 288); }, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
+      {"gravity down", [](RoomDef& r) { r.place<objGravityDown>(384, 288); }, 2, 0, -3, {2, 1, 0, 0.4, 1}, -1},
       {"flip block up", [](RoomDef& r) { r.place<objFlipBlockUp>(384, 288); }, 2, 0, 3, {2, 0, 0, -0.4, -1}},
-      {"flip block down", [](RoomDef& r) { r.place<objFlipBlockDown>(384, 288); }, 2, 0, 0, {2, 0, 0.4, 0.4, 1}},
+      {"flip block down", [](RoomDef& r) { r.place<objFlipBlockDown>(384, 288); }, 2, 0, -3, {2, 0, 0, 0.4, 1}, -1},
       {"water", big<objWater>, 2, 0, 8, {2, 1, 2, 0.4, 1}},
       {"water rising", big<objWater>, 2, 0, -6, {2, 1, -5.6, 0.4, 1}},
       {"water 2", big<objWater2>, 2, 0, 8, {2, 0, 2, 0.4, 1}},
@@ -325,6 +326,7 @@ TEST_F(ReviewATouch, EachObjectChangesTheKidAsItShould) {
       r.place<objPlayer>(400, 300);
       c.place(r);
     });
+    global.grav = c.grav;
     auto* kid = first<objPlayer>();
     kid->numJumps = c.numJumps;
     kid->djump = c.djump;
@@ -405,9 +407,8 @@ TEST_F(ReviewATouch, JumpsInWater) {
     keyboard_key_release(global.jumpButton[0]);
     EXPECT_NEAR(kid->vspeed, c.wantV, 1e-9);
     EXPECT_NEAR(kid->djump, c.wantDjump, 1e-9);
-    if (c.sound >= 0) {
-      EXPECT_TRUE(audio_is_playing(c.sound));
-    }
+    // The jump's own sound and no other; none at all when he cannot jump.
+    for (int snd : {sndJump, sndDJump}) EXPECT_EQ(audio_is_playing(snd), snd == c.sound) << "sound " << snd;
     fx::reset();
   }
 }

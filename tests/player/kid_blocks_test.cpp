@@ -156,6 +156,30 @@ TEST_F(KidBlocks, FlippedHeSlipsAndSlidesOnTheBlocksOverHisHead) {
   EXPECT_NEAR(kid()->hspeed, 0.6, 1e-9) << "gains slip per step on the ice above";
   run("", 1);
   EXPECT_NEAR(kid()->hspeed, 0.4, 1e-9);
+  // Conveyors over his head carry him by their own speed; the ones under his feet,
+  // far below, running the other way, do nothing.
+  struct Belt {
+    const char* above;
+    const char* below;
+    double h;
+  } belts[] = {{"RRRRRRRRRRRRRRRRRRRRRRRRR", "LLLLLLLLLLLLLLLLLLLLLLLLL", 2},
+               {"LLLLLLLLLLLLLLLLLLLLLLLLL", "RRRRRRRRRRRRRRRRRRRRRRRRR", -2}};
+  for (const Belt& b : belts) {
+    SCOPED_TRACE(b.above);
+    fx::reset();
+    global = Globals{};
+    global.grav = -1;
+    rows[0] = b.above;
+    rows[18] = b.below;
+    ASSERT_TRUE(fx::start(kidRoom(b.h > 0 ? "rKidBeltCeilingR" : "rKidBeltCeilingL", rows, 400, 40, {},
+                                  {{'L', objSlideBlockL::kIndex}, {'R', objSlideBlockR::kIndex}})));
+    run("", 3);
+    ASSERT_NE(kid(), nullptr);
+    EXPECT_NEAR(kid()->hspeed, b.h, 1e-9);
+    double x = kid()->x;
+    run("", 5);
+    EXPECT_NEAR(kid()->x - x, 5 * b.h, 1e-9);
+  }
 }
 
 TEST_F(KidBlocks, WindPushesOnTopOfHisRun) {

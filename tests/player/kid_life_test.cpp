@@ -323,7 +323,7 @@ TEST_F(KidLife, DumpNamesHisVariables) {
         "rotateJumpBuffered", "iframes", "riding", "platCheck", "platCounter", "hPush", "PhSpd", "PvSpd",
         "hat_sprite", "pet_sprite", "cosmetic_index", "pet_x", "pet_y", "mirvo_wind_accel_x",
         "mirvo_wind_max_accel_y", "mirvo_wind_decel", "hp", "max_hp", "hp_showtime", "hp_iframes", "gravity"})
-    EXPECT_NE(dump.find("\"" + std::string(name) + "\""), std::string::npos) << name;
+    EXPECT_NE(dump.find(std::string("\"").append(name).append("\"")), std::string::npos) << name;
 }
 
 }  // namespace

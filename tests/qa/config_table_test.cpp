@@ -19,24 +19,62 @@ class QaBadFiles : public sfx::StageflowTest {
   }
 };
 
+// Numbers are taken as they stand, the volume is clamped, a value that is no number
+// reads as 0 and a key the file does not hold keeps its default. A key code that
+// names no key is shown as an empty name and never reads as held; the Kid runs
+// right only while the right binding is the right arrow.
 TEST_F(QaBadFiles, ConfigWithHugeAndBrokenValues) {
-  const std::string cases[] = {
-      "[Controls]\nLeft=1e300\nRight=-1e300\nJump=4294967296\n[Controller]\nIndex=1e300\nJump=1e300\nShoot=-7\n",
-      "[Settings]\nVolume_level=1e308\nFullscreen_mode=1e308\n[Controls]\nShoot=nan\nPause=inf\n",
-      std::string("\x00\xff[Controls\nLeft==\n[]\n=\n\n[Controls]\nLeft", 36),
-      std::string(100000, '['),
+  struct Case {
+    std::string text;
+    double left, right, jump, shoot, pause, volume, fullscreen;
+    double padIndex, padJump, padShoot;
+    std::string leftName, rightName, padJumpName;
   };
-  for (const auto& text : cases) {
+  const Case cases[] = {
+      {"[Controls]\nLeft=1e300\nRight=-1e300\nJump=4294967296\n[Controller]\nIndex=1e300\nJump=1e300\nShoot=-7\n",
+       1e300, -1e300, 4294967296, 90, 27, 100, 0, 1e300, 1e300, -7, "", "", "Unknown"},
+      {"[Settings]\nVolume_level=1e308\nFullscreen_mode=1e308\n[Controls]\nShoot=nan\nPause=inf\n", 37, 39, 16, 0,
+       0, 100, 1e308, -1, 32769, 32771, "Left", "Right", "A/Cross"},
+      // Broken section lines hold no keys; a key line without '=' is none.
+      {std::string("\x00\xff[Controls\nLeft==\n[]\n=\n\n[Controls]\nLeft", 36), 37, 39, 16, 90, 27, 100, 0, -1,
+       32769, 32771, "Left", "Right", "A/Cross"},
+      {std::string(100000, '['), 37, 39, 16, 90, 27, 100, 0, -1, 32769, 32771, "Left", "Right", "A/Cross"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
     ASSERT_TRUE(play("rPlayerTest"));
-    write("config.ini", text);
+    write("config.ini", c.text);
     scrLoadConfig();
-    EXPECT_TRUE(global.volumeLevel >= 0 && global.volumeLevel <= 100);
-    // Every binding is shown by name and checked every step, keys and pad alike.
-    for (const Binding* b : {&global.leftButton, &global.rightButton, &global.jumpButton, &global.shootButton,
-                             &global.pauseButton}) {
-      (void)scrGetKeybind((*b)[0]);
-      (void)scrGetControllerBind((*b)[1]);
-    }
+    EXPECT_EQ(global.leftButton[0], c.left);
+    EXPECT_EQ(global.rightButton[0], c.right);
+    EXPECT_EQ(global.jumpButton[0], c.jump);
+    EXPECT_EQ(global.shootButton[0], c.shoot);
+    EXPECT_EQ(global.pauseButton[0], c.pause);
+    EXPECT_EQ(global.volumeLevel, c.volume);
+    EXPECT_EQ(global.fullscreenMode, c.fullscreen);
+    EXPECT_EQ(global.controllerIndex, c.padIndex);
+    EXPECT_EQ(global.jumpButton[1], c.padJump);
+    EXPECT_EQ(global.shootButton[1], c.padShoot);
+    EXPECT_EQ(scrGetKeybind(global.leftButton[0]), c.leftName);
+    EXPECT_EQ(scrGetKeybind(global.rightButton[0]), c.rightName);
+    EXPECT_EQ(scrGetControllerBind(global.jumpButton[1]), c.padJumpName);
+    // The file is written back with what was taken.
+    scrLoadConfig();
+    EXPECT_EQ(global.leftButton[0], c.left);
+    EXPECT_EQ(global.volumeLevel, c.volume);
+    // Held right for 10 steps: the Kid runs only when right is still the right arrow.
+    objPlayer* k = kid();
+    ASSERT_NE(k, nullptr);
+    const double x0 = k->x;
+    hold(vk_right);
+    fx::step(10);
+    release(vk_right);
+    ASSERT_EQ(kid(), k);
+    if (c.right == vk_right)
+      EXPECT_GT(k->x, x0);
+    else
+      EXPECT_EQ(k->x, x0);
+    // The options and the pad mode step with these bindings.
     instance_create<objOptionsMenu>(0, 0);
     hold(vk_right);
     fx::step(10);
@@ -79,12 +117,16 @@ TEST_F(QaBadFiles, DamagedTableThenPauseAndClearScreen) {
   };
   for (const auto& text : tables) {
     ASSERT_TRUE(play("rPlayerTest"));
-    stageDataLoadText(text);
+    EXPECT_FALSE(stageDataLoadText(text));  // every one of these is damaged
+    EXPECT_TRUE(debugHas("stage table: "));
     global.stage = 0;
     press(vk_escape);
-    fx::step(30);
+    fx::step(45);  // past the pause key's 40-step delay
+    EXPECT_EQ(global.gamePaused, 1);
     press(vk_escape);
     fx::step(30);
+    EXPECT_EQ(global.gamePaused, 0);
+    ASSERT_NE(kid(), nullptr);
     createStageEndScreen();
     fx::step(60);
     EXPECT_TRUE(instance_exists<objStageClearUI>());

@@ -64,15 +64,31 @@ TEST_F(QaSaveValues, IndexAndDirectionKeysOutOfRangeAreKept) {
 }
 
 // Each edited save is loaded and then played: run, jump, shoot, pause, restart.
+// A value the game indexes with, turns gravity by or counts clock ticks in is
+// refused and the one before kept (with a debug line); every other number is taken
+// as it stands, and play goes on with it.
 TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
   struct Case {
     const char* key;
     double value;
+    bool refused;
   } cases[] = {
-      {"saveGrav", 0},           {"saveGrav", 1e300},         {"saveStage", 1e300},      {"saveStage", 2.5e9},
-      {"currentPlayerHat", 1e300}, {"currentPlayerPet", -1e300}, {"savePlayerX", 1e300},  {"savePlayerY", -1e300},
-      {"death", 1e308},          {"time", 1e308},             {"attemptTime", 1e308},    {"difficulty", 1e300},
-      {"savePermaNumJumps", 1e300}, {"savePermaNumJumps", -1e300}, {"timeMicro", 1e308}, {"stageTime[3]", 1e308},
+      {"saveGrav", 0, true},
+      {"saveGrav", 1e300, true},
+      {"saveStage", 1e300, true},
+      {"saveStage", 2.5e9, true},
+      {"timeMicro", 1e308, true},
+      {"currentPlayerHat", 1e300, false},  // no hat has this number: none is drawn
+      {"currentPlayerPet", -1e300, false},
+      {"savePlayerX", 1e300, false},
+      {"savePlayerY", -1e300, false},
+      {"death", 1e308, false},
+      {"time", 1e308, false},
+      {"attemptTime", 1e308, false},
+      {"difficulty", 1e300, false},
+      {"savePermaNumJumps", 1e300, false},
+      {"savePermaNumJumps", -1e300, false},
+      {"stageTime[3]", 1e308, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
@@ -83,9 +99,23 @@ TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
       global.savePlayerX = p->x;
       global.savePlayerY = p->y;
     }
+    // What the game holds for the key, as it would write it.
+    auto held = [&c] {
+      double m = frameDecodeSaveMap(frameSaveText());
+      double v = frameMapNumber(m, c.key, -12345);
+      ds_map_destroy(m);
+      return v;
+    };
+    const double before = held();
     write(slot_path(1), signed_record([&](double m) { ds_map_replace(m, c.key, c.value); }));
     global.savenum = 1;
+    debug_.clear();
     scrLoadGame(true);
+    EXPECT_FALSE(debugHas("Save invalid!"));
+    EXPECT_EQ(held(), c.refused ? before : c.value);
+    EXPECT_EQ(debugHas(std::string("save: ") + c.key), c.refused);
+    EXPECT_TRUE(global.grav == 1 || global.grav == -1);
+    EXPECT_EQ(global.stage, global.saveStage);
     hold(vk_right);
     for (int i = 0; i < 60; ++i) {
       if (i % 10 == 0) press(vk_shift);
@@ -100,6 +130,7 @@ TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
     press('R');
     fx::step(20);
     EXPECT_TRUE(global.grav == 1 || global.grav == -1);
+    EXPECT_EQ(room, room_get_index("rPlayerTest"));
     fx::reset();
   }
 }

@@ -76,6 +76,27 @@ class StageReplay : public ::testing::Test {
   std::string dir_;
 };
 
+// Where the stops come from. The Kid is made at the start marker (32, 448) plus (17, 23)
+// and runs 3 pixels a step; the replay holds right from step 10 to 50, then shoots the
+// save point he stands in.
+constexpr double kStartX = 32 + 17;
+constexpr double kSaveX = kStartX + 3 * (50 - 10);  // 169
+// The warp swallows him at step 324; its animation runs 30 steps (the first in that
+// step), then its alarm 30 more, and the clear screen is made.
+constexpr int kSwallowed = 324;
+constexpr int kScreenMade = kSwallowed + (30 - 1) + 30;  // 383
+// The screen counts from its timer 180 + 30; each figure waits 20 steps, then counts:
+// the 7 seconds one a 4-step tick (the first on the 4th), the 1 death on its 4th step,
+// the 1 secret on its 20th; the prompt fades in from the step after the next 20.
+constexpr int kCountFrom = kScreenMade + 180 + 30 - 1;     // 592
+constexpr int kTimeDone = kCountFrom + 20 + 3 + 4 * (7 - 1);  // 639
+constexpr int kDeathsDone = kTimeDone + 20 + 4;               // 663
+constexpr int kSecretsDone = kDeathsDone + 20 + 20;           // 703
+constexpr int kPromptFrom = kSecretsDone + 21;                // 724
+// The replay presses jump at 760; the screen leaves 50 + 40 steps later.
+constexpr int kLeave = 760;
+constexpr int kOnHub = kLeave + 50 + 40;  // 850
+
 // Global and save-file figures at each stop along the way. -1: not checked.
 struct Stop {
   int step;
@@ -91,18 +112,19 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
   writeTable();
   const Stop stops[] = {
       // step what                       room              kid    stg from clr sec  att  dth  save room          x    sec clr dth
-      {5, "entered", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", 49, 0, 0, 0},
-      {54, "standing in the save point", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", 49, 0, 0, 0},
-      {55, "shot the save point", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", 169, 0, 0, 0},
-      {135, "took the secret", "rStageFlowTest", true, 4, 42, 0, 1, 0, 0, "rStageFlowTest", 169, 0, 0, 0},
-      {139, "killed by the spike", "rStageFlowTest", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      {161, "restarted", "rStageFlowTest", true, 4, 42, 0, 0, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      {323, "secret again, at the warp", "rStageFlowTest", true, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      {324, "swallowed by the warp", "rStageFlowTest", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      {408, "on the stage-clear screen", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      {849, "screen closed", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", 169, 0, 0, 1},
-      // The clear is live only; the hub floor here holds no start to save it.
-      {850, "on the hub floor", "rLobbyFloor6", false, 42, 4, 1, 1, 0, 1, "rStageFlowTest", 169, 0, 0, 1},
+      {5, "entered", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", kStartX, 0, 0, 0},
+      {54, "standing in the save point", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", kStartX, 0, 0, 0},
+      {55, "shot the save point", "rStageFlowTest", true, 4, 42, 0, 0, 0, 0, "rStageFlowTest", kSaveX, 0, 0, 0},
+      {135, "took the secret", "rStageFlowTest", true, 4, 42, 0, 1, 0, 0, "rStageFlowTest", kSaveX, 0, 0, 0},
+      {139, "killed by the spike", "rStageFlowTest", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      {161, "restarted", "rStageFlowTest", true, 4, 42, 0, 0, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      {323, "secret again, at the warp", "rStageFlowTest", true, 4, 42, 0, 1, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      {kSwallowed, "swallowed by the warp", "rStageFlowTest", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      {kScreenMade + 25, "on the stage-clear screen", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      {kOnHub - 1, "screen closed", "rStageClear", false, 4, 42, 0, 1, 1, 1, "rStageFlowTest", kSaveX, 0, 0, 1},
+      // The floor's hub start puts the Kid back and his creation saves the clear; where he
+      // stands is the stage door's business (-1: not checked).
+      {kOnHub, "on the hub floor", "rLobbyFloor6", true, 42, 42, 1, 1, 0, 1, "rLobbyFloor6", -1, 1, 1, 1},
   };
   for (const Stop& st : stops) {
     SCOPED_TRACE(std::string(st.what) + " (step " + std::to_string(st.step) + ")");
@@ -121,8 +143,10 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
     EXPECT_EQ(g(s, "stageDeath", 4), st.death);
     ASSERT_TRUE(s.save.is_object());
     EXPECT_EQ(s.save["saveRoom"], st.saveRoom);
-    EXPECT_EQ(s.save["saveStage"], 4);
-    EXPECT_NEAR(s.save["savePlayerX"].get<double>(), st.saveX, 1e-9);
+    EXPECT_EQ(s.save["saveStage"], st.stage);
+    if (st.saveX >= 0) {
+      EXPECT_NEAR(s.save["savePlayerX"].get<double>(), st.saveX, 1e-9);
+    }
     EXPECT_EQ(s.save["saveSecretItem[17]"], st.saveSecret);
     EXPECT_EQ(s.save["saveStageClear[4]"], st.saveCleared);
     EXPECT_EQ(s.save["death"], st.saveDeath);
@@ -137,21 +161,21 @@ TEST_F(StageReplay, EntrySaveDeathSecretClearAndTheHubFloor) {
       EXPECT_NEAR((*kid)["x"].get<double>(), st.saveX, 1e-9);
       EXPECT_NE(first(s.dump, "objVashmereSecretItem"), nullptr);  // back, since it was never saved
     }
-    if (st.step == 324) {
+    if (st.step == kSwallowed) {
       const json* w = first(s.dump, "objWarpStageClear");
       ASSERT_NE(w, nullptr);
       EXPECT_EQ((*w)["vars"]["collided"], 1);
       EXPECT_EQ(first(s.dump, "objStageClearUI"), nullptr);
     }
-    if (st.step >= 408 && st.step <= 849) {
+    if (st.step > kScreenMade && st.step < kOnHub) {
       EXPECT_NE(first(s.dump, "objStageClearUI"), nullptr);
       EXPECT_EQ(g(s, "noPause"), 1);
     }
-    if (st.step == 850) {
+    if (st.step == kOnHub) {
       EXPECT_EQ(first(s.dump, "objStageClearUI"), nullptr);
       EXPECT_NE(first(s.dump, "objMirvoLobbyBubbleTransition"), nullptr);
       EXPECT_EQ(g(s, "attemptTime"), 0);
-      EXPECT_EQ(g(s, "autosave"), 1);
+      EXPECT_EQ(g(s, "autosave"), 0);  // the arrival's Kid saved
       EXPECT_EQ(g(s, "noPause"), 0);
       EXPECT_EQ(g(s, "permaNumJumps"), 2);
     }
@@ -166,9 +190,13 @@ TEST_F(StageReplay, StageClearScreenCountsTimeDeathsAndSecrets) {
     double time, deaths, secrets;
     bool prompt, leaving;
   } counts[] = {
-      {383, 0, 0, 0, false, false}, {592, 0, 0, 0, false, false}, {640, 7, 0, 0, false, false},
-      {700, 7, 1, 0, false, false}, {722, 7, 1, 1, false, false}, {759, 7, 1, 1, true, false},
-      {760, 7, 1, 1, true, true},
+      {kScreenMade, 0, 0, 0, false, false},       {kCountFrom + 20 + 2, 0, 0, 0, false, false},
+      {kCountFrom + 20 + 3, 1, 0, 0, false, false}, {kTimeDone - 1, 6, 0, 0, false, false},
+      {kTimeDone, 7, 0, 0, false, false},           {kDeathsDone - 1, 7, 0, 0, false, false},
+      {kDeathsDone, 7, 1, 0, false, false},         {kSecretsDone - 1, 7, 1, 0, false, false},
+      {kSecretsDone, 7, 1, 1, false, false},        {kPromptFrom - 1, 7, 1, 1, false, false},
+      {kPromptFrom, 7, 1, 1, true, false},          {kLeave - 1, 7, 1, 1, true, false},
+      {kLeave, 7, 1, 1, true, true},
   };
   double attemptTime = -1;
   for (const Count& c : counts) {

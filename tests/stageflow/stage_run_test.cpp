@@ -78,6 +78,8 @@ TEST_F(StageRun, FromTheDoorThroughTheClearBackToTheHubFloor) {
   global.attemptDeath = 3;
   resetStageVars();
   EXPECT_EQ(global.attemptDeath, 0);
+  // The door takes the floor's hub player away before the room changes.
+  with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
   room_goto(stage);
   fx::step(2);
   ASSERT_EQ(roomName(), "rSfStageRoom");
@@ -162,18 +164,15 @@ TEST_F(StageRun, FromTheDoorThroughTheClearBackToTheHubFloor) {
 
   EXPECT_EQ(global.stageCleared[4], 1);
   EXPECT_EQ(global.stage, 42);
-  EXPECT_EQ(global.stageFrom, 4);
+  EXPECT_EQ(global.stageFrom, 42);  // read, and reset, by the floor's hub start
   EXPECT_EQ(global.attemptDeath, 0);
   EXPECT_EQ(global.attemptTime, 0);
   EXPECT_EQ(global.noPause, 0);
   EXPECT_FALSE(instance_exists<objStageClearUI>());
   EXPECT_TRUE(instance_exists<objMirvoLobbyBubbleTransition>());
   EXPECT_FALSE(clearScreenIsUp());
-  // The floor's start object is the hub's; its least form here is the Kid's creation.
-  EXPECT_EQ(global.autosave, 1);
-  EXPECT_EQ(saved("saveStageClear[4]"), 0);
-  instance_create<objPlayer>(400, 300);
-  fx::step();
+  // The floor's hub start makes the Kid, whose creation saves the arrival.
+  EXPECT_EQ(global.autosave, 0);
   EXPECT_EQ(savedRoom(), "rLobbyFloor6");
   EXPECT_EQ(saved("saveStageClear[4]"), 1);
   EXPECT_EQ(saved("saveSecretItem[17]"), 1);

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "gl_window.h"
 #include "stageflow/objStageClearUI.h"
 #include "stageflow/objTransitions.h"
 #include "stageflow/stage.h"
@@ -20,7 +21,7 @@ struct Rgb {
 class StageScreens : public sfx::StageflowTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) GTEST_SKIP() << "no display";
+    QLMR_NEED_WINDOW(gltest::open([] { return gfx::window_open(800, 608, true); }));
     opened_ = true;
     sfx::StageflowTest::SetUp();
     gfx::reset();

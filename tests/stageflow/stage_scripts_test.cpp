@@ -34,13 +34,15 @@ TEST_F(StageScripts, ClearReturnsToTheHubExceptOnTheClearThatCompletesTheSet) {
     global.stage = c.stage;
     debug_.clear();
     scrClearStage();
+    // The floor's hub start reads and resets it on arrival.
+    const double stageFrom = global.stageFrom;
     fx::step();
     EXPECT_EQ(sf::getEntry(global.stageCleared, c.stage), 1);
     // The all-clear effect belongs to the final stage; without it the clear still gets home.
     EXPECT_EQ(debugHas("all-clear effect missing"), c.completes);
     EXPECT_EQ(engine::room, stageDefaultHubRoom(c.stage));
     EXPECT_EQ(global.stage, 42);
-    EXPECT_EQ(global.stageFrom, c.stage);
+    EXPECT_EQ(stageFrom, c.stage);
     fx::reset();
   }
 }
@@ -55,12 +57,13 @@ TEST_F(StageScripts, ExitStageResetsTheAttemptAndRightsGravity) {
   global.attemptDeath = 5;
   global.attemptTime = 60;
   scrExitStage();
+  // Set for the arrival, whose Kid saves and clears it.
+  EXPECT_EQ(global.autosave, 1);
   fx::step();
   EXPECT_EQ(global.grav, 1);
   EXPECT_EQ(global.permaNumJumps, 2);
   EXPECT_EQ(global.invertControls, 0);
   EXPECT_EQ(global.attemptDeath + global.attemptTime, 0);
-  EXPECT_EQ(global.autosave, 1);
   EXPECT_EQ(engine::room, rLobbyFloor3);
   EXPECT_FALSE(instance_exists<objMirvoStageIntro>());
 }

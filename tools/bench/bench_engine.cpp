@@ -60,11 +60,13 @@ class bMover : public Instance {
 };
 QLMR_REGISTER(bMover, d.sprite = kBlock;);
 
-// Probes around itself the way the Kid's step does: 30 place_meeting calls.
+// Probes around itself the way the Kid's step does: 30 place_meeting calls;
+// like the Kid it has a collision event with the spikes.
 class bKid : public Instance {
   QLMR_OBJECT(bKid, Instance, 96003)
  public:
-  int hits = 0;
+  int hits = 0, touched = 0;
+  void col_bKiller(bKiller&) { ++touched; }
   void ev_step() override {
     for (int k = 0; k < 30; ++k) {
       double dx = (k % 5) - 2, dy = (k % 3) - 1;
@@ -73,7 +75,7 @@ class bKid : public Instance {
     }
   }
 };
-QLMR_REGISTER(bKid, d.sprite = kKid;);
+QLMR_REGISTER(bKid, d.sprite = kKid; d.collide(&bKid::col_bKiller););
 
 // Deterministic scatter of 32-pixel cells.
 struct Lcg {
@@ -120,12 +122,13 @@ void busy_room(engine::RoomDef& d) {
 
 struct WorldScope {
   engine::collide::SpriteSource old;
+  bool started = false;
   explicit WorldScope(std::function<void(engine::RoomDef&)> room) {
     old = engine::collide::set_sprite_source(&sprites);
     engine::world().reset();
     engine::WorldOptions o;
     o.first_room = engine::add_test_room("rBench", std::move(room));
-    engine::world().start(o);
+    started = engine::world().start(o);
   }
   ~WorldScope() {
     engine::world().reset();
@@ -134,9 +137,16 @@ struct WorldScope {
 };
 
 // A whole step (the headless drawing pass included).
+// A world that failed to start steps nothing in about a microsecond: refuse
+// to report that as the busy room.
 void BM_StepBusyRoom(benchmark::State& state) {
   WorldScope w(busy_room);
   for (int i = 0; i < 60; ++i) engine::world().step();  // let the still ones settle
+  size_t n = engine::all_instances().size();
+  if (!w.started || n != 1000) {
+    state.SkipWithError(("the busy room did not start with its 1,000 instances: " + engine::world().error()).c_str());
+    return;
+  }
   for (auto _ : state) engine::world().step();
   state.counters["instances"] = static_cast<double>(engine::all_instances().size());
 }

@@ -2,7 +2,7 @@
 # Headless smoke: every room in the room table runs for a few hundred steps, once idle
 # and once with the Kid running, jumping, shooting, restarting and pausing. A crash, a
 # sanitizer report or a hang (60 s) fails the run.
-# Usage: tools/qa/smoke.sh [BUILD_DIR] [STEPS]   (an ASan/UBSan build is the useful one)
+# Usage: tools/qa/smoke.sh [BUILD_DIR] [STEPS]   (tools/sanitize.sh runs it on build-asan)
 set -u
 if [ "${1:-}" = "--one" ]; then
   # --one BIN STEPS REPLAY OUT MODE ROOM

@@ -40,15 +40,18 @@ TEST_F(MenuRoad, FromBootThroughNewGameToTheReception) {
     const char* room;
     double started;
   } stops[] = {{100, "rVolumeCheck", 0}, {500, "rGameIntro", 0}, {1000, "rNewTitle", 0}, {1300, "rLobbyReception", 1}};
+  nlohmann::json d;
   for (const auto& s : stops) {
-    nlohmann::json d = run_to(s.step);
+    d = run_to(s.step);
     ASSERT_TRUE(d.is_object()) << s.step;
     EXPECT_EQ(d["room"], s.room) << s.step;
     EXPECT_EQ(d["globals"]["gameStarted"], s.started) << s.step;
   }
-  nlohmann::json d = run_to(1300);
+  // The last stop's dump: a second run here would find the slot already used.
   EXPECT_EQ(d["globals"]["savenum"], 1);
-  EXPECT_EQ(d["globals"]["autosave"], 1);  // the reception's Kid will save on arrival
+  EXPECT_EQ(d["globals"]["autosave"], 0);  // used up by the reception's arrival save
+  EXPECT_EQ(d["globals"]["saveRoom"], "rLobbyReception");
+  EXPECT_TRUE(fs::exists(dir_ + "/Data/save1"));
   EXPECT_EQ(d["globals"]["difficulty"], 0);
   // The volume check wrote the configuration when it was passed.
   EXPECT_TRUE(fs::exists(dir_ + "/config.ini"));

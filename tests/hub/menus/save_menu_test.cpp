@@ -121,7 +121,10 @@ TEST_F(MenuSaves, EmptySlotStartsANewGameInTheReception) {
   EXPECT_EQ(room, rLobbyReception);
   EXPECT_EQ(global.savenum, 2);
   EXPECT_EQ(global.gameStarted, 1);
-  EXPECT_EQ(global.autosave, 1);
+  // The reception's hub start saves on arrival, which uses up the autosave.
+  EXPECT_EQ(global.autosave, 0);
+  EXPECT_EQ(global.saveRoom, "rLobbyReception");
+  EXPECT_TRUE(file_exists("Data\\save2"));
   EXPECT_EQ(global.difficulty, 0);
 }
 
@@ -162,7 +165,13 @@ TEST_F(MenuSaves, ContinueRestoresTheSavedRoomAndNewGameErasesTheFile) {
   press(vk_shift);  // "Yeah"
   fx::step(70);
   EXPECT_EQ(room, rLobbyReception);
-  EXPECT_FALSE(file_exists("Data\\save3"));
+  // The old file is gone: the one there now is the new game's arrival save.
+  ASSERT_TRUE(file_exists("Data\\save3"));
+  std::string line = file("Data/save3");
+  line.resize(line.find_first_of("\r\n") == std::string::npos ? line.size() : line.find_first_of("\r\n"));
+  double map = json_decode(base64_decode(line));
+  EXPECT_EQ(ds_map_find_value(map, "death").real(), 0);
+  EXPECT_EQ(ds_map_find_value(map, "saveRoom").str(), "rLobbyReception");
   EXPECT_EQ(global.death, 0);
 }
 
