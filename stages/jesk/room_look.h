@@ -1,9 +1,10 @@
 #pragma once
 // What every room of the stage shares: its size, views and backdrop colour, and
-// the map reader. In a map '#' runs across and 'H' runs down make one stretched
-// stage block each, 'B' runs plain blocks, 'C', 'R', 'A' runs of catharsis,
-// reverse and angry water; 'c', 'r', 'a' are single water cells and
-// '^', 'v', '<', '>' spikes, one a cell.
+// the map reader. In a map a run of '#' (or '=') across or of 'H' (or 'I') down
+// is one stretched stage block; the second letters split a long run into
+// pieces that still draw as one shape. 'o' is a single stage block, 'B' runs
+// plain blocks, 'C', 'R', 'A' runs of catharsis, reverse and angry water;
+// 'c', 'r', 'a' are single water cells and '^', 'v', '<', '>' spikes.
 #include <string>
 #include <vector>
 
