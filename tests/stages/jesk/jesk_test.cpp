@@ -686,10 +686,17 @@ TEST_F(JeskSecret, TheSecretFliesAcrossOnceAndTheBigWarpComesAtZero) {
   }
   EXPECT_FALSE(instance_exists<objJeskBigWarp>());
   global.autosave = 0;
+  global.saveRoom = "";
   fx::step();
-  // Made at the centre at full size, it takes the Kid at once, with the autosave flag.
+  // Made at the centre at full size, it takes the Kid at once; with the autosave
+  // flag he saves on arriving at stage 7's start.
   EXPECT_EQ(room, rJeskStage7);
-  EXPECT_EQ(global.autosave, 1);
+  fx::step(2);
+  objPlayer* back = first<objPlayer>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->x, 736 + 17);
+  EXPECT_EQ(global.saveRoom, "rJeskStage7");
+  EXPECT_EQ(global.autosave, 0);
 }
 
 TEST_F(JeskSecret, TheBigWarpShrinksThroughZeroAndSpinsMirrored) {
