@@ -1,8 +1,16 @@
-// The first rooms played with the keys: the intro's flips over its pit,
-// stage 1's tunnel flip after flip, and stage 2's shaft, flown over its spike
-// shelves in reverse water and sunk through catharsis water to the boss room.
+// The rooms played with the keys: the intro's flips over its pit, stage 1's
+// tunnel flip after flip, stage 2's shaft, flown over its spike shelves in
+// reverse water and sunk through catharsis water to the boss room, stages 4
+// and 5 from key scripts, and stage 6's climb and its corridor of angry water.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "frame/globals.h"
 #include "game_fixture.h"
@@ -91,6 +99,48 @@ class JeskPlay : public gamefx::GameTest {
     keyboard_key_release(vk_left);
   }
   void mark() { x0_ = kid() ? kid()->x : 0; }
+  // A jump toward untilX (with the double jump when `twice`), until he stands again.
+  void leap(double untilX, bool twice) {
+    int jump = static_cast<int>(global.jumpButton[0]);
+    int dir = untilX > kid()->x ? 1 : -1;
+    hold(dir);
+    keyboard_key_press(jump);
+    fx::step(14);
+    keyboard_key_release(jump);
+    fx::step(twice ? 10 : 3);  // the second jump on the way down carries furthest
+    if (twice) {
+      keyboard_key_press(jump);
+      fx::step(12);
+      keyboard_key_release(jump);
+    }
+    for (int i = 0; i < 400 && kid(); ++i) {
+      if ((dir > 0 && kid()->x >= untilX) || (dir < 0 && kid()->x <= untilX)) hold(0);
+      fx::step();
+      if (kid() && req(kid()->vspeed, 0)) break;
+    }
+    hold(0);
+  }
+  // Climbs reverse water to above `y`, drifting toward x: a held jump, then
+  // another each time he starts to sink.
+  void climb(double y, double x) {
+    int jump = static_cast<int>(global.jumpButton[0]);
+    int held = 0;
+    for (int i = 0; i < 1500 && kid() && kid()->y > y; ++i) {
+      hold(std::abs(kid()->x - x) < 3 ? 0 : (x > kid()->x ? 1 : -1));
+      if (held > 0) {
+        if (++held > 10) {
+          keyboard_key_release(jump);
+          held = 0;
+        }
+      } else if (kid()->vspeed >= 0) {
+        keyboard_key_press(jump);
+        held = 1;
+      }
+      fx::step();
+    }
+    keyboard_key_release(jump);
+    hold(0);
+  }
   double x0_ = 0;
 };
 
@@ -145,6 +195,33 @@ TEST_F(JeskPlay, TheShaftIsFlownAndSunkThroughToTheBossRoom) {
   EXPECT_EQ(global.death, 0);
 }
 
+TEST_F(JeskPlay, StageSixIsClimbedInReverseWaterAndCrossedUnderAngryWater) {
+  global.difficulty = 1;
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rJeskStage6));
+  fx::step(5);
+  ASSERT_NE(kid(), nullptr);
+  walkTo(400);
+  leap(592, true);  // over both pits of the floor
+  ASSERT_NE(kid(), nullptr);
+  leap(688, true);  // into the column
+  climb(100, 688);
+  ASSERT_NE(kid(), nullptr);
+  walkLeftTo(600);
+  fallTo(600);
+  // Single jumps only: the angry water over the corridor takes the double jump.
+  for (double x : {520.0, 392.0, 264.0, 136.0}) {
+    SCOPED_TRACE(x);
+    leap(x, false);
+    ASSERT_NE(kid(), nullptr);
+  }
+  walkLeftTo(80);
+  fallTo(80);
+  fx::step(5);
+  EXPECT_EQ(room, rJeskStage7);
+  EXPECT_EQ(global.death, 0);
+}
+
 TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   global.difficulty = 1;
   global.gameStarted = 1;
@@ -186,6 +263,33 @@ TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   fx::step(5);
   EXPECT_EQ(room, rJeskStage2);
   EXPECT_EQ(global.death, 0);
+}
+
+// Stages 4 and 5 are played by the program itself from committed key scripts.
+TEST(JeskReplays, StagesFourAndFiveReachTheNextRoomWithoutADeath) {
+  struct Case {
+    const char* room;
+    const char* next;
+    int steps;
+  };
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("qlmr_jesk_replays_" + std::to_string(::getpid()));
+  for (Case c : {Case{"rJeskStage4", "rJeskStage5", 600}, Case{"rJeskStage5", "rJeskStage6", 480}}) {
+    SCOPED_TRACE(c.room);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string replay = std::string(QLMR_SOURCE_DIR) + "/tests/stages/jesk/" + c.room + ".replay";
+    std::string dump = (dir / "dump.json").string();
+    std::string cmd = std::string(QLMR_BIN) + " --headless --room " + c.room + " --steps " + std::to_string(c.steps) +
+                      " --replay " + replay + " --dump " + dump + " --data-dir " + dir.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream in(dump);
+    nlohmann::json d = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(d["room"], c.next);
+    EXPECT_EQ(d["globals"]["death"].get<double>(), 0);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
