@@ -94,8 +94,9 @@ class JeskPlay : public gamefx::GameTest {
     hold(0);
   }
   void walkLeftTo(double x) {
+    int start = room;
     keyboard_key_press(vk_left);
-    for (int i = 0; i < 2000 && kid() && kid()->x > x; ++i) fx::step();
+    for (int i = 0; i < 2000 && room == start && kid() && kid()->x > x; ++i) fx::step();
     keyboard_key_release(vk_left);
   }
   void mark() { x0_ = kid() ? kid()->x : 0; }
@@ -222,6 +223,30 @@ TEST_F(JeskPlay, StageSixIsClimbedInReverseWaterAndCrossedUnderAngryWater) {
   EXPECT_EQ(global.death, 0);
 }
 
+TEST_F(JeskPlay, StageSevensFakeSpikesHideTheWayToTheSecretRoomAndItsWarpLeadsBack) {
+  global.difficulty = 1;
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rJeskStage7));
+  fx::step(5);
+  ASSERT_NE(kid(), nullptr);
+  // Standing on the floor in the passage, behind the first fake spikes.
+  kid()->x = 120;
+  kid()->y = 567;
+  walkLeftTo(-40);
+  fx::step(2);
+  ASSERT_EQ(room, rJeskSecret);
+  EXPECT_EQ(global.death, 0);
+  // The way back in the corner, before it rises away.
+  kid()->x = 16;
+  kid()->y = 16;
+  fx::step(3);
+  ASSERT_EQ(room, rJeskStage7);
+  fx::step(2);
+  ASSERT_NE(kid(), nullptr);
+  EXPECT_EQ(kid()->x, 736 + 17);
+  EXPECT_NEAR(kid()->y, 256 + 23, 1);
+}
+
 TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   global.difficulty = 1;
   global.gameStarted = 1;
@@ -265,8 +290,9 @@ TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   EXPECT_EQ(global.death, 0);
 }
 
-// Stages 4 and 5 are played by the program itself from committed key scripts.
-TEST(JeskReplays, StagesFourAndFiveReachTheNextRoomWithoutADeath) {
+// Stages 4 and 5 and the clear room are played by the program itself from
+// committed key scripts.
+TEST(JeskReplays, StagesFourAndFiveAndTheClearRoomReachTheirExitsWithoutADeath) {
   struct Case {
     const char* room;
     const char* next;
@@ -274,7 +300,8 @@ TEST(JeskReplays, StagesFourAndFiveReachTheNextRoomWithoutADeath) {
   };
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("qlmr_jesk_replays_" + std::to_string(::getpid()));
-  for (Case c : {Case{"rJeskStage4", "rJeskStage5", 600}, Case{"rJeskStage5", "rJeskStage6", 480}}) {
+  for (Case c : {Case{"rJeskStage4", "rJeskStage5", 600}, Case{"rJeskStage5", "rJeskStage6", 480},
+                 Case{"rJeskClear", "rStageClear", 300}}) {
     SCOPED_TRACE(c.room);
     fs::remove_all(dir);
     fs::create_directories(dir);
