@@ -63,9 +63,19 @@ void jesk::Backdrop::ev_destroy() {
 
 void jesk::Backdrop::ev_draw() {
   if (!surface_exists(bg)) bg = surface_create(800, 608);
-  surface_set_target(bg);
-  draw_clear_alpha(c_white, 1);
   if (global.difficulty > 2) image_blend = c_red;
+  if (surface_set_target(bg)) {
+    drawFrontLayer();
+    surface_reset_target();
+  }
+  draw_background_tiled_ext(bgJesk1, view_xview[0] + global.bg_step, view_yview[0] + global.bg_step, 1, 1,
+                            image_blend, 1);
+  draw_surface(bg, view_xview[0], view_yview[0]);
+  image_blend = c_white;
+}
+
+void jesk::Backdrop::drawFrontLayer() {
+  draw_clear_alpha(c_white, 1);
   draw_background_tiled_ext(bgJesk2, global.bg_step, global.bg_step, 1, 1, image_blend, 1);
   // What is drawn now erases the front layer where it is opaque.
   draw_set_blend_mode_ext(bm_zero, bm_inv_src_alpha);
@@ -76,11 +86,6 @@ void jesk::Backdrop::ev_draw() {
   draw_sprite_ext(sprJeskBorder, 0, 400, 304, 1 - (rectAngle / 10 - 1) / 5, 1 - (rectAngle / 10 - 1) / 5, 0,
                   c_white, 1);
   draw_set_blend_mode(bm_normal);
-  surface_reset_target();
-  draw_background_tiled_ext(bgJesk1, view_xview[0] + global.bg_step, view_yview[0] + global.bg_step, 1, 1,
-                            image_blend, 1);
-  draw_surface(bg, view_xview[0], view_yview[0]);
-  image_blend = c_white;
 }
 
 void objJeskBGContAlt::ev_create() {

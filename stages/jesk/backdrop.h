@@ -23,6 +23,8 @@ class Backdrop : public engine::Instance {
 
  protected:
   void skipButton();
+  // The front layer with the tunnel cut out, drawn into `bg`.
+  void drawFrontLayer();
 };
 }  // namespace jesk
 

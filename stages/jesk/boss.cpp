@@ -55,16 +55,19 @@ void makeSwitch(double x, double y, double trg) { instance_create<objJeskEpicTri
 // Draws `thing` into a fresh 32 by 32 surface and leaves a falling picture of it at (fx, fy).
 void dropAsPicture(Instance& thing, double fx, double fy, bool runDraw) {
   double s = surface_create(32, 32);
-  surface_set_target(s);
-  draw_clear_alpha(c_white, 0);
   if (runDraw) {
     thing.x = 0;
     thing.y = 0;
-    event_perform(thing, EventType::Draw, 0);
-  } else {
-    draw_sprite(thing.sprite_index, thing.image_index, 0, 0);
   }
-  surface_reset_target();
+  // A surface that cannot be drawn on leaves a picture that shows nothing.
+  if (surface_set_target(s)) {
+    draw_clear_alpha(c_white, 0);
+    if (runDraw)
+      event_perform(thing, EventType::Draw, 0);
+    else
+      draw_sprite(thing.sprite_index, thing.image_index, 0, 0);
+    surface_reset_target();
+  }
   instance_create<objJeskFadefall>(fx, fy)->adopt(s);
   thing.instance_destroy();
 }

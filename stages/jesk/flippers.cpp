@@ -1,5 +1,7 @@
 #include "stages/jesk/flippers.h"
 
+#include <cmath>
+
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_yoshi.h"
