@@ -217,29 +217,31 @@ QLMR_ROOM(rJeskStage7) {
   r.place<objJeskSecretTell>(0, 528, [](objJeskSecretTell& t) { t.mode = 1; });
 }
 
-// The last room: two switches and a flipper that shows over the water around it.
+// Along the bottom under angry water, up the left side in reverse water past
+// the switch that re-arms the high flipper, then upside down along the ceiling
+// past the second switch to the warp hanging from it.
 QLMR_ROOM(rJeskStage8) {
   stageRoom(r);
   pulsingBackdrop(r);
   map(r, {
       "##==##==##==##==##==##===",  //  0
-      "H.......................H",  //  1
-      "H>.......##===..........H",  //  2
-      "H>.......vvvvv.........<H",  //  3
-      "H>.....................<H",  //  4
-      "H>.....................<H",  //  5
-      "I>RRRRRRRRR............<I",  //  6
-      "I>RRRRRRRRR............<I",  //  7
-      "I>RRRRRRRRR............<I",  //  8
-      "I>..........###====####<I",  //  9
-      "I>..........vvvvvvHvvvv.I",  // 10
-      "I>...aa....aa.....HCCCC.H",  // 11
-      "H....aa....aa.....HCCCC.H",  // 12
-      "H.^^^..^^^^..^^^^.HCCCC.H",  // 13
-      "H.#####=====#####.......H",  // 14
-      "H.vvvvvvvvvvvv..........H",  // 15
-      "H.......................H",  // 16
-      "H..^.....^..........##===",  // 17
+      "vvvvvvvvvv..vvv......vvvv",  //  1
+      "H...............CCC.....H",  //  2
+      "H...............CCC.....H",  //  3
+      "H...............CCC.....H",  //  4
+      "I......................<I",  //  5
+      "I...###===###===###....<I",  //  6
+      "I>.....................<I",  //  7
+      "I>.....................<I",  //  8
+      "H>.....................<H",  //  9
+      "H>.....................<H",  // 10
+      "H>..^^^^^^^^^..........<H",  // 11
+      "H>..#####=====..........H",  // 12
+      "I>..vvvvvvvvvv..........I",  // 13
+      "I>......................I",  // 14
+      "I>......................I",  // 15
+      "I>...aaaaaaaa...........I",  // 16
+      "I.....^..^..^..^...###===",  // 17
       "##==##==##==##==##==##===",  // 18
          });
   r.place<objBlock>(0, -32).xscale = 25;
@@ -253,8 +255,14 @@ QLMR_ROOM(rJeskStage8) {
     f.trg = 1;
     f.depth = -12;  // drawn over the water beside it
   });
-  for (auto [x, y] : {std::pair{96.0, 320.0}, {96, 352}, {480, 224}, {512, 224}}) r.place<objJeskShootFlipperL>(x, y);
+  for (auto [x, y] : {std::pair{672.0, 288.0}, {672, 320}, {704, 288}, {704, 320}}) r.place<objJeskShootFlipperL>(x, y);
   switchAt(r, 640, 64, 0);
-  switchAt(r, 96, 128, 1);
+  switchAt(r, 96, 128, 1);  // at the top of the climb: it re-arms the high flipper
+  // The climb up the left side, past the wall's spikes.
+  for (auto [y, h] : {std::pair{128.0, 4.0}, {256, 4}, {384, 5}}) {
+    Placement& w = r.place<objJeskReverseCatharsis>(64, y);
+    w.xscale = 2;
+    w.yscale = h;
+  }
   warpTo(r, 352, 32, rJeskClear);
 }

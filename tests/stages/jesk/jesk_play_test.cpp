@@ -1,7 +1,8 @@
 // The rooms played with the keys: the intro's flips over its pit, stage 1's
 // tunnel flip after flip, stage 2's shaft, flown over its spike shelves in
 // reverse water and sunk through catharsis water to the boss room, stages 4
-// and 5 from key scripts, and stage 6's climb and its corridor of angry water.
+// and 5 from key scripts, stage 6's climb and its corridor of angry water,
+// stage 7's hidden way to the secret room and stage 8 to its warp.
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"
+#include "stages/jesk/flippers.h"
 
 namespace {
 
@@ -245,6 +247,39 @@ TEST_F(JeskPlay, StageSevensFakeSpikesHideTheWayToTheSecretRoomAndItsWarpLeadsBa
   ASSERT_NE(kid(), nullptr);
   EXPECT_EQ(kid()->x, 736 + 17);
   EXPECT_NEAR(kid()->y, 256 + 23, 1);
+}
+
+TEST_F(JeskPlay, StageEightIsHoppedClimbedAndWalkedUpsideDownToTheWarp) {
+  global.difficulty = 1;
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rJeskStage8));
+  fx::step(5);
+  ASSERT_NE(kid(), nullptr);
+  walkLeftTo(530);
+  settle();
+  // Single hops: the angry water over the bottom takes the double jump.
+  for (double x : {448.0, 352.0, 256.0, 160.0}) {
+    SCOPED_TRACE(x);
+    leap(x, false);
+    ASSERT_NE(kid(), nullptr);
+  }
+  walkLeftTo(96);
+  climb(120, 96);
+  EXPECT_EQ(first<objJeskShootFlipperL>()->image_index, 0);  // re-armed by the switch at the top
+  mark();
+  fly(120, 160);
+  fallTo(200);
+  ASSERT_NE(kid(), nullptr);
+  walkTo(578);
+  shoot();
+  settle();
+  ASSERT_EQ(global.grav, -1);
+  walkTo(640);  // the second switch, upside down
+  walkLeftTo(495);
+  leap(366, true);  // over the ceiling's spikes, coming down into the warp
+  fx::step(5);
+  EXPECT_EQ(room, rJeskClear);
+  EXPECT_EQ(global.death, 0);
 }
 
 TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
