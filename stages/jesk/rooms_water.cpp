@@ -167,30 +167,32 @@ QLMR_ROOM(rJeskStage6) {
   warpTo(r, 48, 400, rJeskStage7);
 }
 
-// Four switches for six used flippers; behind the spikes at the bottom left,
-// which are not what they seem, the way to the secret room.
+// Four switches for six used flippers. The way on: down into the low corridor
+// past the switch of the flipper beside it, up with that flipper to the
+// platform the warp hangs from. Behind the spikes at the bottom left, which
+// are not what they seem, the way to the secret room.
 QLMR_ROOM(rJeskStage7) {
   stageRoom(r);
   pulsingBackdrop(r);
   map(r, {
       "#==##==#==##==##=##==##==",  //  0
-      ".......H.........H......H",  //  1
-      ".......H........<H>.....H",  //  2
-      ".......I........<I>.##==H",  //  3
-      ".......I..##===.<I>.....H",  //  4
-      ".......I..vvvvv.<H>.....I",  //  5
-      ".##===..........<H>.....I",  //  6
-      ".vvvvv..........<H>.....I",  //  7
-      ".........aaaa...........I",  //  8
-      "...................###===",  //  9
-      ".....^^.^^.........vvvv..",  // 10
-      ".....##===...............",  // 11
-      "................^^^^^^^^.",  // 12
-      "...............##===##===",  // 13
-      "###...........CC.........",  // 14
-      "....RRRRRRRRRRCC.........",  // 15
-      "....RRRRRRRRRR...........",  // 16
-      ".....^^^^^^^^^..^^.......",  // 17
+      "vvv.............^^......H",  //  1
+      "......^...##==##===...^^H",  //  2
+      ".###===........v....####H",  //  3
+      "Hvvvvvv......rr.....vvvvH",  //  4
+      "H................c......I",  //  5
+      "H>......................I",  //  6
+      "H>...............c......I",  //  7
+      "H>......................I",  //  8
+      "I>.................###===",  //  9
+      "I>.............aaaa......",  // 10
+      "I>.............##===##===",  // 11
+      "I......................<H",  // 12
+      "I......................<H",  // 13
+      "###.^^^^^^^^^^.........<H",  // 14
+      "...####====####........<H",  // 15
+      ".......................<H",  // 16
+      "...............^^^^^^^^<.",  // 17
       "#==##==#==##==##=##==##==",  // 18
          });
   r.place<objBlock>(0, -32).xscale = 25;

@@ -249,6 +249,29 @@ TEST_F(JeskPlay, StageSevensFakeSpikesHideTheWayToTheSecretRoomAndItsWarpLeadsBa
   EXPECT_NEAR(kid()->y, 256 + 23, 1);
 }
 
+TEST_F(JeskPlay, StageSevenIsLeftByTheLowSwitchAndItsFlipperUpToTheWarp) {
+  global.difficulty = 1;
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rJeskStage7));
+  fx::step(5);
+  ASSERT_NE(kid(), nullptr);
+  walkLeftTo(590);
+  settle();
+  walkTo(655);  // under the start ledge, through the switch
+  auto* flipper = static_cast<objJeskShootFlipperR*>(instance_position(520, 330, objJeskShootFlipperR::kIndex));
+  ASSERT_NE(flipper, nullptr);
+  EXPECT_EQ(flipper->image_index, 0);
+  walkLeftTo(560);
+  shoot();  // facing left
+  settle();
+  ASSERT_EQ(global.grav, -1);
+  walkLeftTo(530);
+  leap(400, true);  // over the spike hanging under the platform, into the warp
+  fx::step(3);
+  EXPECT_EQ(room, rJeskStage8);
+  EXPECT_EQ(global.death, 0);
+}
+
 TEST_F(JeskPlay, StageEightIsHoppedClimbedAndWalkedUpsideDownToTheWarp) {
   global.difficulty = 1;
   global.gameStarted = 1;
