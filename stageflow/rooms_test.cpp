@@ -69,11 +69,13 @@ QLMR_ROOM(rTest2) {
   placeNamed(r, "objSingleJumpStar", 448, 352);
   placeNamed(r, "objDoubleJumpStar", 512, 352);
   placeNamed(r, "objTripleJumpStar", 576, 352);
-  line(r, "objHighGravityField", 4, 96, 64);
-  line(r, "objLowGravityField", 4, 256, 64);
-  line(r, "objHighSpeedField", 4, 416, 64);
-  line(r, "objLowSpeedField", 4, 576, 64);
-  line(r, "objJumpRefresher", 2, 160, 288, 64);
+  // Gravity fields and the slow field a jump above the floor, the fast one on
+  // it, and the jump refreshers where only a double jump reaches them.
+  line(r, "objHighGravityField", 4, 96, 416);
+  line(r, "objLowGravityField", 4, 256, 416);
+  line(r, "objHighSpeedField", 4, 416, 448);
+  line(r, "objLowSpeedField", 4, 576, 416);  // above the warp, not over it
+  line(r, "objJumpRefresher", 2, 256, 320, 64);
   sfroom::tileBlocks(r);
 }
 
@@ -86,10 +88,12 @@ QLMR_ROOM(rTest3) {
   r.place<objPushBlock>(256, 384, [](objPushBlock& b) { b.grav *= -1; });  // falls upward
   placeNamed(r, "objPushBlock", 320, 384);
   line(r, "objDotkidSwap", 4, 480, 320, 64);
-  placeNamed(r, "objGravityUp", 480, 192);
-  placeNamed(r, "objGravityDown", 576, 192);
-  line(r, "objWaterUnrefreshing", 9, 96, 160);
-  line(r, "objWindField", 12, 416, 96);
+  // Jump into the flip under the ceiling, walk it upside down to the flip back.
+  placeNamed(r, "objGravityUp", 352, 320);
+  placeNamed(r, "objGravityDown", 160, 256);
+  // A pool on the way to the warp, under a band of wind a jump above the floor.
+  for (double wy : {384.0, 416.0, 448.0}) line(r, "objWaterUnrefreshing", 3, 544, wy);
+  line(r, "objWindField", 12, 416, 352);
   sfroom::tileBlocks(r);
 }
 
@@ -113,8 +117,8 @@ QLMR_ROOM(rTest4) {
   placeNamed(r, "objScreenWrap", 800, 0, [](Instance& w) { w.image_yscale = 19; });
   placeNamed(r, "objScreenWrap", 0, -32, [](Instance& w) { w.image_xscale = 25; });
   placeNamed(r, "objScreenWrap", 0, 608, [](Instance& w) { w.image_xscale = 25; });
-  line(r, "objMagnetField", 3, 96, 96, 96);
-  placeNamed(r, "objDotkidSwap", 160, 384);
+  line(r, "objMagnetField", 3, 96, 352, 96);  // a jump above the floor
+  placeNamed(r, "objDotkidSwap", 160, 416);
   placeNamed(r, "objRoomStartDotkid", 32, 32);
   placeNamed(r, "objToggleBlockFull", 416, 320);
   placeNamed(r, "objToggleBlockEmpty", 448, 320);
@@ -251,7 +255,7 @@ QLMR_ROOM(rTest10) {
   line(r, "objMuncher", 5, 416, 160);
   line(r, "objSaw", 3, 96, 96, 64);
   placeNamed(r, "objPushBlock", 96, 448);
-  placeNamed(r, "objMagnetField", 608, 160);
+  placeNamed(r, "objMagnetField", 608, 352);  // a jump above the walk to the warp
   placeNamed(r, "objScreenWrapFull", 0, 0);
   placeNamed(r, "objSpikeUp", 224, 448);
   sfroom::tileBlocks(r);
@@ -327,7 +331,7 @@ QLMR_ROOM(rTest15) {
   blockRow(r, 96, 64, 22);
   blockRow(r, 96, 256, 22);
   r.place<objColoredWarp>(736, 128, [](objColoredWarp& w) { w.num = 3; });
-  r.place<objColoredWarp>(96, 352, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(96, 448, [](objColoredWarp& w) { w.num = 3; });  // to the middle floor and back
   r.place<objColoredWarp>(224, 160);
   r.place<objColoredWarp>(416, 224);
   line(r, "objBoosterBlock", 9, 96, 224);
@@ -339,9 +343,10 @@ QLMR_ROOM(rTest15) {
   placeNamed(r, "objSidewaysPlatform", 480, 96, [](Instance& p) { p.vspeed = 2; });
   placeNamed(r, "objSidewaysPlatform", 560, 128);
   placeNamed(r, "objSidewaysPlatform", 576, 128);
+  // Inside the middle floor, reached by the coloured warp from the left ledge.
   for (double bx : {160.0, 128.0, 96.0})
-    r.place<objBlockRefresher>(bx, 32, [](objBlockRefresher& b) { b.refreshTime = 30; });
-  line(r, "objBlockRefresher", 2, 192, 32);
+    r.place<objBlockRefresher>(bx, 128, [](objBlockRefresher& b) { b.refreshTime = 30; });
+  line(r, "objBlockRefresher", 2, 192, 96);
   line(r, "objShootRefresherR", 2, 288, 192);
   placeNamed(r, "objShootRefresherL", 352, 192);
   placeNamed(r, "objToggleShootRefresherR", 384, 192);
@@ -354,7 +359,7 @@ QLMR_ROOM(rTest15) {
 QLMR_ROOM(rTest16) {
   frame(r, 288, 448, 352, 448, 608, 448, rTestHub);
   blockRow(r, 96, 480, 19);
-  line(r, "objBetterBlockDonutBlock", 4, 96, 320, 64);
+  line(r, "objBetterBlockDonutBlock", 4, 96, 352, 64);  // a double jump's height above the floor
   line(r, "objBetterBlockScalingBlock", 2, 384, 256, 64);
   placeNamed(r, "objBetterBlockExpandCtrl", 512, 256);
   r.place<objBetterBlockExpandCtrl>(640, 256, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });

@@ -19,6 +19,7 @@ struct AppOptions {
   std::string data_dir;     // --data-dir DIR
   int slot = 1;             // --slot N
   int stage = -1;           // --stage N (a row of the stage table)
+  std::vector<std::string> until;  // --until COND (any one holding ends the run)
 };
 
 int app_main(int argc, char** argv);

@@ -1,10 +1,11 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
 //   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
-//   [--stage N]
+//   [--stage N] [--until COND]
 #include <cstdio>
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/app/replay.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ namespace {
 const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
     "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
-    "             [--stage N]\n";
+    "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
+    "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {
   try {
@@ -80,6 +82,11 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
         return false;
       }
       out.stage = static_cast<int>(n);
+    } else if (a == "--until") {
+      UntilCondition c;
+      if (!value(v)) return false;
+      if (!until_parse(v, c, err)) return false;
+      out.until.push_back(v);
     } else if (a == "--help" || a == "-h") {
       err = "";
       return false;

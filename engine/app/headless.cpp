@@ -86,21 +86,45 @@ int app_start_world(const AppOptions& opt, bool headless) {
 }
 
 int run_headless(const AppOptions& opt) {
-  std::vector<ReplayEvent> replay;
+  Replay replay;
   std::string err;
   if (!opt.replay.empty() && !replay_load(opt.replay, replay, err)) {
     std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
     return 2;
   }
+  std::vector<UntilCondition> until(opt.until.size());
+  for (size_t i = 0; i < until.size(); ++i) until_parse(opt.until[i], until[i], err);
   if (int rc = app_start_world(opt, true)) return rc;
+  for (const UntilCondition& c : until)
+    if (c.room && room_get_index(c.name) < 0) {
+      std::fprintf(stderr, "qlmr2: --until: unknown room '%s'\n", c.name.c_str());
+      return 2;
+    }
   World& w = world();
-  size_t next = 0;
-  while (!w.ended() && (opt.steps < 0 || static_cast<long long>(w.step_count()) < opt.steps)) {
+  ReplayPlayer player(replay);
+  // With a replay and no step count, the replay says when the run is over.
+  bool by_replay = opt.steps < 0 && !opt.replay.empty();
+  auto step = [&] { return static_cast<long long>(w.step_count()); };
+  while (!w.ended() && (opt.steps < 0 || step() < opt.steps) && !(by_replay && player.done(step()))) {
     if (int rc = stage_entry_poll()) return rc;
-    replay_apply(replay, next, static_cast<long long>(w.step_count()) + 1);
+    player.before_step(step() + 1);
     w.step();
+    player.after_step(step(), room_get_name(room));
+    bool stop = false;
+    for (const UntilCondition& c : until) {
+      stop = stop || until_holds(c, err);
+      if (!err.empty()) {
+        std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
+        return 2;
+      }
+    }
+    if (stop) break;
   }
   if (int rc = stage_entry_poll()) return rc;
+  for (int s : player.waiting())
+    std::fprintf(stderr, "qlmr2: %s:%d: the section @%s never started: the run did not enter that room\n",
+                 replay.file.c_str(), replay.sections[static_cast<size_t>(s)].line,
+                 replay.sections[static_cast<size_t>(s)].room.c_str());
   if (!opt.dump.empty() && !write_dump(opt.dump)) {
     std::fprintf(stderr, "qlmr2: cannot write the dump to %s\n", opt.dump.c_str());
     return 2;

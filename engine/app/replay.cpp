@@ -1,54 +1,218 @@
 #include "engine/app/replay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/core/internal.h"
+#include "engine/core/real.h"
 #include "engine/input/input.h"
 
 namespace engine {
 
-bool replay_parse(const std::string& text, const std::string& file, std::vector<ReplayEvent>& out,
-                  std::string& err) {
-  std::istringstream in(text);
-  std::string line;
-  int n = 0;
-  out.clear();
-  while (std::getline(in, line)) {
-    ++n;
-    auto hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::istringstream ls(line);
-    std::string a, b, c, extra;
-    if (!(ls >> a)) continue;
-    auto bad = [&](const std::string& why) {
-      err = file + ":" + std::to_string(n) + ": " + why + " (expected 'STEP down|up CODE')";
-      return false;
-    };
-    if (!(ls >> b >> c) || (ls >> extra)) return bad("malformed line");
-    ReplayEvent e;
-    size_t used = 0;
-    try {
-      e.step = std::stoll(a, &used);
-      if (used != a.size() || e.step < 0) return bad("bad step '" + a + "'");
-      e.code = std::stoi(c, &used);
-      if (used != c.size()) return bad("bad code '" + c + "'");
-    } catch (...) {
-      return bad("bad number");
-    }
-    if (b == "down") e.down = true;
-    else if (b == "up") e.down = false;
-    else return bad("bad action '" + b + "'");
-    bool key = e.code >= 0 && e.code <= 255;
-    bool pad = e.code >= 32769 && e.code <= 32788;
-    if (!key && !pad) return bad("code " + c + " is neither a key code nor a gamepad button");
-    out.push_back(e);
-  }
-  std::stable_sort(out.begin(), out.end(), [](const ReplayEvent& x, const ReplayEvent& y) { return x.step < y.step; });
+namespace {
+const char* kForms =
+    "expected 'STEP down|up KEY', 'FROM-TO KEY', 'STEP KEY' or '@rRoom'; KEY is a binding "
+    "(left right up down jump shoot restart pause), key:NN, a gamepad constant (gp_face1) or a code";
+
+const std::vector<std::pair<std::string, int>>& pad_names() {
+  static const std::vector<std::pair<std::string, int>> names = {
+      {"gp_face1", gp_face1},         {"gp_face2", gp_face2},         {"gp_face3", gp_face3},
+      {"gp_face4", gp_face4},         {"gp_shoulderl", gp_shoulderl}, {"gp_shoulderr", gp_shoulderr},
+      {"gp_shoulderlb", gp_shoulderlb}, {"gp_shoulderrb", gp_shoulderrb}, {"gp_select", gp_select},
+      {"gp_start", gp_start},         {"gp_stickl", gp_stickl},       {"gp_stickr", gp_stickr},
+      {"gp_padu", gp_padu},           {"gp_padd", gp_padd},           {"gp_padl", gp_padl},
+      {"gp_padr", gp_padr}};
+  return names;
+}
+
+// Steps stop well short of overflow; a span's release (one past its end) stays in range.
+constexpr long long kMaxStep = 1000000000000LL;
+
+bool whole(const std::string& s, long long& v) {
+  if (s.empty() || s.size() > 13) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  v = std::stoll(s);
   return true;
 }
 
-bool replay_load(const std::string& file, std::vector<ReplayEvent>& out, std::string& err) {
+bool valid_code(long long c) { return (c >= 0 && c <= 255) || (c >= 32769 && c <= 32788); }
+
+// A KEY word: a binding name, key:NN, a gamepad constant or a code.
+bool parse_key(const std::string& w, ReplayEvent& e, std::string& why) {
+  for (auto& [name, global] : replay_binding_names())
+    if (w == name) {
+      e.binding = name;
+      return true;
+    }
+  for (auto& [name, code] : pad_names())
+    if (w == name) {
+      e.code = code;
+      return true;
+    }
+  long long n = 0;
+  if (w.rfind("key:", 0) == 0) {
+    if (!whole(w.substr(4), n) || n > 255) {
+      why = "bad key code '" + w + "' (key:0 to key:255)";
+      return false;
+    }
+    e.code = static_cast<int>(n);
+    return true;
+  }
+  if (!whole(w, n)) {
+    why = "unknown key '" + w + "'";
+    return false;
+  }
+  if (!valid_code(n)) {
+    why = "code " + w + " is neither a key code nor a gamepad button";
+    return false;
+  }
+  e.code = static_cast<int>(n);
+  return true;
+}
+
+std::string trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = s.find_last_not_of(" \t\r");
+  return s.substr(a, b - a + 1);
+}
+
+// A global's value as the dump gives it.
+struct GlobalReader : VarSink {
+  std::string want;
+  int index = -1;
+  bool found = false, in_range = false;
+  std::optional<double> num;
+  std::optional<std::string> str;
+  void put(std::string_view n, double v) override {
+    if (n != want) return;
+    found = true;
+    in_range = index < 0;
+    if (in_range) num = v;
+  }
+  void put(std::string_view n, const std::string& v) override {
+    if (n != want) return;
+    found = true;
+    in_range = index < 0;
+    if (in_range) str = v;
+  }
+  void put(std::string_view n, const std::vector<double>& v) override {
+    if (n != want) return;
+    found = true;
+    in_range = index >= 0 && static_cast<size_t>(index) < v.size();
+    if (in_range) num = v[static_cast<size_t>(index)];
+  }
+  void put(std::string_view n, const std::vector<std::string>& v) override {
+    if (n != want) return;
+    found = true;
+    in_range = index >= 0 && static_cast<size_t>(index) < v.size();
+    if (in_range) str = v[static_cast<size_t>(index)];
+  }
+  void put(std::string_view n, const std::vector<std::vector<double>>&) override {
+    if (n == want) found = true;
+  }
+};
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& replay_binding_names() {
+  static const std::vector<std::pair<std::string, std::string>> names = {
+      {"left", "leftButton"},   {"right", "rightButton"}, {"up", "upButton"},           {"down", "downButton"},
+      {"jump", "jumpButton"},   {"shoot", "shootButton"}, {"restart", "restartButton"}, {"pause", "pauseButton"}};
+  return names;
+}
+
+int replay_binding_code(const std::string& name) {
+  for (auto& [n, global] : replay_binding_names()) {
+    if (n != name) continue;
+    GlobalReader g;
+    g.want = global;
+    g.index = 0;  // the keyboard half of the binding
+    globals_dump(g);
+    if (!g.num || !valid_code(static_cast<long long>(*g.num))) return -1;
+    return static_cast<int>(*g.num);
+  }
+  return -1;
+}
+
+bool replay_parse(const std::string& text, const std::string& file, Replay& out, std::string& err) {
+  out = Replay{};
+  out.file = file;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  bool exact_next = false;
+  while (std::getline(in, line)) {
+    ++n;
+    std::string note;
+    auto hash = line.find('#');
+    if (hash != std::string::npos) {
+      note = trim(line.substr(hash + 1));
+      line.erase(hash);
+    }
+    ReplaySection& sec = out.sections.back();
+    if (note == "death intended") ++sec.deaths_intended;
+    bool exact = note == "exact press intended";
+    std::istringstream ls(line);
+    std::vector<std::string> w;
+    for (std::string t; ls >> t;) w.push_back(t);
+    auto bad = [&](const std::string& why) {
+      err = file + ":" + std::to_string(n) + ": " + why + " (" + kForms + ")";
+      return false;
+    };
+    if (w.empty()) {
+      exact_next = exact_next || exact;
+      continue;
+    }
+    if (w[0][0] == '@') {
+      if (w.size() != 1 || w[0].size() < 2) return bad("a section line holds one room name after '@'");
+      ReplaySection s;
+      s.room = w[0].substr(1);
+      s.line = n;
+      out.sections.push_back(s);
+      exact_next = false;
+      continue;
+    }
+    ReplayEvent e;
+    e.line = n;
+    e.section = static_cast<int>(out.sections.size()) - 1;
+    e.exact = exact || exact_next;
+    exact_next = false;
+    long long from = 0, to = 0;
+    if (w.size() == 3) {
+      if (!whole(w[0], from) || from > kMaxStep) return bad("bad step '" + w[0] + "'");
+      if (w[1] == "down") e.down = true;
+      else if (w[1] == "up") e.down = false;
+      else return bad("bad action '" + w[1] + "'");
+      std::string why;
+      if (!parse_key(w[2], e, why)) return bad(why);
+      e.step = from;
+      out.events.push_back(e);
+      continue;
+    }
+    if (w.size() != 2) return bad("malformed line");
+    auto dash = w[0].find('-');
+    bool span_ok = dash == std::string::npos ? whole(w[0], from) && (to = from, true)
+                                             : whole(w[0].substr(0, dash), from) && whole(w[0].substr(dash + 1), to);
+    if (!span_ok || to >= kMaxStep) return bad("bad step or span '" + w[0] + "'");
+    if (to < from) return bad("span '" + w[0] + "' ends before it starts");
+    std::string why;
+    if (!parse_key(w[1], e, why)) return bad(why);
+    e.step = from;
+    e.down = true;
+    out.events.push_back(e);
+    e.step = to + 1;
+    e.down = false;
+    e.exact = false;
+    out.events.push_back(e);
+  }
+  return true;
+}
+
+bool replay_load(const std::string& file, Replay& out, std::string& err) {
   std::ifstream f(file, std::ios::binary);
   if (!f) {
     err = file + ": cannot read the replay file";
@@ -59,16 +223,170 @@ bool replay_load(const std::string& file, std::vector<ReplayEvent>& out, std::st
   return replay_parse(ss.str(), file, out, err);
 }
 
-void replay_apply(const std::vector<ReplayEvent>& ev, size_t& next, long long step) {
-  while (next < ev.size() && ev[next].step <= step) {
-    const ReplayEvent& e = ev[next++];
-    if (e.code >= 32769) {
-      gamepad_button_set(0, e.code, e.down);
-    } else if (e.down) {
-      keyboard_key_press(e.code);
-    } else {
-      keyboard_key_release(e.code);
+std::string replay_format(const Replay& r) {
+  std::ostringstream o;
+  auto key = [](const ReplayEvent& e) {
+    if (!e.binding.empty()) return e.binding;
+    for (auto& [name, code] : pad_names())
+      if (code == e.code) return name;
+    return "key:" + std::to_string(e.code);
+  };
+  for (size_t s = 0; s < r.sections.size(); ++s) {
+    const ReplaySection& sec = r.sections[s];
+    if (!sec.room.empty()) o << "@" << sec.room << "\n";
+    for (int d = 0; d < sec.deaths_intended; ++d) o << "# death intended\n";
+    std::vector<const ReplayEvent*> evs;
+    for (const ReplayEvent& e : r.events)
+      if (e.section == static_cast<int>(s)) evs.push_back(&e);
+    std::stable_sort(evs.begin(), evs.end(), [](auto* a, auto* b) { return a->step < b->step; });
+    std::vector<bool> used(evs.size(), false);
+    for (size_t i = 0; i < evs.size(); ++i) {
+      if (used[i]) continue;
+      const ReplayEvent& e = *evs[i];
+      std::string tail = e.exact ? "  # exact press intended" : "";
+      size_t up = i;
+      if (e.down)
+        for (size_t j = i + 1; j < evs.size(); ++j)
+          if (!used[j] && evs[j]->binding == e.binding && evs[j]->code == e.code) {
+            if (!evs[j]->down && evs[j]->step > e.step) up = j;
+            break;
+          }
+      if (up != i) {
+        used[up] = true;
+        long long to = evs[up]->step - 1;
+        if (to == e.step) o << e.step << " " << key(e) << tail << "\n";
+        else o << e.step << "-" << to << " " << key(e) << tail << "\n";
+      } else {
+        o << e.step << (e.down ? " down " : " up ") << key(e) << tail << "\n";
+      }
     }
+  }
+  return o.str();
+}
+
+ReplayPlayer::ReplayPlayer(const Replay& r)
+    : r_(r), origins_(r.sections.size(), -1), by_section_(r.sections.size()), next_(r.sections.size(), 0) {
+  origins_[0] = 0;
+  for (size_t i = 0; i < r.events.size(); ++i) by_section_[static_cast<size_t>(r.events[i].section)].push_back(i);
+  for (auto& list : by_section_)
+    std::stable_sort(list.begin(), list.end(), [&](size_t a, size_t b) { return r.events[a].step < r.events[b].step; });
+  // The room the run stands in before its first step counts as entered.
+  after_step(0, room_get_name(room));
+}
+
+void ReplayPlayer::before_step(long long step) {
+  for (size_t s = 0; s < by_section_.size(); ++s) {
+    if (origins_[s] < 0) continue;
+    auto& list = by_section_[s];
+    while (next_[s] < list.size() && origins_[s] + r_.events[list[next_[s]]].step <= step) {
+      const ReplayEvent& e = r_.events[list[next_[s]++]];
+      last_input_ = step;
+      int code = e.code;
+      if (!e.binding.empty()) {
+        auto held = std::find_if(held_.begin(), held_.end(), [&](auto& h) { return h.first == e.binding; });
+        if (!e.down && held != held_.end()) {
+          code = held->second;  // release what the press pressed, whatever the bindings say now
+          held_.erase(held);
+        } else {
+          code = replay_binding_code(e.binding);
+          if (code < 0) continue;
+          if (e.down && held == held_.end()) held_.push_back({e.binding, code});
+        }
+      }
+      if (code >= 32769) gamepad_button_set(0, code, e.down);
+      else if (e.down) keyboard_key_press(code);
+      else keyboard_key_release(code);
+    }
+  }
+}
+
+void ReplayPlayer::after_step(long long step, const std::string& now) {
+  bool entered = now != room_ || step == 0;
+  room_ = now;
+  if (!entered || anchored_ >= origins_.size()) return;
+  if (r_.sections[anchored_].room == now) {
+    origins_[anchored_] = step + 1;
+    last_input_ = std::max(last_input_, step + 1);
+    ++anchored_;
+  }
+}
+
+bool ReplayPlayer::all_applied() const {
+  for (size_t s = 0; s < by_section_.size(); ++s)
+    if (origins_[s] >= 0 && next_[s] < by_section_[s].size()) return false;
+  return true;
+}
+
+bool ReplayPlayer::done(long long step) const { return all_applied() && step >= last_input_ + kTail; }
+
+std::vector<int> ReplayPlayer::waiting() const {
+  std::vector<int> out;
+  for (size_t s = 0; s < origins_.size(); ++s)
+    if (origins_[s] < 0) out.push_back(static_cast<int>(s));
+  return out;
+}
+
+bool until_parse(const std::string& text, UntilCondition& out, std::string& err) {
+  out = UntilCondition{};
+  const std::string form = " (expected room=NAME, global.NAME, global.NAME=VALUE or global.NAME[I]=VALUE)";
+  if (text.rfind("room=", 0) == 0 && text.size() > 5) {
+    out.room = true;
+    out.name = text.substr(5);
+    return true;
+  }
+  if (text.rfind("global.", 0) != 0) {
+    err = "--until '" + text + "' is not a condition" + form;
+    return false;
+  }
+  std::string rest = text.substr(7);
+  auto eq = rest.find('=');
+  if (eq != std::string::npos) {
+    out.has_value = true;
+    out.value = rest.substr(eq + 1);
+    rest.erase(eq);
+  }
+  auto br = rest.find('[');
+  if (br != std::string::npos) {
+    long long i = 0;
+    if (rest.back() != ']' || !whole(rest.substr(br + 1, rest.size() - br - 2), i) || i > 1000000) {
+      err = "--until '" + text + "' has a bad index" + form;
+      return false;
+    }
+    out.index = static_cast<int>(i);
+    rest.erase(br);
+  }
+  bool ok = !rest.empty();
+  for (char c : rest) ok = ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+  if (!ok) {
+    err = "--until '" + text + "' names no global" + form;
+    return false;
+  }
+  out.name = rest;
+  return true;
+}
+
+bool until_holds(const UntilCondition& c, std::string& err) {
+  if (c.room) return room_get_name(room) == c.name;
+  GlobalReader g;
+  g.want = c.name;
+  g.index = c.index;
+  globals_dump(g);
+  if (!g.found) {
+    err = "--until: there is no global named '" + c.name + "'";
+    return false;
+  }
+  if (!g.in_range) {
+    err = "--until: global." + c.name + (c.index >= 0 ? " has no element " + std::to_string(c.index) : " is a list: give an index");
+    return false;
+  }
+  if (g.str) return c.has_value ? *g.str == c.value : !g.str->empty();
+  if (!c.has_value) return *g.num > 0.5;
+  try {
+    size_t used = 0;
+    double want = std::stod(c.value, &used);
+    return used == c.value.size() && req(*g.num, want);
+  } catch (...) {
+    return false;
   }
 }
 

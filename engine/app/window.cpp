@@ -233,7 +233,7 @@ double current_month() { return clock_now().tm_mon + 1; }
 double current_year() { return clock_now().tm_year + 1900; }
 
 int run_windowed(const AppOptions& opt) {
-  std::vector<ReplayEvent> replay;
+  Replay replay;
   std::string err;
   if (!opt.replay.empty() && !replay_load(opt.replay, replay, err)) {
     std::fprintf(stderr, "qlmr2: %s\n", err.c_str());
@@ -258,7 +258,7 @@ int run_windowed(const AppOptions& opt) {
   World& w = world();
   using clock = std::chrono::steady_clock;
   auto next = clock::now();
-  size_t next_event = 0;
+  ReplayPlayer player(replay);
   bool quit = false;
   auto done = [&] { return opt.steps >= 0 && static_cast<long long>(w.step_count()) >= opt.steps; };
   while (!quit && !w.ended() && !done()) {
@@ -278,8 +278,9 @@ int run_windowed(const AppOptions& opt) {
     }
     long long step_no = static_cast<long long>(w.step_count()) + 1;
     if (!opt.screenshot.empty() && opt.steps >= 0 && step_no >= opt.steps) g_win.screenshot = opt.screenshot;
-    replay_apply(replay, next_event, step_no);
+    player.before_step(step_no);
     w.step();
+    player.after_step(step_no, room_get_name(room));
     if (done()) break;
     // Targets accumulate from the start, so rounding in the sleeps never drifts.
     double spd = std::clamp(room_speed > 0 ? room_speed : 50.0, 1.0, 500.0);

@@ -219,13 +219,13 @@ TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
       {"rTest12", "objCherryCircle", {480, 384}, {{"motion", 3}, {"radius", 120}, {"numCherries", 2}, {"dt", third}}},
       {"rTest12", "objCherryCircle", {640, 160}, {{"motion", 4}, {"numCherries", 4}, {"radius", 120}}},
       {"rTest15", "objColoredWarp", {736, 128}, {{"num", 3}}},
-      {"rTest15", "objColoredWarp", {96, 352}, {{"num", 3}}},
+      {"rTest15", "objColoredWarp", {96, 448}, {{"num", 3}}},
       {"rTest15", "objToggleShootRefresherL", {416, 192}, {{"active", 0}}},
       {"rTest15", "objSidewaysPlatform", {464, 96}, {{"vspeed", 2}}},
       {"rTest15", "objSidewaysPlatform", {480, 96}, {{"vspeed", 2}}},
-      {"rTest15", "objBlockRefresher", {160, 32}, {{"refreshTime", 30}}},
-      {"rTest15", "objBlockRefresher", {128, 32}, {{"refreshTime", 30}}},
-      {"rTest15", "objBlockRefresher", {96, 32}, {{"refreshTime", 30}}},
+      {"rTest15", "objBlockRefresher", {160, 128}, {{"refreshTime", 30}}},
+      {"rTest15", "objBlockRefresher", {128, 128}, {{"refreshTime", 30}}},
+      {"rTest15", "objBlockRefresher", {96, 128}, {{"refreshTime", 30}}},
       {"rTest16", "objBetterBlockExpandCtrl", {640, 256}, {{"horizontal", 0}}},
   };
   fx::start(fx::room("rSfSettingsBench", [](RoomDef& r) { r.width = r.height = 2000; }));

@@ -262,8 +262,9 @@ TEST_F(LootBox, CompletionRingCountsUpNearTheKid) {
   global.totalStagesCleared = 20;
   global.totalSecretsFound = 17;
   int r = fx::room("rRing", [](RoomDef& d) {
+    d.width = 1600;  // room to walk far from the box without leaving the room
     d.place<objMirvoFullCompletionLootBox>(300, 200);
-    d.place<objBlock>(0, 248).xscale = 40;  // a floor for the Kid to stand on
+    d.place<objBlock>(0, 248).xscale = 50;  // a floor for the Kid to stand on
   });
   ASSERT_TRUE(fx::start(r));
   auto* box = first<objMirvoFullCompletionLootBox>();
@@ -281,8 +282,9 @@ TEST_F(LootBox, CompletionRingCountsUpNearTheKid) {
     last = box->circle_num;
   }
   EXPECT_NEAR(box->circle_num, 50, 1e-3);
-  kid->x = 900;
+  kid->x = 1200;
   fx::step(20);
+  ASSERT_EQ(room, r);
   EXPECT_EQ(box->circle_t, 0);
   EXPECT_EQ(box->circle_num, 0);
 }

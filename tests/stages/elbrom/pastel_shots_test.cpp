@@ -1,0 +1,110 @@
+// The pastel rooms drawn for real (needs a display): the Kid on a sheep in the
+// first room with a sign's panel open, a green jet crossing a wall, and the
+// secret room's corner rings.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+#include "stageflow/stageflow_fixture.h"
+#include "stages/elbrom/cherries.h"
+#include "stages/elbrom/sheep.h"
+#include "stages/elbrom/signs.h"
+#include "stages/elbrom/waters.h"
+
+namespace {
+
+using namespace engine;
+
+class PastelShots : public sfx::StageflowTest {
+ protected:
+  void SetUp() override {
+    sfx::StageflowTest::SetUp();
+    gfx::reset();
+    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
+  }
+  void TearDown() override {
+    if (!skip_) gfx::window_close();
+    gfx::reset();
+    sfx::StageflowTest::TearDown();
+  }
+  // Draws the next frame into <name>.png and reads it back.
+  gfx::Image shoot(const std::string& name) {
+    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
+    gfx::window_info().screenshot_done = false;
+    fx::step();
+    gfx::window_info().screenshot.clear();
+    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
+    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
+      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    gfx::Image img;
+    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img));
+    return img;
+  }
+  // Pixels in the box whose colour is within 12 of (r, g, b).
+  static int count(const gfx::Image& img, int x0, int y0, int x1, int y1, int r, int g, int b) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < y1 && y < img.h; ++y)
+      for (int x = std::max(0, x0); x < x1 && x < img.w; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        if (std::abs(int(p & 255) - r) <= 12 && std::abs(int((p >> 8) & 255) - g) <= 12 &&
+            std::abs(int((p >> 16) & 255) - b) <= 12)
+          ++n;
+      }
+    return n;
+  }
+  bool skip_ = false;
+};
+
+TEST_F(PastelShots, TheKidRidesASheepBesideAnOpenSign) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(play("rPasteloft1"));
+  // The lower swaying sheep, stopped, with the first sign moved up beside it.
+  auto* sheep = instance_find<objPasteloftSheepSwaying>(1);
+  ASSERT_TRUE(sheep);
+  sheep->pMag = 0;
+  sheep->y = sheep->ystart = 448;
+  auto* sign = first<objPasteloftSign>();
+  sign->x = 144;
+  sign->y = 416;
+  objPlayer* k = kid();
+  k->x = 152;
+  k->y = 448 - 9;
+  k->vspeed = 0;
+  fx::step(2);
+  press(static_cast<int>(global.upButton[0]));
+  ASSERT_EQ(sign->showText, 1);
+  gfx::Image img = shoot("pastel_sheep_sign");
+  // The panel: half-black over the pastel backdrop above the sign; the sheep's white cell under the Kid.
+  EXPECT_GT(count(img, 60, 330, 240, 400, 127, 119, 123), 800);
+  EXPECT_GT(count(img, 137, 452, 167, 478, 250, 250, 250), 300);
+  EXPECT_GT(count(img, 140, 410, 165, 450, 32, 64, 255) + count(img, 140, 410, 165, 450, 0, 0, 255), 0);
+}
+
+TEST_F(PastelShots, AGreenJetCrossesAWall) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(play("rPasteloft1"));
+  // The room's slowing jet, set going down the pocket wall.
+  auto* j = instance_create<objPastelGreenWaterSpecial>(672, 400);
+  j->image_yscale = 2;
+  j->pDir = 1;
+  fx::step(3);
+  gfx::Image img = shoot("pastel_green_jet");
+  // The jet's green where the wall's cells were, and the wall's tiles still below it.
+  EXPECT_GT(count(img, 676, 410, 700, 460, 96, 255, 144), 800);
+  EXPECT_GT(count(img, 676, 500, 700, 540, 215, 184, 240), 200);
+}
+
+TEST_F(PastelShots, TheSecretRoomsCornerRingsBreatheOpen) {
+  if (skip_) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(play("rPasteloftSecret"));
+  fx::step(60);  // about half-way out
+  gfx::Image img = shoot("pastel_secret_rings");
+  // Cherry pink in every corner quarter-disc, none in the middle of the room.
+  for (auto [x0, y0] : {std::pair{0, 0}, {700, 0}, {0, 508}, {700, 508}})
+    EXPECT_GT(count(img, x0, y0, x0 + 100, y0 + 100, 255, 171, 195), 40) << x0 << "," << y0;
+  EXPECT_EQ(count(img, 350, 150, 450, 250, 255, 171, 195), 0);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The replay format: each kind of line, each kind of mistake, and a run played
+// through bindings and room-anchored sections.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/replay.h"
+#include "engine/input/input.h"
+#include "stageflow/stageflow_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Ev {
+  long long step;
+  bool down;
+  int code;
+  std::string binding;
+  int section;
+};
+
+struct LineCase {
+  std::string text;
+  std::vector<Ev> want;
+};
+
+TEST(ReplayFormat, LinesReadAsTheirEvents) {
+  const std::vector<LineCase> cases = {
+      {"3 down 37", {{3, true, 37, "", 0}}},
+      {"3 up 32769   # old form, pad code", {{3, false, 32769, "", 0}}},
+      {"10 down left", {{10, true, 0, "left", 0}}},
+      {"120-135 right", {{120, true, 0, "right", 0}, {136, false, 0, "right", 0}}},
+      {"7 jump", {{7, true, 0, "jump", 0}, {8, false, 0, "jump", 0}}},
+      {"5-6 key:90", {{5, true, 90, "", 0}, {7, false, 90, "", 0}}},
+      {"0 down gp_face1", {{0, true, gp_face1, "", 0}}},
+      {"2-4 gp_padr", {{2, true, gp_padr, "", 0}, {5, false, gp_padr, "", 0}}},
+      {"1 down shoot\n@rTest2\n0-3 pause\n@rTest3\n9 up restart",
+       {{1, true, 0, "shoot", 0}, {0, true, 0, "pause", 1}, {4, false, 0, "pause", 1}, {9, false, 0, "restart", 2}}},
+      {"# only a comment\n\n   \n", {}},
+      {"4 down up\n4 down down", {{4, true, 0, "up", 0}, {4, true, 0, "down", 0}}},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    Replay r;
+    std::string err;
+    ASSERT_TRUE(replay_parse(c.text, "t.txt", r, err)) << err;
+    ASSERT_EQ(r.events.size(), c.want.size());
+    for (size_t i = 0; i < c.want.size(); ++i) {
+      EXPECT_EQ(r.events[i].step, c.want[i].step) << i;
+      EXPECT_EQ(r.events[i].down, c.want[i].down) << i;
+      EXPECT_EQ(r.events[i].binding, c.want[i].binding) << i;
+      if (c.want[i].binding.empty()) {
+        EXPECT_EQ(r.events[i].code, c.want[i].code) << i;
+      }
+      EXPECT_EQ(r.events[i].section, c.want[i].section) << i;
+    }
+  }
+}
+
+TEST(ReplayFormat, NotesCountDeathsAndMarkExactPresses) {
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_parse("@rTest1\n# death intended\n# death intended\n3-9 right\n"
+                           "12-20 jump  # exact press intended\n# exact press intended\n30 jump\n40 jump\n",
+                           "t.txt", r, err))
+      << err;
+  ASSERT_EQ(r.sections.size(), 2u);
+  EXPECT_EQ(r.sections[0].deaths_intended, 0);
+  EXPECT_EQ(r.sections[1].deaths_intended, 2);
+  EXPECT_EQ(r.sections[1].room, "rTest1");
+  EXPECT_EQ(r.sections[1].line, 1);
+  std::vector<bool> exact;
+  for (auto& e : r.events)
+    if (e.down) exact.push_back(e.exact);
+  EXPECT_EQ(exact, (std::vector<bool>{false, true, true, false}));
+  // Writing it back and reading it again gives the same events.
+  Replay again;
+  ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err << replay_format(r);
+  ASSERT_EQ(again.events.size(), r.events.size());
+  for (size_t i = 0; i < r.events.size(); ++i) {
+    EXPECT_EQ(again.events[i].step, r.events[i].step);
+    EXPECT_EQ(again.events[i].down, r.events[i].down);
+    EXPECT_EQ(again.events[i].exact, r.events[i].exact);
+  }
+  EXPECT_EQ(again.sections[1].deaths_intended, 2);
+}
+
+TEST(ReplayFormat, MistakesNameTheLineAndTheForms) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"5 sideways 37", "bad action 'sideways'"},
+      {"x down 37", "bad step 'x'"},
+      {"-3 down 37", "bad step '-3'"},
+      {"3 down 300", "code 300 is neither"},
+      {"3 down 32800", "code 32800 is neither"},
+      {"3 down key:256", "bad key code 'key:256'"},
+      {"3 down key:", "bad key code"},
+      {"3 down jumpp", "unknown key 'jumpp'"},
+      {"9-4 right", "ends before it starts"},
+      {"4- right", "bad step or span '4-'"},
+      {"a-b right", "bad step or span"},
+      {"3", "malformed line"},
+      {"3 down 37 extra", "malformed line"},
+      {"@", "one room name"},
+      {"@rTest1 rTest2", "one room name"},
+      {"99999999999999999999 down 37", "bad step"},
+  };
+  for (auto& [text, why] : cases) {
+    SCOPED_TRACE(text);
+    Replay r;
+    std::string err;
+    EXPECT_FALSE(replay_parse("# first line\n" + text + "\n", "route.txt", r, err));
+    EXPECT_NE(err.find("route.txt:2: "), std::string::npos) << err;
+    EXPECT_NE(err.find(why), std::string::npos) << err;
+    EXPECT_NE(err.find("expected 'STEP down|up KEY', 'FROM-TO KEY'"), std::string::npos) << err;
+  }
+}
+
+TEST(ReplayFormat, UntilConditions) {
+  struct Case {
+    std::string text;
+    bool ok, room;
+    std::string name;
+    int index;
+    std::string value;
+  };
+  const std::vector<Case> cases = {
+      {"room=rTest2", true, true, "rTest2", -1, ""},
+      {"global.death", true, false, "death", -1, ""},
+      {"global.grav=-1", true, false, "grav", -1, "-1"},
+      {"global.stageCleared[5]=1", true, false, "stageCleared", 5, "1"},
+      {"room=", false, false, "", -1, ""},
+      {"death=1", false, false, "", -1, ""},
+      {"global.", false, false, "", -1, ""},
+      {"global.stageCleared[x]=1", false, false, "", -1, ""},
+      {"global.a b", false, false, "", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    UntilCondition u;
+    std::string err;
+    ASSERT_EQ(until_parse(c.text, u, err), c.ok) << err;
+    if (!c.ok) {
+      EXPECT_NE(err.find("expected room=NAME"), std::string::npos) << err;
+      continue;
+    }
+    EXPECT_EQ(u.room, c.room);
+    EXPECT_EQ(u.name, c.name);
+    EXPECT_EQ(u.index, c.index);
+    EXPECT_EQ(u.value, c.value);
+  }
+}
+
+class ReplayPlay : public sfx::StageflowTest {
+ protected:
+};
+
+// A named key goes through the binding in force when it is pressed, and its
+// release lets go of that same key even after the binding changed.
+TEST_F(ReplayPlay, NamesFollowTheBindingsInForce) {
+  ASSERT_TRUE(play("rTest1"));
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_parse("@rTest1\n0-9 right\n", "t.txt", r, err)) << err;
+  global.rightButton[0] = 68;  // rebound to D
+  ReplayPlayer p(r);
+  long long n = static_cast<long long>(world().step_count()) + 1;
+  p.before_step(n);
+  EXPECT_TRUE(keyboard_check_direct(68));
+  EXPECT_FALSE(keyboard_check_direct(39));
+  global.rightButton[0] = 39;
+  for (int i = 0; i < 10; ++i) {
+    fx::step();
+    p.after_step(n, roomName());
+    p.before_step(++n);
+  }
+  EXPECT_FALSE(keyboard_check_direct(68));
+  EXPECT_FALSE(p.done(n));
+  EXPECT_TRUE(p.done(n + ReplayPlayer::kTail));
+}
+
+// Steps of a section count from the entry into its room, wherever that falls.
+TEST_F(ReplayPlay, SectionsStartAtTheirRoomsEntry) {
+  ASSERT_TRUE(play("rTest1"));
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_parse("@rTest1\n0-400 right\n@rTest2\n0-5 left\n", "t.txt", r, err)) << err;
+  ReplayPlayer p(r);
+  long long n = static_cast<long long>(world().step_count());
+  EXPECT_EQ(p.origin(1), n + 1);
+  EXPECT_EQ(p.origin(2), -1);
+  long long entered = -1;
+  for (int i = 0; i < 400 && entered < 0; ++i) {
+    p.before_step(++n);
+    fx::step();
+    p.after_step(n, roomName());
+    if (roomName() == "rTest2") entered = n;
+  }
+  ASSERT_GT(entered, 0) << "holding right walks rTest1 to its warp";
+  EXPECT_EQ(p.origin(2), entered + 1);
+  EXPECT_TRUE(p.waiting().empty());
+  p.before_step(entered + 1);
+  EXPECT_TRUE(keyboard_check_direct(37));
+}
+
+}  // namespace
+
+namespace {
+
+std::string runBin(const std::string& args, int& code) {
+  std::string out;
+  FILE* p = popen((std::string(QLMR_BIN) + " " + args + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+std::string tmp(const std::string& name) { return ::testing::TempDir() + "qlmr_replay_format_" + name; }
+
+// The runner: no --steps ends 300 steps after the last input; --until ends at once.
+TEST(ReplayRunner, StopsWhereTheReplayOrAConditionSays) {
+  std::string rp = tmp("walk.txt"), dump = tmp("dump.json"), dir = tmp("data");
+  std::ofstream(rp) << "@rTest1\n0-99 right\n";
+  std::string base = "--headless --room rTest1 --replay " + rp + " --data-dir " + dir + " --dump " + dump;
+  auto dumped = [&] {
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in);
+  };
+  int code = -1;
+  std::string out = runBin(base, code);
+  ASSERT_EQ(code, 0) << out;
+  auto j = dumped();
+  // The section starts on the room's first step S; its last input is the release at S + 100.
+  long long first = j["step"].get<long long>() - 100 - ReplayPlayer::kTail;
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 6);  // the few steps the boot takes to reach the room
+
+  out = runBin(base + " --until room=rTest2", code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_EQ(dumped()["room"], "rTest2");
+  EXPECT_LT(dumped()["step"].get<long long>(), first + 100);
+  out = runBin(base + " --until global.grav=1", code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_EQ(dumped()["step"], 1);  // holds from the first step
+
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"--until global.nothingLikeThis", "no global named 'nothingLikeThis'"},
+      {"--until global.stageCleared", "is a list: give an index"},
+      {"--until global.stageCleared[99]=1", "has no element 99"},
+      {"--until room=rNoSuchRoom", "unknown room 'rNoSuchRoom'"},
+      {"--until rTest2", "expected room=NAME"},
+  };
+  for (auto& [arg, why] : bad) {
+    out = runBin(base + " " + arg, code);
+    EXPECT_EQ(code, 2) << arg << "\n" << out;
+    EXPECT_NE(out.find(why), std::string::npos) << arg << "\n" << out;
+  }
+  // A section whose room never comes is named.
+  std::ofstream(rp) << "@rTest1\n0-9 right\n@rTest9\n0 jump\n";
+  out = runBin(base, code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find(":3: the section @rTest9 never started"), std::string::npos) << out;
+}
+
+}  // namespace

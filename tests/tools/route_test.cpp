@@ -1,0 +1,162 @@
+// The route tools: found routes play back in the plain runner, and the report
+// tells a jump that needs one exact step from a fair one.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "stageflow/objWarps.h"
+#include "stageflow/rooms_common.h"
+#include "stageflow/stageflow_fixture.h"
+#include "tools/route/route.h"
+
+using namespace engine;
+
+namespace {
+
+std::string runCmd(const std::string& cmd, int& code) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+std::string tmp(const std::string& name) { return ::testing::TempDir() + "qlmr_route_" + name; }
+
+// The finder on its own, then the runner with nothing but the file it wrote.
+TEST(RouteFinder, FoundRoutesPlayToTheExitInThePlainRunner) {
+  struct Case {
+    const char *from, *to, *goals;
+  };
+  // Two rooms to their exits, and one by way of the gravity flip under its ceiling.
+  for (Case c : {Case{"rTest1", "rTest2", ""}, Case{"rTest13", "rTest14", ""},
+                 Case{"rTest3", "rTestWrap", " --goal global.grav=-1 --goal rect=160,250,185,300 --goal exit"}}) {
+    const char *from = c.from, *to = c.to;
+    SCOPED_TRACE(from);
+    std::string file = tmp(std::string(from) + ".txt"), dump = tmp("found.json");
+    int code = -1;
+    std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room " + from + c.goals +
+                                 " --workers 2 --budget 120 --quiet --out " + file,
+                             code);
+    ASSERT_EQ(code, 0) << out;
+    out = runCmd(std::string(QLMR_BIN) + " --headless --room " + from + " --replay " + file + " --data-dir " +
+                     tmp("data") + " --dump " + dump,
+                 code);
+    ASSERT_EQ(code, 0) << out;
+    std::ifstream in(dump);
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["room"], to);
+    EXPECT_EQ(j["globals"]["death"], 0);
+  }
+}
+
+TEST(RouteFinder, SaysWhyWhenNothingIsFound) {
+  int code = -1;
+  std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room rTest1 --goal rect=0,0,10,10 --workers 1 "
+                                                          "--budget 2 --quiet",
+                           code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("no route found to the Kid inside 0,0 to 10,10: the budget of 2 s ran out after"), std::string::npos) << out;
+  EXPECT_NE(out.find("closest came"), std::string::npos) << out;
+  out = runCmd(std::string(QLMR_ROUTE_BIN) + " --help", code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("usage: qlmr_route find"), std::string::npos);
+  out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room rTest1 --goal sideways", code);
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("is not one of exit"), std::string::npos) << out;
+}
+
+// A run-up, a pit with spikes in it and a ledge beyond with the warp. A star at
+// the start takes the double jump away, so the pit is crossed by the ground jump
+// alone, and the gap decides how much of the run-up it may start from.
+void pitRoom(RoomDef& r, double gap, int endRoom) {
+  sfroom::testRoomLook(r);
+  r.place<objPlayerStart>(32, 448);
+  sfroom::placeNamed(r, "objSingleJumpStar", 32, 448);
+  sfroom::blockRow(r, 0, 480, 8);  // the run-up ends at x 256
+  for (double x = 256; x < 256 + gap + 32; x += 32) r.place<objSpikeUp>(x, 576);
+  for (double x = 256 + gap; x < 800; x += 32) r.place<objBlock>(x, 480);
+  r.place<objWarp>(736, 448, [endRoom](objWarp& w) { w.roomTo = endRoom; });
+}
+
+class RouteReportTest : public sfx::StageflowTest {
+ protected:
+  int end_ = -1, pit_ = -1;
+  void rooms(double gap) {
+    end_ = fx::room("rRouteFixtureEnd", [](RoomDef& r) { sfroom::testRoomLook(r); });
+    pit_ = fx::room("rRouteFixturePit", [gap, this](RoomDef& r) { pitRoom(r, gap, end_); });
+  }
+};
+
+route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack);
+
+// Gap 128 is crossed only by the press on step 70 (69 and 71 land in the pit);
+// gap 96 is crossed by presses from step 60 on.
+TEST_F(RouteReportTest, AJumpOnOneExactStepIsFlaggedAFairOneIsNot) {
+  const std::string route = "@rRouteFixturePit\n0-299 right\n70-89 jump\n";
+  route::RouteReport exact = reportOf(*this, route, 128, true);
+  ASSERT_EQ(exact.rooms.size(), 2u) << exact.text();
+  EXPECT_EQ(exact.rooms[0].room, "rRouteFixturePit");
+  EXPECT_EQ(exact.final_room, "rRouteFixtureEnd");
+  EXPECT_EQ(exact.deaths, 0);
+  ASSERT_EQ(exact.jumps.size(), 1u);
+  EXPECT_EQ(exact.jumps[0].line, 3);
+  EXPECT_EQ(exact.jumps[0].step, 70);
+  EXPECT_TRUE(exact.jumps[0].frame_perfect()) << exact.text();
+  ASSERT_EQ(exact.faults().size(), 1u) << exact.text();
+  EXPECT_NE(exact.faults()[0].find("line 3"), std::string::npos);
+
+  route::RouteReport declared = reportOf(*this, "@rRouteFixturePit\n0-299 right\n70-89 jump  # exact press intended\n", 128, true);
+  EXPECT_TRUE(declared.faults().empty()) << declared.text();
+
+  route::RouteReport fair = reportOf(*this, route, 96, true);
+  ASSERT_EQ(fair.jumps.size(), 1u);
+  EXPECT_TRUE(fair.jumps[0].earlier && fair.jumps[0].later) << fair.text();
+  EXPECT_TRUE(fair.faults().empty()) << fair.text();
+}
+
+TEST_F(RouteReportTest, DeathsCountAgainstWhatTheSectionDeclares) {
+  const std::string dies = "@rRouteFixturePit\n0-299 right\n69-88 jump\n";
+  route::RouteReport r = reportOf(*this, dies, 128, false);
+  EXPECT_EQ(r.deaths, 1) << r.text();
+  EXPECT_EQ(r.deaths_intended, 0);
+  ASSERT_EQ(r.faults().size(), 1u);
+  EXPECT_NE(r.faults()[0].find("not declared"), std::string::npos);
+  r = reportOf(*this, "@rRouteFixturePit\n# death intended\n0-299 right\n69-88 jump\n", 128, false);
+  EXPECT_EQ(r.deaths_intended, 1);
+  EXPECT_TRUE(r.faults().empty()) << r.text();
+}
+
+route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack) {
+  struct Access : RouteReportTest {
+    static bool boot(RouteReportTest& t, double gap) {
+      fx::reset();
+      global = Globals{};
+      input_reset();
+      static_cast<Access&>(t).rooms(gap);
+      return static_cast<Access&>(t).play("rRouteFixturePit");
+    }
+  };
+  Replay r;
+  std::string err;
+  EXPECT_TRUE(replay_parse(text, "fixture.txt", r, err)) << err;
+  EXPECT_TRUE(Access::boot(t, gap));
+  route::ReportSpec spec;
+  spec.slack = slack;
+  spec.slack_seconds = 1;
+  spec.workers = 2;
+  spec.boot = [&t, gap] { return Access::boot(t, gap); };
+  return route::report_route(r, spec);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Every committed stage route, played as the stage's door would start it:
+// `tests/replays/stageNN.txt` clears stage NN with every secret and ends on its
+// hub floor; `stageNN-<room>.txt` plays a room off the main route from --room.
+// Both fail on a death or a frame-perfect jump press the route does not declare.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "stageflow/stage.h"
+#include "stageflow/stageflow_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> stageRoutes() {
+  std::vector<std::string> out;
+  std::filesystem::path dir = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays";
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator(dir, ec)) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("stage", 0) == 0 && e.path().extension() == ".txt") out.push_back(e.path().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string runCmd(const std::string& cmd, int& code) {
+  std::string out;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return out;
+}
+
+class StageRoute : public sfx::StageflowTest, public ::testing::WithParamInterface<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StageRoute);
+
+TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
+  const std::string file = GetParam();
+  std::smatch m;
+  std::string name = std::filesystem::path(file).filename().string();
+  ASSERT_TRUE(std::regex_match(name, m, std::regex(R"(stage(\d\d)(?:-(\w+))?\.txt)")))
+      << name << ": route files are stageNN.txt or stageNN-<room>.txt";
+  int stage = std::stoi(m[1]);
+  std::string room = m[2];
+  bool main_route = room.empty();
+
+  // What the stage table says the route must give.
+  ASSERT_TRUE(play("rTestHub"));
+  std::vector<double> secrets = stageSecretIds(stage);
+  std::string floor = room_get_name(stageExitRoom(stage));
+
+  std::string start = main_route ? "--stage " + std::to_string(stage) : "--room " + room;
+  std::string dump = ::testing::TempDir() + "qlmr_stage_route_" + name + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_stage_route_data_" + name;
+  int code = -1;
+  std::string out = runCmd(std::string(QLMR_BIN) + " --headless " + start + " --replay " + file + " --data-dir " +
+                               data + " --dump " + dump,
+                           code);
+  ASSERT_EQ(code, 0) << out;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  auto& g = j["globals"];
+  if (main_route) {
+    EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
+    EXPECT_EQ(j["room"], floor) << "the route ends off the stage's hub floor";
+    for (double id : secrets)
+      EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "secret item " << id << " was not collected";
+  }
+
+  // Deaths and presses on one exact step: what the route does not declare fails.
+  out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + " --workers 2 --data-dir " + data,
+               code);
+  EXPECT_EQ(code, 0) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replays, StageRoute, ::testing::ValuesIn(stageRoutes()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           std::string n = std::filesystem::path(i.param).stem().string();
+                           std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return n;
+                         });
+
+}  // namespace

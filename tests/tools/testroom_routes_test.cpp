@@ -1,0 +1,46 @@
+// Each test bed has a route, tests/replays/testrooms/<room>.txt, from its player
+// start past its gimmicks to its warp; the plain runner plays it into the next
+// room of the chain without a death.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The chain of test beds, each warping to the next.
+const std::vector<std::string> kChain = {"rTest1",  "rTest2",  "rTest3",  "rTestWrap", "rTest4",  "rTest5",
+                                         "rTest6",  "rTest7",  "rTest8",  "rTest9",    "rTest10", "rTest11",
+                                         "rTest12", "rTest13", "rTest14", "rTest15",   "rTest16", "rTestHub"};
+
+TEST(TestRoomRoutes, EachRoomsRouteReachesTheNextRoom) {
+  std::filesystem::path dir = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "testrooms";
+  for (size_t i = 0; i + 1 < kChain.size(); ++i) {
+    const std::string& room = kChain[i];
+    SCOPED_TRACE(room);
+    std::string file = (dir / (room + ".txt")).string();
+    ASSERT_TRUE(std::filesystem::exists(file)) << "no route for " << room;
+    std::string dump = ::testing::TempDir() + "qlmr_testroom_route.json";
+    std::string cmd = std::string(QLMR_BIN) + " --headless --room " + room + " --replay " + file + " --data-dir " +
+                      ::testing::TempDir() + "qlmr_testroom_route_data --until room=" + kChain[i + 1] + " --dump " + dump + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int st = pclose(p);
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << out;
+    std::ifstream in(dump);
+    auto j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["room"], kChain[i + 1]);
+    EXPECT_EQ(j["globals"]["death"], 0);
+  }
+}
+
+}  // namespace

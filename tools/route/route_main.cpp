@@ -1,0 +1,334 @@
+// qlmr_route: finds routes and reports on them. `qlmr_route --help` says how.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/app/app.h"
+#include "engine/engine.h"
+#include "frame/globals.h"
+#include "tools/route/route.h"
+
+using namespace engine;
+
+namespace engine {
+// Sets the start room for --stage (engine/app/stage_start.cpp).
+int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
+}  // namespace engine
+
+namespace {
+const char* kHelp =
+    "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL]... [--budget SECONDS]\n"
+    "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
+    "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
+    "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
+    "                       [--seed S] [--data-dir DIR]\n"
+    "\n"
+    "find   searches the Kid's inputs from the room's player start (or from where the\n"
+    "       PREFIX replay leaves him) to GOAL and writes the section it found as a replay\n"
+    "       (to FILE, or standard output). GOAL is one of\n"
+    "         exit                 leave the room (the default)\n"
+    "         room=NAME            enter room NAME\n"
+    "         rect=X1,Y1,X2,Y2     the Kid inside the rectangle\n"
+    "         global.NAME[=VALUE]  a global holds (global.stageCleared[5]=1)\n"
+    "         none=objKind         no instance of the kind is left\n"
+    "       Several --goal are waypoints, searched one after the other; the budget is each one's.\n"
+    "       A death ends a branch. Workers default to every core. The budget is wall time\n"
+    "       (default 60 s); when it runs out, the reason and the closest approach are given.\n"
+    "report plays FILE from the room's start as the runner would and lists the rooms and\n"
+    "       steps, deaths (and those declared '# death intended'), secrets, bosses, clears,\n"
+    "       the end, and for each jump press whether the room can still be cleared with the\n"
+    "       press one step earlier or later (a short search each). Exit code 1 when a death\n"
+    "       or a frame-perfect press is not declared.\n";
+
+struct Options {
+  std::string cmd, room, replay, out, data_dir, file;
+  std::vector<route::Goal> goals;  // waypoints, in order; none: the exit
+  double budget = 60, slack_budget = 5;
+  long long nodes = 0;
+  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  bool fork_copy = true, shoot = false, quiet = false, slack = true;
+  unsigned seed = 0;
+  int stage = -1;  // start as --stage N does: on its hub floor, entered by its door
+};
+
+Options g_opt;
+Replay g_prefix;
+
+// Boot as the runner does, into the room, then the prefix.
+bool boot_world(bool again) {
+  if (again) {
+    world().reset();
+    global = Globals{};
+    input_reset();
+  }
+  WorldOptions w;
+  w.headless = true;
+  w.deterministic = true;
+  w.seed = g_opt.seed;
+  w.start_room = g_opt.room;
+  if (g_opt.stage >= 0) {
+    AppOptions a;
+    a.stage = g_opt.stage;
+    if (stage_entry_prepare(a, w)) return false;
+  }
+  if (!world().start(w)) {
+    std::fprintf(stderr, "qlmr_route: %s\n", world().error().c_str());
+    return false;
+  }
+  return true;
+}
+
+// Steps until the room is entered, then plays the prefix replay to its last input.
+// Gives the step within the room the search starts at.
+bool to_start(long long& in_room) {
+  ReplayPlayer p(g_prefix);
+  long long entered = -1;
+  auto n = [] { return static_cast<long long>(world().step_count()); };
+  if (g_opt.stage >= 0) {
+    // The door's entry: wait until the run has left the hub floor for the stage.
+    int hub = -1;
+    for (int i = 0; i < 200 && entered < 0; ++i) {
+      if (stage_entry_poll()) return false;
+      if (hub < 0 && i > 0) hub = room;
+      p.before_step(n() + 1);
+      world().step();
+      p.after_step(n(), room_get_name(room));
+      if (hub >= 0 && room != hub) entered = n() + 1;
+    }
+    g_opt.room = room_get_name(room);
+  }
+  if (room_get_name(room) == g_opt.room && entered < 0) entered = n() + 1;
+  for (int i = 0; i < 20 && entered < 0; ++i) {
+    p.before_step(n() + 1);
+    world().step();
+    p.after_step(n(), room_get_name(room));
+    if (room_get_name(room) == g_opt.room) entered = n() + 1;
+  }
+  if (entered < 0) {
+    std::fprintf(stderr, "qlmr_route: the game never reached %s\n", g_opt.room.c_str());
+    return false;
+  }
+  std::string here = room_get_name(room);
+  while (!world().ended()) {
+    // What is due before the next step is applied; the search takes it from there.
+    p.before_step(n() + 1);
+    if (p.all_applied()) break;
+    world().step();
+    p.after_step(n(), room_get_name(room));
+    if (room_get_name(room) != here) {
+      here = room_get_name(room);
+      entered = n() + 1;
+    }
+  }
+  g_opt.room = here;
+  in_room = n() + 1 - entered;
+  return true;
+}
+
+bool number(const char* s, double& v) {
+  char* end = nullptr;
+  v = std::strtod(s, &end);
+  return end && *end == 0 && v >= 0;
+}
+
+int parse(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+    std::printf("%s", kHelp);
+    return argc < 2 ? 2 : 0;
+  }
+  Options& o = g_opt;
+  o.cmd = argv[1];
+  if (o.cmd != "find" && o.cmd != "report") {
+    std::fprintf(stderr, "qlmr_route: unknown command '%s'\n%s", o.cmd.c_str(), kHelp);
+    return 2;
+  }
+  int i = 2;
+  if (o.cmd == "report") {
+    if (argc < 3 || argv[2][0] == '-') {
+      std::fprintf(stderr, "qlmr_route: report needs a replay file\n");
+      return 2;
+    }
+    o.file = argv[i++];
+  }
+  for (; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "qlmr_route: %s needs a value\n", a.c_str());
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    double d = 0;
+    std::string err;
+    if (a == "--help" || a == "-h") {
+      std::printf("%s", kHelp);
+      return 0;
+    } else if (a == "--shoot") {
+      o.shoot = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
+    } else if (a == "--no-slack") {
+      o.slack = false;
+    } else if (!(v = value())) {
+      return 2;
+    } else if (a == "--room") {
+      o.room = v;
+    } else if (a == "--replay") {
+      o.replay = v;
+    } else if (a == "--out") {
+      o.out = v;
+    } else if (a == "--data-dir") {
+      o.data_dir = v;
+    } else if (a == "--goal") {
+      o.goals.emplace_back();
+      if (!route::Goal::parse(v, o.goals.back(), err)) {
+        std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+        return 2;
+      }
+    } else if (a == "--copy" && (std::string(v) == "fork" || std::string(v) == "resim")) {
+      o.fork_copy = std::string(v) == "fork";
+    } else if ((a == "--budget" || a == "--slack-budget") && number(v, d) && d > 0) {
+      (a == "--budget" ? o.budget : o.slack_budget) = d;
+    } else if (a == "--stage" && number(v, d) && d == static_cast<int>(d) && d <= 41) {
+      o.stage = static_cast<int>(d);
+    } else if ((a == "--nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
+      if (a == "--nodes") o.nodes = static_cast<long long>(d);
+      else if (a == "--workers") o.workers = std::max(1, static_cast<int>(d));
+      else o.seed = static_cast<unsigned>(d);
+    } else {
+      std::fprintf(stderr, "qlmr_route: bad option or value: %s %s\n", a.c_str(), v);
+      return 2;
+    }
+  }
+  if (o.room.empty() && o.stage < 0) {
+    std::fprintf(stderr, "qlmr_route: --room NAME or --stage N says where to start\n");
+    return 2;
+  }
+  return -1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (int rc = parse(argc, argv); rc >= 0) return rc;
+  Options& o = g_opt;
+  std::string err;
+  // A private data folder, so no config.ini of an earlier game changes the keys.
+  std::string dir = o.data_dir;
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/qlmr_route_XXXXXX";
+    if (!mkdtemp(tmpl)) return 1;
+    dir = tmpl;
+  }
+  set_data_dir(dir);
+  if (!assets_load(&err)) {
+    std::fprintf(stderr, "qlmr_route: assets: %s\n", err.c_str());
+    return 1;
+  }
+  if (o.stage < 0 && room_get_index(o.room) < 0) {
+    std::fprintf(stderr, "qlmr_route: unknown room '%s'\n", o.room.c_str());
+    return 2;
+  }
+  int rc = 0;
+  if (o.cmd == "report") {
+    Replay r;
+    if (!replay_load(o.file, r, err)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 2;
+    }
+    if (!boot_world(false)) return 1;
+    route::ReportSpec spec;
+    spec.slack = o.slack;
+    spec.slack_seconds = o.slack_budget;
+    spec.workers = o.workers;
+    spec.boot = [] { return boot_world(true); };
+    route::RouteReport rep = route::report_route(r, spec);
+    std::printf("%s", rep.text().c_str());
+    rc = rep.faults().empty() ? 0 : 1;
+  } else {
+    if (!o.replay.empty() && !replay_load(o.replay, g_prefix, err)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 2;
+    }
+    long long in_room = 0;
+    std::string start_room = o.room;
+    if (!boot_world(false) || !to_start(in_room)) return 1;
+    if (o.goals.empty()) o.goals.emplace_back();
+    if (!o.fork_copy && o.goals.size() > 1) {
+      std::fprintf(stderr, "qlmr_route: --copy resim rebuilds from the start: give it one goal\n");
+      return 2;
+    }
+    route::SearchSpec spec;
+    spec.budget_seconds = o.budget;
+    spec.max_nodes = o.nodes;
+    spec.workers = o.workers;
+    spec.fork_copy = o.fork_copy;
+    spec.shoot = o.shoot;
+    spec.progress = !o.quiet;
+    spec.rebuild = [start_room] {
+      g_opt.room = start_room;
+      long long ignored = 0;
+      return boot_world(true) && to_start(ignored);
+    };
+    // The prefix and the found steps as one replay: found steps join the last
+    // section when they are made in its room.
+    Replay out = g_prefix;
+    std::string here = o.room, said;
+    std::vector<route::Macro> run;
+    long long run_from = 0;
+    std::string run_room;
+    auto flush = [&] {
+      if (out.sections.back().room != run_room) out.sections.push_back({run_room, 0, 0});
+      route::append_events(run, run_from, static_cast<int>(out.sections.size()) - 1, out);
+      run.clear();
+    };
+    for (size_t gi = 0; gi < o.goals.size(); ++gi) {
+      spec.goal = o.goals[gi];
+      if (!o.quiet)
+        std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", here.c_str(), in_room,
+                     spec.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
+      route::SearchResult res = route::find_route(spec);
+      if (!res.found) {
+        std::fprintf(stderr, "qlmr_route: no route found to %s: %s\n", spec.goal.describe().c_str(),
+                     res.reason.c_str());
+        return 1;
+      }
+      if (!o.quiet)
+        std::fprintf(stderr, "route: found in %.2f s: %lld steps, %lld nodes expanded, %lld steps simulated\n",
+                     res.seconds, res.steps, res.expanded, res.simulated);
+      // One key timeline a room, so a key held across two waypoints stays held.
+      if (!run.empty() && run_room != here) flush();
+      if (run.empty()) run_from = in_room, run_room = here;
+      run.insert(run.end(), res.path.begin(), res.path.end());
+      said += (said.empty() ? "" : ", then ") + spec.goal.describe();
+      // Walk the found way here too, so the next waypoint starts where it ends.
+      long long entered = static_cast<long long>(world().step_count()) + 1 - in_room;
+      for (const route::Macro& m : res.path)
+        route::run_macro(m, [&] {
+          if (room_get_name(room) != here) {
+            here = room_get_name(room);
+            entered = static_cast<long long>(world().step_count()) + 1;
+          }
+          return false;
+        });
+      in_room = static_cast<long long>(world().step_count()) + 1 - entered;
+    }
+    if (!run.empty()) flush();
+    route::release_keys();
+    std::string text = "# found by qlmr_route: " + said + "\n" + replay_format(out);
+    if (o.out.empty()) {
+      std::printf("%s", text.c_str());
+    } else if (!(std::ofstream(o.out) << text)) {
+      std::fprintf(stderr, "qlmr_route: cannot write %s\n", o.out.c_str());
+      return 1;
+    }
+  }
+  if (o.data_dir.empty()) std::filesystem::remove_all(dir);
+  return rc;
+}
