@@ -59,3 +59,30 @@ TEST_F(PulkoNarrator, ANarratorNeverFollowsTheKidOffItsFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PulkoNarrator, OnFloor12TheShutdownFreezesTheTypingAndLiftsTheBoxUntilARestart) {
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rPulkoF12));
+  auto* box = hz::make<objPulkoTextbox>(0, 0);
+  box->text = "The power is going out.";
+  fx::step(4);
+  EXPECT_EQ(box->scrollLength, 2);
+  global.trigger[0] = 1;
+  fx::step();
+  EXPECT_EQ(box->depth, -750);
+  fx::step(49);
+  EXPECT_EQ(box->scrollLength, 2);  // frozen where it was
+  EXPECT_EQ(box->boxTop, 16);
+  fx::step(47);  // steps 51 to 97: the bottom edge has left the screen
+  EXPECT_LT(box->boxTop + box->boxHeight, 0);
+  global.trigger[0] = 0;
+  room_restart();
+  fx::step();
+  ASSERT_EQ(first<objPulkoTextbox>(), box);
+  EXPECT_EQ(box->boxTop, 16);
+  EXPECT_EQ(box->f12Timer, 0);
+}
+
+}  // namespace
