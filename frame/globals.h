@@ -10,6 +10,8 @@
 #include "hub/doors/globals_doors.h"
 #include "hub/cosmetics/globals_cosmetics.h"
 #include "stages/globals_stages.h"
+#include "stages/pulko/globals_pulko.h"
+#include "stages/brumolt/globals_brumolt.h"
 #include "star/globals_star.h"
 #include "final/globals_final.h"
 #include "stages/tallimor/globals_tallimor.h"
@@ -23,6 +25,8 @@ struct Globals : GlobalsFrame,
                  GlobalsDoors,
                  GlobalsCosmetics,
                  GlobalsStages,
+                 GlobalsPulko,
+                 GlobalsBrumolt,
                  GlobalsStar,
                  GlobalsFinal,
                  GlobalsTallimor {
@@ -33,6 +37,8 @@ struct Globals : GlobalsFrame,
     GlobalsTallimor::dump(s);
     GlobalsFinal::dump(s);
     GlobalsStar::dump(s);
+    GlobalsBrumolt::dump(s);
+    GlobalsPulko::dump(s);
     GlobalsStages::dump(s);
     GlobalsCosmetics::dump(s);
     GlobalsDoors::dump(s);

@@ -8,6 +8,7 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsGimmicks", "gimmicks/globals_gimmicks.h"), ("GlobalsStageflow", "stageflow/globals_stageflow.h"),
          ("GlobalsMenus", "hub/menus/globals_menus.h"), ("GlobalsLobby", "hub/lobby/globals_lobby.h"),
          ("GlobalsDoors", "hub/doors/globals_doors.h"), ("GlobalsCosmetics", "hub/cosmetics/globals_cosmetics.h"), ("GlobalsStages", "stages/globals_stages.h"),
+         ("GlobalsPulko", "stages/pulko/globals_pulko.h"), ("GlobalsBrumolt", "stages/brumolt/globals_brumolt.h"),
          ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h"),
          ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h")]
 

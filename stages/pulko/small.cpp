@@ -1,0 +1,63 @@
+#include "stages/pulko/small.h"
+
+#include "frame/globals.h"
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "player/player.h"
+#include "stages/pulko/gravity.h"
+
+using namespace engine;
+
+namespace {
+constexpr double kPlatformRiseSteps = 256, kSpikeSinkSteps = 9;
+// The one spike of floor 5 that the mover lowers, known by where it is placed.
+constexpr double kSunkSpikeX = 672, kSunkSpikeY = 224;
+
+bool boardSet(size_t i) { return i < global.trigger.size() && truth(global.trigger[i]); }
+}  // namespace
+
+void objPulkoGravLineH::ev_step() {
+  if (!place_meeting(*this, x, y, objPlayer::kIndex)) return;
+  scrFlipGrav();
+  // The coin sound at half the master volume.
+  audio_master_gain(global.volumeLevel / 200);
+  audio_play_sound(sndVCoin, 0, false);
+  audio_master_gain(global.volumeLevel / 100);
+  instance_destroy();
+}
+
+void objPulkoGravCircle::ev_create() { scrPulkoUseLargeSprite(*this, sprPulkoGravCirclex2); }
+
+void objPulkoButton::ev_create() {
+  objFreeTrigger::ev_create();
+  image_speed = 0;
+}
+
+void objPulkoButton::col_objPlayer(objPlayer& other) {
+  objFreeTrigger::col_objPlayer(other);
+  image_index = 1;
+}
+
+void objPulkoObjectMover::ev_step() {
+  if (boardSet(0)) {
+    t += 1;
+    if (t < kPlatformRiseSteps) {
+      with<objPulkoGravityPlatformUp>([](objPulkoGravityPlatformUp& p) { p.y -= 0.5; });
+      with<objPulkoGravityPlatformDown>([](objPulkoGravityPlatformDown& p) { p.y -= 0.5; });
+    }
+  }
+  if (boardSet(1)) {
+    t2 += 1;
+    if (t2 < kSpikeSinkSteps) {
+      with<objSpikeDown>([](objSpikeDown& s) {
+        if (req(s.xstart, kSunkSpikeX) && req(s.ystart, kSunkSpikeY)) s.y += 4;
+      });
+    }
+  }
+}
+
+QLMR_REGISTER(objPulkoGravLineH, d.sprite = sprPulkoGravLineH; d.depth = -1;);
+QLMR_REGISTER(objPulkoGravLineV, d.sprite = sprPulkoGravLineV; d.depth = -1;);
+QLMR_REGISTER(objPulkoGravCircle, d.sprite = sprPulkoGravCircle; d.depth = 0;);
+QLMR_REGISTER(objPulkoButton, d.sprite = sprPulkoButton; d.depth = 0; d.collide(&objPulkoButton::col_objPlayer););
+QLMR_REGISTER(objPulkoObjectMover, d.sprite = -1; d.depth = 0;);
