@@ -151,12 +151,12 @@ route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double 
   std::string err;
   EXPECT_TRUE(replay_parse(text, "fixture.txt", r, err)) << err;
   EXPECT_TRUE(Access::boot(t, gap));
-  route::ReportSpec spec;
-  spec.slack = slack;
-  spec.slack_seconds = 1;
-  spec.workers = 2;
-  spec.boot = [&t, gap] { return Access::boot(t, gap); };
-  return route::report_route(r, spec);
+  route::ReportPlan plan;
+  plan.slack = slack;
+  plan.slack_seconds = 1;
+  plan.workers = 2;
+  plan.boot = [&t, gap] { return Access::boot(t, gap); };
+  return route::report_route(r, plan);
 }
 
 }  // namespace

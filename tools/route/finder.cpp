@@ -298,16 +298,16 @@ void warm_caches() {
   draw_set_font(was);
 }
 
-SearchResult find_route(const SearchSpec& spec) {
+SearchResult find_route(const SearchPlan& plan) {
   using clock = std::chrono::steady_clock;
   auto t0 = clock::now();
   warm_caches();
   read_codes();
   SearchResult res;
-  const std::vector<Macro> acts = actions(spec.shoot);
-  Checker check{spec.goal, room, global.death, spec.goal.kind == Goal::NoneLeft ? object_get_index(spec.goal.name) : -1};
-  if (spec.goal.kind == Goal::NoneLeft && check.object < 0) {
-    res.reason = "there is no kind named '" + spec.goal.name + "'";
+  const std::vector<Macro> acts = actions(plan.shoot);
+  Checker check{plan.goal, room, global.death, plan.goal.kind == Goal::NoneLeft ? object_get_index(plan.goal.name) : -1};
+  if (plan.goal.kind == Goal::NoneLeft && check.object < 0) {
+    res.reason = "there is no kind named '" + plan.goal.name + "'";
     return res;
   }
   if (check.reached()) {
@@ -336,7 +336,7 @@ SearchResult find_route(const SearchSpec& spec) {
   int goal_node = -1;
   auto elapsed = [&] { return std::chrono::duration<double>(clock::now() - t0).count(); };
   double next_progress = 1;
-  const int workers = std::max(1, spec.workers);
+  const int workers = std::max(1, plan.workers);
   std::string buf;
 
   auto path_of = [&](int n) {
@@ -359,9 +359,9 @@ SearchResult find_route(const SearchSpec& spec) {
     auto to_node = [&] {
       for (const Macro& m : path) sim += run_macro(m);
     };
-    if (spec.fork_copy) to_node();
+    if (plan.fork_copy) to_node();
     for (size_t a = 0; a < acts.size(); ++a) {
-      if (spec.fork_copy) {
+      if (plan.fork_copy) {
         pid_t g = fork();
         if (g == 0) {
           int ran = 0;
@@ -374,7 +374,7 @@ SearchResult find_route(const SearchSpec& spec) {
         if (g > 0) waitpid(g, &st, 0);
       } else {
         // Rebuild: a fresh boot, the node's macros, then the action.
-        if (!spec.rebuild || !spec.rebuild()) _exit(3);
+        if (!plan.rebuild || !plan.rebuild()) _exit(3);
         to_node();
         int ran = 0;
         int status = run_checked(acts[a], check, ran, sim);
@@ -458,11 +458,11 @@ SearchResult find_route(const SearchSpec& spec) {
   while (true) {
     drain(0);
     if (goal_node >= 0 && running.empty()) break;
-    if (elapsed() > spec.budget_seconds) {
+    if (elapsed() > plan.budget_seconds) {
       out_of_time = true;
       break;
     }
-    if (spec.max_nodes > 0 && res.expanded >= spec.max_nodes) {
+    if (plan.max_nodes > 0 && res.expanded >= plan.max_nodes) {
       out_of_nodes = true;
       break;
     }
@@ -475,7 +475,7 @@ SearchResult find_route(const SearchSpec& spec) {
     if (running.empty() && open.empty()) break;
     drain(50);
     reap(false);
-    if (spec.progress && elapsed() >= next_progress) {
+    if (plan.progress && elapsed() >= next_progress) {
       next_progress += 1;
       std::fprintf(stderr, "route: %5.1fs  %lld expanded, %zu open, %lld deaths, closest %.0f steps away\n",
                    elapsed(), res.expanded, open.size(), dead, best_h);
@@ -495,11 +495,11 @@ SearchResult find_route(const SearchSpec& spec) {
     return res;
   }
   std::ostringstream why;
-  if (out_of_time) why << "the budget of " << spec.budget_seconds << " s ran out";
-  else if (out_of_nodes) why << "the budget of " << spec.max_nodes << " nodes ran out";
+  if (out_of_time) why << "the budget of " << plan.budget_seconds << " s ran out";
+  else if (out_of_nodes) why << "the budget of " << plan.max_nodes << " nodes ran out";
   else why << "every branch died or met one already seen";
   why << " after " << res.expanded << " nodes (" << dead << " deaths); the closest came " << std::lround(best_h)
-      << " steps from " << spec.goal.describe();
+      << " steps from " << plan.goal.describe();
   res.reason = why.str();
   return res;
 }

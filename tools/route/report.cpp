@@ -54,7 +54,7 @@ long long release_of(const Replay& r, size_t i) {
 }
 }  // namespace
 
-RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
+RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   RouteReport rep;
   ReplayPlayer player(replay);
   std::vector<double> secrets0 = global.secretItem, bosses0 = global.bossItem, cleared0 = global.stageCleared;
@@ -107,7 +107,7 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
   objPlayer* k = first<objPlayer>();
   double endx = k ? static_cast<double>(k->x) : 0, endy = k ? static_cast<double>(k->y) : 0;
 
-  if (!spec.slack || !spec.boot) return rep;
+  if (!plan.slack || !plan.boot) return rep;
   for (const Press& p : presses) {
     const ReplayEvent& e = replay.events[p.event];
     JumpSlack js;
@@ -136,7 +136,7 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
       }
       pid_t pid = fork();
       if (pid == 0) {
-        if (!spec.boot()) _exit(3);
+        if (!plan.boot()) _exit(3);
         ReplayPlayer mp(moved);
         double deaths0 = global.death;
         long long stop = p.end + d;
@@ -167,10 +167,10 @@ RouteReport report_route(const Replay& replay, const ReportSpec& spec) {
         int st = 0;
         waitpid(rest, &st, 0);
         if (WIFEXITED(st) && WEXITSTATUS(st) == 0) _exit(0);
-        SearchSpec s;
+        SearchPlan s;
         s.goal = goal;
-        s.budget_seconds = spec.slack_seconds;
-        s.workers = spec.workers;
+        s.budget_seconds = plan.slack_seconds;
+        s.workers = plan.workers;
         _exit(find_route(s).found ? 0 : 1);
       }
       int st = 0;

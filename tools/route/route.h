@@ -34,7 +34,7 @@ struct Goal {
   std::string describe() const;
 };
 
-struct SearchSpec {
+struct SearchPlan {
   Goal goal;
   double budget_seconds = 60;  // wall time
   long long max_nodes = 0;     // 0: no limit
@@ -57,7 +57,7 @@ struct SearchResult {
 };
 
 // Searches from the world as it stands now (the world is left as it was).
-SearchResult find_route(const SearchSpec& spec);
+SearchResult find_route(const SearchPlan& plan);
 
 // Drives the Kid's keys by binding name; keeps what is held across calls.
 void set_keys(int dir, bool jump, bool shoot);
@@ -99,7 +99,7 @@ struct RouteReport {
   std::vector<std::string> faults() const;
 };
 
-struct ReportSpec {
+struct ReportPlan {
   bool slack = true;
   double slack_seconds = 5;  // search budget for each moved press
   int workers = 1;
@@ -108,6 +108,6 @@ struct ReportSpec {
 };
 
 // Plays `replay` from the current (booted) world and reports on it.
-RouteReport report_route(const engine::Replay& replay, const ReportSpec& spec);
+RouteReport report_route(const engine::Replay& replay, const ReportPlan& plan);
 
 }  // namespace route

@@ -243,12 +243,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (!boot_world(false)) return 1;
-    route::ReportSpec spec;
-    spec.slack = o.slack;
-    spec.slack_seconds = o.slack_budget;
-    spec.workers = o.workers;
-    spec.boot = [] { return boot_world(true); };
-    route::RouteReport rep = route::report_route(r, spec);
+    route::ReportPlan plan;
+    plan.slack = o.slack;
+    plan.slack_seconds = o.slack_budget;
+    plan.workers = o.workers;
+    plan.boot = [] { return boot_world(true); };
+    route::RouteReport rep = route::report_route(r, plan);
     std::printf("%s", rep.text().c_str());
     rc = rep.faults().empty() ? 0 : 1;
   } else {
@@ -264,14 +264,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qlmr_route: --copy resim rebuilds from the start: give it one goal\n");
       return 2;
     }
-    route::SearchSpec spec;
-    spec.budget_seconds = o.budget;
-    spec.max_nodes = o.nodes;
-    spec.workers = o.workers;
-    spec.fork_copy = o.fork_copy;
-    spec.shoot = o.shoot;
-    spec.progress = !o.quiet;
-    spec.rebuild = [start_room] {
+    route::SearchPlan plan;
+    plan.budget_seconds = o.budget;
+    plan.max_nodes = o.nodes;
+    plan.workers = o.workers;
+    plan.fork_copy = o.fork_copy;
+    plan.shoot = o.shoot;
+    plan.progress = !o.quiet;
+    plan.rebuild = [start_room] {
       g_opt.room = start_room;
       long long ignored = 0;
       return boot_world(true) && to_start(ignored);
@@ -289,13 +289,13 @@ int main(int argc, char** argv) {
       run.clear();
     };
     for (size_t gi = 0; gi < o.goals.size(); ++gi) {
-      spec.goal = o.goals[gi];
+      plan.goal = o.goals[gi];
       if (!o.quiet)
         std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", here.c_str(), in_room,
-                     spec.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
-      route::SearchResult res = route::find_route(spec);
+                     plan.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
+      route::SearchResult res = route::find_route(plan);
       if (!res.found) {
-        std::fprintf(stderr, "qlmr_route: no route found to %s: %s\n", spec.goal.describe().c_str(),
+        std::fprintf(stderr, "qlmr_route: no route found to %s: %s\n", plan.goal.describe().c_str(),
                      res.reason.c_str());
         return 1;
       }
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
       if (!run.empty() && run_room != here) flush();
       if (run.empty()) run_from = in_room, run_room = here;
       run.insert(run.end(), res.path.begin(), res.path.end());
-      said += (said.empty() ? "" : ", then ") + spec.goal.describe();
+      said += (said.empty() ? "" : ", then ") + plan.goal.describe();
       // Walk the found way here too, so the next waypoint starts where it ends.
       long long entered = static_cast<long long>(world().step_count()) + 1 - in_room;
       for (const route::Macro& m : res.path)
