@@ -32,3 +32,14 @@ Window open(Open&& open_window) {
     if ((state) == ::gltest::Window::failed)                                                   \
       FAIL() << "DISPLAY is \"" << std::getenv("DISPLAY") << "\" but the window did not open"; \
   } while (0)
+
+// For suites that try their window once and remember that it failed (`skipped`): skips
+// only when there is no display, fails when there was one.
+#define QLMR_NEED_SUITE_WINDOW(skipped)                                                     \
+  do {                                                                                      \
+    if (skipped) {                                                                          \
+      if (!::gltest::has_display())                                                         \
+        GTEST_SKIP() << "no display (DISPLAY is not set): window tests do not run";         \
+      FAIL() << "DISPLAY is \"" << std::getenv("DISPLAY") << "\" but the window did not open"; \
+    }                                                                                       \
+  } while (0)

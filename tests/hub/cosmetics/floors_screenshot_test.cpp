@@ -12,6 +12,7 @@
 #include "hub/cosmetics/minigame.h"
 #include "hub/cosmetics/minigame_balls.h"
 #include "player/objPlayer.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ class FloorShots : public gamefx::GameTest {
 };
 
 TEST_F(FloorShots, SecretFloorShowsLockedAndReadyBoxes) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rLobbyBonusFloor, 5);  // the first four boxes of the lower row are ready
   ASSERT_EQ(room, rLobbyBonusFloor);
   stand(880, 300, 60);
@@ -116,7 +117,7 @@ TEST_F(FloorShots, SecretFloorShowsLockedAndReadyBoxes) {
 }
 
 TEST_F(FloorShots, MinigameRoundInProgress) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rMinigameFloor);
   ASSERT_EQ(room, rMinigameFloor);
   stand(700, 960, 5);
@@ -140,7 +141,7 @@ TEST_F(FloorShots, MinigameRoundInProgress) {
 
 // The crown's box, locked, with its ring half full over it while the player is near.
 TEST_F(FloorShots, CrownBoxShowsItsCompletionRing) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rMinigameFloor);
   global.totalStagesCleared = 20;
   global.totalSecretsFound = 17;  // 37 of 74: half

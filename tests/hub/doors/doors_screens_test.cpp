@@ -6,6 +6,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"
+#include "gl_window.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ struct Rgb {
 class DoorScreens : public doorsfx::DoorsTest {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) GTEST_SKIP() << "no display";
+    QLMR_NEED_WINDOW(gltest::open([] { return gfx::window_open(800, 608, true); }));
     opened_ = true;
     doorsfx::DoorsTest::SetUp();
     gfx::reset();

@@ -11,6 +11,7 @@
 #include "hub/lobby/npc.h"
 #include "hub/lobby/review.h"
 #include "stageflow/stage.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class LobbyShots : public LobbyTest {
 };
 
 TEST_F(LobbyShots, FloorShowsTheHubPlayerOnItsOwnColours) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(enterFloor1());
   stepWith({kRight}, 40);
   stepWith({});
@@ -79,7 +80,7 @@ TEST_F(LobbyShots, FloorShowsTheHubPlayerOnItsOwnColours) {
 }
 
 TEST_F(LobbyShots, CharacterMidDialogShowsTheBoxWithNameAndText) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(enterFloor1());
   hub()->x = 384;  // beside the first character, left of it
   stepWith({}, 2);
@@ -95,7 +96,7 @@ TEST_F(LobbyShots, CharacterMidDialogShowsTheBoxWithNameAndText) {
 }
 
 TEST_F(LobbyShots, ReviewPanelShowsItsBoxJudgesAndHints) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(enterFloor1());
   initAllStageData();
   auto* ui = openStageReviews(2);
@@ -114,7 +115,7 @@ TEST_F(LobbyShots, ReviewPanelShowsItsBoxJudgesAndHints) {
 }
 
 TEST_F(LobbyShots, PaintingTitleRisesOverTheGalleryWithTheRoomStillDrawn) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   initAllStageData();  // loaded at game start, before any painting reads it
   ASSERT_TRUE(fx::start(rLobbyGallery));
   fx::step(3);

@@ -5,6 +5,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "menus_fixture.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class MenuScreens : public mfx::MenuTest {
 };
 
 TEST_F(MenuScreens, VolumeCheckWithItsMetronomeRunning) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(boot());
   global.volumeLevel = 70;
   tap(90, 70);  // the test on, the fade-in over
@@ -86,7 +87,7 @@ TEST_F(MenuScreens, VolumeCheckWithItsMetronomeRunning) {
 }
 
 TEST_F(MenuScreens, IntroAtItsCardsItsMakersAndItsLogo) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(boot());
   tap(vk_shift, 0);
   while (room != rGameIntro) fx::step();
@@ -108,7 +109,7 @@ TEST_F(MenuScreens, IntroAtItsCardsItsMakersAndItsLogo) {
 }
 
 TEST_F(MenuScreens, TitleWithItsLogoAndThreeItems) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   to_title();
   fx::step(20);
   shoot("title");
@@ -119,7 +120,7 @@ TEST_F(MenuScreens, TitleWithItsLogoAndThreeItems) {
 }
 
 TEST_F(MenuScreens, SaveMenuWithAnEmptyAndAFilledSlot) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(boot());
   global.saveCrystalStar[0] = global.saveCrystalStar[1] = 1;
   save_slot(2, 31, 3725, 18);
@@ -142,7 +143,7 @@ TEST_F(MenuScreens, SaveMenuWithAnEmptyAndAFilledSlot) {
 }
 
 TEST_F(MenuScreens, OptionsAndBothBindingPages) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   to_title();
   tap(vk_left);
   tap(vk_enter, 20);

@@ -3,6 +3,7 @@
 #include "player/objPlayer.h"
 #include "stages/davok/itemroom.h"
 #include "stages/stage_shots.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class CastleShots : public stageshots::ShotTest {};
 bool redFringe(int r, int g, int b) { return r > 150 && g < 90 && b < 90; }
 
 TEST_F(CastleShots, GlitchBreaksThePictureMidCountdown) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(DAVOKEndGray));
   fx::step(2);
   auto before = shoot("castle_end_gray");
@@ -32,7 +33,7 @@ TEST_F(CastleShots, GlitchBreaksThePictureMidCountdown) {
 }
 
 TEST_F(CastleShots, ItemRoomLiesUnderItsDarkness) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(DAVOKItem));
   auto* dark = first<DAVOKLightItem>();
   ASSERT_NE(dark, nullptr);

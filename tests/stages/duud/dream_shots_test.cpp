@@ -4,6 +4,7 @@
 #include "player/objPlayer.h"
 #include "stages/duud/boss.h"
 #include "stages/stage_shots.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using namespace engine;
 class DreamShots : public stageshots::ShotTest {};
 
 TEST_F(DreamShots, BossWithItsSpikeAndCherries) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room50));
   auto* boss = first<object248>();
   ASSERT_NE(boss, nullptr);

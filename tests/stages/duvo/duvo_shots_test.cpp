@@ -1,6 +1,7 @@
 // rMyStage2 drawn for real: the station's blocks, its low-gravity shaft, the
 // water column and the sheep bridge.
 #include "stages/plim/stage_shots.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using namespace engine;
 class DuvoShots : public stageshots::Shots {};
 
 TEST_F(DuvoShots, SecondRoomShowsTheStationsParts) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rMyStage2));
   fx::step(5);
   auto img = shoot("duvo_mystage2");

@@ -11,6 +11,7 @@
 #include "stages/elbrom/sheep.h"
 #include "stages/elbrom/signs.h"
 #include "stages/elbrom/waters.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class PastelShots : public sfx::StageflowTest {
 };
 
 TEST_F(PastelShots, TheKidRidesASheepBesideAnOpenSign) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloft1"));
   // The lower swaying sheep, stopped, with the first sign moved up beside it.
   auto* sheep = instance_find<objPasteloftSheepSwaying>(1);
@@ -83,7 +84,7 @@ TEST_F(PastelShots, TheKidRidesASheepBesideAnOpenSign) {
 }
 
 TEST_F(PastelShots, AGreenJetCrossesAWall) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloft1"));
   // The room's slowing jet, set going down the pocket wall.
   auto* j = instance_create<objPastelGreenWaterSpecial>(672, 400);
@@ -97,7 +98,7 @@ TEST_F(PastelShots, AGreenJetCrossesAWall) {
 }
 
 TEST_F(PastelShots, TheSecretRoomsCornerRingsBreatheOpen) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloftSecret"));
   fx::step(60);  // about half-way out
   gfx::Image img = shoot("pastel_secret_rings");

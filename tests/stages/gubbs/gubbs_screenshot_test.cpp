@@ -13,6 +13,7 @@
 #include "stages/gubbs/boss.h"
 #include "stages/gubbs/cherries.h"
 #include "stages/gubbs/overlays.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ class GubbShots : public gamefx::GameTest {
 };
 
 TEST_F(GubbShots, BossFightNearStep1300) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbBoss1);
   ASSERT_EQ(room, rGubbBoss1);
   auto* boss = first<objGubbBoss>();
@@ -87,7 +88,7 @@ TEST_F(GubbShots, BossFightNearStep1300) {
 }
 
 TEST_F(GubbShots, MoonClimbShakes) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbTransition1);
   ASSERT_EQ(room, rGubbTransition1);
   auto* moon = first<objMoonGubb>();
@@ -104,7 +105,7 @@ TEST_F(GubbShots, MoonClimbShakes) {
 }
 
 TEST_F(GubbShots, RobotRoomUnderItsSpotlight) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbStage4);
   ASSERT_EQ(room, rGubbStage4);
   fx::step(20);

@@ -10,6 +10,7 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"
+#include "gl_window.h"
 
 
 namespace {
@@ -56,7 +57,7 @@ class JeskShots : public gamefx::GameTest {
 };
 
 TEST_F(JeskShots, TheBossRoomAfterTheFourthSwitchFillsWithWaterAndGreyCherries) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   global.noDeath = 1;  // the floor drops away under the Kid
   ASSERT_TRUE(fx::start(rJeskStage3));
   fx::step();  // the switch clears its entry at room start
@@ -78,7 +79,7 @@ TEST_F(JeskShots, TheBossRoomAfterTheFourthSwitchFillsWithWaterAndGreyCherries) 
 }
 
 TEST_F(JeskShots, TheSecretRoomShowsItsRedCountdownMidFight) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   global.noDeath = 1;
   ASSERT_TRUE(fx::start(rJeskSecret));
   // Held in the middle, as a player flipping to and fro would stay, so the frame shows.
@@ -97,7 +98,7 @@ TEST_F(JeskShots, TheSecretRoomShowsItsRedCountdownMidFight) {
 }
 
 TEST_F(JeskShots, StageOneDrawsOutlinedBlocksOverTheTunnelAndIsAllRedOnImpossible) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   struct Case {
     double difficulty;
     bool red;

@@ -1,5 +1,6 @@
 // nuldraproom1 drawn before and after a shot: every toggle block shows its new kind.
 #include "stages/plim/stage_shots.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ using namespace engine;
 class NuldrapShots : public stageshots::Shots {};
 
 TEST_F(NuldrapShots, OneShotSwapsEveryToggleBlockOnScreen) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(nuldraproom1));
   fx::step(10);
   constexpr unsigned kFull = 0xb8c8d8, kEmpty = 0x3c3658;

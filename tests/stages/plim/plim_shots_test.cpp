@@ -1,6 +1,7 @@
 // LSD8 drawn for real: the shared gimmicks wear the stage's own faces on its
 // dark violet.
 #include "stages/plim/stage_shots.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using namespace engine;
 class PlimShots : public stageshots::Shots {};
 
 TEST_F(PlimShots, Lsd8ShowsItsReDressedGimmicks) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(LSD8));
   fx::step(5);
   auto img = shoot("plim_lsd8");

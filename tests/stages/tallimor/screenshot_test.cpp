@@ -9,6 +9,7 @@
 #include "stages/tallimor/blocks.h"
 #include "stages/tallimor/camera.h"
 #include "tests/game_fixture.h"
+#include "gl_window.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class TallimorShots : public gamefx::GameTest {
 };
 
 TEST_F(TallimorShots, CourseStartsUnderTheSkyWithCloudsAndHills) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room_get_index("rTallimorStage1")));
   fx::step();
   objPlayer* kid = first<objPlayer>();
@@ -74,7 +75,7 @@ TEST_F(TallimorShots, CourseStartsUnderTheSkyWithCloudsAndHills) {
 }
 
 TEST_F(TallimorShots, MinibossArenaWithItsWallsClosed) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room_get_index("rTallimorStage1")));
   fx::step();
   objPlayer* kid = first<objPlayer>();
@@ -97,7 +98,7 @@ TEST_F(TallimorShots, MinibossArenaWithItsWallsClosed) {
 }
 
 TEST_F(TallimorShots, BossRoomIsDarkButTheSplitWormStaysBright) {
-  if (skip_) GTEST_SKIP() << "no display";
+  QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room_get_index("rTallimorBoss")));
   fx::step();
   auto* head = instance_create<objTallimorBoss>(620, 240);
