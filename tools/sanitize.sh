@@ -25,6 +25,7 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # The test binaries run without the leak check: LeakSanitizer's thread walk at exit
 # crashes now and then on the software GL driver's threads, and a test binary's leaks
 # at exit are its fixtures'. The game's own runs below check leaks.
-ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+# Stage routes skip their slack search here (QLMR_ROUTE_NO_SLACK): the plain build runs it.
+ASAN_OPTIONS=detect_leaks=0 QLMR_ROUTE_NO_SLACK=1 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 "$QA/smoke.sh" "$BUILD"
 "$QA/soak.sh" "$BUILD"

@@ -3,6 +3,8 @@
 // hub floor; `stageNN-<room>.txt` plays a room off the main route from --room.
 // Both fail on a death or a frame-perfect jump press the route does not declare.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -82,7 +84,12 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   }
 
   // Deaths and presses on one exact step: what the route does not declare fails.
-  out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + " --workers 2 --data-dir " + data,
+  // The slack of every press is a search around it: the sanitizer build, many times
+  // slower, checks deaths and declarations only (the plain build checks the slack).
+  const char* no_slack = std::getenv("QLMR_ROUTE_NO_SLACK");
+  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : "";
+  out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
+                   data,
                code);
   EXPECT_EQ(code, 0) << out;
 }
