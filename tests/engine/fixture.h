@@ -38,6 +38,10 @@ inline void step(int n = 1) {
   for (int i = 0; i < n; ++i) engine::world().step();
 }
 
+// Whether the instance with this id still takes part: a test that outlives an
+// instance asks by id, since a destroyed one's storage goes at the end of its step.
+inline bool alive(double id) { return engine::find_instance(id) != nullptr; }
+
 // A shared event log for order tests.
 inline std::vector<std::string>& log() {
   static std::vector<std::string> l;

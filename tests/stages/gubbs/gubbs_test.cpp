@@ -117,10 +117,11 @@ TEST_F(GubbStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
   start();
   auto* sand = instance_create<objSandFakeGubb>(320, 320);
   auto* robot = instance_create<objRobotFakeGubb>(600, 320);
+  int sandId = sand->id, robotId = robot->id;
   kidAt(336, 336);
   fx::step();
-  EXPECT_TRUE(sand->destroyed());
-  EXPECT_FALSE(robot->destroyed());
+  EXPECT_FALSE(fx::alive(sandId));
+  EXPECT_TRUE(fx::alive(robotId));
   EXPECT_EQ(started(sndBlockChange), 1);
 }
 
@@ -278,8 +279,9 @@ TEST_F(GubbStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
     boss->t = 5599;
     boss->bossHP = 86;
     boss->playerHP = c.hp;
+    int bossId = boss->id;
     fx::step();
-    EXPECT_TRUE(boss->destroyed()) << c.name;
+    EXPECT_FALSE(fx::alive(bossId)) << c.name;
     EXPECT_EQ(instance_exists<objVashmereSecretItem>(), c.item) << c.name;
     auto* warp = first<objGubbWarp>();
     ASSERT_NE(warp, nullptr) << c.name;

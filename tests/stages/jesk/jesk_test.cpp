@@ -726,11 +726,12 @@ TEST_F(JeskStage, AnEmitterAtTheLeftEdgeSendsSparklesOnlyIntoTheRoom) {
   EXPECT_GT(n, 3);
   auto* s = instance_create<objJeskSparkle>(100, 100);
   s->speed = 0;
+  int sparkle = s->id;
   fx::step(66);
-  EXPECT_FALSE(s->destroyed());
+  ASSERT_TRUE(fx::alive(sparkle));
   EXPECT_EQ(s->x, 100);
   fx::step(1);
-  EXPECT_TRUE(s->destroyed());
+  EXPECT_FALSE(fx::alive(sparkle));
 }
 
 }  // namespace

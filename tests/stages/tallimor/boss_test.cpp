@@ -75,13 +75,15 @@ TEST_F(TallimorWorm, EachPartCountsFourHitsTenStepsApart) {
   still();
   auto* part = static_cast<objTallimorBossBody*>(find_instance(h->body[2]));
   int counted = 0;
-  for (int s = 0; s < 60 && part->active(); ++s) {
+  int partId = part->id;
+  for (int s = 0; s < 60 && fx::alive(partId); ++s) {
     double before = part->hp;
     auto* b = instance_create<objBullet>(part->x, part->y);
     b->hspeed = b->vspeed = 0;
+    int bullet = b->id;
     fx::step();
-    EXPECT_FALSE(b->active());  // every bullet is spent
-    if (part->active() && part->hp < before) ++counted;
+    EXPECT_FALSE(fx::alive(bullet));  // every bullet is spent
+    if (fx::alive(partId) && part->hp < before) ++counted;
   }
   EXPECT_EQ(counted, 4);  // the fourth leaves it at 0; the head splits there at its next step
   EXPECT_EQ(wormLengths(), (std::vector<int>{2, 3}));
@@ -93,8 +95,9 @@ TEST_F(TallimorWorm, OrbStartsTheFightAndRemovesTheSavePoint) {
   auto* orb = tl::make<objTallimorOrb>(384, 288);
   auto* b = instance_create<objBullet>(390, 300);
   b->hspeed = b->vspeed = 0;
+  int orbId = orb->id;
   fx::step();
-  EXPECT_FALSE(orb->active());
+  EXPECT_FALSE(fx::alive(orbId));
   EXPECT_EQ(instance_number<objSave>(), 0);
   EXPECT_EQ(instance_number<objTallimorBossController>(), 1);
   fx::step();

@@ -34,13 +34,14 @@ TEST_F(TallimorEnemies, StompNeedsAFallFasterThanAPixelAStep) {
       Instance* g = para ? static_cast<Instance*>(tl::make<objTallimorParagoomba>(300, 300))
                          : static_cast<Instance*>(tl::make<objTallimorGoomba>(300, 300));
       g->hspeed = 0;
+      int goomba = g->id;
       auto* kid = tl::make<objPlayer>(304, 296);
       kid->vspeed = c.vspeed;
       kid->djump = 0;
       fx::step();
       ASSERT_EQ(tl::kidAlive(), c.stomped) << c.what << (para ? " paragoomba" : " goomba");
       if (!c.stomped) continue;
-      EXPECT_FALSE(g->active()) << c.what;
+      EXPECT_FALSE(fx::alive(goomba)) << c.what;
       EXPECT_EQ(instance_number<objTallimorGoombaDead>(), 1);
       EXPECT_NEAR(kid->vspeed, -8.5, 1.0) << c.what;  // one step of his gravity may follow
       EXPECT_DOUBLE_EQ(kid->djump, 1) << c.what;
@@ -66,12 +67,13 @@ TEST_F(TallimorEnemies, ExplodingGoombaKillsEitherWayAndBlowsUpOnlyWhenStomped) 
     auto* cam = tl::make<objTallimorTransitionCamera>(0, 0);
     auto* g = tl::make<objTallimorExplodingGoomba>(300, 300);
     g->hspeed = 0;
+    int goomba = g->id;
     tl::make<objPlayer>(304, 296)->vspeed = vs;
     fx::step();
     EXPECT_FALSE(tl::kidAlive()) << vs;
     bool stomped = vs > 1;
     EXPECT_EQ(instance_number<objTallimorExplosion>(), stomped ? 1 : 0) << vs;
-    EXPECT_EQ(g->active(), !stomped) << vs;
+    EXPECT_EQ(fx::alive(goomba), !stomped) << vs;
     EXPECT_EQ(cam->shake > 10, stomped) << vs;
   }
 }
@@ -225,9 +227,10 @@ TEST_F(TallimorTraps, RushingWallSlidesInThenFliesOffOnSwitchFour) {
   auto* spike = find_instance(w->a);
   ASSERT_NE(spike, nullptr);
   EXPECT_DOUBLE_EQ(spike->x, 4192);
+  int spikeId = spike->id;
   global.trigger[4] = 1;
   fx::step();
-  EXPECT_FALSE(spike->active());
+  EXPECT_FALSE(fx::alive(spikeId));
   EXPECT_DOUBLE_EQ(w->speed, 32);
   EXPECT_DOUBLE_EQ(w->direction, 330);
 }
@@ -260,11 +263,12 @@ TEST_F(TallimorBlocks, TrickBlocksTable) {
   global.trigger[0] = 1;
   fx::step();
   EXPECT_EQ(instance_number<objBlock>(), 0);
-  EXPECT_TRUE(ft->active());
+  int fake = ft->id;
+  EXPECT_TRUE(fx::alive(fake));
   auto* k2 = tl::make<objPlayer>(316, 316);
   k2->frozen = 1;
   fx::step();
-  EXPECT_FALSE(ft->active());
+  EXPECT_FALSE(fx::alive(fake));
 
   // A cloud dips 4 while touched and springs back.
   tl::start();

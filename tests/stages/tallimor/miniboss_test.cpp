@@ -64,9 +64,10 @@ TEST_F(TallimorMiniboss, TouchingTheLivingMinibossBlowsUpBoth) {
   auto* boss = tl::make<objTallimorMiniboss>(7472, 896);
   auto* kid = tl::make<objPlayer>(boss->x, boss->y - 10);
   (void)kid;
+  int bossId = boss->id;
   fx::step(2);
   EXPECT_FALSE(tl::kidAlive());
-  EXPECT_FALSE(boss->active());
+  EXPECT_FALSE(fx::alive(bossId));
 }
 
 }  // namespace
