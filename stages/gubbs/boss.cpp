@@ -10,7 +10,6 @@
 using namespace engine;
 
 namespace {
-constexpr double kFightSteps = 5600;
 constexpr int kSecretItem = 3;
 constexpr double kWarpHidden = 1000;  // how far below the exit waits while the secret is out
 }  // namespace

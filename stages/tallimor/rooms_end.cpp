@@ -55,7 +55,7 @@ QLMR_ROOM(rTallimorBoss) {
   r.backgrounds[0].visible = true;
   r.backgrounds[0].index = bgTallimorCorrupt;
   r.backgrounds[0].htiled = r.backgrounds[0].vtiled = true;
-  auto scaled = [&r](auto& p, double xs, double ys) {
+  auto scaled = [](auto& p, double xs, double ys) {
     p.xscale = xs;
     p.yscale = ys;
   };
