@@ -242,8 +242,20 @@ QLMR_ROOM(rTallimorStage1) {
   scaled<objTallimorCameraToggler>(r, 7264, 992, 1, 3, [](objTallimorCameraToggler& t) { t.toggle = 0; });
   scaled<objTallimorMinibossTrigger>(r, 7360, 768, 1, 10);
   r.place<objTallimorSpring>(7456, 1056, [](objTallimorSpring& s) { s.bounce_speed = 12; });
-  for (auto [px, py] : {std::pair{7552.0, 800.0}, {7648.0, 704.0}, {7712.0, 608.0}}) r.place<objPlatform>(px, py);
+  // Ledges from the spring's height up to the pipe platform, a double jump apart.
+  for (auto [px, py] : {std::pair{7440.0, 896.0}, {7568.0, 768.0}, {7696.0, 640.0}})
+    scaled<objPlatform>(r, px, py, 2, 1);
   r.place<objPlatform>(7808, 512);
+  for (auto [px, py] : {std::pair{7440.0, 896.0}, {7472.0, 896.0}, {7568.0, 768.0}, {7600.0, 768.0}, {7696.0, 640.0},
+                        {7728.0, 640.0}, {7808.0, 512.0}}) {
+    TileDef t;  // the platforms' own look: they are invisible
+    t.background = bgTallimorTilesStage1;
+    t.x = px;
+    t.y = py;
+    t.height = 8;
+    t.depth = 1000000;
+    r.tiles.push_back(t);
+  }
   // Beyond the room's right edge: the Kid can never reach it.
   scaled<objTallimorSpikeWallTrigger3>(r, 8096, 992, 1, 6);
   r.place<objTallimorPipeWarp>(7824, 448, [](objTallimorPipeWarp& w) { w.roomTo = room_get_index("rTallimorBoss"); });
