@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -354,6 +355,9 @@ int main(int argc, char** argv) {
       out.events.push_back(u);
       t = e + 1;
     }
+  std::stable_sort(out.events.begin(), out.events.end(), [](const ReplayEvent& a, const ReplayEvent& b) {
+    return a.section != b.section ? a.section < b.section : a.step < b.step;
+  });
   std::ofstream(o.out) << "# boss fight found by tallimor_fight\n" << replay_format(out);
   std::filesystem::remove_all(tmpl);
   return won() ? 0 : 1;
