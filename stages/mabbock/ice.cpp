@@ -25,6 +25,7 @@ void objMabbockWaterLevelTrigger::col_objPlayer(objPlayer&) {
 
 void objMabbockTriggerWaterTop::ev_create() {
   trg = time = spd = dir = v = h = timestore = triggered = 0;
+  image_speed = 0.2;  // the surface ripples; the body has one frame
 }
 
 void objMabbockTriggerWaterTop::ev_step() {
