@@ -195,8 +195,8 @@ QLMR_ROOM(rIcepiercerBoss) {
   boatAndCannon(r, 64, 128, 544);
   r.place<objPlayerStart>(32, 512);
   seaLine(r, 25);
-  clouds<objMabbockCloud>(r, {{40, 40}, {380, 100}});
-  clouds<objMabbockCloud3>(r, {{220, 20}, {500, 60}});
+  clouds<objMabbockCloud>(r, {{-40, 40}, {470, 250}});
+  clouds<objMabbockCloud3>(r, {{250, 120}, {520, -20}});
 }
 
 QLMR_ROOM(rIcepiercerEnd) {
@@ -211,7 +211,7 @@ QLMR_ROOM(rIcepiercerEnd) {
   r.place<objBlock>(-32, 0).yscale = 19;   // no way back
   r.place<objBlock>(800, 0).yscale = 19;
   seaLine(r, 25);
-  r.place<objMabbockCloud>(120, 60);
-  r.place<objMabbockCloud3>(520, 30);
+  r.place<objMabbockCloud>(-20, 250);
+  r.place<objMabbockCloud3>(560, 220);
   r.place<objPlayerStart>(16, 512);
 }
