@@ -1,4 +1,4 @@
-// The ice caverns' puzzle pieces in tiny rooms: waters that move once by a
+// The ice caverns' puzzles in tiny rooms: waters that move once by a
 // fixed distance, buttons and keys that set the board, cages that break open.
 #include <gtest/gtest.h>
 
