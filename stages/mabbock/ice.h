@@ -1,5 +1,5 @@
+#pragma once
 // The ice caverns' puzzles: a floor button and keys set trigger entries;
-// The ice caverns' puzzle pieces: a floor button and keys set trigger entries;
 // waters move once by a fixed distance and cages break open when their entry
 // is set; vines on a cage go with it. Also the caverns' spikes, door and decor.
 #include "engine/engine.h"
