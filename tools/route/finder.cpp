@@ -28,6 +28,7 @@
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
+#include "stageflow/objWarps.h"
 #include "tools/route/route.h"
 
 using namespace engine;
@@ -126,14 +127,24 @@ struct Checker {
       ty = std::clamp(static_cast<double>(k->y), goal.y1, goal.y2);
       have = true;
     } else if (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) {
-      int warp = object_get_index("objWarp");
+      // Every kind of exit: the room changers (a stage's own warps among them),
+      // the next-room warps and the clear warps. For a named room, the changers
+      // that lead there come first.
+      int target = goal.kind == Goal::Room ? room_get_index(goal.name) : -1;
       double best = 1e18;
-      if (warp >= 0)
-        for (Instance* w : instances_of(warp)) {
+      bool best_leads = false;
+      for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear"}) {
+        int obj = object_get_index(kind);
+        if (obj < 0) continue;
+        for (Instance* w : instances_of(obj)) {
+          auto* rc = dynamic_cast<objRoomChanger*>(w);
+          bool leads = target >= 0 && rc && static_cast<int>(rc->roomTo) == target;
           double cx = (w->bbox_left() + w->bbox_right()) / 2.0, cy = (w->bbox_top() + w->bbox_bottom()) / 2.0;
           double d = std::hypot(cx - k->x, cy - k->y);
-          if (d < best) best = d, tx = cx, ty = cy, have = true;
+          if ((leads && !best_leads) || (leads == best_leads && d < best))
+            best = d, best_leads = leads, tx = cx, ty = cy, have = true;
         }
+      }
     } else if (goal.kind == Goal::NoneLeft && object >= 0) {
       double best = 1e18;
       for (Instance* w : instances_of(object)) {
