@@ -51,15 +51,16 @@ QLMR_ROOM(LSD2) {
   plim::tiles(r);
 }
 
-// Two push blocks, pushed three pixels a step, make the steps down to the
-// warp at the bottom left. The cell at the foot of the x 64 column is only drawn.
+// Along the start shelf and over the spikes, down to the bottom row and under
+// the x 64 column (its foot cell is only drawn) to the warp behind it; the two
+// push blocks, pushed three pixels a step, wait on the shelves above.
 QLMR_ROOM(LSD3) {
   plim::look(r);
   plim::grid(r, {
                     "........vvvvvvv..........",
                     "..#......................",
                     "..#.....................<",
-                    "..#.......==............<",
+                    "..#.....................<",
                     "..#.....................<",
                     "..#.....................<",
                     "..#.................^^...",
@@ -69,7 +70,7 @@ QLMR_ROOM(LSD3) {
                     "..#>...........=======...",
                     "..#>.....................",
                     "..#>.....................",
-                    "..#>.............^^^..===",
+                    "..#>.......^^^...========",
                     "..#>.....=========.......",
                     "..#>.....................",
                     "..#>.......^^^^^^^^^^....",
@@ -77,6 +78,9 @@ QLMR_ROOM(LSD3) {
                     ".........................",
                 });
   plim::sideWalls(r, true, true);
+  // Just under the bottom edge: what the Kid walks on along the bottom row,
+  // through the drawn cell at the foot of the column.
+  r.place<objBlock>(0, 608).xscale = 9;
   r.place<objPlayerStart>(736, 384);
   r.place<objSave>(768, 384);
   r.place<objSaveBlocker>(704, 384);
