@@ -48,7 +48,8 @@ QLMR_ROOM(LSD1) {
 }
 
 // The secret road's hard room: every gimmick of the stage on one screen. The Kid
-// starts on the trigger save; either free trigger takes it away.
+// starts on the trigger save; either free trigger takes it away. The exit waits
+// at the foot of the right wall, past the spikes that face away from it.
 QLMR_ROOM(LSD8) {
   plim::look(r);
   plim::grid(r, {
@@ -62,12 +63,12 @@ QLMR_ROOM(LSD8) {
                     "....................###..",
                     "....................vvv..",
                     ".........................",
-                    "......................##.",
+                    "....<.................##.",
                     ">...<...................<",
                     ">...<..............##...<",
                     ">...<...........^^......<",
                     "....<........##..........",
-                    "##..<...................<",
+                    "##..<....................",
                     "...#.....####..###....#<.",
                     "^^^^^^^^^^.v.....^^^^.#<.",
                     "..........^^^^...^^^^..#.",
