@@ -111,45 +111,50 @@ QLMR_ROOM(rMyStage2) {
   stationMusic(r);
 }
 
-// Across the pool that gives no jump back, over the wall and down to the exit
-// in the bottom right; the lasers and sheep ledges above are the harder way.
+// Under the low ceiling of red sheep spikes, down into the slow pool and up its
+// far bank to the ledge with the save and the laser switch; the switch darkens
+// the beams over the way down to the exit and lights the ones over the pool.
+// The sheep shelves above, under the yellow ceiling, are the long way round.
 QLMR_ROOM(rMyStage1) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "1.^vvrvv.yggbyvrg.y.....3",
-                     "122223>.y.yg.b.<gyr.....3",
-                     "13>>.y.>r<>ryyyyrbg.....3",
-                     "123>rrry..b..yy.yr^.....3",
-                     "1222333>.<..rryg<332BBBB3",
-                     "12334>vy.bryb..rrgy.....3",
-                     "1233>br>rr^^bgb..y<.....3",
-                     "12333>g<3YYY............3",
-                     "1223^^rrv.vv.......GGGG23",
-                     "12RRRR233>^^............3",
-                     "134>gyyvy<333222223.....3",
-                     "3.................4.....3",
-                     "3.................4RRRRR3",
-                     "3.................4.....3",
-                     "3222222wwwwwwwwwww4.....3",
-                     "3......wwwwwwwwwww4.....3",
-                     "3......wwwwwwwwwww4......",
+                     "3yyyyyyyyyyyyyyyyyyyyyyy3",
+                     "3>.....................<3",
+                     "3>..RRR....GGGG....YYY.<3",
+                     "3>..rrr....gggg....ggg.<3",
+                     "3>.....................<3",
+                     "3>.2222...BBBB...RRR...<3",
+                     "3>.vvvv...bbbb...rrr...<3",
+                     "3>..^^^^^^^............<3",
+                     "3>..1111111>....RRR...^.3",
+                     "3>222222222>.........32.3",
+                     "3>...........22222..222.3",
+                     "3>bbbbbggggr.vvvvv..11113",
+                     "3.rrrrrrrrrrrrr.......v.3",
+                     "3.................44....3",
+                     "3222222wwwwwwwwwww44....3",
+                     "3333333wwwwwwwwwww44....3",
+                     "3333333wwwwwwwwwww44.....",
                      "1111111111111111111111111",
                  });
-  for (auto [x, y] : {std::pair{256, 32}, {704, 192}, {704, 352}, {160, 448}}) r.place<objCLaserOnV>(x, y);
-  for (auto [x, y] : {std::pair{544, 32}, {576, 256}, {192, 416}}) r.place<objCLaserOffH>(x, y);
-  for (auto [x, y] : {std::pair{608, 32}, {64, 384}}) r.place<objCLaserOnH>(x, y);
-  for (auto [x, y] : {std::pair{608, 128}, {640, 384}}) r.place<objCLaserSwitch>(x, y);
-  r.place<objLaserOnH>(640, 32);
-  r.place<objLaserSwitch>(640, 128);
-  r.place<objSingleJumpStar>(688, 48);
-  r.place<objJumpRefresher>(720, 48);
-  r.place<objShurikenRotate>(752, 48);
-  r.place<objBlockRise>(672, 128);
-  r.place<objMiniBlock>(704, 144);
-  r.place<objArrowIndicator>(224, 64);
-  row16<Duvospike5>(r, {{736, 144}, {752, 144}, {608, 272}});
-  row16<Duvospike8>(r, {{128, 96}, {144, 96}, {608, 192}, {624, 192}});
+  // The gate down to the exit: beams across its top and a curtain before the
+  // way out, dark once the ledge's switch is touched; the pool's beams light.
+  for (double y : {448, 480, 512, 544}) r.place<objCLaserOnV>(736, y);
+  for (double x : {640, 672}) r.place<objCLaserOnH>(x, 448);
+  for (double x : {256, 352, 448}) r.place<objCLaserOffH>(x, 448);
+  r.place<objCLaserSwitch>(416, 320);
+  r.place<objCLaserSwitch>(64, 160);
+  r.place<objLaserOnH>(704, 160);
+  r.place<objLaserSwitch>(64, 64);
+  r.place<objJumpRefresher>(608, 304);
+  r.place<objSingleJumpStar>(720, 240);
+  r.place<objShurikenRotate>(560, 80);
+  r.place<objBlockRise>(640, 224);
+  r.place<objMiniBlock>(704, 288);
+  r.place<objArrowIndicator>(736, 384);
+  row16<Duvospike5>(r, {{256, 80}, {272, 80}, {288, 80}});
+  row16<Duvospike8>(r, {{448, 224}, {464, 224}, {480, 224}, {496, 224}});
   for (double x : {800, 832}) r.place<objBlock>(x, 576);
   r.place<objPlayerStart>(32, 448);
   r.place<objSave>(64, 448);
