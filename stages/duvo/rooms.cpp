@@ -167,40 +167,41 @@ QLMR_ROOM(rMyStage1) {
   stationMusic(r);
 }
 
-// From the top left down through the blue sheep field to the refresher in the
-// bottom right, and back up the right side to the exit at the top.
+// Off the start shelf and down past the spiked ledges, along the bottom run
+// over two pits under the sheep gallery, then up the shaft beside the spike
+// wall from the refresher to the exit at the top right.
 QLMR_ROOM(rMyStage3) {
   stationLook(r);
   stationGrid(r, {
-                     "1111111111111111111222222",
-                     ".....bvb.y.<yy.<434......",
-                     ".....y.b...yby.<443322222",
-                     "32223>.y......<..b......3",
-                     "3...y......b<..y.y.>....3",
-                     "3...y.b.<.y.yy...b......3",
-                     "3...br^r^^r>gy.bby<y....3",
-                     "3334>4332G344>..byy.....3",
-                     "322YY34>y.......^r<^....3",
-                     "334>.bbby.......3BBB....3",
-                     "334^y.<b........rvb.....3",
-                     "3234......3333333>yy....3",
-                     "3233.......y..vg^.y.....3",
-                     "334>......yyb<3RR.......3",
-                     "3334344443>yb..b........3",
-                     "334>v.b.yybybb.g........3",
-                     "334>.ybb.rg^gy<4434444443",
-                     "334>g^gr<4344>ggggr^g...3",
                      "1111111111111111111111111",
+                     "....yyyyyyyyyyyyyyyy.....",
+                     "......bbbbbbbbbbbb....113",
+                     "2222..yyyyyyyyyyy>......3",
+                     "32222......BBBbb.>......3",
+                     "3..........bbbbb<>444...3",
+                     "3...44444.bbbbbbb>.....<3",
+                     "3...44444.RR.....>.....<3",
+                     "3.........rrrr...>...4443",
+                     "3.........rrrrGgy>.....<3",
+                     "32222.....gg.gggg>.....<3",
+                     "3vvvv.....YY.yyyy>444...3",
+                     "344<<<....yyggggg>.....<3",
+                     "333^^^^^^.2222222>.....<3",
+                     "333333333........>...4443",
+                     "333333333........>.....<3",
+                     "333333333........>.....<3",
+                     "344444444.^^..^^........3",
+                     "1111111111111111133333333",
                  });
-  for (auto [x, y] : {std::pair{608, 32}, {736, 288}}) r.place<objPurpleVineL>(x, y);
-  r.place<objWalljumpL>(736, 96);
-  r.place<objWalljumpR>(32, 128);
-  r.place<objCherryBounceVert>(48, 48);
+  for (auto [x, y] : {std::pair{32, 224}, {32, 256}}) r.place<objPurpleVineL>(x, y);
+  r.place<objWalljumpL>(256, 352);
+  r.place<objWalljumpR>(32, 288);
+  r.place<objCherryBounceVert>(400, 368);
   r.place<objArrowIndicator>(64, 32);
-  row16<Duvospike5>(r, {{640, 48}, {656, 48}});
-  row16<Duvospike6>(r, {{32, 160}});
-  row16<Duvospike7>(r, {{752, 128}});
-  row16<Duvospike8>(r, {{96, 32}, {112, 32}});
+  row16<Duvospike5>(r, {{384, 240}, {400, 240}});
+  row16<Duvospike6>(r, {{416, 224}});
+  row16<Duvospike7>(r, {{448, 224}});
+  row16<Duvospike8>(r, {{480, 224}, {496, 224}});
   for (double x : {-32, 800}) r.place<objBlock>(x, -32);
   r.place<Duvorefresher>(720, 544);
   r.place<objPlayerStart>(0, 32);
