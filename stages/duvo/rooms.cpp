@@ -258,37 +258,40 @@ QLMR_ROOM(rMyStage4) {
   stationMusic(r);
 }
 
-// Wall jumps and fire vines above the long pool to the exit in the middle.
+// Above the long pool that gives no jump back: off the start shelf onto the
+// save's step, over its spikes to the ledge under the hanging spikes and down
+// to the exit in the middle. The fire-vined pillar and the sheep in the far
+// corner stand beyond it.
 QLMR_ROOM(rMyStage5) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "......ww.wwvvwwwv.>w^vv<3",
-                     "......^r.r...^..^.>..g.<3",
-                     "......<.r^....^>......><3",
-                     "3....>......^<G>...>>..<3",
-                     "32222>^.^.^....>...^...<3",
-                     "3.........R....g.......<3",
-                     "3................^^^^.^^3",
-                     "3...............>1111><13",
-                     "3>.>..4444........w.v.<<3",
-                     "3^..............^.>.^>.>3",
-                     "33^>............^<.<Y>.<3",
-                     "334>..^^..<2222>....w..<3",
-                     "3^..y>^>...^v.w....r<..>3",
-                     "33>.y..^.......>.>.....<3",
-                     "3>wwwwwwwwwwwwwwwwwwwww<3",
-                     "3>wwwwwwwwwwwwwwwwwwwww<3",
-                     "3^wwwwwwwwwwwwwwwwwwwww^3",
+                     "..............>.>..rgr..3",
+                     "..............>.>..RG^^<3",
+                     "11..............>.^....<3",
+                     "3>............>.><1>...<3",
+                     "3>2222........>.><1>...<3",
+                     "3>............>.><3>...<3",
+                     "3>......444.....><3>...<3",
+                     "3>......vvv......<3>...<3",
+                     "3>...............<4>...<3",
+                     "3>...............<4>.Y.<3",
+                     "3>...............<1>ryr<3",
+                     "3>..........2222....gy.<3",
+                     "3wwwww......vvvv...^^^^<3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3^^^^^^^^^^^^^^^^^^^^^^^3",
                      "1111111111111111111111111",
                  });
-  for (auto [x, y] : {std::pair{0, 32}, {544, 64}, {640, 96}, {384, 160}, {384, 192}, {320, 224}, {384, 256}, {128, 320}, {256, 352}, {64, 416}}) r.place<objWalljumpL>(x, y);
-  for (auto [x, y] : {std::pair{32, 32}, {0, 96}, {256, 128}, {64, 192}, {128, 224}, {288, 256}, {160, 320}, {384, 352}, {512, 416}}) r.place<objWalljumpR>(x, y);
-  for (auto [x, y] : {std::pair{64, 32}, {512, 96}, {96, 192}, {512, 224}, {192, 320}, {576, 384}}) r.place<objFireVineL>(x, y);
-  for (auto [x, y] : {std::pair{96, 32}, {672, 224}}) r.place<objFireVineR>(x, y);
-  row16<Duvospike5>(r, {{32, 144}, {48, 144}});
-  row16<Duvospike7>(r, {{304, 192}, {304, 208}});
-  row16<Duvospike8>(r, {{128, 32}, {144, 32}, {160, 32}, {176, 32}, {256, 32}, {272, 32}});
+  for (double y : {192, 224, 256, 288, 320, 352, 384, 416, 448, 480}) r.place<objWalljumpL>(0, y);
+  for (double y : {128, 160, 192, 224, 256, 288, 320, 352, 384}) r.place<objWalljumpR>(768, y);
+  for (double y : {128, 160, 192, 224, 256, 288}) r.place<objFireVineL>(576, y);
+  for (double y : {320, 352}) r.place<objFireVineR>(576, y);
+  row16<Duvospike5>(r, {{160, 144}, {176, 144}});
+  row16<Duvospike7>(r, {{528, 384}, {528, 400}});
+  row16<Duvospike8>(r, {{0, 128}, {16, 128}, {64, 192}, {80, 192}, {96, 192}, {112, 192}});
   for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
   r.place<objPlayerStart>(0, 64);
   r.place<objSave>(96, 128);
