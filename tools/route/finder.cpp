@@ -127,22 +127,22 @@ struct Checker {
       ty = std::clamp(static_cast<double>(k->y), goal.y1, goal.y2);
       have = true;
     } else if (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) {
-      // Every kind of exit: the room changers (a stage's own warps among them),
-      // the next-room warps and the clear warps. For a named room, the changers
-      // that lead there come first.
-      int target = goal.kind == Goal::Room ? room_get_index(goal.name) : -1;
+      // Whatever takes the Kid out: the warp family (edge changers included) and
+      // the other warps. Distance to the nearest point of each, so a long edge
+      // strip pulls toward its near end rather than its middle.
       double best = 1e18;
-      bool best_leads = false;
-      for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear"}) {
-        int obj = object_get_index(kind);
-        if (obj < 0) continue;
-        for (Instance* w : instances_of(obj)) {
-          auto* rc = dynamic_cast<objRoomChanger*>(w);
-          bool leads = target >= 0 && rc && static_cast<int>(rc->roomTo) == target;
-          double cx = (w->bbox_left() + w->bbox_right()) / 2.0, cy = (w->bbox_top() + w->bbox_bottom()) / 2.0;
+      for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp"}) {
+        int warp = object_get_index(kind);
+        if (warp < 0) continue;
+        for (Instance* w : instances_of(warp)) {
+          // Heading for a named room: only the changers that lead there count.
+          if (goal.kind == Goal::Room && w->is_a(objRoomChanger::kIndex) &&
+              room_get_name(static_cast<int>(static_cast<objRoomChanger*>(w)->roomTo)) != goal.name)
+            continue;
+          double cx = std::clamp(static_cast<double>(k->x), w->bbox_left(), w->bbox_right());
+          double cy = std::clamp(static_cast<double>(k->y), w->bbox_top(), w->bbox_bottom());
           double d = std::hypot(cx - k->x, cy - k->y);
-          if ((leads && !best_leads) || (leads == best_leads && d < best))
-            best = d, best_leads = leads, tx = cx, ty = cy, have = true;
+          if (d < best) best = d, tx = cx, ty = cy, have = true;
         }
       }
     } else if (goal.kind == Goal::NoneLeft && object >= 0) {
@@ -152,7 +152,8 @@ struct Checker {
         if (d < best) best = d, tx = w->x, ty = w->y, have = true;
       }
     }
-    if (!have) return 0;
+    // In a room with no way to the goal room, a branch is far from it, not at it.
+    if (!have) return goal.kind == Goal::Room ? 1e5 : 0;
     // Rising is slower than running: count height at a third of the speed.
     return std::fabs(tx - k->x) / 3.0 + std::fabs(ty - k->y) / 2.0;
   }
