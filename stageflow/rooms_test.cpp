@@ -268,8 +268,9 @@ QLMR_ROOM(rTest11) {
   placeNamed(r, "objVCoinA", 448, 384);
   placeNamed(r, "objVCoinB", 512, 256);
   placeNamed(r, "objDotkidSwap", 192, 384);
+  // Apart, so a flip up does not carry the Kid straight into the flip down.
   placeNamed(r, "objGravityUp", 576, 352);
-  placeNamed(r, "objGravityDown", 576, 288);
+  placeNamed(r, "objGravityDown", 480, 288);
   sfroom::tileBlocks(r);
 }
 

@@ -44,3 +44,55 @@ TEST(TestRoomRoutes, EachRoomsRouteReachesTheNextRoom) {
 }
 
 }  // namespace
+
+// Each route meets every gimmick kind its room sets out: the Kid touches an
+// instance of it (or comes within a few pixels, for the kinds that hurt or
+// hang in the air), played in the game itself so every step can be looked at.
+#include "engine/app/replay.h"
+#include "engine/collide/collide.h"
+#include "stageflow/stageflow_fixture.h"
+
+namespace {
+
+struct Bed {
+  const char* room;
+  std::vector<const char*> kinds;
+};
+
+const std::vector<Bed> kBeds = {
+    {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
+};
+
+class TestRoomGimmicks : public sfx::StageflowTest {};
+
+TEST_F(TestRoomGimmicks, EachRouteMeetsTheGimmicksOfItsRoom) {
+  std::filesystem::path dir = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "testrooms";
+  for (const Bed& bed : kBeds) {
+    SCOPED_TRACE(bed.room);
+    ASSERT_TRUE(play(bed.room));
+    engine::Replay rep;
+    std::string err;
+    ASSERT_TRUE(engine::replay_load((dir / (std::string(bed.room) + ".txt")).string(), rep, err)) << err;
+    engine::ReplayPlayer player(rep);
+    std::vector<std::string> unmet;
+    for (const char* k : bed.kinds) {
+      ASSERT_GE(engine::object_get_index(k), 0) << k;
+      unmet.push_back(k);
+    }
+    for (long long n = 1; n < 3000 && !unmet.empty() && roomName() == bed.room && !player.done(n - 1); ++n) {
+      player.before_step(n);
+      fx::step();
+      player.after_step(n, roomName());
+      objPlayer* p = kid();
+      if (!p) continue;
+      std::erase_if(unmet, [&](const std::string& k) {
+        return engine::distance_to_object(*p, engine::object_get_index(k)) <= 4;
+      });
+    }
+    for (int k : {engine::vk_left, engine::vk_right, engine::vk_shift, engine::vk_up, engine::vk_down})
+      release(k);
+    EXPECT_TRUE(unmet.empty()) << "in " << roomName() << " never met: " << ::testing::PrintToString(unmet);
+  }
+}
+
+}  // namespace
