@@ -136,13 +136,14 @@ QLMR_ROOM(rTest4) {
 QLMR_ROOM(rTest5) {
   frame(r, 384, 448, 352, 448, 672, 448, rTest6);
   blockRow(r, 96, 480, 19);
-  blockRow(r, 416, 224, 2);
-  line(r, "objLaserOnH", 3, 416, 96, 0, 32);
-  line(r, "objLaserOffH", 3, 544, 96, 0, 32);
-  line(r, "objLaserOnV", 2, 672, 64, 32);
-  line(r, "objLaserOffV", 2, 736, 64, 32);
-  placeNamed(r, "objLaserSwitch", 416, 192);
-  placeNamed(r, "objLaserSwitch", 448, 192);
+  // Walked and jumped through from the start: the dark ones left and ahead, a
+  // switch that lights them and darkens the rest, a second that turns it back.
+  line(r, "objLaserOffV", 2, 256, 416, 0, 32);
+  line(r, "objLaserOffH", 3, 416, 416);
+  placeNamed(r, "objLaserSwitch", 512, 448);
+  line(r, "objLaserOnV", 2, 544, 416, 0, 32);
+  line(r, "objLaserOnH", 3, 576, 416);
+  placeNamed(r, "objLaserSwitch", 640, 448);
   r.place<objRedBulletCannon>(112, 432, [](objRedBulletCannon& c) { c.dir = 120; });
   r.place<objRedBulletCannon>(320, 112, [](objRedBulletCannon& c) {
     c.followPlayer = 1;

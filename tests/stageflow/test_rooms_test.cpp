@@ -54,7 +54,7 @@ const std::vector<TestRoom>& testRooms() {
         {"objToggleSpike_UpEmpty", 1}, {"objToggleSpike_Down", 1}, {"objToggleSpike_DownEmpty", 1},
         {"objToggleSpike_Left", 1}, {"objToggleSpike_LeftEmpty", 1}, {"objToggleSpike_Right", 1},
         {"objToggleSpike_RightEmpty", 1}}},
-      {"rTest5", 800, {384, 448}, {352, 448}, {672, 448}, "rTest6", 21,
+      {"rTest5", 800, {384, 448}, {352, 448}, {672, 448}, "rTest6", 19,
        {{"objLaserOnH", 3}, {"objLaserOffH", 3}, {"objLaserOnV", 2}, {"objLaserOffV", 2}, {"objLaserSwitch", 2},
         {"objRedBulletCannon", 3}, {"objRedBulletHolder", 2}}},
       {"rTest6", 800, {384, 448}, {352, 448}, {672, 448}, "rTest7", 20,

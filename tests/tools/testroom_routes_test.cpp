@@ -60,6 +60,8 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
+    {"rTest5",
+     {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
