@@ -54,14 +54,25 @@ TEST(TestRoomRoutes, EachRoomsRouteReachesTheNextRoom) {
 
 namespace {
 
+struct Kind {
+  // How near the Kid comes: touching, give or take a few pixels, unless it hurts.
+  Kind(const char* n, double r = 4) : name(n), reach(r) {}  // NOLINT: a bare name reads best in the table
+  const char* name;
+  double reach;
+};
+
 struct Bed {
   const char* room;
-  std::vector<const char*> kinds;
+  std::vector<Kind> kinds;
 };
 
 const std::vector<Bed> kBeds = {
     {"rTest5",
      {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
+    {"rTest12", {{"objCherryNotDestroyOutsideRoom", 24}}},  // the cherries of the rings, dodged close by
+    {"rTest16",
+     {"objBetterBlockDonutBlock", "objBetterBlockScalingBlock", "objBetterBlockExpandBlock",
+      "objBetterBlockWheelPlatform", "objBetterBlockHammerBrosBlock", {"objBetterBlockHammerBro", 32}}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
@@ -76,9 +87,9 @@ TEST_F(TestRoomGimmicks, EachRouteMeetsTheGimmicksOfItsRoom) {
     std::string err;
     ASSERT_TRUE(engine::replay_load((dir / (std::string(bed.room) + ".txt")).string(), rep, err)) << err;
     engine::ReplayPlayer player(rep);
-    std::vector<std::string> unmet;
-    for (const char* k : bed.kinds) {
-      ASSERT_GE(engine::object_get_index(k), 0) << k;
+    std::vector<Kind> unmet;
+    for (const Kind& k : bed.kinds) {
+      ASSERT_GE(engine::object_get_index(k.name), 0) << k.name;
       unmet.push_back(k);
     }
     for (long long n = 1; n < 3000 && !unmet.empty() && roomName() == bed.room && !player.done(n - 1); ++n) {
@@ -87,13 +98,17 @@ TEST_F(TestRoomGimmicks, EachRouteMeetsTheGimmicksOfItsRoom) {
       player.after_step(n, roomName());
       objPlayer* p = kid();
       if (!p) continue;
-      std::erase_if(unmet, [&](const std::string& k) {
-        return engine::distance_to_object(*p, engine::object_get_index(k)) <= 4;
+      std::erase_if(unmet, [&](const Kind& k) {
+        return engine::distance_to_object(*p, engine::object_get_index(k.name)) <= k.reach;
       });
     }
+    // Let go of what the route still holds, and let the release land before the next room starts.
     for (int k : {engine::vk_left, engine::vk_right, engine::vk_shift, engine::vk_up, engine::vk_down})
       release(k);
-    EXPECT_TRUE(unmet.empty()) << "in " << roomName() << " never met: " << ::testing::PrintToString(unmet);
+    fx::step();
+    std::string names;
+    for (const Kind& k : unmet) names += std::string(" ") + k.name;
+    EXPECT_TRUE(unmet.empty()) << "in " << roomName() << " never met:" << names;
   }
 }
 
