@@ -289,6 +289,21 @@ TEST_F(TestRoomPlay, SettingsAtWork) {
   EXPECT_NEAR(ys.back(), ys.front() - 0.5, 1e-9);  // one full cycle on from the first step
   EXPECT_GT(spike->depth, 1000000);
 
+  // rTest15: the down elevators send a Kid in them down to the floor at 3 a step,
+  // and he walks away from under them.
+  ASSERT_TRUE(play("rTest15"));
+  ASSERT_NE(kid(), nullptr);
+  kid()->x = 150;
+  kid()->y = 400;
+  fx::step();
+  EXPECT_NEAR(kid()->vspeed, 3 + 0.4, 1e-9);
+  fx::step(30);
+  EXPECT_NEAR(kid()->y, 471, 1) << "on the floor under the elevators";
+  hold(kRight);
+  fx::step(30);
+  release(kRight);
+  EXPECT_GT(kid()->x, 192 + 17) << "walked out from under them";
+
   // rTest6: the pid-1 pair and the default pair.
   ASSERT_TRUE(play("rTest6"));
   auto at = [](double x, double y) {

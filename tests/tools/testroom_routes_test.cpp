@@ -73,6 +73,9 @@ const std::vector<Bed> kBeds = {
     {"rTest16",
      {"objBetterBlockDonutBlock", "objBetterBlockScalingBlock", "objBetterBlockExpandBlock",
       "objBetterBlockWheelPlatform", "objBetterBlockHammerBrosBlock", {"objBetterBlockHammerBro", 32}}},
+    {"rTest15",
+     {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
+      "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
