@@ -174,25 +174,28 @@ QLMR_ROOM(rTest6) {
 QLMR_ROOM(rTest7) {
   frame(r, 384, 448, 416, 448, 672, 448, rTest8);
   blockRow(r, 96, 480, 19);
-  // Pillars to climb on the vines, and a ledge between them. A vine shares its
-  // pillar's cell: the left-hand kinds hang on the pillar's right face, the
-  // right-hand kinds on its left face.
-  for (int i = 0; i < 9; ++i) r.place<objBlock>(128, 192 + 32.0 * i);
-  for (int i = 0; i < 10; ++i) r.place<objBlock>(256, 160 + 32.0 * i);
-  for (int i = 0; i < 9; ++i) r.place<objBlock>(736, 192 + 32.0 * i);
-  blockRow(r, 416, 256, 5);
-  line(r, "objBlackVineL", 2, 128, 192, 0, 32);
-  line(r, "objBlueVineL", 3, 128, 256, 0, 32);
-  line(r, "objIceVineL", 4, 128, 352, 0, 32);
-  line(r, "objIceVineL", 1, 256, 160, 0, 32);
-  line(r, "objPurpleVineL", 3, 256, 192, 0, 32);
-  line(r, "objBlueVineR", 2, 256, 160, 0, 32);
-  line(r, "objFireVineR", 3, 256, 224, 0, 32);
-  line(r, "objPurpleVineR", 3, 256, 320, 0, 32);
-  line(r, "objRedVineR", 3, 736, 192, 0, 32);
-  line(r, "objWhiteVineR", 2, 736, 288, 0, 32);
-  line(r, "objYellowVineR", 2, 736, 352, 0, 32);
-  line(r, "objWalljumpL", 2, 736, 192, 0, 32);
+  // Four pillars hung a Kid's height above the floor, two left of the start and
+  // two on the way to the warp, every kind of vine a jump from the floor. A vine
+  // shares its pillar's cell: the left-hand kinds hang on the pillar's right
+  // face, the right-hand kinds on its left face.
+  for (double px : {160.0, 288.0, 512.0, 608.0})
+    for (int i = 0; i < 4; ++i) r.place<objBlock>(px, 320 + 32.0 * i);
+  line(r, "objFireVineR", 2, 160, 320, 0, 32);
+  line(r, "objBlueVineR", 2, 160, 384, 0, 32);
+  line(r, "objBlueVineL", 2, 160, 320, 0, 32);
+  line(r, "objBlackVineL", 2, 160, 384, 0, 32);
+  line(r, "objPurpleVineR", 3, 288, 320, 0, 32);
+  line(r, "objFireVineR", 1, 288, 416, 0, 32);
+  line(r, "objIceVineL", 3, 288, 320, 0, 32);
+  line(r, "objBlueVineL", 1, 288, 416, 0, 32);
+  line(r, "objWhiteVineR", 1, 512, 320, 0, 32);
+  line(r, "objRedVineR", 3, 512, 352, 0, 32);
+  line(r, "objIceVineL", 2, 512, 320, 0, 32);
+  line(r, "objPurpleVineL", 2, 512, 384, 0, 32);
+  line(r, "objYellowVineR", 2, 608, 352, 0, 32);
+  line(r, "objWhiteVineR", 1, 608, 416, 0, 32);
+  line(r, "objPurpleVineL", 1, 608, 320, 0, 32);
+  line(r, "objWalljumpL", 2, 608, 352, 0, 32);
   sfroom::tileBlocks(r);
 }
 

@@ -59,7 +59,7 @@ const std::vector<TestRoom>& testRooms() {
         {"objRedBulletCannon", 3}, {"objRedBulletHolder", 2}}},
       {"rTest6", 800, {384, 448}, {352, 448}, {672, 448}, "rTest7", 20,
        {{"objBalancePlatform", 4}, {"objGravityUp", 1}, {"objGravityDown", 1}}},
-      {"rTest7", 800, {384, 448}, {416, 448}, {672, 448}, "rTest8", 52,
+      {"rTest7", 800, {384, 448}, {416, 448}, {672, 448}, "rTest8", 35,
        {{"objBlackVineL", 2}, {"objBlueVineL", 3}, {"objBlueVineR", 2}, {"objFireVineR", 3}, {"objIceVineL", 5},
         {"objPurpleVineL", 3}, {"objPurpleVineR", 3}, {"objRedVineR", 3}, {"objWhiteVineR", 2},
         {"objYellowVineR", 2}, {"objWalljumpL", 2}}},

@@ -76,6 +76,9 @@ const std::vector<Bed> kBeds = {
     {"rTest15",
      {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
       "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
+    {"rTest7",
+     {"objBlackVineL", "objBlueVineL", "objIceVineL", "objPurpleVineL", "objBlueVineR", "objFireVineR",
+      "objPurpleVineR", "objRedVineR", "objWhiteVineR", "objYellowVineR", "objWalljumpL"}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
