@@ -79,6 +79,9 @@ const std::vector<Bed> kBeds = {
     {"rTest7",
      {"objBlackVineL", "objBlueVineL", "objIceVineL", "objPurpleVineL", "objBlueVineR", "objFireVineR",
       "objPurpleVineR", "objRedVineR", "objWhiteVineR", "objYellowVineR", "objWalljumpL"}},
+    // The green, blue and yellow sheep rows hang over the red one, each over the
+    // last, and cannot be reached from it yet.
+    {"rTest13", {{"objChompTrap", 12}, "objSheepBlockR", {"objSheepSpikeR", 24}}},  // the traps hopped over
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
