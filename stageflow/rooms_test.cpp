@@ -226,19 +226,23 @@ QLMR_ROOM(rTest9) {
   blockRow(r, 96, 480, 19);
   blockRow(r, 96, 320, 22);
   blockRow(r, 96, 192, 18);
-  line(r, "objPastelBlackUp", 3, 96, 288);
-  placeNamed(r, "objPastelBlackDown", 320, 352);
-  placeNamed(r, "objPastelBlueUp", 352, 288);
-  r.place<objPastelBlueDown>(480, 288, [](objPastelBlueDown& s) { s.waterSpeed = 1; });
-  r.place<objPastelBlueLeft>(672, 416, [](objPastelBlueLeft& s) {
+  // Every pastel spike is shot from the floor or from a jump, one height a
+  // cell: on the left the black ones in front, pushed away by the shot, with a
+  // pouring spike behind each; on the right, beyond the warp, one that vanishes
+  // when shot in front of one that stays.
+  line(r, "objPastelBlackUp", 3, 256, 448, 0, -32);
+  placeNamed(r, "objPastelBlackDown", 256, 352);
+  placeNamed(r, "objPastelBlueRight", 128, 448);
+  placeNamed(r, "objPastelGreenUp", 128, 416);
+  placeNamed(r, "objPastelGreenDown", 128, 384);
+  placeNamed(r, "objPastelBlueUp", 128, 352);
+  r.place<objPastelBlueLeft>(640, 448, [](objPastelBlueLeft& s) {
     s.destroy = 1;
     s.waterSpeed = 5;
   });
-  placeNamed(r, "objPastelBlueRight", 96, 160);
-  placeNamed(r, "objPastelGreenUp", 416, 160);
-  placeNamed(r, "objPastelGreenDown", 448, 224);
-  r.place<objPastelGreenRight>(224, 288, [](objPastelGreenRight& s) { s.destroy = 1; });
-  placeNamed(r, "objPastelGreenRight", 256, 160);
+  r.place<objPastelBlueDown>(672, 448, [](objPastelBlueDown& s) { s.waterSpeed = 1; });
+  r.place<objPastelGreenRight>(640, 416, [](objPastelGreenRight& s) { s.destroy = 1; });
+  placeNamed(r, "objPastelGreenRight", 672, 416);
   line(r, "objSpikeUp", 2, 608, 288);
   line(r, "objSpikeDown", 2, 608, 352);
   sfroom::tileBlocks(r);

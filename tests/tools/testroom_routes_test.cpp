@@ -1,6 +1,6 @@
 // Each test bed has a route, tests/replays/testrooms/<room>.txt, from its player
 // start past its gimmicks to its warp; the plain runner plays it into the next
-// room of the chain without a death.
+// room of the chain without a death, meeting each gimmick kind on the way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,6 +10,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/app/replay.h"
+#include "engine/collide/collide.h"
+#include "stageflow/stageflow_fixture.h"
 
 namespace {
 
@@ -43,23 +47,22 @@ TEST(TestRoomRoutes, EachRoomsRouteReachesTheNextRoom) {
   }
 }
 
-}  // namespace
-
 // Each route meets every gimmick kind its room sets out: the Kid touches an
-// instance of it (or comes within a few pixels, for the kinds that hurt or
-// hang in the air), played in the game itself so every step can be looked at.
-#include "engine/app/replay.h"
-#include "engine/collide/collide.h"
-#include "stageflow/stageflow_fixture.h"
-
-namespace {
+// instance of it (or passes close by, for the kinds that hurt), or shoots it;
+// played in the game itself so every step can be looked at.
 
 struct Kind {
-  // How near the Kid comes: touching, give or take a few pixels, unless it hurts.
-  Kind(const char* n, double r = 4) : name(n), reach(r) {}  // NOLINT: a bare name reads best in the table
+  // How near the Kid comes: touching, give or take a few pixels, unless it hurts;
+  // a kind that is shot is met by one of his bullets instead.
+  Kind(const char* n, double r = 4, bool byBullet = false)  // NOLINT: a bare name reads best in the table
+      : name(n), reach(r), shot(byBullet) {}
   const char* name;
   double reach;
+  bool shot;
 };
+
+// Met by a bullet: one on it or meeting it in its next step (it is gone once it hits).
+Kind shot(const char* name) { return Kind(name, 0, true); }
 
 struct Bed {
   const char* room;
@@ -82,6 +85,10 @@ const std::vector<Bed> kBeds = {
     // The green, blue and yellow sheep rows hang over the red one, each over the
     // last, and cannot be reached from it yet.
     {"rTest13", {{"objChompTrap", 12}, "objSheepBlockR", {"objSheepSpikeR", 24}}},  // the traps hopped over
+    {"rTest9",
+     {shot("objPastelBlackUp"), shot("objPastelBlackDown"), shot("objPastelBlueUp"), shot("objPastelBlueDown"),
+      shot("objPastelBlueLeft"), shot("objPastelBlueRight"), shot("objPastelGreenUp"), shot("objPastelGreenDown"),
+      shot("objPastelGreenRight")}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
 };
 
@@ -108,7 +115,13 @@ TEST_F(TestRoomGimmicks, EachRouteMeetsTheGimmicksOfItsRoom) {
       objPlayer* p = kid();
       if (!p) continue;
       std::erase_if(unmet, [&](const Kind& k) {
-        return engine::distance_to_object(*p, engine::object_get_index(k.name)) <= k.reach;
+        int obj = engine::object_get_index(k.name);
+        if (!k.shot) return engine::distance_to_object(*p, obj) <= k.reach;
+        bool hit = false;
+        engine::with<objBullet>([&](objBullet& b) {
+          hit = hit || engine::place_meeting(b, b.x, b.y, obj) || engine::place_meeting(b, b.x + b.hspeed, b.y, obj);
+        });
+        return hit;
       });
     }
     // Let go of what the route still holds, and let the release land before the next room starts.
