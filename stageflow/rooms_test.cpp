@@ -204,18 +204,29 @@ QLMR_ROOM(rTest8) {
   blockRow(r, 96, 480, 19);
   blockRow(r, 96, 288, 22);
   blockRow(r, 32, 480, 2);
-  line(r, "objCLaserOnV", 5, 96, 32, 32);
-  line(r, "objCLaserOffH", 4, 288, 32, 0, 32);
-  placeNamed(r, "objCLaserSwitch", 352, 224);
-  line(r, "objLaserOnV", 3, 448, 32, 32);
-  placeNamed(r, "objLaserSwitch", 576, 224);
-  placeNamed(r, "objSpikeSwitch", 640, 224);
-  line(r, "objGreenSpikeUp", 2, 96, 256);
-  line(r, "objGreenSpikeDown", 4, 96, 320);
-  line(r, "objOrangeSpikeUp", 3, 192, 256);
-  placeNamed(r, "objOrangeSpikeLeft", 64, 256);
-  placeNamed(r, "objKidBlockUp", 448, 384);
-  placeNamed(r, "objKidBlockDown", 512, 384);
+  // Left of the start, walked there and back: the dark ceiling lasers, their
+  // switch, and the lit ones it darkens, a wall of them up to the ceiling.
+  line(r, "objCLaserOffH", 4, 320, 352, 0, 32);
+  placeNamed(r, "objCLaserSwitch", 256, 448);
+  line(r, "objCLaserOnV", 5, 192, 320, 0, 32);
+  // Right of the start, one way to the warp: the laser switch and its lasers,
+  // the dark green spikes, the spike switch that lights them and darkens the
+  // orange ones beyond it.
+  placeNamed(r, "objLaserSwitch", 416, 448);
+  line(r, "objLaserOnV", 3, 448, 384, 0, 32);
+  placeNamed(r, "objGreenSpikeUp", 480, 448);
+  placeNamed(r, "objGreenSpikeDown", 512, 448);
+  placeNamed(r, "objSpikeSwitch", 576, 448);  // a cell on, so the Kid is off the green ones when they light
+  placeNamed(r, "objOrangeSpikeUp", 608, 448);
+  placeNamed(r, "objOrangeSpikeLeft", 640, 448);
+  // The rest of the coloured spikes on the ceiling's far side and under it.
+  placeNamed(r, "objGreenSpikeUp", 96, 256);
+  line(r, "objGreenSpikeDown", 3, 96, 320);
+  line(r, "objOrangeSpikeUp", 2, 224, 256);
+  // Overhead on the way to the warp: the blocks that kill the Kid the wrong
+  // way up, and the fields that turn him over.
+  placeNamed(r, "objKidBlockUp", 448, 352);
+  placeNamed(r, "objKidBlockDown", 512, 352);
   placeNamed(r, "objRotateKidUp", 576, 352);
   placeNamed(r, "objRotateKidDown", 640, 352);
   sfroom::tileBlocks(r);

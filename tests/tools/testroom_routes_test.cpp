@@ -85,6 +85,10 @@ const std::vector<Bed> kBeds = {
     // The green, blue and yellow sheep rows hang over the red one, each over the
     // last, and cannot be reached from it yet.
     {"rTest13", {{"objChompTrap", 12}, "objSheepBlockR", {"objSheepSpikeR", 24}}},  // the traps hopped over
+    {"rTest8",
+     {"objCLaserOnV", "objCLaserOffH", "objCLaserSwitch", "objLaserOnV", "objLaserSwitch", "objSpikeSwitch",
+      "objGreenSpikeUp", "objGreenSpikeDown", "objOrangeSpikeUp", "objOrangeSpikeLeft", "objKidBlockUp",
+      "objKidBlockDown", "objRotateKidUp", "objRotateKidDown"}},
     {"rTest9",
      {shot("objPastelBlackUp"), shot("objPastelBlackDown"), shot("objPastelBlueUp"), shot("objPastelBlueDown"),
       shot("objPastelBlueLeft"), shot("objPastelBlueRight"), shot("objPastelGreenUp"), shot("objPastelGreenDown"),
