@@ -218,7 +218,7 @@ QLMR_ROOM(rTest8) {
   placeNamed(r, "objGreenSpikeDown", 512, 448);
   placeNamed(r, "objSpikeSwitch", 576, 448);  // a cell on, so the Kid is off the green ones when they light
   placeNamed(r, "objOrangeSpikeUp", 608, 448);
-  placeNamed(r, "objOrangeSpikeLeft", 640, 448);
+  placeNamed(r, "objOrangeSpikeLeft", 640, 416);  // a jump above the way into the warp
   // The rest of the coloured spikes on the ceiling's far side and under it.
   placeNamed(r, "objGreenSpikeUp", 96, 256);
   line(r, "objGreenSpikeDown", 3, 96, 320);
