@@ -326,13 +326,16 @@ QLMR_ROOM(rTest13) {
   blockRow(r, 1312, 448, 2);  // the step up to the warp, right where the floor ends
   placeNamed(r, "objCamera", 0, 0);
   line(r, "objChompTrap", 3, 96, 448, 64);
+  // Sheep rows stepped up to the right, each row's left end a jump above and
+  // short of the next one's, its spikes further along; each row the Kid touches
+  // goes, and when the top one goes he drops to the floor by the warp.
   line(r, "objSheepBlockR", 17, 832, 352);
-  line(r, "objSheepBlockG", 20, 768, 256);
-  line(r, "objSheepBlockB", 17, 832, 160);
+  line(r, "objSheepBlockG", 20, 896, 256);
+  line(r, "objSheepBlockB", 17, 960, 160);
   line(r, "objSheepBlockY", 8, 1088, 64);
   line(r, "objSheepSpikeR", 12, 864, 320);
-  line(r, "objSheepSpikeG", 9, 896, 224);
-  line(r, "objSheepSpikeB", 12, 864, 128);
+  line(r, "objSheepSpikeG", 9, 960, 224);
+  line(r, "objSheepSpikeB", 12, 1120, 128);
   sfroom::tileBlocks(r);
 }
 

@@ -70,21 +70,10 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
-    {"rTest5",
-     {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
-    {"rTest12", {{"objCherryNotDestroyOutsideRoom", 24}}},  // the cherries of the rings, dodged close by
-    {"rTest16",
-     {"objBetterBlockDonutBlock", "objBetterBlockScalingBlock", "objBetterBlockExpandBlock",
-      "objBetterBlockWheelPlatform", "objBetterBlockHammerBrosBlock", {"objBetterBlockHammerBro", 32}}},
-    {"rTest15",
-     {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
-      "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
+    {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest7",
      {"objBlackVineL", "objBlueVineL", "objIceVineL", "objPurpleVineL", "objBlueVineR", "objFireVineR",
       "objPurpleVineR", "objRedVineR", "objWhiteVineR", "objYellowVineR", "objWalljumpL"}},
-    // The green, blue and yellow sheep rows hang over the red one, each over the
-    // last, and cannot be reached from it yet.
-    {"rTest13", {{"objChompTrap", 12}, "objSheepBlockR", {"objSheepSpikeR", 24}}},  // the traps hopped over
     {"rTest8",
      {"objCLaserOnV", "objCLaserOffH", "objCLaserSwitch", "objLaserOnV", "objLaserSwitch", "objSpikeSwitch",
       "objGreenSpikeUp", "objGreenSpikeDown", "objOrangeSpikeUp", "objOrangeSpikeLeft", "objKidBlockUp",
@@ -94,6 +83,16 @@ const std::vector<Bed> kBeds = {
       shot("objPastelBlueLeft"), shot("objPastelBlueRight"), shot("objPastelGreenUp"), shot("objPastelGreenDown"),
       shot("objPastelGreenRight")}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
+    {"rTest12", {{"objCherryNotDestroyOutsideRoom", 24}}},  // the cherries of the rings, dodged close by
+    {"rTest13",
+     {{"objChompTrap", 12}, "objSheepBlockR", "objSheepBlockG", "objSheepBlockB", "objSheepBlockY",
+      {"objSheepSpikeR", 24}, {"objSheepSpikeG", 24}, {"objSheepSpikeB", 24}}},  // traps hopped, spikes passed
+    {"rTest15",
+     {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
+      "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
+    {"rTest16",
+     {"objBetterBlockDonutBlock", "objBetterBlockScalingBlock", "objBetterBlockExpandBlock",
+      "objBetterBlockWheelPlatform", "objBetterBlockHammerBrosBlock", {"objBetterBlockHammerBro", 32}}},
 };
 
 class TestRoomGimmicks : public sfx::StageflowTest {};
