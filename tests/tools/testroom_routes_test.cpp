@@ -71,6 +71,7 @@ struct Bed {
 
 const std::vector<Bed> kBeds = {
     {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
+    {"rTest6", {"objBalancePlatform", "objGravityUp", "objGravityDown"}},
     {"rTest7",
      {"objBlackVineL", "objBlueVineL", "objIceVineL", "objPurpleVineL", "objBlueVineR", "objFireVineR",
       "objPurpleVineR", "objRedVineR", "objWhiteVineR", "objYellowVineR", "objWalljumpL"}},
