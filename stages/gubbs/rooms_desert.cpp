@@ -31,7 +31,7 @@ QLMR_ROOM(rGubbStage1) {
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "B...vvvvvvvvv..........<B",  //  1
+          "B...vvvvvvvvvvvvvvvvv..<B",  //  1
           "B>.....................<B",  //  2
           "B>............uu.u.u.uu<B",  //  3
           "B>............#########<B",  //  4
@@ -45,9 +45,9 @@ QLMR_ROOM(rGubbStage1) {
           "...u.......lH>.<HHHHHHHHB",  // 12  the Kid starts here
           "####===....lH>.<HHHHHHHHB",  // 13  three rise platforms
           "H>..^^^^^^^^H>.<HHHHHHHHB",  // 14
-          "H>..........H...vvvvvvvvB",  // 15
+          "H>..........H...........B",  // 15
           "H>.......................",  // 16
-          "H>..^^^^^^^^^^.uuu...uuu.",  // 17
+          "H>uu^^^^^^^^^^.u.....uuu.",  // 17
           "HBBBBBBBBBBBBBBBBB^_^B##B",  // 18  a fall platform over the spike gap
       },
       bDesertTilesGubb);
