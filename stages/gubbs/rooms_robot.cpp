@@ -24,26 +24,26 @@ QLMR_ROOM(rGubbStage4) {
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
           "BBBBBBBBBBBBBBBBBvvvvvBBB",  //  1
-          "B.d.d.d<BBBBBBBBB>.....<B",  //  2
+          "Bdddddd<BBBBBBBBB>.....<B",  //  2
           ".......<Br.....lB>.....<B",  //  3  out to the left
           ".......<Br.....l>......<B",  //  4
           "..u.u...<r.....l>......<B",  //  5
           "BBBBBB==BBBBBBBBB...BBBBB",  //  6  two rise platforms in the gap
           "B.......vvvvvvvvv......BB",  //  7
-          "Bd.d.d...d.d.d.d.d.d.d.dB",  //  8
+          "B.......................B",  //  8
           "B>......................B",  //  9
           "B>.....................<B",  // 10  the fall platforms cross here
           "B>.....................<B",  // 11
           "B>^^^^^^^^^^^^^^^^^^^..<B",  // 12
           "BBBBBBBBBBBBBBBBBBBBB..BB",  // 13
-          "Bd.d.d.d.d.d.d.d.d.d...BB",  // 14
+          "Bddddddddddddddddd.d...BB",  // 14
           "B......................<B",  // 15
           "B......................<B",  // 16
           "B..^^u^^^u.^^^^u..^^^u.<B",  // 17  the Kid starts at the left
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bRobotTilesGubb);
-  for (double x : {224.0, 320.0, 416.0, 512.0}) r.place<objPlatformFallGubb>(x, 320);
+  for (double x : {224.0, 320.0, 416.0, 512.0}) r.place<objPlatformFallGubb>(x, 352);
   // Footholds up the right-hand side, and in the top corners.
   r.place<objMovingPlatform>(672, 512);
   r.place<objMovingPlatform>(704, 416);
