@@ -55,6 +55,9 @@ QLMR_ROOM(rGubbStage1) {
   r.place<objMovingPlatform>(64, 320);  // under the shortcut
   r.place<objJumpRefresher>(384, 224);
   r.place<objSheepBlockG>(448, 480);  // the fall shaft ends on it
+  // Gravity arrows in the walled-off cave under the start, shown but not met.
+  r.place<objRotateKidUp>(128, 512);
+  r.place<objRotateKidDown>(256, 512);
   r.place<objSheepSpikeG>(608, 512);
   r.place<objSheepSpikeG>(640, 512);
   r.place<objSheepSpikeG>(640, 544);
@@ -109,6 +112,9 @@ QLMR_ROOM(rGubbStage2) {
       },
       bDesertTilesGubb);
   for (double x : {712.0, 736.0, 768.0}) r.place<objSandFakeGubb>(x, 512);
+  // Gravity arrows at the back of the spike nest, out of the lift's way.
+  for (double x : {320.0, 352.0, 384.0}) r.place<objRotateKidUp>(x, 384);
+  for (double x : {416.0, 448.0, 480.0}) r.place<objRotateKidDown>(x, 384);
   r.place<objSparkleSecretIndicator>(736, 480);
   r.place<objSaveVHard>(32, 544);
   r.place<objSaveVHard>(544, 224);

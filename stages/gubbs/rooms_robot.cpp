@@ -57,6 +57,9 @@ QLMR_ROOM(rGubbStage4) {
   for (double x : {32.0, 64.0, 96.0, 128.0}) r.place<objCLaserOffV>(x, 224);
   r.place<objCLaserSwitch>(736, 288);
   r.place<objCLaserSwitch>(704, 96);
+  // Gravity arrows in the top right pocket, which the lit lasers close.
+  for (double x : {608.0, 640.0, 672.0}) r.place<objRotateKidUp>(x, 96);
+  for (double x : {608.0, 640.0, 672.0}) r.place<objRotateKidDown>(x, 128);
   r.place<objSaveVHard>(96, 544);
   r.place<objSaveBlocker>(128, 544);
   r.place<objSaveVHard>(704, 320);
