@@ -6,6 +6,7 @@
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_rotate.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_sheep.h"
@@ -31,7 +32,7 @@ QLMR_ROOM(rGubbStage1) {
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "B...vvvvvvvvv..........<B",  //  1
+          "B...vvvvvvvvvvvvvvvvv..<B",  //  1
           "B>.....................<B",  //  2
           "B>............uu.u.u.uu<B",  //  3
           "B>............#########<B",  //  4
@@ -45,15 +46,18 @@ QLMR_ROOM(rGubbStage1) {
           "...u.......lH>.<HHHHHHHHB",  // 12  the Kid starts here
           "####===....lH>.<HHHHHHHHB",  // 13  three rise platforms
           "H>..^^^^^^^^H>.<HHHHHHHHB",  // 14
-          "H>..........H...vvvvvvvvB",  // 15
+          "H>..........H...........B",  // 15
           "H>.......................",  // 16
-          "H>..^^^^^^^^^^.uuu...uuu.",  // 17
+          "H>uu^^^^^^^^^^.u.....uuu.",  // 17
           "HBBBBBBBBBBBBBBBBB^_^B##B",  // 18  a fall platform over the spike gap
       },
       bDesertTilesGubb);
   r.place<objMovingPlatform>(64, 320);  // under the shortcut
   r.place<objJumpRefresher>(384, 224);
   r.place<objSheepBlockG>(448, 480);  // the fall shaft ends on it
+  // Gravity arrows in the walled-off cave under the start, shown but not met.
+  r.place<objRotateKidUp>(128, 512);
+  r.place<objRotateKidDown>(256, 512);
   r.place<objSheepSpikeG>(608, 512);
   r.place<objSheepSpikeG>(640, 512);
   r.place<objSheepSpikeG>(640, 544);
@@ -108,6 +112,9 @@ QLMR_ROOM(rGubbStage2) {
       },
       bDesertTilesGubb);
   for (double x : {712.0, 736.0, 768.0}) r.place<objSandFakeGubb>(x, 512);
+  // Gravity arrows at the back of the spike nest, out of the lift's way.
+  for (double x : {320.0, 352.0, 384.0}) r.place<objRotateKidUp>(x, 384);
+  for (double x : {416.0, 448.0, 480.0}) r.place<objRotateKidDown>(x, 384);
   r.place<objSparkleSecretIndicator>(736, 480);
   r.place<objSaveVHard>(32, 544);
   r.place<objSaveVHard>(544, 224);
@@ -120,59 +127,68 @@ QLMR_ROOM(rGubbStage2) {
   r.place<objGubbWarp>(800, 512, [](objGubbWarp& w) { w.roomTo = rGubbSecret1; });
 }
 
-// Two screens wide, screen by screen: right along the bottom past the green
-// gate, up the far end on the lift and the footholds, left along the middle
-// past the yellow gate, up at the left and right along the top to the exit.
+// Two screens wide, corridor by corridor: right along the bottom past the
+// green gate, up the far end on the rise platform, left along the middle past
+// the yellow gate, up the footholds at the left and right along the top past
+// the red gate to the exit. Ceiling pillars hang over the bottom corridor.
 QLMR_ROOM(rGubbStage3) {
   stageRoom(r, 1600, 608);
   backdrop(r, bDesertBackGubb, 1);
   map(r,
       {
-          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB..BBBBB",  //  0  out at the top
-          "B.vvv......vvv......vvv......vvv......vvv........B",  //  1
-          "B................................................B",  //  2
-          "B.....u..u.....u..u..........u..u......u.........B",  //  3  the top corridor, walked right
-          "B..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  //  4
-          "B>.ddd......ddd......ddd.....ddd......ddd.......<B",  //  5
-          "B>..............................................<B",  //  6
-          "B>..............................................<B",  //  7
-          "B>...^^^..uu..^^^...uu....^^^..uu..^^^..........<B",  //  8  the middle corridor, walked left
-          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........B",  //  9
-          "B...vvv...dddd..vvv.....dddd....vvv.....<........B",  // 10
-          "B.......................................<........B",  // 11
-          "B...................BB..................<........B",  // 12
-          "B>...............................................B",  // 13
-          "B>.......^^^.............^^^.....................B",  // 14
-          "B........BBB.............BBB.....................B",  // 15
-          "B................................................B",  // 16
-          "BB.^^^..uu..^^^^...uu..^^^^..uu..^^^^..uu..^^^^..B",  // 17  the bottom corridor, walked right from the start
-          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+          "##########################################...#####",  //#########################################...#####",  #  0  out at the top
+          "H.vvv......vvv.....vvv.....vvv...................H",  //  1
+          "H..............................................l<H",  //  2
+          "H.....u..u..u..u..u.u...u...u.....u.u..........l<H",  //  3  the top corridor, walked right
+          "H..BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  //  4
+          "H...ddd......ddd......ddd.......ddd.......ddd..l<H",  //  5
+          "H..............................................l<H",  //  6
+          "H..............................................l<H",  //  7
+          "H....^^^..uu..^^^...uu........uu....^^^..u.....l<H",  //  8  the middle corridor, walked left
+          "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........H",  //  9
+          "H>..vvv...ddddlBr.vvv..ddddlB>..vvv..dd.<..Br..l<H",  // 10
+          "H>...........lB>.........lBrd...lBr.....<..Br..l<H",  // 11
+          "H>..........lBBBBr..BB....lBr..lBBr.....<..Br..l<H",  // 12
+          "H>...........l..r.........lr.....rr............l<H",  // 13
+          "H>.............................................l<H",  // 14
+          "H>.............................................l<H",  // 15
+          "H..............................................l<H",  // 16
+          "BB.^^^..uu.u.^^^...uu.u.^^^..uu.u^^^..u..u.......H",  // 17  the bottom corridor, walked right from the start
+          "######BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  //#####BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",  # 18
       },
       bDesertTilesGubb);
   // Hidden behind the front tiles, still deadly.
   r.place<objSpikeUp>(656, 384, [](objSpikeUp& s) { s.depth = 1000001; });
   for (double x = 1120; x <= 1248; x += 32) r.place<objCLaserOnH>(x, 32);
   // The gates: each colour's spikes go once its block has been touched.
-  r.place<objSheepBlockG>(448, 448);
+  r.place<objSheepBlockG>(384, 448);
   for (double y : {416.0, 448.0, 480.0, 512.0}) r.place<objSheepSpikeG>(576, y);
   r.place<objSheepBlockY>(1024, 256);
   for (double y : {192.0, 224.0, 256.0}) r.place<objSheepSpikeY>(896, y);
   r.place<objSheepBlockR>(704, 96);
   r.place<objSheepBlockR>(960, 96);
   r.place<objSheepSpikeR>(832, 96);
+  // In the floor of the top corridor: deadly only to a Kid upside down.
   for (double x : {384.0, 512.0, 800.0, 1056.0, 1312.0}) r.place<objKidBlockUp>(x, 128);
   r.place<objPlatformRiseGubb>(1472, 544);
-  for (double x : {384.0, 736.0, 1088.0}) r.place<objPlatformFallGubb>(x, 512);
-  for (auto [x, y] : {std::pair{1536.0, 448.0}, {1440.0, 352.0}, {1536.0, 320.0}, {64.0, 192.0}, {160.0, 224.0}})
+  for (double x : {448.0, 800.0, 1088.0}) r.place<objPlatformFallGubb>(x, 512);
+  // Footholds: up at the left end of the middle corridor, and steps to the lift.
+  for (auto [x, y] : {std::pair{64.0, 224.0}, {32.0, 160.0}, {1216.0, 480.0}, {1344.0, 448.0}, {1408.0, 384.0}})
     r.place<objMovingPlatform>(x, y);
   r.place<objSidewaysPlatform>(640, 224);
+  // Gravity arrows among the ceiling pillars, out of the Kid's reach.
+  for (double x : {224.0, 608.0, 736.0, 1216.0}) r.place<objRotateKidUp>(x, 352);
+  for (double x : {320.0, 960.0}) r.place<objRotateKidDown>(x, 384);
   r.place<objSaveVHard>(96, 512);
   r.place<objSaveVHard>(960, 512);
   r.place<objSaveVHard>(1376, 256);
   r.place<objSaveVHard>(480, 256);
   r.place<objSaveVHard>(160, 96);
   r.place<objSaveVHard>(1024, 96);
-  for (double x : {128.0, 992.0, 1408.0, 192.0}) r.place<objSaveBlocker>(x, x < 200 && x > 150 ? 96 : 512);
+  r.place<objSaveBlocker>(128, 512);
+  r.place<objSaveBlocker>(992, 512);
+  r.place<objSaveBlocker>(1408, 512);
+  r.place<objSaveBlocker>(192, 96);
   r.place<objCamera>(0, 0);
   r.place<objArrowIndicator>(1376, 64);
   r.place<objPlayMusic>(0, 512, [](objPlayMusic& m) { m.BGM = musBioHellGubb; });

@@ -1,5 +1,6 @@
 // The moon room before the boss's corridor.
 #include "frame/objPlayMusic.h"
+#include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_jumpspikes.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_togglespikes.h"
@@ -27,20 +28,20 @@ QLMR_ROOM(rGubbStage6) {
           "B........................",  //  1
           "B........................",  //  2
           "B......................BB",  //  3  the Kid starts on the ledge at the top right
-          "B.u.u.u..^^^...u.u.u....B",  //  4
+          "B.u.u.u..^^^.u.u.u.u....B",  //  4
           "B.BBBBBBBBBBBBBBBBBBBBBBB",  //  5
-          "B>.vvvvv..vvvvvv..vvvv..B",  //  6
-          "B>......................B",  //  7
-          "B>......................B",  //  8
-          "B>..u..u..^^^..u..u.....B",  //  9
+          "B..vvvvvv.vvvvvv..vvvv..B",  //  6
+          "B......................<B",  //  7
+          "B>.....................<B",  //  8
+          "B>.u..^^..^^^..u.^^^.u..B",  //  9
           "BBBBBBBBBBBBBBBBBBBBBB..B",  // 10
-          "B.dd.vvvv.dd.vvvv.dd.v..B",  // 11
-          "B.....................<.B",  // 12
-          "B......................<B",  // 13
+          "Bddddddddddddddddddd.v..B",  // 11
+          "B..BBBBBBBBBBBBBBBBBBB.<B",  // 12
+          "B...rlrlrlrlrlrl.l.....<B",  // 13
           "B>.....................<B",  // 14
-          "B>.......................",  // 15  out at the bottom right
-          "B>..u.u.^^^.u.u..^^^.u...",  // 16
-          "B>.^^^^^........^^^^....B",  // 17
+          "B>......................B",  // 15
+          "B>u.u.u.^^^.u.u.u^^^.u..B",  // 16
+          "B>.^^^^^..^^^^..^^^^.....",  // 17  out at the bottom right
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bGubbMoon);
@@ -48,7 +49,7 @@ QLMR_ROOM(rGubbStage6) {
     r.place<objGreenSpikeDown>(x, x < 200 || (x > 300 && x < 400) || x > 560 ? 352 : 192);
   r.place<objGreenSpikeRight>(32, 384);
   r.place<objGreenSpikeRight>(32, 416);
-  r.place<objGreenSpikeLeft>(704, 352);
+  r.place<objGreenSpikeLeft>(736, 352);
   r.place<objGreenSpikeUp>(480, 288);
   for (double x : {160.0, 416.0, 672.0}) r.place<objOrangeSpikeDown>(x, 192);
   r.place<objOrangeSpikeRight>(32, 256);
@@ -64,9 +65,12 @@ QLMR_ROOM(rGubbStage6) {
   r.place<objCLaserOnV>(384, 512);
   r.place<objCLaserSwitch>(256, 448);
   r.place<objPlatformRiseGubb>(736, 320);
-  r.place<objPlatformRiseGubb>(704, 544);
+  r.place<objPlatformRiseGubb>(672, 544);
   r.place<objPlatformFallGubb>(160, 160);
   r.place<objPlatformFallGubb>(640, 544);
+  // Gravity arrows in the bottom hall, which the way out does not cross.
+  for (double x : {192.0, 224.0, 288.0}) r.place<objRotateKidUp>(x, 480);
+  for (double x : {480.0, 512.0, 576.0}) r.place<objRotateKidDown>(x, 480);
   r.place<objSaveVHard>(704, 96);
   r.place<objSaveVHard>(640, 224);
   r.place<objSaveVHardFlip>(96, 448);

@@ -1,6 +1,7 @@
 // The robot rooms after the moon climb.
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_lasers.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
@@ -24,26 +25,26 @@ QLMR_ROOM(rGubbStage4) {
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
           "BBBBBBBBBBBBBBBBBvvvvvBBB",  //  1
-          "B.d.d.d<BBBBBBBBB>.....<B",  //  2
+          "Bdddddd<BBBBBBBBB>.....<B",  //  2
           ".......<Br.....lB>.....<B",  //  3  out to the left
           ".......<Br.....l>......<B",  //  4
           "..u.u...<r.....l>......<B",  //  5
           "BBBBBB==BBBBBBBBB...BBBBB",  //  6  two rise platforms in the gap
           "B.......vvvvvvvvv......BB",  //  7
-          "Bd.d.d...d.d.d.d.d.d.d.dB",  //  8
+          "B.......................B",  //  8
           "B>......................B",  //  9
           "B>.....................<B",  // 10  the fall platforms cross here
           "B>.....................<B",  // 11
           "B>^^^^^^^^^^^^^^^^^^^..<B",  // 12
           "BBBBBBBBBBBBBBBBBBBBB..BB",  // 13
-          "Bd.d.d.d.d.d.d.d.d.d...BB",  // 14
+          "Bddddddddddddddddd.d...BB",  // 14
           "B......................<B",  // 15
           "B......................<B",  // 16
           "B..^^u^^^u.^^^^u..^^^u.<B",  // 17  the Kid starts at the left
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bRobotTilesGubb);
-  for (double x : {224.0, 320.0, 416.0, 512.0}) r.place<objPlatformFallGubb>(x, 320);
+  for (double x : {224.0, 320.0, 416.0, 512.0}) r.place<objPlatformFallGubb>(x, 352);
   // Footholds up the right-hand side, and in the top corners.
   r.place<objMovingPlatform>(672, 512);
   r.place<objMovingPlatform>(704, 416);
@@ -56,6 +57,9 @@ QLMR_ROOM(rGubbStage4) {
   for (double x : {32.0, 64.0, 96.0, 128.0}) r.place<objCLaserOffV>(x, 224);
   r.place<objCLaserSwitch>(736, 288);
   r.place<objCLaserSwitch>(704, 96);
+  // Gravity arrows in the top right pocket, which the lit lasers close.
+  for (double x : {608.0, 640.0, 672.0}) r.place<objRotateKidUp>(x, 96);
+  for (double x : {608.0, 640.0, 672.0}) r.place<objRotateKidDown>(x, 128);
   r.place<objSaveVHard>(96, 544);
   r.place<objSaveBlocker>(128, 544);
   r.place<objSaveVHard>(704, 320);
@@ -69,56 +73,63 @@ QLMR_ROOM(rGubbStage4) {
   for (double y : {96.0, 128.0, 160.0}) r.place<objGubbWarpNext>(-32, y);
 }
 
-// Robot works again, in the dark: left along the top, down the far shaft past
-// the laser curtains once the switch is thrown, back right along the middle
-// and down to the bottom corridor, out at the bottom left. The gap in the
-// right-hand wall of the middle floor leads to the second secret room.
+// Top corridor left to the switch, which opens the curtain down the left
+// shaft and the gate in the middle corridor but lights the bottom's lasers;
+// then right along the middle (the secret behind the wall gap), down at the
+// right end and left along the bottom to the exit.
 QLMR_ROOM(rGubbStage5) {
   stageRoom(r);
   backdrop(r, bRobotBackGubb);
   map(r,
       {
-          "BB##BBBBBBBBBBBBBBBBBBBBB",  //  0
-          "B..d.d.d.d.d.d.d.d.d.d.dB",  //  1
-          "Br....................l<B",  //  2  the Kid starts at the top right
-          "Br....................l.B",  //  3
-          "Br....u..u.....u..u...l.B",  //  4
-          "B...###################..",  //  5
-          "B>..vvvvvvvv...........<B",  //  6
-          "B>.....................<B",  //  7
-          "B>......................",  //  8  the gap in the wall to the secret
-          "B>..^^..uu..^^..uu..^^^BB",  //  9
-          "BBBBBBBBBBBBBBBBBBBB...<B",  // 10
-          "Brvvvd.d.d.d.d.vvv.....<B",  // 11
-          "B>.....................<B",  // 12
-          "B>.....................<B",  // 13
-          "B>......u...u...u.u.l..<B",  // 14
-          "..........r.........l..<B",  // 15
-          "..........r.........l..<B",  // 16
-          ".u.uu.^^^..uu.^^^..uu^^.B",  // 17  out at the bottom left
-          "BBBBBBBBBBBBBBBBBBBBBBBBB",  // 18
+          "#######################BB",  //  0
+          "Bdddddddddddddddd.......B",  //  1  behind the laser band
+          "Br....................l<B",  //  2
+          "Br....................l<B",  //  3
+          "B>....................l<B",  //  4
+          "B.....u..^^.u.u.^^^.uu...",  //  5  the Kid starts at the top right; walked left
+          "BB..BBBBBBBBBBBBBBBBBBBBB",  //  6  the curtain down the left shaft
+          "B>..vvvvv.........vv....B",  //  7
+          "B>.......................",  //  8  the gap in the wall to the secret
+          "B>.....................<B",  //  9
+          "B>...uu..^^^.^^^.u.uu..<B",  // 10  the middle corridor, walked right; fall platforms over the spikes
+          "BBBBBBBBBBBBBBBBBBBBB..BB",  // 11  down at the right end
+          "B>rrvvvvv.......vv.l<..<B",  // 12
+          "B>r................l<..<B",  // 13
+          "Brr.................<...B",  // 14
+          "Brr................l....B",  // 15
+          "........................B",  // 16  out at the bottom left
+          ".uu.^^..u.^^.uuu.uuu....B",  // 17  rise platforms in the pits
+          "##BBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bRobotTilesGubb);
-  // The curtain down the left shaft (on), and the ones the switch lights instead.
+  // The band under the top corridor's ceiling and the curtain down the left shaft.
+  for (double x = 128; x <= 512; x += 32) r.place<objCLaserOnH>(x, 64);
   for (double y = 160; y <= 256; y += 32) {
     r.place<objCLaserOnH>(64, y);
     r.place<objCLaserOnH>(96, y);
   }
-  for (double x = 128; x <= 480; x += 32) r.place<objCLaserOnH>(x, 64);
-  r.place<objCLaserOnH>(512, 64);
-  for (double x = 96; x <= 608; x += 32) r.place<objCLaserOffH>(x, 416);
-  for (double y : {96.0, 128.0, 160.0, 192.0}) {
+  // The middle gate, and what the switch lights instead along the bottom.
+  for (double y : {224.0, 256.0, 288.0, 320.0}) {
     r.place<objCLaserOnV>(672, y);
     r.place<objCLaserOnV>(704, y);
   }
+  for (double x = 96; x <= 608; x += 32) r.place<objCLaserOffH>(x, 448);
   for (double y : {448.0, 480.0, 512.0, 544.0}) r.place<objCLaserOffV>(736, y);
   r.place<objCLaserSwitch>(160, 128);
-  for (double x : {96.0, 192.0, 288.0}) r.place<objPlatformRiseGubb>(x, 576);
-  for (double x : {416.0, 544.0}) r.place<objPlatformFallGubb>(x, 320);
+  // Stepping stones over the middle corridor's spikes, and two over the bottom's.
+  r.place<objPlatformFallGubb>(320, 288);
+  r.place<objPlatformRiseGubb>(384, 288);
+  r.place<objPlatformFallGubb>(448, 288);
+  r.place<objPlatformRiseGubb>(160, 512);
+  r.place<objPlatformRiseGubb>(352, 512);
+  // Gravity arrows up under the ceiling, out of a single jump's reach.
+  for (double x : {544.0, 576.0, 608.0}) r.place<objRotateKidUp>(x, 32);
+  for (double x : {640.0, 672.0, 704.0}) r.place<objRotateKidDown>(x, 32);
   r.place<objRobotFakeGubb>(896, 288);  // outside the room
-  r.place<objSaveVHard>(608, 224);
-  r.place<objSaveVHardFlip>(352, 352);
-  r.place<objSaveBlocker>(640, 224);
+  r.place<objSaveVHard>(96, 320);
+  r.place<objSaveBlocker>(64, 320);
+  r.place<objSaveVHardFlip>(352, 224);
   r.place<objSparkleSecretIndicator>(736, 224);
   r.place<objArrowIndicator>(640, 128);
   r.place<objGubbSpikes>(0, 0);

@@ -8,6 +8,7 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_togglespikes.h"
 #include "gimmicks/objBlock.h"
@@ -22,6 +23,47 @@
 namespace {
 
 using namespace engine;
+
+// --- Rooms -------------------------------------------------------------------
+
+// What each room places, by kind: the whole count, the blocks, the eight spike
+// kinds (up, down, right, left, then the minis) and the gravity arrows.
+TEST(GubbRooms, EveryRoomPlacesItsCountsByKind) {
+  struct Case {
+    int room;
+    int total, blocks;
+    int spikes[8];
+    int up, down;
+  } cases[] = {
+      {rGubbSecret1, 149, 48, {17, 24, 3, 4, 0, 3, 0, 0}, 1, 1},
+      {rGubbStage1, 210, 88, {24, 17, 18, 9, 19, 5, 1, 5}, 1, 1},
+      {rGubbStage2, 269, 113, {17, 20, 8, 12, 17, 26, 18, 14}, 3, 3},
+      {rGubbStage3, 367, 157, {22, 21, 8, 16, 28, 26, 13, 23}, 4, 2},
+      {rGubbTransition1, 100, 81, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+      {rGubbStage4, 297, 152, {31, 14, 8, 14, 6, 24, 3, 3}, 3, 3},
+      {rGubbStage5, 271, 99, {15, 14, 7, 10, 19, 16, 9, 6}, 3, 3},
+      {rGubbStage6, 302, 144, {30, 17, 6, 5, 17, 19, 6, 7}, 3, 3},
+      {rGubbStage7, 90, 82, {0, 0, 0, 0, 0, 0, 0, 0}, 1, 0},
+      {rGubbBoss1, 88, 0, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+      {rGubbEnd, 83, 38, {0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+  };
+  const int kinds[8] = {objSpikeUp::kIndex, objSpikeDown::kIndex, objSpikeRight::kIndex, objSpikeLeft::kIndex,
+                        objMiniUp::kIndex,  objMiniDown::kIndex,  objMiniRight::kIndex,  objMiniLeft::kIndex};
+  for (const Case& c : cases) {
+    const RoomDef* d = room_def(c.room);
+    ASSERT_NE(d, nullptr) << room_get_name(c.room);
+    auto count = [&](int kind) {
+      int n = 0;
+      for (const Placement& p : d->instances) n += p.object == kind;
+      return n;
+    };
+    EXPECT_EQ(static_cast<int>(d->instances.size()), c.total) << room_get_name(c.room);
+    EXPECT_EQ(count(objBlock::kIndex), c.blocks) << room_get_name(c.room);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(count(kinds[k]), c.spikes[k]) << room_get_name(c.room) << " spike kind " << k;
+    EXPECT_EQ(count(objRotateKidUp::kIndex), c.up) << room_get_name(c.room);
+    EXPECT_EQ(count(objRotateKidDown::kIndex), c.down) << room_get_name(c.room);
+  }
+}
 
 class GubbStage : public gamefx::GameTest {
  protected:
