@@ -55,6 +55,8 @@ QLMR_ROOM(DAVOKRed5) {
   behindTiles<objMiniUp>(r, 288, 304, kBehindTiles2);
   behindTiles<object233>(r, 320, 448, kBehindTiles2);
   behindTiles<object233>(r, 32, 32, kBehindTiles2);
+  // The gray half's drop is climbed here: refreshers up the right shaft.
+  for (double y = 492; y > 90; y -= 50) r.place<objJumpRefresher>(752, y);
   r.place<objUlboJumpSpikeDepth>(0, 0);
 }
 
