@@ -55,6 +55,8 @@ QLMR_ROOM(DAVOKRed5) {
   behindTiles<objMiniUp>(r, 288, 304, kBehindTiles2);
   behindTiles<object233>(r, 320, 448, kBehindTiles2);
   behindTiles<object233>(r, 32, 32, kBehindTiles2);
+  // The gray half's drop is climbed here: refreshers up the right shaft.
+  for (double y = 492; y > 90; y -= 50) r.place<objJumpRefresher>(752, y);
   r.place<objUlboJumpSpikeDepth>(0, 0);
 }
 
@@ -120,6 +122,8 @@ QLMR_ROOM(DAVOKRed2) {
   for (auto [x, y] : {std::pair{400.0, 192.0}, {456, 240}, {688, 240}, {160, 232}, {56, 364}, {160, 176}, {160, 120},
                       {336, 440}})
     behindTiles<objJumpRefresher>(r, x, y, kBehindTiles2);
+  // High in the gap beside the pillar: the way over it to the left.
+  r.place<objJumpRefresher>(624, 152);
   behindTiles<objMiniDown>(r, 584, 0, kBehindTiles2);
   behindTiles<object233>(r, 672, 32, kBehindTiles2);
   behindTiles<object233>(r, 640, 320, kBehindTiles2);
