@@ -32,6 +32,10 @@ TEST_F(BrumoltRoom, EachSwitchOnceAndTheStartingDiamondsCloseTheirGroups) {
   for (auto& [trg, n] : perGroup) moving += n;
   EXPECT_EQ(moving, 49);
   EXPECT_EQ(instance_number<objBrumoltDiamond>(), 5);
+  // Legs each diamond may travel; the shuttling one keeps going far past its two stops.
+  std::map<double, double> legs;
+  with<objBrumoltDiamond>([&](objBrumoltDiamond& d) { legs[d.x] = d.times; });
+  EXPECT_EQ(legs, (std::map<double, double>{{480, 2}, {832, 3}, {1536, 1}, {1952, 4}, {2432, 20}}));
   fx::step(8);
   // Diamonds rest on switches 1, 4, 8, 10 and 13 at entry.
   for (int t = 1; t <= 15; ++t) {
