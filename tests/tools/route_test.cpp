@@ -160,3 +160,26 @@ route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double 
 }
 
 }  // namespace
+
+// After a --stage start the search must begin where the runner's section for the
+// first stage room begins, or the found inputs meet the room's hazards out of phase.
+TEST(RouteFinder, AStageSearchStartsWhereTheRunnersSectionDoes) {
+  for (int stage : {1, 32}) {
+    SCOPED_TRACE(stage);
+    int code = -1;
+    std::string dump = tmp("entry.json");
+    std::string out = runCmd(std::string(QLMR_BIN) + " --headless --stage " + std::to_string(stage) +
+                                 " --steps 400 --until room=" + (stage == 1 ? "rTallimorStage1" : "rArea1") +
+                                 " --data-dir " + tmp("data") + " --dump " + dump,
+                             code);
+    ASSERT_EQ(code, 0) << out;
+    std::ifstream in(dump);
+    long long entered = nlohmann::json::parse(in)["step"];
+    // A goal that holds at once: the finder only reports where it would start.
+    out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --stage " + std::to_string(stage) +
+                     " --goal rect=0,0,100000,100000 --workers 1 --budget 5",
+                 code);
+    ASSERT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("step 0 (step " + std::to_string(entered + 1) + " of the run)"), std::string::npos) << out;
+  }
+}

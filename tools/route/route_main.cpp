@@ -91,14 +91,15 @@ bool to_start(long long& in_room) {
   auto n = [] { return static_cast<long long>(world().step_count()); };
   if (g_opt.stage >= 0) {
     // The door's entry: wait until the run has left the hub floor for the stage.
-    int hub = -1;
+    // The world boots on the hub floor; the door may take the run out of it in
+    // the very first step, so the floor is the room before any step.
+    const int hub = room;
     for (int i = 0; i < 200 && entered < 0; ++i) {
       if (stage_entry_poll()) return false;
-      if (hub < 0 && i > 0) hub = room;
       p.before_step(n() + 1);
       world().step();
       p.after_step(n(), room_get_name(room));
-      if (hub >= 0 && room != hub) entered = n() + 1;
+      if (room != hub) entered = n() + 1;
     }
     g_opt.room = room_get_name(room);
   }
@@ -291,7 +292,8 @@ int main(int argc, char** argv) {
     for (size_t gi = 0; gi < o.goals.size(); ++gi) {
       plan.goal = o.goals[gi];
       if (!o.quiet)
-        std::fprintf(stderr, "route: from %s step %lld to %s, %d workers, %s copies\n", here.c_str(), in_room,
+        std::fprintf(stderr, "route: from %s step %lld (step %lld of the run) to %s, %d workers, %s copies\n",
+                     here.c_str(), in_room, static_cast<long long>(world().step_count()) + 1,
                      plan.goal.describe().c_str(), o.workers, o.fork_copy ? "forked" : "rebuilt");
       route::SearchResult res = route::find_route(plan);
       if (!res.found) {
