@@ -31,6 +31,18 @@ QLMR_ROOM(rPulkoEnd) {
   rows[8][17] = rows[8][18] = '#';                  // a step at y 256
   rows[10][17] = rows[10][18] = rows[10][19] = '#'; // and one at y 320, beside the platform
   r.grid(rows, {{'#', objBlock::kIndex}});
+  // The stage's dressing lays no tiles here, so the room carries its own.
+  const int sheet = asset_get_index("bPulkoFg02");
+  for (size_t k = 0; k < rows.size(); ++k)
+    for (size_t c = 0; c < rows[k].size(); ++c)
+      if (rows[k][c] == '#') {
+        TileDef t;
+        t.background = sheet;
+        t.x = 32.0 * c;
+        t.y = 32.0 * k;
+        t.depth = 1000;
+        r.tiles.push_back(t);
+      }
   r.place<objPulkoRoomManager>(0, 0);
   r.place<objPulkoEnd>(0, 0);
   r.place<objPulkoEndPlatform>(288, 2272);
