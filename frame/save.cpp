@@ -220,7 +220,18 @@ bool frameLoadSaveText(const std::string& text) {
   num("saveTheme", g.saveTheme);
   num("saveSeed", g.saveSeed);
   num("saveLayout", g.saveLayout);
-  for (int i = 0; i < 12; ++i) num(idx("pulkoSaveProgress", i), g.pulkoSaveProgress[i]);
+  // The gravity stage's progress came late to the record: a record without it reads it as 0.
+  bool noPulko = false;
+  for (int i = 0; i < 12; ++i) {
+    const std::string k = idx("pulkoSaveProgress", i);
+    if (ds_map_exists_key(map, k)) {
+      num(k, g.pulkoSaveProgress[i]);
+    } else {
+      g.pulkoSaveProgress[i] = 0;
+      noPulko = true;
+    }
+  }
+  if (noPulko) show_debug_message("save: the record lacks pulkoSaveProgress; that progress reads as 0");
   Value stored = ds_map_find_value(map, "mapMd5");
   std::string want = stored.is_string() ? stored.str() : std::string();
   ds_map_delete(map, "mapMd5");

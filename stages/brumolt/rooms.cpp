@@ -3,6 +3,9 @@
 // rBrumoltRoom's puzzle is its anchors: five diamonds moved by shots along
 // their routes, fifteen switches under their resting places and the spike
 // groups those switches slide (the tables below, one row per placed instance).
+#include <algorithm>
+#include <cmath>
+
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
@@ -106,27 +109,250 @@ struct Stop {
 };
 struct DiamondRow {
   std::vector<Stop> route;  // entry 0 is where it is placed
+  double times;              // legs it may still travel
   double lastone;
 };
 const DiamondRow kDiamonds[] = {
-    {{{480, 416, 8}, {480, 352, 8}, {640, 352, 6}}, 0},
-    {{{832, 352, 8}, {832, 224, 32}, {832, 96, 8}, {1184, 96, 8}}, 0},
-    {{{1536, 512, 8}, {1536, 320, 40}}, 0},
-    {{{1952, 480, 6}, {1952, 320, 6}, {1952, 192, 6}, {1952, 320, 6}, {1952, 480, 6}}, 0},
+    {{{480, 416, 8}, {480, 352, 8}, {640, 352, 6}}, 2, 0},
+    {{{832, 352, 8}, {832, 224, 32}, {832, 96, 8}, {1184, 96, 8}}, 3, 0},
+    {{{1536, 512, 8}, {1536, 320, 40}}, 1, 0},
+    {{{1952, 480, 6}, {1952, 320, 6}, {1952, 192, 6}, {1952, 320, 6}, {1952, 480, 6}}, 4, 0},
     // The last one shuttles for ever between the two dark Kids' heights.
-    {{{2432, 64, 13}, {2432, 544, 13}}, 1},
+    {{{2432, 64, 13}, {2432, 544, 13}}, 20, 1},
 };
+
+
+// The room's solid mass, one map a screen (each screen wears its own skin).
+// Moving spikes, diamonds and switches are not drawn here: they are the
+// anchored tables above. '#' block, '^' 'v' '<' '>' standing spikes.
+const std::vector<std::vector<std::string>> kScreens = {
+    // screen 1
+    {
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        "............#############",
+        "#########..#.........####",
+        "#....vv.....##......#.###",
+        "#........................",
+        "#########..#######.......",
+        "#####################.###",
+        "#########################",
+        "..............###########",
+        ".........................",
+    },
+    // screen 2
+    {
+        ".........................",
+        "..................#..##..",
+        "##################.##..##",
+        "#.......................#",
+        "#..##..............^^...#",
+        "#........#########.##..##",
+        "#........#####....#..##..",
+        "#........#.###....#......",
+        "#.....##.#.###....#......",
+        "#........#####...........",
+        "#........#.###...........",
+        "#............#...........",
+        "#####........#^^^^.......",
+        ".v.......#.#.######......",
+        ".........###..vvv........",
+        "############.............",
+        "#################........",
+        "##################.######",
+        "..................#......",
+    },
+    // screen 3
+    {
+        ".........................",
+        "......#############......",
+        "......#..................",
+        "......#..................",
+        "......#...#..............",
+        "......#....#....###......",
+        "......#.....>..<###......",
+        "......#.....>..<#........",
+        "......#.........#..##....",
+        "......#.....>..<#..##....",
+        "......#.....>..<#........",
+        "......#.....>..<#....####",
+        "......##........#....####",
+        "......#.....>..<#........",
+        "......#.....>..<#........",
+        "..........#.>..<#........",
+        "..........###^^^#........",
+        "#################........",
+        "#################........",
+    },
+    // screen 4
+    {
+        ".........................",
+        ".........................",
+        ".........................",
+        ".......##################",
+        "......<..................",
+        "......<..................",
+        "......###.############.##",
+        "......##..####.###.......",
+        "...........#.....#....#..",
+        ".......................#.",
+        ".....###.................",
+        "#.#..####.....#..........",
+        "......#..##.#####.#######",
+        "..#...#..################",
+        "..#...#..........#######.",
+        "..#...#..................",
+        "..#####..................",
+        "^.^^^^^^^^^^^^...........",
+        "#########################",
+    },
+    // screen 5
+    {
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        ".........................",
+        "..............^..........",
+        "..............#..........",
+        "..............#..........",
+        ".............<#..........",
+        "....#####....<#.....#....",
+        "...######>...<#.....#....",
+        "..#######>...<#.....#....",
+        "#########>...<#.....#....",
+        "#########>...<#.....#....",
+        "#########>...<#.....#....",
+        "#########>...<#.....#....",
+        "#########>...<#.....#....",
+        "#########>...............",
+        "#########................",
+    },
+};
+
+// Cells half a cell off the grid: the walls round the first gate (its spikes
+// stand at x 304) and the floor of the secret's pocket, low enough to show
+// the whole item, with a step to climb out by.
+const std::pair<double, double> kOffCells[] = {
+    {272, 352}, {336, 352}, {272, 448}, {336, 448}, {2496, 496}, {2528, 496}, {2560, 496}, {2496, 464},
+};
+
+constexpr int kSolidBlocks = 100;
+
+struct Rect {
+  double x, y, w, h;  // in pixels
+};
+
+// Covers the map's cells with stretched invisible blocks: rows merged into
+// rectangles, then the largest split until there are `count` in all.
+std::vector<Rect> solidRects(const std::vector<std::string>& rows, size_t count) {
+  const size_t H = rows.size(), W = rows[0].size();
+  std::vector<std::vector<bool>> used(H, std::vector<bool>(W, false));
+  auto free = [&](size_t r, size_t c) { return rows[r][c] == '#' && !used[r][c]; };
+  std::vector<Rect> out;
+  for (size_t r = 0; r < H; ++r) {
+    for (size_t c = 0; c < W; ++c) {
+      if (!free(r, c)) continue;
+      size_t w = 1, h = 1;
+      while (c + w < W && free(r, c + w)) ++w;
+      auto rowFree = [&](size_t rr) {
+        for (size_t k = 0; k < w; ++k)
+          if (!free(rr, c + k)) return false;
+        return true;
+      };
+      while (r + h < H && rowFree(r + h)) ++h;
+      for (size_t i = 0; i < h; ++i)
+        for (size_t k = 0; k < w; ++k) used[r + i][c + k] = true;
+      out.push_back({c * 32.0, r * 32.0, w * 32.0, h * 32.0});
+    }
+  }
+  while (out.size() < count) {
+    auto big = std::max_element(out.begin(), out.end(),
+                                [](const Rect& a, const Rect& b) { return a.w * a.h < b.w * b.h; });
+    if (big->w * big->h <= 32 * 32) break;
+    Rect a = *big, b = *big;
+    if (a.w >= a.h) {
+      a.w = std::floor(a.w / 64) * 32;
+      b.x += a.w;
+      b.w -= a.w;
+    } else {
+      a.h = std::floor(a.h / 64) * 32;
+      b.y += a.h;
+      b.h -= a.h;
+    }
+    *big = a;
+    out.push_back(b);
+  }
+  return out;
+}
+
+void placeSkin(RoomDef& r, size_t screen, double x, double y) {
+  static const int kSkins[] = {objBrumoltBlock1::kIndex, objBrumoltBlock2::kIndex, objBrumoltBlock3::kIndex,
+                               objBrumoltBlock4::kIndex, objBrumoltBlock5::kIndex};
+  r.place_index(kSkins[std::min<size_t>(screen, 4)], x, y);
+}
+
+void layMass(RoomDef& r) {
+  std::vector<std::string> rows(kScreens[0].size());
+  for (const auto& screen : kScreens)
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] += screen[i];
+  for (size_t s = 0; s < kScreens.size(); ++s) {
+    r.grid(kScreens[s], {{'^', objBrumoltSpikeUp::kIndex}, {'v', objBrumoltSpikeDown::kIndex},
+                         {'<', objBrumoltSpikeLeft::kIndex}, {'>', objBrumoltSpikeRight::kIndex}},
+           32, 800.0 * s, 0);
+    for (size_t i = 0; i < kScreens[s].size(); ++i)
+      for (size_t c = 0; c < kScreens[s][i].size(); ++c)
+        if (kScreens[s][i][c] == '#') placeSkin(r, s, 800.0 * s + 32.0 * c, 32.0 * i);
+  }
+  for (const auto& [x, y] : kOffCells) placeSkin(r, static_cast<size_t>(x / 800), x, y);
+  const size_t offCount = std::size(kOffCells);
+  for (const Rect& b : solidRects(rows, kSolidBlocks - offCount)) {
+    auto& p = r.place<objBlock>(b.x, b.y);
+    p.xscale = b.w / 32;
+    p.yscale = b.h / 32;
+  }
+  for (const auto& [x, y] : kOffCells) r.place<objBlock>(x, y);
+}
+
+// Small standing spikes: under the ceiling over the third gate, and round the
+// spiked pillar of the last screen.
+void layMinis(RoomDef& r) {
+  for (int i = 0; i < 5; ++i) r.place<objBrumoltMiniDown>(512 + 16.0 * i, 352);
+  for (int row = 9; row <= 15; ++row) r.place<objBrumoltMiniLeft>(3824, row * 32.0 + 8);
+  for (int row = 10; row <= 13; ++row) r.place<objBrumoltMiniRight>(3872, row * 32.0 + 8);
+  r.place<objBrumoltMiniUp>(3848, 272);
+}
 
 }  // namespace
 
 QLMR_ROOM(rBrumoltRoom) {
   screenView(r, 4000, 608);
-  // The frame of the room: floor and ceiling along all five screens.
-  std::string row(125, '#');
-  skinnedBlocks(r, {row}, 0, 576);
-  skinnedBlocks(r, {row}, 0, -32);
+  layMass(r);
+  layMinis(r);
+  // The two field columns either side of the fourth diamond's shaft.
+  for (int row = 4; row <= 13; ++row)
+    for (int col = 57; col <= 59; ++col) r.place<objLowGravityField>(col * 32.0, row * 32.0);
+  for (int row = 4; row <= 14; ++row)
+    for (int col = 63; col <= 64; ++col) r.place<objHighGravityField>(col * 32.0, row * 32.0);
+  // A save on each of the first four screens; the shields keep stray shots
+  // (a missed diamond, the dark Kids) off three of them.
+  r.place<objSave>(32, 416);
+  r.place<objSave>(864, 448);
+  r.place<objSaveBlocker>(832, 448);
+  r.place<objSave>(1632, 512);
+  r.place<objSaveBlocker>(1600, 512);
+  r.place<objSave>(2592, 288);
+  r.place<objSaveBlocker>(2560, 288);
 
-  r.place<objPlayerStart>(416, 320);
+  r.place<objPlayerStart>(64, 416);
   r.place<objCamera>(0, 0);
   r.place<objBrumoltInit>(0, 0);
   r.place<objBrumoltBackgroundEffect>(0, 0);
@@ -143,7 +369,7 @@ QLMR_ROOM(rBrumoltRoom) {
   }
   for (const auto& d : kDiamonds) {
     r.place<objBrumoltDiamond>(d.route[0].x, d.route[0].y, [d](objBrumoltDiamond& g) {
-      g.times = static_cast<double>(d.route.size()) - 1;
+      g.times = d.times;
       g.lastone = d.lastone;
       for (size_t i = 0; i < d.route.size(); ++i) {
         g.posx[i] = d.route[i].x;

@@ -1,6 +1,14 @@
 #include "stages/pulko/stage.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/globals.h"
+#include "frame/scripts.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "stages/pulko/tower.h"
 
 using namespace engine;
 
@@ -48,9 +56,109 @@ void objPulkoGlobal::ev_destroy() {
   setGain("sndVCoin", 1);
 }
 
-// The room's dressing (tileset, tiles under blocks, spike looks, music) is
-// still to come; the manager already asks for it at every room start.
-void objPulkoGlobal::ev_user(int) {}
+namespace {
+
+enum class Tune { Keep, FromMenu, Play };
+struct Look {
+  int tileset;  // number of bPulkoFgNN
+  const char* music;
+  Tune tune;
+};
+
+// Each part of the stage: its tileset and its music.
+Look lookOf(const std::string& name) {
+  if (name.rfind("rPulkoF", 0) == 0 && name.size() == 9) {
+    int floor = std::stoi(name.substr(7));
+    int set = floor == 1 ? 2 : floor == 2 ? 1 : floor;
+    return {set, "musPulko1", Tune::Play};
+  }
+  struct Area {
+    int tileset;
+    const char* music;
+    Tune tune;
+    std::vector<const char*> rooms;
+  };
+  static const std::vector<Area> areas = {
+      {13, "musPulko1", Tune::FromMenu,
+       {"rPulko5050", "rPulko5051", "rPulko5052", "rPulko4951", "rPulko4952", "rPulko4953", "rPulko4954", "rPulko4955",
+        "rPulko4854", "rPulko5054"}},
+      {14, "musPulko2", Tune::Play, {"rPulko4754", "rPulko4755", "rPulko4654", "rPulko4554"}},
+      {15, "musPulko2", Tune::Play, {"rPulko4454", "rPulko4455", "rPulko4456"}},
+      {16, "musPulko2", Tune::Play, {"rPulko4553", "rPulko4552", "rPulko4551"}},
+      {17, "musPulko4", Tune::Play, {"rPulko4555", "rPulko4655", "rPulko4656", "rPulko4556", "rPulko4557"}},
+      {18, "musPulko3", Tune::Play, {"rPulko4956", "rPulko4957", "rPulko4958"}},
+      {19, "musPulko3", Tune::Play, {"rPulko4858", "rPulko4857", "rPulko4757"}},
+      {20, "musPulko3", Tune::Play, {"rPulko4959", "rPulko5059", "rPulko5060", "rPulko5061", "rPulko4961"}},
+      {21, "musPulko4", Tune::Play, {"rPulko5058", "rPulko5158", "rPulko5159"}},
+      {22, "musPulko4", Tune::Play, {"rPulko5154", "rPulko5254", "rPulko5354"}},
+  };
+  for (const Area& a : areas)
+    for (const char* r : a.rooms)
+      if (name == r) return {a.tileset, a.music, a.tune};
+  return {2, nullptr, Tune::Keep};
+}
+
+int tilesetIndex(int n) {
+  std::string name = n < 10 ? "bPulkoFg0" + std::to_string(n) : "bPulkoFg" + std::to_string(n);
+  return asset_get_index(name);
+}
+
+template <class Kind>
+void reskin(const char* sprite) {
+  int spr = asset_get_index(sprite);
+  if (spr < 0) return;
+  with<Kind>([spr](Kind& k) { k.sprite_index = spr; });
+}
+
+}  // namespace
+
+// Dresses the room in the look of its part of the stage.
+void objPulkoGlobal::ev_user(int n) {
+  if (n != 0) return;
+  const std::string name = room_get_name(room);
+  const Look look = lookOf(name);
+  bgIndex = tilesetIndex(look.tileset);
+  global.pulkoBgIndex = bgIndex;
+  const int bg = static_cast<int>(bgIndex);
+  if (bg >= 0 && name != "rPulkoF12" && name != "rPulkoEnd")
+    with<objBlock>([bg](objBlock& b) { tile_add(bg, 0, 0, 32, 32, b.x, b.y, 1000); });
+  reskin<objSpikeUp>("sprPulkoSpikeUp");
+  reskin<objSpikeRight>("sprPulkoSpikeRight");
+  reskin<objSpikeDown>("sprPulkoSpikeDown");
+  reskin<objSpikeLeft>("sprPulkoSpikeLeft");
+  const int up = asset_get_index("sprPulkoElevatorBlockUp"), down = asset_get_index("sprPulkoElevatorBlockDown");
+  with<objElevatorBlockUp>([up](objElevatorBlockUp& e) {
+    e.image_alpha = 0.4;
+    e.depth = 25;
+    if (up >= 0) e.sprite_index = up;
+  });
+  with<objElevatorBlockDown>([down](objElevatorBlockDown& e) {
+    e.image_alpha = 0.4;
+    e.depth = 25;
+    if (down >= 0) e.sprite_index = down;
+  });
+  // The tower floors' frame, three cells thick.
+  if (bg >= 0 && instance_exists<objPulkoFloorManager>()) {
+    for (int side = 0; side < 2; ++side)
+      for (int c = 0; c < 3; ++c)
+        for (int k = 0; k <= 18; ++k) tile_add(bg, 0, 0, 32, 32, 704 * side + 32 * c, 32 * k, 1000);
+    for (int side = 0; side < 2; ++side)
+      for (int c = 0; c <= 18; ++c)
+        for (int k = 0; k < 3; ++k) tile_add(bg, 0, 0, 32, 32, 96 + 32 * c, 512 * side + 32 * k, 1000);
+  }
+  if (look.music) {
+    int tune = asset_get_index(look.music);
+    bool play = look.tune == Tune::Play || (look.tune == Tune::FromMenu && req(global.currentMusicID, musMirvoMenu));
+    if (tune >= 0 && play) scrPlayMusic(tune, true);
+  }
+  setGain("sndVCoin", 0.5);
+  setGain("musPulko1", 1);
+  setGain("musPulko2", 0.5);
+  setGain("musPulko3", 0.75);
+  setGain("musPulko4", 0.4);
+  setGain("sndPulkoSave", 0.75);
+  setGain("sndPulkoScroll", 0.75);
+}
 
 void objPulkoGlobal::ev_room_end() {
   if (part_system_exists(global.pulkoPsys)) part_particles_clear(global.pulkoPsys);

@@ -273,6 +273,27 @@ TEST_F(FrameSaveKeys, MissingAndMistypedKeys) {
   EXPECT_FALSE(debug_has("md5 doesn't match"));
 }
 
+TEST_F(FrameSaveKeys, RecordWithoutGravityStageProgressReadsItAsZero) {
+  global.pulkoSaveProgress.assign(12, 1.0);
+  std::string older = signed_record([](double m) {
+    for (int i = 0; i < 12; ++i) ds_map_delete(m, "pulkoSaveProgress[" + std::to_string(i) + "]");
+  });
+  std::string partial = signed_record([](double m) { ds_map_delete(m, "pulkoSaveProgress[4]"); });
+  global.pulkoSaveProgress.assign(12, 1.0);
+  debug_.clear();
+  ASSERT_TRUE(frameLoadSaveText(older));
+  EXPECT_EQ(global.pulkoSaveProgress, std::vector<double>(12, 0.0));
+  EXPECT_TRUE(debug_has("pulkoSaveProgress"));
+  // A record that has them keeps what it holds; only a missing one reads as 0.
+  global.pulkoSaveProgress.assign(12, 0.0);
+  debug_.clear();
+  ASSERT_TRUE(frameLoadSaveText(partial));
+  std::vector<double> want(12, 1.0);
+  want[4] = 0;
+  EXPECT_EQ(global.pulkoSaveProgress, want);
+  EXPECT_TRUE(debug_has("pulkoSaveProgress"));
+}
+
 TEST_F(FrameSave, FailedWriteKeepsThePreviousFile) {
   global.death = 1;
   scrSaveGame(false);

@@ -1,0 +1,28 @@
+// Floor 1 drawn for real mid-ride: the uncovering wipe's notched strips still
+// hide the upper left while the narrator's box shows at the right.
+#include "stages/stage_shots.h"
+#include "gl_window.h"
+
+namespace {
+
+using namespace engine;
+
+class PulkoTowerShots : public stageshots::ShotTest {};
+
+bool black(int r, int g, int b) { return r < 4 && g < 4 && b < 4; }
+bool white(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
+
+TEST_F(PulkoTowerShots, FloorOneMidWipeUnderTheNarrator) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rPulkoF01));
+  fx::step(19);
+  auto img = shoot("pulko_floor1_mid_wipe");
+  ASSERT_EQ(img.w, 800);
+  // The top rows are still covered from the left, the bottom ones already open.
+  EXPECT_GT(count(img, 0, 0, 300, 90, black), 300 * 90 * 9 / 10);
+  EXPECT_LT(count(img, 400, 520, 700, 600, black), 300 * 80 / 10) << "the floor's tiles show at the bottom";
+  // The narrator's white outline shows where the strips have passed.
+  EXPECT_GT(count(img, 630, 14, 720, 19, white), 60);
+}
+
+}  // namespace
