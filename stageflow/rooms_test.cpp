@@ -344,7 +344,8 @@ QLMR_ROOM(rTest14) {
   blockRow(r, 64, 480, 20);
   placeNamed(r, "objYoshi", 160, 448);
   line(r, "objThwomp", 4, 32, 160, 64);
-  line(r, "objCameraGimmick", 2, 480, 160, 96);
+  // Shot on the walk to the warp, one from the floor and one from a jump.
+  line(r, "objCameraGimmick", 2, 480, 448, 96, -32);
   sfroom::tileBlocks(r);
 }
 

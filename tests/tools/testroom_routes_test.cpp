@@ -88,6 +88,7 @@ const std::vector<Bed> kBeds = {
     {"rTest13",
      {{"objChompTrap", 12}, "objSheepBlockR", "objSheepBlockG", "objSheepBlockB", "objSheepBlockY",
       {"objSheepSpikeR", 24}, {"objSheepSpikeG", 24}, {"objSheepSpikeB", 24}}},  // traps hopped, spikes passed
+    {"rTest14", {shot("objCameraGimmick")}},
     {"rTest15",
      {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
       "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
