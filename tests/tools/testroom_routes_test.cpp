@@ -70,6 +70,7 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
+    {"rTestWrap", {"objMovingPlatform"}},
     {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest6", {"objBalancePlatform", "objGravityUp", "objGravityDown"}},
     {"rTest7",
