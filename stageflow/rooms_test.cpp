@@ -66,9 +66,10 @@ QLMR_ROOM(rTest2) {
   placeNamed(r, "objBlueBeam", 160, 384);
   placeNamed(r, "objYellowBeam", 192, 384);
   placeNamed(r, "objPurpleBeam", 224, 384);
-  placeNamed(r, "objSingleJumpStar", 448, 352);
-  placeNamed(r, "objDoubleJumpStar", 512, 352);
-  placeNamed(r, "objTripleJumpStar", 576, 352);
+  // A hop above the floor, so a Kid left one jump by the first still reaches the rest.
+  placeNamed(r, "objSingleJumpStar", 448, 416);
+  placeNamed(r, "objDoubleJumpStar", 512, 416);
+  placeNamed(r, "objTripleJumpStar", 576, 416);
   // Gravity fields and the slow field a jump above the floor, the fast one on
   // it, and the jump refreshers where only a double jump reaches them.
   line(r, "objHighGravityField", 4, 96, 416);

@@ -70,6 +70,9 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
+    {"rTest2",
+     {"objRedBeam", "objGreenBeam", "objBlueBeam", "objYellowBeam", "objPurpleBeam", "objSingleJumpStar",
+      "objDoubleJumpStar", "objTripleJumpStar"}},
     {"rTestWrap", {"objMovingPlatform"}},
     {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest6", {"objBalancePlatform", "objGravityUp", "objGravityDown"}},
