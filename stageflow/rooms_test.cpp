@@ -301,7 +301,9 @@ QLMR_ROOM(rTest12) {
     c.motion = 1;
     c.numCherries = 10;
   });
-  r.place<objCherryCircle>(320, 160, [](objCherryCircle& c) {
+  // Each ring's lowest cherries come within a double jump of the floor, and the
+  // walk along the floor stays clear of them all.
+  r.place<objCherryCircle>(320, 288, [](objCherryCircle& c) {
     c.motion = 2;
     c.numCherries = 4;
     c.dt = 0.00333333333333333;
@@ -312,7 +314,7 @@ QLMR_ROOM(rTest12) {
     c.numCherries = 2;
     c.dt = 0.00333333333333333;
   });
-  r.place<objCherryCircle>(640, 160, [](objCherryCircle& c) {
+  r.place<objCherryCircle>(640, 256, [](objCherryCircle& c) {
     c.motion = 4;
     c.numCherries = 4;
     c.radius = 120;
