@@ -87,6 +87,7 @@ const std::vector<Bed> kBeds = {
      {shot("objPastelBlackUp"), shot("objPastelBlackDown"), shot("objPastelBlueUp"), shot("objPastelBlueDown"),
       shot("objPastelBlueLeft"), shot("objPastelBlueRight"), shot("objPastelGreenUp"), shot("objPastelGreenDown"),
       shot("objPastelGreenRight")}},
+    {"rTest10", {"objYoshi", "objSign", "objSlopeDownLeft", "objSlopeDownRight", "objPushBlock"}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
     {"rTest12", {{"objCherryNotDestroyOutsideRoom", 24}}},  // the cherries of the rings, dodged close by
     {"rTest13",
