@@ -49,7 +49,8 @@ QLMR_ROOM(rTest1) {
   placeNamed(r, "objJumpSpike_RightIn", 576, 288);
   placeNamed(r, "objJumpSpike_RightOut", 640, 288);
   placeNamed(r, "objJumpSpikesBehindTiles", 384, 224);
-  r.place<objShurikenRotate>(160, 416, [](objShurikenRotate& s) { s.image_angle_speed = -10; });
+  // Over the gap between the spikes, clear of the floor, so the walk left stays open.
+  r.place<objShurikenRotate>(224, 272, [](objShurikenRotate& s) { s.image_angle_speed = -10; });
   // Sinks into the floor and back, drawn behind the floor's tiles.
   r.place<objSpikeUp>(288, 448, [](objSpikeUp& s) {
     s.path_start(path32DownUpClosed, 0.5, path_action_continue, false);

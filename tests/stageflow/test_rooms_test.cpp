@@ -191,7 +191,7 @@ class TestRoomSettings : public fx::EngineTest {};
 TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
   const double third = 0.00333333333333333;
   const std::vector<Setting> settings = {
-      {"rTest1", "objShurikenRotate", {160, 416}, {{"image_angle_speed", -10}}},
+      {"rTest1", "objShurikenRotate", {224, 272}, {{"image_angle_speed", -10}}},
       {"rTest1", "objSpikeUp", {288, 448}, {{"path_index", path32DownUpClosed}, {"path_speed", 0.5}, {"depth", 1000001}}},
       {"rTest3", "objPushBlock", {256, 384}, {{"grav", -0.2}}},
       {"rTest3", "objPushBlock", {192, 384}, {{"grav", 0.2}}},

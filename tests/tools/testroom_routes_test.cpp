@@ -70,6 +70,10 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
+    {"rTest1",  // every kind hurts, so passed close by
+     {{"objJumpSpike_UpIn", 24}, {"objJumpSpike_UpOut", 24}, {"objJumpSpike_DownIn", 24},
+      {"objJumpSpikeDownOut", 24}, {"objJumpSpike_LeftIn", 24}, {"objJumpSpike_LeftOut", 24},
+      {"objJumpSpike_RightIn", 24}, {"objJumpSpike_RightOut", 24}, {"objShurikenRotate", 24}, {"objSpikeUp", 24}}},
     {"rTest2",
      {"objRedBeam", "objGreenBeam", "objBlueBeam", "objYellowBeam", "objPurpleBeam", "objSingleJumpStar",
       "objDoubleJumpStar", "objTripleJumpStar"}},
