@@ -124,14 +124,16 @@ QLMR_ROOM(rTest4) {
   placeNamed(r, "objRoomStartDotkid", 32, 32);
   placeNamed(r, "objToggleBlockFull", 416, 320);
   placeNamed(r, "objToggleBlockEmpty", 448, 320);
-  placeNamed(r, "objToggleSpike_Up", 512, 256);
-  placeNamed(r, "objToggleSpike_UpEmpty", 544, 256);
-  placeNamed(r, "objToggleSpike_Down", 576, 256);
-  placeNamed(r, "objToggleSpike_DownEmpty", 608, 256);
-  placeNamed(r, "objToggleSpike_Left", 512, 160);
-  placeNamed(r, "objToggleSpike_LeftEmpty", 544, 160);
-  placeNamed(r, "objToggleSpike_Right", 576, 160);
-  placeNamed(r, "objToggleSpike_RightEmpty", 608, 160);
+  // Two rows of toggle spikes on the way to the warp: the low one just clear of
+  // the walk, the high one a jump above it, both within the Kid's reach.
+  placeNamed(r, "objToggleSpike_Up", 512, 416);
+  placeNamed(r, "objToggleSpike_UpEmpty", 544, 416);
+  placeNamed(r, "objToggleSpike_Down", 576, 416);
+  placeNamed(r, "objToggleSpike_DownEmpty", 608, 416);
+  placeNamed(r, "objToggleSpike_Left", 512, 320);
+  placeNamed(r, "objToggleSpike_LeftEmpty", 544, 320);
+  placeNamed(r, "objToggleSpike_Right", 576, 320);
+  placeNamed(r, "objToggleSpike_RightEmpty", 608, 320);
   sfroom::tileBlocks(r);
 }
 

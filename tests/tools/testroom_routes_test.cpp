@@ -81,6 +81,10 @@ const std::vector<Bed> kBeds = {
      {"objBreakableBlock", "objPushBlock", "objDotkidSwap", "objGravityUp", "objGravityDown", "objWaterUnrefreshing",
       "objWindField"}},
     {"rTestWrap", {"objMovingPlatform"}},
+    {"rTest4",  // the lit toggle spikes passed close by, the empty ones touched
+     {"objMagnetField", "objDotkidSwap", "objToggleBlockFull", "objToggleBlockEmpty", {"objToggleSpike_Up", 24},
+      "objToggleSpike_UpEmpty", {"objToggleSpike_Down", 24}, "objToggleSpike_DownEmpty", {"objToggleSpike_Left", 24},
+      "objToggleSpike_LeftEmpty", {"objToggleSpike_Right", 24}, "objToggleSpike_RightEmpty"}},
     {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest6", {"objBalancePlatform", "objGravityUp", "objGravityDown"}},
     {"rTest7",
