@@ -49,7 +49,8 @@ QLMR_ROOM(rTest1) {
   placeNamed(r, "objJumpSpike_RightIn", 576, 288);
   placeNamed(r, "objJumpSpike_RightOut", 640, 288);
   placeNamed(r, "objJumpSpikesBehindTiles", 384, 224);
-  r.place<objShurikenRotate>(160, 416, [](objShurikenRotate& s) { s.image_angle_speed = -10; });
+  // Over the gap between the spikes, clear of the floor, so the walk left stays open.
+  r.place<objShurikenRotate>(224, 272, [](objShurikenRotate& s) { s.image_angle_speed = -10; });
   // Sinks into the floor and back, drawn behind the floor's tiles.
   r.place<objSpikeUp>(288, 448, [](objSpikeUp& s) {
     s.path_start(path32DownUpClosed, 0.5, path_action_continue, false);
@@ -66,9 +67,10 @@ QLMR_ROOM(rTest2) {
   placeNamed(r, "objBlueBeam", 160, 384);
   placeNamed(r, "objYellowBeam", 192, 384);
   placeNamed(r, "objPurpleBeam", 224, 384);
-  placeNamed(r, "objSingleJumpStar", 448, 352);
-  placeNamed(r, "objDoubleJumpStar", 512, 352);
-  placeNamed(r, "objTripleJumpStar", 576, 352);
+  // A hop above the floor, so a Kid left one jump by the first still reaches the rest.
+  placeNamed(r, "objSingleJumpStar", 448, 416);
+  placeNamed(r, "objDoubleJumpStar", 512, 416);
+  placeNamed(r, "objTripleJumpStar", 576, 416);
   // Gravity fields and the slow field a jump above the floor, the fast one on
   // it, and the jump refreshers where only a double jump reaches them.
   line(r, "objHighGravityField", 4, 96, 416);
@@ -122,14 +124,16 @@ QLMR_ROOM(rTest4) {
   placeNamed(r, "objRoomStartDotkid", 32, 32);
   placeNamed(r, "objToggleBlockFull", 416, 320);
   placeNamed(r, "objToggleBlockEmpty", 448, 320);
-  placeNamed(r, "objToggleSpike_Up", 512, 256);
-  placeNamed(r, "objToggleSpike_UpEmpty", 544, 256);
-  placeNamed(r, "objToggleSpike_Down", 576, 256);
-  placeNamed(r, "objToggleSpike_DownEmpty", 608, 256);
-  placeNamed(r, "objToggleSpike_Left", 512, 160);
-  placeNamed(r, "objToggleSpike_LeftEmpty", 544, 160);
-  placeNamed(r, "objToggleSpike_Right", 576, 160);
-  placeNamed(r, "objToggleSpike_RightEmpty", 608, 160);
+  // Two rows of toggle spikes on the way to the warp: the low one just clear of
+  // the walk, the high one a jump above it, both within the Kid's reach.
+  placeNamed(r, "objToggleSpike_Up", 512, 416);
+  placeNamed(r, "objToggleSpike_UpEmpty", 544, 416);
+  placeNamed(r, "objToggleSpike_Down", 576, 416);
+  placeNamed(r, "objToggleSpike_DownEmpty", 608, 416);
+  placeNamed(r, "objToggleSpike_Left", 512, 320);
+  placeNamed(r, "objToggleSpike_LeftEmpty", 544, 320);
+  placeNamed(r, "objToggleSpike_Right", 576, 320);
+  placeNamed(r, "objToggleSpike_RightEmpty", 608, 320);
   sfroom::tileBlocks(r);
 }
 
@@ -300,7 +304,9 @@ QLMR_ROOM(rTest12) {
     c.motion = 1;
     c.numCherries = 10;
   });
-  r.place<objCherryCircle>(320, 160, [](objCherryCircle& c) {
+  // Each ring's lowest cherries come within a double jump of the floor, and the
+  // walk along the floor stays clear of them all.
+  r.place<objCherryCircle>(320, 288, [](objCherryCircle& c) {
     c.motion = 2;
     c.numCherries = 4;
     c.dt = 0.00333333333333333;
@@ -311,7 +317,7 @@ QLMR_ROOM(rTest12) {
     c.numCherries = 2;
     c.dt = 0.00333333333333333;
   });
-  r.place<objCherryCircle>(640, 160, [](objCherryCircle& c) {
+  r.place<objCherryCircle>(640, 256, [](objCherryCircle& c) {
     c.motion = 4;
     c.numCherries = 4;
     c.radius = 120;
@@ -344,7 +350,8 @@ QLMR_ROOM(rTest14) {
   blockRow(r, 64, 480, 20);
   placeNamed(r, "objYoshi", 160, 448);
   line(r, "objThwomp", 4, 32, 160, 64);
-  line(r, "objCameraGimmick", 2, 480, 160, 96);
+  // Shot on the walk to the warp, one from the floor and one from a jump.
+  line(r, "objCameraGimmick", 2, 480, 448, 96, -32);
   sfroom::tileBlocks(r);
 }
 

@@ -191,7 +191,7 @@ class TestRoomSettings : public fx::EngineTest {};
 TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
   const double third = 0.00333333333333333;
   const std::vector<Setting> settings = {
-      {"rTest1", "objShurikenRotate", {160, 416}, {{"image_angle_speed", -10}}},
+      {"rTest1", "objShurikenRotate", {224, 272}, {{"image_angle_speed", -10}}},
       {"rTest1", "objSpikeUp", {288, 448}, {{"path_index", path32DownUpClosed}, {"path_speed", 0.5}, {"depth", 1000001}}},
       {"rTest3", "objPushBlock", {256, 384}, {{"grav", -0.2}}},
       {"rTest3", "objPushBlock", {192, 384}, {{"grav", 0.2}}},
@@ -215,9 +215,9 @@ TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
       {"rTest10", "objSlopeDownLeft", {320, 256}, {{"visible", 1}}},
       {"rTest10", "objSlopeDownLeft", {288, 224}, {{"visible", 1}}},
       {"rTest12", "objCherryCircle", {160, 288}, {{"motion", 1}, {"numCherries", 10}, {"radius", 80}, {"dt", 0.005}}},
-      {"rTest12", "objCherryCircle", {320, 160}, {{"motion", 2}, {"numCherries", 4}, {"dt", third}}},
+      {"rTest12", "objCherryCircle", {320, 288}, {{"motion", 2}, {"numCherries", 4}, {"dt", third}}},
       {"rTest12", "objCherryCircle", {480, 384}, {{"motion", 3}, {"radius", 120}, {"numCherries", 2}, {"dt", third}}},
-      {"rTest12", "objCherryCircle", {640, 160}, {{"motion", 4}, {"numCherries", 4}, {"radius", 120}}},
+      {"rTest12", "objCherryCircle", {640, 256}, {{"motion", 4}, {"numCherries", 4}, {"radius", 120}}},
       {"rTest15", "objColoredWarp", {736, 128}, {{"num", 3}}},
       {"rTest15", "objColoredWarp", {96, 448}, {{"num", 3}}},
       {"rTest15", "objToggleShootRefresherL", {416, 192}, {{"active", 0}}},

@@ -70,6 +70,21 @@ struct Bed {
 };
 
 const std::vector<Bed> kBeds = {
+    {"rTest1",  // every kind hurts, so passed close by
+     {{"objJumpSpike_UpIn", 24}, {"objJumpSpike_UpOut", 24}, {"objJumpSpike_DownIn", 24},
+      {"objJumpSpikeDownOut", 24}, {"objJumpSpike_LeftIn", 24}, {"objJumpSpike_LeftOut", 24},
+      {"objJumpSpike_RightIn", 24}, {"objJumpSpike_RightOut", 24}, {"objShurikenRotate", 24}, {"objSpikeUp", 24}}},
+    {"rTest2",
+     {"objRedBeam", "objGreenBeam", "objBlueBeam", "objYellowBeam", "objPurpleBeam", "objSingleJumpStar",
+      "objDoubleJumpStar", "objTripleJumpStar"}},
+    {"rTest3",
+     {"objBreakableBlock", "objPushBlock", "objDotkidSwap", "objGravityUp", "objGravityDown", "objWaterUnrefreshing",
+      "objWindField"}},
+    {"rTestWrap", {"objMovingPlatform"}},
+    {"rTest4",  // the lit toggle spikes passed close by, the empty ones touched
+     {"objMagnetField", "objDotkidSwap", "objToggleBlockFull", "objToggleBlockEmpty", {"objToggleSpike_Up", 24},
+      "objToggleSpike_UpEmpty", {"objToggleSpike_Down", 24}, "objToggleSpike_DownEmpty", {"objToggleSpike_Left", 24},
+      "objToggleSpike_LeftEmpty", {"objToggleSpike_Right", 24}, "objToggleSpike_RightEmpty"}},
     {"rTest5", {"objLaserSwitch", "objLaserOnH", "objLaserOffH", "objLaserOnV", "objLaserOffV"}},
     {"rTest6", {"objBalancePlatform", "objGravityUp", "objGravityDown"}},
     {"rTest7",
@@ -83,11 +98,13 @@ const std::vector<Bed> kBeds = {
      {shot("objPastelBlackUp"), shot("objPastelBlackDown"), shot("objPastelBlueUp"), shot("objPastelBlueDown"),
       shot("objPastelBlueLeft"), shot("objPastelBlueRight"), shot("objPastelGreenUp"), shot("objPastelGreenDown"),
       shot("objPastelGreenRight")}},
+    {"rTest10", {"objYoshi", "objSign", "objSlopeDownLeft", "objSlopeDownRight", "objPushBlock"}},
     {"rTest11", {"objVCoinA", "objVCoinB", "objDotkidSwap", "objGravityUp", "objGravityDown"}},
     {"rTest12", {{"objCherryNotDestroyOutsideRoom", 24}}},  // the cherries of the rings, dodged close by
     {"rTest13",
      {{"objChompTrap", 12}, "objSheepBlockR", "objSheepBlockG", "objSheepBlockB", "objSheepBlockY",
       {"objSheepSpikeR", 24}, {"objSheepSpikeG", 24}, {"objSheepSpikeB", 24}}},  // traps hopped, spikes passed
+    {"rTest14", {shot("objCameraGimmick")}},
     {"rTest15",
      {"objColoredWarp", "objBoosterBlock", "objElevatorBlockUp", "objElevatorBlockDown", "objFlipBlockUp",
       "objFlipBlockDown", "objSidewaysPlatform", "objBlockRefresher", "objShootRefresherR", {"objMiniLeft", 24}}},
