@@ -183,7 +183,7 @@ QLMR_ROOM(rDoxenHell1) {
   r.place<objPlayerStart>(0, 0);
   cog(r, 416, 384, 64);
   platform(r, 272, 320);
-  sideways(r, 552, 256, 0, 1.5);
+  sideways(r, 400, 320, 1.5, 0);
   Placement& off = r.place<objDoxenCogDisable>(640, 224);
   off.yscale = 2;
   edge(r, 800, 8, 1.25, 18.75, rDoxenHell2);
@@ -226,10 +226,10 @@ QLMR_ROOM(rDoxenHell2) {
   cog(r, 288, 424, 128);
   r.place<objSlopeUpRight>(688, 336, [](objSlopeUpRight& s) { s.depth = -10000; });
   platform(r, 192, 384);
-  sideways(r, 352, 160, 0, 1.5);
-  sideways(r, 528, 160, 0, -1.5);
-  sideways(r, 448, 400, 1, 0);
-  sideways(r, 608, 320, 0, 1);
+  sideways(r, 300, 320, 1, 0);
+  sideways(r, 500, 352, -1, 0);
+  sideways(r, 400, 384, 1.5, 0);
+  sideways(r, 250, 416, -1.5, 0);
   Placement& off = r.place<objDoxenCogDisable>(640, 192);
   off.yscale = 2;
   edge(r, 800, 0, 1.25, 18, rDoxenHell3);
@@ -273,8 +273,8 @@ QLMR_ROOM(rDoxenHell3) {
   r.place<objVashmereSecretItem>(32, 520, [](objVashmereSecretItem& s) { s.itemID = 9; });
   platform(r, 192, 352);
   platform(r, 560, 384);
-  sideways(r, 288, 160, 0, 1.5);
-  sideways(r, 608, 160, 0, -1.5);
+  sideways(r, 300, 352, 1, 0);
+  sideways(r, 500, 384, -1, 0);
   Placement& off = r.place<objDoxenCogDisable>(672, 224);
   off.yscale = 2;
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4);
@@ -294,9 +294,9 @@ QLMR_ROOM(rDoxenHell3Dark) {
   platform(r, 192, 352);
   platform(r, 560, 384);
   platform(r, 96, 448, 0, 1);
-  sideways(r, 288, 160, 0, 1.5);
-  sideways(r, 608, 160, 0, -1.5);
-  sideways(r, 448, 192, 0, 1);
+  sideways(r, 300, 352, 1, 0);
+  sideways(r, 500, 384, -1, 0);
+  sideways(r, 400, 416, 1.5, 0);
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4Dark);
 }
 
@@ -464,8 +464,8 @@ QLMR_ROOM(rDoxenInsideLighthouseDark) {
   r.place<objPlayerStart>(160, 352);
   r.place<objDoxen_RustedCylinder>(600, 288);
   for (double x : {64.0, 736.0}) r.place<objJeskSecretTell>(x, 304, [](objJeskSecretTell& t) { t.mode = 1; });
-  sideways(r, 336, 96, 0, 1);
-  sideways(r, 624, 160, 0, -1);
+  sideways(r, 300, 64, 1, 0);
+  sideways(r, 500, 256, -1, 0);
   door(r, 128, rDoxenHell4Dark);
   door(r, 640, rDoxenHell4Dark);
   Placement& up = r.place<objOutsideRoomChanger>(208, -32, [](objOutsideRoomChanger& c) {
@@ -515,10 +515,10 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   });
   platform(r, 288, 112);
   platform(r, 480, 112);
-  sideways(r, 200, 600, 0, 1);
-  sideways(r, 584, 700, 0, -1);
-  sideways(r, 200, 1300, 0, -1);
-  sideways(r, 584, 1400, 0, 1);
+  sideways(r, 200, 600, 1, 0);
+  sideways(r, 584, 700, -1, 0);
+  sideways(r, 200, 1300, 1, 0);
+  sideways(r, 584, 1400, -1, 0);
   r.place<objDoxen_WhiteStripe>(384, 0).xscale = 0.5;
   r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; });
   Placement& down = r.place<objOutsideRoomChanger>(208, 1824, [](objOutsideRoomChanger& c) {
