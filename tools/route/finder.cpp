@@ -126,14 +126,20 @@ struct Checker {
       ty = std::clamp(static_cast<double>(k->y), goal.y1, goal.y2);
       have = true;
     } else if (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) {
-      int warp = object_get_index("objWarp");
+      // Whatever takes the Kid out: the warp family (edge changers included) and
+      // the other warps. Distance to the nearest point of each, so a long edge
+      // strip pulls toward its near end rather than its middle.
       double best = 1e18;
-      if (warp >= 0)
+      for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp"}) {
+        int warp = object_get_index(kind);
+        if (warp < 0) continue;
         for (Instance* w : instances_of(warp)) {
-          double cx = (w->bbox_left() + w->bbox_right()) / 2.0, cy = (w->bbox_top() + w->bbox_bottom()) / 2.0;
+          double cx = std::clamp(static_cast<double>(k->x), w->bbox_left(), w->bbox_right());
+          double cy = std::clamp(static_cast<double>(k->y), w->bbox_top(), w->bbox_bottom());
           double d = std::hypot(cx - k->x, cy - k->y);
           if (d < best) best = d, tx = cx, ty = cy, have = true;
         }
+      }
     } else if (goal.kind == Goal::NoneLeft && object >= 0) {
       double best = 1e18;
       for (Instance* w : instances_of(object)) {
