@@ -28,6 +28,7 @@
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
+#include "stageflow/objWarps.h"
 #include "tools/route/route.h"
 
 using namespace engine;
@@ -134,6 +135,10 @@ struct Checker {
         int warp = object_get_index(kind);
         if (warp < 0) continue;
         for (Instance* w : instances_of(warp)) {
+          // Heading for a named room: only the changers that lead there count.
+          if (goal.kind == Goal::Room && w->is_a(objRoomChanger::kIndex) &&
+              room_get_name(static_cast<int>(static_cast<objRoomChanger*>(w)->roomTo)) != goal.name)
+            continue;
           double cx = std::clamp(static_cast<double>(k->x), w->bbox_left(), w->bbox_right());
           double cy = std::clamp(static_cast<double>(k->y), w->bbox_top(), w->bbox_bottom());
           double d = std::hypot(cx - k->x, cy - k->y);
