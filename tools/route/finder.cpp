@@ -152,7 +152,8 @@ struct Checker {
         if (d < best) best = d, tx = w->x, ty = w->y, have = true;
       }
     }
-    if (!have) return 0;
+    // In a room with no way to the goal room, a branch is far from it, not at it.
+    if (!have) return goal.kind == Goal::Room ? 1e5 : 0;
     // Rising is slower than running: count height at a third of the speed.
     return std::fabs(tx - k->x) / 3.0 + std::fabs(ty - k->y) / 2.0;
   }
