@@ -164,7 +164,7 @@ QLMR_ROOM(rDoxen4) {
                     "####..c.............c....",  // 13
                     "####......##.............",  // 14
                     "####.................c...",  // 15
-                    "####..........ccc........",  // 16
+                    "####.....ccc.............",  // 16
                     "####c...c...c.......#####",  // 17  the floor, and the hole down to the secret
                     "################..#######",  // 18
                 },
@@ -259,6 +259,9 @@ QLMR_ROOM(rDoxenSecret) {
     side.xscale = 0.5;
     side.yscale = y == 0 ? 3 : 7;
   }
+  // A foothold near the top of the shaft, to one side of the way down: the dot
+  // Kid jumps out from it with speed enough to climb out of the hole above.
+  r.place<objDoxen_Platform>(544, 40);
   r.place<objPlayerStart>(496, 16);
   r.place<objDoxen_DotkidSwap>(640, 376);
   outside(r, 496, -32, 2.5, 1.5, rDoxen4);
