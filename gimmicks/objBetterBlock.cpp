@@ -38,7 +38,13 @@ Instance* first_solid_member(objPlayer& k, double tx, double ty) {
 void block_carry_move(objPlayer& k, bool vertical) {
   k.platCounter = 1;
   while (rle(k.platCounter, std::ceil(std::fabs(k.platCheck)))) {
-    if (rgt(k.platCounter, std::fabs(k.platCheck))) k.platCounter = std::fabs(k.platCheck);
+    // The fractional step is the last: a distance within the comparison's
+    // tolerance of a whole pixel would otherwise be stepped again forever.
+    bool last = false;
+    if (rgt(k.platCounter, std::fabs(k.platCheck))) {
+      k.platCounter = std::fabs(k.platCheck);
+      last = true;
+    }
     double off = sign(k.platCheck) * k.platCounter;
     double tx = vertical ? k.x : k.x + off;
     double ty = vertical ? k.y + off : k.y;
@@ -51,6 +57,7 @@ void block_carry_move(objPlayer& k, bool vertical) {
       }
     }
     k.platCounter += 1;
+    if (last) break;
   }
 }
 

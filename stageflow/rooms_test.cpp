@@ -136,13 +136,14 @@ QLMR_ROOM(rTest4) {
 QLMR_ROOM(rTest5) {
   frame(r, 384, 448, 352, 448, 672, 448, rTest6);
   blockRow(r, 96, 480, 19);
-  blockRow(r, 416, 224, 2);
-  line(r, "objLaserOnH", 3, 416, 96, 0, 32);
-  line(r, "objLaserOffH", 3, 544, 96, 0, 32);
-  line(r, "objLaserOnV", 2, 672, 64, 32);
-  line(r, "objLaserOffV", 2, 736, 64, 32);
-  placeNamed(r, "objLaserSwitch", 416, 192);
-  placeNamed(r, "objLaserSwitch", 448, 192);
+  // Walked and jumped through from the start: the dark ones left and ahead, a
+  // switch that lights them and darkens the rest, a second that turns it back.
+  line(r, "objLaserOffV", 2, 256, 416, 0, 32);
+  line(r, "objLaserOffH", 3, 416, 416);
+  placeNamed(r, "objLaserSwitch", 512, 448);
+  line(r, "objLaserOnV", 2, 544, 416, 0, 32);
+  line(r, "objLaserOnH", 3, 576, 416);
+  placeNamed(r, "objLaserSwitch", 640, 448);
   r.place<objRedBulletCannon>(112, 432, [](objRedBulletCannon& c) { c.dir = 120; });
   r.place<objRedBulletCannon>(320, 112, [](objRedBulletCannon& c) {
     c.followPlayer = 1;
@@ -173,25 +174,28 @@ QLMR_ROOM(rTest6) {
 QLMR_ROOM(rTest7) {
   frame(r, 384, 448, 416, 448, 672, 448, rTest8);
   blockRow(r, 96, 480, 19);
-  // Pillars to climb on the vines, and a ledge between them. A vine shares its
-  // pillar's cell: the left-hand kinds hang on the pillar's right face, the
-  // right-hand kinds on its left face.
-  for (int i = 0; i < 9; ++i) r.place<objBlock>(128, 192 + 32.0 * i);
-  for (int i = 0; i < 10; ++i) r.place<objBlock>(256, 160 + 32.0 * i);
-  for (int i = 0; i < 9; ++i) r.place<objBlock>(736, 192 + 32.0 * i);
-  blockRow(r, 416, 256, 5);
-  line(r, "objBlackVineL", 2, 128, 192, 0, 32);
-  line(r, "objBlueVineL", 3, 128, 256, 0, 32);
-  line(r, "objIceVineL", 4, 128, 352, 0, 32);
-  line(r, "objIceVineL", 1, 256, 160, 0, 32);
-  line(r, "objPurpleVineL", 3, 256, 192, 0, 32);
-  line(r, "objBlueVineR", 2, 256, 160, 0, 32);
-  line(r, "objFireVineR", 3, 256, 224, 0, 32);
-  line(r, "objPurpleVineR", 3, 256, 320, 0, 32);
-  line(r, "objRedVineR", 3, 736, 192, 0, 32);
-  line(r, "objWhiteVineR", 2, 736, 288, 0, 32);
-  line(r, "objYellowVineR", 2, 736, 352, 0, 32);
-  line(r, "objWalljumpL", 2, 736, 192, 0, 32);
+  // Four pillars hung a Kid's height above the floor, two left of the start and
+  // two on the way to the warp, every kind of vine a jump from the floor. A vine
+  // shares its pillar's cell: the left-hand kinds hang on the pillar's right
+  // face, the right-hand kinds on its left face.
+  for (double px : {160.0, 288.0, 512.0, 608.0})
+    for (int i = 0; i < 4; ++i) r.place<objBlock>(px, 320 + 32.0 * i);
+  line(r, "objFireVineR", 2, 160, 320, 0, 32);
+  line(r, "objBlueVineR", 2, 160, 384, 0, 32);
+  line(r, "objBlueVineL", 2, 160, 320, 0, 32);
+  line(r, "objBlackVineL", 2, 160, 384, 0, 32);
+  line(r, "objPurpleVineR", 3, 288, 320, 0, 32);
+  line(r, "objFireVineR", 1, 288, 416, 0, 32);
+  line(r, "objIceVineL", 3, 288, 320, 0, 32);
+  line(r, "objBlueVineL", 1, 288, 416, 0, 32);
+  line(r, "objWhiteVineR", 1, 512, 320, 0, 32);
+  line(r, "objRedVineR", 3, 512, 352, 0, 32);
+  line(r, "objIceVineL", 2, 512, 320, 0, 32);
+  line(r, "objPurpleVineL", 2, 512, 384, 0, 32);
+  line(r, "objYellowVineR", 2, 608, 352, 0, 32);
+  line(r, "objWhiteVineR", 1, 608, 416, 0, 32);
+  line(r, "objPurpleVineL", 1, 608, 320, 0, 32);
+  line(r, "objWalljumpL", 2, 608, 352, 0, 32);
   sfroom::tileBlocks(r);
 }
 
@@ -200,18 +204,29 @@ QLMR_ROOM(rTest8) {
   blockRow(r, 96, 480, 19);
   blockRow(r, 96, 288, 22);
   blockRow(r, 32, 480, 2);
-  line(r, "objCLaserOnV", 5, 96, 32, 32);
-  line(r, "objCLaserOffH", 4, 288, 32, 0, 32);
-  placeNamed(r, "objCLaserSwitch", 352, 224);
-  line(r, "objLaserOnV", 3, 448, 32, 32);
-  placeNamed(r, "objLaserSwitch", 576, 224);
-  placeNamed(r, "objSpikeSwitch", 640, 224);
-  line(r, "objGreenSpikeUp", 2, 96, 256);
-  line(r, "objGreenSpikeDown", 4, 96, 320);
-  line(r, "objOrangeSpikeUp", 3, 192, 256);
-  placeNamed(r, "objOrangeSpikeLeft", 64, 256);
-  placeNamed(r, "objKidBlockUp", 448, 384);
-  placeNamed(r, "objKidBlockDown", 512, 384);
+  // Left of the start, walked there and back: the dark ceiling lasers, their
+  // switch, and the lit ones it darkens, a wall of them up to the ceiling.
+  line(r, "objCLaserOffH", 4, 320, 352, 0, 32);
+  placeNamed(r, "objCLaserSwitch", 256, 448);
+  line(r, "objCLaserOnV", 5, 192, 320, 0, 32);
+  // Right of the start, one way to the warp: the laser switch and its lasers,
+  // the dark green spikes, the spike switch that lights them and darkens the
+  // orange ones beyond it.
+  placeNamed(r, "objLaserSwitch", 416, 448);
+  line(r, "objLaserOnV", 3, 448, 384, 0, 32);
+  placeNamed(r, "objGreenSpikeUp", 480, 448);
+  placeNamed(r, "objGreenSpikeDown", 512, 448);
+  placeNamed(r, "objSpikeSwitch", 576, 448);  // a cell on, so the Kid is off the green ones when they light
+  placeNamed(r, "objOrangeSpikeUp", 608, 448);
+  placeNamed(r, "objOrangeSpikeLeft", 640, 416);  // a jump above the way into the warp
+  // The rest of the coloured spikes on the ceiling's far side and under it.
+  placeNamed(r, "objGreenSpikeUp", 96, 256);
+  line(r, "objGreenSpikeDown", 3, 96, 320);
+  line(r, "objOrangeSpikeUp", 2, 224, 256);
+  // Overhead on the way to the warp: the blocks that kill the Kid the wrong
+  // way up, and the fields that turn him over.
+  placeNamed(r, "objKidBlockUp", 448, 352);
+  placeNamed(r, "objKidBlockDown", 512, 352);
   placeNamed(r, "objRotateKidUp", 576, 352);
   placeNamed(r, "objRotateKidDown", 640, 352);
   sfroom::tileBlocks(r);
@@ -222,19 +237,23 @@ QLMR_ROOM(rTest9) {
   blockRow(r, 96, 480, 19);
   blockRow(r, 96, 320, 22);
   blockRow(r, 96, 192, 18);
-  line(r, "objPastelBlackUp", 3, 96, 288);
-  placeNamed(r, "objPastelBlackDown", 320, 352);
-  placeNamed(r, "objPastelBlueUp", 352, 288);
-  r.place<objPastelBlueDown>(480, 288, [](objPastelBlueDown& s) { s.waterSpeed = 1; });
-  r.place<objPastelBlueLeft>(672, 416, [](objPastelBlueLeft& s) {
+  // Every pastel spike is shot from the floor or from a jump, one height a
+  // cell: on the left the black ones in front, pushed away by the shot, with a
+  // pouring spike behind each; on the right, beyond the warp, one that vanishes
+  // when shot in front of one that stays.
+  line(r, "objPastelBlackUp", 3, 256, 448, 0, -32);
+  placeNamed(r, "objPastelBlackDown", 256, 352);
+  placeNamed(r, "objPastelBlueRight", 128, 448);
+  placeNamed(r, "objPastelGreenUp", 128, 416);
+  placeNamed(r, "objPastelGreenDown", 128, 384);
+  placeNamed(r, "objPastelBlueUp", 128, 352);
+  r.place<objPastelBlueLeft>(640, 448, [](objPastelBlueLeft& s) {
     s.destroy = 1;
     s.waterSpeed = 5;
   });
-  placeNamed(r, "objPastelBlueRight", 96, 160);
-  placeNamed(r, "objPastelGreenUp", 416, 160);
-  placeNamed(r, "objPastelGreenDown", 448, 224);
-  r.place<objPastelGreenRight>(224, 288, [](objPastelGreenRight& s) { s.destroy = 1; });
-  placeNamed(r, "objPastelGreenRight", 256, 160);
+  r.place<objPastelBlueDown>(672, 448, [](objPastelBlueDown& s) { s.waterSpeed = 1; });
+  r.place<objPastelGreenRight>(640, 416, [](objPastelGreenRight& s) { s.destroy = 1; });
+  placeNamed(r, "objPastelGreenRight", 672, 416);
   line(r, "objSpikeUp", 2, 608, 288);
   line(r, "objSpikeDown", 2, 608, 352);
   sfroom::tileBlocks(r);
@@ -268,8 +287,9 @@ QLMR_ROOM(rTest11) {
   placeNamed(r, "objVCoinA", 448, 384);
   placeNamed(r, "objVCoinB", 512, 256);
   placeNamed(r, "objDotkidSwap", 192, 384);
+  // Apart, so a flip up does not carry the Kid straight into the flip down.
   placeNamed(r, "objGravityUp", 576, 352);
-  placeNamed(r, "objGravityDown", 576, 288);
+  placeNamed(r, "objGravityDown", 480, 288);
   sfroom::tileBlocks(r);
 }
 
@@ -306,13 +326,16 @@ QLMR_ROOM(rTest13) {
   blockRow(r, 1312, 448, 2);  // the step up to the warp, right where the floor ends
   placeNamed(r, "objCamera", 0, 0);
   line(r, "objChompTrap", 3, 96, 448, 64);
+  // Sheep rows stepped up to the right, each row's left end a jump above and
+  // short of the next one's, its spikes further along; each row the Kid touches
+  // goes, and when the top one goes he drops to the floor by the warp.
   line(r, "objSheepBlockR", 17, 832, 352);
-  line(r, "objSheepBlockG", 20, 768, 256);
-  line(r, "objSheepBlockB", 17, 832, 160);
+  line(r, "objSheepBlockG", 20, 896, 256);
+  line(r, "objSheepBlockB", 17, 960, 160);
   line(r, "objSheepBlockY", 8, 1088, 64);
   line(r, "objSheepSpikeR", 12, 864, 320);
-  line(r, "objSheepSpikeG", 9, 896, 224);
-  line(r, "objSheepSpikeB", 12, 864, 128);
+  line(r, "objSheepSpikeG", 9, 960, 224);
+  line(r, "objSheepSpikeB", 12, 1120, 128);
   sfroom::tileBlocks(r);
 }
 

@@ -111,45 +111,50 @@ QLMR_ROOM(rMyStage2) {
   stationMusic(r);
 }
 
-// Across the pool that gives no jump back, over the wall and down to the exit
-// in the bottom right; the lasers and sheep ledges above are the harder way.
+// Under the low ceiling of red sheep spikes, down into the slow pool and up its
+// far bank to the ledge with the save and the laser switch; the switch darkens
+// the beams over the way down to the exit and lights the ones over the pool.
+// The sheep shelves above, under the yellow ceiling, are the long way round.
 QLMR_ROOM(rMyStage1) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "1.^vvrvv.yggbyvrg.y.....3",
-                     "122223>.y.yg.b.<gyr.....3",
-                     "13>>.y.>r<>ryyyyrbg.....3",
-                     "123>rrry..b..yy.yr^.....3",
-                     "1222333>.<..rryg<332BBBB3",
-                     "12334>vy.bryb..rrgy.....3",
-                     "1233>br>rr^^bgb..y<.....3",
-                     "12333>g<3YYY............3",
-                     "1223^^rrv.vv.......GGGG23",
-                     "12RRRR233>^^............3",
-                     "134>gyyvy<333222223.....3",
-                     "3.................4.....3",
-                     "3.................4RRRRR3",
-                     "3.................4.....3",
-                     "3222222wwwwwwwwwww4.....3",
-                     "3......wwwwwwwwwww4.....3",
-                     "3......wwwwwwwwwww4......",
+                     "3yyyyyyyyyyyyyyyyyyyyyyy3",
+                     "3>.....................<3",
+                     "3>..RRR....GGGG....YYY.<3",
+                     "3>..rrr....gggg....ggg.<3",
+                     "3>.....................<3",
+                     "3>.2222...BBBB...RRR...<3",
+                     "3>.vvvv...bbbb...rrr...<3",
+                     "3>..^^^^^^^............<3",
+                     "3>..1111111>....RRR...^.3",
+                     "3>222222222>.........32.3",
+                     "3>...........22222..222.3",
+                     "3>bbbbbggggr.vvvvv..11113",
+                     "3.rrrrrrrrrrrrr.......v.3",
+                     "3.................44....3",
+                     "3222222wwwwwwwwwww44....3",
+                     "3333333wwwwwwwwwww44....3",
+                     "3333333wwwwwwwwwww44.....",
                      "1111111111111111111111111",
                  });
-  for (auto [x, y] : {std::pair{256, 32}, {704, 192}, {704, 352}, {160, 448}}) r.place<objCLaserOnV>(x, y);
-  for (auto [x, y] : {std::pair{544, 32}, {576, 256}, {192, 416}}) r.place<objCLaserOffH>(x, y);
-  for (auto [x, y] : {std::pair{608, 32}, {64, 384}}) r.place<objCLaserOnH>(x, y);
-  for (auto [x, y] : {std::pair{608, 128}, {640, 384}}) r.place<objCLaserSwitch>(x, y);
-  r.place<objLaserOnH>(640, 32);
-  r.place<objLaserSwitch>(640, 128);
-  r.place<objSingleJumpStar>(688, 48);
-  r.place<objJumpRefresher>(720, 48);
-  r.place<objShurikenRotate>(752, 48);
-  r.place<objBlockRise>(672, 128);
-  r.place<objMiniBlock>(704, 144);
-  r.place<objArrowIndicator>(224, 64);
-  row16<Duvospike5>(r, {{736, 144}, {752, 144}, {608, 272}});
-  row16<Duvospike8>(r, {{128, 96}, {144, 96}, {608, 192}, {624, 192}});
+  // The gate down to the exit: beams across its top and a curtain before the
+  // way out, dark once the ledge's switch is touched; the pool's beams light.
+  for (double y : {448, 480, 512, 544}) r.place<objCLaserOnV>(736, y);
+  for (double x : {640, 672}) r.place<objCLaserOnH>(x, 448);
+  for (double x : {256, 352, 448}) r.place<objCLaserOffH>(x, 448);
+  r.place<objCLaserSwitch>(416, 320);
+  r.place<objCLaserSwitch>(64, 160);
+  r.place<objLaserOnH>(704, 160);
+  r.place<objLaserSwitch>(64, 64);
+  r.place<objJumpRefresher>(608, 304);
+  r.place<objSingleJumpStar>(720, 240);
+  r.place<objShurikenRotate>(560, 80);
+  r.place<objBlockRise>(640, 224);
+  r.place<objMiniBlock>(704, 288);
+  r.place<objArrowIndicator>(736, 384);
+  row16<Duvospike5>(r, {{256, 80}, {272, 80}, {288, 80}});
+  row16<Duvospike8>(r, {{448, 224}, {464, 224}, {480, 224}, {496, 224}});
   for (double x : {800, 832}) r.place<objBlock>(x, 576);
   r.place<objPlayerStart>(32, 448);
   r.place<objSave>(64, 448);
@@ -162,40 +167,41 @@ QLMR_ROOM(rMyStage1) {
   stationMusic(r);
 }
 
-// From the top left down through the blue sheep field to the refresher in the
-// bottom right, and back up the right side to the exit at the top.
+// Off the start shelf and down past the spiked ledges, along the bottom run
+// over two pits under the sheep gallery, then up the shaft beside the spike
+// wall from the refresher to the exit at the top right.
 QLMR_ROOM(rMyStage3) {
   stationLook(r);
   stationGrid(r, {
-                     "1111111111111111111222222",
-                     ".....bvb.y.<yy.<434......",
-                     ".....y.b...yby.<443322222",
-                     "32223>.y......<..b......3",
-                     "3...y......b<..y.y.>....3",
-                     "3...y.b.<.y.yy...b......3",
-                     "3...br^r^^r>gy.bby<y....3",
-                     "3334>4332G344>..byy.....3",
-                     "322YY34>y.......^r<^....3",
-                     "334>.bbby.......3BBB....3",
-                     "334^y.<b........rvb.....3",
-                     "3234......3333333>yy....3",
-                     "3233.......y..vg^.y.....3",
-                     "334>......yyb<3RR.......3",
-                     "3334344443>yb..b........3",
-                     "334>v.b.yybybb.g........3",
-                     "334>.ybb.rg^gy<4434444443",
-                     "334>g^gr<4344>ggggr^g...3",
                      "1111111111111111111111111",
+                     "....yyyyyyyyyyyyyyyy.....",
+                     "......bbbbbbbbbbbb....113",
+                     "2222..yyyyyyyyyyy>......3",
+                     "32222......BBBbb.>......3",
+                     "3..........bbbbb<>444...3",
+                     "3...44444.bbbbbbb>.....<3",
+                     "3...44444.RR.....>.....<3",
+                     "3.........rrrr...>...4443",
+                     "3.........rrrrGgy>.....<3",
+                     "32222.....gg.gggg>.....<3",
+                     "3vvvv.....YY.yyyy>444...3",
+                     "344<<<....yyggggg>.....<3",
+                     "333^^^^^^.2222222>.....<3",
+                     "333333333........>...4443",
+                     "333333333........>.....<3",
+                     "333333333........>.....<3",
+                     "344444444.^^..^^........3",
+                     "1111111111111111133333333",
                  });
-  for (auto [x, y] : {std::pair{608, 32}, {736, 288}}) r.place<objPurpleVineL>(x, y);
-  r.place<objWalljumpL>(736, 96);
-  r.place<objWalljumpR>(32, 128);
-  r.place<objCherryBounceVert>(48, 48);
+  for (auto [x, y] : {std::pair{32, 224}, {32, 256}}) r.place<objPurpleVineL>(x, y);
+  r.place<objWalljumpL>(256, 352);
+  r.place<objWalljumpR>(32, 288);
+  r.place<objCherryBounceVert>(400, 368);
   r.place<objArrowIndicator>(64, 32);
-  row16<Duvospike5>(r, {{640, 48}, {656, 48}});
-  row16<Duvospike6>(r, {{32, 160}});
-  row16<Duvospike7>(r, {{752, 128}});
-  row16<Duvospike8>(r, {{96, 32}, {112, 32}});
+  row16<Duvospike5>(r, {{384, 240}, {400, 240}});
+  row16<Duvospike6>(r, {{416, 224}});
+  row16<Duvospike7>(r, {{448, 224}});
+  row16<Duvospike8>(r, {{480, 224}, {496, 224}});
   for (double x : {-32, 800}) r.place<objBlock>(x, -32);
   r.place<Duvorefresher>(720, 544);
   r.place<objPlayerStart>(0, 32);
@@ -206,38 +212,41 @@ QLMR_ROOM(rMyStage3) {
   stationMusic(r);
 }
 
-// Down the left side past the refresher to the lower save, then up through the
-// spike field to the exit halfway up the right edge.
+// Down the left side from ledge to ledge past the refresher, along the bottom
+// over the spike patches and through the switch that darkens the exit's beam,
+// then up the ledges beside the spiked block mass to the exit halfway up.
 QLMR_ROOM(rMyStage4) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "............v..v...v..<31",
-                     "..........>.........^^^31",
-                     "................>..<43321",
-                     "32224>..^^^^>.....>.^g^31",
-                     "3.....<4333YY>.....<44321",
-                     "3....^^^v^.vv.......<4311",
-                     "3....2GG14>..>..........1",
-                     "3123>v...v...^..........1",
-                     "3^vv........<3RR.........",
-                     "33>............<433233331",
-                     "334>..........>.v^.v..^<1",
-                     "344>..........^.<B>.<2221",
-                     "3........333334>.v.>.4321",
-                     "3.........vvvv..>...^^<31",
-                     "3..........>......>.43211",
-                     "3..444............><43311",
-                     ".........^...^^...^^v<331",
+                     "........................3",
+                     "........^^^^^^^^^..>...<3",
+                     "11......<1111111>..>....3",
+                     "1111....<3333333>..>....3",
+                     "3>......<1111111>..>....3",
+                     "3>......<3333333>..>....3",
+                     "3>......<2222222>.......3",
+                     "3>.44444<3334441>.......3",
+                     "3>.vvvvv.vvvvvvv>........",
+                     "3>..............>....2223",
+                     "3>..............444..2223",
+                     "34444....^^^^g^^vvv....<3",
+                     "3.vvv....RRGGBYY.......<3",
+                     "3...................444<3",
+                     "3......................<3",
+                     "3......................<3",
+                     "...^...^^..^^..^^...^^^<3",
                      "1111111111111111111111111",
                  });
-  r.place<objCLaserOnH>(0, 32);
-  r.place<objCLaserSwitch>(0, 96);
-  r.place<objArrowIndicator>(32, 32);
-  row16<Duvospike5>(r, {{32, 112}, {48, 112}, {96, 112}, {112, 112}, {128, 112}, {144, 112}, {224, 144}, {240, 144}, {32, 240}, {48, 240}, {64, 240}, {80, 240}, {96, 240}, {112, 240}, {448, 272}, {464, 272}, {480, 272}, {496, 272}, {512, 304}});
-  row16<Duvospike6>(r, {{32, 160}});
-  row16<Duvospike7>(r, {{144, 224}, {144, 240}, {752, 224}, {752, 240}, {752, 256}, {752, 272}, {272, 416}});
-  row16<Duvospike8>(r, {{64, 32}, {80, 32}, {96, 32}, {112, 32}});
+  r.place<objCLaserOnH>(672, 288);
+  r.place<objCLaserSwitch>(576, 544);
+  r.place<objArrowIndicator>(736, 224);
+  row16<Duvospike5>(r, {{176, 240}, {192, 240}, {208, 240}, {224, 240}, {240, 240}, {32, 560}, {48, 560},
+                        {64, 560}, {80, 560}, {96, 560}, {112, 560}, {128, 560}, {144, 560}, {672, 48},
+                        {688, 48}, {704, 48}, {720, 48}, {736, 48}, {752, 48}});
+  row16<Duvospike6>(r, {{224, 112}});
+  row16<Duvospike7>(r, {{560, 96}, {560, 128}, {560, 160}, {560, 192}, {560, 224}, {560, 256}, {560, 288}});
+  row16<Duvospike8>(r, {{64, 160}, {80, 160}, {96, 160}, {112, 160}});
   for (double x : {-32, 800, 832, 864}) r.place<objBlock>(x, -32);
   r.place<Duvorefresher>(136, 496);
   r.place<objPlayerStart>(0, 64);
@@ -249,37 +258,40 @@ QLMR_ROOM(rMyStage4) {
   stationMusic(r);
 }
 
-// Wall jumps and fire vines above the long pool to the exit in the middle.
+// Above the long pool that gives no jump back: off the start shelf onto the
+// save's step, over its spikes to the ledge under the hanging spikes and down
+// to the exit in the middle. The fire-vined pillar and the sheep in the far
+// corner stand beyond it.
 QLMR_ROOM(rMyStage5) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "......ww.wwvvwwwv.>w^vv<3",
-                     "......^r.r...^..^.>..g.<3",
-                     "......<.r^....^>......><3",
-                     "3....>......^<G>...>>..<3",
-                     "32222>^.^.^....>...^...<3",
-                     "3.........R....g.......<3",
-                     "3................^^^^.^^3",
-                     "3...............>1111><13",
-                     "3>.>..4444........w.v.<<3",
-                     "3^..............^.>.^>.>3",
-                     "33^>............^<.<Y>.<3",
-                     "334>..^^..<2222>....w..<3",
-                     "3^..y>^>...^v.w....r<..>3",
-                     "33>.y..^.......>.>.....<3",
-                     "3>wwwwwwwwwwwwwwwwwwwww<3",
-                     "3>wwwwwwwwwwwwwwwwwwwww<3",
-                     "3^wwwwwwwwwwwwwwwwwwwww^3",
+                     "..............>.>..rgr..3",
+                     "..............>.>..RG^^<3",
+                     "11..............>.^....<3",
+                     "3>............>.><1>...<3",
+                     "3>2222........>.><1>...<3",
+                     "3>............>.><3>...<3",
+                     "3>......444.....><3>...<3",
+                     "3>......vvv......<3>...<3",
+                     "3>...............<4>...<3",
+                     "3>...............<4>.Y.<3",
+                     "3>...............<1>ryr<3",
+                     "3>..........2222....gy.<3",
+                     "3wwwww......vvvv...^^^^<3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3wwwwwwwwwwwwwwwwwwwwwww3",
+                     "3^^^^^^^^^^^^^^^^^^^^^^^3",
                      "1111111111111111111111111",
                  });
-  for (auto [x, y] : {std::pair{0, 32}, {544, 64}, {640, 96}, {384, 160}, {384, 192}, {320, 224}, {384, 256}, {128, 320}, {256, 352}, {64, 416}}) r.place<objWalljumpL>(x, y);
-  for (auto [x, y] : {std::pair{32, 32}, {0, 96}, {256, 128}, {64, 192}, {128, 224}, {288, 256}, {160, 320}, {384, 352}, {512, 416}}) r.place<objWalljumpR>(x, y);
-  for (auto [x, y] : {std::pair{64, 32}, {512, 96}, {96, 192}, {512, 224}, {192, 320}, {576, 384}}) r.place<objFireVineL>(x, y);
-  for (auto [x, y] : {std::pair{96, 32}, {672, 224}}) r.place<objFireVineR>(x, y);
-  row16<Duvospike5>(r, {{32, 144}, {48, 144}});
-  row16<Duvospike7>(r, {{304, 192}, {304, 208}});
-  row16<Duvospike8>(r, {{128, 32}, {144, 32}, {160, 32}, {176, 32}, {256, 32}, {272, 32}});
+  for (double y : {192, 224, 256, 288, 320, 352, 384, 416, 448, 480}) r.place<objWalljumpL>(0, y);
+  for (double y : {128, 160, 192, 224, 256, 288, 320, 352, 384}) r.place<objWalljumpR>(768, y);
+  for (double y : {128, 160, 192, 224, 256, 288}) r.place<objFireVineL>(576, y);
+  for (double y : {320, 352}) r.place<objFireVineR>(576, y);
+  row16<Duvospike5>(r, {{160, 144}, {176, 144}});
+  row16<Duvospike7>(r, {{528, 384}, {528, 400}});
+  row16<Duvospike8>(r, {{0, 128}, {16, 128}, {64, 192}, {80, 192}, {96, 192}, {112, 192}});
   for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
   r.place<objPlayerStart>(0, 64);
   r.place<objSave>(96, 128);

@@ -40,18 +40,18 @@ QLMR_ROOM(rPasteloft4) {
       "#.......................#",  //  2
       "#.......................#",  //  3
       "#.......................#",  //  4
-      "#....####..........#....#",  //  5  the black spike's ledge; the wall of the exit shaft
-      "#..................#....#",  //  6
+      "#....####...............#",  //  5  the black spike's ledge
+      "#..................#....#",  //  6  the top of the shaft wall, under the changer
       "#.......................#",  //  7  the slit only a dot kid passes
       "#.......########..##....#",  //  8  the corridor of the dot-kid switch
-      "#..................#....#",  //  9
-      "###................#....#",  // 10
-      "#..............###.#....#",  // 11  steps up to the corridor
+      "#..............#...#....#",  //  9  the pillar under the corridor's end, to climb against
+      "###............#...#....#",  // 10
+      "#..............###.#....#",  // 11  the last step, under the gap to the corridor
       "#..................#....#",  // 12
-      "####...............#....#",  // 13
-      "#............###...#....#",  // 14
-      "#..................#....#",  // 15
-      "#..................#....#",  // 16
+      "####..............##....#",  // 13  the step against the shaft wall
+      "#.................##....#",  // 14
+      "#.............######....#",  // 15  the first step: walk into it, jump onto it
+      "#.............######....#",  // 16
       "##########.#########...##",  // 17  start floor; the exit falls through the bottom
       "####################...##",  // 18
   });
@@ -168,8 +168,8 @@ QLMR_ROOM(rPasteloft4) {
   for (auto [x, y] : {std::pair{96.0, 64.0}, {128, 64}, {192, 64}, {224, 64}, {336, 112}, {368, 112},
                       {288, 64}, {320, 64}})
     r.place<objDarodidedUruriv>(x, y);
-  r.place<objPasteloftBlock3>(448, 288);
-  r.place<objPasteloftBlock>(480, 288);
+  r.place<objPasteloftBlock3>(416, 288);
+  r.place<objPasteloftBlock>(448, 288);
 }
 
 QLMR_ROOM(rPasteloft5) {

@@ -169,8 +169,9 @@ QLMR_ROOM(rJeskStage6) {
 
 // Four switches for six used flippers. The way on: down into the low corridor
 // past the switch of the flipper beside it, up with that flipper to the
-// platform the warp hangs from. Behind the spikes at the bottom left, which
-// are not what they seem, the way to the secret room.
+// platform the warp hangs from. Off the corridor's end a gap in the spiked
+// shelf drops to the floor; behind the spikes at its far left, which are not
+// what they seem, the way to the secret room.
 QLMR_ROOM(rJeskStage7) {
   stageRoom(r);
   pulsingBackdrop(r);
@@ -190,7 +191,7 @@ QLMR_ROOM(rJeskStage7) {
       "I......................<H",  // 12
       "I......................<H",  // 13
       "###.^^^^^^^^^^.........<H",  // 14
-      "...####====####........<H",  // 15
+      "...####====###.........<H",  // 15
       ".......................<H",  // 16
       "...............^^^^^^^^<.",  // 17
       "#==##==#==##==##=##==##==",  // 18

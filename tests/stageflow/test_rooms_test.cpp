@@ -54,12 +54,12 @@ const std::vector<TestRoom>& testRooms() {
         {"objToggleSpike_UpEmpty", 1}, {"objToggleSpike_Down", 1}, {"objToggleSpike_DownEmpty", 1},
         {"objToggleSpike_Left", 1}, {"objToggleSpike_LeftEmpty", 1}, {"objToggleSpike_Right", 1},
         {"objToggleSpike_RightEmpty", 1}}},
-      {"rTest5", 800, {384, 448}, {352, 448}, {672, 448}, "rTest6", 21,
+      {"rTest5", 800, {384, 448}, {352, 448}, {672, 448}, "rTest6", 19,
        {{"objLaserOnH", 3}, {"objLaserOffH", 3}, {"objLaserOnV", 2}, {"objLaserOffV", 2}, {"objLaserSwitch", 2},
         {"objRedBulletCannon", 3}, {"objRedBulletHolder", 2}}},
       {"rTest6", 800, {384, 448}, {352, 448}, {672, 448}, "rTest7", 20,
        {{"objBalancePlatform", 4}, {"objGravityUp", 1}, {"objGravityDown", 1}}},
-      {"rTest7", 800, {384, 448}, {416, 448}, {672, 448}, "rTest8", 52,
+      {"rTest7", 800, {384, 448}, {416, 448}, {672, 448}, "rTest8", 35,
        {{"objBlackVineL", 2}, {"objBlueVineL", 3}, {"objBlueVineR", 2}, {"objFireVineR", 3}, {"objIceVineL", 5},
         {"objPurpleVineL", 3}, {"objPurpleVineR", 3}, {"objRedVineR", 3}, {"objWhiteVineR", 2},
         {"objYellowVineR", 2}, {"objWalljumpL", 2}}},
@@ -205,9 +205,9 @@ TEST_F(TestRoomSettings, InstanceSettingsReplaceTheDefaults) {
       {"rTest5", "objRedBulletCannon", {64, 192}, {{"delay", 32}, {"bulletSpeed", 1}, {"dir", 0}}},
       {"rTest6", "objBalancePlatform", {352, 352}, {{"pid", 1}}},
       {"rTest6", "objBalancePlatform", {64, 416}, {{"pid", 1}}},
-      {"rTest9", "objPastelGreenRight", {224, 288}, {{"destroy", 1}, {"waterSpeed", 2}}},
-      {"rTest9", "objPastelBlueLeft", {672, 416}, {{"destroy", 1}, {"waterSpeed", 5}}},
-      {"rTest9", "objPastelBlueDown", {480, 288}, {{"destroy", 0}, {"waterSpeed", 1}}},
+      {"rTest9", "objPastelGreenRight", {640, 416}, {{"destroy", 1}, {"waterSpeed", 2}}},
+      {"rTest9", "objPastelBlueLeft", {640, 448}, {{"destroy", 1}, {"waterSpeed", 5}}},
+      {"rTest9", "objPastelBlueDown", {672, 448}, {{"destroy", 0}, {"waterSpeed", 1}}},
       {"rTest10", "objSlopeDownRight", {448, 384}, {{"visible", 1}}},
       {"rTest10", "objSlopeDownRight", {480, 352}, {{"visible", 1}}},
       {"rTest10", "objSlopeDownRight", {512, 320}, {{"visible", 1}}},
@@ -288,6 +288,21 @@ TEST_F(TestRoomPlay, SettingsAtWork) {
   EXPECT_EQ(low, 480);
   EXPECT_NEAR(ys.back(), ys.front() - 0.5, 1e-9);  // one full cycle on from the first step
   EXPECT_GT(spike->depth, 1000000);
+
+  // rTest15: the down elevators send a Kid in them down to the floor at 3 a step,
+  // and he walks away from under them.
+  ASSERT_TRUE(play("rTest15"));
+  ASSERT_NE(kid(), nullptr);
+  kid()->x = 150;
+  kid()->y = 400;
+  fx::step();
+  EXPECT_NEAR(kid()->vspeed, 3 + 0.4, 1e-9);
+  fx::step(30);
+  EXPECT_NEAR(kid()->y, 471, 1) << "on the floor under the elevators";
+  hold(kRight);
+  fx::step(30);
+  release(kRight);
+  EXPECT_GT(kid()->x, 192 + 17) << "walked out from under them";
 
   // rTest6: the pid-1 pair and the default pair.
   ASSERT_TRUE(play("rTest6"));

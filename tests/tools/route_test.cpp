@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,6 +58,21 @@ TEST(RouteFinder, FoundRoutesPlayToTheExitInThePlainRunner) {
     auto j = nlohmann::json::parse(in);
     EXPECT_EQ(j["room"], to);
     EXPECT_EQ(j["globals"]["death"], 0);
+  }
+}
+
+// The distance the search steers by counts every kind of exit: a stage's own
+// room changers, the next-room warps and the clear warps, not only objWarp.
+TEST(RouteFinder, HeadsForEveryKindOfExit) {
+  for (const char* r : {"LSD1", "nuldraproom1", "nuldraproom2"}) {
+    SCOPED_TRACE(r);
+    int code = -1;
+    std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room " + r + " --nodes 3 --workers 1 --quiet",
+                             code);
+    EXPECT_EQ(code, 1) << out;
+    size_t at = out.find("the closest came ");
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GT(std::atoi(out.c_str() + at + 17), 0) << out;
   }
 }
 

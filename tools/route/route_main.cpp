@@ -83,6 +83,8 @@ bool boot_world(bool again) {
   return true;
 }
 
+constexpr long long kMaxWait = 20000;
+
 // Steps until the room is entered, then plays the prefix replay to its last input.
 // Gives the step within the room the search starts at.
 bool to_start(long long& in_room) {
@@ -115,10 +117,13 @@ bool to_start(long long& in_room) {
     return false;
   }
   std::string here = room_get_name(room);
+  // A prefix whose last section waits for a room (say one the game moves to by
+  // itself) is played on until that room is entered, within a limit.
+  long long waited = 0;
   while (!world().ended()) {
     // What is due before the next step is applied; the search takes it from there.
     p.before_step(n() + 1);
-    if (p.all_applied()) break;
+    if (p.all_applied() && (p.waiting().empty() || ++waited > kMaxWait)) break;
     world().step();
     p.after_step(n(), room_get_name(room));
     if (room_get_name(room) != here) {

@@ -231,9 +231,13 @@ TEST_F(JeskPlay, StageSevensFakeSpikesHideTheWayToTheSecretRoomAndItsWarpLeadsBa
   ASSERT_TRUE(fx::start(rJeskStage7));
   fx::step(5);
   ASSERT_NE(kid(), nullptr);
-  // Standing on the floor in the passage, behind the first fake spikes.
-  kid()->x = 120;
-  kid()->y = 567;
+  // Off the ledge's end, down the gap to the floor, left through the fake spikes.
+  walkLeftTo(590);
+  settle();
+  walkLeftTo(468);
+  settle();
+  fallTo(462);
+  EXPECT_NEAR(kid()->y, 567, 1);
   walkLeftTo(-40);
   fx::step(2);
   ASSERT_EQ(room, rJeskSecret);

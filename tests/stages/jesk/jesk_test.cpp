@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/globals.h"
+#include "frame/scripts.h"
 #include "game_fixture.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_spikes.h"
@@ -732,6 +733,21 @@ TEST_F(JeskStage, AnEmitterAtTheLeftEdgeSendsSparklesOnlyIntoTheRoom) {
   EXPECT_EQ(s->x, 100);
   fx::step(1);
   EXPECT_FALSE(fx::alive(sparkle));
+}
+
+// The intro plays the stage's song; its unreachable copy is not in the music
+// table, so entering it stops the music.
+TEST_F(JeskStage, TheIntroPlaysTheStageSongAndItsUnreachableCopyStopsIt) {
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rJeskIntro));
+  fx::step(2);
+  scrGetMusic();  // what the world controller does at each room start
+  EXPECT_EQ(global.currentMusicID, musJeskStage);
+  room_goto(room465);
+  fx::step(2);
+  ASSERT_EQ(room, room465);
+  scrGetMusic();
+  EXPECT_EQ(global.currentMusicID, -1);
 }
 
 }  // namespace

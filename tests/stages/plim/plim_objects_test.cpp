@@ -7,6 +7,7 @@
 
 #include "engine/fixture.h"
 #include "frame/globals.h"
+#include "frame/objWorld.h"
 #include "game_fixture.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"
@@ -179,3 +180,24 @@ TEST_F(Plim, WarpTurnsAFlippedKidBackAndChangesRoom) {
 }
 
 }  // namespace
+
+// The dot form lasts one room visit: a Kid made a dot in LSD5 comes into LSD7,
+// through LSD5's warp, as a normal Kid with the normal mask, so every room from
+// LSD5 on is played in normal form (the stage's routes play them so).
+TEST_F(Plim, ADotKidLeavingLsd5EntersLsd7InNormalForm) {
+  ASSERT_TRUE(fx::start(room_get_index("LSD5")));
+  instance_create<objWorld>(0, 0);
+  fx::step(2);
+  objPlayer* k = first<objPlayer>();
+  ASSERT_NE(k, nullptr);
+  global.dotkid = 1;
+  k->mask_index = sprPlayerMaskDot;
+  k->x = 80;
+  k->y = 567;
+  fx::step(3);
+  EXPECT_EQ(room_get_name(room), "LSD7");
+  EXPECT_EQ(global.dotkid, 0);
+  k = first<objPlayer>();
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->mask_index, sprPlayerMask);
+}

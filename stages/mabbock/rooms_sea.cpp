@@ -1,0 +1,217 @@
+// The boat ride: two long rooms that scroll by themselves, a rest screen after
+// each, the boss and the closing room. The Kid rides the boat on the sea line
+// (y 576) with the cannon on its bow. The long rooms are built from wave
+// tables: a wave is a column of Brollows flying in at the screen's right edge
+// (high ones pass over a Kid who stays down, a low one has to be jumped or
+// shot), each announced by its warning sign; Katonbyons cruise high between
+// the waves and drop one bomb each, MrIs hang in the sky and shoot. Spike
+// columns float high enough to punish only a double jump.
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "gimmicks/block_variants.h"
+#include "gimmicks/hazard_hpbar.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "gimmicks/slopes.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+#include "stages/mabbock/boat.h"
+#include "stages/mabbock/boss.h"
+#include "stages/mabbock/enemies.h"
+#include "stages/mabbock/room_look.h"
+
+using namespace engine;
+using namespace mabbock;
+
+namespace {
+
+constexpr double kHigh[] = {320, 368, 416};  // over a Kid standing on the boat
+constexpr double kLow = 512;                 // at his height: jump it or shoot it
+
+// One wave: where its first Brollow waits, whether one of them flies low, how
+// many there are, and whether they are announced.
+struct Wave {
+  double x;
+  bool low;
+  int count;
+  bool warned;
+};
+
+void wave(RoomDef& r, const Wave& w) {
+  for (int i = 0; i < w.count; ++i) {
+    double y = (w.low && i == 0) ? kLow : kHigh[i % 3];
+    double x = w.x + 24.0 * i;
+    r.place<objMabbockBrollow>(x, y);
+    if (w.warned) r.place<objMabbockBrollowWarning>(x - 8, 256 + 8.0 * i);
+  }
+}
+
+// A floating spike column, four cells high, its spikes back to back.
+void spikeColumn(RoomDef& r, double x, double top) {
+  for (int i = 0; i < 4; ++i) {
+    r.place<objSpikeLeft>(x, top + 32.0 * i);
+    r.place<objSpikeRight>(x + 32, top + 32.0 * i);
+  }
+}
+
+template <class Cloud>
+void clouds(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
+  for (auto [x, y] : at) r.place<Cloud>(x, y);
+}
+
+void boatAndCannon(RoomDef& r, double boatX, double cannonX, double cannonY) {
+  r.place<objMabbockBoat>(boatX, 576);
+  r.place<objMabbockCannon>(cannonX, cannonY);
+}
+
+void placedExit(RoomDef& r, double x, int to, double wx, double wy) {
+  Placement& p = r.place<objOutsideRoomChanger>(x, 0, [to, wx, wy](objOutsideRoomChanger& c) {
+    c.roomTo = to;
+    c.warpX = wx;
+    c.warpY = wy;
+  });
+  p.xscale = 2;
+  p.yscale = 19;
+}
+
+void scrollingView(RoomDef& r) {
+  ViewDef& v = r.views[0];
+  v.object = objMabbockScrollBoundary::kIndex;
+  v.hborder = v.vborder = 0;
+  v.hspeed = v.vspeed = 0;
+}
+
+// A save on the sea with its two bullet blockers.
+void seaSave(RoomDef& r, double x, double leftBlocker, double rightBlocker) {
+  r.place<objSave>(x, 480);
+  r.place<objSaveBlocker>(leftBlocker, 480);
+  r.place<objSaveBlocker>(rightBlocker, 480);
+}
+
+// Rest screens: boat, cannon, a save, three clouds and one block over the save.
+void restRoom(RoomDef& r, double cannonX, int to, double wx) {
+  seaRoom(r, 800, bMabbockOutside);
+  music(r, 0, 0, musMabbockCapIce);
+  placedExit(r, 768, to, wx, 512);
+  boatAndCannon(r, 64, cannonX, 416);
+  r.place<objSaveVHard>(400, 480);
+  r.place<objPlayerStart>(32, 512);
+  seaLine(r, 25);
+  r.place<objMabbockCloud>(96, 48);
+  r.place<objMabbockCloud2>(352, 112);
+  r.place<objMabbockCloud3>(560, 24);
+  r.place<objBlock>(400, 448);  // a roof over the save: a jump touches the save, not the sky
+}
+
+}  // namespace
+
+QLMR_ROOM(rIcepiercer7) {
+  seaRoom(r, 4000, bMabbockOutside);
+  scrollingView(r);
+  music(r, 0, 0, musMabbockCapIce);
+  r.place<objMabbockScrollBoundary>(0, 0, [](objMabbockScrollBoundary& s) { s.destroyOnFinish = 1; });
+  placedExit(r, 3968, rIcepiercer8, 32, 512);
+  boatAndCannon(r, 96, 480, 416);
+  r.place<objMabbockHugeShip>(0, 0);
+  for (auto [x, y] : {std::pair{2176.0, 448.0}, {2816.0, 448.0}, {3104.0, 352.0}, {3456.0, 352.0}})
+    r.place<objBetterBlockExpandCtrl>(x, y);
+  r.place<objMabbockArrow>(3904, 416);
+  // 20 waves, 58 Brollows; the last five fly in unannounced.
+  const Wave waves[] = {
+      {1000, false, 3, true}, {1140, true, 3, true},  {1280, false, 3, true}, {1420, true, 3, true},
+      {1560, false, 3, true}, {1700, true, 3, true},  {1840, false, 3, true}, {2040, false, 3, true},
+      {2180, false, 3, true}, {2320, true, 3, true},  {2460, false, 3, true}, {2600, true, 3, true},
+      {2740, false, 3, true}, {2880, false, 3, true}, {3020, true, 3, true},  {3160, false, 3, true},
+      {3300, false, 3, true}, {3440, true, 2, true},  {3580, false, 2, false}, {3720, true, 3, false},
+  };
+  for (const Wave& w : waves) wave(r, w);
+  // 30 Katonbyons cruising high between the waves.
+  for (int i = 0; i < 30; ++i) r.place<objMabbockKatonbyon>(1060 + 92.0 * i, 96 + 32.0 * (i % 3));
+  spikeColumn(r, 1480, 224);
+  spikeColumn(r, 2250, 224);
+  spikeColumn(r, 2950, 224);
+  spikeColumn(r, 3620, 224);
+  clouds<objMabbockCloud>(r, {{200, 40}, {900, 90}, {1700, 30}, {2500, 70}, {3300, 40}});
+  clouds<objMabbockCloud2>(r, {{600, 120}, {1900, 110}, {3500, 100}});
+  clouds<objMabbockCloud3>(r, {{1200, 20}, {2200, 130}, {2900, 20}, {3700, 60}});
+  seaLine(r, 125);
+  seaSave(r, 1968, 1920, 2032);
+  r.place<objPlayerStart>(64, 384);
+  r.place<objBlock>(1968, 448);  // a roof over the save
+}
+
+QLMR_ROOM(rIcepiercer8) { restRoom(r, 160, rIcepiercer9, 32); }
+
+QLMR_ROOM(rIcepiercer9) {
+  seaRoom(r, 4500, bMabbockOutside);
+  scrollingView(r);
+  music(r, -800, 0, musMabbockCapIce);
+  r.place<objMabbockScrollBoundary>(0, 0, [](objMabbockScrollBoundary& s) { s.destroyOnFinish = 1; });
+  for (auto [x, y] : {std::pair{2080.0, 352.0}, {2208.0, 288.0}, {2400.0, 288.0}, {2592.0, 288.0}})
+    r.place<objBetterBlockExpandCtrl>(x, y, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });
+  placedExit(r, 4468, rIcepiercer10, 32, 512);
+  boatAndCannon(r, 64, 100, 480);
+  r.place<objBetterBlockExpandCtrl>(1952, 448);
+  r.place<objMabbockArrow>(4372, 448);
+  // 18 waves of three, every one announced.
+  for (int i = 0; i < 18; ++i) wave(r, {1000 + 190.0 * i, i % 2 == 1, 3, true});
+  for (int i = 0; i < 20; ++i) r.place<objMabbockKatonbyon>(1090 + 160.0 * i, 96 + 32.0 * (i % 2));
+  // 13 MrIs in the sky, each a cannonball's arc ahead of the boat.
+  for (int i = 0; i < 13; ++i) r.place<objMabbockMrI>(1200 + 250.0 * i, 160 + 48.0 * (i % 3));
+  spikeColumn(r, 1600, 224);
+  spikeColumn(r, 2800, 224);
+  spikeColumn(r, 3900, 224);
+  clouds<objMabbockCloud>(r, {{100, 40}, {700, 90}, {1300, 30}, {1900, 70}, {2600, 40}, {3300, 80}, {4000, 30}});
+  clouds<objMabbockCloud2>(r, {{400, 120}, {1100, 110}, {1700, 100}, {2300, 120}, {3000, 110}, {3700, 100}});
+  clouds<objMabbockCloud3>(r, {{900, 20}, {1500, 130}, {2100, 20}, {2900, 60}, {4200, 20}});
+  seaLine(r, 150);  // past the room's end, as laid
+  seaSave(r, 1840, 1792, 1888);
+  seaSave(r, 2992, 2944, 3040);
+  r.place<objPlayerStart>(48, 512);
+  r.place<objBlock>(1840, 448);  // roofs over the saves
+  r.place<objBlock>(2992, 448);
+}
+
+QLMR_ROOM(rIcepiercer10) { restRoom(r, 32, rIcepiercerBoss, 16); }
+
+QLMR_ROOM(rIcepiercerBoss) {
+  seaRoom(r, 800, bMabbockOutside);
+  music(r, 0, 0, musMabbockBoss);
+  r.place<objMabbockSunfishJones>(704, 96, [](objMabbockSunfishJones& boss) {
+    auto* bar = instance_create<objHPbar>(16, 16);
+    boss.a = bar->id;
+    bar->bossHP = boss.bossHP;
+    bar->maxscale = 768;
+    bar->maxHP = boss.bossHP;
+  });
+  r.place<objMabbockArrow>(672, 448, [](objMabbockArrow& a) { a.visible = false; });
+  edgeExit(r, 768, 0, 2, 19, rIcepiercerEnd);
+  Placement& wall = r.place<objMabbockBossWall>(608, 0);
+  wall.xscale = 6;
+  wall.yscale = 19;
+  boatAndCannon(r, 64, 128, 544);
+  r.place<objPlayerStart>(32, 512);
+  seaLine(r, 25);
+  clouds<objMabbockCloud>(r, {{-40, 40}, {470, 250}});
+  clouds<objMabbockCloud3>(r, {{250, 120}, {520, -20}});
+}
+
+QLMR_ROOM(rIcepiercerEnd) {
+  seaRoom(r, 800, bMabbockEnd);
+  music(r, 0, 0, musMabbockSorbet);
+  r.place<objWarpStageClear>(640, 448);
+  r.place<objMabbockEndWords>(0, 0);
+  r.place<objSlopeDownRight>(32, 544).xscale = 2;
+  r.place<objSlopeDownLeft>(704, 544).xscale = 2;
+  r.place<objBlock>(0, 576).xscale = 25;   // the shore under the Kid's arrival
+  r.place<objBlock>(96, 544).xscale = 19;  // the mound between the slopes
+  r.place<objBlock>(-32, 0).yscale = 19;   // no way back
+  r.place<objBlock>(800, 0).yscale = 19;
+  seaLine(r, 25);
+  r.place<objMabbockCloud>(-20, 250);
+  r.place<objMabbockCloud3>(560, 220);
+  r.place<objPlayerStart>(16, 512);
+}

@@ -1,0 +1,140 @@
+// The boat stage's rooms against their anchors: every exit names its room,
+// each cavern's water ends where its room says, the rest rooms, boss room and
+// end room hold just what they list, and the scrolling rooms' enemy counts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_hpbar.h"
+#include "player/objPlayer.h"
+#include "stages/mabbock/boat.h"
+#include "stages/mabbock/boss.h"
+#include "stages/mabbock/enemies.h"
+#include "stages/mabbock/ice.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objWarps.h"
+#include "tests/gimmicks/hazards_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class IcepiercerRooms : public hz::Test {};
+
+bool startIn(int room) {
+  global = Globals{};
+  return fx::start(room);
+}
+
+TEST_F(IcepiercerRooms, EveryExitLeadsIntoTheStage) {
+  const std::vector<std::pair<int, std::vector<int>>> exits = {
+      {rIcepiercer1, {rIcepiercer2}},
+      {rIcepiercer2, {rIcepiercer1, rIcepiercer3}},
+      {rIcepiercer3, {rIcepiercer2, rIcepiercer4}},
+      {rIcepiercer4, {rIcepiercer3, rIcepiercer5}},
+      {rIcepiercer5, {rIcepiercerBonus1, rIcepiercer4, rIcepiercer6}},
+      {rIcepiercerBonus1, {rIcepiercerBonus2}},
+      {rIcepiercerBonus2, {rIcepiercer5, rIcepiercer5}},
+      {rIcepiercer6, {rIcepiercer5, rIcepiercerSecret, rIcepiercer7}},
+      {rIcepiercerSecret, {rIcepiercer6}},
+      {rIcepiercer7, {rIcepiercer8}},
+      {rIcepiercer8, {rIcepiercer9}},
+      {rIcepiercer9, {rIcepiercer10}},
+      {rIcepiercer10, {rIcepiercerBoss}},
+      {rIcepiercerBoss, {rIcepiercerEnd}},
+  };
+  for (const auto& [room, targets] : exits) {
+    SCOPED_TRACE(room_get_name(room));
+    ASSERT_TRUE(startIn(room));
+    std::vector<int> seen;
+    with<objRoomChanger>([&](objRoomChanger& c) { seen.push_back(static_cast<int>(c.roomTo)); });
+    EXPECT_EQ(seen, targets);
+    EXPECT_NE(first<objPlayMusic>(), nullptr);
+  }
+}
+
+TEST_F(IcepiercerRooms, EachCavernsWaterEndsWhereItsRoomSays) {
+  struct Case {
+    int room;
+    double trg, start, end;
+  };
+  for (Case c : {Case{rIcepiercer1, 1, 544, 164}, Case{rIcepiercer2, 1, 160, 542}, Case{rIcepiercer3, 2, 544, 290},
+                 Case{rIcepiercer4, 1, -64, 536}, Case{rIcepiercer6, 3, 544, 194}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    ASSERT_TRUE(startIn(c.room));
+    int segments = 0;
+    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
+      if (!w.is<objMabbockTriggerWater>() && req(w.y, c.start)) ++segments;
+    });
+    EXPECT_EQ(segments, 25);
+    global.trigger[static_cast<size_t>(c.trg)] = 1;
+    fx::step(200);
+    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
+      EXPECT_DOUBLE_EQ(w.y, w.is<objMabbockTriggerWater>() ? c.end + 32 : c.end);
+    });
+  }
+}
+
+TEST_F(IcepiercerRooms, TheScrollingRoomsHoldTheirWaves) {
+  struct Case {
+    int room;
+    int brollows, warnings, katonbyons, mris, sea;
+  };
+  for (Case c : {Case{rIcepiercer7, 58, 53, 30, 0, 125}, Case{rIcepiercer9, 54, 54, 20, 13, 150}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    ASSERT_TRUE(startIn(c.room));
+    EXPECT_EQ(instance_number<objMabbockBrollow>(), c.brollows);
+    EXPECT_EQ(instance_number<objMabbockBrollowWarning>(), c.warnings);
+    EXPECT_EQ(instance_number<objMabbockKatonbyon>(), c.katonbyons);
+    EXPECT_EQ(instance_number<objMabbockMrI>(), c.mris);
+    EXPECT_EQ(instance_number<objMabbockTriggerWaterTop>(), c.sea);
+    auto* s = first<objMabbockScrollBoundary>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->destroyOnFinish, 1);
+    EXPECT_EQ(s->maxDistance, room_width - 800);
+  }
+}
+
+TEST_F(IcepiercerRooms, TheShortRoomsHoldJustWhatTheyList) {
+  // Placed instances; the boss room's bar is made by the boss's creation code.
+  for (auto [room, placed] : {std::pair{rIcepiercer8, 35}, {rIcepiercer10, 35}, {rIcepiercerBoss, 37},
+                              {rIcepiercerEnd, 37}}) {
+    SCOPED_TRACE(room_get_name(room));
+    const RoomDef* def = room_def(room);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(static_cast<int>(def->instances.size()), placed);
+  }
+  ASSERT_TRUE(startIn(rIcepiercerBoss));
+  auto* boss = first<objMabbockSunfishJones>();
+  ASSERT_NE(boss, nullptr);
+  Instance* bar = find_instance(boss->a);
+  ASSERT_NE(bar, nullptr);
+  auto* hp = bar->as<objHPbar>();
+  ASSERT_NE(hp, nullptr);
+  EXPECT_EQ(hp->x, 16);
+  EXPECT_EQ(hp->y, 16);
+  EXPECT_EQ(hp->maxscale, 768);
+  EXPECT_EQ(hp->bossHP, 15);
+  EXPECT_EQ(hp->maxHP, 15);
+  EXPECT_FALSE(first<objMabbockArrow>()->visible);
+}
+
+TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
+  ASSERT_TRUE(startIn(rIcepiercer1));
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->x, 721);
+  EXPECT_EQ(kid->y, 151);
+  for (auto [room, id] : {std::pair{rIcepiercer1, 18}, {rIcepiercerBonus2, 19}, {rIcepiercerSecret, 20}}) {
+    SCOPED_TRACE(room_get_name(room));
+    ASSERT_TRUE(startIn(room));
+    auto* item = first<objVashmereSecretItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->itemID, id);
+  }
+}
+
+}  // namespace
