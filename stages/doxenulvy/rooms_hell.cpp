@@ -486,7 +486,7 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   r.place<objDoxen_LighthouseDarkTint>(128, 1264);
   std::vector<std::string> tower = {
       //0123456789012345678901234
-      "############.############",  //  0  out at the top, into the white
+      "############...##########",  //  0  out at the top, into the white
       "######.............######",  //  1
       "######.............######",  //  2
   };
@@ -512,14 +512,17 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   r.place<objDoxen_PlatformTrigger>(512, 1760, [](objDoxen_PlatformTrigger& t) {
     if (global.difficulty <= 1) t.instance_destroy();
   });
-  platform(r, 288, 112);
-  platform(r, 480, 112);
+  // Footholds by the way out: a jump from either leaves the tower.
+  platform(r, 384, 72);
+  platform(r, 448, 72);
   sideways(r, 200, 600, 1, 0);
   sideways(r, 584, 700, -1, 0);
   sideways(r, 200, 1300, 1, 0);
   sideways(r, 584, 1400, -1, 0);
   r.place<objDoxen_WhiteStripe>(384, 0).xscale = 0.5;
-  r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; });
+  // Stretched over the three-cell way out at the top.
+  r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; })
+      .xscale = 3;
   Placement& down = r.place<objOutsideRoomChanger>(208, 1824, [](objOutsideRoomChanger& c) {
     c.roomTo = rDoxenInsideLighthouseDark;
     c.smoothTransition = 1;
