@@ -15,6 +15,7 @@
 #include "star/globals_star.h"
 #include "final/globals_final.h"
 #include "stages/tallimor/globals_tallimor.h"
+#include "stages/doxenulvy/globals_doxenulvy.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -29,11 +30,13 @@ struct Globals : GlobalsFrame,
                  GlobalsBrumolt,
                  GlobalsStar,
                  GlobalsFinal,
-                 GlobalsTallimor {
+                 GlobalsTallimor,
+                 GlobalsDoxenulvy {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsDoxenulvy::dump(s);
     GlobalsTallimor::dump(s);
     GlobalsFinal::dump(s);
     GlobalsStar::dump(s);

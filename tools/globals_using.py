@@ -10,7 +10,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsDoors", "hub/doors/globals_doors.h"), ("GlobalsCosmetics", "hub/cosmetics/globals_cosmetics.h"), ("GlobalsStages", "stages/globals_stages.h"),
          ("GlobalsPulko", "stages/pulko/globals_pulko.h"), ("GlobalsBrumolt", "stages/brumolt/globals_brumolt.h"),
          ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h"),
-         ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h")]
+         ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h"),
+         ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''

@@ -1,0 +1,384 @@
+// The upper half of the lighthouse stage: the seashore rooms, the cherry-filled
+// side room and the dot-Kid secret, the shaft down to the flooded rooms, and the
+// last room with the way out.
+#include "frame/objects.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stages/doxenulvy/dotkid.h"
+#include "stages/doxenulvy/platforms.h"
+#include "stages/doxenulvy/rooms_common.h"
+#include "stages/doxenulvy/scenery.h"
+#include "stages/doxenulvy/sound.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSky = 0xffffff;
+
+// The bright rooms: white sky, drifting cloud overlay, sand ground, the music.
+void seaside(RoomDef& r) {
+  doxen::frame(r, kSky);
+  BackgroundDef& b = r.backgrounds[0];
+  b.visible = true;
+  b.foreground = true;
+  b.index = bgDoxen_Clouds;
+  doxen::clouds(r);
+  doxen::music(r, 272, -32, musDoxen);
+}
+
+void restorer(RoomDef& r) {
+  r.place<objDoxen_DotkidRestorer>(-32, -96);
+  r.place<objDoxen_DotkidRestorerMarker>(-64, -96);
+}
+
+void outside(RoomDef& r, double x, double y, double xs, double ys, int to) {
+  doxen::smoothExit(r, objOutsideRoomChanger::kIndex, x, y, xs, ys, to);
+}
+
+}  // namespace
+
+QLMR_ROOM(rDoxen1) {
+  seaside(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    ".........................",  //  0
+                    ".........................",  //  1
+                    ".........................",  //  2
+                    ".........................",  //  3
+                    "...................ccc...",  //  4  over the diamond's loop
+                    ".........................",  //  5
+                    "................c........",  //  6
+                    ".........................",  //  7
+                    "..x....c.................",  //  8
+                    "..S....................c.",  //  9  one more to hop before the way on
+                    "######...............####",  // 10
+                    "######.......cccc....####",  // 11  do not double-jump under the arch
+                    "######...............####",  // 12
+                    "######...............####",  // 13
+                    "######..........c.#######",  // 14  the step
+                    "######..c...c..c..#######",  // 15  cherries on the sand
+                    "#########################",  // 16
+                    "#########################",  // 17
+                    "#########################",  // 18
+                },
+                bgDoxen_Sand);
+  r.place<objPlayerStart>(0, 288);
+  outside(r, 800, 288, 1, 1, rDoxen2);
+  doxen::pathCherry(r, 592, 256, pathDoxen_r1c2, 4);
+  doxen::pathCherry(r, 288, 400, pathDoxen_r1c1, 4);
+  doxen::pathCherry(r, 432, 400, pathDoxen_r1c1, 4, 0.75);
+  doxen::pathCherry(r, 288, 208, pathDoxen_r1c1, 4, 0.25);
+  doxen::pathCherry(r, 432, 208, pathDoxen_r1c1, 4, 0.5);
+}
+
+QLMR_ROOM(rDoxen2) {
+  seaside(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    "ccccccccccccccccccccccccc",  //  0  a hedge of cherries overhead
+                    "cccccccccccccccccccccc...",  //  1
+                    ".........................",  //  2
+                    ".....c...c....c....c....c",  //  3
+                    ".......................S.",  //  4
+                    "..............c......####",  //  5  the ledge out
+                    "........S.......c........",  //  6
+                    ".......#####.........c...",  //  7
+                    "....c.x...........##.....",  //  8
+                    "..S......................",  //  9
+                    "#####cccc####cccc####cccc",  // 10  pits of cherries
+                    "#####cccc####cccc####cccc",  // 11
+                    "#####cccc####cccc####cccc",  // 12
+                    "#########################",  // 13
+                    "#########################",  // 14
+                    "#########################",  // 15
+                    "#########################",  // 16
+                    "#########################",  // 17
+                    "#########################",  // 18
+                },
+                bgDoxen_Sand);
+  r.place<objPlayerStart>(0, 288);
+  outside(r, -32, 288, 1, 1, rDoxen1);
+  outside(r, 800, 0, 1.03, 19, rDoxen3);
+}
+
+QLMR_ROOM(rDoxen3) {
+  seaside(r);
+  r.instances.back().y = -36;  // this room's music stands a little higher
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    "ccccccccccccccccccccccccc",  //  0
+                    "ccccccccccccccccccccccccc",  //  1
+                    "...c..c..c..c.....c......",  //  2  curtains hanging from the hedge
+                    "...c..c.....c.....c......",  //  3
+                    ".S..........c.....c...c..",  //  4
+                    "##..........c.....c......",  //  5  in from the ledge on the left
+                    "##...c..................c",  //  6
+                    "##........S...c...c.....c",  //  7
+                    "##.......###.............",  //  8
+                    "##..........c...c...x....",  //  9
+                    "##.................S#####",  // 10  the way on, right
+                    "##......ccc...ccc...#####",  // 11
+                    "########ccc###ccc########",  // 12  the floor and its pits
+                    "########ccc###ccc########",  // 13
+                    "#########################",  // 14
+                    "#########################",  // 15
+                    "#########################",  // 16
+                    "#########################",  // 17
+                    "#########################",  // 18
+                },
+                bgDoxen_Sand);
+  r.place<objPlayerStart>(0, 128);
+  outside(r, -32, 0, 1.03, 19, rDoxen2);
+  outside(r, 800, 288, 1, 1, rDoxen4);
+  doxen::pathCherry(r, 100, 300, pathDoxen_r3c1, 3.5);
+  doxen::pathCherry(r, 228, 276, pathDoxen_r3c2, 3);
+  doxen::pathCherry(r, 228, 328, pathDoxen_r3c2, -3);
+}
+
+QLMR_ROOM(rDoxen4) {
+  seaside(r);
+  restorer(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    ".........................",  //  0
+                    ".........................",  //  1
+                    ".........................",  //  2
+                    ".........................",  //  3
+                    ".........................",  //  4
+                    ".........................",  //  5
+                    "......c...........c......",  //  6
+                    ".........................",  //  7
+                    "..x......................",  //  8
+                    "..S......................",  //  9
+                    "####.....................",  // 10  in from the left
+                    "####.........##..........",  // 11
+                    "####.....................",  // 12
+                    "####..c.............c....",  // 13
+                    "####......##.............",  // 14
+                    "####.................c...",  // 15
+                    "####.....ccc.............",  // 16
+                    "####c...c...c.......#####",  // 17  the floor, and the hole down to the secret
+                    "################..#######",  // 18
+                },
+                bgDoxen_Sand);
+  r.place<objPlayerStart>(0, 288);
+  outside(r, -32, 288, 1, 1, rDoxen3);
+  outside(r, 800, 480, 1, 2.06, rDoxen5);
+  outside(r, 496, 592, 2.5, 1.5, rDoxenSecret);
+  doxen::pathCherry(r, 564, 578, pathDoxen_r4c6, 5, -1, 1001, true);
+  doxen::pathCherry(r, 112, 288, pathDoxen_r4c1, 5, -1, 1001);
+  doxen::pathCherry(r, 208, 352, pathDoxen_r4c2, 5, -1, 1001);
+  doxen::pathCherry(r, 512, 272, pathDoxen_r4c3, 5, 0.25, 1001);
+  doxen::pathCherry(r, 480, 240, pathDoxen_r4c4, 5, 0.25, 1001);
+  doxen::pathCherry(r, 640, 368, pathDoxen_r4c5, 5, -1, 1001);
+  doxen::pathCherry(r, 680, 552, pathDoxen_r4c6, 5, 0.5, 1001, true);
+}
+
+QLMR_ROOM(rDoxen5) {
+  seaside(r);
+  restorer(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    "#######################.#",  //  0  the slot up to the secret
+                    "#######################.#",  //  1
+                    "........................#",  //  2
+                    "........................#",  //  3
+                    "...................###..#",  //  4
+                    "........................#",  //  5
+                    "..............###.......#",  //  6
+                    "........................#",  //  7
+                    ".........###............#",  //  8
+                    "........................#",  //  9
+                    "....###.................#",  // 10
+                    "........................#",  // 11
+                    "........................#",  // 12
+                    "........................#",  // 13
+                    "........###.............#",  // 14
+                    "........................#",  // 15
+                    "........................#",  // 16
+                    "........................#",  // 17  in from the left
+                    "##..#####################",  // 18  the hole down
+                },
+                bgDoxen_Sand);
+  // The slot's floor: a lip the dot Kid slips under and the Kid does not.
+  Placement& lip = r.place<objBlock>(736, 48);
+  lip.xscale = 0.75;
+  lip.yscale = 0.5;
+  r.place<objPlayerStart>(48, 528);
+  outside(r, -32, 496, 1, 1.75, rDoxen4);
+  outside(r, 48, 592, 3, 1.5, rDoxen_DescentToHell);
+  r.place<objOutsideRoomChanger>(744, -32, [](objOutsideRoomChanger& c) {
+    c.roomTo = rDoxenDotkidSecret;
+    c.warpX = 48;
+    c.warpY = 600;
+  });
+}
+
+QLMR_ROOM(rDoxenSecret) {
+  seaside(r);
+  restorer(r);
+  doxen::ground(r,
+                {
+                    "###############...#######",  //  0  down from the hole above
+                    "###############...#######",  //  1
+                    "###############...#######",  //  2
+                    "##................#######",  //  3  the tunnel: only the dot Kid fits under its roof
+                    "##...##########...#cccc##",  //  4  a cherry tree behind the wall
+                    "##......c.c.c.c...#cccc##",  //  5
+                    "#####.....c..c....#cccc##",  //  6
+                    "##....c..c.ccc....#cccc##",  //  7
+                    "##.###.c..........#cccc##",  //  8
+                    "##c...c.c.c.c.....#cccc##",  //  9
+                    "##.....###..c.c...#######",  // 10
+                    "##.c........c.....S...c##",  // 11  the way to the swap
+                    "##.###...################",  // 12  where he lands
+                    "##....c.c.c.c.c#cccccc###",  // 13
+                    "##.c.c.c.c.c.c.#cccccc###",  // 14
+                    "##cccc..cc..ccc##########",  // 15
+                    "#########################",  // 16
+                    "#########################",  // 17
+                    "#########################",  // 18
+                },
+                bgDoxen_Sand);
+  // The tunnel's floor is a half block high: 16 pixels of room, the dot Kid's way up.
+  Placement& floor = r.place<objBlock>(160, 112);
+  floor.xscale = 10.5;
+  floor.yscale = 0.5;
+  // The shaft's left side, half a cell thick, so the shaft lines up with the hole above.
+  for (double y : {0.0, 128.0}) {
+    Placement& side = r.place<objBlock>(480, y);
+    side.xscale = 0.5;
+    side.yscale = y == 0 ? 3 : 7;
+  }
+  // A foothold near the top of the shaft, to one side of the way down: the dot
+  // Kid jumps out from it with speed enough to climb out of the hole above.
+  r.place<objDoxen_Platform>(544, 40);
+  r.place<objPlayerStart>(496, 16);
+  r.place<objDoxen_DotkidSwap>(640, 376);
+  outside(r, 496, -32, 2.5, 1.5, rDoxen4);
+}
+
+QLMR_ROOM(rDoxenDotkidSecret) {
+  seaside(r);
+  restorer(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    "#########################",  //  0
+                    "#.......................#",  //  1
+                    "#.......................#",  //  2
+                    "#.......................#",  //  3
+                    "#.......................#",  //  4
+                    "#.......................#",  //  5
+                    "#.......................#",  //  6
+                    "#.......................#",  //  7
+                    "#.......................#",  //  8
+                    "#.......................#",  //  9
+                    "#.......................#",  // 10
+                    "#.......................#",  // 11
+                    "#......###..............#",  // 12  the ledge of the start
+                    "#.......................#",  // 13
+                    "#.......................#",  // 14
+                    "#.......c.c.c.c.c.......#",  // 15
+                    "#.......................#",  // 16
+                    "#..######################",  // 17  out through the floor, left
+                    "#..######################",  // 18
+                },
+                bgDoxen_Sand);
+  r.place<objPlayerStart>(72, 416);
+  r.place<objVashmereSecretItem>(304, 536, [](objVashmereSecretItem& s) { s.itemID = 8; });
+  r.place<objOutsideRoomChanger>(16, 592, [](objOutsideRoomChanger& c) {
+    c.roomTo = rDoxen5;
+    c.warpX = 748;
+    c.warpY = 4;
+  }).xscale = 2;
+  r.instances.back().yscale = 1.5;
+}
+
+QLMR_ROOM(rDoxen_DescentToHell) {
+  doxen::frame(r, kSky);
+  for (int i : {1, 2}) {
+    BackgroundDef& b = r.backgrounds[i];
+    b.visible = true;
+    b.foreground = true;
+    b.index = bgDoxen_CloudsFade;
+  }
+  BackgroundDef& thick = r.backgrounds[3];
+  thick.visible = true;
+  thick.foreground = true;
+  thick.index = bgDoxen_CloudsFadeThick;
+  doxen::clouds(r);
+  doxen::music(r, 272, -32, musDoxen);
+  restorer(r);
+  r.place<objDoxen_Wind>(-32, -128);
+  r.place<objDoxen_WindMarker>(-64, -128);
+  doxen::ground(r,
+                {
+                    "#.....###################",  //  0  in from the hole above
+                    "#.......................#",  //  1
+                    "#.......................#",  //  2
+                    "#######\\................#",  //  3  the slope down
+                    "########\\...............#",  //  4
+                    "#########\\..............#",  //  5
+                    "##########..............#",  //  6
+                    "###.....................#",  //  7
+                    "........................#",  //  8
+                    "..............^.........#",  //  9  the start point stands by the left edge
+                    "###.........######......#",  // 10
+                    "###.....................#",  // 11
+                    "###.....................#",  // 12
+                    "###.................^...#",  // 13
+                    "###.................####.",  // 14
+                    "###......^..............#",  // 15
+                    "###.....###.............#",  // 16
+                    "###^^^^^###^^^^^^^.......",  // 17  the way down, right
+                    "##################.......",  // 18
+                },
+                bgDoxen_Rock);
+  r.place<objPlayerStart>(0, 288);
+  r.place<objPlayerStart>(96, 0);
+  outside(r, 48, -32, 3, 1.5, rDoxen5);
+  Placement& down = r.place<objOutsideRoomChanger>(560, 592, [](objOutsideRoomChanger& c) { c.roomTo = rDoxenHell1; });
+  down.xscale = 8;
+  down.yscale = 1.5;
+}
+
+QLMR_ROOM(rDoxen_Clear) {
+  seaside(r);
+  doxen::ground(r,
+                {
+                    //0123456789012345678901234
+                    ".........................",  //  0
+                    ".........................",  //  1
+                    ".........................",  //  2
+                    ".........................",  //  3
+                    ".........................",  //  4
+                    ".........................",  //  5
+                    ".........................",  //  6
+                    ".........................",  //  7
+                    ".........................",  //  8
+                    ".........................",  //  9
+                    ".........................",  // 10
+                    ".........................",  // 11
+                    ".........................",  // 12
+                    "........#########........",  // 13  the top of the climb
+                    ".......###########.......",  // 14
+                    "......#############......",  // 15
+                    ".....###############.....",  // 16
+                    "....#################....",  // 17
+                    "...###################...",  // 18
+                },
+                bgDoxen_Brick);
+  r.place<objPlayerStart>(384, 384);
+  r.place<objDoxen_Save>(384, 384);
+  r.place<objWarpStageClear>(384, 288);
+}

@@ -1,0 +1,89 @@
+// The lighthouse stage drawn for real: the breath bar under the shimmering
+// water, the lamp's beam inside the lighthouse, and the glowing killers of the
+// dark tower.
+#include "gl_window.h"
+#include "player/objPlayer.h"
+#include "stages/doxenulvy/light.h"
+#include "stages/doxenulvy/water.h"
+#include "stages/stage_shots.h"
+
+namespace {
+
+using namespace engine;
+
+class LighthouseShots : public stageshots::ShotTest {
+ protected:
+  static int bright(int r, int g, int b) { return (r + g + b) / 3; }
+};
+
+TEST_F(LighthouseShots, UnderWaterTheBreathBarShowsAboveTheKid) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rDoxenHell1));
+  fx::step(3);
+  objPlayer* k = first<objPlayer>();
+  ASSERT_TRUE(k);
+  k->x = 300;
+  k->y = 500;
+  k->vspeed = 0;
+  fx::step(10);
+  auto* b = first<objDoxen_BreathHandler>();
+  ASSERT_TRUE(b);
+  EXPECT_LT(b->breath, 190);
+  auto img = shoot("doxen_hell1_breath");
+  ASSERT_GT(img.w, 0);
+  int px = static_cast<int>(k->x), by = static_cast<int>(k->y) - 32;
+  // The light fill, and the dark frame around it, 32 pixels over the Kid (the
+  // mist drawn over the room dims both a little).
+  EXPECT_GT(count(img, px - 20, by - 1, px + 10, by + 1, [](int r, int g, int b) { return bright(r, g, b) > 170; }), 40);
+  EXPECT_GT(count(img, px - 24, by - 4, px + 24, by - 3, [](int r, int g, int b) { return bright(r, g, b) < 70; }), 30);
+  // The water body fills the lower part of the room.
+  EXPECT_GT(count(img, 0, 460, 800, 540, [](int r, int g, int b) { return b > r + 30; }), 20000);
+}
+
+TEST_F(LighthouseShots, TheLitLampCutsItsBeamOutOfTheDark) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rDoxenInsideLighthouse));
+  fx::step(5);
+  auto img = shoot("doxen_lighthouse_lit");
+  ASSERT_GT(img.w, 0);
+  auto mean = [&](int x0, int y0, int x1, int y1) {
+    long sum = 0, n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        sum += bright(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
+        ++n;
+      }
+    return sum / n;
+  };
+  long beam = mean(160, 280, 330, 310), dark = mean(460, 60, 680, 180), past = mean(430, 280, 600, 310);
+  EXPECT_GT(beam, dark + 50) << "the beam is lit";
+  EXPECT_GT(beam, past + 50) << "and stops at the lamp";
+}
+
+TEST_F(LighthouseShots, InTheDarkTowerTheKillersGlow) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));
+  fx::step(5);
+  // The killer jutting from the right wall at y 1664, seen with the view at the tower's foot.
+  int top = static_cast<int>(1664 - view_yview[0]);
+  ASSERT_GT(top, 0);
+  ASSERT_LT(top + 32, 608);
+  auto mean = [&](const gfx::Image& img) {
+    long sum = 0, n = 0;
+    for (int y = top + 4; y < top + 28; ++y)
+      for (int x = 516; x < 604; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        sum += bright(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
+        ++n;
+      }
+    return sum / n;
+  };
+  auto glowing = shoot("doxen_tower_glow");
+  ASSERT_GT(glowing.w, 0);
+  with<objDoxen_KillerHighlighter>([](objDoxen_KillerHighlighter& h) { h.instance_destroy(); });
+  auto plain = shoot("doxen_tower_plain");
+  EXPECT_GT(mean(glowing), mean(plain) + 20);
+}
+
+}  // namespace
