@@ -134,12 +134,14 @@ TEST_F(MabbockBoat, EnemiesWakeWhenTheScreensEdgeReachesThem) {
   fx::step();
   auto* kat = first<objMabbockKatonbyon>();
   ASSERT_NE(kat, nullptr);
+  double katId = kat->id;
   EXPECT_EQ(instance_number<objMabbockKatonbyonBomb>(), 1);
   EXPECT_EQ(kat->sprite_index, sprMabbockKatonbyonDrop);
   EXPECT_EQ(kat->speed, 6);
   auto* mri = first<objMabbockMrI>();
   EXPECT_EQ(mri->activated, 1);
   auto* b = first<objMabbockBrollow>();
+  double bid = b->id;
   EXPECT_EQ(b->speed, 0);
   fx::step(8);
   EXPECT_EQ(b->speed, 0) << "not yet reached";
@@ -159,8 +161,13 @@ TEST_F(MabbockBoat, EnemiesWakeWhenTheScreensEdgeReachesThem) {
   EXPECT_TRUE(fx::alive(wid));
   fx::step();
   EXPECT_FALSE(fx::alive(wid)) << "50 steps after it woke";
-  EXPECT_EQ(b->speed, 5) << "keeps charging once passed";
-  EXPECT_EQ(kat->sprite_index, sprMabbockKatonbyonDrop);
+  // Either may have flown out of the room by now: ask for them by id.
+  if (auto* bb = static_cast<objMabbockBrollow*>(find_instance(bid))) {
+    EXPECT_EQ(bb->speed, 5) << "keeps charging once passed";
+  }
+  if (auto* kk = static_cast<objMabbockKatonbyon*>(find_instance(katId))) {
+    EXPECT_EQ(kk->sprite_index, sprMabbockKatonbyonDrop);
+  }
 }
 
 TEST_F(MabbockBoat, MrIFiresEverySeventyFiveStepsFromWaking) {
