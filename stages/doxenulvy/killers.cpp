@@ -45,17 +45,19 @@ void objDoxen_CherryCircle::ev_step() {
   t += dt;
   // The engine reports leaving the room once; the ring is only far enough away
   // later, so the distance is checked every step as well.
-  if (x > room_width + radius + 16 || x < -16 - radius || y > room_height + radius + 16 || y < -16 - radius)
-    instance_destroy();
+  if (farOutside()) instance_destroy();
 }
 
 void objDoxen_CherryCircle::ev_alarm(int n) {
   if (n == 0) speed *= 2;
 }
 
+bool objDoxen_CherryCircle::farOutside() const {
+  return x > room_width + radius + 16 || x < -16 - radius || y > room_height + radius + 16 || y < -16 - radius;
+}
+
 void objDoxen_CherryCircle::ev_outside_room() {
-  if (x > room_width + radius + 16 || x < -16 - radius || y > room_height + radius + 16 || y < -16 - radius)
-    instance_destroy();
+  if (farOutside()) instance_destroy();
 }
 
 void objDoxen_CherryCircle::ev_destroy() {

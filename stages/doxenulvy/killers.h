@@ -25,6 +25,9 @@ class objDoxen_CherryCircle : public engine::Instance {
   void ev_alarm(int n) override;
   void ev_step() override;
   void ev_outside_room() override;
+
+ private:
+  bool farOutside() const;  // past the room's edge by more than radius + 16
 };
 
 class objDoxen_KillBlock : public objPlayerKiller {

@@ -11,13 +11,6 @@
 using namespace engine;
 
 namespace {
-void freeSurf(double& s) {
-  if (surface_exists(s)) surface_free(s);
-  s = -1;
-}
-void ensure(double& s, double w, double h) {
-  if (!surface_exists(s)) s = surface_create(w, h);
-}
 // Each covered pixel keeps only (1 - drawn alpha) of the darkness.
 void cutLight() { draw_set_blend_mode_ext(bm_zero, bm_inv_src_alpha); }
 void insideConeSwitch(double on) {
@@ -32,10 +25,10 @@ void objDoxen_LighthouseTint::ev_create() {
   lighthouseSurf = surface_create(800, 608);
 }
 void objDoxen_LighthouseTint::ev_step() { counter = doxen::shaderCounter(); }
-void objDoxen_LighthouseTint::freeAll() { freeSurf(lighthouseSurf); }
+void objDoxen_LighthouseTint::freeAll() { doxen::freeSurface(lighthouseSurf); }
 
 void objDoxen_LighthouseTint::ev_draw() {
-  ensure(lighthouseSurf, 800, 608);
+  doxen::keepSurface(lighthouseSurf, 800, 608);
   if (!surface_set_target(lighthouseSurf)) return;
   draw_clear_alpha(c_black, 0.8);
   cutLight();
@@ -54,10 +47,10 @@ void objDoxen_LighthouseCone::ev_create() {
   lighthouseSurf = surface_create(800, 608);
 }
 void objDoxen_LighthouseCone::ev_step() { counter = doxen::shaderCounter(); }
-void objDoxen_LighthouseCone::freeAll() { freeSurf(lighthouseSurf); }
+void objDoxen_LighthouseCone::freeAll() { doxen::freeSurface(lighthouseSurf); }
 
 void objDoxen_LighthouseCone::ev_draw() {
-  ensure(lighthouseSurf, 800, 608);
+  doxen::keepSurface(lighthouseSurf, 800, 608);
   if (!surface_set_target(lighthouseSurf)) return;
   draw_clear_alpha(c_black, 0.8);
   cutLight();
@@ -83,13 +76,13 @@ void objDoxen_LighthouseInsideCone::ev_create() {
 }
 void objDoxen_LighthouseInsideCone::ev_step() { counter = doxen::shaderCounter(); }
 void objDoxen_LighthouseInsideCone::freeAll() {
-  freeSurf(lighthouseSurf);
-  freeSurf(lightSurf);
+  doxen::freeSurface(lighthouseSurf);
+  doxen::freeSurface(lightSurf);
 }
 
 void objDoxen_LighthouseInsideCone::ev_draw() {
-  ensure(lighthouseSurf, 808, 616);
-  ensure(lightSurf, 800, 608);
+  doxen::keepSurface(lighthouseSurf, 808, 616);
+  doxen::keepSurface(lightSurf, 800, 608);
   if (surface_set_target(lightSurf)) {
     draw_clear_alpha(c_black, 0);
     draw_set_colour(c_white);

@@ -25,7 +25,7 @@ void objDoxen_PitchBend::ev_step() {
       return;
     }
   }
-  audio_sound_pitch(global.currentMusic, pitch1 + (pitch2 - pitch1) * pitchTimer / pitchMaxTimer);
+  audio_sound_pitch(global.currentMusic, lerp(pitch1, pitch2, pitchTimer / pitchMaxTimer));
 }
 
 void objDoxen_Wind::ev_create() {

@@ -13,15 +13,18 @@ using namespace engine;
 namespace {
 constexpr double kSurfaceSize = 1024;
 
-void ensureSurface(double& s) {
-  if (!surface_exists(s)) s = surface_create(kSurfaceSize, kSurfaceSize);
+void ensureSurface(double& s) { doxen::keepSurface(s, kSurfaceSize, kSurfaceSize); }
+using doxen::freeSurface;
+}  // namespace
+
+void doxen::keepSurface(double& s, double w, double h) {
+  if (!surface_exists(s)) s = surface_create(w, h);
 }
 
-void freeSurface(double& s) {
+void doxen::freeSurface(double& s) {
   if (surface_exists(s)) surface_free(s);
   s = -1;
 }
-}  // namespace
 
 double doxen::shaderCounter() {
   auto* h = first<objDoxen_WaterShaderHandler>();

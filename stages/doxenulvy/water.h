@@ -57,6 +57,10 @@ class objDoxen_BreathHandler : public engine::Instance {
 };
 
 namespace doxen {
+// Makes the surface again at the size when the engine has lost it (its old
+// picture is gone; every user redraws it each frame), and frees one that exists.
+void keepSurface(double& s, double w, double h);
+void freeSurface(double& s);
 // The stage's shimmer clock (steps since the water shader handler was made), 0 without one.
 double shaderCounter();
 // Where the shimmered frame goes in a window of the given size: the 800 by 608

@@ -131,9 +131,14 @@ struct Checker {
       // the other warps. Distance to the nearest point of each, so a long edge
       // strip pulls toward its near end rather than its middle.
       double best = 1e18;
-      for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp"}) {
-        int warp = object_get_index(kind);
-        if (warp < 0) continue;
+      // Looked up once: h runs for every action tried.
+      static const std::vector<int> exits = [] {
+        std::vector<int> v;
+        for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp"})
+          if (int i = object_get_index(kind); i >= 0) v.push_back(i);
+        return v;
+      }();
+      for (int warp : exits) {
         for (Instance* w : instances_of(warp)) {
           // Heading for a named room: only the changers that lead there count.
           if (goal.kind == Goal::Room && w->is_a(objRoomChanger::kIndex) &&

@@ -14,6 +14,17 @@ using namespace engine;
 class LighthouseShots : public stageshots::ShotTest {
  protected:
   static int bright(int r, int g, int b) { return (r + g + b) / 3; }
+  // Mean brightness of the box [x0, x1) by [y0, y1).
+  static long mean(const engine::gfx::Image& img, int x0, int y0, int x1, int y1) {
+    long sum = 0, n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        sum += bright(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
+        ++n;
+      }
+    return sum / n;
+  }
 };
 
 TEST_F(LighthouseShots, UnderWaterTheBreathBarShowsAboveTheKid) {
@@ -46,17 +57,7 @@ TEST_F(LighthouseShots, TheLitLampCutsItsBeamOutOfTheDark) {
   fx::step(5);
   auto img = shoot("doxen_lighthouse_lit");
   ASSERT_GT(img.w, 0);
-  auto mean = [&](int x0, int y0, int x1, int y1) {
-    long sum = 0, n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
-        sum += bright(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
-        ++n;
-      }
-    return sum / n;
-  };
-  long beam = mean(160, 280, 330, 310), dark = mean(460, 60, 680, 180), past = mean(430, 280, 600, 310);
+  long beam = mean(img, 160, 280, 330, 310), dark = mean(img, 460, 60, 680, 180), past = mean(img, 430, 280, 600, 310);
   EXPECT_GT(beam, dark + 50) << "the beam is lit";
   EXPECT_GT(beam, past + 50) << "and stops at the lamp";
 }
@@ -69,21 +70,11 @@ TEST_F(LighthouseShots, InTheDarkTowerTheKillersGlow) {
   int top = static_cast<int>(1664 - view_yview[0]);
   ASSERT_GT(top, 0);
   ASSERT_LT(top + 32, 608);
-  auto mean = [&](const gfx::Image& img) {
-    long sum = 0, n = 0;
-    for (int y = top + 4; y < top + 28; ++y)
-      for (int x = 516; x < 604; ++x) {
-        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
-        sum += bright(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
-        ++n;
-      }
-    return sum / n;
-  };
   auto glowing = shoot("doxen_tower_glow");
   ASSERT_GT(glowing.w, 0);
   with<objDoxen_KillerHighlighter>([](objDoxen_KillerHighlighter& h) { h.instance_destroy(); });
   auto plain = shoot("doxen_tower_plain");
-  EXPECT_GT(mean(glowing), mean(plain) + 20);
+  EXPECT_GT(mean(glowing, 516, top + 4, 604, top + 28), mean(plain, 516, top + 4, 604, top + 28) + 20);
 }
 
 }  // namespace
