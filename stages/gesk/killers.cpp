@@ -1,0 +1,3 @@
+#include "stages/gesk/killers.h"
+
+QLMR_REGISTER(objGesk_SpikeNo, d.sprite = sprGesk_SpikeNo; d.depth = 0; d.visible = true;);
