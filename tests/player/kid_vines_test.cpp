@@ -166,4 +166,3 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KidVines, ::testing::ValuesIn(cases()),
 
 }  // namespace
 
-QLMR_REGISTER(objWexa_TJumpR, d.sprite = sprBlockMask; d.depth = 11;);
