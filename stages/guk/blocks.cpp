@@ -100,7 +100,7 @@ QLMR_REGISTER(objGUKFallingBlock, d.sprite = sprGUKFallingBlock; d.solid = true;
               d.collide(&objGUKFallingBlock::col_stop););
 
 QLMR_REGISTER(objGUKStopBlock, d.sprite = sprSlopeBlock; d.solid = true; d.visible = false; d.depth = -2;);
-QLMR_REGISTER(objGUKGrappleBlock, d.sprite = sprBlockMask; d.solid = true; d.visible = false; d.depth = -100;);
+QLMR_REGISTER(objGUKGrappleBlock, d.sprite = sprSlipBlockMask; d.solid = true; d.visible = false; d.depth = -2;);
 
 // ---- moving block ----------------------------------------------------------------
 

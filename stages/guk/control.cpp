@@ -164,6 +164,9 @@ void objGrappleControl::ev_draw() {
 
 void objGrappleControl::ev_room_end() { global.edgeDeath = 1; }
 
+// Taken away mid-room (the star stage does), the edges kill again.
+void objGrappleControl::ev_destroy() { global.edgeDeath = 1; }
+
 QLMR_REGISTER(objGrappleControl, d.depth = 200000000;);
 
 // ---- the exit ----------------------------------------------------------------------

@@ -17,6 +17,7 @@ class objGrappleControl : public engine::Instance {
   void ev_end_step() override;
   void ev_draw() override;
   void ev_room_end() override;
+  void ev_destroy() override;
 };
 
 class objGUKRoomExit : public engine::Instance {

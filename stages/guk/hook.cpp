@@ -5,6 +5,8 @@
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
+#include "stages/guk/boss.h"
+#include "stages/guk/lever.h"
 #include "stages/guk/killers.h"
 #include "stages/wimbola/wimbo_blocks.h"
 
@@ -185,6 +187,18 @@ void objGrappleHook::col_wimbo(Obj_WimboBlockParent& o) {
   if (flyingOut()) lockOn(o, x, y);
 }
 
+void objGrappleHook::col_lever(objGUKGiantLever& o) {
+  if (flyingOut()) lockOn(o, x, y);
+}
+
+void objGrappleHook::col_boss(objGUKBoss& o) {
+  if (!flyingOut()) return;
+  // It holds near the bottom of the body.
+  x = o.x;
+  y = o.y + 28;
+  lockOn(o, x, y);
+}
+
 void objGrappleHook::col_saw(objGUKSawBlade& o) {
   if (!flyingOut()) return;
   precycle_x = x;
@@ -203,7 +217,8 @@ void objGrappleHook::col_saw(objGUKSawBlade& o) {
 QLMR_REGISTER(objGrappleHook, d.sprite = sprGUKGrappleHook; d.depth = 0; d.collide(&objGrappleHook::col_objBlock);
               d.collide(&objGrappleHook::col_objPlayer); d.collide(&objGrappleHook::col_electric);
               d.collide(&objGrappleHook::col_falling); d.collide(&objGrappleHook::col_moving);
-              d.collide(&objGrappleHook::col_wimbo); d.collide(&objGrappleHook::col_saw););
+              d.collide(&objGrappleHook::col_wimbo); d.collide(&objGrappleHook::col_saw);
+              d.collide(&objGrappleHook::col_lever); d.collide(&objGrappleHook::col_boss););
 
 // ---- the lock --------------------------------------------------------------------
 

@@ -10,6 +10,8 @@ class objGUKFallingBlock;
 class objGUKMovingBlockH;
 class Obj_WimboBlockParent;
 class objGUKSawBlade;
+class objGUKGiantLever;
+class objGUKBoss;
 
 class objGrappleHook : public engine::Instance {
   QLMR_OBJECT(objGrappleHook, engine::Instance, 41001)
@@ -29,6 +31,8 @@ class objGrappleHook : public engine::Instance {
   void col_moving(objGUKMovingBlockH& other);
   void col_wimbo(Obj_WimboBlockParent& other);
   void col_saw(objGUKSawBlade& other);
+  void col_lever(objGUKGiantLever& other);
+  void col_boss(objGUKBoss& other);
   // Attaches through a new lock riding `target` (at the lock's place).
   void lockOn(engine::Instance& target, double lx, double ly);
   bool flyingOut() const;

@@ -74,6 +74,11 @@ void objGUKNuclearOption::ev_step() {
     instance_destroy();
     return;
   }
+  // Nothing to carry: a zero speed would pin him in place until he swings again.
+  if (req(spd, 0)) {
+    instance_destroy();
+    return;
+  }
   k->hspeed = spd;
   if (scrButtonCheck(global.leftButton) && req(sign(spd), 1)) event_user(0);
   if (scrButtonCheck(global.rightButton) && req(sign(spd), -1)) event_user(0);

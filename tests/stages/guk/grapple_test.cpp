@@ -418,20 +418,20 @@ TEST_F(Grapple, ASawBladeCatchesEvenAReturningHookAndSpinsTheKid) {
   EXPECT_DOUBLE_EQ(kid()->grplAngVel, -16);
 }
 
-TEST_F(Grapple, MomentumFromABladeEndsOnlyWhenPushedAgainst) {
+TEST_F(Grapple, MomentumFromABladeEndsWhenPushedAgainstOrWhenThereIsNone) {
   struct Case {
     double spd;
-    double key;
+    std::set<double> keys;
     bool ends;
   };
-  for (Case c : {Case{4, kLeft, true}, Case{4, kRight, false}, Case{-4, kRight, true}, Case{0, kLeft, false},
-                 Case{0, kRight, false}}) {
+  for (Case c : {Case{4, {kLeft}, true}, Case{4, {kRight}, false}, Case{-4, {kRight}, true}, Case{4, {}, false}, Case{0, {kLeft}, true},
+                 Case{0, {}, true}}) {
     start([](RoomDef& d) { d.place<objPlayer>(400, 300); });
     auto* n = instance_create<objGUKNuclearOption>(0, 0);
     n->spd = c.spd;
     const double id = n->id;
-    step({c.key});
-    EXPECT_EQ(fx::alive(id), !c.ends) << c.spd << " " << c.key;
+    step(c.keys);
+    EXPECT_EQ(fx::alive(id), !c.ends) << c.spd << " " << c.keys.size();
   }
 }
 
