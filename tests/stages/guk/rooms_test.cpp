@@ -9,6 +9,7 @@
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
+#include "stages/guk/killers.h"
 #include "stages/guk/control.h"
 #include "stages/guk/lever.h"
 #include "stages/guk/room_look.h"
@@ -31,18 +32,46 @@ int minis(const RoomDef& r) {
   return n;
 }
 
+// Kinds counted apart from the plain ones: spikes and minis are summed over
+// their four directions.
+enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
+            kLevers, kLeversOn };
+
+int counted(const RoomDef& r, Kind k) {
+  switch (k) {
+    case kBlocks: return guk::count(r, objBlock::kIndex);
+    case kSpikes: return spikes(r);
+    case kMinis: return minis(r);
+    case kFalling: return guk::count(r, objGUKFallingBlock::kIndex);
+    case kStops: return guk::count(r, objGUKStopBlock::kIndex);
+    case kSigns: return guk::count(r, objDravelSign::kIndex);
+    case kElectric: return guk::count(r, objGUKElectricBlock::kIndex);
+    case kElectricOff: return guk::count(r, objGUKElectricBlockOff::kIndex);
+    case kFireballs: return guk::count(r, objGUKFireball::kIndex);
+    case kMiniBlocks: return guk::count(r, objMiniBlock::kIndex);
+    case kLevers: return guk::count(r, objGUKGiantLever::kIndex);
+    case kLeversOn: return guk::count(r, objGUKGiantLeverON::kIndex);
+  }
+  return -1;
+}
+
 TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
   struct Row {
     int room;
     double w, h, sx, sy;
-    int blocks, spikes, minis, falling, stops, signs;
+    std::vector<std::pair<Kind, int>> counts;  // kinds not listed hold none (blocks: any)
   };
-  const int any = -1;
-  for (Row c : {Row{rGUKRoom01, 800, 608, 384, 384, 15, 0, 0, 0, 0, 0},
-                Row{rGUKRoom02, 800, 608, 32, 384, any, 12, 0, 0, 0, 1},
-                Row{rGUKRoom03, 800, 608, 32, 288, any, 3, 0, 7, 0, 1},
-                Row{rGUKRoom04, 800, 608, 32, 512, any, 20, 19, 1, 1, 1},
-                Row{rGUKRoom05, 800, 608, 16, 256, any, 20, 18, 2, 2, 1}}) {
+  const std::vector<Row> rows = {
+      {rGUKRoom01, 800, 608, 384, 384, {{kBlocks, 15}}},
+      {rGUKRoom02, 800, 608, 32, 384, {{kSpikes, 12}, {kSigns, 1}}},
+      {rGUKRoom03, 800, 608, 32, 288, {{kFalling, 7}, {kSpikes, 3}, {kSigns, 1}}},
+      {rGUKRoom04, 800, 608, 32, 512, {{kSpikes, 20}, {kMinis, 19}, {kFalling, 1}, {kStops, 1}, {kSigns, 1}}},
+      {rGUKRoom05, 800, 608, 16, 256, {{kSpikes, 20}, {kMinis, 18}, {kFalling, 2}, {kStops, 2}, {kSigns, 1}}},
+      {rGUKRoomSwitchOff, 800, 1216, 32, 192,
+       {{kLevers, 1}, {kElectricOff, 2}, {kFireballs, 4}, {kMinis, 26}, {kSpikes, 2}, {kMiniBlocks, 4}}},
+      {rGUKRoomSwitchOn, 800, 608, 384, 272, {{kLeversOn, 1}, {kElectric, 2}, {kMinis, 4}, {kMiniBlocks, 2}}},
+  };
+  for (const Row& c : rows) {
     const RoomDef* r = room_def(c.room);
     ASSERT_TRUE(r);
     const std::string name = r->name;
@@ -59,14 +88,31 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     }
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
-    if (c.blocks != any) {
-      EXPECT_EQ(guk::count(*r, objBlock::kIndex), c.blocks) << name;
+    for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
+                   kMiniBlocks, kLevers, kLeversOn}) {
+      int want = k == kBlocks ? -1 : 0;
+      for (auto [kind, n] : c.counts)
+        if (kind == k) want = n;
+      if (want >= 0) {
+        EXPECT_EQ(counted(*r, k), want) << name << " kind " << k;
+      }
     }
-    EXPECT_EQ(spikes(*r), c.spikes) << name;
-    EXPECT_EQ(minis(*r), c.minis) << name;
-    EXPECT_EQ(guk::count(*r, objGUKFallingBlock::kIndex), c.falling) << name;
-    EXPECT_EQ(guk::count(*r, objGUKStopBlock::kIndex), c.stops) << name;
-    EXPECT_EQ(guk::count(*r, objDravelSign::kIndex), c.signs) << name;
+  }
+}
+
+TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
+  struct Anchor {
+    int room, object;
+    double x, y;
+  };
+  for (Anchor a : {Anchor{rGUKRoomSwitchOff, objGUKGiantLever::kIndex, 336, 80},
+                   Anchor{rGUKRoomSwitchOn, objGUKGiantLeverON::kIndex, 336, 48},
+                   Anchor{rGUKRoom02, objDravelSign::kIndex, 112, 384}, Anchor{rGUKRoom03, objDravelSign::kIndex, 112, 288},
+                   Anchor{rGUKRoom04, objDravelSign::kIndex, 128, 512}, Anchor{rGUKRoom05, objDravelSign::kIndex, 80, 256}}) {
+    const RoomDef* r = room_def(a.room);
+    bool found = false;
+    for (const Placement& p : r->instances) found |= p.object == a.object && p.x == a.x && p.y == a.y;
+    EXPECT_TRUE(found) << r->name;
   }
 }
 
