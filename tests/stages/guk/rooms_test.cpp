@@ -8,7 +8,9 @@
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "gimmicks/hazard_lasers.h"
 #include "stages/guk/blocks.h"
+#include "stages/guk/boss.h"
 #include "stages/guk/killers.h"
 #include "stages/guk/control.h"
 #include "stages/guk/lever.h"
@@ -35,7 +37,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -51,6 +53,10 @@ int counted(const RoomDef& r, Kind k) {
     case kMiniBlocks: return guk::count(r, objMiniBlock::kIndex);
     case kLevers: return guk::count(r, objGUKGiantLever::kIndex);
     case kLeversOn: return guk::count(r, objGUKGiantLeverON::kIndex);
+    case kBoss: return guk::count(r, objGUKBoss::kIndex);
+    case kMines: return guk::count(r, objGUKMine::kIndex);
+    case kArrows: return guk::count(r, objDravelArrow::kIndex);
+    case kLasersH: return guk::count(r, objCLaserOnH::kIndex);
   }
   return -1;
 }
@@ -70,6 +76,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoomSwitchOff, 800, 1216, 32, 192,
        {{kLevers, 1}, {kElectricOff, 2}, {kFireballs, 4}, {kMinis, 26}, {kSpikes, 2}, {kMiniBlocks, 4}}},
       {rGUKRoomSwitchOn, 800, 608, 384, 272, {{kLeversOn, 1}, {kElectric, 2}, {kMinis, 4}, {kMiniBlocks, 2}}},
+      {rGUKRoomBoss, 800, 1824, 128, 128, {{kBoss, 1}, {kMines, 6}, {kArrows, 3}, {kLasersH, 17}, {kElectric, 1}}},
   };
   for (const Row& c : rows) {
     const RoomDef* r = room_def(c.room);
@@ -89,7 +96,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
@@ -106,6 +113,10 @@ TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
     double x, y;
   };
   for (Anchor a : {Anchor{rGUKRoomSwitchOff, objGUKGiantLever::kIndex, 336, 80},
+                   Anchor{rGUKRoomBoss, objGUKBoss::kIndex, 400, 128}, Anchor{rGUKRoomBoss, objGUKMine::kIndex, 400, 1408},
+                   Anchor{rGUKRoomBoss, objDravelArrow::kIndex, 640, 576},
+                   Anchor{rGUKRoomBoss, objCLaserOnH::kIndex, 640, 1760},
+                   Anchor{rGUKRoomBoss, objGUKElectricBlock::kIndex, 672, 1664},
                    Anchor{rGUKRoomSwitchOn, objGUKGiantLeverON::kIndex, 336, 48},
                    Anchor{rGUKRoom02, objDravelSign::kIndex, 112, 384}, Anchor{rGUKRoom03, objDravelSign::kIndex, 112, 288},
                    Anchor{rGUKRoom04, objDravelSign::kIndex, 128, 512}, Anchor{rGUKRoom05, objDravelSign::kIndex, 80, 256}}) {
