@@ -8,6 +8,7 @@
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_lasers.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/boss.h"
@@ -37,7 +38,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -57,6 +58,9 @@ int counted(const RoomDef& r, Kind k) {
     case kMines: return guk::count(r, objGUKMine::kIndex);
     case kArrows: return guk::count(r, objDravelArrow::kIndex);
     case kLasersH: return guk::count(r, objCLaserOnH::kIndex);
+    case kSaws: return guk::count(r, objGUKSawBlade::kIndex);
+    case kRings: return guk::count(r, objCherryCircle::kIndex);
+    case kMoving: return guk::count(r, objGUKMovingBlockH::kIndex);
   }
   return -1;
 }
@@ -76,6 +80,12 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoomSwitchOff, 800, 1216, 32, 192,
        {{kLevers, 1}, {kElectricOff, 2}, {kFireballs, 4}, {kMinis, 26}, {kSpikes, 2}, {kMiniBlocks, 4}}},
       {rGUKRoomSwitchOn, 800, 608, 384, 272, {{kLeversOn, 1}, {kElectric, 2}, {kMinis, 4}, {kMiniBlocks, 2}}},
+      {rGUKRoom06, 800, 608, 160, 512, {{kElectric, 4}, {kSaws, 1}}},
+      {rGUKRoom13, 800, 608, 0, 352, {{kSpikes, 4}}},
+      {rGUKRoom14, 800, 608, 64, 512,
+       {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
+      {rGUKRoom18, 800, 608, 64, 320, {{kFireballs, 16}, {kElectric, 1}, {kSpikes, 18}}},
+      {rGUKRoom21, 800, 608, 32, 416, {{kRings, 3}, {kFalling, 3}}},
       {rGUKRoomBoss, 800, 1824, 128, 128, {{kBoss, 1}, {kMines, 6}, {kArrows, 3}, {kLasersH, 17}, {kElectric, 1}}},
   };
   for (const Row& c : rows) {
@@ -96,7 +106,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
