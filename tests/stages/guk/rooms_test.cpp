@@ -38,7 +38,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -61,6 +61,8 @@ int counted(const RoomDef& r, Kind k) {
     case kSaws: return guk::count(r, objGUKSawBlade::kIndex);
     case kRings: return guk::count(r, objCherryCircle::kIndex);
     case kMoving: return guk::count(r, objGUKMovingBlockH::kIndex);
+    case kOscY: return guk::count(r, objGUKFireballOscillateY::kIndex);
+    case kExits: return guk::count(r, objGUKRoomExit::kIndex);
   }
   return -1;
 }
@@ -81,6 +83,8 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
        {{kLevers, 1}, {kElectricOff, 2}, {kFireballs, 4}, {kMinis, 26}, {kSpikes, 2}, {kMiniBlocks, 4}}},
       {rGUKRoomSwitchOn, 800, 608, 384, 272, {{kLeversOn, 1}, {kElectric, 2}, {kMinis, 4}, {kMiniBlocks, 2}}},
       {rGUKRoom06, 800, 608, 160, 512, {{kElectric, 4}, {kSaws, 1}}},
+      {rGUKRoom07, 1216, 608, 96, 256, {{kElectric, 6}, {kFireballs, 3}, {kOscY, 2}, {kSaws, 1}}},
+      {rGUKRoom12, 3456, 608, 160, 416, {{kFireballs, 5}, {kSaws, 1}, {kExits, 1}}},
       {rGUKRoom13, 800, 608, 0, 352, {{kSpikes, 4}}},
       {rGUKRoom14, 800, 608, 64, 512,
        {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
@@ -106,7 +110,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
