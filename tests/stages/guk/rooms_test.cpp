@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/fixture.h"
+#include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
@@ -139,6 +140,56 @@ TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
     for (const Placement& p : r->instances) found |= p.object == a.object && p.x == a.x && p.y == a.y;
     EXPECT_TRUE(found) << r->name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class GrappleRoomSettings : public fx::EngineTest {};
+
+TEST_F(GrappleRoomSettings, BladesFireballsAndBlocksTakeTheirRoomsSettings) {
+  struct Blade {
+    int room;
+    double x, y, spd;
+  };
+  for (Blade b : {Blade{rGUKRoom06, 384, 400, 8}, Blade{rGUKRoom07, 432, 224, 10}, Blade{rGUKRoom12, 352, 320, 17}}) {
+    global = Globals{};
+    ASSERT_TRUE(fx::start(b.room));
+    bool found = false;
+    with<objGUKSawBlade>([&](objGUKSawBlade& s) {
+      if (s.xstart == b.x && s.ystart == b.y) {
+        found = true;
+        EXPECT_EQ(s.spd, b.spd) << room_get_name(b.room);
+      }
+    });
+    EXPECT_TRUE(found) << room_get_name(b.room);
+    fx::reset();
+  }
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rGUKRoom07));
+  int osc = 0;
+  with<objGUKFireballOscillateY>([&](objGUKFireballOscillateY& f) {
+    ++osc;
+    EXPECT_EQ(f.magn, 48);
+    EXPECT_EQ(f.period, 160);
+    EXPECT_EQ(f.offset, -40);
+  });
+  EXPECT_EQ(osc, 2);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rGUKRoom14));
+  auto* m = first<objGUKMovingBlockH>();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->spd, 1.5);
+  EXPECT_EQ(m->sprite_index, sprGUKMovingBlockR);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rGUKRoomBoss));
+  auto* gate = first<objGUKElectricBlock>();
+  ASSERT_TRUE(gate);
+  EXPECT_EQ(gate->depth, 10000002);
+  EXPECT_DOUBLE_EQ(gate->image_yscale, 3.096774101257324);
 }
 
 }  // namespace
