@@ -39,7 +39,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -64,6 +64,8 @@ int counted(const RoomDef& r, Kind k) {
     case kMoving: return guk::count(r, objGUKMovingBlockH::kIndex);
     case kOscY: return guk::count(r, objGUKFireballOscillateY::kIndex);
     case kExits: return guk::count(r, objGUKRoomExit::kIndex);
+    case kLasersV: return guk::count(r, objCLaserOnV::kIndex);
+    case kSwitches: return guk::count(r, objCLaserSwitch::kIndex);
   }
   return -1;
 }
@@ -85,6 +87,8 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoomSwitchOn, 800, 608, 384, 272, {{kLeversOn, 1}, {kElectric, 2}, {kMinis, 4}, {kMiniBlocks, 2}}},
       {rGUKRoom06, 800, 608, 160, 512, {{kElectric, 4}, {kSaws, 1}}},
       {rGUKRoom07, 1216, 608, 96, 256, {{kElectric, 6}, {kFireballs, 3}, {kOscY, 2}, {kSaws, 1}}},
+      {rGUKRoom08, 800, 608, 64, 96,
+       {{kLasersV, 13}, {kSwitches, 1}, {kElectric, 4}, {kFalling, 3}, {kStops, 2}, {kSpikes, 23}, {kMinis, 22}}},
       {rGUKRoom12, 3456, 608, 160, 416, {{kFireballs, 5}, {kSaws, 1}, {kExits, 1}}},
       {rGUKRoom13, 800, 608, 0, 352, {{kSpikes, 4}}},
       {rGUKRoom14, 800, 608, 64, 512,
@@ -111,7 +115,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
