@@ -89,6 +89,8 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoom07, 1216, 608, 96, 256, {{kElectric, 6}, {kFireballs, 3}, {kOscY, 2}, {kSaws, 1}}},
       {rGUKRoom08, 800, 608, 64, 96,
        {{kLasersV, 13}, {kSwitches, 1}, {kElectric, 4}, {kFalling, 3}, {kStops, 2}, {kSpikes, 23}, {kMinis, 22}}},
+      {rGUKRoom10, 1600, 608, 64, 320,
+       {{kElectric, 9}, {kFalling, 6}, {kMoving, 1}, {kStops, 1}, {kFireballs, 5}, {kOscY, 4}, {kSpikes, 11}, {kMinis, 8}}},
       {rGUKRoom12, 3456, 608, 160, 416, {{kFireballs, 5}, {kSaws, 1}, {kExits, 1}}},
       {rGUKRoom13, 800, 608, 0, 352, {{kSpikes, 4}}},
       {rGUKRoom14, 800, 608, 64, 512,
