@@ -39,7 +39,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -66,6 +66,7 @@ int counted(const RoomDef& r, Kind k) {
     case kExits: return guk::count(r, objGUKRoomExit::kIndex);
     case kLasersV: return guk::count(r, objCLaserOnV::kIndex);
     case kSwitches: return guk::count(r, objCLaserSwitch::kIndex);
+    case kBelts: return guk::count(r, objGUKConveryor::kIndex);
   }
   return -1;
 }
@@ -97,6 +98,9 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
        {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
       {rGUKRoom18, 800, 608, 64, 320, {{kFireballs, 16}, {kElectric, 1}, {kSpikes, 18}}},
       {rGUKRoom21, 800, 608, 32, 416, {{kRings, 3}, {kFalling, 3}}},
+      {rGUKRoom24, 1600, 608, 64, 160, {{kBelts, 39}, {kElectric, 16}}},
+      {rGUKRoom23, 1600, 608, 128, 384, {{kBelts, 27}, {kFireballs, 9}, {kRings, 1}, {kSpikes, 6}, {kMinis, 2}}},
+      {rGUKRoom25, 1600, 608, 128, 416, {{kBelts, 27}, {kSaws, 1}, {kSpikes, 45}}},
       {rGUKRoomBoss, 800, 1824, 128, 128, {{kBoss, 1}, {kMines, 6}, {kArrows, 3}, {kLasersH, 17}, {kElectric, 1}}},
   };
   for (const Row& c : rows) {
@@ -117,7 +121,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
