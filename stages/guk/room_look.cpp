@@ -10,6 +10,7 @@
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/control.h"
+#include "stages/guk/killers.h"
 
 using namespace engine;
 
@@ -89,6 +90,7 @@ void grid(RoomDef& r, const Map& rows, double ox, double oy) {
       {'m', objMiniBlock::kIndex, 8, 8}, {'j', objJumpRefresher::kIndex, 16, 16},
       {'e', objGUKElectricBlock::kIndex}, {'E', objGUKElectricBlockOff::kIndex},
       {'f', objGUKFallingBlock::kIndex},  {'s', objGUKStopBlock::kIndex},
+      {'o', objGUKFireball::kIndex, 16, 16},
   };
   auto wall = [&](size_t row, size_t col) { return row < rows.size() && col < rows[row].size() && rows[row][col] == '#'; };
   std::vector<std::vector<std::pair<size_t, size_t>>> rowRuns;

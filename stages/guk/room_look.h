@@ -16,7 +16,7 @@ void hall(engine::RoomDef& r, double w, double h, double startX, double startY);
 // Lays `rows` from (ox, oy): '#' terrain (one block per run of a row, each
 // cell tiled), ^ v < > spikes, i ! [ ] mini spikes, m mini block, j jump
 // refresher, e electric block, E switched-off electric block, f falling
-// block, s stop block.
+// block, s stop block, o fireball.
 void grid(engine::RoomDef& r, const Map& rows, double ox = 0, double oy = 0);
 // Placed instance counts of one kind, for the room tests.
 int count(const engine::RoomDef& r, int object);

@@ -9,6 +9,7 @@
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_lasers.h"
 #include "stages/guk/blocks.h"
@@ -39,7 +40,7 @@ int minis(const RoomDef& r) {
 // Kinds counted apart from the plain ones: spikes and minis are summed over
 // their four directions.
 enum Kind { kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs, kMiniBlocks,
-            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts };
+            kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts, kRefreshers };
 
 int counted(const RoomDef& r, Kind k) {
   switch (k) {
@@ -67,6 +68,7 @@ int counted(const RoomDef& r, Kind k) {
     case kLasersV: return guk::count(r, objCLaserOnV::kIndex);
     case kSwitches: return guk::count(r, objCLaserSwitch::kIndex);
     case kBelts: return guk::count(r, objGUKConveryor::kIndex);
+    case kRefreshers: return guk::count(r, objJumpRefresher::kIndex);
   }
   return -1;
 }
@@ -98,6 +100,8 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
        {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
       {rGUKRoom18, 800, 608, 64, 320, {{kFireballs, 16}, {kElectric, 1}, {kSpikes, 18}}},
       {rGUKRoom21, 800, 608, 32, 416, {{kRings, 3}, {kFalling, 3}}},
+      {rGUKRoom16, 800, 608, 128, 448,
+       {{kFireballs, 171}, {kRefreshers, 9}, {kFalling, 3}, {kMoving, 2}, {kSaws, 1}, {kMiniBlocks, 1}}},
       {rGUKRoom24, 1600, 608, 64, 160, {{kBelts, 39}, {kElectric, 16}}},
       {rGUKRoom23, 1600, 608, 128, 384, {{kBelts, 27}, {kFireballs, 9}, {kRings, 1}, {kSpikes, 6}, {kMinis, 2}}},
       {rGUKRoom25, 1600, 608, 128, 416, {{kBelts, 27}, {kSaws, 1}, {kSpikes, 45}}},
@@ -121,7 +125,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
     EXPECT_EQ(starts, 1) << name;
     EXPECT_EQ(controls, 1) << name;
     for (Kind k : {kBlocks, kSpikes, kMinis, kFalling, kStops, kSigns, kElectric, kElectricOff, kFireballs,
-                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts}) {
+                   kMiniBlocks, kLevers, kLeversOn, kBoss, kMines, kArrows, kLasersH, kSaws, kRings, kMoving, kOscY, kExits, kLasersV, kSwitches, kBelts, kRefreshers}) {
       int want = k == kBlocks ? -1 : 0;
       for (auto [kind, n] : c.counts)
         if (kind == k) want = n;
