@@ -122,7 +122,6 @@ QLMR_WEAK void scrPulkoInitializeGlobals() {
   for (int i = 11; i >= 0; --i) global.pulkoProgress[i] = global.pulkoSaveProgress[i] = 0;
 }
 
-QLMR_WEAK void scrGUKGlobals() {}
 
 // The tower list is kept empty until the tower-defence stage writes its own form.
 QLMR_WEAK void scrMirvoSaveGame(double map) {

@@ -37,7 +37,7 @@ class objPlayer : public engine::Instance {
   double hp_iframes = 0, hp_max_iframes = 80;
   // Grapple state; only the grapple scripts use it.
   double isswing = 0, hook_dir = 0, reel = 0, len = 0, dir = 0, grplAngVel = 0, prevGrplAngVel = 0,
-         hadDjump = 0;
+         hadDjump = 0, grplX = 0, grplY = 0, inst = engine::noone;
   // The Yoshi-dismount effect made by the last shot that dismounted.
   double a = engine::noone;
 
@@ -48,7 +48,7 @@ class objPlayer : public engine::Instance {
             pet_follow_speed, hat_yoshi_x_offset, hat_yoshi_y_offset, mirvo_wind_accel_x, mirvo_wind_accel_y,
             mirvo_wind_max_accel_x, mirvo_wind_max_accel_y, mirvo_wind_decel, hp, max_hp, hp_showtime,
             hp_max_showtime, hp_sep, hp_y_offset, hp_iframes, hp_max_iframes, isswing, hook_dir, reel, len, dir,
-            grplAngVel, prevGrplAngVel, hadDjump)
+            grplAngVel, prevGrplAngVel, hadDjump, grplX, grplY, inst)
 
   void ev_create() override;
   void ev_destroy() override;

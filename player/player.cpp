@@ -362,18 +362,3 @@ double playerHatReposition(objPlayer& k) {
   return 0;
 }
 
-// ---- Grapple hooks: what the Kid needs of them outside the grapple stage -------
-
-__attribute__((weak)) void scrGUKGrapplePlayerInit(objPlayer& k) {
-  k.isswing = k.hook_dir = k.reel = k.len = k.dir = k.grplAngVel = k.prevGrplAngVel = k.hadDjump = 0;
-}
-__attribute__((weak)) void scrGUKGrapplePlayerDestroy(objPlayer&) {
-  kid::withName("objGrappleHook", [](Instance& h) { h.instance_destroy(); });
-}
-__attribute__((weak)) void scrGUKGrapplePlayerStep1(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerStep2(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerStep3(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerStep4(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerStep5(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerBlock(objPlayer&) {}
-__attribute__((weak)) void scrGUKGrapplePlayerEndStep(objPlayer&) {}

@@ -249,6 +249,12 @@ int room_table_count() { return gen::kRoomCount; }
 
 void rooms_drop_test_rooms() {
   Rooms& r = rooms();
+  // A test that stood in for a table room gives the room back.
+  for (size_t i = 0; i < static_cast<size_t>(gen::kRoomCount); ++i) {
+    if (!r.setups[i]) continue;
+    r.setups[i] = nullptr;
+    r.built[i].reset();
+  }
   for (size_t i = static_cast<size_t>(gen::kRoomCount); i < r.names.size(); ++i) r.index.erase(r.names[i]);
   r.names.resize(static_cast<size_t>(gen::kRoomCount));
   r.built.resize(static_cast<size_t>(gen::kRoomCount));

@@ -656,9 +656,11 @@ void visit_kind(double obj, F&& f) {
   }
   int slot = type_slot(static_cast<int>(obj));
   if (slot < 0 || obj < 0) return;
-  for (int ds : type_at(slot).desc_slots)
+  for (int ds : type_at(slot).desc_slots) {
+    if (static_cast<size_t>(ds) >= s.by_type.size()) continue;  // no world running
     for (Instance* i : s.by_type[static_cast<size_t>(ds)])
       if (i->active() && !f(i)) return;
+  }
 }
 }  // namespace
 
@@ -766,7 +768,8 @@ void instance_activate_object(double obj) {
   int slot = type_slot(static_cast<int>(obj));
   if (slot < 0) return;
   for (int ds : type_at(slot).desc_slots)
-    for (Instance* i : s.by_type[static_cast<size_t>(ds)]) i->active_ = true;
+    if (static_cast<size_t>(ds) < s.by_type.size())
+      for (Instance* i : s.by_type[static_cast<size_t>(ds)]) i->active_ = true;
 }
 
 void instance_activate_region(double left, double top, double width, double height, bool inside) {

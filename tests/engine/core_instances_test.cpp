@@ -113,6 +113,9 @@ TEST_F(With, GridPlacesRowByRow) {
 }
 
 TEST_F(With, FirstAndReadFirstWhenNone) {
+  // Asked before any world has started, a kind has no instances.
+  EXPECT_FALSE(engine::instance_exists(wSub::kIndex));
+  EXPECT_EQ(engine::first<wItem>(), nullptr);
   int r = fx::room("rEmpty", [](engine::RoomDef&) {});
   ASSERT_TRUE(fx::start(r));
   EXPECT_EQ(engine::first<wItem>(), nullptr);
