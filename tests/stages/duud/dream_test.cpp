@@ -119,6 +119,23 @@ TEST_F(Dream, BlackBlockChangerShadesEveryBlockAndNothingElse) {
   EXPECT_DOUBLE_EQ(first<objSpikeUp>()->image_alpha, 1);
 }
 
+TEST_F(Dream, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
+  global.saveRoom = "somewhere else";
+  ASSERT_TRUE(fx::start(rDuud1));
+  ASSERT_NE(first<objPlayer>(), nullptr);
+  EXPECT_EQ(global.saveRoom, "rDuud1");
+  EXPECT_EQ(global.savePlayerX, 64 + 17);
+  EXPECT_EQ(global.savePlayerY, 160 + 23);
+  // Back into the room with the Kid still there (a restart whose save lies
+  // here): the start makes no Kid, so it saves nothing.
+  global.saveRoom = "somewhere else";
+  first<objPlayer>()->x = 300;
+  room_goto(rDuud1);
+  fx::step(2);
+  EXPECT_EQ(instance_number(objPlayer::kIndex), 1);
+  EXPECT_EQ(global.saveRoom, "somewhere else");
+}
+
 class DreamEnd : public Dream {
  protected:
   void startEnd() {
