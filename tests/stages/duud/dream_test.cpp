@@ -136,6 +136,27 @@ TEST_F(Dream, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
   EXPECT_EQ(global.saveRoom, "somewhere else");
 }
 
+// The spikes drawn nowhere kill all the same: the Kid set on one dies.
+TEST_F(Dream, HiddenSpikesKillLikeVisibleOnes) {
+  struct Case {
+    int room;
+    double x, y;  // the hidden spike's corner
+  } cases[] = {{room51, 224, 256}, {room66, 480, 352}, {room69, 480, 448}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fx::start(c.room));
+    bool hidden = false;
+    with<objSpikeUp>([&](objSpikeUp& sp) { hidden |= sp.x == c.x && sp.y == c.y && !sp.visible; });
+    EXPECT_TRUE(hidden) << room_get_name(c.room);
+    auto* k = first<objPlayer>();
+    ASSERT_NE(k, nullptr);
+    k->x = c.x + 16;
+    k->y = c.y + 40;
+    int id = k->id;
+    fx::step();
+    EXPECT_FALSE(instance_exists(id)) << room_get_name(c.room);
+  }
+}
+
 class DreamEnd : public Dream {
  protected:
   void startEnd() {
