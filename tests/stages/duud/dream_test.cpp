@@ -119,6 +119,44 @@ TEST_F(Dream, BlackBlockChangerShadesEveryBlockAndNothingElse) {
   EXPECT_DOUBLE_EQ(first<objSpikeUp>()->image_alpha, 1);
 }
 
+TEST_F(Dream, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
+  global.saveRoom = "somewhere else";
+  ASSERT_TRUE(fx::start(rDuud1));
+  ASSERT_NE(first<objPlayer>(), nullptr);
+  EXPECT_EQ(global.saveRoom, "rDuud1");
+  EXPECT_EQ(global.savePlayerX, 64 + 17);
+  EXPECT_EQ(global.savePlayerY, 160 + 23);
+  // Back into the room with the Kid still there (a restart whose save lies
+  // here): the start makes no Kid, so it saves nothing.
+  global.saveRoom = "somewhere else";
+  first<objPlayer>()->x = 300;
+  room_goto(rDuud1);
+  fx::step(2);
+  EXPECT_EQ(instance_number(objPlayer::kIndex), 1);
+  EXPECT_EQ(global.saveRoom, "somewhere else");
+}
+
+// The spikes drawn nowhere kill all the same: the Kid set on one dies.
+TEST_F(Dream, HiddenSpikesKillLikeVisibleOnes) {
+  struct Case {
+    int room;
+    double x, y;  // the hidden spike's corner
+  } cases[] = {{room51, 224, 256}, {room66, 480, 352}, {room69, 480, 448}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fx::start(c.room));
+    bool hidden = false;
+    with<objSpikeUp>([&](objSpikeUp& sp) { hidden |= sp.x == c.x && sp.y == c.y && !sp.visible; });
+    EXPECT_TRUE(hidden) << room_get_name(c.room);
+    auto* k = first<objPlayer>();
+    ASSERT_NE(k, nullptr);
+    k->x = c.x + 16;
+    k->y = c.y + 40;
+    int id = k->id;
+    fx::step();
+    EXPECT_FALSE(instance_exists(id)) << room_get_name(c.room);
+  }
+}
+
 class DreamEnd : public Dream {
  protected:
   void startEnd() {

@@ -6,6 +6,7 @@
 #include "gimmicks/hazards_fixture.h"
 #include "player/objPlayer.h"
 #include "stages/teku/enemies.h"
+#include "stageflow/objWarpStageClear.h"
 
 namespace {
 
@@ -106,6 +107,25 @@ TEST_F(Volcano, DefeatedItFallsOutBelowTheFixedLine) {
   EXPECT_EQ(bro(), nullptr);
   fx::step(100);
   EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 0) << "no throws after the defeat";
+}
+
+// rArea2's way out: the strip beyond the right edge acts only on a Kid who
+// is already outside the room, and only between y 1408 and 1568.
+TEST_F(Volcano, TheLastRoomClearsOnlyBeyondItsRightEdgeInTheStrip) {
+  struct Case {
+    double x, y;
+    bool clears;
+  } cases[] = {{797, 1480, false}, {805, 1480, true}, {805, 1380, false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fx::start(rArea2));
+    auto* k = first<objPlayer>();
+    ASSERT_NE(k, nullptr);
+    k->frozen = 1;
+    k->x = c.x;
+    k->y = c.y;
+    fx::step();
+    EXPECT_EQ(instance_exists<objWarpStageClear>(), c.clears) << c.x << ", " << c.y;
+  }
 }
 
 }  // namespace
