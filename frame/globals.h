@@ -16,6 +16,7 @@
 #include "final/globals_final.h"
 #include "stages/tallimor/globals_tallimor.h"
 #include "stages/doxenulvy/globals_doxenulvy.h"
+#include "stages/tobb/globals_tobb.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -31,11 +32,13 @@ struct Globals : GlobalsFrame,
                  GlobalsStar,
                  GlobalsFinal,
                  GlobalsTallimor,
-                 GlobalsDoxenulvy {
+                 GlobalsDoxenulvy,
+                 GlobalsTobb {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsTobb::dump(s);
     GlobalsDoxenulvy::dump(s);
     GlobalsTallimor::dump(s);
     GlobalsFinal::dump(s);

@@ -11,7 +11,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsPulko", "stages/pulko/globals_pulko.h"), ("GlobalsBrumolt", "stages/brumolt/globals_brumolt.h"),
          ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h"),
          ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h"),
-         ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h")]
+         ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h"),
+         ("GlobalsTobb", "stages/tobb/globals_tobb.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''
