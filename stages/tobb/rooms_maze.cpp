@@ -23,7 +23,7 @@ enum class Copy { Maze, Room464, Room462 };
 // hand below: the triggers, the traps and the letters with settings.
 const std::vector<std::string> kGrid = {
     "Bc BF YM BR GF GC BG RF GF GC YC YC",  // y  96
-    ".. RF Bj YM RV .. BW GJ RJ BM BC Yc",  // y 128
+    ".. RF BC YM RV .. BW GJ RJ BM Bj Yc",  // y 128
     ".. GF .. Gc RB Rc BB RC GF Rc BB RV",  // y 160
     "YV Yc Yc BC YG GG GF YW RJ GV YB RC",  // y 192
     "BC GM Yj Rc .. YP RG YF YF GB RB Rc",  // y 224
