@@ -61,6 +61,7 @@ TEST_F(TobbShots, ClearRoomMidCollapse) {
   enter("rTobbStageClear");
   fx::step();
   auto img0 = shoot("tobb_clear_whole");
+  global.noDeath = 1;  // he watches the blocks come instead of the game-over screen
   global.trigger[1] = 1;
   fx::step(50);
   auto img = shoot("tobb_clear_collapse");
