@@ -27,16 +27,16 @@ const std::vector<std::string> kGrid = {
     ".. GF .. Gc RB Rc BB RC GF Rc BB RV",  // y 160
     "YV Yc Yc BC YG GG GF YW RJ GV YB RC",  // y 192
     "BC GM Yj Rc .. YP RG YF YF GB RB Rc",  // y 224
-    "GF Bc Yc BB GB RR .. RB YB Bc Yc BB",  // y 256
-    "GC RC RG RG YF RC YW GC GF RR RB Yc",  // y 288
+    "GB Bc Yc BF BR RR .. GF BG Bc Yc RF",  // y 256
+    "GF RC BC RB GB RC YW GC GF RR RB Yc",  // y 288
     "RP YF BR RP RW BF GP Bc GF Yc RB RB",  // y 320
     "Bc GC .. BB RC GC YB GC YF GC YC BC",  // y 352
     "GF BW Gc RP GF YF YG Yj .. YR RB RC",  // y 384
     "BB YC GF YF GJ RM YF .. .. Bj GF BB",  // y 416
     "RW YC GP Bc GC YP Rc .. BW YC RB Bc",  // y 448
     "BC GM GF BR YP GW RW GW Bc .. YB GB",  // y 480
-    "BJ Bc BW Yc RW .. GB BC RB RP RV GG",  // y 512
-    "YW BV BF BF YR .. BM GM GB RP GG YF",  // y 544
+    "BJ Bc BW Yc RW .. GF RG RG RP RV GG",  // y 512
+    "YW BV BF BF YR .. BM GM YF RP GG YF",  // y 544
 };
 
 // The copies' changed cells (by the cell's corner): what stands there instead.

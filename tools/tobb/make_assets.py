@@ -127,7 +127,7 @@ def main():
         sprite("sprTobbSpringDown", colour="#c0c020", frames=2),
         sprite("sprTobbDoubleVine", colour="#20c040"),
         sprite("sprTobbABC", 64, 61, 32, 30, "#ffe060"),
-        sprite("sprTobbShootIndicator", 64, 32, 0, 0, "#ffe080", mask="none"),
+        sprite("sprTobbShootIndicator", 64, 32, 0, 0, "#ffe080", mask="none", bbox=[0, 0, 63, 31]),
         sprite("sprTobbMoveIndicator", 64, 32, 0, 0, "#a0e0ff", mask="none"),
     ]
     eye = []
