@@ -22,7 +22,7 @@ enum class Copy { Maze, Room464, Room462 };
 // The grid's letters (x 160 to 543, y 96 to 575). ".." are the cells placed by
 // hand below: the triggers, the traps and the letters with settings.
 const std::vector<std::string> kGrid = {
-    "Bc BF YM BR GF GC BG RF GF GC YC YC",  // y  96
+    "Bc BB YM GB RB GC YB BB GC GC YC YC",  // y  96
     ".. RF BC YM RV .. BW GJ RJ BM Bj Yc",  // y 128
     ".. GF .. Gc RB Rc BB RC GF Rc BB RV",  // y 160
     "YV Yc Yc BC YG GG GF YW RJ GV YB RC",  // y 192
