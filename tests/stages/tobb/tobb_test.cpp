@@ -311,6 +311,21 @@ TEST_F(TobbStage, MovableLetterIsPushedTwoPixelsAndFallsUnsupported) {
   EXPECT_LE(falling->v, 9);
 }
 
+TEST_F(TobbStage, MovableLetterFollowsALongPushAlongTheFloor) {
+  start([](RoomDef& r) {
+    r.place<objTobbBlueM>(320, 544);
+    for (double x = 0; x < 800; x += 32) r.place<objTobbBlue>(x, 576);
+  });
+  auto* m = first<objTobbBlueM>();
+  objPlayer* kid = instance_create<objPlayer>(300, 567);
+  keyboard_key_press(static_cast<int>(global.rightButton[0]));
+  fx::step(80);
+  keyboard_key_release(static_cast<int>(global.rightButton[0]));
+  ASSERT_TRUE(instance_exists<objPlayer>()) << "pushing is no crush";
+  EXPECT_GT(m->x, 400);
+  EXPECT_LE(kid->x + 5, m->x);
+}
+
 TEST_F(TobbStage, RefresherLetterGivesBackAJumpAndHidesFor100Steps) {
   struct Case {
     double numJumps, djump, want;
