@@ -475,6 +475,27 @@ TEST_F(TobbStage, MazeArrivalWithEntryZeroSetLeavesTheMazeAsBuilt) {
   EXPECT_EQ(count<objTobbT3BlueA>(), 1);
 }
 
+TEST_F(TobbStage, InTheMazeTheEyeHidesTheTriggersAlreadyTouched) {
+  startRoom("rTobbStageMaze");
+  fx::step();
+  objTobbBlueT *touched = nullptr, *waiting = nullptr;
+  with<objTobbBlueT>([&](objTobbBlueT& t) { (req(t.trg, 2) ? touched : waiting) = &t; });
+  ASSERT_TRUE(touched && waiting);
+  global.trigger[2] = 1;
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 48;
+  fx::step(2);
+  EXPECT_FALSE(touched->visible);
+  EXPECT_TRUE(waiting->visible);
+  EXPECT_EQ(waiting->sprite_index, sprTriggerMask);
+  EXPECT_EQ(waiting->number, 3);
+  kid->x = 120;
+  fx::step(2);
+  EXPECT_TRUE(touched->visible);
+  EXPECT_EQ(touched->sprite_index, sprTobbBT);
+}
+
 TEST_F(TobbStage, MazeTrapsPutTheirLetterAtTheirOwnOrigin) {
   startRoom("rTobbStageMaze");
   global.trigger[3] = 1;
