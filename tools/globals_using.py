@@ -12,7 +12,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsStar", "star/globals_star.h"), ("GlobalsFinal", "final/globals_final.h"),
          ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h"),
          ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h"),
-         ("GlobalsGuk", "stages/guk/globals_guk.h")]
+         ("GlobalsGuk", "stages/guk/globals_guk.h"),
+         ("GlobalsTobb", "stages/tobb/globals_tobb.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''
