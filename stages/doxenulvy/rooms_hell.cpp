@@ -287,7 +287,10 @@ QLMR_ROOM(rDoxenHell3Dark) {
   pitchBend(r);
   r.place<objDoxen_LighthouseDarkTint>(304, -16);
   trees(r);
-  doxen::ground(r, kHell3, bgDoxen_Rock);
+  // In the dark the way back up to the ledge has one more step.
+  std::vector<std::string> ground = kHell3;
+  ground[12][9] = '#';
+  doxen::ground(r, ground, bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
   r.place<objVashmereSecretItem>(96, 416, [](objVashmereSecretItem& s) { s.itemID = 10; });
   platform(r, 192, 352);
