@@ -84,12 +84,12 @@ QLMR_ROOM(rDoxen2) {
                     "ccccccccccccccccccccccccc",  //  0  a hedge of cherries overhead
                     "cccccccccccccccccccccc...",  //  1
                     ".........................",  //  2
-                    ".....c...c....c....c....c",  //  3
+                    ".c...c...c....c....c....c",  //  3
                     ".......................S.",  //  4
                     "..............c......####",  //  5  the ledge out
                     "........S.......c........",  //  6
                     ".......#####.........c...",  //  7
-                    "....c.x...........##.....",  //  8
+                    "......x...........##.....",  //  8  a clear jump over the first pit
                     "..S......................",  //  9
                     "#####cccc####cccc####cccc",  // 10  pits of cherries
                     "#####cccc####cccc####cccc",  // 11
