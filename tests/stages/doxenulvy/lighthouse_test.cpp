@@ -358,4 +358,26 @@ TEST_F(Lighthouse, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanw
   EXPECT_EQ(instance_number<objWarp>(), 1) << "back once it is gone";
 }
 
+// No save stands in the tower on the two hardest difficulties: the trigger at its
+// foot starts the row, and the Kid rides it to the top.
+TEST_F(Lighthouse, OnVeryHardTheTowerIsClimbedFromTheTriggerAtItsFoot) {
+  global = Globals{};
+  global.difficulty = 2;
+  ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));
+  EXPECT_FALSE(instance_exists<objDoxen_TowerSave>());
+  ASSERT_TRUE(instance_exists<objDoxen_PlatformTrigger>());
+  if (!kid()) instance_create<objPlayer>(384, 1760);
+  auto walk = [](int key, int steps) {
+    keyboard_key_press(key);
+    fx::step(steps);
+    keyboard_key_release(key);
+  };
+  walk(static_cast<int>(global.rightButton[0]), 45);  // onto the trigger
+  walk(static_cast<int>(global.leftButton[0]), 40);   // back to the middle, clear of the killers
+  fx::step(820);
+  ASSERT_TRUE(kid()) << "the Kid died on the way up";
+  EXPECT_LT(kid()->y, 200);
+  for (Instance* i : instances_of(objDoxen_RisePlatform::kIndex)) EXPECT_DOUBLE_EQ(i->y, 192);
+}
+
 }  // namespace
