@@ -209,9 +209,9 @@ QLMR_ROOM(rDoxenHell2) {
                     ".........................",  //  7
                     ".........................",  //  8
                     "#####.......S.......#####",  //  9  in from the left, on at the right
-                    "#####......###......#####",  // 10
+                    "#####......###...#..#####",  // 10  a stone before the way on
                     "#####...............#####",  // 11
-                    "#####...............#####",  // 12
+                    "#####.....#.........#####",  // 12  a step up from the cog
                     "#####.......KKK.....#####",  // 13
                     "#####...##..........#####",  // 14  the pillar of the cog that raises the water
                     "#.......##..........#####",  // 15  the lowering cog in the nook under the ledge
@@ -287,7 +287,10 @@ QLMR_ROOM(rDoxenHell3Dark) {
   pitchBend(r);
   r.place<objDoxen_LighthouseDarkTint>(304, -16);
   trees(r);
-  doxen::ground(r, kHell3, bgDoxen_Rock);
+  // In the dark the way back up to the ledge has one more step.
+  std::vector<std::string> ground = kHell3;
+  ground[12][9] = '#';
+  doxen::ground(r, ground, bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
   r.place<objVashmereSecretItem>(96, 416, [](objVashmereSecretItem& s) { s.itemID = 10; });
   platform(r, 192, 352);
@@ -329,7 +332,10 @@ void lighthouseFront(RoomDef& r, Look look, int doorTo) {
   floodedLife(r);
   tree(r, 96, 200);
   arrows(r, 424, {336});
-  doxen::ground(r, kHell4, bgDoxen_Rock);
+  // In the lit room the sea stands high: a rock above it to take a breath on.
+  std::vector<std::string> ground = kHell4;
+  if (look == Look::Light) ground[7][5] = '#';
+  doxen::ground(r, ground, bgDoxen_Rock);
   // The rock's top, so the Kid stands in the lighthouse's door.
   Placement& rock = r.place<objBlock>(416, 360);
   rock.xscale = 6;

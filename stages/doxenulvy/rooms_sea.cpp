@@ -56,8 +56,8 @@ QLMR_ROOM(rDoxen1) {
                     ".........................",  //  7
                     "..x....c.................",  //  8
                     "..S....................c.",  //  9  one more to hop before the way on
-                    "######...............####",  // 10
-                    "######.......cccc....####",  // 11  do not double-jump under the arch
+                    "######.......cccc....####",  // 10  do not double-jump under the arch
+                    "######...............####",  // 11
                     "######...............####",  // 12
                     "######...............####",  // 13
                     "######..........c.#######",  // 14  the step
@@ -84,12 +84,12 @@ QLMR_ROOM(rDoxen2) {
                     "ccccccccccccccccccccccccc",  //  0  a hedge of cherries overhead
                     "cccccccccccccccccccccc...",  //  1
                     ".........................",  //  2
-                    ".....c...c....c....c....c",  //  3
+                    ".c...c...c....c....c....c",  //  3
                     ".......................S.",  //  4
                     "..............c......####",  //  5  the ledge out
                     "........S.......c........",  //  6
                     ".......#####.........c...",  //  7
-                    "....c.x...........##.....",  //  8
+                    "......x...........##.....",  //  8  a clear jump over the first pit
                     "..S......................",  //  9
                     "#####cccc####cccc####cccc",  // 10  pits of cherries
                     "#####cccc####cccc####cccc",  // 11
@@ -191,7 +191,7 @@ QLMR_ROOM(rDoxen5) {
                     "#######################.#",  //  0  the slot up to the secret
                     "#######################.#",  //  1
                     "........................#",  //  2
-                    "........................#",  //  3
+                    ".......................##",  //  3  a foothold under the slot
                     "...................###..#",  //  4
                     "........................#",  //  5
                     "..............###.......#",  //  6
@@ -200,11 +200,11 @@ QLMR_ROOM(rDoxen5) {
                     "........................#",  //  9
                     "....###.................#",  // 10
                     "........................#",  // 11
-                    "........................#",  // 12
+                    "........###.............#",  // 12  steps a small Kid can climb
                     "........................#",  // 13
-                    "........###.............#",  // 14
+                    "....###.................#",  // 14
                     "........................#",  // 15
-                    "........................#",  // 16
+                    "........###.............#",  // 16
                     "........................#",  // 17  in from the left
                     "##..#####################",  // 18  the hole down
                 },
@@ -235,15 +235,15 @@ QLMR_ROOM(rDoxenSecret) {
                     "##...##########...#cccc##",  //  4  a cherry tree behind the wall
                     "##......c.c.c.c...#cccc##",  //  5
                     "#####.....c..c....#cccc##",  //  6
-                    "##....c..c.ccc....#cccc##",  //  7
-                    "##.###.c..........#cccc##",  //  8
-                    "##c...c.c.c.c.....#cccc##",  //  9
+                    "##.......c.ccc....#cccc##",  //  7
+                    "##.###............#cccc##",  //  8
+                    "##c.........c.....#cccc##",  //  9  room to climb onto the block
                     "##.....###..c.c...#######",  // 10
                     "##.c........c.....S...c##",  // 11  the way to the swap
                     "##.###...################",  // 12  where he lands
                     "##....c.c.c.c.c#cccccc###",  // 13
-                    "##.c.c.c.c.c.c.#cccccc###",  // 14
-                    "##cccc..cc..ccc##########",  // 15
+                    "##cc.c.c.c.c.c.#cccccc###",  // 14
+                    "##ccccccccccccc##########",  // 15
                     "#########################",  // 16
                     "#########################",  // 17
                     "#########################",  // 18
@@ -251,7 +251,7 @@ QLMR_ROOM(rDoxenSecret) {
                 bgDoxen_Sand);
   // The tunnel's floor is a half block high: 16 pixels of room, the dot Kid's way up.
   Placement& floor = r.place<objBlock>(160, 112);
-  floor.xscale = 10.5;
+  floor.xscale = 11.5;
   floor.yscale = 0.5;
   // The shaft's left side, half a cell thick, so the shaft lines up with the hole above.
   for (double y : {0.0, 128.0}) {
@@ -262,6 +262,23 @@ QLMR_ROOM(rDoxenSecret) {
   // A foothold near the top of the shaft, to one side of the way down: the dot
   // Kid jumps out from it with speed enough to climb out of the hole above.
   r.place<objDoxen_Platform>(544, 40);
+  // A ledge at the tunnel's end, and a step up in the shaft to jump out from.
+  Placement& step = r.place<objBlock>(560, 64);
+  step.xscale = 0.5;
+  step.yscale = 0.5;
+  // The half-high ground shows as the top halves of sand tiles.
+  auto halfTile = [&r](double x, double y, double w) {
+    TileDef t;
+    t.background = bgDoxen_Sand;
+    t.x = x;
+    t.y = y;
+    t.width = w;
+    t.height = 16;
+    t.depth = doxen::kGroundDepth;
+    r.tiles.push_back(t);
+  };
+  for (double x = 160; x < 528; x += 32) halfTile(x, 112, 32);
+  halfTile(560, 64, 16);
   r.place<objPlayerStart>(496, 16);
   r.place<objDoxen_DotkidSwap>(640, 376);
   outside(r, 496, -32, 2.5, 1.5, rDoxen4);

@@ -274,8 +274,11 @@ TEST_F(Lighthouse, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100St
 }
 
 TEST_F(Lighthouse, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt) {
-  int c = fx::room("rDxDotC", [](RoomDef&) {});
-  int b = fx::room("rDxDotB", [](RoomDef& d) { d.place<objDoxen_DotkidRestorerMarker>(0, -32); });
+  int c = fx::room("rDxDotC", [](RoomDef& d) { d.place<objDoxen_Save>(200, 200); });
+  int b = fx::room("rDxDotB", [](RoomDef& d) {
+    d.place<objDoxen_DotkidRestorerMarker>(0, -32);
+    d.place<objDoxen_Save>(200, 200);
+  });
   int a = fx::room("rDxDotA", [](RoomDef& d) {
     d.place<objDoxen_DotkidRestorer>(0, -32);
     d.place<objDoxen_DotkidRestorerMarker>(32, -32);
@@ -294,6 +297,8 @@ TEST_F(Lighthouse, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt
   fx::step();
   EXPECT_EQ(global.dotkid, 1);
   EXPECT_EQ(kid()->mask_index, sprPlayerMaskDot);
+  first<objDoxen_Save>()->ev_user(0);
+  EXPECT_EQ(first<objDoxen_Save>()->canSave, 1) << "saves refuse the small Kid";
   // Restart: both cleared before the reload.
   keyboard_key_press(global.restartButton[0]);
   fx::step();
@@ -303,6 +308,31 @@ TEST_F(Lighthouse, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt
   room_goto(c);
   fx::step();
   EXPECT_FALSE(instance_exists<objDoxen_DotkidRestorer>()) << "gone in the first room without a marker";
+}
+
+TEST_F(Lighthouse, ASmallKidLeavingTheMarkedRoomsIsNormalAgainAndCanSave) {
+  int c = fx::room("rDxDotOut", [](RoomDef& d) { d.place<objDoxen_Save>(200, 200); });
+  int a = fx::room("rDxDotIn", [](RoomDef& d) {
+    d.place<objDoxen_DotkidRestorer>(0, -32);
+    d.place<objDoxen_DotkidRestorerMarker>(32, -32);
+    d.place<objDoxen_DotkidSwap>(400, 300);
+  });
+  global = Globals{};
+  ASSERT_TRUE(fx::start(a));
+  auto* k = instance_create<objPlayer>(-300, -300);
+  k->frozen = 1;
+  first<objDoxen_DotkidSwap>()->col_objPlayer(*k);
+  ASSERT_EQ(global.dotkid, 1);
+  room_goto(c);
+  global.dotkid = 0;  // as the world controller's room start leaves it
+  fx::step();
+  EXPECT_EQ(global.dotkid, 0) << "nothing puts the small Kid back outside the marked rooms";
+  EXPECT_FALSE(instance_exists<objDoxen_DotkidRestorer>());
+  ASSERT_TRUE(kid());
+  kid()->x = 200;  // in the room, where a save may be made
+  kid()->y = 200;
+  first<objDoxen_Save>()->ev_user(0);
+  EXPECT_EQ(first<objDoxen_Save>()->canSave, 0) << "the save takes him";
 }
 
 TEST_F(Lighthouse, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanwhile) {
@@ -326,6 +356,28 @@ TEST_F(Lighthouse, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanw
   EXPECT_EQ(instance_number<objDoxen_CherryCircle>(), 0);
   fx::step();
   EXPECT_EQ(instance_number<objWarp>(), 1) << "back once it is gone";
+}
+
+// No save stands in the tower on the two hardest difficulties: the trigger at its
+// foot starts the row, and the Kid rides it to the top.
+TEST_F(Lighthouse, OnVeryHardTheTowerIsClimbedFromTheTriggerAtItsFoot) {
+  global = Globals{};
+  global.difficulty = 2;
+  ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));
+  EXPECT_FALSE(instance_exists<objDoxen_TowerSave>());
+  ASSERT_TRUE(instance_exists<objDoxen_PlatformTrigger>());
+  if (!kid()) instance_create<objPlayer>(384, 1760);
+  auto walk = [](int key, int steps) {
+    keyboard_key_press(key);
+    fx::step(steps);
+    keyboard_key_release(key);
+  };
+  walk(static_cast<int>(global.rightButton[0]), 45);  // onto the trigger
+  walk(static_cast<int>(global.leftButton[0]), 40);   // back to the middle, clear of the killers
+  fx::step(820);
+  ASSERT_TRUE(kid()) << "the Kid died on the way up";
+  EXPECT_LT(kid()->y, 200);
+  for (Instance* i : instances_of(objDoxen_RisePlatform::kIndex)) EXPECT_DOUBLE_EQ(i->y, 192);
 }
 
 }  // namespace
