@@ -200,7 +200,7 @@ QLMR_ROOM(rArea2) {
       "#..S...^.........gii.....",  // 48
       "####LLL##############LLL#",  // 49
       "#vvvvvvvvvvvvvvvvvvvvvvv#",  // 50
-      "#.....!...m...m...m.....#",  // 51
+      "#^^^^^!^^^m^^^m^^.m.....#",  // 51  the pit under the lava is spiked through
       "#^^^^^^^^^^^^^^^^^^^^^^^#",  // 52
       "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 53
       "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 54

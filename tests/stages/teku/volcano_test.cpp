@@ -7,6 +7,9 @@
 #include "player/objPlayer.h"
 #include "stages/teku/enemies.h"
 #include "stageflow/objWarpStageClear.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_spikes.h"
+#include "stageflow/objSave.h"
 
 namespace {
 
@@ -126,6 +129,27 @@ TEST_F(Volcano, TheLastRoomClearsOnlyBeyondItsRightEdgeInTheStrip) {
     fx::step();
     EXPECT_EQ(instance_exists<objWarpStageClear>(), c.clears) << c.x << ", " << c.y;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The second room keeps the counts it is built with: spikes of every
+// direction (the ones under the tiles too), saves, minis and mini blocks.
+TEST(VolcanoRooms, TheDescentHoldsItsCounts) {
+  const engine::RoomDef* r = engine::room_def(rArea2);
+  ASSERT_TRUE(r);
+  auto count = [&](std::initializer_list<int> kinds) {
+    int n = 0;
+    for (const engine::Placement& p : r->instances)
+      for (int k : kinds) n += p.object == k;
+    return n;
+  };
+  EXPECT_EQ(count({objSpikeUp::kIndex, objSpikeDown::kIndex, objSpikeLeft::kIndex, objSpikeRight::kIndex}), 84);
+  EXPECT_EQ(count({objSave::kIndex}), 5);
+  EXPECT_EQ(count({objMiniUp::kIndex, objMiniDown::kIndex, objMiniLeft::kIndex, objMiniRight::kIndex}), 15);
+  EXPECT_EQ(count({objMiniBlock::kIndex}), 8);
 }
 
 }  // namespace
