@@ -126,7 +126,7 @@ QLMR_ROOM(rPulkoF03) {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###.......vvv....D....###",
+                   "###.......vvv.....D...###",
                    "###...................###",
                    "###...................###",
                    "###...................###",
@@ -187,7 +187,7 @@ QLMR_ROOM(rPulkoF05) {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###..........vv..D#######",
+                   "###..........vv...#######",
                    "###................######",
                    "###...............#######",
                    "###...............#######",
@@ -209,6 +209,8 @@ QLMR_ROOM(rPulkoF05) {
   // Sunk in the ledge until the button raises them 127.5 pixels.
   r.place<objPulkoGravityPlatformUp>(256, 480);
   r.place<objPulkoGravityPlatformUp>(288, 480);
+  // This one rises with them, to the ceiling.
+  r.place<objPulkoGravityPlatformDown>(544, 224);
   r.place<objPulkoObjectMover>(0, 0);
   r.place<objSpikeDown>(672, 224, [](objSpikeDown& s) {
     s.depth = 10000;
@@ -401,7 +403,7 @@ QLMR_ROOM(rPulkoF11) {
                });
   textbox(r, "Look how much we've learned together! I'm almost impressed by your performance.");
   r.place<objPulkoElevatorEntrace>(96, 416);
-  r.place<objPulkoElevatorExit>(640, 128);
+  r.place<objPulkoElevatorExit>(640, 416);
 }
 
 // Floor 12: "something simple": the way down is a corridor of spikes, until
