@@ -137,7 +137,7 @@ room('4552', (0, 11, 5, 12, '#'), (10, 16, 14, 16, '^'), (7, 16, 7, 16, 'U'), (0
      (21, 17, 23, 17, '.'), (18, 9, 22, 9, '#'),
      place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
             'r.place<objPulkoSaveFlip>(64, 416);'])
-room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'),
+room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
      (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
      place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
 # ---- east ----
@@ -206,9 +206,27 @@ def cells(edge, a, b):
     return [(k, rw) for k in range(a // 32, b // 32)]
 
 
+OPPOSITE = {'left': 'right', 'right': 'left', 'top': 'bottom', 'bottom': 'top'}
+STEP = {'left': (-1, 0), 'right': (1, 0), 'top': (0, -1), 'bottom': (0, 1)}
+
+
+def arrivals(name):
+    """The spans where a neighbour's grid changer brings the Kid in."""
+    col, row = int(name[:2]), int(name[2:])
+    out = []
+    for other, exits in EXITS.items():
+        for e in exits:
+            if len(e) != 3:
+                continue
+            dx, dy = STEP[e[0]]
+            if (int(other[:2]) + dx, int(other[2:]) + dy) == (col, row):
+                out.append((OPPOSITE[e[0]], e[1], e[2]))
+    return out
+
+
 def layout(name):
     g = [['#' if c in (0, W - 1) or rw in (0, H - 1) else '.' for c in range(W)] for rw in range(H)]
-    for e in EXITS[name] + ENTRY_ONLY.get(name, []):
+    for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
         if (name, e[0], e[1], e[2]) in CLOSED:
             continue
         for c, rw in cells(*e[:3]):
