@@ -13,6 +13,7 @@
 #include "stages/pulko/items.h"
 #include "stages/pulko/small.h"
 #include "stages/pulko/stage.h"
+#include "stages/pulko/tower.h"
 
 using namespace engine;
 
@@ -674,7 +675,7 @@ QLMR_ROOM(rPulko4954) {
                   "#.......................#",
                   "........................#",
                   ".........................",
-                  ".........................",
+                  "..........#####..........",
                   "###############..........",
                   "#................########",
                   "#................########",
@@ -690,7 +691,8 @@ QLMR_ROOM(rPulko4954) {
   r.place<objPulkoOutsideRoomChanger>(800, 256).yscale = 3;
   r.place<objPulkoOutsideRoomChanger>(320, -32).xscale = 5;
   r.place<objPulkoClouds>(0, 0);
-  r.place<objPulkoEndElevator>(384, 224);
+  r.place<objPulkoEndElevator>(368, 192);
+  r.place<objPulkoTransition2>(0, 0);
   r.place<objPulkoSave>(160, 288);
   r.place<objPulkoWarpForward>(32, 256, [](objPulkoWarpForward& w) { warp(w, 9, rPulko4554, 48, 336); });
   r.place<objPulkoWarpForward>(384, 448, [](objPulkoWarpForward& w) { warp(w, 10, rPulko4958, 400, 304); });

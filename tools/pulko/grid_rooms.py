@@ -104,9 +104,10 @@ room('4951', (4, 14, 8, 14, '#'), (12, 11, 16, 11, '#'), (18, 8, 21, 8, '#'), (1
 room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
      (20, 16, 21, 16, '^'))
 # The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
-room('4954', (0, 10, 14, 10, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
+room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
      (17, 12, 24, 16, '#'), (5, 16, 6, 16, '^'),
-     place=['r.place<objPulkoEndElevator>(384, 224);',
+     place=['r.place<objPulkoEndElevator>(368, 192);',
+            'r.place<objPulkoTransition2>(0, 0);',
             'r.place<objPulkoSave>(160, 288);',
             'r.place<objPulkoWarpForward>(32, 256, [](objPulkoWarpForward& w) { warp(w, 9, rPulko4554, 48, 336); });',
             'r.place<objPulkoWarpForward>(384, 448, [](objPulkoWarpForward& w) { warp(w, 10, rPulko4958, 400, 304); });',
@@ -268,6 +269,7 @@ def main():
            '#include "stages/pulko/items.h"',
            '#include "stages/pulko/small.h"',
            '#include "stages/pulko/stage.h"',
+           '#include "stages/pulko/tower.h"',
            '', 'using namespace engine;', '', 'namespace {', '',
            'const std::vector<std::pair<char, int>> kLegend = {',
            "    {'#', objBlock::kIndex},          {'^', objSpikeUp::kIndex},",
