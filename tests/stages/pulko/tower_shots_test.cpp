@@ -37,11 +37,11 @@ TEST_F(PulkoTowerShots, GridRoomWithOutlinesAndClouds) {
     const uint32_t p = img.px[static_cast<size_t>(y) * img.w + x];
     return int(p & 255) + int((p >> 8) & 255) + int((p >> 16) & 255);
   };
-  // The landing's top at y 320: its two outline rows are darker than the tile below.
+  // The left landing's top at y 320: its two outline rows are darker than the tile below.
   int darker = 0;
-  for (int x = 40; x < 440; ++x)
+  for (int x = 40; x < 300; ++x)
     if (lum(x, 321) + 30 < lum(x, 328)) ++darker;
-  EXPECT_GT(darker, 300);
+  EXPECT_GT(darker, 200);
   // The clouds lighten the open sky over the landing.
   EXPECT_GT(lum(400, 60), 3 * 60);
 }
