@@ -160,16 +160,25 @@ void objPulkoSaveFlip::ev_create() {
   grav = -1;
 }
 
-void objPulkoSaveCircle::ev_step() {
-  t += 1;
-  if (t >= 20) instance_destroy();
-}
+namespace {
+// A ring's radius at age u: fast at first, slowing to a stop at 144.
+double ringRadius(double u) { return 144 - (60 - u) * (60 - u) / 25; }
+}  // namespace
 
+// Three purple rings, five steps apart; the engine clamps the alphas.
 void objPulkoSaveCircle::ev_draw() {
-  draw_set_alpha(1 - t / 20);
-  draw_set_colour(make_colour_rgb(255, 128, 255));
-  draw_circle(x, y, 8 + t * 2, true);
+  draw_set_colour(make_colour_hsv(212.5, 255, 255));
+  draw_set_alpha((50 - t) / 50);
+  draw_circle(x, y, ringRadius(t), true);
+  for (double lag : {5.0, 10.0}) {
+    if (t < lag) continue;
+    const double u = t - lag;
+    draw_set_alpha((50 - u) / 25);
+    draw_circle(x, y, ringRadius(u), true);
+  }
+  if (req(t, 60)) instance_destroy();
   draw_set_alpha(1);
+  t += 1;
 }
 
 QLMR_REGISTER(objPulkoItem, d.sprite = sprSecretItem; d.depth = 0; d.collide(&objPulkoItem::col_objPlayer););
@@ -180,4 +189,4 @@ QLMR_REGISTER(objPulkoWarpArrowIndicator, d.sprite = sprArrowIndicator2; d.depth
 QLMR_REGISTER(objPulkoSave, d.sprite = sprPulkoSave; d.mask = sprSaveMask; d.depth = 1;
               d.collide(&objPulkoSave::col_objPlayer););
 QLMR_REGISTER(objPulkoSaveFlip, d.sprite = sprPulkoSaveFlip; d.mask = sprSaveMask; d.depth = 0;);
-QLMR_REGISTER(objPulkoSaveCircle, d.sprite = -1; d.depth = 0;);
+QLMR_REGISTER(objPulkoSaveCircle, d.sprite = -1; d.depth = 1600;);

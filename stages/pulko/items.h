@@ -73,6 +73,5 @@ class objPulkoSaveCircle : public engine::Instance {
  public:
   double t = 0;
   QLMR_VARS(t)
-  void ev_step() override;
   void ev_draw() override;
 };

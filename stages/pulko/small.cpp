@@ -1,6 +1,7 @@
 #include "stages/pulko/small.h"
 
 #include "frame/globals.h"
+#include "frame/scripts.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
@@ -61,3 +62,34 @@ QLMR_REGISTER(objPulkoGravLineV, d.sprite = sprPulkoGravLineV; d.depth = -1;);
 QLMR_REGISTER(objPulkoGravCircle, d.sprite = sprPulkoGravCircle; d.depth = 0;);
 QLMR_REGISTER(objPulkoButton, d.sprite = sprPulkoButton; d.depth = 0; d.collide(&objPulkoButton::col_objPlayer););
 QLMR_REGISTER(objPulkoObjectMover, d.sprite = -1; d.depth = 0;);
+
+void objPulkoShootWallFlipBruhR::ev_create() { image_speed = 0; }
+
+void objPulkoShootWallFlipBruhR::ev_user(int n) {
+  if (n != 0 || !req(image_index, 0)) return;
+  image_index = 1;
+  audio_play_sound(sndShootRefresher, 0, false);
+  scrFlipGrav();
+}
+
+void objPulkoShootWallFlipBruhR::ev_step() {
+  objPlayer* kid = first<objPlayer>();
+  if (!kid || !scrButtonCheckPressed(global.shootButton) || !place_meeting(*this, x, y, objPlayer::kIndex)) return;
+  // Only while he faces the panel's face.
+  const bool facing = is<objPulkoShootWallFlipBruhL>() ? x + 32 > kid->x && req(kid->xScale, 1)
+                                                       : x < kid->x && req(kid->xScale, -1);
+  if (facing) event_user(0);
+}
+
+void objPulkoYo::ev_create() { visible = false; }
+
+void objPulkoYo::ev_step() {
+  if (visible || !place_meeting(*this, x, y, objPlayer::kIndex)) return;
+  visible = true;
+  audio_play_sound(sndPulkoDing, 0, false);
+  scrKillPlayer();
+}
+
+QLMR_REGISTER(objPulkoShootWallFlipBruhR, d.sprite = sprPulkoShootWallFlipBruhR; d.depth = 0;);
+QLMR_REGISTER(objPulkoShootWallFlipBruhL, d.sprite = sprPulkoShootWallFlipBruhL; d.depth = 0;);
+QLMR_REGISTER(objPulkoYo, d.sprite = sprMoleYo; d.depth = 0;);

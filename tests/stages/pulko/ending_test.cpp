@@ -7,6 +7,7 @@
 #include "player/objPlayer.h"
 #include "stages/pulko/ending.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "tests/stages/pulko/empty_floor.h"
 
 using namespace engine;
 
@@ -55,6 +56,7 @@ TEST_F(PulkoEnding, TheGridElevatorOpensOnlyWithAllSixItemsHeldAtRoomStart) {
     global = Globals{};
     for (int i = 0; i < held; ++i) global.pulkoProgress[static_cast<size_t>(i)] = 1;
     ASSERT_TRUE(fx::start(rPulkoF02));
+  pulkotest::emptyFloor();
     auto* wipe = hz::make<objPulkoTransition2>(0, 0);
     auto* lift = hz::make<objPulkoEndElevator>(320, 320);
     hz::make<objBlock>(336, 416);

@@ -4,6 +4,7 @@
 #include "player/objPlayer.h"
 #include "stages/pulko/narrator.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "tests/stages/pulko/empty_floor.h"
 
 using namespace engine;
 
@@ -65,6 +66,7 @@ namespace {
 TEST_F(PulkoNarrator, OnFloor12TheShutdownFreezesTheTypingAndLiftsTheBoxUntilARestart) {
   global = Globals{};
   ASSERT_TRUE(fx::start(rPulkoF12));
+  pulkotest::emptyFloor();
   auto* box = hz::make<objPulkoTextbox>(0, 0);
   box->text = "The power is going out.";
   fx::step(4);
@@ -80,7 +82,7 @@ TEST_F(PulkoNarrator, OnFloor12TheShutdownFreezesTheTypingAndLiftsTheBoxUntilARe
   global.trigger[0] = 0;
   room_restart();
   fx::step();
-  ASSERT_EQ(first<objPulkoTextbox>(), box);
+  ASSERT_TRUE(instance_exists(box->id));
   EXPECT_EQ(box->boxTop, 16);
   EXPECT_EQ(box->f12Timer, 0);
 }

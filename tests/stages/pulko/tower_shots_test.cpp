@@ -25,4 +25,25 @@ TEST_F(PulkoTowerShots, FloorOneMidWipeUnderTheNarrator) {
   EXPECT_GT(count(img, 630, 14, 720, 19, white), 60);
 }
 
+// The hub of the grid world: the clouds drift over it and the outline darkens
+// the top edge of the landing, but not its seams.
+TEST_F(PulkoTowerShots, GridRoomWithOutlinesAndClouds) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rPulko4954));
+  fx::step(2);
+  auto img = shoot("pulko_grid_hub");
+  ASSERT_EQ(img.w, 800);
+  auto lum = [&](int x, int y) {
+    const uint32_t p = img.px[static_cast<size_t>(y) * img.w + x];
+    return int(p & 255) + int((p >> 8) & 255) + int((p >> 16) & 255);
+  };
+  // The left landing's top at y 320: its two outline rows are darker than the tile below.
+  int darker = 0;
+  for (int x = 40; x < 300; ++x)
+    if (lum(x, 321) + 30 < lum(x, 328)) ++darker;
+  EXPECT_GT(darker, 200);
+  // The clouds lighten the open sky over the landing.
+  EXPECT_GT(lum(400, 60), 3 * 60);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "player/objPlayer.h"
 #include "stages/pulko/tower.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "tests/stages/pulko/empty_floor.h"
 
 using namespace engine;
 
@@ -17,9 +18,10 @@ class PulkoTower : public hz::Test {};
 TEST_F(PulkoTower, CoveringTakesThirtyDrawingsAndGoesToTheNextFloorOfTheList) {
   global = Globals{};
   ASSERT_TRUE(fx::start(rPulkoF05));
+  pulkotest::emptyFloor();
+  fx::step();
   hz::make<objPlayer>(400, 300);
-  auto* ride = hz::make<objPulkoTransition>(0, 0);
-  ride->state = 1;
+  auto* ride = pulkotest::floorRide(1);
   const int ride_id = ride->id;
   fx::step(29);
   EXPECT_EQ(room, rPulkoF05);
@@ -27,7 +29,10 @@ TEST_F(PulkoTower, CoveringTakesThirtyDrawingsAndGoesToTheNextFloorOfTheList) {
   fx::step();
   // Floor 6 sits far from floor 5 in the room table; the ride still takes it.
   EXPECT_EQ(room, room_get_index("rPulkoF06"));
-  EXPECT_EQ(instance_number<objPlayer>(), 0);
+  // The ride's Kid is gone; floor 6's entrance has made a new one, held until the ride opens.
+  ASSERT_EQ(instance_number<objPlayer>(), 1);
+  EXPECT_EQ(first<objPlayer>()->frozen, 1);
+  EXPECT_EQ(first<objPlayer>()->x, 96 + 33);
   auto* still = first<objPulkoTransition>();
   ASSERT_NE(still, nullptr);
   EXPECT_EQ(still->id, ride_id);
@@ -37,9 +42,11 @@ TEST_F(PulkoTower, CoveringTakesThirtyDrawingsAndGoesToTheNextFloorOfTheList) {
 TEST_F(PulkoTower, UncoveringSavesFirstAndFreesTheKidInTheTwentyEighthDrawing) {
   global = Globals{};
   ASSERT_TRUE(fx::start(rPulkoF03));
+  pulkotest::emptyFloor();
+  fx::step();
   auto* kid = hz::make<objPlayer>(400, 300);
   kid->frozen = 1;
-  hz::make<objPulkoTransition>(0, 0);
+  pulkotest::floorRide(-1);
   fx::step();
   EXPECT_EQ(global.saveRoom, "rPulkoF03");
   fx::step(26);
@@ -86,9 +93,10 @@ TEST_F(PulkoTower, TheExitStartsTheRideOnlyOnTheGroundWithNormalGravity) {
   for (const Case& c : cases) {
     global = Globals{};
     ASSERT_TRUE(fx::start(rPulkoF02));
+    pulkotest::emptyFloor();
+    fx::step();
     global.grav = c.grav;
-    auto* ride = hz::make<objPulkoTransition>(0, 0);
-    ride->state = 0;
+    auto* ride = pulkotest::floorRide(0);
     hz::make<objPulkoElevatorExit>(320, 320);
     if (c.grounded) hz::make<objBlock>(336, 416);
     auto* kid = hz::make<objPlayer>(352, 407);

@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""Writes stages/pulko/rooms_grid.cpp: the 42 grid rooms of the gravity-floor stage.
+
+Every room is a screen walled in on its border, opened where its exits are
+(the connection table below); inside, each room lists its own geometry as
+filled rectangles of cells, then its anchored instances. Run from the repo root.
+Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity."""
+import sys
+
+W, H = 25, 19
+EDGE = {'left', 'right', 'top', 'bottom'}
+
+# (room, edge, from, to, target or None for a grid changer, warpX, warpY)
+EXITS = {
+    '5050': [('bottom', 320, 480), ('top', 384, 416, 'rPulkoF12', 0, 0, 1)],
+    '5051': [('bottom', 448, 512), ('top', 320, 480)],
+    '5052': [('left', 352, 544), ('top', 448, 512)],
+    '4952': [('bottom', 32, 128), ('right', 352, 544), ('top', 64, 768)],
+    '4951': [('bottom', 64, 768)],
+    '4953': [('bottom', 320, 480), ('top', 32, 128)],
+    '4954': [('bottom', 352, 448), ('left', 224, 320), ('right', 256, 352), ('top', 320, 480)],
+    '4854': [('left', 0, 128), ('right', 224, 320)],
+    '4955': [('bottom', 672, 768), ('top', 352, 448)],
+    '5054': [('left', 256, 352), ('right', 288, 320)],
+    '4754': [('bottom', 384, 704), ('left', 256, 384), ('right', 32, 128)],
+    '4755': [('top', 384, 704)],
+    '4654': [('left', 352, 416), ('right', 256, 384)],
+    '4554': [('left', 256, 352), ('right', 352, 416), ('top', 64, 96)],
+    '4454': [('bottom', 96, 128), ('right', 256, 352)],
+    '4455': [('bottom', 416, 768), ('top', 96, 128)],
+    '4456': [('bottom', 32, 192, 'rPulko4954', 384, 0), ('top', 416, 768)],
+    '4553': [('bottom', 64, 96), ('top', 32, 64), ('top', 672, 768)],
+    '4552': [('bottom', 32, 64), ('bottom', 672, 768), ('top', 32, 64)],
+    '4551': [('top', 736, 768, 'rPulko4954', 400, 0)],
+    '4555': [('right', 480, 544), ('top', 64, 96, 'rPulko5354', 752, 608)],
+    '4655': [('bottom', 544, 576), ('left', 480, 544)],
+    '4656': [('left', 480, 576), ('top', 544, 576)],
+    '4556': [('bottom', 384, 448), ('right', 480, 576)],
+    '4557': [('bottom', 288, 320, 'rPulko4954', 400, 0), ('top', 384, 448)],
+    '4956': [('bottom', 672, 768), ('top', 672, 768)],
+    '4957': [('bottom', 32, 64), ('top', 672, 768)],
+    '4958': [('bottom', 384, 416), ('left', 480, 576), ('top', 32, 64)],
+    '4858': [('right', 480, 576), ('top', 32, 64)],
+    '4857': [('bottom', 32, 64), ('left', 32, 128)],
+    '4757': [('bottom', 32, 128, 'rPulko4954', 400, 0), ('right', 32, 128)],
+    '4959': [('right', 64, 128), ('top', 384, 416)],
+    '5059': [('bottom', 672, 768), ('left', 64, 128)],
+    '5060': [('bottom', 224, 288), ('top', 672, 768)],
+    '5061': [('left', 544, 576), ('top', 224, 288)],
+    '4961': [('right', 544, 576), ('top', 736, 768, 'rPulko4954', 400, 0)],
+    '5058': [('left', 480, 576, 'rPulko5354', 800, 240), ('right', 96, 160)],
+    '5158': [('bottom', 32, 64), ('left', 96, 160)],
+    '5159': [('bottom', 384, 480, 'rPulko4954', 400, 0), ('top', 32, 64)],
+    '5154': [('left', 288, 320), ('right', 512, 576)],
+    '5254': [('left', 512, 576), ('right', 480, 544)],
+    '5354': [('bottom', 736, 768, 'rPulko4555', 80, 0), ('right', 160, 256, 'rPulko5058', 0, 560), ('top', 640, 704)],
+}
+# Openings with no changer of their own: the far side's changer brings the Kid in.
+ENTRY_ONLY = {'5354': [('left', 480, 544)]}
+# Strips that lie over solid blocks and stay closed.
+CLOSED = {('5354', 'top', 640, 704)}
+
+CLOUDS = {'4854', '4951', '4952', '4953', '4954', '4955', '5050', '5051', '5052'}
+
+# Flip walls: (kind, column, row, two cells tall).
+FLIPS = {
+    '4959': [('R', 6, 15, 1), ('R', 6, 13, 0), ('L', 15, 15, 1), ('L', 15, 12, 1), ('L', 4, 15, 1), ('L', 4, 13, 0),
+             ('L', 23, 15, 0), ('L', 23, 13, 0)],
+    '5059': [('R', 18, 12, 0), ('R', 12, 5, 0), ('R', 12, 2, 1), ('R', 1, 14, 1), ('R', 1, 12, 1), ('L', 10, 2, 1),
+             ('L', 10, 5, 0), ('L', 13, 12, 0)],
+    '5060': [('R', 12, 15, 1), ('R', 1, 1, 1), ('R', 12, 12, 0), ('L', 10, 15, 1), ('L', 10, 12, 0), ('L', 20, 15, 1),
+             ('L', 23, 12, 0), ('L', 7, 9, 0)],
+    '5061': [('R', 21, 16, 1), ('R', 21, 13, 1), ('R', 21, 10, 1), ('R', 1, 14, 1), ('R', 13, 11, 0), ('L', 19, 15, 0)],
+    '4961': [('R', 20, 16, 1), ('R', 20, 13, 1), ('L', 18, 15, 1), ('L', 8, 13, 0), ('L', 14, 13, 0)],
+}
+
+
+def flips(name):
+    out = []
+    for kind, c, rw, tall in FLIPS[name]:
+        line = 'r.place<objPulkoShootWallFlipBruh%s>(%d, %d)' % (kind, 32 * c, 32 * rw)
+        out.append(line + ('.yscale = 2;' if tall else ';'))
+    return out
+
+
+# Each room: its geometry as (c1, r1, c2, r2, char) rectangles over the walled
+# room, and its anchored instances as C++ lines.
+ROOMS = {}
+
+
+def room(name, *fills, place=()):
+    ROOMS[name] = (fills, list(place))
+
+
+# ---- entry: from the tower down to the hub ----
+room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16, 17, 17, 17, '^'),
+     place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
+            '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
+            '    if (req(global.grav, 1))\n      b.instance_destroy();\n    else\n      b.alarm[0] = 10;\n  });'])
+room('5051', (7, 6, 16, 6, '#'), (18, 17, 23, 17, '^'), (2, 11, 5, 11, '#'), (15, 5, 15, 5, '^'))
+room('5052', (0, 17, 24, 17, '#'), (8, 15, 8, 16, '#'), (10, 16, 11, 16, '^'), (17, 10, 21, 10, '#'), (3, 16, 4, 16, '^'))
+room('4952', (4, 17, 24, 17, '#'), (6, 15, 6, 16, '#'), (12, 16, 13, 16, '^'), (9, 11, 13, 11, '#'), (17, 8, 20, 8, '#'))
+room('4951', (4, 14, 8, 14, '#'), (12, 11, 16, 11, '#'), (18, 8, 21, 8, '#'), (13, 10, 14, 10, '^'))
+room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
+     (20, 16, 21, 16, '^'))
+# The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
+room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
+     (17, 12, 24, 16, '#'), (5, 16, 6, 16, '^'),
+     place=['r.place<objPulkoEndElevator>(368, 192);',
+            'r.place<objPulkoTransition2>(0, 0);',
+            'r.place<objPulkoSave>(160, 288);',
+            'r.place<objPulkoWarpForward>(32, 256, [](objPulkoWarpForward& w) { warp(w, 9, rPulko4554, 48, 336); });',
+            'r.place<objPulkoWarpForward>(384, 448, [](objPulkoWarpForward& w) { warp(w, 10, rPulko4958, 400, 304); });',
+            'r.place<objPulkoWarpForward>(736, 288, [](objPulkoWarpForward& w) { warp(w, 11, rPulko5354, 592, 306); });'])
+# ---- west ----
+room('4854', (15, 10, 24, 10, '#'), (10, 8, 13, 8, '#'), (5, 6, 8, 6, '#'), (0, 4, 3, 4, '#'), (1, 17, 23, 17, '^'),
+     (17, 9, 17, 9, '^'))
+room('4754', (20, 4, 24, 4, '#'), (15, 6, 18, 6, '#'), (9, 9, 13, 9, '#'), (0, 12, 7, 12, '#'), (0, 13, 7, 18, '#'),
+     (9, 8, 9, 8, '^'))
+room('4755', (0, 17, 24, 17, '#'), (2, 16, 6, 16, '^'), (9, 13, 11, 13, '#'), (15, 16, 15, 16, 'U'), (19, 14, 22, 14, '#'))
+room('4654', (16, 12, 24, 12, '#'), (16, 13, 24, 18, '#'), (0, 13, 10, 13, '#'), (0, 14, 10, 18, '#'),
+     (11, 17, 15, 17, '^'), (20, 11, 20, 11, '^'))
+room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0, 11, 6, 18, '#'), (3, 10, 4, 10, '^'),
+     (2, 10, 2, 10, 'U'), (15, 12, 16, 12, '^'), (8, 0, 24, 5, '#'), (12, 6, 24, 6, '#'),
+     place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
+            'r.place<objPulkoWarpArrowIndicator>(32, 224);',
+            'r.place<objPulkoSave>(576, 384);'])
+room('4454', (5, 11, 24, 11, '#'), (5, 12, 24, 18, '#'), (12, 10, 13, 10, '^'), (9, 9, 9, 10, '#'), (1, 18, 2, 18, '#'),
+     (4, 18, 4, 18, '#'), (3, 0, 24, 3, '#'))
+room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
+     (5, 7, 5, 7, '^'),
+     place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
+room('4456', (4, 16, 24, 16, '#'), (4, 17, 24, 18, '#'), (10, 15, 11, 15, '^'), (16, 14, 16, 15, '#'), (1, 12, 3, 12, '#'),
+     place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
+# ---- north of the west branch ----
+room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
+room('4552', (0, 11, 5, 12, '#'), (10, 16, 14, 16, '^'), (7, 16, 7, 16, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
+     (21, 17, 23, 17, '.'), (18, 9, 22, 9, '#'),
+     place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
+            'r.place<objPulkoSaveFlip>(64, 416);'])
+room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
+     (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
+     place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
+# ---- east ----
+room('5054', (0, 11, 6, 11, '#'), (0, 12, 6, 18, '#'), (8, 3, 16, 3, '#'), (8, 4, 16, 9, 'Z'), (17, 10, 24, 10, '#'),
+     (17, 11, 24, 18, '#'), (7, 17, 16, 17, '^'),
+     place=['r.place<objPulkoSave>(96, 320);'])
+room('5154', (0, 10, 5, 10, '#'), (8, 13, 12, 13, '#'), (13, 18, 24, 18, '#'), (0, 17, 12, 17, '^'), (15, 17, 16, 17, '^'),
+     (0, 11, 5, 16, '#'))
+room('5254', (11, 17, 24, 17, '#'), (4, 17, 5, 17, '^'), (15, 16, 16, 16, '^'), (9, 10, 13, 10, '#'))
+room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (11, 11, 13, 11, '#'), (15, 8, 19, 8, '#'),
+     (16, 10, 22, 10, '#'), (7, 16, 19, 16, '^'), (0, 0, 24, 0, '#'), (16, 11, 22, 12, '#'), (2, 6, 6, 6, '#'),
+     place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
+            'r.place<objPulkoWarpArrowIndicator>(544, 192);',
+            'r.place<objPulkoSave>(64, 512);'])
+room('4555', (0, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (11, 15, 11, 16, '#'), (17, 16, 18, 16, '^'), (0, 0, 1, 0, '#'),
+     (5, 6, 9, 6, '#'), (16, 9, 20, 9, '#'),
+     place=['r.place<objPulkoSave>(64, 512);'])
+room('4655', (0, 17, 16, 17, '#'), (18, 17, 24, 17, '#'), (7, 16, 8, 16, '^'), (12, 16, 13, 16, '^'), (20, 12, 23, 12, '#'))
+room('4656', (5, 16, 5, 17, '#'), (9, 17, 10, 17, '^'), (12, 10, 16, 10, '#'), (2, 8, 4, 8, '#'))
+room('4556', (17, 17, 18, 17, '^'), (6, 13, 9, 13, '#'), (3, 17, 4, 17, '^'))
+room('4557', (0, 17, 8, 17, '#'), (10, 17, 24, 17, '#'), (5, 16, 6, 16, '^'), (15, 16, 16, 16, '^'), (18, 11, 22, 11, '#'),
+     place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
+room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (16, 10, 18, 10, '#'), (20, 8, 21, 8, '#'),
+     (22, 5, 24, 5, '#'), (22, 6, 24, 18, '#'), (2, 9, 4, 9, '#'), (10, 6, 12, 6, '#'), (8, 17, 21, 17, '^'),
+     place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
+            'r.place_index(objPulkoYo::kIndex, 320, 192).xscale = 3.5;',
+            'r.place<objPulkoSave>(704, 128);'])
+room('5158', (0, 5, 8, 5, '#'), (3, 12, 16, 12, '#'), (7, 11, 9, 11, '^'), (5, 4, 5, 4, '^'), (3, 13, 16, 13, '#'),
+     (18, 9, 22, 9, '#'))
+room('5159', (0, 17, 12, 17, '#'), (15, 17, 24, 17, '#'), (6, 16, 7, 16, '^'), (12, 18, 12, 18, '.'), (17, 12, 21, 12, '#'),
+     place=['r.place<objPulkoItem>(416, 512, [](objPulkoItem& k) { k.i = 5; });'])
+# ---- south ----
+room('4955', (9, 8, 15, 8, '#'), (0, 17, 20, 17, '#'), (16, 16, 18, 16, '^'), (3, 12, 6, 12, '#'))
+room('4956', (19, 6, 24, 6, '#'), (0, 17, 20, 17, '#'), (12, 16, 15, 16, '^'), (5, 11, 9, 11, '#'))
+room('4957', (2, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (8, 16, 9, 16, '^'), (5, 15, 5, 16, '#'), (12, 9, 16, 9, '#'))
+room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (18, 17, 20, 17, '^'), (17, 13, 20, 13, '#'),
+     place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
+            'r.place<objPulkoWarpArrowIndicator>(352, 224);',
+            'r.place<objPulkoSave>(64, 544);'])
+room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3, 1, 6, 1, 'v'), (2, 0, 24, 0, '#'),
+     (14, 12, 18, 12, '#'))
+room('4857', (0, 9, 3, 10, '#'), (6, 1, 8, 1, 'v'), (0, 18, 24, 18, '#'), (1, 18, 1, 18, '.'), (12, 13, 16, 13, '#'),
+     (19, 6, 22, 6, '#'),
+     place=['r.place<objPulkoSaveFlip>(32, 352);'])
+room('4757', (14, 1, 14, 1, 'D'), (18, 1, 19, 1, 'v'), (4, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (0, 18, 0, 18, '#'),
+     (11, 10, 15, 10, '#'),
+     place=['r.place<objPulkoItem>(64, 512, [](objPulkoItem& k) { k.i = 3; });'])
+room('4959', (15, 0, 24, 1, '#'), (0, 17, 24, 17, '#'), (16, 12, 16, 16, '#'), (5, 12, 5, 16, '#'), (8, 16, 9, 16, '^'),
+     place=flips('4959'))
+room('5059', (0, 0, 24, 1, '#'), (0, 17, 20, 17, '#'), (11, 2, 11, 6, '#'), (3, 16, 6, 16, '^'), (14, 12, 17, 12, '#'),
+     place=flips('5059'))
+room('5060', (0, 17, 6, 17, '#'), (9, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (11, 10, 11, 16, '#'), (3, 10, 6, 10, '#'),
+     place=flips('5060'))
+room('5061', (3, 17, 4, 17, '^'), (12, 12, 16, 12, '#'), (14, 17, 15, 17, '^'), (20, 9, 20, 17, '#'),
+     place=flips('5061'))
+room('4961', (19, 10, 19, 17, '#'), (0, 17, 18, 17, '#'), (5, 16, 7, 16, '^'), (9, 9, 13, 9, '#'),
+     place=flips('4961') + ['r.place<objPulkoItem>(704, 64, [](objPulkoItem& k) { k.i = 4; });'])
+
+
+def cells(edge, a, b):
+    if edge in ('left', 'right'):
+        c = 0 if edge == 'left' else W - 1
+        return [(c, k) for k in range(a // 32, b // 32)]
+    rw = 0 if edge == 'top' else H - 1
+    return [(k, rw) for k in range(a // 32, b // 32)]
+
+
+OPPOSITE = {'left': 'right', 'right': 'left', 'top': 'bottom', 'bottom': 'top'}
+STEP = {'left': (-1, 0), 'right': (1, 0), 'top': (0, -1), 'bottom': (0, 1)}
+
+
+def arrivals(name):
+    """The spans where a neighbour's grid changer brings the Kid in."""
+    col, row = int(name[:2]), int(name[2:])
+    out = []
+    for other, exits in EXITS.items():
+        for e in exits:
+            if len(e) != 3:
+                continue
+            dx, dy = STEP[e[0]]
+            if (int(other[:2]) + dx, int(other[2:]) + dy) == (col, row):
+                out.append((OPPOSITE[e[0]], e[1], e[2]))
+    return out
+
+
+def layout(name):
+    g = [['#' if c in (0, W - 1) or rw in (0, H - 1) else '.' for c in range(W)] for rw in range(H)]
+    for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
+        if (name, e[0], e[1], e[2]) in CLOSED:
+            continue
+        for c, rw in cells(*e[:3]):
+            g[rw][c] = '.'
+    for c1, r1, c2, r2, ch in ROOMS[name][0]:
+        for rw in range(r1, r2 + 1):
+            for c in range(c1, c2 + 1):
+                g[rw][c] = ch
+    return [''.join(row) for row in g]
+
+
+def changer(e):
+    edge, a, b = e[:3]
+    x, y = {'left': (-32, a), 'right': (800, a), 'top': (a, -32), 'bottom': (a, 608)}[edge]
+    n = (b - a) // 32
+    scale = ('.yscale = %d;' if edge in ('left', 'right') else '.xscale = %d;') % n if n != 1 else ';'
+    if len(e) == 3:
+        return 'r.place<objPulkoOutsideRoomChanger>(%d, %d)%s' % (x, y, scale)
+    target, wx, wy = e[3:6]
+    smooth = e[6] if len(e) > 6 else 0
+    line = ('r.place<objOutsideRoomChanger>(%d, %d, [](objOutsideRoomChanger& c) {\n'
+            '    c.roomTo = %s;\n    c.warpX = %d;\n    c.warpY = %d;\n    c.smoothTransition = %d;\n  })' %
+            (x, y, target, wx, wy, smooth))
+    return line + scale
+
+
+def main():
+    out = ['// Generated by tools/pulko/grid_rooms.py: edit the script, not this file.',
+           '// The grid world of the gravity-floor stage: 42 screens named by column and',
+           '// row, joined edge to edge, around the hub rPulko4954.',
+           '#include "frame/globals.h"',
+           '#include "gimmicks/block_simple.h"',
+           '#include "gimmicks/hazard_spikes.h"',
+           '#include "gimmicks/objBlock.h"',
+           '#include "stageflow/objWarps.h"',
+           '#include "stages/pulko/dressing.h"',
+           '#include "stages/pulko/ending.h"',
+           '#include "stages/pulko/gravity.h"',
+           '#include "stages/pulko/grid.h"',
+           '#include "stages/pulko/items.h"',
+           '#include "stages/pulko/small.h"',
+           '#include "stages/pulko/stage.h"',
+           '#include "stages/pulko/tower.h"',
+           '', 'using namespace engine;', '', 'namespace {', '',
+           'const std::vector<std::pair<char, int>> kLegend = {',
+           "    {'#', objBlock::kIndex},          {'^', objSpikeUp::kIndex},",
+           "    {'v', objSpikeDown::kIndex},      {'<', objSpikeLeft::kIndex},",
+           "    {'>', objSpikeRight::kIndex},     {'U', objPulkoGravityPlatformUp::kIndex},",
+           "    {'D', objPulkoGravityPlatformDown::kIndex}, {'Z', objPulkoZeroGravity::kIndex},",
+           '};', '',
+           'void gridRoom(RoomDef& r, const std::vector<std::string>& rows) {',
+           '  r.width = 800;', '  r.height = 608;', '  r.speed = 50;',
+           '  r.colour = make_colour_rgb(24, 30, 46);', '  r.show_colour = true;',
+           '  r.grid(rows, kLegend);', '  r.place<objPulkoRoomManager>(0, 0);',
+           '  r.place<objPulkoGravityPlatformManager>(0, 0);', '  r.place<objPulkoOutline>(0, 0);', '}', '',
+           'template <class Warp>',
+           'void warp(Warp& w, double i, int to, double x, double y) {',
+           '  w.i = i;', '  w.roomTo = to;', '  w.warpX = x;', '  w.warpY = y;', '}', '',
+           '}  // namespace', '']
+    for name in sorted(ROOMS):
+        rows = layout(name)
+        out.append('QLMR_ROOM(rPulko%s) {' % name)
+        out.append('  gridRoom(r, {')
+        out += ['                  "%s",' % row for row in rows]
+        out.append('              });')
+        for e in EXITS[name]:
+            out.append('  ' + changer(e))
+        if name in CLOUDS:
+            out.append('  r.place<objPulkoClouds>(0, 0);')
+        for p in ROOMS[name][1]:
+            out.append('  ' + p)
+        out.append('}')
+        out.append('')
+    missing = set(EXITS) - set(ROOMS)
+    if missing:
+        sys.exit('rooms without a layout: %s' % sorted(missing))
+    open('stages/pulko/rooms_grid.cpp', 'w').write('\n'.join(out))
+
+
+if __name__ == '__main__':
+    main()
