@@ -20,16 +20,18 @@
 using namespace engine;
 using namespace gubbs;
 
-// Blocky caves: across the floor of jumping spikes and through the sheep gates,
-// upside down under the shelf, back up past the spinning cherries and up the
-// moving blocks to the item in the top right corner.
+// Blocky caves: up into the gravity arrow by the start, upside down under the
+// expanding blocks, off them up onto the ceiling, and along it over the spike
+// clusters and past the spinning cherries to the item in the top right corner.
+// Below, the floor of jumping spikes and the sheep gates lead to the arrow
+// that turns the Kid back.
 QLMR_ROOM(rGubbSecret1) {
   stageRoom(r);
   backdrop(r, bMineNeedle1Gubb);
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "H.vvvvvvvvvvvv..........B",  //  1
+          "H....vvv...vvv...vvv....B",  //  1  walked upside down, right to the item
           "H.......................B",  //  2
           "H.......................B",  //  3
           "H....................B###",  //  4  the ledge under the item
@@ -39,7 +41,7 @@ QLMR_ROOM(rGubbSecret1) {
           "H.......................B",  //  8
           "H...^^^^^......^^^^^....B",  //  9
           ".....#########.######...B",  // 10  the shelf; out to the left at its end
-          "H....vvvvv...vvvvv......B",  // 11
+          "H...vvvvvv...vvvvvvv....B",  // 11
           "H.......................B",  // 12
           "H.......................B",  // 13
           "H>.....................<B",  // 14
