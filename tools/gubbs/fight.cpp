@@ -3,13 +3,18 @@
 // run). A depth-first search over 6-step moves: at each point every move is
 // tried in a forked copy of the world and judged by escapes played after it;
 // a move is kept when some escape lives on without a hit, the one keeping the
-// Kid furthest from armed cherries first. When no move does, it backs up. Hits
-// are taken only once backing up has failed for long (at most --hits of them).
+// Kid furthest from armed cherries first. When no move does, it backs up, the
+// further the more often one depth fails. Hits are taken only once backing up
+// has failed for long (at most --hits of them).
 //
 //   gubbs_fight --replay PREFIX --out FILE [--workers N] [--hits H] [--end T]
+//               [--stuck N] [--resume FOUND [--resume-back STEPS]]
 //
 // PREFIX is a stage-28 route whose last input takes the Kid into rGubbBoss1;
-// FILE gets PREFIX with an @rGubbBoss1 section for the fight as far as found.
+// FILE gets PREFIX with an @rGubbBoss1 section for the fight as far as found
+// (written as it goes). --resume starts from the fight section of an earlier
+// FILE, less its last STEPS. The search runs with an empty data directory: play
+// FILE with `--data-dir` of a fresh directory to see what it saw.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +59,7 @@ struct Options {
 
 constexpr int kLen = 6;        // steps a move lasts
 constexpr int kEscape = 8;     // moves an escape lasts
+constexpr int kTries = 3;      // moves of a level tried before backing up
 constexpr double kCap = 48;    // clearance above this counts the same
 constexpr double kGood = 16;   // a move or escape this clear is taken without trying the rest
 
@@ -415,6 +422,7 @@ int main(int argc, char** argv) {
     std::vector<size_t> order;
     std::vector<Score> score;
     size_t next = 0;
+    int tried = 0;
   };
   struct Path {
     std::vector<Level> levels;
@@ -472,6 +480,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fight: from t %.0f on %.0f hit points\n", r[2], r[1]);
   }
   long long stuck = 0, backups = 0;
+  std::map<size_t, int> fails;
   double t_now = 0;
   auto respawn = [&]() {
     kill_cursor(cur);
@@ -496,8 +505,10 @@ int main(int argc, char** argv) {
     Level& L = P.levels.back();
     const int used = static_cast<int>(8 - (P.hp_after.empty() ? base_hp : P.hp_after.back()));
     while (L.next < L.order.size() && !L.score[L.order[L.next]].ok(hits_allowed - used)) ++L.next;
-    if (L.next < L.order.size()) {
+    // Only the best few moves of a level are tried: deeper trouble is met by backing up further.
+    if (L.next < L.order.size() && L.tried < kTries) {
       size_t idx = L.order[L.next++];
+      ++L.tried;
       int cmd[2] = {1, static_cast<int>(idx)};
       (void)!write(cur.to, cmd, sizeof cmd);
       double r[3];
@@ -539,14 +550,25 @@ int main(int argc, char** argv) {
       respawn();
       continue;
     }
+    // Failing again and again at one depth backs up further each time.
+    const size_t depth = P.chosen.size();
+    const int f = ++fails[depth];
+    size_t back = f > 12 ? 12 : f > 6 ? 6 : f > 3 ? 3 : 1;
+    if (backups % 20 == 0)
+      std::fprintf(stderr, "fight: backing up at t %zu (best %zu), %lld back-ups\n", depth * kLen,
+                   best.chosen.size() * kLen, backups);
     P.levels.pop_back();
-    if (P.chosen.empty()) {
+    for (size_t b = 0; b < back; ++b) {
+      if (P.chosen.empty()) break;
+      if (b > 0) P.levels.pop_back();
+      P.chosen.pop_back();
+      P.hp_after.pop_back();
+      P.timeline.resize(P.timeline.size() - kLen);
+    }
+    if (P.levels.empty()) {
       std::fprintf(stderr, "fight: no way through\n");
       break;
     }
-    P.chosen.pop_back();
-    P.hp_after.pop_back();
-    P.timeline.resize(P.timeline.size() - kLen);
     respawn();
   }
   std::fprintf(stderr, "fight: ended at t %.0f, hp %.0f\n", t_now,
