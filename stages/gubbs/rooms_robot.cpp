@@ -91,12 +91,12 @@ QLMR_ROOM(rGubbStage5) {
           "BB..BBBBBBBBBBBBBBBBBBBBB",  //  6  the curtain down the left shaft
           "B>..vvvvv.........vv....B",  //  7
           "B>.......................",  //  8  the gap in the wall to the secret
-          "B>.....................<B",  //  9
+          "B>......................B",  //  9  a clear jump up to the gap
           "B>...uu..^^^.^^^.u.uu..<B",  // 10  the middle corridor, walked right; fall platforms over the spikes
           "BBBBBBBBBBBBBBBBBBBBB..BB",  // 11  down at the right end
           "B>rrvvvvv.......vv.l<..<B",  // 12
           "B>r................l<..<B",  // 13
-          "Brr.................<...B",  // 14
+          "Brr.................<..<B",  // 14
           "Brr................l....B",  // 15
           "........................B",  // 16  out at the bottom left
           ".uu.^^..u.^^.uuu.uuu....B",  // 17  rise platforms in the pits

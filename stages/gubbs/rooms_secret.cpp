@@ -20,16 +20,18 @@
 using namespace engine;
 using namespace gubbs;
 
-// Blocky caves: across the floor of jumping spikes and through the sheep gates,
-// upside down under the shelf, back up past the spinning cherries and up the
-// moving blocks to the item in the top right corner.
+// Blocky caves: up into the gravity arrow by the start, upside down under the
+// expanding blocks, off them up onto the ceiling, and along it over the spike
+// clusters and past the spinning cherries to the item in the top right corner.
+// Below, the floor of jumping spikes and the sheep gates lead to the arrow
+// that turns the Kid back.
 QLMR_ROOM(rGubbSecret1) {
   stageRoom(r);
   backdrop(r, bMineNeedle1Gubb);
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "H.vvvvvvvvvvvv..........B",  //  1
+          "H....vvv...vvv...vvv....B",  //  1  walked upside down, right to the item
           "H.......................B",  //  2
           "H.......................B",  //  3
           "H....................B###",  //  4  the ledge under the item
@@ -39,7 +41,7 @@ QLMR_ROOM(rGubbSecret1) {
           "H.......................B",  //  8
           "H...^^^^^......^^^^^....B",  //  9
           ".....#########.######...B",  // 10  the shelf; out to the left at its end
-          "H....vvvvv...vvvvv......B",  // 11
+          "H...vvvvvv...vvvvvvv....B",  // 11
           "H.......................B",  // 12
           "H.......................B",  // 13
           "H>.....................<B",  // 14
@@ -90,9 +92,10 @@ QLMR_ROOM(rGubbSecret1) {
   r.place<objGubbWarp>(0, 320, [](objGubbWarp& w) { w.roomTo = rGubbStage2; });
 }
 
-// Space station: right along the floor, up onto the shelf's underside by the
-// arrow, back left upside down, down again onto the middle floor, through the
-// laser gates, up on the rise platforms and left along the top to the item.
+// Space station: right along the floor, up on the rise platforms into the
+// middle corridor, its switch turns the laser gates off; left along the middle
+// corridor under the low gates, up on the rise platform at its end, right along
+// the top under the exit to the item, and back into the exit.
 QLMR_ROOM(rGubbSecret2) {
   stageRoom(r);
   backdrop(r, bGubbStarsDark, -1, 1);
@@ -102,51 +105,52 @@ QLMR_ROOM(rGubbSecret2) {
           "Bdddddd.ddddd.dddddd.dddB",  //  1
           "B>.....................lB",  //  2
           "B>.....................lB",  //  3
-          "B>.....................lB",  //  4
-          "B.==u^u^^^^^uuu..^uuu...B",  //  5  the top floor, walked right to left
-          "B.BBBBBBBBBBBBB_BBBB_.##B",  //  6
-          "B>.vvvvvvvvvvv.........<B",  //  7
-          "B>......................B",  //  8
-          "B>.....................lB",  //  9
-          "Br..uuu^uuu^^uuu^^uuu==lB",  // 10  the middle floor; the rise platforms at its end
-          "B..BBBBBBBBBBBBBBBB######",  // 11
-          "Br.dddd.vvvvv.dddd.vvvv<B",  // 12  walked upside down
+          "B>.....................lB",  //  4  the item over the top floor, the exit beside it
+          "B..uu.......^^^u^^uu^^^.B",  //  5  the top floor, walked right
+          "B.BBBBBBBBBBBBBBBBBBBBBBB",  //  6
+          "B..vvvvvvvvvvvvvvv......B",  //  7
+          "B......................<B",  //  8
+          "B......................<B",  //  9
+          "B==.uuu..uuu..uuu..uu...B",  // 10  the middle floor, walked left; up at its end
+          "B##BBBBBBBBBBBBBBBBBB..BB",  // 11
+          "B..dddd..vvv..dddd.vv..<B",  // 12
           "B>.....................<B",  // 13
-          "B>.....................<B",  // 14
-          "Br.....................<B",  // 15
-          ".....uuu.^^^.uuu.^^^.uu.B",  // 16  the Kid starts at the left
+          "Br.....................<B",  // 14
+          "........................B",  // 15  the way back over the start
+          "....uuu..^^^..uuu..^^==.B",  // 16  the Kid starts at the left; rise platforms at the end
           "#########################",  // 17
           "#########################",  // 18
       },
       bMetalTilesGubb);
-  r.place<objRotateKidUp>(704, 480);
-  r.place<objRotateKidDown>(160, 256);
   // Spares out of reach in the top right corner.
-  for (double y : {32.0, 64.0, 96.0, 128.0}) {
+  for (double y : {32.0, 64.0, 96.0, 128.0, 160.0}) {
     r.place<objRotateKidUp>(704, y);
     r.place<objRotateKidDown>(736, y);
   }
-  // Middle gates, shut until the first switch; top gates, lit by it until the second.
-  for (double y : {224.0, 256.0, 288.0}) {
+  // The middle gates, low across the corridor; what the switch lights instead
+  // stands over the top floor's far end.
+  for (double y : {288.0, 320.0}) {
     r.place<objCLaserOnV>(256, y);
     r.place<objCLaserOnV>(416, y);
+    r.place<objCLaserOnV>(576, y);
   }
   for (double x : {352.0, 384.0, 416.0, 448.0}) r.place<objCLaserOnH>(x, 96);
+  r.place<objCLaserOffH>(544, 96);
   r.place<objCLaserOffH>(576, 96);
-  r.place<objCLaserOffH>(608, 96);
-  r.place<objCLaserOffV>(512, 32);
-  r.place<objCLaserOffV>(512, 64);
-  r.place<objCLaserSwitch>(160, 320);
-  r.place<objCLaserSwitch>(704, 160);
-  r.place<objCLaserSwitch>(96, 544);
-  r.place<objCLaserSwitch>(672, 320);
-  r.place<objCLaserSwitch>(32, 160);
+  r.place<objCLaserOffV>(640, 32);
+  r.place<objCLaserOffV>(640, 64);
+  r.place<objCLaserSwitch>(672, 288);  // met on arriving in the middle corridor
+  // Spares over the spike bed at the top floor's far end.
+  for (double x : {448.0, 480.0, 544.0, 576.0}) r.place<objCLaserSwitch>(x, 64);
   r.place<objSaveVHard>(64, 544);
-  r.place<objSaveVHard>(672, 288);
-  for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 512);
-  for (double x : {640.0, 704.0}) r.place<objSaveBlocker>(x, 288);
+  r.place<objSaveVHard>(704, 320);
+  for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 576);
+  for (double x : {672.0, 736.0}) r.place<objSaveBlocker>(x, 352);
   for (double y : {64.0, 96.0, 128.0, 160.0}) r.place<objSaveBlocker>(0, y);
   r.place<objSpikeDown>(640, 144, [](objSpikeDown& s) { s.depth = -1; });
+  // Stepping stones over the bottom floor's spikes.
+  r.place<objPlatformFallGubb>(288, 448);
+  r.place<objPlatformFallGubb>(576, 448);
   r.place<objGubbSpikes>(0, 0);
   r.place<objVashmereSecretItem>(320, 128, [](objVashmereSecretItem& s) { s.itemID = 13; });
   r.place<objPlayMusic>(64, 512, [](objPlayMusic& m) { m.BGM = musTetroGubb; });
