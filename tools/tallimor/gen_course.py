@@ -97,6 +97,13 @@ for r in range(30, 34):
     for c in (213, 214, 215):
         put(c, r, 'B')
 
+# The miniboss arena's nest: a ledge at the swinging miniboss's height over the left wall,
+# where its hammers do not fall, reached by a step from the last save; its right end
+# reaches the arena's trigger. A brick in the mouth of the cannon that appears over it.
+put(224, 30, 'B')
+row_of('B', 227, 229, 27)
+put(227, 24, 'B')
+
 # Spikes: up spikes in the pits, down spikes under the bridge.
 for c in (157, 158, 159, 160, 161):
     put(c, 33, '^')
