@@ -1,7 +1,7 @@
 // The stage's whole route, door to hub floor: both bosses fall on the way (the
 // worm's pipe only rises once no head is left) and the Kid never dies. The
-// route waits in tests/replays/unchecked/ until its presses pass the common
-// route report's slack check, which the boss fights' presses do not yet.
+// common stage-route test checks its deaths and presses; this one what the
+// fights leave behind.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace {
 nlohmann::json runTo(const std::string& until) {
   std::string tmp = ::testing::TempDir() + "qlmr_tallimor_route" + (until.empty() ? std::string("_end") : "_" + until.substr(until.find('=') + 1));
   std::string cmd = std::string(QLMR_BIN) + " --headless --stage 1 --replay " + QLMR_SOURCE_DIR +
-                    "/tests/replays/unchecked/stage01.txt --data-dir " + tmp + " --dump " + tmp + ".json" +
+                    "/tests/replays/stage01.txt --data-dir " + tmp + " --dump " + tmp + ".json" +
                     (until.empty()                    ? std::string()
                      : until.rfind("room=", 0) == 0 ? " --until " + until
                                                     : " --steps " + until) + " > /dev/null 2>&1";
@@ -27,7 +27,7 @@ nlohmann::json runTo(const std::string& until) {
 TEST(TallimorRoute, ClearsTheStageWithBothBossesDown) {
   // Sinking into the upper pipe: the miniboss was shot down, its arena opened
   // and the spring of its end stands beside it.
-  auto pipe = runTo("3345");
+  auto pipe = runTo("3340");
   ASSERT_FALSE(pipe.is_discarded());
   ASSERT_EQ(pipe["room"], "rTallimorStage1");
   int springs = 0, minibosses = 0, walls = 0;
