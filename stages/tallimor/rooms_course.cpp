@@ -14,6 +14,7 @@
 #include "stages/tallimor/blocks.h"
 #include "stages/tallimor/camera.h"
 #include "stages/tallimor/goombas.h"
+#include "stages/tallimor/markers.h"
 #include "stages/tallimor/miniboss.h"
 #include "stages/tallimor/pipes.h"
 #include "stages/tallimor/rooms_look.h"
@@ -183,6 +184,7 @@ QLMR_ROOM(rTallimorStage1) {
   r.place<objTallimorSpikeWallDown>(2400, 256);
   trigger(r, 2496, 544, 1, 8, 1);
   scaled<objTallimorSpikewallTrigger2>(r, 2528, 1120, 1, 2);
+  r.place<objTallimorBigSign>(2688, 192);
   r.place<objTallimorGrowApple>(2708, 219);
   trigger(r, 2699, 2, 0.69, 6.75, 2);
   scaled<objTallimorAppleGauntlet>(r, 2912, 0, 1, 10);
