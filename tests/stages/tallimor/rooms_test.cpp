@@ -67,8 +67,9 @@ TEST(TallimorRooms, CoursePlacesItsCountedKinds) {
       {objTallimorBigSign::kIndex, 1, "big sign"},
   };
   for (const auto& c : table) EXPECT_EQ(placed(r, c.object), c.count) << c.what;
-  for (const Placement& p : r.instances)
+  for (const Placement& p : r.instances) {
     if (p.object == objTallimorBigSign::kIndex) EXPECT_EQ(std::pair(p.x, p.y), std::pair(2688.0, 192.0));
+  }
 }
 
 TEST(TallimorRooms, CactusAndBossRoomsAreComplete) {
