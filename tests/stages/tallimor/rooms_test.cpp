@@ -68,7 +68,9 @@ TEST(TallimorRooms, CoursePlacesItsCountedKinds) {
   };
   for (const auto& c : table) EXPECT_EQ(placed(r, c.object), c.count) << c.what;
   for (const Placement& p : r.instances) {
-    if (p.object == objTallimorBigSign::kIndex) EXPECT_EQ(std::pair(p.x, p.y), std::pair(2688.0, 192.0));
+    if (p.object == objTallimorBigSign::kIndex) {
+      EXPECT_EQ(std::pair(p.x, p.y), std::pair(2688.0, 192.0));
+    }
   }
 }
 
