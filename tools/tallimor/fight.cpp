@@ -6,7 +6,10 @@
 // played. The found steps are appended to the prefix replay's last section.
 //
 //   tallimor_fight --stage N | --room NAME --replay PREFIX --fight miniboss|worm
-//                  [--workers N] [--max-steps N] [--seed S] [--jumps 0,3,6] --out FILE
+//                  [--workers N] [--max-steps N] [--seed S] [--jumps 0,3,6] [--few-jumps 1]
+//                  --out FILE
+// --few-jumps 1 jumps only when no move on the ground keeps the Kid safe: each jump of a
+// fight is a press the route report moves a step either way, and the worm homes on the Kid.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
