@@ -97,6 +97,12 @@ for r in range(30, 34):
     for c in (213, 214, 215):
         put(c, r, 'B')
 
+# The way up to the crushing ceiling: a step off the stairs and a ledge beside the
+# ceiling's landing place, at its trigger. Once down, the ceiling climbs back home
+# and carries the Kid up to the upper row.
+put(84, 27, 'B')
+row_of('B', 79, 81, 25)
+
 # The miniboss arena's nest: a ledge at the swinging miniboss's height over the left wall,
 # where its hammers do not fall, reached by a step from the last save; its right end
 # reaches the arena's trigger. A brick in the mouth of the cannon that appears over it.
