@@ -29,3 +29,4 @@ QLMR_REGISTER(objTallimorWall, d.sprite = sprTriggerMask; d.visible = false;);
 QLMR_REGISTER(objTallimorCactus, d.sprite = sprTallimorCactus; d.depth = 50;);
 QLMR_REGISTER(objTallimorUp, d.sprite = sprTallimorUp;);
 QLMR_REGISTER(objTallimorDown, d.sprite = sprTallimorDown;);
+QLMR_REGISTER(objTallimorBigSign, d.sprite = sprTallimorBigSign; d.depth = 10;);

@@ -32,3 +32,8 @@ class objTallimorUp : public objPlayerKiller {
 class objTallimorDown : public objPlayerKiller {
   QLMR_OBJECT(objTallimorDown, objPlayerKiller, 22005)
 };
+
+// The big sign on the upper platform: scenery without code.
+class objTallimorBigSign : public engine::Instance {
+  QLMR_OBJECT(objTallimorBigSign, engine::Instance, 22114)
+};

@@ -6,7 +6,10 @@
 // played. The found steps are appended to the prefix replay's last section.
 //
 //   tallimor_fight --stage N | --room NAME --replay PREFIX --fight miniboss|worm
-//                  [--workers N] [--max-steps N] [--seed S] --out FILE
+//                  [--workers N] [--max-steps N] [--seed S] [--jumps 0,3,6] [--few-jumps 1]
+//                  --out FILE
+// --few-jumps 1 jumps only when no move on the ground keeps the Kid safe: each jump of a
+// fight is a press the route report moves a step either way, and the worm homes on the Kid.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +46,8 @@ struct Options {
   int stage = -1, workers = 4;
   long long max_steps = 6000;
   unsigned seed = 0;
+  std::vector<int> jumps{0, 3, 6};  // the jump lengths a move may hold
+  bool few_jumps = false;           // jump only when staying down is not safe
 } g_opt;
 
 // One move: keys held for kLen steps; the shot is tapped every other step.
@@ -56,7 +61,7 @@ struct Move {
 std::vector<Move> moves() {
   std::vector<Move> out;
   for (int dir : {0, 1, -1})
-    for (int jump : {0, 3, 6})
+    for (int jump : g_opt.jumps)
       for (bool shoot : {true})
         out.push_back({dir, jump, shoot});
   return out;
@@ -222,6 +227,16 @@ int main(int argc, char** argv) {
     else if (a == "--workers") o.workers = std::max(1, std::atoi(v.c_str()));
     else if (a == "--max-steps") o.max_steps = std::atoll(v.c_str());
     else if (a == "--seed") o.seed = static_cast<unsigned>(std::atoi(v.c_str()));
+    else if (a == "--few-jumps") o.few_jumps = v == "1";
+    else if (a == "--jumps") {
+      // Fewer jumps make a fight whose presses a step either way still do.
+      o.jumps.clear();
+      for (size_t at = 0; at <= v.size();) {
+        size_t comma = std::min(v.find(',', at), v.size());
+        o.jumps.push_back(std::atoi(v.substr(at, comma - at).c_str()));
+        at = comma + 1;
+      }
+    }
     else {
       std::fprintf(stderr, "tallimor_fight: bad option %s\n", a.c_str());
       return 2;
@@ -307,15 +322,19 @@ int main(int argc, char** argv) {
       --running;
     }
     size_t best = 0;
-    auto better = [](const Verdict& a, const Verdict& b) {
+    auto better = [&](size_t ia, size_t ib) {
+      const Verdict& a = verdicts[ia];
+      const Verdict& b = verdicts[ib];
       if (a.alive != b.alive) return a.alive > b.alive;
+      // Every jump in a fight is a press the route report checks one step either way.
+      if (o.few_jumps && a.alive == 2 && (all[ia].jump == 0) != (all[ib].jump == 0)) return all[ia].jump == 0;
       if (a.left_now != b.left_now) return a.left_now < b.left_now;
       if (a.left != b.left) return a.left < b.left;
       if (a.aim_ahead != b.aim_ahead) return a.aim_ahead < b.aim_ahead;
       return a.aim_now < b.aim_now;
     };
     for (size_t i = 1; i < verdicts.size(); ++i)
-      if (better(verdicts[i], verdicts[best])) best = i;
+      if (better(i, best)) best = i;
     if (verdicts[best].alive < 2) std::fprintf(stderr, "fight: step %lld: no move keeps the Kid safe\n", steps);
     if (verdicts[best].alive == 0) {
       std::fprintf(stderr, "fight: the Kid dies at step %lld whatever he does\n", steps);

@@ -97,6 +97,21 @@ for r in range(30, 34):
     for c in (213, 214, 215):
         put(c, r, 'B')
 
+# The way up to the upper row: a step off the stairs, a ledge beside the crushing
+# ceiling's landing place at its trigger, and ledges on up.
+put(84, 27, 'B')
+row_of('B', 79, 81, 25)
+# Ledges from there up to the left end of the 30-cell platform, clear of the ceiling's drop.
+for c0, r in ((81, 22), (79, 19), (81, 16), (79, 13), (80, 10)):
+    row_of('B', c0, c0 + 1, r)
+
+# The miniboss arena's nest: a ledge at the swinging miniboss's height over the left wall,
+# where its hammers do not fall, reached by a step from the last save; its right end
+# reaches the arena's trigger. A brick in the mouth of the cannon that appears over it.
+put(224, 30, 'B')
+row_of('B', 227, 229, 27)
+put(227, 24, 'B')
+
 # Spikes: up spikes in the pits, down spikes under the bridge.
 for c in (157, 158, 159, 160, 161):
     put(c, 33, '^')

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
@@ -13,6 +14,7 @@
 #include "stages/tallimor/blocks.h"
 #include "stages/tallimor/camera.h"
 #include "stages/tallimor/goombas.h"
+#include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 #include "stages/tallimor/traps.h"
 
@@ -62,8 +64,14 @@ TEST(TallimorRooms, CoursePlacesItsCountedKinds) {
       {objTallimorParagoomba::kIndex, 4, "paragoombas"},
       {objTallimorSpring::kIndex, 4, "springs"},
       {objTallimorPipeWarp::kIndex, 2, "pipe warps"},
+      {objTallimorBigSign::kIndex, 1, "big sign"},
   };
   for (const auto& c : table) EXPECT_EQ(placed(r, c.object), c.count) << c.what;
+  for (const Placement& p : r.instances) {
+    if (p.object == objTallimorBigSign::kIndex) {
+      EXPECT_EQ(std::pair(p.x, p.y), std::pair(2688.0, 192.0));
+    }
+  }
 }
 
 TEST(TallimorRooms, CactusAndBossRoomsAreComplete) {

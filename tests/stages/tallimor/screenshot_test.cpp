@@ -74,6 +74,22 @@ TEST_F(TallimorShots, CourseStartsUnderTheSkyWithCloudsAndHills) {
   EXPECT_GT(count(img, 0x30, 0xa0, 0x40, 0, 300, 800, 608, 12), 2000) << "a hill";
 }
 
+TEST_F(TallimorShots, UpperPlatformShowsTheBigSign) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(room_get_index("rTallimorStage1")));
+  fx::step();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 2780;
+  kid->y = 247;
+  kid->frozen = 1;
+  fx::step(60);
+  auto img = shoot("tallimor_big_sign");
+  ASSERT_GT(img.w, 0);
+  int sx = static_cast<int>(2688 - view_xview[0]), sy = static_cast<int>(192 - view_yview[0]);
+  EXPECT_GT(count(img, 0xc0, 0x80, 0x40, sx, sy, sx + 64, sy + 64, 24), 2000) << "the sign over the platform";
+}
+
 TEST_F(TallimorShots, MinibossArenaWithItsWallsClosed) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room_get_index("rTallimorStage1")));
