@@ -150,7 +150,7 @@ QLMR_ROOM(rIcepiercerBonus2) {
       "BSSSSSS.........SSSSSSSSB",  //  1
       "BBBBB...................B",  //  2
       "B.......................B",  //  3  keys 7 to 9 on their cages
-      "B....BBB....BBBBB.......B",  //  4
+      "B....B.B....BBBBB.......B",  //  4
       "B....sss....sssss.......B",  //  5
       "BBBB...........BBB......B",  //  6
       "Bt..........BBB.........B",  //  7  the secret and the upper warp
@@ -207,7 +207,7 @@ QLMR_ROOM(rIcepiercer6) {
       "........................#",  //  2
       "........................#",  //  3
       "####.......##...........#",  //  4  the door stands on the right
-      ".......#...##....#####..#",  //  5  the caged tunnel to the secret room
+      ".......#.........#####..#",  //  5  the caged tunnel to the secret room
       "####.......##....vvvvv..#",  //  6
       "#>....>.vv..#..........<#",  //  7
       "#>....>.....#.....^^^..<#",  //  8
