@@ -157,12 +157,12 @@ QLMR_ROOM(rIcepiercerBonus2) {
       "Bt..........BB.......BBBB",  //  8
       "B...BB......BBBBBBBBBBBBB",  //  9
       "B.sssss..............BBBB",  // 10
-      "B..BBBB.B.ss.........BBBB",  // 11
+      "B...BBB.B.ss.........BBBB",  // 11
       "B..SSSS...BB.........BBBB",  // 12  the refresher between the climbs
       "B.........BB........BB..B",  // 13
       "BBBBBBBB..BBBBBB....BB..B",  // 14
       "Bsssssst..SSSSSS........B",  // 15
-      "B...........BBBB........B",  // 16
+      "B...........BBBB......BBB",  // 16
       "..........iiiiiii.!!....B",  // 17  the lower warp out on the left
       "BBBBBBBBBBB.BBBBBBBBBBBBB",  // 18  the first key's cage closes the floor
   });
