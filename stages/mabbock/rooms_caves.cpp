@@ -23,8 +23,8 @@ QLMR_ROOM(rIcepiercer1) {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvvv.......#",  //  1  icicles, none over the start
-      "#^^^....................#",  //  2
+      "#vvvvvvvvvvvvvvvvvv.....#",  //  1  icicles, none over the start
+      "#^^^^^..................#",  //  2
       "#.......................#",  //  3
       "#....^..................#",  //  4
       "#....#............#######",  //  5  the start ledge; the divider begins
@@ -37,9 +37,9 @@ QLMR_ROOM(rIcepiercer1) {
       "######..vvvvvvv....!!!!!#",  // 12
       "#^^^^#...........^^^^^ii#",  // 13
       "#####!..........#####...#",  // 14  the secret's floe
-      ".vvvv....!!!!...vvvvv.^^#",  // 15  under the divider: swim through
+      ".vv......!!!!...vvvvv.^^#",  // 15  under the divider: swim through
       "......................###",  // 16
-      "...^^^^^^^^^^^^^^^^^^^^^#",  // 17  the spike floor
+      ".....^^^^^^^^^^^^^^^^^^^#",  // 17  the spike floor; a dry corner by the exit
       "#########################",  // 18
   });
   backTiles(r, 1, 4, 1, 4);
@@ -120,14 +120,14 @@ QLMR_ROOM(rIcepiercer3) {
       "#>...^^..#.............<#",  //  7
       "#....##..#......^^.....<#",  //  8  the refresher on the left
       "#>.......#......##.....<#",  //  9
-      "#>.......#.............<#",  // 10
+      "#>.....###.............<#",  // 10  a step under the floor cage's key
       "#>..##...#....!!!!.....<#",  // 11
       "#>.......#.............<#",  // 12
       "#>.....^^#.............<#",  // 13
-      "#>....####.............<#",  // 14  into the pocket of the button
-      "#.......#..............<#",  // 15
-      "#.......#..............<#",  // 16
-      "#.......#uu^^^^.........#",  // 17  a spike floor to swim over
+      "#>....###..............<#",  // 14  into the pocket of the button; headroom past its cages
+      "#......................<#",  // 15  the pocket's two floor cages stand in col 8
+      "#......................<#",  // 16
+      "#.......#^^^^uu.........#",  // 17  a spike floor to swim over
       "######################..#",  // 18  the hole down to room 4
   });
   // The button floods it 2 a step for 127 steps, up to 290.
@@ -163,14 +163,14 @@ QLMR_ROOM(rIcepiercer4) {
       "#.......................#",  //  3
       "#...............#.......#",  //  4  the cages of the second key hang here
       ".....############.....###",  //  5  the arrival ledge, its save
-      "#..........###...!!!!!!.#",  //  6  the button's and the first save's ledge
+      "#..........###.....!!!!.#",  //  6  the button's and the first save's ledge
       "#.....................^.#",  //  7
       "#.......vvvvv.........#.#",  //  8
       "#....................<#.#",  //  9
-      ".......^^^............#..",  // 10  the way on, behind the cage wall
-      "#.....###.............#..",  // 11
-      "#>....................#..",  // 12
-      "#>..^^^^^...^^^.......###",  // 13
+      ".......^^^...............",  // 10  the way on, behind the cage wall
+      "#.....###................",  // 11
+      "#>....!!.................",  // 12
+      "#>..^^^^^...^^^........##",  // 13
       "#>..#####...###.........#",  // 14
       "###.....................#",  // 15  the floor of cages over the mini bed
       "#ii.........i.........ii#",  // 16

@@ -148,22 +148,22 @@ QLMR_ROOM(rIcepiercerBonus2) {
       //0123456789012345678901234
       "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
       "BSSSSSS.........SSSSSSSSB",  //  1
-      "BBBBB...................B",  //  2
+      "BBBB....................B",  //  2
       "B.......................B",  //  3  keys 7 to 9 on their cages
-      "B....BBB....BBBBB.......B",  //  4
+      "B....B.B....BBBBB.......B",  //  4
       "B....sss....sssss.......B",  //  5
       "BBBB...........BBB......B",  //  6
-      "Bt..........BBB.........B",  //  7  the secret and the upper warp
-      "Bt..........BBB......BBBB",  //  8
-      "B...........BBBBBBBBBBBBB",  //  9
-      "B..ssss..............BBBB",  // 10
-      "B..BBBB...ss.........BBBB",  // 11
+      "Bt..........BB..........B",  //  7  the secret and the upper warp
+      "Bt..........BB.......BBBB",  //  8
+      "B...BB......BBBBBBBBBBBBB",  //  9
+      "B.sssss..............BBBB",  // 10
+      "B...BBB.B.ss.........BBBB",  // 11
       "B..SSSS...BB.........BBBB",  // 12  the refresher between the climbs
       "B.........BB........BB..B",  // 13
       "BBBBBBBB..BBBBBB....BB..B",  // 14
       "Bsssssst..SSSSSS........B",  // 15
-      "B...........BBBB........B",  // 16
-      "...s......iiiiiii.!!....B",  // 17  the lower warp out on the left
+      "B...........BBBB......BBB",  // 16
+      "..........iiiiiii.!!....B",  // 17  the lower warp out on the left
       "BBBBBBBBBBB.BBBBBBBBBBBBB",  // 18  the first key's cage closes the floor
   });
   music(r, 32, 480, musMabbockSecretRoom);
@@ -206,20 +206,20 @@ QLMR_ROOM(rIcepiercer6) {
       "......vvvvvvvvvvv.......#",  //  1  in from room 5
       "........................#",  //  2
       "........................#",  //  3
-      "####.......##...........#",  //  4  the door stands on the right
-      ".......#...##....#####..#",  //  5  the caged tunnel to the secret room
-      "####.......##....vvvvv..#",  //  6
+      "##.........##...........#",  //  4  the door stands on the right
+      ".......#.........#####..#",  //  5  the caged tunnel to the secret room
+      "#####......##....vvvvv..#",  //  6
       "#>....>.vv..#..........<#",  //  7
       "#>....>.....#.....^^^..<#",  //  8
-      "#.....>.^^..#...^^^....<#",  //  9  the water reaches the middle key
+      "#.....>.^^#.#...^^^....<#",  //  9  the water reaches the middle key
       "#.....>.##..#...###....<#",  // 10
       "#.....>.....#..........<#",  // 11
-      "#>..........#.....###..<#",  // 12
-      "#>..^^^^....#.....vvv...#",  // 13
-      "#...####....####........#",  // 14  the button's floor
-      "#...vvvv....vvvv........#",  // 15
+      "#>.........##.....###..<#",  // 12
+      "#>..^^^.....#.....vvvv..#",  // 13
+      "#...###.....####........#",  // 14  the button's floor
+      "#...vvv...##vvvv........#",  // 15
       "#.....!!...^^^^^^^^^^^^^#",  // 16
-      "#..^^^^^^^^^^^^^........#",  // 17
+      "#..^^^^^^^^^^^^^^.......#",  // 17
       "#########################",  // 18
   });
   // The button floods it 2 a step for 175 steps, up to 194.

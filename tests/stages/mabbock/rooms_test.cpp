@@ -9,6 +9,7 @@
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_hpbar.h"
+#include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/mabbock/boat.h"
 #include "stages/mabbock/boss.h"
@@ -134,6 +135,24 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
     auto* item = first<objVashmereSecretItem>();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->itemID, id);
+  }
+}
+
+// A cage is the only thing in its cell: ice laid under it would keep the way
+// shut after the cage has opened.
+TEST_F(IcepiercerRooms, NothingSolidLiesUnderACage) {
+  for (int room : {rIcepiercer3, rIcepiercer4, rIcepiercer5, rIcepiercer6, rIcepiercerBonus2}) {
+    SCOPED_TRACE(room_get_name(room));
+    ASSERT_TRUE(startIn(room));
+    with<objMabbockCage>([&](objMabbockCage& c) {
+      with<objBlock>([&](objBlock& b) {
+        if (&b == &c || b.is<objPlatform>()) return;  // a platform may hang under a cage
+        bool overlaps = b.bbox_left() < c.x + 32 && c.x < b.bbox_right() && b.bbox_top() < c.y + 32 &&
+                        c.y < b.bbox_bottom();
+        EXPECT_FALSE(overlaps) << "a block at (" << b.x << ", " << b.y << ") under the cage at (" << c.x << ", "
+                               << c.y << ")";
+      });
+    });
   }
 }
 
