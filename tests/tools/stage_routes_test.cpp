@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -66,8 +67,10 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   std::string floor = room_get_name(stageExitRoom(stage));
 
   std::string start = main_route ? "--stage " + std::to_string(stage) : "--room " + room;
-  std::string dump = ::testing::TempDir() + "qlmr_stage_route_" + name + ".json";
-  std::string data = ::testing::TempDir() + "qlmr_stage_route_data_" + name;
+  // Per process: checkouts side by side may run the same route at once.
+  std::string tag = std::to_string(getpid()) + "_" + name;
+  std::string dump = ::testing::TempDir() + "qlmr_stage_route_" + tag + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_stage_route_data_" + tag;
   int code = -1;
   std::string out = runCmd(std::string(QLMR_BIN) + " --headless " + start + " --replay " + file + " --data-dir " +
                                data + " --dump " + dump,
