@@ -60,7 +60,9 @@ void grid(RoomDef& r, const Map& map, double oy) {
   std::vector<std::vector<bool>> used(rows);
   for (int row = 0; row < rows; ++row) used[row].assign(map[row].size(), false);
   auto wall = [&](int row, int col) {
-    return row < rows && col < static_cast<int>(map[row].size()) && map[row][col] == '#';
+    if (row >= rows || col >= static_cast<int>(map[row].size())) return false;
+    char ch = map[row][col];
+    return ch == '#' || ch == 'r' || ch == 'l';  // a vine grows on rock
   };
   for (int row = 0; row < rows; ++row) {
     const std::string& line = map[row];
@@ -68,7 +70,7 @@ void grid(RoomDef& r, const Map& map, double oy) {
     for (int col = 0; col < static_cast<int>(line.size()); ++col) {
       for (const Mark& m : kMarks)
         if (m.ch == line[col]) r.place_index(m.object, 32.0 * col + m.dx, y + m.dy);
-      if (line[col] != '#') continue;
+      if (!wall(row, col)) continue;
       TileDef t;
       t.background = bgTulmoTilesFire;
       t.x = 32.0 * col;

@@ -15,7 +15,7 @@ using Map = std::vector<std::string>;
 void mountainRoom(engine::RoomDef& r, double w, double h, bool follow);
 // '#' rock (a rectangle of rows with one extent becomes one block), ^ v < >
 // spikes, i ! [ ] minis, L I sideways lava and ice walls, U C upright lava and
-// ice walls, r l theme vines (met on the Kid's right, left).
+// ice walls, r l theme vines on a rock cell (met on the Kid's right, left).
 void grid(engine::RoomDef& r, const Map& map, double oy = 0);
 // The controller, then the music setter, the backdrop and, where the room has
 // them, the particle sky and the camera.

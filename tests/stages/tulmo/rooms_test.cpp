@@ -1,0 +1,77 @@
+// Every room of the stage places exactly the objects its description counts.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/engine.h"
+
+using namespace engine;
+
+namespace {
+
+using Counts = std::map<std::string, int>;
+
+Counts placed(const char* roomName) {
+  Counts c;
+  const RoomDef* d = room_def(room_get_index(roomName));
+  if (!d) return c;
+  for (const Placement& p : d->instances) ++c[object_get_name(p.object)];
+  return c;
+}
+
+struct RoomCase {
+  const char* room;
+  double w, h;
+  const char* counts;  // "object n; object n; ..."
+};
+
+const RoomCase kRooms[] = {
+    {"rTulmo00", 800, 608, "objBlock 10; objOutsideRoomChanger 1; objPlayMusic 1; objPlayerStart 1"},
+    {"rTulmo00_2", 800, 1216,
+     "objBlock 7; objOutsideRoomChanger 1; objPlayerStart 1; objTulmoParticleBackground 1; objTulmoSetBackground 1; "
+     "objTulmoSetMusic 1; objTulmoSmoothCamera 1; objTulmoThemeController 1"},
+    {"rTulmo01", 2400, 608,
+     "objBlock 53; objSpikeUp 18; objMiniUp 9; objSpikeDown 9; objTulmoLavaWall_H 8; objTulmoVineR 8; "
+     "objSpikeLeft 6; objTulmoVineL 6; objTulmoEnemy_1 5; objMiniDown 4; objSheepBlockY 4; objSpikeRight 4; "
+     "objTulmoBarrel 4; objJumpSpike_UpOut 3; objKidBlockUp 3; objSheepSpikeR 3; objTulmoCircle 3; "
+     "objTulmoRTM_Warp 3; objGreenBeam 2; objRotateKidDown 2; objRotateKidUp 2; objSave 2; objTulmoWall 2; "
+     "objWalljumpL 2; objJumpSpikesBehindTiles 1; objPlayerStart 1; objPurpleBeam 1; objSaveBlocker 1; "
+     "objSaveFlip 1; objSheepBlockR 1; objTulmoParticleBackground 1; objTulmoSetBackground 1; "
+     "objTulmoSetMusic 1; objTulmoSmoothCamera 1; objTulmoThemeController 1; objYellowVineL 1"},
+    {"rTulmo01_2", 1600, 608,
+     "objBlock 15; objTulmoLavaWall_H 15; objTulmoIceWall_H 12; objTulmoRTM_Warp 3; objPlayerStart 1; "
+     "objTulmoParticleBackground 1; objTulmoSetBackground 1; objTulmoSetMusic 1; objTulmoSmoothCamera 1; "
+     "objTulmoSwitchState 1; objTulmoThemeController 1"},
+    {"rTulmo01_Secret", 800, 608,
+     "objBlock 5; objPlayerStart 1; objTulmoParticleBackground 1; objTulmoRTM_Warp 1; objTulmoSetBackground 1; "
+     "objTulmoSetMusic 1; objTulmoThemeController 1; objVashmereSecretItem 1"},
+    {"rTulmo03_Intro", 800, 608,
+     "objMovingPlatform 1; objSave 1; objTulmoBarrelPlayerLaunch 1; objTulmoMusicChange 1; "
+     "objTulmoSetBackground 1; objTulmoSetMusic 1; objTulmoThemeController 1; objTulmoWall 1"},
+};
+
+TEST(TulmoRooms, EachRoomPlacesWhatItsDescriptionCounts) {
+  for (const RoomCase& rc : kRooms) {
+    int idx = room_get_index(rc.room);
+    ASSERT_GE(idx, 0) << rc.room;
+    const RoomDef* d = room_def(idx);
+    ASSERT_NE(d, nullptr) << rc.room;
+    EXPECT_EQ(d->width, rc.w) << rc.room;
+    EXPECT_EQ(d->height, rc.h) << rc.room;
+    Counts want;
+    std::stringstream ss(rc.counts);
+    std::string item;
+    while (std::getline(ss, item, ';')) {
+      std::stringstream one(item);
+      std::string name;
+      int n = 0;
+      one >> name >> n;
+      want[name] = n;
+    }
+    EXPECT_EQ(placed(rc.room), want) << rc.room;
+  }
+}
+
+}  // namespace
