@@ -50,6 +50,21 @@ const RoomCase kRooms[] = {
     {"rTulmo03_Intro", 800, 608,
      "objMovingPlatform 1; objSave 1; objTulmoBarrelPlayerLaunch 1; objTulmoMusicChange 1; "
      "objTulmoSetBackground 1; objTulmoSetMusic 1; objTulmoThemeController 1; objTulmoWall 1"},
+    {"rTulmo03", 2400, 608,
+     "objBlock 59; objMiniUp 26; objTulmoTriggerVisible 8; objTulmoBlockTriggerFadeIn 7; objTulmoVineL 7; "
+     "objSpikeDown 6; objTulmoBlockTriggerFadeOut 6; objTulmoWall 6; objSpikeUp 5; objTulmoEnemy_1 5; "
+     "objFreeTrigger 4; objTulmoFinalSegment_Depth 4; objTulmoFinalSegment_Top 4; objTulmoSwitchState 4; "
+     "objRotateKidUp 3; objColoredWarp 2; objMiniDown 2; objSpikeLeft 2; objSpikeRight 2; objMovingPlatform 1; "
+     "objPlayerStart 1; objRotateKidDown 1; objSave 1; objSaveBlocker 1; objTulmoCircle 1; "
+     "objTulmoParticleBackground 1; objTulmoRTM_Warp 1; objTulmoSetBackground 1; objTulmoSetMusic 1; "
+     "objTulmoSmoothCamera 1; objTulmoThemeController 1; objVashmereSecretItem 1"},
+    {"rTulmo03_2", 3200, 608,
+     "objBlock 47; objTulmoIceWall_H 36; objTulmoLavaWall_H 36; objTulmoIceWall_V 20; objMiniUp 18; "
+     "objTulmoSwitchState 8; objTulmoEnemy_1 6; objGreenBeam 2; objTulmoFinalSegment_Depth 2; "
+     "objTulmoFinalSegment_Top 2; objFreeTrigger 1; objMovingPlatform 1; objPlayerStart 1; objPurpleBeam 1; "
+     "objSave 1; objTulmoBarrel 1; objTulmoCircle 1; objTulmoParticleBackground 1; objTulmoRTM_Warp 1; "
+     "objTulmoSetBackground 1; objTulmoSetMusic 1; objTulmoSmoothCamera 1; objTulmoThemeController 1; "
+     "objTulmoTransitionFinal 1; objYellowBeam 1"},
 };
 
 TEST(TulmoRooms, EachRoomPlacesWhatItsDescriptionCounts) {
