@@ -14,7 +14,7 @@ using namespace engine;
 namespace tulmo {
 
 namespace {
-constexpr int kRock = 0x14245a;  // dark ember brown (BGR)
+constexpr int kRock = 0x3a1408;  // dark ember brown
 
 struct Mark {
   char ch;
