@@ -50,6 +50,15 @@ const RoomCase kRooms[] = {
     {"rTulmo03_Intro", 800, 608,
      "objMovingPlatform 1; objSave 1; objTulmoBarrelPlayerLaunch 1; objTulmoMusicChange 1; "
      "objTulmoSetBackground 1; objTulmoSetMusic 1; objTulmoThemeController 1; objTulmoWall 1"},
+    {"rTulmo02", 800, 3040,
+     "objMiniUp 58; objBlock 55; objTulmoVineR 33; objMiniDown 32; objTulmoVineL 18; objTulmoEnemy_1 17; "
+     "objMiniLeft 13; objTulmoIceWall_V 12; objMiniRight 8; objTulmoBarrel 7; objCLaserOnH 6; objPurpleVineR 6; "
+     "objTulmoWall 6; objTulmoBlockTriggerFadeIn 5; objTulmoCircle 5; objMovingPlatform 4; objRotateKidDown 4; "
+     "objSave 4; objCLaserOffH 3; objCLaserOnV 3; objFireVineL 3; objKidBlockDown 3; objRotateKidUp 3; "
+     "objTulmoSwitchState 3; objSpikeRight 2; objCLaserSwitch 1; objFreeTrigger 1; objOutsideRoomChanger 1; "
+     "objPlayerStart 1; objSaveBlocker 1; objSpikeLeft 1; objTulmoDeactivateRegion 1; objTulmoEnemy_2 1; "
+     "objTulmoMusicChange 1; objTulmoParticleBackground 1; objTulmoRTM_Warp 1; objTulmoSetBackground 1; "
+     "objTulmoSetMusic 1; objTulmoSmoothCamera 1; objTulmoThemeController 1; objYellowVineL 1"},
     {"rTulmo03", 2400, 608,
      "objBlock 59; objMiniUp 26; objTulmoTriggerVisible 8; objTulmoBlockTriggerFadeIn 7; objTulmoVineL 7; "
      "objSpikeDown 6; objTulmoBlockTriggerFadeOut 6; objTulmoWall 6; objSpikeUp 5; objTulmoEnemy_1 5; "
