@@ -44,6 +44,22 @@ void objTulmoSetMusic::ev_create() {
     loopLength[i] = kTracks[i].loop;
     totalLength[i] = introLength[i] + loopLength[i];
   }
+  reportShortSongs();
+}
+
+// The songs never loop by themselves: one that ends before its loop point
+// would fall silent there. Said once, naming the file.
+void objTulmoSetMusic::reportShortSongs() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  for (int i = 0; i < 6; ++i) {
+    const SoundAsset* a = sound_asset(kTracks[i].song);
+    double len = audio_sound_length(kTracks[i].song);
+    if (a && !a->file.empty() && len + 0.05 < totalLength[i])
+      show_debug_message("music: " + a->file + " lasts " + std::to_string(len) + " s, less than its loop end " +
+                         std::to_string(totalLength[i]) + " s; it falls silent there");
+  }
 }
 
 void objTulmoSetMusic::ev_room_start() {

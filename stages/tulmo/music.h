@@ -19,6 +19,9 @@ class objTulmoSetMusic : public objPlayMusic {
   void ev_room_start() override;
   void ev_step() override;
   void ev_user(int n) override;
+
+ private:
+  void reportShortSongs();
 };
 
 void scrTulmoSwitchStateMusic(objTulmoSetMusic& self, int newIndex);

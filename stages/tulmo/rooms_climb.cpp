@@ -251,7 +251,9 @@ QLMR_ROOM(rTulmo02) {
   for (double vy : {544.0, 576.0, 608.0}) r.place<objFireVineL>(736, vy);
   for (double vy : {160.0, 192.0, 224.0, 256.0, 288.0, 320.0}) r.place<objPurpleVineR>(512, vy);
   r.place<objTulmoBarrel>(400, 896);
-  Placement& top = r.place<objOutsideRoomChanger>(352, -48);
+  // Meant for the flying Kid alone, who goes on to the launch scene whatever
+  // it names; a Kid who climbs out on foot is sent the same way, not into the empty room.
+  Placement& top = r.place<objOutsideRoomChanger>(352, -48, [](objOutsideRoomChanger& c) { c.roomTo = rTulmo03_Intro; });
   top.xscale = 3;
   top.yscale = 2;
   themeObjects(r, true, true);
