@@ -1,0 +1,214 @@
+// Barrels and the launched Kid, the edge warps, the music pairs and the
+// stage's end, each in a tiny room.
+#include <gtest/gtest.h>
+
+#include "frame/scripts.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objStageClearUI.h"
+#include "stages/melbovo/legs.h"
+#include "stages/tulmo/barrels.h"
+#include "stages/tulmo/enemies.h"
+#include "stages/tulmo/lava.h"
+#include "stages/tulmo/music.h"
+#include "stages/tulmo/theme.h"
+#include "stages/tulmo/traps.h"
+#include "tests/gimmicks/hazards_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TulmoFlight : public hz::Test {};
+
+TEST_F(TulmoFlight, ABarrelHoldsTheKidAndFiresOnAJumpPress) {
+  struct Case {
+    double angle, dir, xscale;
+  };
+  for (const Case& c : {Case{0, 90, -1}, Case{90, 180, -1}, Case{180, 270, -1}, Case{270, 360, 1}}) {
+    hz::start([&c](RoomDef& d) { d.place<objTulmoBarrel>(400, 300).angle = c.angle; });
+    instance_create<objMelbovoPlayerLegs>(-32, -32);
+    instance_create<objPlayer>(400, 300);
+    fx::step();
+    auto* barrel = first<objTulmoBarrel>();
+    EXPECT_EQ(barrel->inside, 1);
+    EXPECT_FALSE(instance_exists<objPlayer>()) << "no Kid while in a barrel";
+    EXPECT_FALSE(instance_exists<objMelbovoPlayerLegs>());
+    fx::step(3);
+    EXPECT_FALSE(instance_exists<objTulmoBarrelPlayerLaunch>()) << "nothing fires without a press";
+    hz::tap(global.jumpButton[0]);
+    auto* shot = first<objTulmoBarrelPlayerLaunch>();
+    ASSERT_NE(shot, nullptr) << c.angle;
+    EXPECT_EQ(barrel->inside, 0);
+    EXPECT_NEAR(shot->x, 400 + lengthdir_x(32, c.dir) + lengthdir_x(8, c.dir), 1e-9) << c.angle;
+    EXPECT_NEAR(shot->y, 300 + lengthdir_y(32, c.dir) + lengthdir_y(8, c.dir), 1e-9);
+    EXPECT_EQ(shot->speed, 8);
+    EXPECT_EQ(shot->image_xscale, c.xscale) << c.angle;
+    EXPECT_FALSE(instance_exists<objPlayer>()) << "no Kid in flight";
+  }
+}
+
+TEST_F(TulmoFlight, AFlightEndsFlushAgainstASolidAsTheKidWithHisLegs) {
+  hz::start([](RoomDef& d) {
+    d.place<objBlock>(600, 200).yscale = 4;
+    d.place<objTulmoBarrelPlayerLaunch>(300, 250, [](objTulmoBarrelPlayerLaunch& k) {
+      k.direction = 0;
+      k.speed = 8;
+      k.image_xscale = 1;
+    });
+  });
+  for (int s = 0; s < 60 && instance_exists<objTulmoBarrelPlayerLaunch>(); ++s) fx::step();
+  EXPECT_FALSE(instance_exists<objTulmoBarrelPlayerLaunch>());
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->y, 250);
+  EXPECT_LT(kid->x, 600);
+  EXPECT_GT(kid->x, 590) << "flush against the wall";
+  EXPECT_EQ(kid->vspeed, 0);
+  EXPECT_EQ(kid->xScale, 1);
+  EXPECT_EQ(instance_number<objMelbovoPlayerLegs>(), 1);
+  auto* legs = first<objMelbovoPlayerLegs>();
+  EXPECT_EQ(legs->x, -32);
+  EXPECT_EQ(legs->y, -32);
+}
+
+TEST_F(TulmoFlight, EnemiesStopTheFlightInIceAndKillItInFire) {
+  for (double theme : {0.0, 1.0}) {
+    hz::start([](RoomDef& d) {
+      d.place<objTulmoEnemy_1>(500, 250);
+      d.place<objTulmoBarrelPlayerLaunch>(300, 250, [](objTulmoBarrelPlayerLaunch& k) {
+        k.direction = 0;
+        k.speed = 8;
+      });
+    });
+    global.gameStarted = 1;
+    global.theme = theme;
+    first<objTulmoEnemy_1>()->event_user(0);
+    fx::step(60);
+    EXPECT_FALSE(instance_exists<objTulmoBarrelPlayerLaunch>());
+    EXPECT_EQ(instance_exists<objPlayer>(), theme == 1) << "theme " << theme;
+  }
+}
+
+TEST_F(TulmoFlight, AnotherBarrelCatchesTheFlight) {
+  hz::start([](RoomDef& d) {
+    d.place<objTulmoBarrel>(600, 250);
+    d.place<objTulmoBarrelPlayerLaunch>(300, 250, [](objTulmoBarrelPlayerLaunch& k) {
+      k.direction = 0;
+      k.speed = 8;
+    });
+  });
+  fx::step(60);
+  EXPECT_FALSE(instance_exists<objTulmoBarrelPlayerLaunch>());
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  EXPECT_EQ(first<objTulmoBarrel>()->inside, 1);
+}
+
+TEST_F(TulmoFlight, EdgeWarpsWrapThenAddTheirOffset) {
+  struct Case {
+    double w, h, kx, ky, addX, addY, ex, ey;
+  };
+  const Case cases[] = {
+      {2400, 608, 200, -5, 0, 2432, 200, 3035},   // up out of the main room into the climb
+      {3200, 608, -5, 450, -800, 0, 2395, 450},   // back from the last room to the lava run
+      {800, 608, -5, 480, 800, -1, 1595, 479},    // out of the secret room
+      {800, 3040, 220, 3045, 0, 0, 220, 5},       // down out of the climb
+  };
+  for (const Case& c : cases) {
+    int target = fx::room("rTulmoWarpTarget", [](RoomDef& d) { d.width = 3200; d.height = 3040; });
+    hz::start([&c, target](RoomDef& d) {
+      d.width = c.w;
+      d.height = c.h;
+      Placement& p = d.place<objTulmoRTM_Warp>(c.kx - 16, c.ky - 16, [&c, target](objTulmoRTM_Warp& w) {
+        w.roomTo = target;
+        w.addX = c.addX;
+        w.addY = c.addY;
+      });
+      p.xscale = p.yscale = 2;
+    });
+    global.grav = -1;
+    auto* kid = instance_create<objPlayer>(c.kx, c.ky);
+    kid->gravity = 0;
+    fx::step();
+    EXPECT_EQ(room, target);
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NEAR(kid->x, c.ex, 3) << c.kx << "," << c.ky;
+    EXPECT_NEAR(kid->y, c.ey, 3);
+    EXPECT_EQ(global.grav, -1) << "the warp keeps gravity";
+  }
+}
+
+TEST_F(TulmoFlight, AKidStillInsideTheRoomIsNotWarped) {
+  int target = fx::room("rTulmoWarpTarget", [](RoomDef&) {});
+  hz::start([target](RoomDef& d) {
+    d.place<objTulmoRTM_Warp>(300, -16, [target](objTulmoRTM_Warp& w) { w.roomTo = target; }).xscale = 3;
+    d.place<objBlock>(280, 0).xscale = 5;
+  });
+  int here = room;
+  instance_create<objPlayer>(320, 0);
+  fx::step(3);
+  EXPECT_EQ(room, here);
+}
+
+TEST_F(TulmoFlight, TheFlyingKidEndsTheStageOnTheStepsOfTheFade) {
+  hz::start([](RoomDef& d) {
+    d.place<objTulmoTransitionFinal>(700, 300).yscale = 3;
+    d.place<objTulmoBarrelPlayerLaunch>(600, 320, [](objTulmoBarrelPlayerLaunch& k) {
+      k.direction = 0;
+      k.speed = 8;
+    });
+  });
+  auto* end = first<objTulmoTransitionFinal>();
+  int touch = -1;
+  for (int s = 1; s <= 30 && touch < 0; ++s) {
+    fx::step();
+    if (!instance_exists<objTulmoBarrelPlayerLaunch>()) touch = s;
+  }
+  ASSERT_GT(touch, 0);
+  fx::step(19);
+  EXPECT_EQ(end->alpha, 0);
+  fx::step();
+  EXPECT_DOUBLE_EQ(end->alpha, 0.0025) << "step 20";
+  fx::step(399);
+  EXPECT_NEAR(end->alpha, 1, 1e-9) << "step 419";
+  fx::step(50);
+  EXPECT_FALSE(instance_exists<objStageClearUI>()) << "not before step 470";
+  fx::step();
+  EXPECT_TRUE(instance_exists<objStageClearUI>());
+}
+
+TEST_F(TulmoFlight, TheKidOnFootDoesNotEndTheStage) {
+  hz::start([](RoomDef& d) {
+    d.place<objBlock>(0, 480).xscale = 25;
+    d.place<objTulmoTransitionFinal>(400, 416).yscale = 2;
+  });
+  instance_create<objPlayer>(410, 470);
+  fx::step(600);
+  EXPECT_EQ(first<objTulmoTransitionFinal>()->alpha, 0);
+  EXPECT_FALSE(instance_exists<objStageClearUI>());
+}
+
+TEST_F(TulmoFlight, ASwitchContinuesTheOtherSongAtTheSamePlace) {
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rTulmo01_Secret));
+  auto* music = first<objTulmoSetMusic>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(global.currentMusicID, musTulmoFire_1);
+  audio_sound_set_track_position(global.currentMusic, 40);
+  global.theme = 1;
+  music->event_user(0);
+  EXPECT_EQ(global.currentMusicID, musTulmoIce_1);
+  EXPECT_NEAR(audio_sound_get_track_position(global.currentMusic), 40, 1e-6);
+  audio_sound_set_track_position(global.currentMusic, 86.45);
+  fx::step();
+  EXPECT_LT(audio_sound_get_track_position(global.currentMusic), 1) << "looped back at 86.43";
+  global.musicType = 3;
+  music->event_user(1);
+  EXPECT_EQ(global.currentMusicID, musTulmoIce_3);
+  audio_sound_set_track_position(global.currentMusic, 90);
+  fx::step();
+  EXPECT_GT(audio_sound_get_track_position(global.currentMusic), 90) << "pair 3 loops only at 100.763";
+}
+
+}  // namespace
