@@ -32,8 +32,10 @@ Placement& scaled(RoomDef& r, double x, double y, double xs, double ys, std::fun
   return p;
 }
 
+// A spike sunk half into the ground: the front tiles hide its lower half.
 void behindTiles(RoomDef& r, double x, double y) {
   r.place<objSpikeUp>(x, y, [](objSpikeUp& s) { s.depth = 1000001; });
+  osvik::block(r, x, y + 16);
 }
 
 void boxes(RoomDef& r, std::initializer_list<std::pair<double, double>> at, double trg, double trg1, double two) {
