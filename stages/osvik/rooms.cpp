@@ -88,7 +88,7 @@ QLMR_ROOM(rOsvik_00) {
   r.place<objOsvik_JumpRefresher>(1008, 400);
 
   // Up top: a refresher flings the Kid to the key.
-  r.place<objOsvik_JumpRefresher>(1184, 232);
+  r.place<objOsvik_JumpRefresher>(1184, 176);
   r.place<objOsvik_Key>(1184, 48, [](objOsvik_Key& k) { k.trg = 2; });
   for (double x : {1360, 1392}) r.place<objOsvik_KeyBlock>(x, 240, [](objOsvik_KeyBlock& k) { k.trg = 2; });
 
