@@ -1,0 +1,127 @@
+// How the stage moves on: the door scene's timing, the two saves in the first
+// room, the warp's curtain, the final door and trigger, the secret item's end.
+#include <gtest/gtest.h>
+
+#include "stages/osvik/flow.h"
+#include "stages/osvik/glitch.h"
+#include "stages/osvik/keys.h"
+#include "stages/osvik/orbs.h"
+#include "stages/osvik/save.h"
+#include "stageflow/objStageClearUI.h"
+#include "tests/stages/osvik/osvik_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+class OsvikFlow : public osv::Test {};
+
+TEST_F(OsvikFlow, TheOpeningLeavesAtStep510OrAHundredStepsAfterAJump) {
+  for (int jumpAt : {0, 50, 300}) {
+    startRoom("rOsvik_OP");
+    int expected = jumpAt ? jumpAt + 100 : 510;
+    for (int t = 1; t < expected; ++t) {
+      if (t == jumpAt) press(static_cast<int>(global.jumpButton[0]));
+      else fx::step();
+      ASSERT_EQ(roomName(), "rOsvik_OP") << jumpAt << " at " << t;
+    }
+    fx::step();
+    EXPECT_EQ(roomName(), "rOsvik_00") << jumpAt;
+    EXPECT_EQ(instance_number<objPlayer>(), 1) << "the start's Kid only";
+  }
+}
+
+TEST_F(OsvikFlow, TheFirstRoomSavesAtTheKidsStartAndThreeStepsLater) {
+  startRoom("rOsvik_OP");
+  press(static_cast<int>(global.jumpButton[0]));
+  while (roomName() == "rOsvik_OP") fx::step();
+  EXPECT_EQ(global.saveRoom, "rOsvik_00");
+  EXPECT_DOUBLE_EQ(global.autosave, 0);
+  global.saveRoom.clear();
+  fx::step(2);
+  EXPECT_EQ(global.saveRoom, "");
+  fx::step();
+  EXPECT_EQ(global.saveRoom, "rOsvik_00");
+}
+
+TEST_F(OsvikFlow, TheWarpLays26ColumnsAndLeavesAtStep57) {
+  startRoom("rOsvik_00");
+  fx::step();
+  kid()->x = 1568;
+  kid()->y = 448;
+  fx::step();  // the touch
+  ASSERT_TRUE(instance_exists<objOsvik_Transition>());
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  fx::step(26);
+  EXPECT_EQ(instance_number<objOsvik_TransitionPart>(), 26 * 19);
+  fx::step(30);
+  EXPECT_EQ(roomName(), "rOsvik_00");
+  fx::step();
+  EXPECT_EQ(roomName(), "rOsvik_01");
+  EXPECT_TRUE(instance_exists<objPlayer>());
+  // Once there the curtain opens by itself and nothing piles up.
+  fx::step(120);
+  EXPECT_EQ(instance_number<objOsvik_TransitionPart>(), 0);
+  EXPECT_EQ(instance_number<objOsvik_Transition>(), 0);
+}
+
+TEST_F(OsvikFlow, TheDoorDoesNothingBeforeTheFinalTrigger) {
+  start([](RoomDef& r) {
+    r.place<objOsvik_Door>(400, 480);
+    r.place<objPlayer>(400, 470);
+  });
+  fx::step();
+  press(static_cast<int>(global.upButton[0]));
+  EXPECT_TRUE(instance_exists<objPlayer>()) << "no ending to start: the Kid stays";
+  instance_create<objOsvik_FinalGlitch>(0, 0);
+  press(static_cast<int>(global.upButton[0]));
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  EXPECT_DOUBLE_EQ(first<objOsvik_FinalGlitch>()->Final, 1);
+}
+
+TEST_F(OsvikFlow, TheFinalTriggerActsOnceAndTheItemsVanishingEndsTheStage) {
+  startRoom("rOsvik_02");
+  fx::step();
+  kid()->x = 3160;
+  kid()->y = 500;
+  fx::step(5);
+  EXPECT_EQ(instance_number<objOsvik_Grav1>(), 1 + 2);  // the room's two and the trigger's one
+  EXPECT_EQ(instance_number<objOsvik_VashmereSecretItem>(), 1);
+  EXPECT_EQ(instance_number<objOsvik_FinalGlitch>(), 1);
+  objOsvik_VashmereSecretItem* item = first<objOsvik_VashmereSecretItem>();
+  EXPECT_DOUBLE_EQ(item->x, 2912);
+  EXPECT_DOUBLE_EQ(item->y, 48);
+  // Taking the item: the secret is recorded, the item shrinks away in about 32 steps.
+  global.grav = -1;
+  kid()->x = item->x;
+  kid()->y = item->y;
+  fx::step();
+  EXPECT_DOUBLE_EQ(global.secretItem[27], 1);
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  int steps = 0;
+  while (instance_exists<objOsvik_VashmereSecretItem>() && steps < 100) {
+    fx::step();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 32, 3);
+  EXPECT_DOUBLE_EQ(global.grav, 1);
+  // 61 steps of glitch and fade, then the end card's room.
+  int toEnd = 0;
+  while (roomName() == "rOsvik_02" && toEnd < 100) {
+    fx::step();
+    ++toEnd;
+  }
+  EXPECT_NEAR(toEnd, 61, 2);
+  EXPECT_EQ(roomName(), "rOsvik_End1");
+}
+
+TEST_F(OsvikFlow, TheEndCardOpensTheClearScreenAbout301StepsIn) {
+  startRoom("rOsvik_End1");
+  fx::step(299);
+  EXPECT_TRUE(instance_exists<objOsvik_TINMH>());
+  fx::step(3);
+  EXPECT_FALSE(instance_exists<objOsvik_TINMH>());
+  EXPECT_TRUE(instance_exists<objStageClearUI>());
+}
+
+}  // namespace
