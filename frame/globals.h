@@ -17,6 +17,7 @@
 #include "stages/tallimor/globals_tallimor.h"
 #include "stages/doxenulvy/globals_doxenulvy.h"
 #include "stages/guk/globals_guk.h"
+#include "stages/ruvo/globals_ruvo.h"
 #include "stages/tobb/globals_tobb.h"
 
 struct Globals : GlobalsFrame,
@@ -35,12 +36,14 @@ struct Globals : GlobalsFrame,
                  GlobalsTallimor,
                  GlobalsDoxenulvy,
                  GlobalsGuk,
+                 GlobalsRuvo,
                  GlobalsTobb {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
     GlobalsTobb::dump(s);
+    GlobalsRuvo::dump(s);
     GlobalsGuk::dump(s);
     GlobalsDoxenulvy::dump(s);
     GlobalsTallimor::dump(s);
