@@ -151,8 +151,7 @@ TEST_F(CoreRandom, HeadlessRandomizeGivesEachCallItsOwnRepeatableSeed) {
   EXPECT_EQ(first[0], 99);
   EXPECT_EQ(std::set<double>(first.begin(), first.end()).size(), first.size());
   for (double s : first) EXPECT_EQ(s, std::floor(s)) << "a seed is stored in the save as a whole number";
-  fx::reset();
-  EXPECT_EQ(seeds(), first);
+  EXPECT_EQ(seeds(), first) << "a new run starts the count again";
 }
 
 class CoreDs : public fx::EngineTest {};
