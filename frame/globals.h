@@ -17,6 +17,7 @@
 #include "stages/tallimor/globals_tallimor.h"
 #include "stages/doxenulvy/globals_doxenulvy.h"
 #include "stages/guk/globals_guk.h"
+#include "stages/ruvo/globals_ruvo.h"
 #include "stages/tobb/globals_tobb.h"
 #include "stages/tulmo/globals_tulmo.h"
 
@@ -36,6 +37,7 @@ struct Globals : GlobalsFrame,
                  GlobalsTallimor,
                  GlobalsDoxenulvy,
                  GlobalsGuk,
+                 GlobalsRuvo,
                  GlobalsTobb,
                  GlobalsTulmo {
   // BEGIN shared-name resolution (tools/globals_using.py)
@@ -44,6 +46,7 @@ struct Globals : GlobalsFrame,
   void dump(engine::VarSink& s) const {
     GlobalsTulmo::dump(s);
     GlobalsTobb::dump(s);
+    GlobalsRuvo::dump(s);
     GlobalsGuk::dump(s);
     GlobalsDoxenulvy::dump(s);
     GlobalsTallimor::dump(s);

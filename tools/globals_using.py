@@ -13,6 +13,7 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h"),
          ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h"),
          ("GlobalsGuk", "stages/guk/globals_guk.h"),
+         ("GlobalsRuvo", "stages/ruvo/globals_ruvo.h"),
          ("GlobalsTobb", "stages/tobb/globals_tobb.h"),
          ("GlobalsTulmo", "stages/tulmo/globals_tulmo.h")]
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "engine/core/rng_internal.h"
@@ -13,6 +14,7 @@ std::mt19937_64 g_gen{0};
 double g_seed = 0;
 bool g_fixed = false;
 unsigned g_fixed_seed = 0;
+unsigned long long g_randomized = 0;  // randomize() calls since the fixed seed was set
 
 double unit() { return static_cast<double>(g_gen() >> 11) * (1.0 / 9007199254740992.0); }
 }  // namespace
@@ -40,7 +42,19 @@ double random_get_seed() { return g_seed; }
 
 void randomize() {
   if (g_fixed) {
-    random_set_seed(g_fixed_seed);
+    // The first call takes the run's seed itself; each later one a new seed drawn
+    // from it and the call count, so a headless run is repeatable and two calls
+    // still give two different sequences.
+    unsigned long long n = g_randomized++;
+    if (n == 0) {
+      random_set_seed(g_fixed_seed);
+      return;
+    }
+    unsigned long long z = (static_cast<unsigned long long>(g_fixed_seed) << 32) + n + 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z ^= z >> 31;
+    random_set_seed(static_cast<double>(static_cast<uint32_t>(z)));
     return;
   }
   auto t = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -50,6 +64,7 @@ void randomize() {
 void rng_fix_seed(bool fixed, unsigned seed) {
   g_fixed = fixed;
   g_fixed_seed = seed;
+  g_randomized = 0;
 }
 
 }  // namespace engine

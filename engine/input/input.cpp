@@ -10,6 +10,7 @@
 #include "engine/core/ds.h"
 #include "engine/core/real.h"
 #include "engine/core/world.h"
+#include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
 #include "engine/io/files.h"
@@ -74,6 +75,8 @@ struct Pad {
 };
 
 Channel g_keys[256];
+Channel g_mouse[4];
+double g_mouse_fx = 0, g_mouse_fy = 0;
 int g_last_pressed = 0;  // last key that went down since the previous step
 Pad g_pads[kSlots];
 std::vector<std::pair<std::string, int>> g_async;  // pending hot-plug reports
@@ -300,6 +303,7 @@ void gamepad_button_set(double slot, double button, bool down) {
 
 void input_begin_step() {
   for (auto& k : g_keys) k.step();
+  for (auto& m : g_mouse) m.step();
   for (auto& p : g_pads)
     for (auto& c : p.ch) c.step();
   if (g_last_pressed && g_keys[g_last_pressed].pressed)
@@ -312,10 +316,42 @@ void input_begin_step() {
 
 void input_reset() {
   for (auto& k : g_keys) k.clear();
+  for (auto& m : g_mouse) m.clear();
+  g_mouse_fx = g_mouse_fy = 0;
   for (auto& p : g_pads) p = Pad{};
   g_async.clear();
   keyboard_key = keyboard_lastkey = g_last_pressed = 0;
   async_load = -1;
+}
+
+namespace {
+Channel* mouse_channel(double button) {
+  int b = static_cast<int>(button);
+  return b >= 1 && b <= 3 ? &g_mouse[b] : nullptr;
+}
+}  // namespace
+
+bool mouse_check_button(double button) {
+  Channel* c = mouse_channel(button);
+  return c && c->held;
+}
+bool mouse_check_button_pressed(double button) {
+  Channel* c = mouse_channel(button);
+  return c && c->pressed;
+}
+bool mouse_check_button_released(double button) {
+  Channel* c = mouse_channel(button);
+  return c && c->released;
+}
+// A room without views shows itself whole.
+double mouse_x() { return view_wview[0] > 0 ? view_xview[0] + g_mouse_fx * view_wview[0] : g_mouse_fx * room_width; }
+double mouse_y() { return view_hview[0] > 0 ? view_yview[0] + g_mouse_fy * view_hview[0] : g_mouse_fy * room_height; }
+void mouse_set_position(double fx, double fy) {
+  g_mouse_fx = fx;
+  g_mouse_fy = fy;
+}
+void mouse_button_set(double button, bool down) {
+  if (Channel* c = mouse_channel(button)) c->set(down);
 }
 
 }  // namespace engine

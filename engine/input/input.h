@@ -31,6 +31,19 @@ void io_clear();
 void keyboard_key_press(double key);
 void keyboard_key_release(double key);
 
+// The mouse: buttons like keys (pressed/released for one step), the pointer in
+// room coordinates of view 0 (the window's picture mapped onto the view).
+constexpr int mb_left = 1, mb_right = 2, mb_middle = 3;
+bool mouse_check_button(double button);
+bool mouse_check_button_pressed(double button);
+bool mouse_check_button_released(double button);
+double mouse_x();
+double mouse_y();
+// The window layer and tests: the pointer at a point of the picture (0..1 across
+// and down), a button down or up from the next step on.
+void mouse_set_position(double fx, double fy);
+void mouse_button_set(double button, bool down);
+
 bool gamepad_is_supported();
 bool gamepad_is_connected(double slot);
 double gamepad_get_device_count();

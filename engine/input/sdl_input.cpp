@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_state.h"
+#include "engine/gfx/internal.h"
 
 namespace engine {
 
@@ -146,6 +147,23 @@ void input_handle_sdl_event(const void* sdl_event) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         for (int k = 2; k < 256; ++k) set_key(k, false);
       break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // The pointer over the picture, whatever the window's size and bars.
+      int px = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+      int py = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+      int x, y, w, h;
+      gfx::window_content_rect(x, y, w, h);
+      if (w > 0 && h > 0) mouse_set_position(static_cast<double>(px - x) / w, static_cast<double>(py - y) / h);
+      if (e.type != SDL_MOUSEMOTION) {
+        int b = e.button.button == SDL_BUTTON_LEFT ? mb_left : e.button.button == SDL_BUTTON_RIGHT ? mb_right
+                : e.button.button == SDL_BUTTON_MIDDLE                             ? mb_middle
+                                                                                   : 0;
+        if (b) mouse_button_set(b, e.type == SDL_MOUSEBUTTONDOWN);
+      }
+      break;
+    }
     case SDL_CONTROLLERDEVICEADDED: open_device(e.cdevice.which); break;
     case SDL_CONTROLLERDEVICEREMOVED: close_device(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:

@@ -134,6 +134,26 @@ TEST_F(CoreRandom, HeadlessRandomizeUsesTheSeed) {
   EXPECT_EQ(engine::random(1), a);
 }
 
+// Levels built one after another each randomize: under a fixed run seed every
+// call must still give a new sequence, and the same run must give the same ones.
+TEST_F(CoreRandom, HeadlessRandomizeGivesEachCallItsOwnRepeatableSeed) {
+  int r = fx::room("rRnd", [](engine::RoomDef&) {});
+  auto seeds = [&] {
+    EXPECT_TRUE(fx::start(r, 99));
+    std::vector<double> out;
+    for (int i = 0; i < 5; ++i) {
+      engine::randomize();
+      out.push_back(engine::random_get_seed());
+    }
+    return out;
+  };
+  std::vector<double> first = seeds();
+  EXPECT_EQ(first[0], 99);
+  EXPECT_EQ(std::set<double>(first.begin(), first.end()).size(), first.size());
+  for (double s : first) EXPECT_EQ(s, std::floor(s)) << "a seed is stored in the save as a whole number";
+  EXPECT_EQ(seeds(), first) << "a new run starts the count again";
+}
+
 class CoreDs : public fx::EngineTest {};
 
 TEST_F(CoreDs, MapsListsGrids) {
