@@ -14,7 +14,8 @@ using Map = std::vector<std::string>;
 
 // One still screen in the caverns: backdrop tiled, blocks of the ice sheet.
 void caveRoom(engine::RoomDef& r, int backdrop = -1);
-// Lays a cavern grid: '#' ice, ^ v < > ice spikes, i ! [ ] minis, j refresher,
+// Lays a cavern grid: '#' and '=' ice (a run of one mark is one stretched
+// block; '=' is a slab laid apart from the '#' it touches), ^ v < > ice spikes, i ! [ ] minis, j refresher,
 // u U d R r L l jump spikes (up out/in, down out, right out/in, left out/in),
 // V W vines of a cage (left, right), B the bonus room's shimmering block,
 // s S t T the plain spikes (up, down, right, left).

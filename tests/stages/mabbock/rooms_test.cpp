@@ -138,6 +138,30 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
   }
 }
 
+// The caverns' geometry is laid with as many blocks as each room lists (wall
+// runs merge into stretched blocks), with its set instances: a layout drawn
+// cell by cell, or a still water given settings, would blow the counts up.
+TEST_F(IcepiercerRooms, TheCavernsHoldTheirCounts) {
+  struct Case {
+    int room;
+    int blocks, withSettings;
+  };
+  for (Case c : {Case{rIcepiercer1, 24, 31}, Case{rIcepiercer2, 21, 30}, Case{rIcepiercer3, 15, 39},
+                 Case{rIcepiercer4, 18, 90}, Case{rIcepiercer5, 11, 30}, Case{rIcepiercerBonus1, 5, 2},
+                 Case{rIcepiercerBonus2, 0, 32}, Case{rIcepiercer6, 15, 47}, Case{rIcepiercerSecret, 5, 3}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    const RoomDef* def = room_def(c.room);
+    ASSERT_NE(def, nullptr);
+    int blocks = 0, withSettings = 0;
+    for (const Placement& p : def->instances) {
+      if (p.object == objBlock::kIndex) ++blocks;
+      if (p.code) ++withSettings;
+    }
+    EXPECT_EQ(blocks, c.blocks);
+    EXPECT_EQ(withSettings, c.withSettings);
+  }
+}
+
 // A cage is the only thing in its cell: ice laid under it would keep the way
 // shut after the cage has opened.
 TEST_F(IcepiercerRooms, NothingSolidLiesUnderACage) {
