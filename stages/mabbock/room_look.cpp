@@ -19,7 +19,7 @@ constexpr int kSeaColour = 0xe8b878;
 
 bool isIce(char c) { return c == '#' || c == '='; }
 
-// Every ice cell gets its tile; the blocks are the largest runs of one mark:
+// The blocks are the largest runs of one mark:
 // from the first cell not yet laid, as far right as the mark goes, then down
 // while the row below holds the whole run. '=' is laid apart from '#' beside it.
 void layIce(RoomDef& r, const Map& map) {
@@ -31,14 +31,7 @@ void layIce(RoomDef& r, const Map& map) {
   for (size_t row = 0; row < map.size(); ++row)
     for (size_t col = 0; col < map[row].size(); ++col) {
       char mark = map[row][col];
-      if (!isIce(mark)) continue;
-      TileDef t;
-      t.background = bMabbockCapIceTileset;
-      t.x = 32.0 * static_cast<double>(col);
-      t.y = 32.0 * static_cast<double>(row);
-      t.depth = stagemap::kTileDepth;
-      r.tiles.push_back(t);
-      if (laid[row][col]) continue;
+      if (!isIce(mark) || laid[row][col]) continue;
       size_t right = col;
       while (free(row, right, mark)) ++right;
       size_t bottom = row + 1;
@@ -71,7 +64,26 @@ void caveRoom(RoomDef& r, int backdrop) {
   r.views[0].visible = true;
 }
 
-void caveGrid(RoomDef& r, const Map& map) {
+void iceTiles(RoomDef& r, const Map& map, int halfTiles) {
+  for (size_t row = 0; row < map.size(); ++row)
+    for (size_t col = 0; col < map[row].size(); ++col) {
+      if (!isIce(map[row][col])) continue;
+      TileDef t;
+      t.background = bMabbockCapIceTileset;
+      t.x = 32.0 * static_cast<double>(col);
+      t.y = 32.0 * static_cast<double>(row);
+      t.depth = stagemap::kTileDepth;
+      if (halfTiles-- > 0) {
+        t.height = 16;
+        r.tiles.push_back(t);
+        t.top = t.height;
+        t.y += t.height;
+      }
+      r.tiles.push_back(t);
+    }
+}
+
+void caveGrid(RoomDef& r, const Map& map, int halfTiles) {
   std::vector<stagemap::Mark> marks = {
       {'^', objMabbockIceSpikeUp::kIndex},
       {'v', objMabbockIceSpikeDown::kIndex},
@@ -102,6 +114,7 @@ void caveGrid(RoomDef& r, const Map& map) {
     for (char& c : row)
       if (isIce(c)) c = '.';
   stagemap::build(r, open, bMabbockCapIceTileset, marks);
+  iceTiles(r, map, halfTiles);
   layIce(r, map);
 }
 

@@ -19,7 +19,11 @@ void caveRoom(engine::RoomDef& r, int backdrop = -1);
 // u U d R r L l jump spikes (up out/in, down out, right out/in, left out/in),
 // V W vines of a cage (left, right), B the bonus room's shimmering block,
 // s S t T the plain spikes (up, down, right, left).
-void caveGrid(engine::RoomDef& r, const Map& map);
+void caveGrid(engine::RoomDef& r, const Map& map, int halfTiles = 0);
+// A tile of the ice sheet on every '#' and '=' cell; the first `halfTiles` of
+// them in reading order are drawn as their two halves, for the rooms whose
+// front layer has more pieces than cells.
+void iceTiles(engine::RoomDef& r, const Map& map, int halfTiles = 0);
 // Back-layer tiles under the open cells of the given rows, for depth.
 void backTiles(engine::RoomDef& r, int fromRow, int toRow, int fromCol, int toCol);
 

@@ -42,7 +42,8 @@ QLMR_ROOM(rIcepiercer1) {
       ".....^^^^^^^^^^^^^^^^^^^=",  // 17  the spike floor; a dry corner by the exit
       "#####=====#####=====####=",  // 18
   });
-  backTiles(r, 1, 4, 1, 4);
+  // The back layer of the cave behind the play space.
+  backTiles(r, 1, 11, 6, 24);
   // Flooded by the button: up 4 a step for 95 steps, to 164.
   waterLevel(r, 544, 15, 1, 96, 4, 90);
   r.place<objMabbockWaterLevelTrigger>(360, 256, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
@@ -87,6 +88,8 @@ QLMR_ROOM(rIcepiercer2) {
       "=^^^^<.uuuuUUU^^^^^^.....",  // 17  jump spikes slide with every stroke; in from room 1
       "=####=====#####=====#####",  // 18
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 5, 17, 1, 22);
   // Full at the start; the button drains it 2 a step for 191 steps, to 542.
   waterLevel(r, 160, 13, 1, 192, 2, 270);
   r.place<objMabbockWaterLevelTrigger>(552, 368, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
@@ -130,6 +133,9 @@ QLMR_ROOM(rIcepiercer3) {
       "#.......#^^^^uu.........#",  // 17  a spike floor to swim over
       "######################..#",  // 18  the hole down to room 4
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 1, 17, 1, 11);
+  backTiles(r, 1, 4, 12, 24);
   // The button floods it 2 a step for 127 steps, up to 290.
   waterLevel(r, 544, 352.0f / 31.0f, 2, 128, 2, 90);
   r.place<objMabbockWaterLevelTrigger>(56, 488, [](objMabbockWaterLevelTrigger& b) { b.trg = 2; });
@@ -177,6 +183,8 @@ QLMR_ROOM(rIcepiercer4) {
       "#########################",  // 17
       "#=======================#",  // 18
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 2, 14, 5, 17);
   r.place<objJumpSpike_RightOut>(32, 64);
   r.place<objJumpSpike_RightOut>(32, 256);
   r.place<objJumpSpike_RightIn>(0, 160);

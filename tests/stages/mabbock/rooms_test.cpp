@@ -139,16 +139,17 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
 }
 
 // The caverns' geometry is laid with as many blocks as each room lists (wall
-// runs merge into stretched blocks), with its set instances: a layout drawn
-// cell by cell, or a still water given settings, would blow the counts up.
+// runs merge into stretched blocks), with its tiles and its set instances: a
+// layout drawn cell by cell, or a still water given settings, would blow the
+// counts up.
 TEST_F(IcepiercerRooms, TheCavernsHoldTheirCounts) {
   struct Case {
     int room;
-    int blocks, withSettings;
+    int blocks, tiles, withSettings;
   };
-  for (Case c : {Case{rIcepiercer1, 24, 31}, Case{rIcepiercer2, 21, 30}, Case{rIcepiercer3, 15, 39},
-                 Case{rIcepiercer4, 18, 90}, Case{rIcepiercer5, 11, 30}, Case{rIcepiercerBonus1, 5, 2},
-                 Case{rIcepiercerBonus2, 0, 32}, Case{rIcepiercer6, 15, 47}, Case{rIcepiercerSecret, 5, 3}}) {
+  for (Case c : {Case{rIcepiercer1, 24, 329, 31}, Case{rIcepiercer2, 21, 409, 30}, Case{rIcepiercer3, 15, 354, 39},
+                 Case{rIcepiercer4, 18, 303, 90}, Case{rIcepiercer5, 11, 188, 30}, Case{rIcepiercerBonus1, 5, 397, 2},
+                 Case{rIcepiercerBonus2, 0, 0, 32}, Case{rIcepiercer6, 15, 281, 47}, Case{rIcepiercerSecret, 5, 475, 3}}) {
     SCOPED_TRACE(room_get_name(c.room));
     const RoomDef* def = room_def(c.room);
     ASSERT_NE(def, nullptr);
@@ -158,6 +159,7 @@ TEST_F(IcepiercerRooms, TheCavernsHoldTheirCounts) {
       if (p.code) ++withSettings;
     }
     EXPECT_EQ(blocks, c.blocks);
+    EXPECT_EQ(static_cast<int>(def->tiles.size()), c.tiles);
     EXPECT_EQ(withSettings, c.withSettings);
   }
 }
