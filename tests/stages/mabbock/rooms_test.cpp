@@ -138,18 +138,20 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
   }
 }
 
-// The caverns' geometry is laid with as many blocks as each room lists (wall
-// runs merge into stretched blocks), with its tiles and its set instances: a
+// Each room is laid with as many blocks as it lists (the caverns' wall runs
+// merge into stretched blocks), with its tiles and its set instances: a
 // layout drawn cell by cell, or a still water given settings, would blow the
 // counts up.
-TEST_F(IcepiercerRooms, TheCavernsHoldTheirCounts) {
+TEST_F(IcepiercerRooms, TheRoomsHoldTheirCounts) {
   struct Case {
     int room;
     int blocks, tiles, withSettings;
   };
   for (Case c : {Case{rIcepiercer1, 24, 329, 31}, Case{rIcepiercer2, 21, 409, 30}, Case{rIcepiercer3, 15, 354, 39},
                  Case{rIcepiercer4, 18, 303, 90}, Case{rIcepiercer5, 11, 188, 30}, Case{rIcepiercerBonus1, 5, 397, 2},
-                 Case{rIcepiercerBonus2, 0, 0, 32}, Case{rIcepiercer6, 15, 281, 47}, Case{rIcepiercerSecret, 5, 475, 3}}) {
+                 Case{rIcepiercerBonus2, 0, 0, 32}, Case{rIcepiercer6, 15, 281, 47}, Case{rIcepiercerSecret, 5, 475, 3},
+                 Case{rIcepiercer7, 1, 4, 3}, Case{rIcepiercer8, 1, 4, 2}, Case{rIcepiercer9, 2, 8, 7},
+                 Case{rIcepiercer10, 1, 4, 2}, Case{rIcepiercerBoss, 0, 0, 4}, Case{rIcepiercerEnd, 4, 0, 1}}) {
     SCOPED_TRACE(room_get_name(c.room));
     const RoomDef* def = room_def(c.room);
     ASSERT_NE(def, nullptr);
