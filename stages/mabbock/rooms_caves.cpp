@@ -43,7 +43,7 @@ QLMR_ROOM(rIcepiercer1) {
       "#####=====#####=====####=",  // 18
   });
   // The back layer of the cave behind the play space.
-  backTiles(r, 1, 11, 6, 24);
+  backTiles(r, 0, 18, 14, 24);
   // Flooded by the button: up 4 a step for 95 steps, to 164.
   waterLevel(r, 544, 15, 1, 96, 4, 90);
   r.place<objMabbockWaterLevelTrigger>(360, 256, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
