@@ -4,6 +4,7 @@
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_jumpspikes.h"
 #include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
 #include "stages/mabbock/ice.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
@@ -15,6 +16,39 @@ namespace mabbock {
 namespace {
 constexpr int kCaveColour = 0x4e3012;  // deep ice blue (BGR)
 constexpr int kSeaColour = 0xe8b878;
+
+bool isIce(char c) { return c == '#' || c == '='; }
+
+// The blocks are the largest runs of one mark:
+// from the first cell not yet laid, as far right as the mark goes, then down
+// while the row below holds the whole run. '=' is laid apart from '#' beside it.
+void layIce(RoomDef& r, const Map& map) {
+  std::vector<std::vector<bool>> laid(map.size());
+  for (size_t row = 0; row < map.size(); ++row) laid[row].assign(map[row].size(), false);
+  auto free = [&](size_t row, size_t col, char mark) {
+    return row < map.size() && col < map[row].size() && map[row][col] == mark && !laid[row][col];
+  };
+  for (size_t row = 0; row < map.size(); ++row)
+    for (size_t col = 0; col < map[row].size(); ++col) {
+      char mark = map[row][col];
+      if (!isIce(mark) || laid[row][col]) continue;
+      size_t right = col;
+      while (free(row, right, mark)) ++right;
+      size_t bottom = row + 1;
+      auto rowFree = [&](size_t below) {
+        for (size_t c = col; c < right; ++c)
+          if (!free(below, c, mark)) return false;
+        return true;
+      };
+      while (rowFree(bottom)) ++bottom;
+      for (size_t y = row; y < bottom; ++y)
+        for (size_t x = col; x < right; ++x) laid[y][x] = true;
+      Placement& b = r.place<objBlock>(32.0 * static_cast<double>(col), 32.0 * static_cast<double>(row));
+      b.xscale = static_cast<double>(right - col);
+      b.yscale = static_cast<double>(bottom - row);
+    }
+}
+
 }  // namespace
 
 void caveRoom(RoomDef& r, int backdrop) {
@@ -30,7 +64,26 @@ void caveRoom(RoomDef& r, int backdrop) {
   r.views[0].visible = true;
 }
 
-void caveGrid(RoomDef& r, const Map& map) {
+void iceTiles(RoomDef& r, const Map& map, int halfTiles) {
+  for (size_t row = 0; row < map.size(); ++row)
+    for (size_t col = 0; col < map[row].size(); ++col) {
+      if (!isIce(map[row][col])) continue;
+      TileDef t;
+      t.background = bMabbockCapIceTileset;
+      t.x = 32.0 * static_cast<double>(col);
+      t.y = 32.0 * static_cast<double>(row);
+      t.depth = stagemap::kTileDepth;
+      if (halfTiles-- > 0) {
+        t.height = 16;
+        r.tiles.push_back(t);
+        t.top = t.height;
+        t.y += t.height;
+      }
+      r.tiles.push_back(t);
+    }
+}
+
+void caveGrid(RoomDef& r, const Map& map, int halfTiles) {
   std::vector<stagemap::Mark> marks = {
       {'^', objMabbockIceSpikeUp::kIndex},
       {'v', objMabbockIceSpikeDown::kIndex},
@@ -56,7 +109,13 @@ void caveGrid(RoomDef& r, const Map& map) {
       {'t', objSpikeRight::kIndex},
       {'T', objSpikeLeft::kIndex},
   };
-  stagemap::build(r, map, bMabbockCapIceTileset, marks);
+  Map open = map;
+  for (std::string& row : open)
+    for (char& c : row)
+      if (isIce(c)) c = '.';
+  stagemap::build(r, open, bMabbockCapIceTileset, marks);
+  iceTiles(r, map, halfTiles);
+  layIce(r, map);
 }
 
 void backTiles(RoomDef& r, int fromRow, int toRow, int fromCol, int toCol) {
@@ -78,8 +137,16 @@ void waterLevel(RoomDef& r, double surfaceY, double bodyYScale, double trg, doub
     w.spd = spd;
     w.dir = dir;
   };
-  for (int i = 0; i < 25; ++i) r.place<objMabbockTriggerWaterTop>(32.0 * i, surfaceY, settings);
-  Placement& body = r.place<objMabbockTriggerWater>(0, surfaceY + 32, [settings](objMabbockTriggerWater& w) { settings(w); });
+  // A still water is placed without settings: its defaults hold it still.
+  bool still = trg == 0 && time == 0 && spd == 0 && dir == 0;
+  for (int i = 0; i < 25; ++i)
+    if (still)
+      r.place<objMabbockTriggerWaterTop>(32.0 * i, surfaceY);
+    else
+      r.place<objMabbockTriggerWaterTop>(32.0 * i, surfaceY, settings);
+  Placement& body = still ? r.place<objMabbockTriggerWater>(0, surfaceY + 32)
+                          : r.place<objMabbockTriggerWater>(0, surfaceY + 32,
+                                                            [settings](objMabbockTriggerWater& w) { settings(w); });
   body.xscale = 25;
   body.yscale = bodyYScale;
 }

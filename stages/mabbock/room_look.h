@@ -14,11 +14,16 @@ using Map = std::vector<std::string>;
 
 // One still screen in the caverns: backdrop tiled, blocks of the ice sheet.
 void caveRoom(engine::RoomDef& r, int backdrop = -1);
-// Lays a cavern grid: '#' ice, ^ v < > ice spikes, i ! [ ] minis, j refresher,
+// Lays a cavern grid: '#' and '=' ice (a run of one mark is one stretched
+// block; '=' is a slab laid apart from the '#' it touches), ^ v < > ice spikes, i ! [ ] minis, j refresher,
 // u U d R r L l jump spikes (up out/in, down out, right out/in, left out/in),
 // V W vines of a cage (left, right), B the bonus room's shimmering block,
 // s S t T the plain spikes (up, down, right, left).
-void caveGrid(engine::RoomDef& r, const Map& map);
+void caveGrid(engine::RoomDef& r, const Map& map, int halfTiles = 0);
+// A tile of the ice sheet on every '#' and '=' cell; the first `halfTiles` of
+// them in reading order are drawn as their two halves, for the rooms whose
+// front layer has more pieces than cells.
+void iceTiles(engine::RoomDef& r, const Map& map, int halfTiles = 0);
 // Back-layer tiles under the open cells of the given rows, for depth.
 void backTiles(engine::RoomDef& r, int fromRow, int toRow, int fromCol, int toCol);
 

@@ -22,27 +22,28 @@ QLMR_ROOM(rIcepiercer1) {
   caveGrid(r, {
       //0         1         2
       //0123456789012345678901234
-      "#########################",  //  0
+      "#####=====#####=====#####",  //  0
       "#vvvvvvvvvvvvvvvvvv.....#",  //  1  icicles, none over the start
       "#^^^^^..................#",  //  2
       "#.......................#",  //  3
       "#....^..................#",  //  4
-      "#....#............#######",  //  5  the start ledge; the divider begins
+      "#....#............###===#",  //  5  the start ledge; the divider begins
       "#....#>...........vvvvvv#",  //  6
-      "#...<#>.................#",  //  7
-      "#...<#>............^^^^.#",  //  8
-      "#...<#>............####.#",  //  9  a floe under the ledge
-      "#...<#>............vvvv.#",  // 10
-      "#^^^^#..ii#####.........#",  // 11  the button's platform, the save on it
-      "######..vvvvvvv....!!!!!#",  // 12
-      "#^^^^#...........^^^^^ii#",  // 13
-      "#####!..........#####...#",  // 14  the secret's floe
-      ".vv......!!!!...vvvvv.^^#",  // 15  under the divider: swim through
-      "......................###",  // 16
-      ".....^^^^^^^^^^^^^^^^^^^#",  // 17  the spike floor; a dry corner by the exit
-      "#########################",  // 18
+      "=...<#>.................#",  //  7
+      "=...<#>............^^^^.#",  //  8
+      "=...<=>............####.=",  //  9  a floe under the ledge
+      "=...<=>............vvvv.=",  // 10
+      "=^^^^=..ii#####.........=",  // 11  the button's platform, the save on it
+      "=####=..vvvvvvv....!!!!!=",  // 12
+      "=^^^^=...........^^^^^ii=",  // 13
+      "=####!..........#####...=",  // 14  the secret's floe
+      ".vv......!!!!...vvvvv.^^=",  // 15  under the divider: swim through
+      "......................##=",  // 16
+      ".....^^^^^^^^^^^^^^^^^^^=",  // 17  the spike floor; a dry corner by the exit
+      "#####=====#####=====####=",  // 18
   });
-  backTiles(r, 1, 4, 1, 4);
+  // The back layer of the cave behind the play space.
+  backTiles(r, 0, 18, 14, 24);
   // Flooded by the button: up 4 a step for 95 steps, to 164.
   waterLevel(r, 544, 15, 1, 96, 4, 90);
   r.place<objMabbockWaterLevelTrigger>(360, 256, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
@@ -67,26 +68,28 @@ QLMR_ROOM(rIcepiercer2) {
   caveGrid(r, {
       //0         1         2
       //0123456789012345678901234
-      "#########################",  //  0
+      "#####=====#####=====#####",  //  0
       "........................#",  //  1  the way out, high on the left
       "........................#",  //  2
       "........................#",  //  3
-      "#######################.#",  //  4  the shelf, open above the arrow
+      "#######========########.#",  //  4  the shelf, open above the arrow
       "#vvvvvvvvvvvvvvvvvvvv...#",  //  5
       "#>......................#",  //  6
       "#>..ddd....!!!!!........#",  //  7
-      "#>.......###########....#",  //  8
-      "#>.......iiiiiiii.......#",  //  9
-      "#>......................#",  // 10
-      "#>......................#",  // 11
-      "#>r.....................#",  // 12
-      "#>R.........##########..#",  // 13  the button's ledge, the arrow's end
-      "#[...<.......!!!!.......#",  // 14
-      "#....<..........]...##...",  // 15
-      "#....<...................",  // 16
-      "#^^^^<.uuuuUUU^^^^^^.....",  // 17  jump spikes slide with every stroke; in from room 1
-      "#########################",  // 18
+      "#>.......#####======....=",  //  8
+      "#>.......iiiiiiii.......=",  //  9
+      "#>......................=",  // 10
+      "#>......................=",  // 11
+      "=>r.....................=",  // 12
+      "=>R.........##########..=",  // 13  the button's ledge, the arrow's end
+      "=[...<.......!!!!.......=",  // 14
+      "=....<..........]...##...",  // 15
+      "=....<...................",  // 16
+      "=^^^^<.uuuuUUU^^^^^^.....",  // 17  jump spikes slide with every stroke; in from room 1
+      "=####=====#####=====#####",  // 18
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 5, 17, 1, 22);
   // Full at the start; the button drains it 2 a step for 191 steps, to 542.
   waterLevel(r, 160, 13, 1, 192, 2, 270);
   r.place<objMabbockWaterLevelTrigger>(552, 368, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
@@ -130,6 +133,9 @@ QLMR_ROOM(rIcepiercer3) {
       "#.......#^^^^uu.........#",  // 17  a spike floor to swim over
       "######################..#",  // 18  the hole down to room 4
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 1, 17, 1, 11);
+  backTiles(r, 1, 4, 12, 24);
   // The button floods it 2 a step for 127 steps, up to 290.
   waterLevel(r, 544, 352.0f / 31.0f, 2, 128, 2, 90);
   r.place<objMabbockWaterLevelTrigger>(56, 488, [](objMabbockWaterLevelTrigger& b) { b.trg = 2; });
@@ -175,8 +181,10 @@ QLMR_ROOM(rIcepiercer4) {
       "###.....................#",  // 15  the floor of cages over the mini bed
       "#ii.........i.........ii#",  // 16
       "#########################",  // 17
-      "#########################",  // 18
+      "#=======================#",  // 18
   });
+  // The back layer of the cave behind the play space.
+  backTiles(r, 2, 14, 5, 17);
   r.place<objJumpSpike_RightOut>(32, 64);
   r.place<objJumpSpike_RightOut>(32, 256);
   r.place<objJumpSpike_RightIn>(0, 160);

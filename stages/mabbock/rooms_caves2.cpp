@@ -33,19 +33,6 @@ void keysAndCages(RoomDef& r, const std::vector<KeyCages>& table) {
   }
 }
 
-void tilesOver(RoomDef& r, const Map& map, int sheet) {
-  for (size_t row = 0; row < map.size(); ++row)
-    for (size_t col = 0; col < map[row].size(); ++col)
-      if (map[row][col] == '#') {
-        TileDef t;
-        t.background = sheet;
-        t.x = 32.0 * static_cast<double>(col);
-        t.y = 32.0 * static_cast<double>(row);
-        t.depth = stagemap::kTileDepth;
-        r.tiles.push_back(t);
-      }
-}
-
 }  // namespace
 
 QLMR_ROOM(rIcepiercer5) {
@@ -54,10 +41,10 @@ QLMR_ROOM(rIcepiercer5) {
       //0         1         2
       //0123456789012345678901234
       "#########.###############",  //  0  the ceiling cage closes the way up
-      "#vvvvvvvv...vvvv.........",  //  1
+      "#vvvvvvvv................",  //  1
       "#>.......................",  //  2
       "#>.....................##",  //  3  the ledge of the way on
-      "#>......................#",  //  4
+      "#>...........###........#",  //  4  a ledge past the ceiling key's cage, to wait on
       "#......................<#",  //  5
       "#......................<#",  //  6
       "#......................<#",  //  7
@@ -68,11 +55,14 @@ QLMR_ROOM(rIcepiercer5) {
       "...^^^^.................#",  // 12
       "#######.......^^^^^^....#",  // 13
       "#######.......######....#",  // 14
-      "#######^^...............#",  // 15
-      "#######.................#",  // 16
-      "#######^^^^^^^^^^^^^^^^^#",  // 17  spikes under the still water
-      "#########################",  // 18
-  });
+      "#######^^.....vvvv......#",  // 15
+      "=======.................#",  // 16
+      "=======^^^^^^^^^^^^^^^^^#",  // 17  spikes under the still water
+      "=======#########========#",  // 18
+  }, 17);
+  // The back layer of the cave behind the play space.
+  backTiles(r, 4, 12, 9, 13);
+  backTiles(r, 1, 2, 16, 19);
   waterLevel(r, 544, 1);
   music(r, 32, 256, musMabbockCapIce);
   edgeExit(r, 288, -32, 1, 2, rIcepiercerBonus1);
@@ -120,7 +110,7 @@ QLMR_ROOM(rIcepiercerBonus1) {
       "###.................#####",  // 17
       "#########.###############",  // 18  up from room 5
   };
-  tilesOver(r, look, bMabbockCapIceTileset);
+  iceTiles(r, look, 192);
   r.place<objBlock>(0, 0).xscale = 25;            // the roof
   r.place<objBlock>(0, 64).xscale = 3;            // the left wall
   r.instances.back().yscale = 16;
@@ -203,25 +193,28 @@ QLMR_ROOM(rIcepiercer6) {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "......vvvvvvvvvvv.......#",  //  1  in from room 5
+      "......vvvvvvvvvvvvvv....#",  //  1  in from room 5
       "........................#",  //  2
       "........................#",  //  3
       "##.........##...........#",  //  4  the door stands on the right
       ".......#.........#####..#",  //  5  the caged tunnel to the secret room
-      "#####......##....vvvvv..#",  //  6
+      "#####.......#....vvvvv..#",  //  6
       "#>....>.vv..#..........<#",  //  7
       "#>....>.....#.....^^^..<#",  //  8
-      "#.....>.^^#.#...^^^....<#",  //  9  the water reaches the middle key
-      "#.....>.##..#...###....<#",  // 10
+      "#.....>.^^#.#..........<#",  //  9  the water reaches the middle key
+      "#.....>.##..#..........<#",  // 10
       "#.....>.....#..........<#",  // 11
-      "#>.........##.....###..<#",  // 12
-      "#>..^^^.....#.....vvvv..#",  // 13
-      "#...###.....####........#",  // 14  the button's floor
-      "#...vvv...##vvvv........#",  // 15
-      "#.....!!...^^^^^^^^^^^^^#",  // 16
-      "#..^^^^^^^^^^^^^^.......#",  // 17
+      "#>.........##..........<#",  // 12
+      "#>..........#....^^^....#",  // 13
+      "#...........########....#",  // 14  the button's floor
+      "#.........##vvvvvvvv....#",  // 15
+      "#......!!..^^^^^^^^^^^^^#",  // 16
+      "#..^^^^^^^^^^^^^^^^^....#",  // 17
       "#########################",  // 18
-  });
+  }, 50);
+  // The back layer of the cave behind the play space.
+  backTiles(r, 7, 15, 13, 24);
+  backTiles(r, 7, 8, 1, 4);
   // The button floods it 2 a step for 175 steps, up to 194.
   waterLevel(r, 544, 13, 3, 176, 2, 90);
   r.place<objMabbockWaterLevelTrigger>(480, 384, [](objMabbockWaterLevelTrigger& b) { b.trg = 3; });
@@ -274,9 +267,21 @@ QLMR_ROOM(rIcepiercerSecret) {
       "#########################",  //  6
   };
   Map whole = look;
-  for (int i = 7; i < 19; ++i) whole.push_back("#########################");
-  tilesOver(r, whole, bMabbockCapIceTileset);
+  for (int i = 7; i < 18; ++i) whole.push_back("#########################");
+  iceTiles(r, whole);
+  // The bottom row of the rock in long slabs.
+  for (double x = 0; x < 800; x += 128) {
+    TileDef t;
+    t.background = bMabbockCapIceTileset;
+    t.x = x;
+    t.y = 576;
+    t.xscale = x + 128 > 800 ? 1 : 4;
+    t.depth = stagemap::kTileDepth;
+    r.tiles.push_back(t);
+  }
+  // The back layer behind the corridor and its ceiling.
   backTiles(r, 3, 5, 13, 24);
+  backTiles(r, 2, 2, 17, 24);
   r.place<objBlock>(0, 0).xscale = 25;  // above
   r.instances.back().yscale = 3;
   r.place<objBlock>(0, 192).xscale = 25;  // below

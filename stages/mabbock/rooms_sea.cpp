@@ -92,6 +92,22 @@ void seaSave(RoomDef& r, double x, double leftBlocker, double rightBlocker) {
 }
 
 // Rest screens: boat, cannon, a save, three clouds and one block over the save.
+// A lone block of the boat rooms, drawn in four quarters of the grey sheet.
+void roof(RoomDef& r, double x, double y) {
+  r.place<objBlock>(x, y);
+  for (double dy : {0.0, 16.0})
+    for (double dx : {0.0, 16.0}) {
+      TileDef t;
+      t.background = bTestRoomTiles;
+      t.left = dx;
+      t.top = dy;
+      t.width = t.height = 16;
+      t.x = x + dx;
+      t.y = y + dy;
+      r.tiles.push_back(t);
+    }
+}
+
 void restRoom(RoomDef& r, double cannonX, int to, double wx) {
   seaRoom(r, 800, bMabbockOutside);
   music(r, 0, 0, musMabbockCapIce);
@@ -103,7 +119,7 @@ void restRoom(RoomDef& r, double cannonX, int to, double wx) {
   r.place<objMabbockCloud>(96, 48);
   r.place<objMabbockCloud2>(352, 112);
   r.place<objMabbockCloud3>(560, 24);
-  r.place<objBlock>(400, 448);  // a roof over the save: a jump touches the save, not the sky
+  roof(r, 400, 448);  // over the save: a jump touches the save, not the sky
 }
 
 }  // namespace
@@ -140,7 +156,7 @@ QLMR_ROOM(rIcepiercer7) {
   seaLine(r, 125);
   seaSave(r, 1968, 1920, 2032);
   r.place<objPlayerStart>(64, 384);
-  r.place<objBlock>(1968, 448);  // a roof over the save
+  roof(r, 1968, 448);  // over the save
 }
 
 QLMR_ROOM(rIcepiercer8) { restRoom(r, 160, rIcepiercer9, 32); }
@@ -171,8 +187,8 @@ QLMR_ROOM(rIcepiercer9) {
   seaSave(r, 1840, 1792, 1888);
   seaSave(r, 2992, 2944, 3040);
   r.place<objPlayerStart>(48, 512);
-  r.place<objBlock>(1840, 448);  // roofs over the saves
-  r.place<objBlock>(2992, 448);
+  roof(r, 1840, 448);  // over the saves
+  roof(r, 2992, 448);
 }
 
 QLMR_ROOM(rIcepiercer10) { restRoom(r, 32, rIcepiercerBoss, 16); }

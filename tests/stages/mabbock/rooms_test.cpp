@@ -138,6 +138,37 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
   }
 }
 
+// Each room places as many instances and blocks as it lists (the caverns'
+// wall runs merge into stretched blocks), with its tiles and its set
+// instances: a layout drawn cell by cell, or a still water given settings,
+// would blow the counts up.
+TEST_F(IcepiercerRooms, TheRoomsHoldTheirCounts) {
+  struct Case {
+    int room;
+    int placed, blocks, tiles, withSettings;
+  };
+  for (Case c : {Case{rIcepiercer1, 175, 24, 329, 31}, Case{rIcepiercer2, 141, 21, 409, 30},
+                 Case{rIcepiercer3, 118, 15, 354, 39}, Case{rIcepiercer4, 205, 18, 303, 90},
+                 Case{rIcepiercer5, 118, 11, 188, 30}, Case{rIcepiercerBonus1, 10, 5, 397, 2},
+                 Case{rIcepiercerBonus2, 260, 0, 0, 32}, Case{rIcepiercer6, 166, 15, 281, 47},
+                 Case{rIcepiercerSecret, 9, 5, 475, 3}, Case{rIcepiercer7, 326, 1, 4, 3}, Case{rIcepiercer8, 35, 1, 4, 2},
+                 Case{rIcepiercer9, 353, 2, 8, 7}, Case{rIcepiercer10, 35, 1, 4, 2}, Case{rIcepiercerBoss, 37, 0, 0, 4},
+                 Case{rIcepiercerEnd, 37, 4, 0, 1}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    const RoomDef* def = room_def(c.room);
+    ASSERT_NE(def, nullptr);
+    int blocks = 0, withSettings = 0;
+    for (const Placement& p : def->instances) {
+      if (p.object == objBlock::kIndex) ++blocks;
+      if (p.code) ++withSettings;
+    }
+    EXPECT_EQ(static_cast<int>(def->instances.size()), c.placed);
+    EXPECT_EQ(blocks, c.blocks);
+    EXPECT_EQ(static_cast<int>(def->tiles.size()), c.tiles);
+    EXPECT_EQ(withSettings, c.withSettings);
+  }
+}
+
 // A cage is the only thing in its cell: ice laid under it would keep the way
 // shut after the cage has opened.
 TEST_F(IcepiercerRooms, NothingSolidLiesUnderACage) {
