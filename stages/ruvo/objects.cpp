@@ -331,8 +331,10 @@ void objRuvoBackground::ev_end_step() {
                                              {sprPlayerRunning, sprRuvoPlayerRunning},
                                              {sprPlayerSliding, sprRuvoPlayerSliding}};
   int s = k->sprite_index;
-  for (auto [from, to] : swap)
-    if (s == from) with<objPlayer>([to](objPlayer& p) { p.sprite_index = to; });
+  for (const auto& sw : swap) {
+    int to = sw.second;
+    if (s == sw.first) with<objPlayer>([to](objPlayer& p) { p.sprite_index = to; });
+  }
 }
 
 void objRuvoBackground::ev_alarm(int n) {
@@ -356,8 +358,8 @@ void objRuvoBackground::ev_room_start() {
       {"objSpikeUp", sprRuvoSpikeUp},   {"objSpikeRight", sprRuvoSpikeRight}, {"objSpikeLeft", sprRuvoSpikeLeft},
       {"objSpikeDown", sprRuvoSpikeDown}, {"objMiniUp", sprRuvoMiniUp},       {"objMiniRight", sprRuvoMiniRight},
       {"objMiniLeft", sprRuvoMiniLeft}, {"objMiniDown", sprRuvoMiniDown}};
-  for (auto [name, spr] : looks) {
-    int kind = object_get_index(name);
+  for (const auto& look : looks) {
+    int kind = object_get_index(look.first), spr = look.second;
     set(kind, [spr](Instance& i) { i.sprite_index = spr; });
   }
 }
