@@ -99,6 +99,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoom14, 800, 608, 64, 512,
        {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
       {rGUKRoom18, 800, 608, 64, 320, {{kFireballs, 16}, {kElectric, 1}, {kSpikes, 18}}},
+      {rGUKRoom20, 800, 1216, 192, 1120, {{kSaws, 2}, {kFalling, 1}, {kStops, 1}, {kSpikes, 38}}},
       {rGUKRoom21, 800, 608, 32, 416, {{kRings, 3}, {kFalling, 3}}},
       {rGUKRoom16, 800, 608, 128, 448,
        {{kFireballs, 171}, {kRefreshers, 9}, {kFalling, 3}, {kMoving, 2}, {kSaws, 1}, {kMiniBlocks, 1}}},
