@@ -134,6 +134,7 @@ TEST_F(GrappleSet, TheLeverHeldFromTheTopTakes576StepsToSendTheKidOn) {
 TEST_F(GrappleSet, ALetGoLeverSpringsBackFasterAndFasterButNeverPastItsTop) {
   start(rGUKRoomSwitchOff, [](RoomDef& d) {
     d.place<objGUKGiantLever>(336, 80);
+    for (double x = 0; x < 800; x += 32) d.place<objBlock>(x, 1152);  // the Kid stays put, alive
     d.place<objPlayer>(100, 1100);
   }, 800, 1216);
   auto* lever = first<objGUKGiantLever>();
@@ -232,6 +233,7 @@ TEST_F(GrappleSet, TheGunHoldsTheKidBehindItAndOnlyItsGiantShotDowns) {
 TEST_F(GrappleSet, ASignTypesItsTextAfterAnUpPressWhileNearAndForgetsItAway) {
   start(rGUKRoom02, [](RoomDef& d) {
     d.place<objDravelSign>(112, 384);
+    for (double x = 0; x < 800; x += 32) d.place<objBlock>(x, 416);
     d.place<objPlayer>(112 + 16 + 32 + 17, 384);
   });
   auto* sign = first<objDravelSign>();
@@ -245,7 +247,8 @@ TEST_F(GrappleSet, ASignTypesItsTextAfterAnUpPressWhileNearAndForgetsItAway) {
     fx::step();
     if (up) keyboard_key_release(38);
   };
-  hold(1000, true);
+  // Far is still inside the room: out past its edge the Kid would die.
+  hold(700, true);
   EXPECT_EQ(sign->talking, 0) << "far away the press does nothing";
   const double nearX = 112 + 16 + 32 + (k->x - k->bbox_left());
   hold(nearX, false);
@@ -254,7 +257,8 @@ TEST_F(GrappleSet, ASignTypesItsTextAfterAnUpPressWhileNearAndForgetsItAway) {
   EXPECT_EQ(sign->talking, 1);
   for (int i = 0; i < 12; ++i) hold(nearX, false);
   EXPECT_EQ(sign->displayed_text, "Null");
-  hold(1000, false);
+  hold(700, false);
+  ASSERT_TRUE(fx::alive(sign->id));
   EXPECT_EQ(sign->displayed_text, "");
   EXPECT_EQ(sign->talking, 0);
 }
