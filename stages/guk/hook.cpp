@@ -203,11 +203,8 @@ void objGrappleHook::col_saw(objGUKSawBlade& o) {
   if (!flyingOut()) return;
   precycle_x = x;
   precycle_y = y;
-  objGUKLock* l = instance_create<objGUKLock>(o.x + o.sprite_width() / 2, o.y + o.sprite_height() / 2);
+  Instance* l = o.makeLock();
   inst = l->id;
-  l->attached = o.id;
-  l->xoffset = l->yoffset = 0;
-  l->offsetsSet = 1;
   x = l->x;
   y = l->y;
   attachKid(*this);

@@ -14,13 +14,18 @@ void objGUKSawBlade::ev_create() {
   image_xscale = sign(spd);
 }
 
-void objGUKSawBlade::col_hook(objGrappleHook&) {
-  if (instance_exists<objGUKLock>()) return;
+Instance* objGUKSawBlade::makeLock() {
   objGUKLock* l = instance_create<objGUKLock>(x + sprite_width() / 2, y + sprite_height() / 2);
-  inst = l->id;
   l->attached = id;
   l->xoffset = l->yoffset = 0;
   l->offsetsSet = 1;
+  return l;
+}
+
+void objGUKSawBlade::col_hook(objGrappleHook&) {
+  if (instance_exists<objGUKLock>()) return;
+  auto* l = static_cast<objGUKLock*>(makeLock());
+  inst = l->id;
   with<objGrappleHook>([l](objGrappleHook& h) {
     h.x = l->x;
     h.y = l->y;

@@ -13,6 +13,9 @@ class objGUKSawBlade : public objPlayerKiller {
   QLMR_VARS(spd, inst)
   void ev_create() override;
   void col_hook(objGrappleHook& other);
+  // A lock made 16 px right of and below the centre, set to ride the centre
+  // itself from its first step.
+  engine::Instance* makeLock();
 };
 
 class objGUKFireball : public objPlayerKiller {
