@@ -311,6 +311,14 @@ void ReplayPlayer::after_step(long long step, const std::string& now) {
   }
 }
 
+void ReplayPlayer::resort() {
+  for (size_t s = 0; s < by_section_.size(); ++s) {
+    auto& list = by_section_[s];
+    std::stable_sort(list.begin() + static_cast<long>(next_[s]), list.end(),
+                     [&](size_t a, size_t b) { return r_.events[a].step < r_.events[b].step; });
+  }
+}
+
 bool ReplayPlayer::all_applied() const {
   for (size_t s = 0; s < by_section_.size(); ++s)
     if (origins_[s] >= 0 && next_[s] < by_section_[s].size()) return false;

@@ -70,6 +70,8 @@ class ReplayPlayer {
   // Sections whose room was never entered.
   std::vector<int> waiting() const;
   long long last_input() const { return last_input_; }
+  // The replay's events still to come were moved: puts them back in step order.
+  void resort();
 
  private:
   const Replay& r_;

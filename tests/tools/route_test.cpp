@@ -169,7 +169,7 @@ route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double 
   EXPECT_TRUE(Access::boot(t, gap));
   route::ReportPlan plan;
   plan.slack = slack;
-  plan.slack_seconds = 1;
+  plan.slack_nodes = 50;
   plan.workers = 2;
   plan.boot = [&t, gap] { return Access::boot(t, gap); };
   return route::report_route(r, plan);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "engine/app/app.h"
@@ -108,16 +111,26 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   double endx = k ? static_cast<double>(k->x) : 0, endy = k ? static_cast<double>(k->y) : 0;
 
   if (!plan.slack || !plan.boot) return rep;
-  for (const Press& p : presses) {
+  // Each press moved one step either way is tried in a process forked from a
+  // second play of the route, just before the moved press would apply; the
+  // searches run one worker each under a node budget, so the verdicts do not
+  // depend on the machine's load. Up to `workers` of them run at once.
+  std::vector<Goal> goals(presses.size());
+  std::vector<long long> fork_at(presses.size());
+  rep.jumps.resize(presses.size());
+  for (size_t i = 0; i < presses.size(); ++i) {
+    const Press& p = presses[i];
     const ReplayEvent& e = replay.events[p.event];
-    JumpSlack js;
+    JumpSlack& js = rep.jumps[i];
     js.line = e.line;
     js.step = e.step;
     js.room = rep.rooms[p.visit].room;
     js.exact_declared = e.exact;
+    js.before_room = e.step < 1;
+    fork_at[i] = p.at - (js.before_room ? 0 : 1);
     // Cleared means reaching the room the route goes to next, or, in its last
     // room, the place where it ends.
-    Goal goal;
+    Goal& goal = goals[i];
     if (p.visit + 1 < rep.rooms.size()) {
       goal.kind = Goal::Room;
       goal.name = rep.rooms[p.visit + 1].room;
@@ -125,60 +138,96 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       goal.kind = Goal::Rect;
       goal.x1 = endx - 16, goal.x2 = endx + 16, goal.y1 = endy - 16, goal.y2 = endy + 16;
     }
-    for (int d : {-1, 1}) {
-      Replay moved = replay;
-      moved.events[p.event].step += d;
-      long long up = release_of(replay, p.event);
-      if (up >= 0) moved.events[static_cast<size_t>(up)].step += d;
-      if (moved.events[p.event].step < 0) {
-        js.before_room = true;
-        continue;
-      }
-      pid_t pid = fork();
-      if (pid == 0) {
-        if (!plan.boot()) _exit(3);
-        ReplayPlayer mp(moved);
-        double deaths0 = global.death;
-        long long stop = p.end + d;
-        while (!world().ended() && step_no() + 1 < stop) {
-          long long n = step_no() + 1;
-          if (stage_entry_poll()) _exit(3);
-          mp.before_step(n);
-          world().step();
-          mp.after_step(n, room_get_name(room));
-        }
-        if (global.death > deaths0) _exit(1);
-        // The rest of the route as written may still do; else search for a way.
-        pid_t rest = fork();
-        if (rest == 0) {
-          while (!world().ended() && !mp.done(step_no())) {
-            long long n = step_no() + 1;
-            if (stage_entry_poll()) _exit(3);
-            mp.before_step(n);
-            world().step();
-            mp.after_step(n, room_get_name(room));
-            if (global.death > deaths0) _exit(1);
-            if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
-          }
-          objPlayer* kk = first<objPlayer>();
-          bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
-          _exit(goal.kind == Goal::Rect && there ? 0 : 1);
-        }
-        int st = 0;
-        waitpid(rest, &st, 0);
-        if (WIFEXITED(st) && WEXITSTATUS(st) == 0) _exit(0);
-        SearchPlan s;
-        s.goal = goal;
-        s.budget_seconds = plan.slack_seconds;
-        s.workers = plan.workers;
-        _exit(find_route(s).found ? 0 : 1);
-      }
-      int st = 0;
-      bool ok = pid > 0 && waitpid(pid, &st, 0) == pid && WIFEXITED(st) && WEXITSTATUS(st) == 0;
-      (d < 0 ? js.earlier : js.later) = ok;
-    }
-    rep.jumps.push_back(js);
   }
+  std::vector<size_t> order(presses.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return fork_at[a] < fork_at[b]; });
+  if (!plan.boot()) return rep;
+
+  Replay own = replay;
+  ReplayPlayer again(own);
+  std::map<pid_t, std::pair<size_t, int>> running;  // child -> press, direction
+  auto collect = [&] {
+    int st = 0;
+    pid_t pid = waitpid(-1, &st, 0);
+    auto it = running.find(pid);
+    if (pid <= 0 || it == running.end()) {
+      if (pid <= 0) running.clear();
+      return;
+    }
+    JumpSlack& js = rep.jumps[it->second.first];
+    (it->second.second < 0 ? js.earlier : js.later) = WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    running.erase(it);
+  };
+  auto try_moved = [&](size_t i, int d) {
+    const Press& p = presses[i];
+    own.events[p.event].step += d;
+    long long up = release_of(replay, p.event);
+    if (up >= 0) own.events[static_cast<size_t>(up)].step += d;
+    again.resort();
+    double deaths0 = global.death;
+    long long stop = p.end + d;
+    while (!world().ended() && step_no() + 1 < stop) {
+      long long n = step_no() + 1;
+      if (stage_entry_poll()) _exit(3);
+      again.before_step(n);
+      world().step();
+      again.after_step(n, room_get_name(room));
+    }
+    if (global.death > deaths0) _exit(1);
+    const Goal& goal = goals[i];
+    // The rest of the route as written may still do; else search for a way.
+    pid_t rest = fork();
+    if (rest == 0) {
+      while (!world().ended() && !again.done(step_no())) {
+        long long n = step_no() + 1;
+        if (stage_entry_poll()) _exit(3);
+        again.before_step(n);
+        world().step();
+        again.after_step(n, room_get_name(room));
+        if (global.death > deaths0) _exit(1);
+        if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
+      }
+      objPlayer* kk = first<objPlayer>();
+      bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
+      _exit(goal.kind == Goal::Rect && there ? 0 : 1);
+    }
+    int st = 0;
+    waitpid(rest, &st, 0);
+    if (WIFEXITED(st) && WEXITSTATUS(st) == 0) _exit(0);
+    SearchPlan s;
+    s.goal = goal;
+    s.budget_seconds = plan.slack_seconds;
+    s.max_nodes = plan.slack_nodes;
+    s.workers = 1;
+    SearchResult r = find_route(s);
+    if (std::getenv("QLMR_SLACK_DEBUG"))
+      std::fprintf(stderr, "line %d %+d: %s, %lld nodes\n", rep.jumps[i].line, d, r.found ? "found" : "not found",
+                   r.expanded);
+    _exit(r.found ? 0 : 1);
+  };
+  const size_t workers = static_cast<size_t>(std::max(1, plan.workers));
+  size_t next = 0;
+  while (next < order.size() && !world().ended()) {
+    long long n = step_no() + 1;
+    for (; next < order.size() && fork_at[order[next]] <= n; ++next) {
+      size_t i = order[next];
+      for (int d : {-1, 1}) {
+        if (d < 0 && rep.jumps[i].before_room) continue;
+        while (running.size() >= workers) collect();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        pid_t pid = fork();
+        if (pid == 0) try_moved(i, d);
+        if (pid > 0) running[pid] = {i, d};
+      }
+    }
+    if (stage_entry_poll()) break;
+    again.before_step(n);
+    world().step();
+    again.after_step(n, room_get_name(room));
+  }
+  while (!running.empty()) collect();
   return rep;
 }
 

@@ -101,7 +101,8 @@ struct RouteReport {
 
 struct ReportPlan {
   bool slack = true;
-  double slack_seconds = 5;  // search budget for each moved press
+  long long slack_nodes = 100;  // search budget for each moved press, in nodes expanded
+  double slack_seconds = 600;   // and a wall-time backstop
   int workers = 1;
   // Brings a fresh process to the start of the route (boot and room); the replay then plays from there.
   std::function<bool()> boot;

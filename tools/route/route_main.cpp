@@ -25,7 +25,7 @@ const char* kHelp =
     "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL]... [--budget SECONDS]\n"
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
     "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
-    "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-budget SECONDS] [--workers N]\n"
+    "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
     "                       [--seed S] [--data-dir DIR]\n"
     "\n"
     "find   searches the Kid's inputs from the room's player start (or from where the\n"
@@ -43,12 +43,15 @@ const char* kHelp =
     "       steps, deaths (and those declared '# death intended'), secrets, bosses, clears,\n"
     "       the end, and for each jump press whether the room can still be cleared with the\n"
     "       press one step earlier or later (a short search each). Exit code 1 when a death\n"
-    "       or a frame-perfect press is not declared.\n";
+    "       or a frame-perfect press is not declared. Each search expands at most N nodes\n"
+    "       (default 100) with one worker, so a verdict does not hang on the machine's load;\n"
+    "       --workers sets how many presses are tried at once.\n";
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
   std::vector<route::Goal> goals;  // waypoints, in order; none: the exit
-  double budget = 60, slack_budget = 5;
+  double budget = 60;
+  long long slack_nodes = 100;
   long long nodes = 0;
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   bool fork_copy = true, shoot = false, quiet = false, slack = true;
@@ -200,12 +203,13 @@ int parse(int argc, char** argv) {
       }
     } else if (a == "--copy" && (std::string(v) == "fork" || std::string(v) == "resim")) {
       o.fork_copy = std::string(v) == "fork";
-    } else if ((a == "--budget" || a == "--slack-budget") && number(v, d) && d > 0) {
-      (a == "--budget" ? o.budget : o.slack_budget) = d;
+    } else if (a == "--budget" && number(v, d) && d > 0) {
+      o.budget = d;
     } else if (a == "--stage" && number(v, d) && d == static_cast<int>(d) && d <= 41) {
       o.stage = static_cast<int>(d);
-    } else if ((a == "--nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
+    } else if ((a == "--nodes" || a == "--slack-nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
       if (a == "--nodes") o.nodes = static_cast<long long>(d);
+      else if (a == "--slack-nodes") o.slack_nodes = std::max(1LL, static_cast<long long>(d));
       else if (a == "--workers") o.workers = std::max(1, static_cast<int>(d));
       else o.seed = static_cast<unsigned>(d);
     } else {
@@ -251,7 +255,7 @@ int main(int argc, char** argv) {
     if (!boot_world(false)) return 1;
     route::ReportPlan plan;
     plan.slack = o.slack;
-    plan.slack_seconds = o.slack_budget;
+    plan.slack_nodes = o.slack_nodes;
     plan.workers = o.workers;
     plan.boot = [] { return boot_world(true); };
     route::RouteReport rep = route::report_route(r, plan);
