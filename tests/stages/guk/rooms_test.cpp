@@ -1,5 +1,6 @@
 // The grapple stage's rooms hold the counts, starts and settings they are
 // built with.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "gimmicks/hazard_lasers.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/boss.h"
+#include "stages/guk/finale.h"
 #include "stages/guk/killers.h"
 #include "stages/guk/control.h"
 #include "stages/guk/lever.h"
@@ -98,7 +100,13 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
       {rGUKRoom13, 800, 608, 0, 352, {{kSpikes, 4}}},
       {rGUKRoom14, 800, 608, 64, 512,
        {{kFireballs, 22}, {kElectric, 5}, {kMoving, 1}, {kStops, 1}, {kSpikes, 21}}},
+      {rGUKRoom15, 2400, 608, 64, 320,
+       {{kFireballs, 21}, {kElectric, 10}, {kMoving, 3}, {kStops, 3}, {kFalling, 2}, {kSpikes, 63}, {kMinis, 70}}},
+      {rGUKRoomChase, 6816, 608, 32, 448,
+       {{kFireballs, 228}, {kBelts, 12}, {kFalling, 11}, {kMoving, 6}, {kElectric, 2}, {kSaws, 1}, {kSpikes, 14},
+        {kMinis, 12}}},
       {rGUKRoom18, 800, 608, 64, 320, {{kFireballs, 16}, {kElectric, 1}, {kSpikes, 18}}},
+      {rGUKRoom20, 800, 1216, 192, 1120, {{kSaws, 2}, {kFalling, 1}, {kStops, 1}, {kSpikes, 38}}},
       {rGUKRoom21, 800, 608, 32, 416, {{kRings, 3}, {kFalling, 3}}},
       {rGUKRoom16, 800, 608, 128, 448,
        {{kFireballs, 171}, {kRefreshers, 9}, {kFalling, 3}, {kMoving, 2}, {kSaws, 1}, {kMiniBlocks, 1}}},
@@ -207,3 +215,45 @@ TEST_F(GrappleRoomSettings, BladesFireballsAndBlocksTakeTheirRoomsSettings) {
 }
 
 }  // namespace
+
+// The chase's anchored pieces: the blocks that drift left (one placed 4 px
+// lower by its own code), the belt run, the blade and the closing walls.
+TEST_F(GrappleRoomSettings, TheChaseHoldsItsAnchoredPieces) {
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rGUKRoomChase));
+  std::vector<std::pair<double, double>> moving;
+  with<objGUKMovingBlockH>([&](objGUKMovingBlockH& m) {
+    moving.push_back({m.x, m.y});
+    EXPECT_EQ(m.spd, -3);
+    EXPECT_EQ(m.sprite_index, sprGUKMovingBlockL);
+    EXPECT_EQ(m.image_xscale, 2);
+  });
+  const std::vector<std::pair<double, double>> want = {{2752, 208}, {2880, 288}, {3056, 84},
+                                                       {3216, 80},  {3440, 96},  {3648, 112}};
+  for (auto w : want) EXPECT_NE(std::find(moving.begin(), moving.end(), w), moving.end()) << w.first;
+  int belts = 0;
+  with<objGUKConveryor>([&](objGUKConveryor& c) {
+    ++belts;
+    EXPECT_EQ(c.spd, 3);
+    EXPECT_EQ(c.ystart, 240);
+    EXPECT_GE(c.xstart, 5056);
+    EXPECT_LE(c.xstart, 5408);
+  });
+  EXPECT_EQ(belts, 12);
+  auto* saw = first<objGUKSawBlade>();
+  ASSERT_TRUE(saw);
+  EXPECT_EQ(saw->x, 6112);
+  EXPECT_EQ(saw->spd, -8);
+  bool endWall = false, hanging = false;
+  with<objBlock>([&](objBlock& b) {
+    if (b.object_index != objBlock::kIndex) return;
+    endWall |= b.x == 6752 && b.y == 0 && b.image_xscale == 2 && b.image_yscale == 19;
+    hanging |= b.x == 5552 && b.y == 4 && b.image_xscale == 5 && b.image_yscale == 6;
+  });
+  EXPECT_TRUE(endWall);
+  EXPECT_TRUE(hanging);
+  auto* gun = first<objGUKTheGun>();
+  ASSERT_TRUE(gun);
+  EXPECT_EQ(gun->xstart, 400);
+  EXPECT_EQ(gun->ystart, 272);
+}
