@@ -152,7 +152,7 @@ bool better(const Score& a, const Score& b) {
 // emitters start dropping cherries into it.
 // Later the emitters drop cherries into the centre, and only what lies
 // beyond their orbit is out of reach: the corners. At the very end the rain
-// from the top turns back at about y 300 and the floor rises under the Kid.
+// from the top turns back at about y 300.
 bool safe_spot(double t, double& x, double& y) {
   if (t >= 2740 && t <= 3184) {
     x = 400;
@@ -165,7 +165,9 @@ bool safe_spot(double t, double& x, double& y) {
     y = k && k->y > 304 ? 528 : 80;
     return true;
   }
-  if (t >= 5440) {
+  // The last rings, the spiral and the rain all start at the top: the Kid
+  // waits at the bottom, where the rain turns back and the floor rises.
+  if (t >= 5200) {
     x = 400;
     y = 500;
     return true;
@@ -206,15 +208,31 @@ std::array<double, 3> play_hover(double tx, double ty) {
   return {0, hp0 - hp(), clear};
 }
 
-// Plays one escape: a fixed sequence of moves, or with none the hover at the
-// phase's safe spot; returns (dead, hits, clearance).
+// The places the hover escapes hold at: the phase's safe spot and beside it,
+// then where the Kid is and beside that, so a volley aimed at him is sidestepped.
+constexpr int kHovers = 8;
+bool hover_target(int n, double& tx, double& ty) {
+  objPlayer* k = first<objPlayer>();
+  if (!k) return false;
+  const double dx[4] = {0, -120, 120, 0}, dy[4] = {0, 0, 0, -90};
+  if (n < 4) {
+    if (!boss() || !safe_spot(boss()->t, tx, ty)) return false;
+  } else {
+    tx = (k->bbox_left() + k->bbox_right()) / 2;
+    ty = (k->bbox_top() + k->bbox_bottom()) / 2;
+  }
+  tx = std::clamp(tx + dx[n % 4], 40.0, 760.0);
+  ty = std::clamp(ty + dy[n % 4], 60.0, 540.0);
+  return true;
+}
+
+// Plays one escape: a fixed sequence of moves, or with none a hover (its
+// number in the first move's `dir`); returns (dead, hits, clearance).
 std::array<double, 3> play_escape(const std::vector<Move>& seq) {
-  if (seq.empty()) {
+  if (seq.size() == 1) {
     double tx, ty;
-    if (boss() && safe_spot(boss()->t, tx, ty)) return play_hover(tx, ty);
-    objPlayer* k = first<objPlayer>();
-    if (!k) return {1, 99, -100};
-    return play_hover((k->bbox_left() + k->bbox_right()) / 2, (k->bbox_top() + k->bbox_bottom()) / 2);
+    if (!hover_target(seq[0].dir, tx, ty)) return {1, 99, -100};
+    return play_hover(tx, ty);
   }
   double hp0 = hp(), clear = kCap;
   for (const Move& m : seq)
@@ -231,7 +249,7 @@ std::array<double, 3> play_escape(const std::vector<Move>& seq) {
 
 std::vector<std::vector<Move>> escapes(long long depth) {
   std::vector<std::vector<Move>> out;
-  out.push_back({});  // the hover
+  for (int h = 0; h < kHovers; ++h) out.push_back({Move{h, 0}});  // the hovers
   for (const Move& m : kMoves) out.push_back(std::vector<Move>(kEscape, m));
   std::mt19937 rng(static_cast<unsigned>(depth * 7919 + 13));
   for (int r = 0; r < 12; ++r) {
