@@ -102,14 +102,14 @@ QLMR_ROOM(rGubbSecret2) {
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "Bdddddd.ddddd.dddddd.dddB",  //  1
-          "B>.....................lB",  //  2
-          "B>.....................lB",  //  3
-          "B>.....................lB",  //  4  the item over the top floor, the exit beside it
-          "B..uu.......^^^u^^uu^^^.B",  //  5  the top floor, walked right
-          "B.BBBBBBBBBBBBBBBBBBBBBBB",  //  6
-          "B..vvvvvvvvvvvvvvv......B",  //  7
-          "B......................<B",  //  8
+          "Hdddddd.ddddd.dddddd.dddB",  //  1
+          "H>.....................lB",  //  2
+          "H>.....................lB",  //  3
+          "H>.....................lB",  //  4  the item over the top floor, the exit beside it
+          "H..uu.......^^^u^^uu^^^.B",  //  5  the top floor, walked right
+          "H.BBBBBBBBBBBBBBBBBBBBBBB",  //  6
+          "H..vvvvvvvvvvvvvvv......B",  //  7
+          "H......................<B",  //  8
           "B......................<B",  //  9
           "B==.uuu..uuu..uuu..uu...B",  // 10  the middle floor, walked left; up at its end
           "B##BBBBBBBBBBBBBBBBBB..BB",  // 11

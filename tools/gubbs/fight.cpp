@@ -135,19 +135,105 @@ struct Score {
   int esc_dead = 1;    // every escape died
   int esc_hits = 99;   // fewest hits of a living escape
   double clear = -1e9; // the closer call of the move and that escape
+  double aim = 0;      // the Kid's distance from the phase's safe spot after the move
   bool ok(int allowed) const { return !dead && !esc_dead && hits + esc_hits <= allowed; }
 };
 bool better(const Score& a, const Score& b) {
   if (a.dead != b.dead) return a.dead < b.dead;
   if (a.hits + a.esc_hits != b.hits + b.esc_hits) return a.hits + a.esc_hits < b.hits + b.esc_hits;
   if (a.esc_dead != b.esc_dead) return a.esc_dead < b.esc_dead;
+  // Clear enough either way: the one nearer the safe spot.
+  if (a.clear >= kGood && b.clear >= kGood && std::floor(a.aim / 8) != std::floor(b.aim / 8)) return a.aim < b.aim;
   return a.clear > b.clear;
+}
+
+// Where the Kid is safest in a phase of the fight, if anywhere: the streams
+// from the orbiting emitters pass the centre at 60 pixels or more until the
+// emitters start dropping cherries into it.
+// Later the emitters drop cherries into the centre, and only what lies
+// beyond their orbit is out of reach: the corners. At the very end the rain
+// from the top turns back at about y 300.
+bool safe_spot(double t, double& x, double& y) {
+  if (t >= 2740 && t <= 3184) {
+    x = 400;
+    y = 304;
+    return true;
+  }
+  if (t > 3184 && t <= 3420) {
+    const objPlayer* k = first<objPlayer>();
+    x = k && k->x > 400 ? 720 : 80;
+    y = k && k->y > 304 ? 528 : 80;
+    return true;
+  }
+  // The last rings, the spiral and the rain all start at the top: the Kid
+  // waits at the bottom, where the rain turns back and the floor rises.
+  if (t >= 5200) {
+    x = 400;
+    y = 500;
+    return true;
+  }
+  return false;
+}
+double aim_of() {
+  objPlayer* k = first<objPlayer>();
+  objGubbBoss* b = boss();
+  double x, y;
+  if (!k || !b || !safe_spot(b->t, x, y)) return 0;
+  return std::hypot((k->bbox_left() + k->bbox_right()) / 2 - x, (k->bbox_top() + k->bbox_bottom()) / 2 - y);
+}
+bool aiming() {
+  double x, y;
+  return boss() && safe_spot(boss()->t, x, y);
 }
 
 bool fight_over() { return boss() == nullptr; }
 
-// Plays one escape: a fixed sequence of moves; returns (dead, hits, clearance).
+// The hover escape: taps jump whenever the Kid sinks below the spot and steers
+// towards it, so he holds there on the unlimited double jump.
+std::array<double, 3> play_hover(double tx, double ty) {
+  double hp0 = hp(), clear = kCap;
+  for (int i = 0; i < kEscape * kLen; ++i) {
+    objPlayer* k = first<objPlayer>();
+    if (!k) return {1, 99, -100};
+    const double cx = (k->bbox_left() + k->bbox_right()) / 2, cy = (k->bbox_top() + k->bbox_bottom()) / 2;
+    Keys key{0, false};
+    if (cx < tx - 3) key.dir = 1;
+    if (cx > tx + 3) key.dir = -1;
+    key.jump = !g_jump_held && cy > ty && k->vspeed > -1;
+    step_keys(key);
+    if (!alive()) return {1, 99, -100};
+    clear = std::min(clear, clearance());
+    if (fight_over()) break;
+  }
+  return {0, hp0 - hp(), clear};
+}
+
+// The places the hover escapes hold at: the phase's safe spot and beside it,
+// then where the Kid is and beside that, so a volley aimed at him is sidestepped.
+constexpr int kHovers = 8;
+bool hover_target(int n, double& tx, double& ty) {
+  objPlayer* k = first<objPlayer>();
+  if (!k) return false;
+  const double dx[4] = {0, -120, 120, 0}, dy[4] = {0, 0, 0, -90};
+  if (n < 4) {
+    if (!boss() || !safe_spot(boss()->t, tx, ty)) return false;
+  } else {
+    tx = (k->bbox_left() + k->bbox_right()) / 2;
+    ty = (k->bbox_top() + k->bbox_bottom()) / 2;
+  }
+  tx = std::clamp(tx + dx[n % 4], 40.0, 760.0);
+  ty = std::clamp(ty + dy[n % 4], 60.0, 540.0);
+  return true;
+}
+
+// Plays one escape: a fixed sequence of moves, or with none a hover (its
+// number in the first move's `dir`); returns (dead, hits, clearance).
 std::array<double, 3> play_escape(const std::vector<Move>& seq) {
+  if (seq.size() == 1) {
+    double tx, ty;
+    if (!hover_target(seq[0].dir, tx, ty)) return {1, 99, -100};
+    return play_hover(tx, ty);
+  }
   double hp0 = hp(), clear = kCap;
   for (const Move& m : seq)
     for (int i = 0; i < kLen; ++i) {
@@ -163,6 +249,7 @@ std::array<double, 3> play_escape(const std::vector<Move>& seq) {
 
 std::vector<std::vector<Move>> escapes(long long depth) {
   std::vector<std::vector<Move>> out;
+  for (int h = 0; h < kHovers; ++h) out.push_back({Move{h, 0}});  // the hovers
   for (const Move& m : kMoves) out.push_back(std::vector<Move>(kEscape, m));
   std::mt19937 rng(static_cast<unsigned>(depth * 7919 + 13));
   for (int r = 0; r < 12; ++r) {
@@ -185,6 +272,7 @@ Score judge(const Move& m, long long depth) {
   }
   s.dead = 0;
   s.hits = static_cast<int>(hp0 - hp());
+  s.aim = aim_of();
   if (fight_over()) {
     s.esc_dead = 0;
     s.esc_hits = 0;
@@ -274,7 +362,7 @@ void cursor_loop(int in, int out, long long depth) {
         waitpid(k.first, nullptr, 0);
         sc[k.second.second] = s;
         // Moves are judged in order of preference: a clear one ends the judging.
-        if (s.ok(0) && s.clear >= kGood) good = true;
+        if (s.ok(0) && s.clear >= kGood && (!aiming() || s.aim < 12)) good = true;
       }
       (void)!write(out, sc.data(), sizeof(Score) * sc.size());
     }

@@ -1,7 +1,11 @@
 // The bamboo stage's rules on small fixture rooms: the warps, the rise and fall
 // platforms, fake blocks and the spike restyler, the moon climb, the boss's
 // hit rule and clock, its timeline counts, the backdrop colours and the end.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -452,3 +456,25 @@ TEST_F(GubbTimeline, OrbitCherryLandsOppositeItsStart) {
 }
 
 }  // namespace
+
+// --- The stage route ------------------------------------------------------------
+
+// The route from the hub door plays through every room, the fight and the
+// stage-clear screen, and ends on the lobby floor with the stage cleared, its
+// three items taken and no death.
+TEST(GubbRoute, ClearsTheStageWithItsThreeItems) {
+  const std::string file = std::string(QLMR_SOURCE_DIR) + "/tests/replays/unfinished/stage28.txt";
+  const std::string data = ::testing::TempDir() + "qlmr_gubbs_route_data";
+  const std::string dump = ::testing::TempDir() + "qlmr_gubbs_route.json";
+  std::filesystem::remove_all(data);
+  const std::string cmd = std::string(QLMR_BIN) + " --headless --stage 28 --replay " + file + " --data-dir " + data +
+                          " --dump " + dump + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  auto& g = j["globals"];
+  EXPECT_EQ(j["room"], "rLobbyFloor2");
+  EXPECT_EQ(g["stageCleared"][28], 1);
+  for (int id : {3, 12, 13}) EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "secret item " << id;
+  EXPECT_EQ(g["death"], 0);
+}
