@@ -120,7 +120,7 @@ QLMR_ROOM(rRuvoTutorial) {
     s.visible = false;
     s.itemID = 5;
   });
-  r.place<objRuvoFakeTile>(16, 432);
+  r.place<objRuvoFakeTile>(16, 432, [](objRuvoFakeTile&) {});  // its creation code is empty
 }
 
 QLMR_ROOM(rRuvoLayout) {

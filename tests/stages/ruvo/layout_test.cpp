@@ -241,3 +241,22 @@ TEST(RuvoChroma, ColoursPackRedLowAndTheWrappersTakeTheirFallbacks) {
 }
 
 }  // namespace
+
+namespace {
+// The tutorial is laid out whole: every piece where it stands, 82 of them set by their own code.
+TEST(RuvoRooms, TheTutorialHoldsItsPiecesAndTheLayoutRoomItsThree) {
+  const RoomDef* t = room_def(room_get_index("rRuvoTutorial"));
+  ASSERT_TRUE(t);
+  size_t coded = 0, tiles = 0;
+  for (const Placement& p : t->instances) {
+    coded += p.code ? 1 : 0;
+    tiles += p.object == objRuvoTile::kIndex;
+  }
+  EXPECT_EQ(t->instances.size(), 214u);
+  EXPECT_EQ(coded, 82u);
+  EXPECT_EQ(tiles, 56u + 61 + 11 + 1);
+  const RoomDef* l = room_def(room_get_index("rRuvoLayout"));
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->instances.size(), 3u);
+}
+}  // namespace
