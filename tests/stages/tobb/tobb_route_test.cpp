@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
 
+// The route, where it stands: it moves out of unfinished/ once every press has slack.
+std::string routeFile() {
+  std::string dir = std::string(QLMR_SOURCE_DIR) + "/tests/replays/";
+  return std::filesystem::exists(dir + "stage31.txt") ? dir + "stage31.txt" : dir + "unfinished/stage31.txt";
+}
+
 // Plays the stage route from the door until `until` holds (or to its end).
 nlohmann::json playRouteUntil(const std::string& until, const std::string& tag) {
   std::string tmp = ::testing::TempDir() + "qlmr_tobb_route_" + tag;
-  std::string cmd = std::string(QLMR_BIN) + " --headless --stage 31 --replay " + QLMR_SOURCE_DIR +
-                    "/tests/replays/stage31.txt --data-dir " + tmp + " --dump " + tmp + ".json" +
+  std::string cmd = std::string(QLMR_BIN) + " --headless --stage 31 --replay " + routeFile() + " --data-dir " + tmp +
+                    " --dump " + tmp + ".json" +
                     (until.empty() ? "" : " --until '" + until + "'") + " > /dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(tmp + ".json");
