@@ -18,6 +18,7 @@
 #include "stages/doxenulvy/globals_doxenulvy.h"
 #include "stages/guk/globals_guk.h"
 #include "stages/tobb/globals_tobb.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -35,11 +36,13 @@ struct Globals : GlobalsFrame,
                  GlobalsTallimor,
                  GlobalsDoxenulvy,
                  GlobalsGuk,
-                 GlobalsTobb {
+                 GlobalsTobb,
+                 GlobalsMirvo {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsMirvo::dump(s);
     GlobalsTobb::dump(s);
     GlobalsGuk::dump(s);
     GlobalsDoxenulvy::dump(s);

@@ -13,7 +13,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsTallimor", "stages/tallimor/globals_tallimor.h"),
          ("GlobalsDoxenulvy", "stages/doxenulvy/globals_doxenulvy.h"),
          ("GlobalsGuk", "stages/guk/globals_guk.h"),
-         ("GlobalsTobb", "stages/tobb/globals_tobb.h")]
+         ("GlobalsTobb", "stages/tobb/globals_tobb.h"),
+         ("GlobalsMirvo", "stages/mirvo/globals_mirvo.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''
