@@ -20,18 +20,17 @@ COST = {"aimer": 30, "octo": 45, "spiral": 60, "blaster": 90, "sprayer": 120, "b
 CURSOR = {0: [], 1: ["right"], 2: ["left"], 3: ["down"], 4: ["down", "right"], 5: ["down", "left"]}
 
 # Where the builder waits out a wave: the grass pocket between the first legs.
-PARK = (80, 176)
+PARK = (80, 8)
+SWEEP = (80, 88)
 
 # Builds, in order, before the wave of the same index (0 = before the first wave):
 # (kind, tower x, tower y). Kinds are bought only when the coins allow; the rest waits.
 BUILDS = [
-    ("aimer", 160, 128), ("aimer", 160, 96),
-    ("octo", 144, 160), ("aimer", 176, 64), ("spiral", 176, 160), ("blaster", 144, 64),
-    ("octo", 80, 80), ("sprayer", 160, 32), ("blaster", 256, 128), ("aimer", 240, 32),
-    ("spiral", 320, 128), ("sprayer", 240, 160), ("octo", 320, 32), ("blaster", 80, 288),
-    ("bouncer", 256, 240), ("sprayer", 352, 240), ("spiral", 16, 48), ("blaster", 16, 288),
-    ("aimer", 384, 128), ("bouncer", 208, 288), ("sprayer", 16, 176), ("blaster", 384, 32),
-    ("spiral", 176, 272), ("bouncer", 352, 288),
+    ("aimer", 112, 128), ("aimer", 144, 128), ("aimer", 176, 128), ("aimer", 48, 288), ("aimer", 208, 32),
+    ("aimer", 384, 72), ("aimer", 352, 224), ("aimer", 240, 184), ("aimer", 144, 248), ("blaster", 144, 80),
+    ("sprayer", 176, 48), ("blaster", 256, 184), ("sprayer", 48, 64), ("blaster", 384, 104), ("sprayer", 16, 96),
+    ("blaster", 320, 224), ("sprayer", 240, 32), ("blaster", 80, 288), ("sprayer", 384, 40), ("blaster", 16, 160),
+    ("sprayer", 384, 136), ("blaster", 16, 224), ("sprayer", 144, 16), ("blaster", 16, 288),
 ]
 
 
@@ -124,7 +123,9 @@ class Plan:
         box = tower_box(tx, ty)
         if any(overlap(box, b) for b in blockers()) or any(overlap(box, tower_box(*t)) for t in self.towers):
             sys.exit(f"{kind} at {(tx, ty)} is blocked")
-        self.walk(tx + 56, ty + 8)
+        # The tower point is three cells ahead of him: to his left, or to his right at the right edge.
+        side = "left" if tx + 56 <= 392 else "right"
+        self.walk(tx + 56 if side == "left" else tx - 40, ty + 8)
         self.hold("jump")  # open the shop
         self.wait(6)
         for k in CURSOR[SLOTS[kind]]:
@@ -132,9 +133,9 @@ class Plan:
             self.wait(5)
         self.hold("jump")  # buy
         self.wait(5)
-        self.hold("left")  # aim the tower point three cells to the left
+        self.hold(side)  # aim the tower point three cells that way
         self.wait(5)
-        self.x -= 2
+        self.x += -2 if side == "left" else 2
         self.hold("jump")  # place
         self.wait(8)
         self.towers.append((tx, ty))
@@ -183,14 +184,19 @@ def main():
             coins -= COST[kind]
         p.walk(*PARK)
         p.hold("shoot", 45)
-        d = run(args.bin, p.text(header), [f"global.last_wave_number={wave + 1}"], data)
-        hp = [i["vars"]["hp"] for i in inst(d, "objMirvoPlayer")]
-        if d["room"] != "rMirvoMyStage" or d["globals"]["last_wave_number"] != wave + 1:
-            sys.exit(f"wave {wave + 1} did not clear (room {d['room']}, hp {hp})")
-        p.step = d["step"] - entry + 10
-        # Pick up what lies on the field: once around the pocket's legs and back.
-        for wp in [(80, 120), (80, 232), (80, 176)]:
-            p.walk(*wp)
+        # Through the wave he sweeps the first leg's flank, where most enemies fall,
+        # so their coins reach him before they fade; a checkpoint ends the sweeping.
+        while True:
+            for _ in range(3):
+                p.walk(*SWEEP)
+                p.walk(*PARK)
+                p.wait(30)
+            d = run(args.bin, p.text(header), [], data, entry + p.step)
+            if d["globals"]["last_wave_number"] >= wave + 1 or d["room"] != "rMirvoMyStage":
+                break
+            hp = [i["vars"]["hp"] for i in inst(d, "objMirvoPlayer")]
+            if not hp or hp[0] <= 0:
+                sys.exit(f"wave {wave + 1} was lost")
         p.wait(20)
         ctl = run(args.bin, p.text(header), [], data, entry + p.step)
         c = inst(ctl, "objMirvoTowerController")
