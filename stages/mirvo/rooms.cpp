@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 constexpr int kGrass = 4889693;  // (93, 156, 74)
 constexpr double kCorridor = 16;  // half the width of the covered path
+constexpr double kTrail = 12;     // half the width of the trodden path drawn under everything
 
 // The path's corners; each leg gets one blocker that covers it corner to corner.
 constexpr double kPath[][2] = {{112, -16}, {112, 104}, {48, 104},  {48, 248},  {112, 248}, {112, 184},
@@ -37,6 +38,18 @@ QLMR_ROOM(rMirvoMyStage) {
   r.views[0].hview = 304;
   r.views[0].wport = 800;
   r.views[0].hport = 608;
+  // The trodden earth of the enemies' way, one strip a leg.
+  for (size_t i = 0; i + 1 < std::size(kPath); ++i) {
+    TileDef t;
+    t.background = bgMirvoPath;
+    t.left = t.top = 0;
+    t.width = t.height = 16;
+    t.x = std::min(kPath[i][0], kPath[i + 1][0]) - kTrail;
+    t.y = std::min(kPath[i][1], kPath[i + 1][1]) - kTrail;
+    t.xscale = (std::abs(kPath[i][0] - kPath[i + 1][0]) + 2 * kTrail) / 16;
+    t.yscale = (std::abs(kPath[i][1] - kPath[i + 1][1]) + 2 * kTrail) / 16;
+    r.tiles.push_back(t);
+  }
   r.place<objMirvoWorldTracker>(0, 288);
   r.place<objMirvoHealthBar>(8, 8);
   r.place<objMirvoVignetteEffect>(0, 272);

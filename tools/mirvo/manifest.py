@@ -114,7 +114,8 @@ sounds += [snd("sndMirvoClear", 2.0),
            {"name": "musMirvoDefault", "music": True, "length": 96, "loop_start": 0, "loop_end": 96}]
 pts = [(112, -16), (112, 104), (48, 104), (48, 248), (112, 248), (112, 184), (208, 184), (208, 72), (352, 72),
        (352, 184), (288, 184), (288, 368)]
-out = {"sprites": sprites, "backgrounds": [], "sounds": sounds,
+out = {"sprites": sprites,
+       "backgrounds": [{"name": "bgMirvoPath", "w": 16, "h": 16, "colour": "#b48c5c", "tileset": True}], "sounds": sounds,
        "fonts": [{"name": "fMirvoSmall", "size": 8, "bold": False}, {"name": "fMirvoMedium", "size": 14, "bold": True}],
        "paths": [{"name": "pMirvoDefault", "points": [[x, y, 100] for x, y in pts], "closed": False, "smooth": False,
                   "precision": 4}],

@@ -27,10 +27,10 @@ SWEEP = (80, 88)
 # (kind, tower x, tower y). Kinds are bought only when the coins allow; the rest waits.
 BUILDS = [
     ("aimer", 112, 128), ("aimer", 144, 128), ("aimer", 176, 128), ("aimer", 48, 288), ("aimer", 208, 32),
-    ("aimer", 384, 72), ("aimer", 352, 224), ("aimer", 240, 184), ("aimer", 144, 248), ("blaster", 144, 80),
-    ("sprayer", 176, 48), ("blaster", 256, 184), ("sprayer", 48, 64), ("blaster", 384, 104), ("sprayer", 16, 96),
-    ("blaster", 320, 224), ("sprayer", 240, 32), ("blaster", 80, 288), ("sprayer", 384, 40), ("blaster", 16, 160),
-    ("sprayer", 384, 136), ("blaster", 16, 224), ("sprayer", 144, 16), ("blaster", 16, 288),
+    ("aimer", 384, 72), ("aimer", 352, 224), ("aimer", 240, 184), ("aimer", 144, 248), ("spiral", 176, 80),
+    ("spiral", 320, 128), ("spiral", 144, 96), ("spiral", 16, 176), ("blaster", 256, 216),
+    ("sprayer", 48, 64), ("blaster", 384, 104), ("sprayer", 240, 32), ("blaster", 320, 224), ("sprayer", 384, 40),
+    ("blaster", 80, 288), ("sprayer", 384, 136), ("blaster", 16, 112), ("sprayer", 240, 96), ("blaster", 16, 240),
 ]
 
 

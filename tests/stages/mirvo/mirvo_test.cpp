@@ -23,6 +23,8 @@
 #include "stages/mirvo/towers.h"
 #include "stages/mirvo/tracker.h"
 #include "stages/mirvo/waves.h"
+#include "stageflow/objStageClearUI.h"
+#include "stages/mirvo/effects.h"
 
 namespace {
 
@@ -487,6 +489,52 @@ TEST_F(MirvoStage, AParticleWithoutLifeDoesNotDivideByZero) {
   EXPECT_TRUE(std::isfinite(p->image_xscale));
   EXPECT_TRUE(std::isfinite(p->image_alpha));
   EXPECT_FALSE(instance_exists(id));
+}
+
+TEST_F(MirvoStage, AfterTheLastWaveTheHoldFinishesTheStageAndResetsItsState) {
+  global.last_wave_number = 25;
+  scrMirvoSaveTower(160, 128, objMirvoAimerTower::kIndex);
+  enterField();
+  auto* w = first<objMirvoWaveController>();
+  EXPECT_EQ(w->all_waves_cleared, 1);
+  fx::step();
+  EXPECT_EQ(w->button_sprite_index, sprMirvoFinishButton);
+  EXPECT_EQ(first<objMirvoControlDisplay>()->shoot_text, "[HOLD SHOOT] to finish");
+  hold(global.shootButton, 41);
+  EXPECT_EQ(w->ui_finish_transition_active, 1);
+  EXPECT_TRUE(instance_exists<objMirvoFinishBeam>());
+  EXPECT_FALSE(first<objMirvoPlayer>()->visible);
+  // 100 steps to the fade, then 0.005 a step up to 1.2.
+  int steps = 0;
+  while (!instance_exists<objStageClearUI>() && steps < 500) {
+    fx::step();
+    ++steps;
+  }
+  EXPECT_TRUE(instance_exists<objStageClearUI>());
+  EXPECT_NEAR(steps, 100 + 240, 3);
+  EXPECT_FALSE(instance_exists<objMirvoWorldTracker>());
+  EXPECT_EQ(global.last_wave_number, 0) << "the finish resets the stage";
+  EXPECT_EQ(ds_list_size(global.list_of_towers), 0);
+}
+
+TEST_F(MirvoStage, TheRestartKeyBetweenWavesAsksAndYeahStartsOverWhileNopeGoesOn) {
+  global.last_wave_number = 6;
+  enterField();
+  tap(global.restartButton);
+  ASSERT_TRUE(instance_exists<objMirvoRestartPrompt>());
+  fx::step(55);
+  tap(global.shootButton);  // shoot is "NOPE"
+  fx::step(10);
+  EXPECT_FALSE(instance_exists<objMirvoRestartPrompt>());
+  EXPECT_EQ(first<objMirvoWaveController>()->current_wave_num, 6);
+  tap(global.restartButton);
+  fx::step(55);
+  tap(global.rightButton);
+  tap(global.jumpButton);  // "YEAH"
+  fx::step(75);
+  ASSERT_NE(first<objMirvoWaveController>(), nullptr);
+  EXPECT_EQ(first<objMirvoWaveController>()->current_wave_num, 0);
+  EXPECT_EQ(global.last_wave_number, 0);
 }
 
 }  // namespace
