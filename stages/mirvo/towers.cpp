@@ -207,9 +207,14 @@ void objMirvoTower::kindEndStep() {
     top_image_index = 0;
     top_sprite = k.shoot;
   }
-  // A running burst aims at its own step's target, which is (0, 0) once lost.
+  // A running burst aims at its own step's target; once that is lost it keeps to the
+  // last point it had, rather than turning on the room's corner at (0, 0).
+  if (target_x + target_y != 0) {
+    burst_x = target_x;
+    burst_y = target_y;
+  }
   if (k.volley == Volley::Burst && truth(fire_spray) && std::fmod(t, delay_between_bullets) == 0) {
-    fire(point_direction(mx, my, target_x, target_y) + bullet_angle);
+    fire(point_direction(mx, my, burst_x, burst_y) + bullet_angle);
     bullet_angle += angle_increase;
     shots += 1;
     if (shots >= max_shots) {

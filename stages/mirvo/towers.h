@@ -17,7 +17,8 @@ class objMirvoTower : public objMirvoBlock {
          out_of_range = 0, fake_x = 0, fake_y = 0, tower_shake_amnt = 0, stunned = 0, stun_time = 75, star_t = 0;
   // Kind state (only the kinds that aim or burst use these).
   double target_x = 0, target_y = 0, shoot_angle = 0, wobble_len = 3, fire_spray = 0, starting_bullet_angle = -10,
-         bullet_angle = -10, angle_increase = 10, shots = 0, max_shots = 3, delay_between_bullets = 5;
+         bullet_angle = -10, angle_increase = 10, shots = 0, max_shots = 3, delay_between_bullets = 5,
+         burst_x = 0, burst_y = 0;  // the last point a burst aimed at
   QLMR_VARS(name, cost, range, fire_frequency, t, active, blocked, out_of_range, fake_x, fake_y, tower_shake_amnt,
             stunned, top_scale, top_t, target_x, target_y, shoot_angle, fire_spray, shots)
   void ev_create() override;

@@ -2,6 +2,7 @@
 // the shop's cursor, costs and refunds, the checkpoints and the saved section
 // (good, missing and damaged), the build order of the room, and the enemies'
 // one-hit-per-shot rule.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -535,6 +536,33 @@ TEST_F(MirvoStage, TheRestartKeyBetweenWavesAsksAndYeahStartsOverWhileNopeGoesOn
   ASSERT_NE(first<objMirvoWaveController>(), nullptr);
   EXPECT_EQ(first<objMirvoWaveController>()->current_wave_num, 0);
   EXPECT_EQ(global.last_wave_number, 0);
+}
+
+TEST_F(MirvoStage, ASprayerBurstWhoseTargetIsGoneKeepsToItsLastPoint) {
+  enterField();
+  hold(global.shootButton, 41);
+  with<objMirvoEnemy>([](objMirvoEnemy& e) { e.instance_destroy(); });
+  first<objMirvoWaveController>()->alarm[0] = -1;
+  first<objMirvoPlayer>()->x = 16;  // out of the way
+  auto* s = instance_create<objMirvoSprayerTower>(300, 150);
+  s->active = 1;
+  auto* e = instance_create<objMirvoEnemyDummy>(300, 220);
+  e->alarm[11] = -1;
+  e->max_hp = e->hp = 1000;
+  for (int i = 0; i < 200 && !truth(s->fire_spray); ++i) fx::step();
+  ASSERT_EQ(s->fire_spray, 1);
+  e->instance_destroy();  // gone in mid-burst
+  std::vector<double> dirs;
+  for (int i = 0; i < 12; ++i) {
+    fx::step();
+    with<objMirvoSprayerProjectile>([&](objMirvoSprayerProjectile& p) {
+      if (p.direction > 180 && p.direction < 360 && std::find(dirs.begin(), dirs.end(), p.id) == dirs.end())
+        dirs.push_back(p.id);
+    });
+  }
+  int total = instance_number(objMirvoSprayerProjectile::kIndex);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(static_cast<int>(dirs.size()), 3) << "every bullet of the burst went down toward the lost enemy, none to (0, 0)";
 }
 
 }  // namespace
