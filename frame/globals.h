@@ -20,6 +20,7 @@
 #include "stages/ruvo/globals_ruvo.h"
 #include "stages/tobb/globals_tobb.h"
 #include "stages/tulmo/globals_tulmo.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -39,11 +40,13 @@ struct Globals : GlobalsFrame,
                  GlobalsGuk,
                  GlobalsRuvo,
                  GlobalsTobb,
-                 GlobalsTulmo {
+                 GlobalsTulmo,
+                 GlobalsMirvo {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsMirvo::dump(s);
     GlobalsTulmo::dump(s);
     GlobalsTobb::dump(s);
     GlobalsRuvo::dump(s);

@@ -122,7 +122,8 @@ void objMirvoParticle::ev_step() {
     instance_destroy();
   else
     life -= 1;
-  double r = life / max_life;
+  // A particle given no life has no ratio to follow: it shows as at its end.
+  double r = max_life > 0 ? life / max_life : 0;
   t += 1;
   if (rne(end_col, 16777215))
     image_blend = merge_colour(static_cast<int>(end_col), static_cast<int>(start_col), r);

@@ -15,7 +15,8 @@ parts = [("GlobalsFrame", "frame/globals_frame.h"), ("GlobalsPlayer", "player/gl
          ("GlobalsGuk", "stages/guk/globals_guk.h"),
          ("GlobalsRuvo", "stages/ruvo/globals_ruvo.h"),
          ("GlobalsTobb", "stages/tobb/globals_tobb.h"),
-         ("GlobalsTulmo", "stages/tulmo/globals_tulmo.h")]
+         ("GlobalsTulmo", "stages/tulmo/globals_tulmo.h"),
+         ("GlobalsMirvo", "stages/mirvo/globals_mirvo.h")]
 
 def split_top(s):
     out, depth, cur = [], 0, ''
