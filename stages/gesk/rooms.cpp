@@ -141,8 +141,10 @@ QLMR_ROOM(rGesk2) {
   firstSpikes(r);
   themed<objMiniUp>(r, sprGesk_miniSpikeUp, {{256, 368}, {272, 368}});
   themed<objSpikeDown>(r, sprGesk_SpikeDown, {{256, 416}, {368, 416}});
-  // Between the right pillar and the platform.
-  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {496, 352}});
+  // Between the right pillar and the platform. The second right spike stands
+  // 4 pixels left of its place over the platform: there its tip reached the
+  // platform's last column, so no Kid could stand on the only step up.
+  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {492, 352}});
   themed<objSpikeLeft>(r, sprGesk_SpikeLeft, {{464, 352}});
 }
 
