@@ -268,8 +268,10 @@ QLMR_ROOM(rGesk5) {
     s.sprite_index = sprGesk_miniSpikeUp;
     s.depth = 1000001;
   });
-  // On top of the platform.
-  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{512, 360}, {496, 368}});
+  // On top of the platform. The upper right one stands 4 pixels left of its
+  // place: there its tip reached the platform's last column, so no Kid could
+  // stand on the only step up to the column.
+  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{508, 360}, {496, 368}});
   themed<objMiniLeft>(r, sprGesk_miniSpikeLeft, {{496, 360}});
 }
 
