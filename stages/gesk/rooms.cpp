@@ -141,8 +141,10 @@ QLMR_ROOM(rGesk2) {
   firstSpikes(r);
   themed<objMiniUp>(r, sprGesk_miniSpikeUp, {{256, 368}, {272, 368}});
   themed<objSpikeDown>(r, sprGesk_SpikeDown, {{256, 416}, {368, 416}});
-  // Between the right pillar and the platform.
-  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {496, 352}});
+  // Between the right pillar and the platform. The second right spike stands
+  // 4 pixels left of its place over the platform: there its tip reached the
+  // platform's last column, so no Kid could stand on the only step up.
+  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {492, 352}});
   themed<objSpikeLeft>(r, sprGesk_SpikeLeft, {{464, 352}});
 }
 
@@ -266,8 +268,10 @@ QLMR_ROOM(rGesk5) {
     s.sprite_index = sprGesk_miniSpikeUp;
     s.depth = 1000001;
   });
-  // On top of the platform.
-  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{512, 360}, {496, 368}});
+  // On top of the platform. The upper right one stands 4 pixels left of its
+  // place: there its tip reached the platform's last column, so no Kid could
+  // stand on the only step up to the column.
+  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{508, 360}, {496, 368}});
   themed<objMiniLeft>(r, sprGesk_miniSpikeLeft, {{496, 360}});
 }
 
