@@ -8,6 +8,7 @@
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "stages/plim/stage_shots.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "stages/gubbs/boss.h"
@@ -19,19 +20,8 @@ namespace {
 
 using namespace engine;
 
-class GubbShots : public gamefx::GameTest {
+class GubbShots : public stageshots::Shots {
  protected:
-  GubbShots() : GameTest("gubbshots") {}
-  void SetUp() override {
-    gamefx::GameTest::SetUp();
-    gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) gfx::window_close();
-    gfx::reset();
-    gamefx::GameTest::TearDown();
-  }
   void enter(int r) {
     ASSERT_TRUE(fx::start(rInit));
     fx::step();
@@ -39,19 +29,6 @@ class GubbShots : public gamefx::GameTest {
     global.debugNoDeath = 1;  // the pictures need the Kid alive, wherever the cherries fly
     room_goto(r);
     fx::step(2);
-  }
-  gfx::Image shoot(const std::string& name) {
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img));
-    return img;
   }
   static int count_near(const gfx::Image& img, int x0, int y0, int x1, int y1, int r, int g, int b, int tol = 12) {
     int n = 0;
@@ -64,7 +41,6 @@ class GubbShots : public gamefx::GameTest {
       }
     return n;
   }
-  bool skip_ = false;
 };
 
 TEST_F(GubbShots, BossFightNearStep1300) {

@@ -11,6 +11,7 @@
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "game_fixture.h"
+#include "stages/plim/stage_shots.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/guk/boss.h"
@@ -22,19 +23,8 @@ namespace {
 
 using namespace engine;
 
-class GrappleShots : public gamefx::GameTest {
+class GrappleShots : public stageshots::Shots {
  protected:
-  GrappleShots() : GameTest("grappleshots") {}
-  void SetUp() override {
-    gamefx::GameTest::SetUp();
-    gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) gfx::window_close();
-    gfx::reset();
-    gamefx::GameTest::TearDown();
-  }
   void enter(int r) {
     ASSERT_TRUE(fx::start(rInit));
     fx::step();
@@ -48,19 +38,6 @@ class GrappleShots : public gamefx::GameTest {
       c.x = x;
       c.y = y;
     });
-  }
-  gfx::Image shoot(const std::string& name) {
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img));
-    return img;
   }
   static void to_window(double rx, double ry, int& wx, int& wy) {
     wx = static_cast<int>((rx - view_xview[0]) * 800 / view_wview[0]);
@@ -91,7 +68,6 @@ class GrappleShots : public gamefx::GameTest {
     k.x = hx + lengthdir_x(len, dir);
     k.y = hy + lengthdir_y(len, dir);
   }
-  bool skip_ = false;
 };
 
 TEST_F(GrappleShots, ASwingInAPoweredRoomDrawsTheRopeFromHookToKid) {
