@@ -441,12 +441,13 @@ TEST_F(MirvoStage, AShotHurtsAnEnemyOnceAndPiercesAsItsKindSays) {
   fx::step(10);
   EXPECT_EQ(e1->hp, 9) << "ten steps of overlap, one hit";
   EXPECT_EQ(shot->pierce, 1);
+  double shotId = shot->id;  // the shot is gone after its last hit: no pointer past it
   auto* e2 = dummy(300);
   auto* e3 = dummy(300);
   fx::step(2);
   EXPECT_EQ(e2->hp, 9);
   EXPECT_EQ(e3->hp, 9) << "a shot with pierce left hits every new enemy of that step";
-  EXPECT_TRUE(shot->destroyed() || !instance_exists(shot->id));
+  EXPECT_FALSE(instance_exists(shotId));
   // 39 coins' worth drops three golden, one silver and four bronze.
   auto* rich = dummy(200);
   rich->value = 39;
@@ -486,9 +487,12 @@ TEST_F(MirvoStage, AParticleWithoutLifeDoesNotDivideByZero) {
   fixture();
   double id = scrMirvoMakeParticle(10, 10, 0, sprMirvoHeartPart, 0, 0, 0, 1, 1, 1);
   auto* p = static_cast<objMirvoParticle*>(find_instance(id));
-  fx::step();
+  ASSERT_TRUE(p);
+  // Its own step, read before the world reclaims it.
+  event_perform(*p, EventType::Step, 0);
   EXPECT_TRUE(std::isfinite(p->image_xscale));
   EXPECT_TRUE(std::isfinite(p->image_alpha));
+  fx::step();
   EXPECT_FALSE(instance_exists(id));
 }
 
