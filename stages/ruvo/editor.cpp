@@ -48,14 +48,10 @@ void objRuvoEditorControl::ev_step() {
   skin("objWater3", sprRuvoWater, 0, false);
   skin("objWalljumpR", sprRuvoWalljumpR, -1, true);
   skin("objWalljumpL", sprRuvoWalljumpL, -1, true);
-  skin("objSpikeUp", sprRuvoSpikeUp, 0, false);
-  skin("objSpikeRight", sprRuvoSpikeRight, 0, false);
-  skin("objSpikeLeft", sprRuvoSpikeLeft, 0, false);
-  skin("objSpikeDown", sprRuvoSpikeDown, 0, false);
-  skin("objMiniUp", sprRuvoMiniUp, 0, false);
-  skin("objMiniRight", sprRuvoMiniRight, 0, false);
-  skin("objMiniLeft", sprRuvoMiniLeft, 0, false);
-  skin("objMiniDown", sprRuvoMiniDown, 0, false);
+  for (auto [kind, spr] : ruvo::spikeLooks()) {
+    int look = spr;
+    if (kind >= 0) with(kind, [look](Instance& i) { i.sprite_index = look; });
+  }
   skin("objLaserSwitch", -1, 1, true);
   skin("objMuncher", sprRuvoMuncher, 0, false);
   skin("objSaw", sprRuvoSaw, 0, false);
@@ -324,7 +320,7 @@ void objRuvoLoadFile::load(const std::string& chosen) {
 void objRuvoLoadFile::ev_user(int n) {
   if (n != 0) return;
   for (Instance* i : instances_of(all))
-    if (i->active() && i->x >= 256 && i->x < 512 && i->y >= 0 && i->y < 192) i->instance_destroy();
+    if (i->active() && inCell(i->x, i->y)) i->instance_destroy();
   with<objRuvoEntrances>([this](objRuvoEntrances& e) {
     const std::vector<std::string>& c = ruvo::codes();
     e.selected = e.n >= 0 && e.n < static_cast<double>(c.size()) && c[static_cast<size_t>(e.n)] == entrance;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "frame/globals.h"
 #include "frame/links.h"
@@ -54,9 +55,12 @@ bool allowedKind(int o) {
                                 "objDoubleJumpStar", "objTripleJumpStar", "objLaserSwitch", "objLaserOnH",
                                 "objLaserOnV", "objLaserOffH", "objLaserOffV", "objMuncher", "objSaw",
                                 "objSheepSpikeG", "objToggleBlockEmpty", "objToggleBlockFull"};
-  for (const char* n : names)
-    if (object_get_index(n) == o) return true;
-  return false;
+  static const std::set<int> kinds = [] {
+    std::set<int> k;
+    for (const char* n : names) k.insert(object_get_index(n));
+    return k;
+  }();
+  return kinds.count(o) > 0;
 }
 
 struct Square {

@@ -3,6 +3,7 @@
 // seeded path through a 3 by 3 grid of cells, and the level built from both.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -66,6 +67,9 @@ std::string entranceCode(const Cell& c);
 void scrRuvoAssignRooms(Level& level);
 // Creates the strips and template instances; `fresh` hides them and makes the Kid.
 void scrRuvoCreateRooms(const Level& level, bool fresh);
+
+// The stage's look of the shared spikes and mini spikes: (kind, sprite).
+const std::vector<std::pair<int, int>>& spikeLooks();
 
 // Cell origin in the layout room.
 inline double cellX(int c) { return 16 + 256.0 * c; }

@@ -297,6 +297,19 @@ void objRuvoStageControl::ev_draw_gui() {
 
 // ---- the backdrop ----
 
+const std::vector<std::pair<int, int>>& ruvo::spikeLooks() {
+  static const std::vector<std::pair<int, int>> looks = [] {
+    const std::pair<const char*, int> named[] = {
+        {"objSpikeUp", sprRuvoSpikeUp},   {"objSpikeRight", sprRuvoSpikeRight}, {"objSpikeLeft", sprRuvoSpikeLeft},
+        {"objSpikeDown", sprRuvoSpikeDown}, {"objMiniUp", sprRuvoMiniUp},       {"objMiniRight", sprRuvoMiniRight},
+        {"objMiniLeft", sprRuvoMiniLeft}, {"objMiniDown", sprRuvoMiniDown}};
+    std::vector<std::pair<int, int>> out;
+    for (const auto& n : named) out.push_back({object_get_index(n.first), n.second});
+    return out;
+  }();
+  return looks;
+}
+
 void objRuvoBackground::ev_create() {
   if (instance_number<objRuvoBackground>() >= 2) {
     instance_destroy();
@@ -354,13 +367,9 @@ void objRuvoBackground::ev_room_start() {
   set(objWalljumpR::kIndex, [](Instance& i) { i.depth = -1; });
   set(objWalljumpL::kIndex, [](Instance& i) { i.depth = -1; });
   set(objLaserSwitch::kIndex, [](Instance& i) { i.depth = 11; });
-  const std::pair<const char*, int> looks[] = {
-      {"objSpikeUp", sprRuvoSpikeUp},   {"objSpikeRight", sprRuvoSpikeRight}, {"objSpikeLeft", sprRuvoSpikeLeft},
-      {"objSpikeDown", sprRuvoSpikeDown}, {"objMiniUp", sprRuvoMiniUp},       {"objMiniRight", sprRuvoMiniRight},
-      {"objMiniLeft", sprRuvoMiniLeft}, {"objMiniDown", sprRuvoMiniDown}};
-  for (const auto& look : looks) {
-    int kind = object_get_index(look.first), spr = look.second;
-    set(kind, [spr](Instance& i) { i.sprite_index = spr; });
+  for (auto [kind, spr] : ruvo::spikeLooks()) {
+    int look = spr;
+    set(kind, [look](Instance& i) { i.sprite_index = look; });
   }
 }
 

@@ -67,6 +67,12 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   rep.rooms.push_back({now});
   double deaths = global.death;
   auto step_no = [] { return static_cast<long long>(world().step_count()); };
+  // One step of the world with the replay's inputs around it.
+  auto play_step = [](ReplayPlayer& p, long long n) {
+    p.before_step(n);
+    world().step();
+    p.after_step(n, room_get_name(room));
+  };
   while (!world().ended() && !player.done(step_no())) {
     long long n = step_no() + 1;
     // Note each jump press as it is applied, with the room it is made in.
@@ -80,9 +86,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       }
     }
     if (stage_entry_poll()) break;
-    player.before_step(n);
-    world().step();
-    player.after_step(n, room_get_name(room));
+    play_step(player, n);
     ++rep.rooms.back().steps;
     if (global.death > deaths) {
       int d = static_cast<int>(global.death - deaths);
@@ -170,9 +174,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     while (!world().ended() && step_no() + 1 < stop) {
       long long n = step_no() + 1;
       if (stage_entry_poll()) _exit(3);
-      again.before_step(n);
-      world().step();
-      again.after_step(n, room_get_name(room));
+      play_step(again, n);
     }
     if (global.death > deaths0) _exit(1);
     const Goal& goal = goals[i];
@@ -182,9 +184,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       while (!world().ended() && !again.done(step_no())) {
         long long n = step_no() + 1;
         if (stage_entry_poll()) _exit(3);
-        again.before_step(n);
-        world().step();
-        again.after_step(n, room_get_name(room));
+        play_step(again, n);
         if (global.death > deaths0) _exit(1);
         if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
       }
@@ -223,9 +223,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       }
     }
     if (stage_entry_poll()) break;
-    again.before_step(n);
-    world().step();
-    again.after_step(n, room_get_name(room));
+    play_step(again, n);
   }
   while (!running.empty()) collect();
   return rep;
