@@ -352,7 +352,9 @@ void step_sync() {
     Instance* i = all[k];
     Seen& seen = I.seen[k];
     if (seen.still && same(seen, i)) continue;
-    bool changed = refresh(*i);
+    // Moved since the last look counts as a change even when a query of its own
+    // has already rebuilt its cache: its grid entry still holds the old box.
+    bool changed = refresh(*i) || !same(seen, i);
     Geo& g = i->col_;
     switch (g.where) {
       case kMobile:

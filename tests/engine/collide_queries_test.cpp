@@ -78,6 +78,20 @@ class cBumper : public Instance {  // has a collision event with blocks that doe
 };
 QLMR_REGISTER(cBumper, d.sprite = kKid; d.collide(&cBumper::col_block););
 
+// A block that, once told to, walks right two pixels a step and looks at its own
+// new place, as a push block does: its own query brings its cached box up to date.
+class cWalkingBlock : public cBlock {
+  QLMR_OBJECT(cWalkingBlock, cBlock, 95009)
+ public:
+  bool go = false;
+  void ev_step() override {
+    if (!go) return;
+    x += 2;
+    engine::place_meeting(*this, x, y, cKid::kIndex);
+  }
+};
+QLMR_REGISTER(cWalkingBlock, d.sprite = kBlock; d.solid = true;);
+
 class CollideWorld : public fx::EngineTest {
  protected:
   void SetUp() override {
@@ -381,6 +395,25 @@ TEST_F(CollideWorld, IndexFollowsMovesAndCreations) {
 }  // namespace
 
 namespace {
+
+// A block that stood still long enough to be gridded and then moves in its own
+// step, looking at itself there, is still found by others wherever it walked.
+TEST_F(CollideWorld, IndexFollowsAGriddedBlockThatMovesItself) {
+  int r = fx::room("rWalk", [](engine::RoomDef& d) {
+    for (int i = 0; i < 20; ++i) d.place<cBlock>(i * 32, 576);  // enough blocks to grid the kind
+    d.place<cWalkingBlock>(64, 544);
+    d.place<cKid>(400, 300);
+  });
+  ASSERT_TRUE(fx::start(r));
+  Instance* kid = engine::first<cKid>();
+  auto* w = engine::first<cWalkingBlock>();
+  fx::step(40);  // settled into the grid
+  w->go = true;
+  for (int s = 0; s < 40; ++s) {
+    fx::step(1);
+    EXPECT_TRUE(engine::place_meeting(*kid, w->x + 31 + 5, 560, cBlock::kIndex)) << "step " << s;
+  }
+}
 
 // The step loop's solid rule with the queries: put back, stop flush.
 TEST_F(CollideWorld, SolidPutBackAndLanding) {
