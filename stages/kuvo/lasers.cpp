@@ -33,6 +33,7 @@ void objLaser_Kuvo::ev_room_start() {
   base->tag = id;
   if (truth(aa)) base->aa = 1;
   if (truth(bb)) base->bb = 1;
+  base->shift();
 }
 
 void objLaser_Kuvo::ev_step() {
@@ -65,8 +66,10 @@ void objLaser_Kuvo::ev_end_step() {
 void objLaser_Kuvo::ev_draw() {
   with<objLaserBase_Kuvo>([&](objLaserBase_Kuvo& base) {
     if (!req(base.tag, id)) return;
+    // Copied as signed sideways motion: a speed copied into the base's own
+    // direction would flip its sense at every draw.
     base.image_angle = image_angle;
-    base.speed = speed;
+    base.hspeed = hspeed;
     base.vspeed = vspeed;
     base.depth = -20;
   });
@@ -80,17 +83,19 @@ void objLaserBase_Kuvo::ev_create() {
   depth = -1000;
 }
 
-void objLaserBase_Kuvo::ev_room_start() {
+// Done by the laser as it makes the base: a base made during the room-start
+// pass is not always reached by it.
+void objLaserBase_Kuvo::shift() {
   if (truth(aa)) x -= 2;
   if (truth(bb)) x += 4;
 }
 
 // Travel: the base finds the wall and turns both itself and its own laser.
 void objLaserBase_Kuvo::ev_end_step() {
-  if (place_free(*this, x + speed, y)) return;
-  speed = -speed;
+  if (place_free(*this, x + hspeed, y)) return;
+  hspeed = -hspeed;
   with<objLaser_Kuvo>([&](objLaser_Kuvo& laser) {
-    if (req(laser.id, tag)) laser.speed = -laser.speed;
+    if (req(laser.id, tag)) laser.hspeed = -laser.hspeed;
   });
 }
 

@@ -25,7 +25,7 @@ class objLaserBase_Kuvo : public objPlayerKiller {
   double tag = 0, aa = 0, bb = 0;
   QLMR_VARS(tag, aa, bb)
   void ev_create() override;
-  void ev_room_start() override;
+  void shift();  // the room-start offset, aa 2 px left, bb 4 px right
   void ev_end_step() override;
 };
 
