@@ -42,6 +42,13 @@ TEST_F(KuvoShaft, ATurretFiresTwentyThreeStepsAfterSightingAndAWallResetsTheCoun
   }
 }
 
+TEST_F(KuvoShaft, ATurretLeavesTheDrawColourAsItFoundIt) {
+  hz::start([](RoomDef& d) { d.place<objTurret2_Kuvo>(400, 100); });
+  draw_set_colour(c_white);
+  fx::step();
+  EXPECT_EQ(draw_get_colour(), c_white) << "its red stays with the camera";
+}
+
 TEST_F(KuvoShaft, AMortalTurretFallsToItsHitPointsWithItsBar) {
   hz::start([](RoomDef& d) { d.place<objTurret2_Kuvo>(400, 100, [](objTurret2_Kuvo& t) { t.HP = 2; }); });
   auto* bar = first<objMonsterHp_Kuvo>();
