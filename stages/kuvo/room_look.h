@@ -1,0 +1,20 @@
+#pragma once
+// What every station room shares: the dark hull and the star field behind it,
+// room changers that carry the Kid across the edge, and the room grid's marks.
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace kuvo {
+
+// An 800-wide room on the station's look; `starField` adds the shader painter.
+void stationRoom(engine::RoomDef& r, double height = 608, bool starField = true);
+
+// An exit just outside the edge, to `to`, keeping the Kid's position.
+void exitTo(engine::RoomDef& r, double x, double y, double xs, double ys, int to);
+
+// Hull walls from the grid ('#'), glass 'g', mini blocks 'm', saves 'S'.
+void hull(engine::RoomDef& r, const std::vector<std::string>& rows);
+
+}  // namespace kuvo
