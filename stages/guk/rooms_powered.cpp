@@ -299,8 +299,8 @@ QLMR_ROOM(rGUKRoom08) {
           });
 }
 
-// A moving block carries you over a spike floor; then plates to swing from
-// between four columns of racing fireballs, over a live floor.
+// A moving block carries you over a spike floor; then plates that give way,
+// hopped across between four columns of racing fireballs, over a live floor.
 QLMR_ROOM(rGUKRoom10) {
   hall(r, 1600, 608, 64, 320);
   r.place<objGUKMovingBlockH>(128, 160, [](objGUKMovingBlockH& m) {
@@ -308,7 +308,7 @@ QLMR_ROOM(rGUKRoom10) {
     m.sprite_index = sprGUKMovingBlockR;
   });
   r.place<objGUKStopBlock>(672, 160);
-  for (double x : {736.0, 928.0, 1056.0, 1184.0, 1312.0, 1440.0}) r.place<objGUKFallingBlock>(x, 192);
+  for (double x : {736.0, 880.0, 1008.0, 1136.0, 1264.0, 1392.0}) r.place<objGUKFallingBlock>(x, 192);
   struct Osc {
     double x, offset;
   };
@@ -319,7 +319,7 @@ QLMR_ROOM(rGUKRoom10) {
       f.offset = o.offset;
     });
   for (auto [x, y] : {std::pair{288.0, 272.0}, std::pair{416.0, 240.0}, std::pair{544.0, 272.0}, std::pair{1536.0, 256.0},
-                      std::pair{800.0, 96.0}})
+                      std::pair{800.0, 304.0}})
     r.place<objGUKFireball>(x, y);
   Placement& floor = r.place<objGUKElectricBlock>(864, 576);
   floor.xscale = 19;
