@@ -236,8 +236,8 @@ QLMR_ROOM(rGUKRoom07) {
 QLMR_ROOM(rGUKRoom12) {
   hall(r, 3456, 608, 160, 416);
   r.place<objGUKSawBlade>(352, 320, [](objGUKSawBlade& s) { s.spd = 17; });
-  for (auto [x, y] : {std::pair{960.0, 160.0}, std::pair{1344.0, 96.0}, std::pair{1664.0, 224.0},
-                      std::pair{1920.0, 352.0}, std::pair{2560.0, 448.0}})
+  for (auto [x, y] : {std::pair{960.0, 320.0}, std::pair{1344.0, 96.0}, std::pair{1664.0, 224.0},
+                      std::pair{1920.0, 352.0}, std::pair{2560.0, 400.0}})
     r.place<objGUKFireball>(x, y);
   Placement& exit = r.place<objGUKRoomExit>(3456, 0);
   exit.xscale = 24;
