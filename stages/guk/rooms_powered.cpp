@@ -148,7 +148,7 @@ QLMR_ROOM(rGUKRoom18) {
           });
 }
 
-// The moving block: hook it and it carries you over the spike floor to its
+// The moving block: from the step, hook it and it carries you over the spike floor to its
 // stop, through a field of fireballs; live walls hang in the way.
 QLMR_ROOM(rGUKRoom14) {
   hall(r, 800, 608, 64, 512);
@@ -179,7 +179,7 @@ QLMR_ROOM(rGUKRoom14) {
               "#........................",  // 10
               "#...................#####",  // 11
               "#...................#####",  // 12
-              "#...................#####",  // 13
+              "#...##..............#####",  // 13
               "#...................#####",  // 14
               "#...................#####",  // 15
               "#...................#####",  // 16
