@@ -121,9 +121,9 @@ QLMR_ROOM(rGUKRoom21) {
 QLMR_ROOM(rGUKRoom18) {
   hall(r, 800, 608, 64, 320);
   for (double x : {288.0, 464.0})
-    for (double y = 96; y <= 192; y += 32) r.place<objGUKFireball>(x, y);
+    for (double y = 64; y <= 160; y += 32) r.place<objGUKFireball>(x, y);
   for (double x = 176; x <= 624; x += 64) r.place<objGUKFireball>(x, 464);
-  Placement& e = r.place<objGUKElectricBlock>(352, 224);
+  Placement& e = r.place<objGUKElectricBlock>(352, 128);
   e.xscale = 2;
   grid(r, {
               "#########################",  //  0
