@@ -31,7 +31,8 @@ QLMR_ROOM(rGUKRoom15) {
       m.spd = 1.25;
       m.sprite_index = sprGUKMovingBlockR;
     });
-    r.place<objGUKStopBlock>(768, y);
+    // The low rail's stop sits below its top, so a Kid walking off the rail never catches on it.
+    r.place<objGUKStopBlock>(768, y == 320 ? y + 16 : y);
   }
   for (auto [x, y] : {std::pair{960.0, 288.0}, std::pair{1152.0, 352.0}}) {
     Placement& f = r.place<objGUKFallingBlock>(x, y);
