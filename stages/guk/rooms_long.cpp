@@ -22,7 +22,7 @@ void electric(RoomDef& r, double x, double y, double xs, double ys) {
 }
 }  // namespace
 
-// Ride a rail block over the first pit, hook two crumbling plates past a live
+// Ride a rail block over the first pit, hop two crumbling plates under a live
 // pillar, then swing plate to plate between live posts to the far ledge.
 QLMR_ROOM(rGUKRoom15) {
   hall(r, 2400, 608, 64, 320);
@@ -31,10 +31,11 @@ QLMR_ROOM(rGUKRoom15) {
       m.spd = 1.25;
       m.sprite_index = sprGUKMovingBlockR;
     });
-    r.place<objGUKStopBlock>(768, y);
+    // The low rail's stop sits below its top, so a Kid walking off the rail never catches on it.
+    r.place<objGUKStopBlock>(768, y == 320 ? y + 16 : y);
   }
-  for (double x : {960.0, 1184.0}) {
-    Placement& f = r.place<objGUKFallingBlock>(x, 288);
+  for (auto [x, y] : {std::pair{960.0, 288.0}, std::pair{1152.0, 352.0}}) {
+    Placement& f = r.place<objGUKFallingBlock>(x, y);
     f.xscale = 2;
   }
   for (double x : {320.0, 448.0, 576.0}) electric(r, x, 160, 1, 2);

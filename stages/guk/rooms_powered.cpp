@@ -121,9 +121,9 @@ QLMR_ROOM(rGUKRoom21) {
 QLMR_ROOM(rGUKRoom18) {
   hall(r, 800, 608, 64, 320);
   for (double x : {288.0, 464.0})
-    for (double y = 96; y <= 192; y += 32) r.place<objGUKFireball>(x, y);
+    for (double y = 64; y <= 160; y += 32) r.place<objGUKFireball>(x, y);
   for (double x = 176; x <= 624; x += 64) r.place<objGUKFireball>(x, 464);
-  Placement& e = r.place<objGUKElectricBlock>(352, 224);
+  Placement& e = r.place<objGUKElectricBlock>(352, 128);
   e.xscale = 2;
   grid(r, {
               "#########################",  //  0
@@ -148,7 +148,7 @@ QLMR_ROOM(rGUKRoom18) {
           });
 }
 
-// The moving block: hook it and it carries you over the spike floor to its
+// The moving block: from the step, hook it and it carries you over the spike floor to its
 // stop, through a field of fireballs; live walls hang in the way.
 QLMR_ROOM(rGUKRoom14) {
   hall(r, 800, 608, 64, 512);
@@ -179,7 +179,7 @@ QLMR_ROOM(rGUKRoom14) {
               "#........................",  // 10
               "#...................#####",  // 11
               "#...................#####",  // 12
-              "#...................#####",  // 13
+              "#...##..............#####",  // 13
               "#...................#####",  // 14
               "#...................#####",  // 15
               "#...................#####",  // 16
@@ -202,7 +202,7 @@ QLMR_ROOM(rGUKRoom07) {
   for (auto [x, y] : {std::pair{912.0, 256.0}, std::pair{960.0, 320.0}, std::pair{1008.0, 256.0}})
     r.place<objGUKFireball>(x, y);
   for (auto [x, y, xs, ys] : {std::tuple{224.0, 576.0, 14.0, 1.0}, std::tuple{832.0, 576.0, 5.0, 1.0},
-                              std::tuple{736.0, 64.0, 1.0, 3.0}, std::tuple{560.0, 64.0, 1.0, 2.0},
+                              std::tuple{736.0, 64.0, 1.0, 2.0}, std::tuple{560.0, 64.0, 1.0, 2.0},
                               std::tuple{1056.0, 64.0, 1.0, 2.0}, std::tuple{864.0, 448.0, 1.0, 2.0}}) {
     Placement& e = r.place<objGUKElectricBlock>(x, y);
     e.xscale = xs;
@@ -227,7 +227,7 @@ QLMR_ROOM(rGUKRoom07) {
               "#######..............#####.....#######",  // 15
               "#######..............#####.....#######",  // 16
               "#######..............#####.....#######",  // 17
-              "######################################",  // 18
+              "#######..............#####.....#######",  // 18
           });
 }
 
@@ -236,8 +236,8 @@ QLMR_ROOM(rGUKRoom07) {
 QLMR_ROOM(rGUKRoom12) {
   hall(r, 3456, 608, 160, 416);
   r.place<objGUKSawBlade>(352, 320, [](objGUKSawBlade& s) { s.spd = 17; });
-  for (auto [x, y] : {std::pair{960.0, 160.0}, std::pair{1344.0, 96.0}, std::pair{1664.0, 224.0},
-                      std::pair{1920.0, 352.0}, std::pair{2560.0, 448.0}})
+  for (auto [x, y] : {std::pair{960.0, 320.0}, std::pair{1344.0, 96.0}, std::pair{1664.0, 224.0},
+                      std::pair{1920.0, 352.0}, std::pair{2560.0, 400.0}})
     r.place<objGUKFireball>(x, y);
   Placement& exit = r.place<objGUKRoomExit>(3456, 0);
   exit.xscale = 24;
@@ -279,18 +279,18 @@ QLMR_ROOM(rGUKRoom08) {
   grid(r, {
               "#########################",  //  0
               "#########################",  //  1
-              "#.........vvvv...........",  //  2
+              "#.........vvvvv..........",  //  2
               "#..............ii..ii....",  //  3
-              "######fff################",  //  4
+              "######fff##########.#####",  //  4
               "######...################",  //  5
               "#####.....###############",  //  6
-              "#!!!!.....!!vvvvvvvv]....",  //  7
+              "#!!!!.....!!vvvvvvvv]!.!!",  //  7
               "#...................]....",  //  8
               "#...................]....",  //  9
-              "#.....s.s...........]....",  // 10
-              "#...................]....",  // 11
-              "#...................]....",  // 12
-              "#ii.^^..^^^^^^..^^.ii.ii.",  // 13
+              "#.....s.s................",  // 10
+              "#........................",  // 11
+              "#........................",  // 12
+              "#ii^^^^.^^^.....^^.ii.ii.",  // 13
               "#######.#################",  // 14
               "#######.#################",  // 15
               "#######.#################",  // 16
@@ -299,8 +299,8 @@ QLMR_ROOM(rGUKRoom08) {
           });
 }
 
-// A moving block carries you over a spike floor; then plates to swing from
-// between four columns of racing fireballs, over a live floor.
+// A moving block carries you over a spike floor; then plates that give way,
+// hopped across between four columns of racing fireballs, over a live floor.
 QLMR_ROOM(rGUKRoom10) {
   hall(r, 1600, 608, 64, 320);
   r.place<objGUKMovingBlockH>(128, 160, [](objGUKMovingBlockH& m) {
@@ -308,7 +308,7 @@ QLMR_ROOM(rGUKRoom10) {
     m.sprite_index = sprGUKMovingBlockR;
   });
   r.place<objGUKStopBlock>(672, 160);
-  for (double x : {736.0, 928.0, 1056.0, 1184.0, 1312.0, 1440.0}) r.place<objGUKFallingBlock>(x, 192);
+  for (double x : {736.0, 880.0, 1008.0, 1136.0, 1264.0, 1392.0}) r.place<objGUKFallingBlock>(x, 192);
   struct Osc {
     double x, offset;
   };
@@ -319,7 +319,7 @@ QLMR_ROOM(rGUKRoom10) {
       f.offset = o.offset;
     });
   for (auto [x, y] : {std::pair{288.0, 272.0}, std::pair{416.0, 240.0}, std::pair{544.0, 272.0}, std::pair{1536.0, 256.0},
-                      std::pair{800.0, 96.0}})
+                      std::pair{800.0, 304.0}})
     r.place<objGUKFireball>(x, y);
   Placement& floor = r.place<objGUKElectricBlock>(864, 576);
   floor.xscale = 19;
@@ -343,7 +343,7 @@ QLMR_ROOM(rGUKRoom10) {
               "######..............#######...................####",  // 15
               "######..............#######...................####",  // 16
               "######^^^^^^^^^^^...#######...................####",  // 17
-              "##################################################",  // 18
+              "###########################...................####",  // 18
           });
 }
 

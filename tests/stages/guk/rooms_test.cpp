@@ -144,6 +144,32 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
   }
 }
 
+// A plain block under a live one meets a landing Kid first and stops him
+// there, so the live floor never kills: live blocks sit on nothing plain.
+TEST(GrappleRooms, NoLiveBlockSitsOnAPlainOne) {
+  auto box = [](const Placement& p) {
+    struct Box {
+      double l, t, r, b;
+    };
+    return Box{p.x, p.y, p.x + 32 * p.xscale, p.y + 32 * p.yscale};
+  };
+  for (int room : {rGUKRoomSwitchOn, rGUKRoom06, rGUKRoom07, rGUKRoom08, rGUKRoom10, rGUKRoom14, rGUKRoom15,
+                   rGUKRoom18, rGUKRoom24, rGUKRoomBoss, rGUKRoomChase}) {
+    const RoomDef* r = room_def(room);
+    ASSERT_TRUE(r);
+    for (const Placement& live : r->instances) {
+      if (live.object != objGUKElectricBlock::kIndex) continue;
+      for (const Placement& plain : r->instances) {
+        if (plain.object != objBlock::kIndex) continue;
+        auto a = box(live), b = box(plain);
+        EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b)
+            << r->name << ": live block at " << live.x << "," << live.y << " over a plain one at " << plain.x << ","
+            << plain.y;
+      }
+    }
+  }
+}
+
 TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
   struct Anchor {
     int room, object;
