@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
 
-// The route, where it stands: it moves out of unfinished/ once every press has slack.
-std::string routeFile() {
-  std::string dir = std::string(QLMR_SOURCE_DIR) + "/tests/replays/";
-  return std::filesystem::exists(dir + "stage31.txt") ? dir + "stage31.txt" : dir + "unfinished/stage31.txt";
-}
+std::string routeFile() { return std::string(QLMR_SOURCE_DIR) + "/tests/replays/stage31.txt"; }
 
 // Plays the stage route from the door until `until` holds (or to its end).
 nlohmann::json playRouteUntil(const std::string& until, const std::string& tag) {
