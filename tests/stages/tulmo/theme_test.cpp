@@ -227,6 +227,32 @@ TEST_F(TulmoTheme, LavaMovesByThemeOnlyWhileTheKidIsOnFoot) {
   EXPECT_EQ(top->y, 538);
 }
 
+// Once the region has put the climbed-past part to sleep, its floors sleep
+// too: a Kid dropping back must land on the floor the region lays, not fall
+// through to the room's bottom.
+TEST_F(TulmoTheme, TheSleepingRegionClosesTheWayDown) {
+  hz::start([](RoomDef& d) {
+    d.place<objBlock>(0, 416).xscale = 25;  // the floor below, soon asleep
+    d.place<objTulmoDeactivateRegion>(0, 100, [](objTulmoDeactivateRegion& r) {
+      r.max_X = 800;
+      r.min_Y = 288;
+      r.max_Y = 608;
+    });
+  });
+  global.gameStarted = 1;
+  auto* below = first<objBlock>();
+  auto* kid = instance_create<objPlayer>(16, 100);
+  fx::step(2);
+  EXPECT_FALSE(instance_exists<objTulmoDeactivateRegion>()) << "it fires once";
+  EXPECT_FALSE(below->active()) << "what lies below sleeps";
+  kid->x = 400;
+  kid->y = 200;
+  fx::step(60);
+  ASSERT_TRUE(instance_exists<objPlayer>());
+  EXPECT_LT(kid->y, 288) << "he stands on the closed floor";
+  EXPECT_EQ(kid->vspeed, 0);
+}
+
 TEST_F(TulmoTheme, TriggerBlocksActInTheStepTheirEntryIsSeen) {
   hz::start([](RoomDef& d) {
     d.place<objTulmoBlockTriggerFadeIn>(100, 100);
