@@ -102,19 +102,19 @@ QLMR_ROOM(rGubbSecret2) {
   backdrop(r, bGubbStarsDark, -1, 1);
   map(r,
       {
-          "####BBBBBBBBBBBBBBBBBBBBB",  //  0
+          "#####BBBBBBBBBBBBBBBBBBBB",  //  0
           "Hrddddd.dddddddddddd.dddB",  //  1
           "H>...........w..w..^...lB",  //  2
           "H>..........lH>lH>lHr..lB",  //  3
           "H>..........lH>lH>lHr..lB",  //  4  the exit and the item over the top floor
           "H..ww^^..^.^^H^^H^^H^^^^B",  //  5  the top floor, walked right
           "H.BBBBBBBBBBBBBBBBBBBBBBB",  //  6
-          "H..vvvvvvvvvvvvvvv......B",  //  7
+          "H..dd..dd...dd...dd...vvB",  //  7
           "H......................<B",  //  8
           "B......................<B",  //  9
-          "B==^www..www^.www^.ww..wB",  // 10  the middle floor, walked left; up at its end
-          "B##BBBBBBBBBBBBBBBBBB..BB",  // 11
-          "B>.dddd..vvv..dddd.vv..<B",  // 12
+          "B==^www..www..www..ww.^^B",  // 10  the middle floor, walked left; up at its end
+          "B##BBBBBBBBBBBBBBBBBB.BBB",  // 11
+          "B>vvvvvvvvvvvvvvvvvv...<B",  // 12
           "B>.....................<B",  // 13
           "Br.....................<B",  // 14
           "........................B",  // 15  the way back over the start
@@ -125,6 +125,7 @@ QLMR_ROOM(rGubbSecret2) {
       bMetalTilesGubb);
   // Under the rise platforms: no falling back once they have gone up.
   for (double x : {672.0, 688.0, 704.0}) r.place<objMiniUp>(x, 528);
+  for (double x : {32.0, 48.0}) r.place<objMiniUp>(x, 336);
   // Spares out of reach in the top right corner.
   for (double y : {32.0, 64.0, 96.0, 128.0, 160.0}) {
     r.place<objRotateKidUp>(704, y);
