@@ -148,7 +148,7 @@ QLMR_ROOM(rGubbSecret2) {
   r.place<objCLaserSwitch>(352, 96);
   for (double y : {64.0, 96.0, 128.0}) r.place<objCLaserSwitch>(672, y);
   r.place<objSaveVHard>(64, 544);
-  r.place<objSaveVHard>(704, 320);
+  r.place<objSaveVHard>(544, 320);
   for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 576);
   for (double x : {672.0, 736.0}) r.place<objSaveBlocker>(x, 352);
   for (double y : {64.0, 96.0, 128.0, 160.0}) r.place<objSaveBlocker>(0, y);
