@@ -75,6 +75,11 @@ void map(RoomDef& r, const std::vector<std::string>& rows, int tiles, double ox,
         if (c == 'l') x += 16;
         r.place_index(kind, x, y);
       }
+  // 'w' is a cell's floor filled with two mini spikes side by side.
+  for (size_t row = 0; row < rows.size(); ++row)
+    for (size_t col = 0; col < rows[row].size(); ++col)
+      if (rows[row][col] == 'w')
+        for (double dx : {0.0, 16.0}) r.place<objMiniUp>(ox + 32.0 * col + dx, oy + 32.0 * row + 16);
 }
 
 }  // namespace gubbs

@@ -2,7 +2,7 @@
 // What the bamboo rooms share: size, speed and view, the backdrop, and the map
 // reader. In a map a run of '#' across or of 'H' down is one stretched block and
 // 'B' one plain block (each cell tiled from the room's sheet); '^' 'v' '<' '>'
-// are spikes, 'u' 'd' 'l' 'r' mini spikes, '=' a rise and '_' a fall platform.
+// are spikes, 'u' 'd' 'l' 'r' mini spikes ('w' two mini ups), '=' a rise and '_' a fall platform.
 #include <string>
 #include <vector>
 

@@ -84,9 +84,9 @@ QLMR_ROOM(rGubbStage5) {
       {
           "#######################BB",  //  0
           "Bdddddddddddddddd.......B",  //  1  behind the laser band
-          "Br....................l<B",  //  2
-          "Br....................l<B",  //  3
-          "B>....................l<B",  //  4
+          "Br.....................<B",  //  2
+          "Br.....................<B",  //  3
+          "B>.....................<B",  //  4
           "B.....u..^^.u.u.^^^.uu...",  //  5  the Kid starts at the top right; walked left
           "BB..BBBBBBBBBBBBBBBBBBBBB",  //  6  the curtain down the left shaft
           "B>..vvvvv.........vv....B",  //  7
@@ -97,9 +97,9 @@ QLMR_ROOM(rGubbStage5) {
           "B>rrvvvvv.......vv.l<..<B",  // 12
           "B>r................l<..<B",  // 13
           "Brr.................<..<B",  // 14
-          "Brr................l....B",  // 15
-          "........................B",  // 16  out at the bottom left
-          ".uu.^^..u.^^.uuu.uuu....B",  // 17  rise platforms in the pits
+          "Brr................l...lB",  // 15
+          ".......................lB",  // 16  out at the bottom left
+          ".uu.^^..u.^^.uuu.uuu...lB",  // 17  rise platforms in the pits
           "##BBBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bRobotTilesGubb);

@@ -95,55 +95,60 @@ QLMR_ROOM(rGubbSecret1) {
 // Space station: right along the floor, up on the rise platforms into the
 // middle corridor, its switch turns the laser gates off; left along the middle
 // corridor under the low gates, up on the rise platform at its end, right along
-// the top under the exit to the item, and back into the exit.
+// the top under the exit to the item, and back into the exit. Past the item the
+// top floor ends in a bed of spiked pillars.
 QLMR_ROOM(rGubbSecret2) {
   stageRoom(r);
   backdrop(r, bGubbStarsDark, -1, 1);
   map(r,
       {
-          "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "Hdddddd.ddddd.dddddd.dddB",  //  1
-          "H>.....................lB",  //  2
-          "H>.....................lB",  //  3
-          "H>.....................lB",  //  4  the item over the top floor, the exit beside it
-          "H..uu.......^^^u^^uu^^^.B",  //  5  the top floor, walked right
+          "#####BBBBBBBBBBBBBBBBBBBB",  //  0
+          "Hrddddd.dddddddddddd.dddB",  //  1
+          "H>...........w..w..^...lB",  //  2
+          "H>..........lH>lH>lHr..lB",  //  3
+          "H>..........lH>lH>lHr..lB",  //  4  the exit and the item over the top floor
+          "H..ww^^..^.^^H^^H^^H^^^^B",  //  5  the top floor, walked right
           "H.BBBBBBBBBBBBBBBBBBBBBBB",  //  6
-          "H..vvvvvvvvvvvvvvv......B",  //  7
+          "H..dd..dd...dd...dd...vvB",  //  7
           "H......................<B",  //  8
           "B......................<B",  //  9
-          "B==.uuu..uuu..uuu..uu...B",  // 10  the middle floor, walked left; up at its end
-          "B##BBBBBBBBBBBBBBBBBB..BB",  // 11
-          "B..dddd..vvv..dddd.vv..<B",  // 12
+          "B==^www..www..www..ww.^^B",  // 10  the middle floor, walked left; up at its end
+          "B##BBBBBBBBBBBBBBBBBB.BBB",  // 11
+          "B>vvvvvvvvvvvvvvvvvv...<B",  // 12
           "B>.....................<B",  // 13
           "Br.....................<B",  // 14
           "........................B",  // 15  the way back over the start
-          "....uuu..^^^..uuu..^^==.B",  // 16  the Kid starts at the left; rise platforms at the end
+          "...^www..^^^^.www.^^^==^B",  // 16  the Kid starts at the left; rise platforms at the end
           "#########################",  // 17
           "#########################",  // 18
       },
       bMetalTilesGubb);
+  // Under the rise platforms: no falling back once they have gone up.
+  for (double x : {672.0, 688.0, 704.0}) r.place<objMiniUp>(x, 528);
+  for (double x : {32.0, 48.0}) r.place<objMiniUp>(x, 336);
   // Spares out of reach in the top right corner.
   for (double y : {32.0, 64.0, 96.0, 128.0, 160.0}) {
     r.place<objRotateKidUp>(704, y);
     r.place<objRotateKidDown>(736, y);
   }
   // The middle gates, low across the corridor; what the switch lights instead
-  // stands over the top floor's far end.
+  // hangs among the pillars past the item.
   for (double y : {288.0, 320.0}) {
     r.place<objCLaserOnV>(256, y);
     r.place<objCLaserOnV>(416, y);
     r.place<objCLaserOnV>(576, y);
   }
-  for (double x : {352.0, 384.0, 416.0, 448.0}) r.place<objCLaserOnH>(x, 96);
-  r.place<objCLaserOffH>(544, 96);
-  r.place<objCLaserOffH>(576, 96);
+  for (double x : {352.0, 384.0, 448.0, 480.0}) r.place<objCLaserOnH>(x, 64);
+  r.place<objCLaserOffH>(544, 64);
+  r.place<objCLaserOffH>(576, 64);
   r.place<objCLaserOffV>(640, 32);
   r.place<objCLaserOffV>(640, 64);
   r.place<objCLaserSwitch>(672, 288);  // met on arriving in the middle corridor
-  // Spares over the spike bed at the top floor's far end.
-  for (double x : {448.0, 480.0, 544.0, 576.0}) r.place<objCLaserSwitch>(x, 64);
+  // Spares out of reach past the item.
+  r.place<objCLaserSwitch>(352, 96);
+  for (double y : {64.0, 96.0, 128.0}) r.place<objCLaserSwitch>(672, y);
   r.place<objSaveVHard>(64, 544);
-  r.place<objSaveVHard>(704, 320);
+  r.place<objSaveVHard>(544, 320);
   for (double x : {32.0, 96.0}) r.place<objSaveBlocker>(x, 576);
   for (double x : {672.0, 736.0}) r.place<objSaveBlocker>(x, 352);
   for (double y : {64.0, 96.0, 128.0, 160.0}) r.place<objSaveBlocker>(0, y);

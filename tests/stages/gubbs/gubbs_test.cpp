@@ -40,6 +40,7 @@ TEST(GubbRooms, EveryRoomPlacesItsCountsByKind) {
     int up, down;
   } cases[] = {
       {rGubbSecret1, 149, 48, {17, 24, 3, 4, 0, 3, 0, 0}, 1, 1},
+      {rGubbSecret2, 292, 92, {26, 21, 9, 5, 47, 28, 4, 9}, 5, 5},
       {rGubbStage1, 210, 88, {24, 17, 18, 9, 19, 5, 1, 5}, 1, 1},
       {rGubbStage2, 269, 113, {17, 20, 8, 12, 17, 26, 18, 14}, 3, 3},
       {rGubbStage3, 367, 157, {22, 21, 8, 16, 28, 26, 13, 23}, 4, 2},
