@@ -70,6 +70,8 @@ class objVopp_Eraser : public engine::Instance {
   void ev_step() override;
   void col_objBullet(objBullet& other);
   void col_stop(engine::Instance& other);
+  void col_boss(engine::Instance& other);
+  void col_shatter(engine::Instance& other);
 };
 
 namespace vopp {
@@ -77,4 +79,6 @@ namespace vopp {
 objVopp_Select* selector();
 // The selected tool: even switch counts are the eraser.
 bool eraserSelected(const objVopp_Select& s);
+// The secret rooms' dark look: on while a secret-room marker exists.
+bool secretLook();
 }  // namespace vopp
