@@ -13,7 +13,7 @@ namespace {
 
 template <class Apple>
 void stageAppleCreate(Apple& a) {
-  if (vopp::secretLook()) a.sprite_index = sprVopp_Bummer5;
+  if (vopp::secretLookAtCreate()) a.sprite_index = sprVopp_Bummer5;
   a.bounce = 0;
   a.timer = 0;
 }

@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 void secretSprite(Instance& i, int spr) {
-  if (vopp::secretLook()) i.sprite_index = spr;
+  if (vopp::secretLookAtCreate()) i.sprite_index = spr;
 }
 
 // A block erased over a shoot refresher takes the refreshers standing in

@@ -31,6 +31,12 @@ bool eraserSelected(const objVopp_Select& s) { return req(mod(s.w, 2), 0); }
 
 bool secretLook() { return instance_exists<objVopp_SecretRoom>(); }
 
+bool secretLookAtCreate() {
+  bool made = false;
+  with<objVopp_SecretRoom>([&](objVopp_SecretRoom& m) { made = made || m.made; });
+  return made;
+}
+
 }  // namespace vopp
 
 void objVopp_Select::ev_create() { w = 0; }

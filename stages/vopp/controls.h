@@ -58,6 +58,8 @@ class objVopp_DrawInit : public engine::Instance {
 class objVopp_SecretRoom : public engine::Instance {
   QLMR_OBJECT(objVopp_SecretRoom, engine::Instance, 36005)
  public:
+  bool made = false;  // its create event has run
+  void ev_create() override { made = true; }
   void ev_step() override;
 };
 
@@ -81,4 +83,7 @@ objVopp_Select* selector();
 bool eraserSelected(const objVopp_Select& s);
 // The secret rooms' dark look: on while a secret-room marker exists.
 bool secretLook();
+// The same, for create events: a room's placed instances all exist before the
+// first create event runs, so only a marker made earlier in the room counts.
+bool secretLookAtCreate();
 }  // namespace vopp

@@ -69,7 +69,7 @@ void objVopp_DrawTrigger::col_objPlayer(objPlayer&) {
 
 void objVopp_Dies::ev_create() {
   image_blend = make_color_hsv(random(255), 255, 255);
-  if (vopp::secretLook()) image_blend = make_color_hsv(0, 0, 0);
+  if (vopp::secretLookAtCreate()) image_blend = make_color_hsv(0, 0, 0);
 }
 
 QLMR_REGISTER(objVopp_254, d.sprite = sprVopp_AddEraser; d.depth = 0; d.collide(&objVopp_254::col_objFreeTrigger);

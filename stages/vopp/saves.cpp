@@ -14,7 +14,7 @@ namespace {
 // Returns false when the point removed itself (no save points on Very Hard and up).
 template <class Save>
 bool saveCreate(Save& s) {
-  if (vopp::secretLook()) s.sprite_index = sprVopp_Bummer7;
+  if (vopp::secretLookAtCreate()) s.sprite_index = sprVopp_Bummer7;
   s.image_speed = 0;
   s.canSave = 1;
   s.grav = 1;

@@ -12,7 +12,7 @@ constexpr double kKeyS = 83;  // the physical key, not a binding
 }
 
 void objVopp_Warp::ev_create() {
-  if (vopp::secretLook()) sprite_index = sprVopp_Bummer6;
+  if (vopp::secretLookAtCreate()) sprite_index = sprVopp_Bummer6;
   grav = 1;
   warpX = 0;
   warpY = 0;
@@ -31,7 +31,7 @@ void objVopp_Warp::col_objVopp_Eraser(objVopp_Eraser&) {
 }
 
 void objVopp_YahYeet::ev_create() {
-  if (vopp::secretLook()) sprite_index = sprVopp_Bummer6;
+  if (vopp::secretLookAtCreate()) sprite_index = sprVopp_Bummer6;
   grav = 1;
   warpX = 0;
   warpY = 0;
