@@ -183,26 +183,40 @@ TEST_F(VoppRooms, TheCherriesOfTheSaveRoomBecomeApplesInTheFirstStep) {
   EXPECT_EQ(instance_number<objVopp_Apple>(), 84);
 }
 
-// The star stage that borrows the tools: up switches nothing, a bullet saves,
-// and the draw trigger lies just behind the Kid.
+// The star stage that borrows the tools: its own room, entered empty of
+// everything but what each test makes, stands in as the fixture.
 class VoppStarStage : public VoppRooms {
  protected:
-  void start(const std::function<void(RoomDef&)>& setup) {
+  void SetUp() override {
+    VoppRooms::SetUp();
     global.gameStarted = 1;
-    int r = fx::room("rStarLevel4Fixture", [setup](RoomDef& d) { setup(d); });
-    ASSERT_TRUE(fx::start(r));
+    ASSERT_TRUE(fx::start(rStarLevel4));
+    with<Instance>([](Instance& i) {
+      if (!i.persistent) i.instance_destroy();
+    });
+    fx::step();
   }
 };
 
-TEST_F(VoppStarStage, UpSwitchesNoToolOnlyInTheStarStage) {
-  // The star stage's own name decides: a fixture can only stand in for it by
-  // asking the tools directly.
-  start([](RoomDef& d) { d.place<objVopp_Select>(0, 0); });
-  auto* s = first<objVopp_Select>();
+TEST_F(VoppStarStage, UpSwitchesNoToolAndTheTriggerLiesJustBehind) {
+  auto* s = instance_create<objVopp_Select>(0, 0);
   keyboard_key_press(global.upButton[0]);
   fx::step();
   keyboard_key_release(global.upButton[0]);
-  EXPECT_EQ(s->w, 1) << "elsewhere up switches";
+  fx::step();
+  EXPECT_EQ(s->w, 0);
+  EXPECT_EQ(instance_create<objVopp_DrawTrigger>(64, 64)->depth, 10);
+}
+
+TEST_F(VoppStarStage, ABulletSavesThroughTheStagesSavePoint) {
+  auto* save = instance_create<objVopp_Save>(400, 288);
+  instance_create<objPlayer>(200, 304);
+  global.saveRoom.clear();
+  auto* b = instance_create<objBullet>(416, 304);
+  b->hspeed = 0;
+  fx::step();
+  EXPECT_FALSE(global.saveRoom.empty());
+  EXPECT_EQ(save->canSave, 0);
 }
 
 }  // namespace
