@@ -319,6 +319,7 @@ class VoppBoss : public VoppObjects {
         bar->maxHP = b.bossHP;
       });
       d.place<objVopp_BossAttack>(96, -32);
+      d.place<objBlock>(0, 576).xscale = 25;
     });
     boss_ = first<objVopp_Boss>();
     director_ = first<objVopp_BossAttack>();
@@ -405,6 +406,107 @@ TEST_F(VoppObjects, TheRainbowEndsInASecretRoomAndGivesTheKidHisDepthBack) {
   fx::step();
   EXPECT_EQ(instance_number<objVopp_Rainbow>(), 0);
   EXPECT_EQ(kid->depth, own);
+}
+
+TEST_F(VoppBoss, TheHitsToSixAndThreeCryOutAndTheHitPointsChooseThePicks) {
+  fight();
+  struct Case {
+    double hpBefore;
+    bool cry;
+  };
+  for (Case c : {Case{8, false}, Case{7, true}, Case{5, false}, Case{4, true}, Case{2, false}}) {
+    boss_->bossHP = c.hpBefore;
+    boss_->iframes = 0;
+    audio_stop_sound(sndVopp_How);
+    EXPECT_TRUE(vopp::hitBoss());
+    EXPECT_EQ(audio_is_playing(sndVopp_How), c.cry) << "hit to " << boss_->bossHP;
+    EXPECT_FALSE(vopp::hitBoss()) << "not again while blinking";
+  }
+  struct Pick {
+    double hp, lo, hi;
+  };
+  for (Pick p : {Pick{9, 1, 5}, Pick{7, 1, 5}, Pick{6, 6, 10}, Pick{4, 6, 10}, Pick{3, 1, 10}, Pick{1, 1, 10}}) {
+    double least = 99, most = 0;
+    for (int i = 0; i < 60; ++i) {
+      if (!instance_exists<objPlayer>()) kid_ = instance_create<objPlayer>(128, 560);
+      boss_->bossHP = p.hp;
+      boss_->h = 1;  // the third phase's switch is not under test here
+      director_->is_he_ballin = 0;
+      director_->t = 1;
+      fx::step();
+      least = std::min(least, director_->atk);
+      most = std::max(most, director_->atk);
+    }
+    EXPECT_EQ(least, p.lo) << "at " << p.hp << " hit points";
+    EXPECT_EQ(most, p.hi) << "at " << p.hp << " hit points";
+  }
+}
+
+TEST_F(VoppBoss, AttackNineEndsAtAHundredAndTheRestLastsFifty) {
+  fight();
+  fx::step();
+  director_->atk = 9;
+  director_->start = 1;
+  director_->is_he_ballin = 1;
+  fx::step();
+  EXPECT_EQ(director_->t, 500);
+  // Its aimed apples are taken away as they come, so the Kid lives through it.
+  auto clear = [] { with<objVopp_AppleDies>([](objVopp_AppleDies& a) { a.instance_destroy(); }); };
+  for (int i = 0; i < 399; ++i) {
+    clear();
+    fx::step();
+  }
+  EXPECT_EQ(director_->is_he_ballin, 1);
+  clear();
+  fx::step();
+  EXPECT_EQ(director_->is_he_ballin, 0);
+  EXPECT_EQ(director_->t, 50);
+}
+
+TEST_F(VoppObjects, TheRainbowRemakesALostSurfaceAndEndsWithoutASpawner) {
+  start([](RoomDef& d) { d.place<objVopp_EffectSpawner>(0, 0); });
+  fx::step();
+  auto* rb = first<objVopp_Rainbow>();
+  ASSERT_NE(rb, nullptr);
+  surface_free(rb->bg);
+  fx::step();
+  EXPECT_TRUE(surface_exists(rb->bg));
+  EXPECT_EQ(surface_get_width(rb->bg), 800);
+  EXPECT_EQ(rb->step, 2);
+  first<objVopp_EffectSpawner>()->instance_destroy();
+  fx::step();
+  EXPECT_FALSE(instance_exists<objVopp_Rainbow>());
+}
+
+TEST_F(VoppObjects, HoldingSForASecondCallsTheReturnWarpToTheKid) {
+  start([](RoomDef& d) {
+    d.place<objVopp_YahYeet>(-64, -64);
+    d.place<objBlock>(288, 320);
+  });
+  instance_create<objPlayer>(300, 300);
+  auto* w = first<objVopp_YahYeet>();
+  keyboard_key_press(83);
+  fx::step(30);
+  keyboard_key_release(83);
+  fx::step();
+  EXPECT_EQ(w->t, 0) << "a release starts the count again";
+  keyboard_key_press(83);
+  fx::step(49);
+  EXPECT_EQ(w->x, -64);
+  fx::step(2);
+  EXPECT_EQ(room, rVoppStage8);
+  keyboard_key_release(83);
+}
+
+TEST_F(VoppObjects, ABulletSavesNothingOutsideTheStarStage) {
+  start();
+  auto* save = instance_create<objVopp_Save>(400, 288);
+  instance_create<objPlayer>(200, 304);
+  global.saveRoom.clear();
+  instance_create<objBullet>(416, 304)->hspeed = 0;
+  fx::step();
+  EXPECT_TRUE(global.saveRoom.empty());
+  EXPECT_EQ(save->canSave, 1);
 }
 
 }  // namespace
