@@ -135,8 +135,8 @@ QLMR_ROOM(rVoppStage3) {
              "#............######......",
              "#........................",
              "#........................",  // 10
-             "#..####..................",
              "#........................",
+             "#..####..................",
              "#S..........D............",
              "#########################",
              "#########################",  // 15
@@ -144,20 +144,21 @@ QLMR_ROOM(rVoppStage3) {
              "#########################",
              "#########################",
          });
-  vopp::inkPickUp(r, 144, 328);
-  vopp::inkPickUp(r, 208, 328);
+  vopp::inkPickUp(r, 144, 360);
+  vopp::inkPickUp(r, 208, 360);
   r.place<objVopp_AwesomeGaming>(608, 240);
   r.place<objVopp_GamingAwesome>(608, 48);
   r.place<objVopp_IAmDumb>(608, 48);
   warp(r, 516, 226, rVoppStage4Real);
 }
 
-// A spike pit too wide to jump: lay the bridge a stroke at a time, making each
-// solid at the trigger, then shoot the refresher on the way up to the warp.
+// A spike pit too wide to jump: draw the fall of a jump out over it and jump
+// back, make the stroke solid at the trigger, land on it from a second jump
+// and leap on; then shoot the refresher in mid-air on the way up to the warp.
 QLMR_ROOM(rVoppStage4Real) {
   vopp::stageRoom(r, {.startX = 96, .startY = 320, .music = sndVopp_mus1, .inkSet = false});
   map(r, {
-             "#####....................",  // 0
+             "#..##....................",  // 0
              "#........................",
              "#........................",
              "#........................",
@@ -165,10 +166,10 @@ QLMR_ROOM(rVoppStage4Real) {
              "#........................",  // 5
              "#........................",
              "#........................",
+             "#.................##.....",
              "#........................",
-             "#........................",
-             "#.D.S...............S....",  // 10
-             ".#####.............###...",
+             "#.D.S..........S.........",  // 10
+             ".#####........###........",
              ".........................",
              ".........................",
              ".........................",
@@ -177,7 +178,7 @@ QLMR_ROOM(rVoppStage4Real) {
              "......^^^^^^^^^^^^.......",
              "#########################",
          });
-  for (auto [x, y] : {std::pair{240.0, 300.0}, {336.0, 272.0}, {432.0, 300.0}, {528.0, 272.0}}) vopp::inkPickUp(r, x, y);
+  for (auto [x, y] : {std::pair{96.0, 328.0}, {128.0, 328.0}, {224.0, 290.0}, {256.0, 280.0}}) vopp::inkPickUp(r, x, y);
   Placement& ref = r.place<objShootRefresherR>(768, 64, [](objShootRefresherR& s) { s.depth = -2140000000; });
   ref.yscale = 4;
   warp(r, 704, 64, rVoppStage4ReallyReal);
