@@ -66,7 +66,7 @@ QLMR_ROOM(rVoppStage6) {
              "..#^^^^^^^^^^#...........",
              "#########################",
          });
-  for (double x : {774.0}) bouncer(r, x, 160, [](objVopp_Apple& a) { a.vspeed = 3.5; });
+  bouncer(r, 774, 160, [](objVopp_Apple& a) { a.vspeed = 3.5; });
   bouncer(r, 614, 448, [](objVopp_Apple& a) { a.vspeed = 3.5; });
   for (double x : {230.0, 268.0, 306.0}) bouncer(r, x, 480, [](objVopp_Apple& a) { a.vspeed = random_range(2, 3); });
   bouncer(r, 128, 420, [](objVopp_Apple& a) { a.hspeed = 3; });
@@ -76,7 +76,7 @@ QLMR_ROOM(rVoppStage6) {
   });
   circle(r, 560, 400, {});
   vopp::eraserPickUp(r, 464, 456);
-  vopp::eraserPickUp(r, 720, 456);
+  vopp::eraserPickUp(r, 656, 456);  // clear of the spike at (704, 448)
   vopp::inkPickUp(r, 400, 352);
   refresher(r, 672, 448, 1);
   water(r, 768, 96, 1, 11, 0.5);
