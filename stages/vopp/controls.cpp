@@ -5,13 +5,18 @@
 #include "gimmicks/field_refreshers.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
+#include "gimmicks/block_simple.h"
+#include "star/shadow_spikes.h"
+#include "stages/vopp/apples.h"
+#include "stages/vopp/blocks.h"
+#include "stages/vopp/boss.h"
+#include "stages/vopp/pickups.h"
+#include "stages/vopp/warps.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kBlue = 16711680;
-
-bool secretLook() { return instance_exists<objVopp_SecretRoom>(); }
 
 // The star stage that borrows the tools: its own triggers hand out the tool,
 // and only the selected one is shown.
@@ -23,6 +28,14 @@ namespace vopp {
 objVopp_Select* selector() { return first<objVopp_Select>(); }
 
 bool eraserSelected(const objVopp_Select& s) { return req(mod(s.w, 2), 0); }
+
+bool secretLook() { return instance_exists<objVopp_SecretRoom>(); }
+
+bool secretLookAtCreate() {
+  bool made = false;
+  with<objVopp_SecretRoom>([&](objVopp_SecretRoom& m) { made = made || m.made; });
+  return made;
+}
 
 }  // namespace vopp
 
@@ -53,13 +66,13 @@ void objVopp_EraserControl::ev_draw_gui() {
   objVopp_Select* s = vopp::selector();
   if (!s) return;
   if (vopp::eraserSelected(*s)) {
-    draw_sprite(sprVoppUIArrow, secretLook() ? 1 : 0, 16, 21);
+    draw_sprite(sprVoppUIArrow, vopp::secretLook() ? 1 : 0, 16, 21);
   } else {
     if (inStarStage()) return;
     draw_set_alpha(0.4);
   }
   draw_set_font(fDefault24);
-  draw_set_colour(secretLook() ? kBlue : 0);
+  draw_set_colour(vopp::secretLook() ? kBlue : 0);
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);
   draw_text(32, 2, string(amnt));
@@ -88,12 +101,12 @@ void objVopp_DrawControl::ev_draw_gui() {
   objVopp_Select* s = vopp::selector();
   if (!s) return;
   if (!vopp::eraserSelected(*s)) {
-    draw_sprite(sprVoppUIArrow, secretLook() ? 1 : 0, 16, 47);
+    draw_sprite(sprVoppUIArrow, vopp::secretLook() ? 1 : 0, 16, 47);
   } else {
     if (inStarStage()) return;
     draw_set_alpha(0.4);
   }
-  draw_set_colour(secretLook() ? kBlue : 0);
+  draw_set_colour(vopp::secretLook() ? kBlue : 0);
   draw_rectangle(32, 40, 100, 52, true);
   draw_rectangle(32, 40, 32 + amnt / 3, 52, false);  // not clamped: a big stock runs past the outline
   draw_set_alpha(1);
@@ -122,6 +135,18 @@ void objVopp_Eraser::col_objBullet(objBullet&) {
 
 void objVopp_Eraser::col_stop(Instance&) { instance_destroy(); }
 
+void objVopp_Eraser::col_boss(Instance&) {
+  if (vopp::hitBoss()) instance_destroy();
+}
+
+// Shadow blocks and spikes break into specks along with the eraser.
+void objVopp_Eraser::col_shatter(Instance& other) {
+  vopp::burst(other.x, other.y);
+  audio_play_sound(sndDotkidChange, 1, false);
+  instance_destroy();
+  other.instance_destroy();
+}
+
 QLMR_REGISTER(objVopp_Select, d.depth = 0;);
 QLMR_REGISTER(objVopp_EraserControl, d.depth = -50;);
 QLMR_REGISTER(objVopp_DrawControl, d.depth = -50;);
@@ -130,4 +155,11 @@ QLMR_REGISTER(objVopp_DrawInit, d.sprite = sprVopp_Draw; d.depth = 0; d.solid = 
 QLMR_REGISTER(objVopp_SecretRoom, d.depth = 0;);
 QLMR_REGISTER(objVopp_Eraser, d.sprite = sprVopp_EraserBullet; d.depth = -1; d.solid = false;
               d.collide(&objVopp_Eraser::col_objBullet);
-              d.collide_index(objSaveBlocker::kIndex, &objVopp_Eraser::col_stop););
+              d.collide_index(objVopp_Boss::kIndex, &objVopp_Eraser::col_boss);
+              for (int k : {objMirvoShadowSpikeU::kIndex, objMirvoShadowSpikeR::kIndex, objMirvoShadowSpikeL::kIndex,
+                            objMirvoShadowSpikeD::kIndex, objMirvoBlockWithShadow::kIndex})
+                  d.collide_index(k, &objVopp_Eraser::col_shatter);
+              for (int k : {objVopp_block::kIndex, objVopp_BlockBounce::kIndex, objVopp_SpikeUp::kIndex,
+                            objVopp_SpikeLeft::kIndex, objVopp_SpikeDown::kIndex, objVopp_SpikeRight::kIndex,
+                            objVopp_Apple::kIndex, objVopp_AppleH::kIndex, objVopp_Warp::kIndex,
+                            objSaveBlocker::kIndex}) d.collide_index(k, &objVopp_Eraser::col_stop););

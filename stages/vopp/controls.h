@@ -58,6 +58,8 @@ class objVopp_DrawInit : public engine::Instance {
 class objVopp_SecretRoom : public engine::Instance {
   QLMR_OBJECT(objVopp_SecretRoom, engine::Instance, 36005)
  public:
+  bool made = false;  // its create event has run
+  void ev_create() override { made = true; }
   void ev_step() override;
 };
 
@@ -70,6 +72,8 @@ class objVopp_Eraser : public engine::Instance {
   void ev_step() override;
   void col_objBullet(objBullet& other);
   void col_stop(engine::Instance& other);
+  void col_boss(engine::Instance& other);
+  void col_shatter(engine::Instance& other);
 };
 
 namespace vopp {
@@ -77,4 +81,9 @@ namespace vopp {
 objVopp_Select* selector();
 // The selected tool: even switch counts are the eraser.
 bool eraserSelected(const objVopp_Select& s);
+// The secret rooms' dark look: on while a secret-room marker exists.
+bool secretLook();
+// The same, for create events: a room's placed instances all exist before the
+// first create event runs, so only a marker made earlier in the room counts.
+bool secretLookAtCreate();
 }  // namespace vopp
