@@ -191,7 +191,8 @@ QLMR_ROOM(rOsvik_02) {
   mover(r, 2160, 544, der, 64, 150);
   for (double x : {2160, 2192}) spikeOnBlock(r, x, 432);
   r.place<objOsvik_JumpRefresher>(2248, 440);
-  r.place<objOsvik_JumpRefresher>(2240, 300);
+  r.place<objOsvik_JumpRefresher>(2240, 292);
+  r.place<objOsvik_JumpRefresher>(2216, 196);
   r.place<objOsvik_ButtonPress_Player>(2256, 128, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 7; });
   scaled<objOsvik_ChangingWorlds_1>(r, 2288, 160, 1, 1);
   r.place<objOsvik_Cannon_1>(2304, 512, [](objOsvik_Cannon_1& c) { c.alarm[0] = 1; });
