@@ -82,10 +82,11 @@ TEST_F(OsvikFlow, TheDoorDoesNothingBeforeTheFinalTrigger) {
 TEST_F(OsvikFlow, TheFinalTriggerActsOnceAndTheItemsVanishingEndsTheStage) {
   startRoom("rOsvik_02");
   fx::step();
+  const int placedOrbs = instance_number<objOsvik_Grav1>();
   kid()->x = 3160;
   kid()->y = 500;
   fx::step(5);
-  EXPECT_EQ(instance_number<objOsvik_Grav1>(), 1 + 2);  // the room's two and the trigger's one
+  EXPECT_EQ(instance_number<objOsvik_Grav1>(), placedOrbs + 1);  // the trigger's one, once
   EXPECT_EQ(instance_number<objOsvik_VashmereSecretItem>(), 1);
   EXPECT_EQ(instance_number<objOsvik_FinalGlitch>(), 1);
   objOsvik_VashmereSecretItem* item = first<objOsvik_VashmereSecretItem>();
