@@ -67,6 +67,7 @@ QLMR_ROOM(rOsvik_01) {
     for (double x : {736, 768}) osvik::block(r, x, y);
   osvik::block(r, 1056, 112);  // the hanging fan's ceiling
   osvik::block(r, 1344, 128);  // stops the box on its button
+  osvik::block(r, 2144, 416);  // the step under the key's pocket
   osvik::sign(r, 64, 416, osvik::kBackTiles);
   osvik::sign(r, 1600, 416, osvik::kBackTiles);
 

@@ -1,8 +1,16 @@
-// The last room, five screens: the box wall with its key and the twin cannons
-// at the start, the box on its shelf, two stretches walked upside down to
-// reach the buttons hung from the ceiling, shells (Wexa walkers in the
-// negative world) on the ground, the wheels and cherry rings, the wind, the
-// final trigger before the door, and the secret item the trigger brings.
+// The last room, five screens. The first: ride the low platforms across the
+// cannons' fire, take the key under the hatch, climb through it past the
+// updraft to the shelf, push the box onto its button and stand on your own to
+// open the box wall. The second: an orb turns you onto the ceiling, past the
+// button hung there, another turns you back onto the ledge with the button
+// that opens the box gate under the spiked cliff. The third: over the sliding
+// spike under the cherry ring, a refresher to the key, the twin platforms'
+// key column opened, a ride between the cannons' fire and two refreshers up to
+// the button that opens the box gate. The fourth: the pit with its platform,
+// the big wheel in its cherry ring, the cannons, the wind pit. The fifth: an
+// orb onto the ceiling for the last key, which opens the lid over the final
+// trigger; the trigger's orb turns you up to the secret item under the
+// ceiling. The door stands further on.
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_spikes.h"
@@ -32,9 +40,13 @@ Placement& scaled(RoomDef& r, double x, double y, double xs, double ys, std::fun
   return p;
 }
 
-// A spike sunk half into the ground: the front tiles hide its lower half.
-void behindTiles(RoomDef& r, double x, double y) {
+// A spike drawn behind the front tiles, so that ground it stands in hides its foot.
+void sunkSpike(RoomDef& r, double x, double y) {
   r.place<objSpikeUp>(x, y, [](objSpikeUp& s) { s.depth = 1000001; });
+}
+// The same on a block of its own, off the grid.
+void spikeOnBlock(RoomDef& r, double x, double y) {
+  sunkSpike(r, x, y);
   osvik::block(r, x, y + 16);
 }
 
@@ -66,30 +78,31 @@ double* izq(objOsvik_MovingPlatform& p) { return &p.izq_lateral; }
 QLMR_ROOM(rOsvik_02) {
   osvik::playingRoom(r, 4000);
   osvik::terrain(r, {
-      "#............................########.....................................#########..........................................",  // 0
-      "#.........................................................................#########..........................................",  // 1
-      "#............................................................................................................................",  // 2
-      "#.....................................................................................................###....................",  // 3
-      "#................#######.....................................................................................................",  // 4
-      "#............................##########................####.........####.....................................................",  // 5
-      "#..................................................................................................####......................",  // 6
-      "#..........................................................######...................###......................................",  // 7
-      "#.....................................####...................................................................................",  // 8
-      "#................................###..............######..............###....................................................",  // 9
-      "#..:............................#.......:................:............###....:................................:.......:......",  // 10
-      "#..:............................#.......:...######.......:............###....:................................:.......:......",  // 11
-      "#..:............................#.......:................:..........#.###....:............###.................:.......:......",  // 12
-      "#..:.....##.............#.......#.......:................:..........#........:................................:.......:......",  // 13
-      "#........##.............#.......#...................................#............................#........###################",  // 14
-      "..#####..##.............#.#####.#...#########.####..#########.#####.#....########..########...###############################",  // 15
-      "..#####..##..###........#.#####.#...#########.####..#########.#####.#....########..########...###############################",  // 16
-      "..#####^^##.#####.^^^^^^#.#####.#^^^#########^####..#########^#####.#....########^^########...###############################",  // 17
-      "#############################################################################################################################",  // 18
+      "#........#..............#####.###########...............................#...#####.......#################...................#",  // 0
+      "#........#..............#####...........................................#...#####...........................................#",  // 1
+      "#........#..............#####...........................................#...................................................#",  // 2
+      "#........#..............#####...........................................#...................................................#",  // 3
+      "#........#.......########................####...........................#...................................................#",  // 4
+      "#........#..............#................######........####............##...................................................#",  // 5
+      "#........#..............#................######.........................#........##.#.......................................#",  // 6
+      "#........#.....##.......#................######.........................#...................................................#",  // 7
+      "#........#..............#.............####...##.........................#...................................................#",  // 8
+      "#..:.....#...........:..#..:........:.........####..:.........:.............:.............:............:......:......:......#",  // 9
+      "#######..............:..#..:.....#..:..........#....:.........:.............:..........#..:...#........:......:......:......#",  // 10
+      "#######..............:..#..:...#####:..........#....:.........#.............:..........#..:...#........:......:......:......#",  // 11
+      "#..:.................:..#..:........:..........#....:........#:........#########..........:...#........:......:......:......#",  // 12
+      "#..:.......##..##....:.....:........:..........#....:.........:........#########..........:............:..#...:......:......#",  // 13
+      "#..:.................:.....:........:..........#....:#######..:........#########........####..#...###########################",  // 14
+      "#####................:.....:........:...............:#######..:.#......#########........####..#.....#########################",  // 15
+      "#####...................#########################################......#########......######..#.....#########################",  // 16
+      "#####.......###.........#########################################......#########......######..###############################",  // 17
+      "#####.......###.........#########################################......#########......######..###############################",  // 18
   });
-  osvik::sign(r, 96, 448, osvik::kBackTiles);
+  osvik::sign(r, 64, 448, osvik::kBackTiles);
   osvik::sign(r, 3520, 416, osvik::kBackTiles);
 
-  // Screen 1: the key behind its blocks, the cannons back to back.
+  // Screen 1: the low platforms under the cannons, the key under the hatch,
+  // the shelf with the box, the box wall.
   r.place<objPlayerStart>(80, 448);
   r.place<objOsvik_Save>(144, 480);
   r.place<objSpikeRight>(16, 496, [](objSpikeRight& s) { s.depth = 1000001; });
@@ -111,7 +124,7 @@ QLMR_ROOM(rOsvik_02) {
   scaled<objOsvik_ChangingWorlds>(r, 352, 320, 2, 1);
   scaled<objOsvik_ChangingWorlds_1>(r, 352, 480, 2, 1);
   r.place<objOsvik_Key>(384, 496, [](objOsvik_Key& k) { k.trg = 2; });
-  behindTiles(r, 400, 512);
+  sunkSpike(r, 400, 512);
   r.place<objOsvik_Cannon_1>(416, 592, [](objOsvik_Cannon_1& c) { c.alarm[0] = 60; });
   keyBlocks(r, {{432, 400}, {432, 432}, {464, 400}, {464, 400}, {464, 432}}, 2);
   r.place<objOsvik_ButtonPress_Player>(448, 512, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 1; });
@@ -128,33 +141,35 @@ QLMR_ROOM(rOsvik_02) {
   r.place<obj_ferrisplatform>(688, 288, [](obj_ferrisplatform& f) { f.num_plat = 2; });
   r.place<objOsvik_ButtonPress>(736, 96);
   boxes(r, {{784, 432}, {784, 464}, {784, 496}}, 0, 1, 1);
-  for (double x : {880, 1184}) r.place<objOsvik_Shell>(x, 480);
 
-  // Screen 2: upside down to the button under the ceiling.
-  r.place<objOsvik_Save>(864, 480);
-  r.place<objOsvik_Grav1>(896, 400);
+  // Screen 2: onto the ceiling and back, the box gate under the cliff.
+  r.place<objOsvik_Save>(864, 512);
   scaled<objOsvik_ChangingWorlds>(r, 832, 128, 3, 0.5);
   r.place<objOsvikX>(864, 128);
   boxes(r, {{944, 16}, {944, 48}, {944, 80}, {1072, 304}}, 3, 4, 0);
-  behindTiles(r, 1008, 320);
+  sunkSpike(r, 1008, 320);
+  r.place<objOsvik_Shell>(1120, 352);
   scaled<objOsvik_ButtonPress_Player>(r, 1024, 64, 1, -1, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 4; });
   r.place<obj_ferrisplatform>(1040, -8);
-  r.place<objOsvik_Grav2>(1120, 96);
+  r.place<objOsvik_Grav1>(1184, 480);
   scaled<objOsvik_ChangingWorlds_1>(r, 1152, 384, 2, 1);
+  r.place<objOsvik_Grav2>(1248, 56);
   r.place<objOsvik_ButtonPress_Player>(1280, 224, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 5; });
-  for (double x : {1312, 1376}) behindTiles(r, x, 112);
-  for (auto [x, y] : {std::pair{1440.0, 144.0}, {1472, 144}, {1488, 256}, {1520, 272}, {1552, 256}})
-    behindTiles(r, x, y);
-  r.place<objOsvik_Save>(1344, 480);
+  for (double x : {1312, 1376}) sunkSpike(r, x, 112);
+  for (double x : {1440, 1472}) sunkSpike(r, x, 144);
+  sunkSpike(r, 1488, 256);
+  sunkSpike(r, 1520, 272);
+  sunkSpike(r, 1552, 256);
   scaled<objOsvik_ChangingWorlds>(r, 1504, 224, 2, 1);
   r.place<objOsvikX>(1520, 224);
   boxes(r, {{1520, 496}}, 3, 5, 0);
   scaled<objOsvik_ChangingWorlds_1>(r, 1504, 512, 1, 1);
-  r.place<objOsvik_JumpRefresher>(1600, 400);
-  for (double x : {1664, 1728}) r.place<objOsvik_Shell>(x, 480);
 
-  // Screen 3: the rings, the key over the twin platforms, the box wall's key blocks.
-  for (double x : {1760, 1856}) behindTiles(r, x, 144);
+  // Screen 3: the sliding spike under the ring, the key over the refresher,
+  // the key column in the cannons' pit, two refreshers up to the button.
+  r.place<objOsvik_Save>(1632, 512);
+  for (double x : {1760, 1856}) sunkSpike(r, x, 144);
+  r.place<objOsvik_Shell>(1808, 160);
   r.place<objCherryCircle>(1776, 304, [](objCherryCircle& c) {
     c.numCherries = 3;
     c.dt = 0.002;
@@ -166,7 +181,7 @@ QLMR_ROOM(rOsvik_02) {
     s.Distance = 32;
     s.Offset = 50;
   });
-  r.place<objOsvik_Save>(1888, 480);
+  r.place<objOsvik_Save>(1904, 448);
   r.place<objOsvik_Key>(1968, 192, [](objOsvik_Key& k) { k.trg = 6; });
   mover(r, 1984, 64, izq, 64, 150);
   mover(r, 1984, 64, der, 64, 150);
@@ -174,23 +189,27 @@ QLMR_ROOM(rOsvik_02) {
   keyBlocks(r, {{2144, 496}, {2144, 496}, {2144, 528}, {2144, 560}, {2144, 592}}, 6);
   scaled<objOsvik_ChangingWorlds>(r, 2128, 480, 1, 4);
   mover(r, 2160, 544, der, 64, 150);
-  for (double x : {2160, 2192}) behindTiles(r, x, 432);
+  for (double x : {2160, 2192}) spikeOnBlock(r, x, 432);
+  for (double y : {430, 360, 290, 220}) r.place<objOsvik_JumpRefresher>(2240, y);  // a ladder up to the button
   r.place<objOsvik_ButtonPress_Player>(2256, 128, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 7; });
   scaled<objOsvik_ChangingWorlds_1>(r, 2288, 160, 1, 1);
   r.place<objOsvik_Cannon_1>(2304, 512, [](objOsvik_Cannon_1& c) { c.alarm[0] = 1; });
   r.place<objOsvik_Cannon_1>(2304, 576, [](objOsvik_Cannon_1& c) { c.alarm[0] = 20; });
   boxes(r, {{2320, 304}, {2320, 336}, {2320, 368}}, 7, 7, 0);
-  for (double x : {2432, 2528}) r.place<objOsvik_Shell>(x, 480);
 
-  // Screen 4: upside down again, the big wheel in its cherry ring, the cannons.
-  r.place<objOsvik_Save>(2400, 480);
-  r.place<objOsvik_Grav1>(2464, 352);
+  // Screen 4: past the walker to the pit's platform, the big wheel in its
+  // ring, the cannons over the step, the wind pit. Up to the side, an orb to
+  // the ceiling's button that opens the slab's box.
+  r.place<objOsvik_Save>(2400, 384);
+  r.place<objOsvik_Shell>(2464, 384);
+  r.place<objOsvik_Grav1>(2528, 320);
   scaled<objOsvik_ButtonPress_Player>(r, 2512, 96, 1, -1, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 9; });
+  r.place<objOsvik_Grav2>(2464, 120);
   scaled<objOsvik_ChangingWorlds_1>(r, 2560, 256, 3, 1);
-  r.place<objOsvik_Grav2>(2608, 128);
   mover(r, 2640, 592, izq, 64, 200);
-  behindTiles(r, 2656, 432);
+  spikeOnBlock(r, 2656, 432);
   boxes(r, {{2672, 208}}, 9, 9, 0);
+  r.place<objOsvik_Shell>(2624, 192);
   scaled<objOsvik_ChangingWorlds>(r, 2768, 288, 1, 1);
   r.place<objCherryCircle>(2816, 144, [](objCherryCircle& c) {
     c.numCherries = 3;
@@ -201,8 +220,8 @@ QLMR_ROOM(rOsvik_02) {
   r.place<obj_ferrisplatform>(2816, 144, [](obj_ferrisplatform& f) { f.size = 90; });
   r.place<objOsvik_Cannon>(2816, 355, [](objOsvik_Cannon& c) { c.alarm[0] = 1; });
   r.place<objOsvik_Cannon>(2816, 384, [](objOsvik_Cannon& c) { c.alarm[0] = 40; });
-  for (double x : {2880, 3008}) r.place<objOsvik_Shell>(x, 480);
-  r.place<objOsvik_Save>(2752, 480);
+  r.place<objOsvik_Save>(2768, 512);
+  r.place<objOsvik_Save>(2880, 448);
   r.place<objOsvik_SpikeMov>(2944, 224, [](objOsvik_SpikeMov& s) {
     s.der_lateral = 1;
     s.Distance = 64;
@@ -213,6 +232,7 @@ QLMR_ROOM(rOsvik_02) {
     s.Distance = 64;
     s.Speed = 400;
   });
+  osvik::block(r, 2944, 128);
   scaled<objOsvik_SpikeMov>(r, 2945, 160, 0.94, 0.94, [](objOsvik_SpikeMov& s) {
     s.depth = 1000001;
     s.sprite_index = sprOsvik_SpikeDown;
@@ -225,13 +245,15 @@ QLMR_ROOM(rOsvik_02) {
     w.xposition = 32;
   });
 
-  // Screen 5: the last key opens the floor over the final trigger; the door.
-  for (double x : {3032, 3080}) behindTiles(r, x, 80);
+  // Screen 5: the key under the ceiling between its spikes opens the lid of
+  // the final trigger's pit; the door past the walkers.
+  for (double x : {3032, 3080}) spikeOnBlock(r, x, 80);
   r.place<objOsvik_Key>(3072, 64, [](objOsvik_Key& k) { k.trg = 8; });
   keyBlocks(r, {{3056, 464}, {3088, 464}, {3120, 464}}, 8);
-  r.place<objOsvik_Save>(3008, 448);
   scaled<objOsvik_FinalTrigger>(r, 3136, 480, 2, 2);
-  for (double x : {3264, 3392}) r.place<objOsvik_Shell>(x, 480);
-  r.place<objOsvik_JumpRefresher>(3328, 352);
+  r.place<objOsvik_Grav2>(3200, 96);
+  r.place<objOsvik_Grav1>(3264, 416);
+  r.place<objOsvik_Save>(3328, 448);
+  for (double x : {3456, 3520, 3680, 3744, 3840, 3904}) r.place<objOsvik_Shell>(x, 448);
   r.place<objOsvik_Door>(3600, 448);
 }

@@ -7,6 +7,8 @@
 #include "stages/osvik/keys.h"
 #include "stages/osvik/orbs.h"
 #include "stages/osvik/save.h"
+#include "stages/osvik/spikes.h"
+#include "stages/osvik/walkers.h"
 #include "stageflow/objStageClearUI.h"
 #include "tests/stages/osvik/osvik_fixture.h"
 
@@ -82,10 +84,11 @@ TEST_F(OsvikFlow, TheDoorDoesNothingBeforeTheFinalTrigger) {
 TEST_F(OsvikFlow, TheFinalTriggerActsOnceAndTheItemsVanishingEndsTheStage) {
   startRoom("rOsvik_02");
   fx::step();
+  const int placedOrbs = instance_number<objOsvik_Grav1>();
   kid()->x = 3160;
   kid()->y = 500;
   fx::step(5);
-  EXPECT_EQ(instance_number<objOsvik_Grav1>(), 1 + 2);  // the room's two and the trigger's one
+  EXPECT_EQ(instance_number<objOsvik_Grav1>(), placedOrbs + 1);  // the trigger's one, once
   EXPECT_EQ(instance_number<objOsvik_VashmereSecretItem>(), 1);
   EXPECT_EQ(instance_number<objOsvik_FinalGlitch>(), 1);
   objOsvik_VashmereSecretItem* item = first<objOsvik_VashmereSecretItem>();
@@ -122,6 +125,44 @@ TEST_F(OsvikFlow, TheEndCardOpensTheClearScreenAbout301StepsIn) {
   fx::step(3);
   EXPECT_FALSE(instance_exists<objOsvik_TINMH>());
   EXPECT_TRUE(instance_exists<objStageClearUI>());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class OsvikRooms : public osv::Test {};
+
+// The stage moves only to the next room, so its rooms stand in this order.
+TEST_F(OsvikRooms, TheStagesRoomsFollowOneAnotherInOrder) {
+  int op = room_get_index("rOsvik_OP");
+  const char* next[] = {"rOsvik_00", "rOsvik_01", "rOsvik_02", "rOsvik_End1"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(room_get_index(next[k]), op + k + 1) << next[k];
+}
+
+// The counts the rooms are given: save points, moving spikes, the last room's
+// shells, the opening's three Kids and the end card alone in its room.
+TEST_F(OsvikRooms, EachRoomHoldsItsGivenCounts) {
+  struct Row {
+    const char* room;
+    int saves, spikes, shells, kids;
+  };
+  const Row rows[] = {{"rOsvik_OP", 0, 0, 0, 3},
+                      {"rOsvik_00", 1, 2, 0, 1},
+                      {"rOsvik_01", 9, 7, 0, 1},
+                      {"rOsvik_02", 9, 7, 10, 1}};
+  for (const Row& r : rows) {
+    startRoom(r.room);
+    EXPECT_EQ(instance_number<objOsvik_Save>(), r.saves) << r.room;
+    EXPECT_EQ(instance_number<objOsvik_SpikeMov>(), r.spikes) << r.room;
+    EXPECT_EQ(instance_number<objOsvik_Shell>(), r.shells) << r.room;
+    EXPECT_EQ(instance_number<objPlayer>(), r.kids) << r.room;
+  }
+  startRoom("rOsvik_End1");
+  EXPECT_EQ(instance_number<objOsvik_TINMH>(), 1);
+  EXPECT_EQ(instance_number<objPlayer>(), 0);
 }
 
 }  // namespace

@@ -99,3 +99,38 @@ TEST_F(OsvikShots, TheFinaleDarkensTheViewBesideTheSecretItem) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+// Every screen of the three playing rooms draws its ground and its sky: no
+// screen is left bare or drawn from the wrong sheet.
+class OsvikScreens : public stageshots::ShotTest {
+ protected:
+  void SetUp() override {
+    ShotTest::SetUp();
+    global.gameStarted = 1;
+  }
+};
+
+TEST_F(OsvikScreens, EveryScreenOfThePlayingRoomsShowsGroundAndSky) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  for (auto [name, screens] : {std::pair{"rOsvik_00", 2}, {"rOsvik_01", 3}, {"rOsvik_02", 5}}) {
+    ASSERT_TRUE(fx::start(room_get_index(name)));
+    with<objPlayer>([](objPlayer& p) { instance_destroy(&p); });
+    fx::step(3);
+    for (int k = 0; k < screens; ++k) {
+      view_xview[0] = 800.0 * k;
+      fx::step();
+      view_xview[0] = 800.0 * k;
+      auto img = shoot(std::string("osvik_") + name + "_" + std::to_string(k));
+      auto ground = [](int r, int g, int b) { return g > 140 && r < 110 && b > 120 && b < 200; };
+      auto sky = [](int r, int g, int b) { return r > 220 && g > 190 && b > 210; };
+      EXPECT_GT(count(img, 0, 0, 800, 608, ground), 8000) << name << " screen " << k;
+      EXPECT_GT(count(img, 0, 0, 800, 608, sky), 8000) << name << " screen " << k;
+    }
+  }
+}
+
+}  // namespace
