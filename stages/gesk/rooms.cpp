@@ -334,6 +334,10 @@ QLMR_ROOM(rGesk8) {
   giant.xscale = 4.5;
   giant.yscale = 267.0 / 14;
   r.place<objBetterBlockHammerBrosBlock>(272, 416, [](objBetterBlockHammerBrosBlock& b) { b.rotDir = -1; });
+  // The flip-on-jump mode of rGesk7 carries on here: the world clears it at
+  // each room start, and without it the bill on the column top stands higher
+  // than a double jump reaches (the platform below is covered by a bill too).
+  r.place<objRoomStartVPlayer>(0, 0);
 }
 
 QLMR_ROOM(rGeskClear) {

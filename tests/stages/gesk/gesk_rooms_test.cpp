@@ -188,7 +188,7 @@ TEST_F(GeskRooms, Room8sHammerBlockStartsLeftAndSwingsBetween161And383) {
   EXPECT_NEAR(hi, 383, 2);
 }
 
-TEST_F(GeskRooms, Room7sCoinTurnsFlipModeOnAtArrivalAndTheNextRoomEndsIt) {
+TEST_F(GeskRooms, Room7sCoinTurnsFlipModeOnAtArrivalRoom8KeepsItAndTheClearRoomEndsIt) {
   ASSERT_EQ(global.playerV, 0);
   enter("rGesk7");
   EXPECT_EQ(global.playerV, 1);
@@ -196,7 +196,18 @@ TEST_F(GeskRooms, Room7sCoinTurnsFlipModeOnAtArrivalAndTheNextRoomEndsIt) {
   moveKid(672, 480);
   fx::step(2);
   EXPECT_EQ(roomName(), "rGesk8");
-  EXPECT_EQ(global.playerV, 0) << "the world controller ends the mode at every room start";
+  EXPECT_EQ(global.playerV, 1) << "room 8 cannot be crossed without the mode";
+  EXPECT_EQ(global.grav, 1);
+  // A jump from the floor turns gravity over, and the exit turns it back.
+  moveKid(560, 503);
+  press(static_cast<int>(global.jumpButton[0]));
+  fx::step(2);
+  EXPECT_EQ(global.grav, -1);
+  moveKid(672, 480);
+  fx::step(2);
+  EXPECT_EQ(roomName(), "rGeskClear");
+  EXPECT_EQ(global.grav, 1);
+  EXPECT_EQ(global.playerV, 0) << "the world controller ends the mode at the clear room's start";
 }
 
 TEST_F(GeskRooms, TheSecretIsNumbered21AndStaysGoneOnceCollected) {
