@@ -82,18 +82,22 @@ void objMovingPlatform::ev_step() {
       }
     }
   }
-  if (Instance* f = instance_place(*this, x, y - 2 * global.grav, objPlayer::kIndex)) {
-    f->y += vspeed + yspeed;
-    if (place_free(*f, f->x + hspeed, f->y)) f->x += hspeed;
+  platformCarryStep(*this);
+}
+
+void platformCarryStep(objPlatform& p) {
+  if (Instance* f = instance_place(p, p.x, p.y - 2 * global.grav, objPlayer::kIndex)) {
+    f->y += p.vspeed + p.yspeed;
+    if (place_free(*f, f->x + p.hspeed, f->y)) f->x += p.hspeed;
   }
-  y += yspeed;
-  if (vspeed < 0) {
-    yspeed = vspeed;
-    vspeed = 0;
+  p.y += p.yspeed;
+  if (p.vspeed < 0) {
+    p.yspeed = p.vspeed;
+    p.vspeed = 0;
   }
-  if (yspeed > 0) {
-    vspeed = yspeed;
-    yspeed = 0;
+  if (p.yspeed > 0) {
+    p.vspeed = p.yspeed;
+    p.yspeed = 0;
   }
 }
 

@@ -79,6 +79,10 @@ class objMiniBlock : public objBlock {
 
 // ---- Classic moving platforms --------------------------------------------
 
+// One step of a moving platform's own motion: the Kid on it is carried first,
+// then upward motion (held in yspeed) is applied here and downward left in vspeed.
+void platformCarryStep(objPlatform& p);
+
 class objMovingPlatform : public objPlatform {
   QLMR_OBJECT(objMovingPlatform, objPlatform, 63)
  public:

@@ -2,6 +2,7 @@
 
 #include "frame/globals.h"
 #include "frame/scripts.h"
+#include "gimmicks/block_simple.h"
 #include "player/player.h"
 
 using namespace engine;
@@ -165,20 +166,7 @@ void objMovingPlatform_Kuvo::ev_step() {
     speed = 0;
     if (!req(stopY, -4) && truth(hasBeenActive)) y = stopY;
   } else if (!(req(speed, 0) && req(yspeed, 0))) {
-    // Upward motion is held in yspeed and applied here, Kid first; downward stays in vspeed.
-    if (Instance* kid = instance_place(*this, x, y - 2 * global.grav, objPlayer::kIndex)) {
-      kid->y += vspeed + yspeed;
-      if (place_free(*kid, kid->x + hspeed, kid->y)) kid->x += hspeed;
-    }
-    y += yspeed;
-    if (vspeed < 0) {
-      yspeed = vspeed;
-      vspeed = 0;
-    }
-    if (yspeed > 0) {
-      vspeed = yspeed;
-      yspeed = 0;
-    }
+    platformCarryStep(*this);
   }
   if (scrButtonCheckPressed(global.upButton) && truth(canGoActive) && !truth(hasBeenActive) &&
       truth(playerTouching)) {
