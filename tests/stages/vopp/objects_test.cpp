@@ -185,10 +185,11 @@ TEST_F(VoppObjects, AnArmedUpSpikeWaitsItsAlarmThenWalksItsRowAndFallsWithoutSup
   EXPECT_LE(s->x, 384 + 1) << "it turns at the ends of its row";
   // Take its row away: five unsupported steps end it.
   with<objVopp_block>([](objVopp_block& b) { b.instance_destroy(); });
+  const double id = s->id;  // the spike's storage goes with it
   fx::step(4);
-  EXPECT_TRUE(instance_exists(s->id));
+  EXPECT_TRUE(fx::alive(id));
   fx::step();
-  EXPECT_FALSE(instance_exists(s->id));
+  EXPECT_FALSE(fx::alive(id));
 }
 
 TEST_F(VoppObjects, ABouncingAppleHeldByDrawnBlocksForTenStepsVanishes) {
@@ -202,10 +203,11 @@ TEST_F(VoppObjects, ABouncingAppleHeldByDrawnBlocksForTenStepsVanishes) {
       for (double x = 296; x <= 344; x += 8) instance_create<objVopp_Draw>(x, y);
     auto* a = instance_create<objVopp_Apple>(310, 308);
     a->bounce = c.bounce;
+    const double id = a->id;
     fx::step(9);
-    EXPECT_TRUE(instance_exists(a->id));
+    EXPECT_TRUE(fx::alive(id));
     fx::step();
-    EXPECT_EQ(!instance_exists(a->id), c.gone) << "bounce " << c.bounce;
+    EXPECT_EQ(!fx::alive(id), c.gone) << "bounce " << c.bounce;
     EXPECT_EQ(instance_number<objVopp_Dies>(), 0) << "without specks";
   }
 }
@@ -216,9 +218,10 @@ TEST_F(VoppObjects, BossApplesEndAtTheEdgeAndStageApplesFlyOn) {
   stage->hspeed = 8;
   auto* boss = instance_create<objVopp_AppleDies>(790, 300);
   boss->hspeed = 8;
+  const double stageId = stage->id, bossId = boss->id;
   fx::step(5);
-  EXPECT_TRUE(instance_exists(stage->id));
-  EXPECT_FALSE(instance_exists(boss->id));
+  EXPECT_TRUE(fx::alive(stageId));
+  EXPECT_FALSE(fx::alive(bossId));
 }
 
 TEST_F(VoppObjects, ASavePointSavesOnAShootPressOnlyWhenEverythingAllows) {
