@@ -169,12 +169,14 @@ QLMR_ROOM(rVoppStage7) {
   water(r, 0, 32, 2, 6, 0.5);
   for (auto [x, y] : {std::pair{128.0, 384.0}, {96.0, 256.0}, {672.0, 64.0}}) refresher(r, x, y, 2);
   for (double y : {512.0, 384.0}) circle(r, 56, y, [](objVopp_AppleCircle& c) { c.radius = 50; });
-  for (auto [x, dt] : {std::pair{288.0, 0.00333333333333333}, {480.0, 0.00333333333333333}, {384.0, -0.00333333333333333}})
+  for (auto [x, turn] : {std::pair{288.0, 0.00333333333333333}, {480.0, 0.00333333333333333}, {384.0, -0.00333333333333333}}) {
+    double dt = turn;  // a structured binding cannot be captured by every compiler we build with
     circle(r, x, 160, [dt](objVopp_AppleCircle& c) {
       c.numCherries = 4;
       c.radius = 80;
       c.dt = dt;
     });
+  }
   for (double x : {8.0, 38.0}) bouncer(r, x, 128, [](objVopp_Apple& a) { a.vspeed = random_range(2, 4); });
   for (auto [x, y] : {std::pair{184.0, 470.0}, {184.0, 330.0}, {200.0, 120.0}, {304.0, 72.0}, {560.0, 72.0}, {400.0, 272.0}})
     vopp::eraserPickUp(r, x, y);
