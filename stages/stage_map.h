@@ -30,6 +30,16 @@ std::vector<Mark> commonMarks();
 void build(engine::RoomDef& r, const std::vector<std::string>& rows, int tileset,
            const std::vector<Mark>& marks = commonMarks());
 
+// An instance placed stretched to `xs` by `ys` cells, with its creation code.
+template <class T>
+engine::Placement& scaled(engine::RoomDef& r, double x, double y, double xs, double ys,
+                          std::function<void(T&)> code = {}) {
+  engine::Placement& p = r.place<T>(x, y, std::move(code));
+  p.xscale = xs;
+  p.yscale = ys;
+  return p;
+}
+
 // One 800 by 608 screen under a fixed view, on the stage's backdrop.
 void screen(engine::RoomDef& r, int backdrop, int colour);
 

@@ -20,18 +20,13 @@
 #include "stages/osvik/spikes.h"
 #include "stages/osvik/wind.h"
 #include "stages/osvik/world.h"
+#include "stages/stage_map.h"
 
 using namespace engine;
 
 namespace {
 
-template <class T>
-Placement& scaled(RoomDef& r, double x, double y, double xs, double ys, std::function<void(T&)> code = {}) {
-  Placement& p = r.place<T>(x, y, std::move(code));
-  p.xscale = xs;
-  p.yscale = ys;
-  return p;
-}
+using stagemap::scaled;
 
 void spike(RoomDef& r, double x, double y, std::function<void(objOsvik_SpikeMov&)> code) {
   r.place<objOsvik_SpikeMov>(x, y, std::move(code));

@@ -27,18 +27,13 @@
 #include "stages/osvik/walkers.h"
 #include "stages/osvik/wind.h"
 #include "stages/osvik/world.h"
+#include "stages/stage_map.h"
 
 using namespace engine;
 
 namespace {
 
-template <class T>
-Placement& scaled(RoomDef& r, double x, double y, double xs, double ys, std::function<void(T&)> code = {}) {
-  Placement& p = r.place<T>(x, y, std::move(code));
-  p.xscale = xs;
-  p.yscale = ys;
-  return p;
-}
+using stagemap::scaled;
 
 // A spike drawn behind the front tiles, so that ground it stands in hides its foot.
 void sunkSpike(RoomDef& r, double x, double y) {

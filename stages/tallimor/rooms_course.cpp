@@ -20,6 +20,7 @@
 #include "stages/tallimor/rooms_look.h"
 #include "stages/tallimor/spikewalls.h"
 #include "stages/tallimor/traps.h"
+#include "stages/stage_map.h"
 
 using namespace engine;
 
@@ -58,13 +59,7 @@ void groundTiles(RoomDef& r) {
   r.tiles.insert(r.tiles.end(), extra.begin(), extra.end());
 }
 
-template <class T>
-Placement& scaled(RoomDef& r, double x, double y, double xs, double ys, std::function<void(T&)> code = {}) {
-  Placement& p = r.place<T>(x, y, std::move(code));
-  p.xscale = xs;
-  p.yscale = ys;
-  return p;
-}
+using stagemap::scaled;
 
 void trigger(RoomDef& r, double x, double y, double xs, double ys, int trg) {
   scaled<objFreeTrigger>(r, x, y, xs, ys, [trg](objFreeTrigger& t) { t.trg = trg; });
