@@ -1,6 +1,7 @@
 #include "stages/kuvo/blocks.h"
 
 #include "frame/globals.h"
+#include "gimmicks/hazard_triggers.h"
 
 using namespace engine;
 
@@ -11,8 +12,7 @@ void objBlockTrig_Kuvo::ev_create() {
 }
 
 void objBlockTrig_Kuvo::ev_step() {
-  size_t i = static_cast<size_t>(trg);
-  if (i < global.trigger.size() && truth(global.trigger[i])) instance_destroy();
+  if (hazards::trigger_set(trg)) instance_destroy();
 }
 
 void objMoser_Kuvo::ev_create() {

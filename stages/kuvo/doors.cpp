@@ -1,6 +1,7 @@
 #include "stages/kuvo/doors.h"
 
 #include "frame/globals.h"
+#include "gimmicks/hazard_triggers.h"
 #include "player/player.h"
 #include "stages/kuvo/blocks.h"
 #include "stages/kuvo/station.h"
@@ -13,10 +14,7 @@ void playAt(double snd, double vol) {
   audio_sound_gain(snd, vol, 0);
 }
 
-void setTrigger(double trg, double v) {
-  size_t i = static_cast<size_t>(trg);
-  if (i < global.trigger.size()) global.trigger[i] = v;
-}
+void setTrigger(double trg, double v) { hazards::trigger_entry(trg) = v; }
 
 void placeDoorBlock(const Instance& door, double trg, double dx) {
   auto* block = instance_create<objBlockTrig_Kuvo>(door.x + dx, door.y - 32);

@@ -3,6 +3,7 @@
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_triggers.h"
 #include "player/player.h"
 
 using namespace engine;
@@ -21,8 +22,7 @@ void objSentryDown_Kuvo::ev_create() {
 }
 
 void objSentryDown_Kuvo::ev_step() {
-  size_t i = static_cast<size_t>(trg);
-  if (i < global.trigger.size() && req(global.trigger[i], 1)) {
+  if (req(hazards::trigger_entry(trg), 1)) {
     active = 1;
     if (!truth(hasPlayedSounds)) {
       audio_play_sound(sndBlipBlip_Kuvo, 0, false);

@@ -1,6 +1,7 @@
 #include "stages/kuvo/station.h"
 
 #include "frame/globals.h"
+#include "gimmicks/hazard_triggers.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objWarps.h"
 #include "stages/kuvo/orbs.h"
@@ -116,9 +117,7 @@ void objSpikeTriggerUpHarmless_Kuvo::ev_create() {
 }
 
 void objSpikeTriggerUpHarmless_Kuvo::ev_step() {
-  size_t i = static_cast<size_t>(trg);
-  bool set = i < global.trigger.size() && truth(global.trigger[i]);
-  if (truth(triggered) || !set || global.bossDead_Kuvo < 1) return;
+  if (truth(triggered) || !hazards::trigger_set(trg) || global.bossDead_Kuvo < 1) return;
   if (rne(v, 0) || rne(h, 0)) {
     vspeed = v;
     hspeed = h;
