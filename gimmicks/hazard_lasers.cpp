@@ -90,6 +90,10 @@ void objCLaserSwitch::ev_user(int n) {
   else
     return;
   with<objCLaserSwitch>([&](objCLaserSwitch& s) { s.image_index = inverted ? 1 : 0; });
+  hazards::swap_ceiling_lasers(inverted);
+}
+
+void hazards::swap_ceiling_lasers(bool inverted) {
   set_lasers<objCLaserOffH>(inverted, sprCLaserOnH, sprCLaserOffH, -1, -1);
   set_lasers<objCLaserOffV>(inverted, sprCLaserOnV, sprCLaserOffV, -1, -1);
   set_lasers<objCLaserOnH>(!inverted, sprCLaserOnH, sprCLaserOffH, -1, -1);

@@ -44,3 +44,8 @@ QLMR_LASER(objCLaserOnV, 15108)
 QLMR_LASER_SWITCH(objLaserSwitch, 15109)
 QLMR_LASER_SWITCH(objCLaserSwitch, 15110)
 #undef QLMR_LASER_SWITCH
+
+namespace hazards {
+// The ceiling lasers swapped (an "Off" one lit and deadly, an "On" one dark) or as named.
+void swap_ceiling_lasers(bool inverted);
+}  // namespace hazards

@@ -403,10 +403,10 @@ void objUfo_Kuvo::ev_user(int n) {
       break;
     case 6:
       if (req(image_index, 0)) {
-        kuvoSetBeamsSwapped(true);
+        hazards::swap_ceiling_lasers(true);
       } else if (req(image_index, 1)) {
         with<objCLaserSwitch_Kuvo>([](objCLaserSwitch_Kuvo& s) { s.image_index = 0; });
-        kuvoSetBeamsSwapped(false);
+        hazards::swap_ceiling_lasers(false);
       }
       break;
     case 7:

@@ -119,24 +119,6 @@ void objShard_Kuvo::ev_alarm(int n) {
 
 void objShard_Kuvo::ev_outside_room() { instance_destroy(); }
 
-namespace {
-template <class L>
-void setBeams(bool lit, int sprite) {
-  with<L>([&](L& l) {
-    l.killer = lit ? 1 : 0;
-    l.sprite_index = sprite;
-  });
-}
-}  // namespace
-
-// Swapped, an "Off" beam kills and shows the lit sprite, an "On" beam is dark.
-void kuvoSetBeamsSwapped(bool swapped) {
-  setBeams<objCLaserOffH>(swapped, swapped ? sprCLaserOnH : sprCLaserOffH);
-  setBeams<objCLaserOffV>(swapped, swapped ? sprCLaserOnV : sprCLaserOffV);
-  setBeams<objCLaserOnH>(!swapped, swapped ? sprCLaserOffH : sprCLaserOnH);
-  setBeams<objCLaserOnV>(!swapped, swapped ? sprCLaserOffV : sprCLaserOnV);
-}
-
 void objCLaserSwitch_Kuvo::ev_create() {
   image_index = 0;
   image_speed = 0;
@@ -164,10 +146,10 @@ void objCLaserSwitch_Kuvo::ev_user(int n) {
   if (truth(playSound)) audio_play_sound(sndCeilingSwitch, 0, false);
   if (req(image_index, 0)) {
     with<objCLaserSwitch_Kuvo>([](objCLaserSwitch_Kuvo& s) { s.image_index = 1; });
-    kuvoSetBeamsSwapped(true);
+    hazards::swap_ceiling_lasers(true);
   } else if (req(image_index, 1)) {
     with<objCLaserSwitch_Kuvo>([](objCLaserSwitch_Kuvo& s) { s.image_index = 0; });
-    kuvoSetBeamsSwapped(false);
+    hazards::swap_ceiling_lasers(false);
   }
   if (truth(type1)) with<objLaser_Kuvo>([](objLaser_Kuvo& l) { l.RS *= -1; });
   if (truth(type2)) with<objLaser_Kuvo>([](objLaser_Kuvo& l) { l.ts = 0.43; });

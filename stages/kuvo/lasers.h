@@ -55,6 +55,3 @@ class objCLaserSwitch_Kuvo : public engine::Instance {
   void col_objPlayer(objPlayer& other);
   void ev_user(int n) override;
 };
-
-// The switch board's beams swapped (1) or as named (0); the UFO's flip uses it too.
-void kuvoSetBeamsSwapped(bool swapped);
