@@ -27,6 +27,15 @@ QLMR_ROOM(rGUKRoomBoss) {
   Placement& step = r.place<objBlock>(672, 1776);
   step.xscale = 4;
   step.yscale = 0.5;
+  for (double x = 672; x < 800; x += 32) {
+    TileDef t;
+    t.background = bgGUKTiles1;
+    t.height = 16;
+    t.x = x;
+    t.y = 1776;
+    t.depth = 1000000;
+    r.tiles.push_back(t);
+  }
   grid(r, {
               "#########################",  //  0
               "#.......................#",  //  1
