@@ -2,6 +2,7 @@
 // rows of mines below, a floor of lasers, and the way out behind an electric
 // block that the beaten boss lifts away.
 #include "gimmicks/hazard_lasers.h"
+#include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/boss.h"
@@ -22,6 +23,19 @@ QLMR_ROOM(rGUKRoomBoss) {
   Placement& gate = r.place<objGUKElectricBlock>(672, 1664, [](objGUKElectricBlock& b) { b.depth = 10000002; });
   gate.xscale = 2;
   gate.yscale = 3.096774101257324;
+  // A low step under the gate, so nobody slips out below it before it lifts.
+  Placement& step = r.place<objBlock>(672, 1776);
+  step.xscale = 4;
+  step.yscale = 0.5;
+  for (double x = 672; x < 800; x += 32) {
+    TileDef t;
+    t.background = bgGUKTiles1;
+    t.height = 16;
+    t.x = x;
+    t.y = 1776;
+    t.depth = 1000000;
+    r.tiles.push_back(t);
+  }
   grid(r, {
               "#########################",  //  0
               "#.......................#",  //  1
