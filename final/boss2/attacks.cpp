@@ -10,6 +10,7 @@
 #include "final/boss2/ship.h"
 #include "final/boss2/star_projectiles.h"
 #include "final/boss_attacks/orbs.h"
+#include "frame/globals.h"
 #include "frame/scripts.h"
 
 using namespace engine;
@@ -102,4 +103,9 @@ void scrMirvoFB2StarAttack(objMirvoFinalBoss2& boss, double star) {
   }
 }
 
-void mirvoFB2SaveClear() { scrSaveGame(false); }
+// A save without position copies no progress by itself: the clear is copied here
+// so quitting in the credits keeps it, while the save point stays where it was.
+void mirvoFB2SaveClear() {
+  global.saveGameClear = global.gameClear;
+  scrSaveGame(false);
+}

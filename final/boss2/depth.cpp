@@ -59,7 +59,7 @@ void objMirvoPseudo3D::project() {
     }
   }
   depth = z;
-  if (truth(destroy_on_max_z) && rle(s, 1e-10) && !destroyed()) instance_destroy();
+  if (truth(destroy_on_max_z) && s <= 1e-10 && !destroyed()) instance_destroy();
 }
 
 void objMirvoPseudo3D::ev_draw() {
