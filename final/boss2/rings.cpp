@@ -28,6 +28,21 @@ bool placeOrbs(Instance& ring, const std::vector<double>& orbs, double amnt, dou
   }
   return false;
 }
+// The ring's orbs, all made at one point from the room's origin (the ring's
+// first step puts them in place) and kept alive outside the room.
+template <class Orb, class Make>
+std::vector<double> makeRingOrbs(const Instance& ring, double amnt, double rad, double size, Make make) {
+  std::vector<double> ids(static_cast<size_t>(std::max(0.0, amnt)), noone);
+  for (int i = 0; i < amnt; i++) {
+    FBPOrbArgs a;
+    a.size = size;
+    ids[i] = make(lengthdir_x(rad, 360 / amnt), lengthdir_y(rad, 360 / amnt), a);
+    auto* o = static_cast<Orb*>(find_instance(ids[i]));
+    o->destroy_when_outside = 0;
+    o->depth = ring.depth;
+  }
+  return ids;
+}
 }  // namespace
 
 void objMirvoFB2PSpeedRing::ev_create() {
@@ -48,15 +63,8 @@ void objMirvoFB2PSpeedRing::ev_create() {
 
 void objMirvoFB2PSpeedRing::ev_alarm(int n) {
   if (n != 0) return;
-  orb.assign(static_cast<size_t>(std::max(0.0, orb_amnt)), noone);
-  for (int i = 0; i < orb_amnt; i++) {
-    FBPOrbArgs a;
-    a.size = orb_size;
-    orb[i] = scrFBPOrb(lengthdir_x(rad, 360 / orb_amnt), lengthdir_y(rad, 360 / orb_amnt), a);
-    auto* o = static_cast<objMirvoFBPOrb*>(find_instance(orb[i]));
-    o->destroy_when_outside = 0;
-    o->depth = depth;
-  }
+  orb = makeRingOrbs<objMirvoFBPOrb>(*this, orb_amnt, rad, orb_size,
+                                     [](double x, double y, const FBPOrbArgs& a) { return scrFBPOrb(x, y, a); });
   orbs_set = 1;
 }
 
@@ -116,14 +124,10 @@ void objMirvoFB2PCollapseRing::ev_create() {
 
 void objMirvoFB2PCollapseRing::ev_alarm(int n) {
   if (n != 0) return;
-  orb.assign(static_cast<size_t>(std::max(0.0, orb_amnt)), noone);
-  for (int i = 0; i < orb_amnt; i++) {
-    FBPOrbArgs a;
-    a.size = orb_size;
-    orb[i] = scrFBPFadeOrb(lengthdir_x(rad, 360 / orb_amnt), lengthdir_y(rad, 360 / orb_amnt), a);
-    auto* o = static_cast<objMirvoFBPFadeOrb*>(find_instance(orb[i]));
-    o->destroy_when_outside = 0;
-    o->depth = depth;
+  orb = makeRingOrbs<objMirvoFBPFadeOrb>(*this, orb_amnt, rad, orb_size,
+                                         [](double x, double y, const FBPOrbArgs& a) { return scrFBPFadeOrb(x, y, a); });
+  for (double id : orb) {
+    auto* o = static_cast<objMirvoFBPFadeOrb*>(find_instance(id));
     o->sprite_index = sprMirvoFBPOrbRed;
     o->trail_sprite = sprMirvoFBPOrbTrailRed;
   }

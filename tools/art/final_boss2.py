@@ -39,20 +39,29 @@ def ring(px, w, h, cx, cy, r, width, rgb, a=1.0):
                 blend(px, w, x, y, rgb, a * k)
 
 
-def glow(name, size, rgb, core=0.22, falloff=2.2):
-    """A glowing orb: a white-hot core in a coloured halo."""
+def radial(name, size, paint):
+    """A square sprite painted by distance from its centre: paint(dx, dy, d) gives
+    (rgb, alpha) or None, with d the distance over the half-size."""
     px = canvas(size, size)
     c = size / 2
     for y in range(size):
         for x in range(size):
-            d = math.hypot(x + 0.5 - c, y + 0.5 - c) / c
-            if d >= 1:
-                continue
-            halo = (1 - d) ** falloff
-            hot = clamp((core - d) / core) if d < core else 0
-            col = tuple(int(v + (255 - v) * hot) for v in rgb)
-            blend(px, size, x, y, col, clamp(halo * 1.4 + hot))
+            dx, dy = x + 0.5 - c, y + 0.5 - c
+            got = paint(dx, dy, math.hypot(dx, dy) / c)
+            if got:
+                blend(px, size, x, y, got[0], clamp(got[1]))
     write_png(name, size, size, px)
+    return px
+
+
+def glow(name, size, rgb, core=0.22, falloff=2.2):
+    """A glowing orb: a white-hot core in a coloured halo."""
+    def paint(dx, dy, d):
+        if d >= 1:
+            return None
+        hot = clamp((core - d) / core) if d < core else 0
+        return tuple(int(v + (255 - v) * hot) for v in rgb), (1 - d) ** falloff * 1.4 + hot
+    radial(name, size, paint)
 
 
 ORBS = {"": (200, 120, 255), "Blue": (106, 180, 230), "Red": (242, 108, 108), "Yellow": (230, 185, 75),
@@ -278,16 +287,12 @@ def face_parts():
 
 
 def shields():
-    size = 320
-    px = canvas(size, size)
-    c = size / 2
-    for y in range(size):
-        for x in range(size):
-            d = math.hypot(x + 0.5 - c, y + 0.5 - c) / (c - 2)
-            if d < 1:
-                a = 0.10 + 0.75 * d ** 6 + 0.15 * clamp(1 - abs(d - 0.55) * 8)
-                blend(px, size, x, y, (255, 255, 255), clamp(a) * clamp((1 - d) * 40))
-    write_png("sprMirvoFB2Shield", size, size, px)
+    def bubble(dx, dy, d):
+        d *= 160 / 158
+        if d >= 1:
+            return None
+        return (255, 255, 255), clamp(0.10 + 0.75 * d ** 6 + 0.15 * clamp(1 - abs(d - 0.55) * 8)) * clamp((1 - d) * 40)
+    radial("sprMirvoFB2Shield", 320, bubble)
     size = 360
     px = canvas(size, size)
     ring(px, size, size, 180, 180, 170, 7, (255, 255, 255))
@@ -312,20 +317,14 @@ def shields():
 
 
 def hazards():
-    size = 500
-    px = canvas(size, size)
-    c = size / 2
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = math.hypot(dx, dy) / c
-            if d >= 1:
-                continue
-            a = 0.18 * (1 - d) + clamp(1 - abs(d - 0.93) * 30) + 0.6 * clamp(1 - abs(d - 0.7) * 60)
-            if min(abs(dx), abs(dy)) < 4 and 0.15 < d < 0.6:
-                a += 0.8
-            blend(px, size, x, y, (255, 255, 255), clamp(a))
-    write_png("sprMirvoFB2CautionArea", size, size, px)
+    def caution(dx, dy, d):
+        if d >= 1:
+            return None
+        a = 0.18 * (1 - d) + clamp(1 - abs(d - 0.93) * 30) + 0.6 * clamp(1 - abs(d - 0.7) * 60)
+        if min(abs(dx), abs(dy)) < 4 and 0.15 < d < 0.6:
+            a += 0.8
+        return (255, 255, 255), a
+    radial("sprMirvoFB2CautionArea", 500, caution)
     size = 450
     px = canvas(size, size)
     c = size / 2
@@ -394,17 +393,12 @@ def hazards():
 
 
 def ending():
-    size = 500
-    px = canvas(size, size)
-    c = size / 2
-    for y in range(size):
-        for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
-            d = math.hypot(dx, dy) / c
-            if d < 1:
-                rays = clamp(1 - abs(math.sin(math.atan2(dy, dx) * 6)) * 3) * (1 - d)
-                blend(px, size, x, y, (255, 246, 214), clamp((1 - d) ** 3 * 1.2 + rays * 0.5))
-    write_png("sprMirvoFB2DefeatGlow", size, size, px)
+    def halo(dx, dy, d):
+        if d >= 1:
+            return None
+        rays = clamp(1 - abs(math.sin(math.atan2(dy, dx) * 6)) * 3) * (1 - d)
+        return (255, 246, 214), (1 - d) ** 3 * 1.2 + rays * 0.5
+    radial("sprMirvoFB2DefeatGlow", 500, halo)
 
     def puff(px, w, ox, f):
         rnd = random.Random(3)
