@@ -125,12 +125,22 @@ def main():
     ap.add_argument("--chunk", type=int, default=40)
     ap.add_argument("--tries", type=int, default=10)
     ap.add_argument("--max-steps", type=int, default=9000)
+    ap.add_argument("--charge", action="store_true", help="also try charged shots (jump presses)")
+    ap.add_argument("--resume", type=int, default=0, help="go on from OUT's spans, from this step")
     args = ap.parse_args()
     rnd = random.Random(1)
     data = tempfile.mkdtemp(prefix="boss2-route-")
     dump = os.path.join(data, "d.json")
     spans, t = [], 0
-    d = play(args.binary, spans, 1, data, dump)
+    fails = {}
+    if args.resume:
+        for line in open(args.out).read().split("\n")[1:]:
+            if line.strip():
+                when, key = line.split()
+                a, _, b = when.partition("-")
+                spans.append((int(a), int(b or a), key))
+        t = args.resume
+    d = play(args.binary, spans, max(t, 1), data, dump)
     while t < args.max_steps:
         s = state(d)
         if s["clear"]:
@@ -143,10 +153,16 @@ def main():
             continue
         best = None
         for k in range(args.tries):
-            ox, oy = rnd.uniform(-160, 160), rnd.uniform(60, 260) * rnd.choice((1, -1))
-            tx = min(1180, max(20, b["x"] + ox))
-            ty = min(890, max(20, b["y"] + oy))
-            mode = rnd.choice(("auto", "charge"))
+            # Shots meet the boss 20 steps after they are fired: aim where it will be.
+            vx, vy = b["x"] - b["xprevious"], b["y"] - b["yprevious"]
+            lead = rnd.uniform(10, 30)
+            ox, oy = rnd.uniform(-120, 120), rnd.uniform(-200, 200)
+            tx = min(1180, max(20, b["x"] + vx * lead + ox))
+            ty = min(890, max(20, b["y"] + vy * lead + oy))
+            if k >= args.tries // 2 and fails.get(t, 0):
+                # After a failure here, also try getting clear anywhere in the room.
+                tx, ty = rnd.uniform(40, 1160), rnd.uniform(40, 870)
+            mode = "charge" if args.charge and rnd.random() < 0.3 else "auto"
             phase = rnd.randrange(56)
             fire = (lambda s_: False) if mode == "auto" else (lambda s_, p=phase: (s_ + p) % 56 != 0)
             cand = merge(spans + moves(t + 1, args.chunk, sh["x"], sh["y"], tx, ty, fire))
@@ -160,8 +176,10 @@ def main():
             if best is None or score > best[0]:
                 best = (score, cand, dd)
         if best is None:
-            print("no way on at step", t, "- backing up")
-            t = max(0, t - args.chunk)
+            fails[t] = fails.get(t, 0) + 1
+            back = min(fails[t], 6) * args.chunk
+            print("no way on at step", t, "- backing up", back)
+            t = max(0, t - back)
             spans = [sp for sp in spans if sp[0] <= t]
             spans = [(a, min(b_, t), k) for a, b_, k in spans]
             d = play(args.binary, spans, max(t, 1), data, dump)
