@@ -140,6 +140,7 @@ void objMirvoParticle::ev_step() {
   }
   if (truth(shrink)) image_xscale = image_yscale = r;
   if (truth(fade)) image_alpha = r;
+  image_alpha += add_alpha;
   speed += spd_shift;
   if (rgt(random_wiggle, 0)) {
     x += random_range(-random_wiggle, random_wiggle);

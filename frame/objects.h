@@ -43,9 +43,9 @@ class objMirvoParticle : public engine::Instance {
  public:
   double life = 50, max_life = 50, start_col = 16777215, end_col = 16777215, spd_shift = 0, shrink = 1, fade = 0,
          blend_mode = 0, random_wiggle = 0, depth_check = 1, end_on_last_frame = 0, add_angle = 0, add_scale = 0,
-         add_scale_x = 0, add_scale_y = 0, t = 0;
+         add_scale_x = 0, add_scale_y = 0, add_alpha = 0, t = 0;
   QLMR_VARS(life, max_life, start_col, end_col, spd_shift, shrink, fade, blend_mode, random_wiggle, depth_check,
-            end_on_last_frame, add_angle, add_scale, add_scale_x, add_scale_y, t)
+            end_on_last_frame, add_angle, add_scale, add_scale_x, add_scale_y, add_alpha, t)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -53,7 +53,8 @@ double musicObjectBGM(Instance& m) {
   return -2;
 }
 
-void allClearEffectStart(Instance& fx, double t) {
+// Weak: the closing colour effect's own definition sets its clock.
+__attribute__((weak)) void allClearEffectStart(Instance& fx, double t) {
   (void)fx;
   (void)t;
 }

@@ -38,11 +38,17 @@ TEST_F(StageScripts, ClearReturnsToTheHubExceptOnTheClearThatCompletesTheSet) {
     const double stageFrom = global.stageFrom;
     fx::step();
     EXPECT_EQ(sf::getEntry(global.stageCleared, c.stage), 1);
-    // The all-clear effect belongs to the final stage; without it the clear still gets home.
-    EXPECT_EQ(debugHas("all-clear effect missing"), c.completes);
-    EXPECT_EQ(engine::room, stageDefaultHubRoom(c.stage));
-    EXPECT_EQ(global.stage, 42);
-    EXPECT_EQ(stageFrom, c.stage);
+    // The clear that completes the set stays for the closing effect, which leads to the credits.
+    int effect = engine::object_get_index("objMirvoFB2DefeatCutsceneColorEffect");
+    EXPECT_EQ(engine::instance_number(effect), c.completes ? 1 : 0);
+    if (c.completes) {
+      EXPECT_EQ(engine::room_get_name(engine::room), "rTest1");
+      EXPECT_EQ(global.stage, c.stage);
+    } else {
+      EXPECT_EQ(engine::room, stageDefaultHubRoom(c.stage));
+      EXPECT_EQ(global.stage, 42);
+      EXPECT_EQ(stageFrom, c.stage);
+    }
     fx::reset();
   }
 }

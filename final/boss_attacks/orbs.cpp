@@ -1,0 +1,237 @@
+#include "final/boss_attacks/orbs.h"
+
+#include <cmath>
+
+#include "final/boss_attacks/actions.h"
+#include "frame/objects.h"
+#include "frame/scripts.h"
+
+using namespace engine;
+
+namespace {
+
+objMirvoParticle* particle(double id) { return static_cast<objMirvoParticle*>(find_instance(id)); }
+
+double orbScale(double size) { return size / sprite_get_height(sprMirvoFBPOrbHitbox); }
+
+template <class O>
+void defaults(O& o) {
+  o.size = 32;
+  o.dir_incr = 0;
+  o.spd_incr = 0;
+  o.size_incr = 0;
+  o.speed = 4;
+  o.direction = random(360);
+  o.is_outside = 0;
+  o.fade_out = 0;
+}
+
+template <class O>
+void increments(O& o) {
+  o.direction += o.dir_incr;
+  o.speed += o.spd_incr;
+  o.size += o.size_incr;
+  o.image_xscale = orbScale(o.size);
+  o.image_yscale = o.image_xscale;
+}
+
+template <class O>
+void trail(O& o, double life, double add_scale_share) {
+  if (!scrInView(o)) return;
+  auto* p = particle(scrMirvoMakeParticle(o.x, o.y, life, o.trail_sprite, 0, o.direction, 0, 0, 1, 0));
+  if (!p) return;
+  p->image_xscale = o.image_xscale;
+  p->image_yscale = o.image_yscale;
+  p->image_angle = o.direction;
+  p->blend_mode = 1;
+  p->add_scale = add_scale_share * o.image_xscale;
+}
+
+// Fading out: silent on removal, harmless at once, gone 20 steps from full.
+template <class O>
+void fadeStep(O& o) {
+  if (!truth(o.fade_out)) return;
+  o.is_outside = 1;
+  o.mask_index = sprMirvoNoMask;
+  o.image_alpha -= 0.05;
+  if (rle(o.image_alpha, 0)) o.instance_destroy();
+}
+
+void burst(const Instance& o) {
+  scrFBPExplosionParticles(o, o.sprite_index, 7, 1.4, -0.1 * o.image_xscale, 1, 1, 6, 10, 4 * o.image_xscale,
+                           -0.4 * o.image_xscale, o.image_xscale * random_range(8, 14));
+}
+
+void drawAdditive(Instance& o) {
+  draw_set_blend_mode(bm_add);
+  o.draw_self();
+  draw_set_blend_mode(bm_normal);
+}
+
+template <class O>
+void apply(O& o, const FBPOrbArgs& a) {
+  if (!std::isnan(a.size)) {
+    o.size = a.size;
+    o.image_xscale = o.image_yscale = orbScale(a.size);
+  }
+  if (!std::isnan(a.direction)) o.direction = a.direction;
+  if (!std::isnan(a.dir_incr)) o.dir_incr = a.dir_incr;
+  if (!std::isnan(a.speed)) o.speed = a.speed;
+  if (!std::isnan(a.spd_incr)) o.spd_incr = a.spd_incr;
+  if (!std::isnan(a.size_incr)) o.size_incr = a.size_incr;
+}
+
+}  // namespace
+
+void objMirvoFBPOrb::ev_create() {
+  defaults(*this);
+  explosion_sfx = sndMirvoFBOrbExplosion;
+  destroy_when_outside = 1;
+  spawn_trail = 1;
+  trail_sprite = sprMirvoFBPOrbTrail;
+}
+
+void objMirvoFBPOrb::ev_step() {
+  increments(*this);
+  if (truth(spawn_trail)) trail(*this, 4, -0.1);
+  fadeStep(*this);
+}
+
+void objMirvoFBPOrb::ev_outside_room() {
+  if (!truth(destroy_when_outside)) return;
+  is_outside = 1;
+  instance_destroy();
+}
+
+// Many orbs bursting in one step play the sound once: each restarts it.
+void objMirvoFBPOrb::ev_destroy() {
+  if (truth(is_outside)) return;
+  burst(*this);
+  audio_stop_sound(explosion_sfx);
+  audio_play_sound(static_cast<int>(explosion_sfx), 0, false);
+  scrFBShakeCam(15, 3, 3, 2, 4);
+}
+
+void objMirvoFBPOrb::ev_draw() { drawAdditive(*this); }
+
+void objMirvoFBPSquishOrb::ev_create() {
+  defaults(*this);
+  trail_sprite = sprMirvoFBPOrbTrail;
+  squish_multi = 0.05;
+}
+
+void objMirvoFBPSquishOrb::ev_step() {
+  increments(*this);
+  double s = std::fabs(speed) * squish_multi;
+  image_xscale += s;
+  image_yscale -= s;
+  image_angle = direction;
+  if (rge(image_alpha, 1)) trail(*this, 4, -0.1);
+  fadeStep(*this);
+}
+
+void objMirvoFBPSquishOrb::ev_outside_room() {
+  is_outside = 1;
+  instance_destroy();
+}
+
+void objMirvoFBPSquishOrb::ev_destroy() {
+  if (!truth(is_outside)) burst(*this);
+}
+
+void objMirvoFBPSquishOrb::ev_draw() { drawAdditive(*this); }
+
+void objMirvoFBPFadeOrb::ev_create() {
+  defaults(*this);
+  destroy_when_outside = 1;
+  trail_sprite = sprMirvoFBPOrbTrail;
+  fade_spd = 0.025;
+  image_alpha = 0;
+}
+
+void objMirvoFBPFadeOrb::ev_step() {
+  increments(*this);
+  if (rge(image_alpha, 1)) trail(*this, 4, -0.1);
+  if (truth(fade_out)) {
+    fadeStep(*this);
+  } else {
+    image_alpha = std::min(image_alpha + std::fabs(fade_spd), 1.0);
+  }
+}
+
+void objMirvoFBPFadeOrb::ev_outside_room() {
+  if (!truth(destroy_when_outside)) return;
+  is_outside = 1;
+  instance_destroy();
+}
+
+void objMirvoFBPFadeOrb::ev_destroy() {
+  if (truth(is_outside)) return;
+  burst(*this);
+  audio_stop_sound(sndMirvoFBOrbExplosion);
+  audio_play_sound(sndMirvoFBOrbExplosion, 0, false);
+  scrFBShakeCam(15, 3, 3, 2, 4);
+}
+
+void objMirvoFBPFadeOrb::ev_draw() { drawAdditive(*this); }
+
+double scrFBPOrb(double x, double y, const FBPOrbArgs& a) {
+  auto* o = instance_create<objMirvoFBPOrb>(x, y);
+  apply(*o, a);
+  return o->id;
+}
+
+double scrFBPFadeOrb(double x, double y, const FBPOrbArgs& a, double fade_spd) {
+  auto* o = instance_create<objMirvoFBPFadeOrb>(x, y);
+  apply(*o, a);
+  if (!std::isnan(fade_spd)) o->fade_spd = fade_spd;
+  return o->id;
+}
+
+double scrFBPSquishOrb(double x, double y, const FBPOrbArgs& a) {
+  auto* o = instance_create<objMirvoFBPSquishOrb>(x, y);
+  apply(*o, a);
+  return o->id;
+}
+
+double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a) {
+  for (int i = 0; i < count; i++) {
+    FBPOrbArgs each = a;
+    each.direction = dir + 360 / count * i;
+    scrFBPOrb(x, y, each);
+  }
+  return 0;
+}
+
+void scrFBPSquishOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a) {
+  for (int i = 0; i < count; i++) {
+    FBPOrbArgs each = a;
+    each.direction = dir + i * 360 / count;
+    scrFBPSquishOrb(x, y, each);
+  }
+}
+
+double scrFBPExplosionParticles(const Instance& self, double spr, double flash_life, double flash_scale,
+                                double flash_add_scale, double flash_fade, double flash_blend, double spark_count,
+                                double spark_life, double spark_scale, double spark_add_scale, double spark_speed) {
+  if (auto* f = particle(scrMirvoMakeParticle(self.x, self.y, flash_life, spr, 0, 0, 0, 0, flash_fade, 0))) {
+    f->image_xscale = f->image_yscale = flash_scale;
+    f->blend_mode = flash_blend;
+    f->add_scale = flash_add_scale;
+  }
+  for (int i = 0; i < spark_count; i++) {
+    double dir = random(360);
+    if (auto* s = particle(scrMirvoMakeParticle(self.x, self.y, spark_life, sprMirvoFBParticleSpark, 0, dir,
+                                                spark_speed, 0, 0, 0))) {
+      s->image_angle = dir;
+      s->image_xscale = s->image_yscale = spark_scale;
+      s->add_scale = spark_add_scale;
+      s->blend_mode = 1;
+    }
+  }
+  return 0;
+}
+
+QLMR_REGISTER(objMirvoFBPOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);
+QLMR_REGISTER(objMirvoFBPSquishOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);
+QLMR_REGISTER(objMirvoFBPFadeOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);

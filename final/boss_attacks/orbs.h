@@ -1,0 +1,62 @@
+#pragma once
+// The boss fights' glowing orbs: the plain orb, the fading orb that harms by
+// its own touch test only once opaque, and the squish orb stretched along its
+// motion; their makers, rings and burst.
+#include "engine/engine.h"
+#include "gimmicks/objPlayerKiller.h"
+
+class objMirvoFBPOrb : public objPlayerKiller {
+  QLMR_OBJECT(objMirvoFBPOrb, objPlayerKiller, 50000)
+ public:
+  double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, explosion_sfx = -1,
+         destroy_when_outside = 1, spawn_trail = 1, trail_sprite = -1, fade_out = 0;
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, spawn_trail, fade_out)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
+  void ev_destroy() override;
+  void ev_draw() override;
+};
+
+class objMirvoFBPSquishOrb : public objPlayerKiller {
+  QLMR_OBJECT(objMirvoFBPSquishOrb, objPlayerKiller, 50001)
+ public:
+  double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, trail_sprite = -1, fade_out = 0,
+         squish_multi = 0.05;
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, fade_out, squish_multi)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
+  void ev_destroy() override;
+  void ev_draw() override;
+};
+
+// No killer parent: nothing meets it as a killer.
+class objMirvoFBPFadeOrb : public engine::Instance {
+  QLMR_OBJECT(objMirvoFBPFadeOrb, engine::Instance, 50002)
+ public:
+  double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, destroy_when_outside = 1,
+         trail_sprite = -1, fade_out = 0, fade_spd = 0.025;
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, fade_out, fade_spd)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
+  void ev_destroy() override;
+  void ev_draw() override;
+};
+
+// Optional arguments after x, y as the makers take them; NaN for one not given.
+struct FBPOrbArgs {
+  double size = NAN, direction = NAN, dir_incr = NAN, speed = NAN, spd_incr = NAN, size_incr = NAN;
+};
+
+double scrFBPOrb(double x, double y, const FBPOrbArgs& a = {});
+double scrFBPFadeOrb(double x, double y, const FBPOrbArgs& a = {}, double fade_spd = NAN);
+double scrFBPSquishOrb(double x, double y, const FBPOrbArgs& a = {});
+// Rings of count orbs, orb i at dir + 360 / count * i; a.direction is ignored.
+double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a = {});
+void scrFBPSquishOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a = {});
+// One flash of the sprite and count sparks at the caller's position.
+double scrFBPExplosionParticles(const engine::Instance& self, double spr, double flash_life, double flash_scale,
+                                double flash_add_scale, double flash_fade, double flash_blend, double spark_count,
+                                double spark_life, double spark_scale, double spark_add_scale, double spark_speed);
