@@ -15,7 +15,7 @@ about are read from the dumps.
 
   tools/mirvo/route.py [--bin build/qlmr2] [--out tests/replays/stage02.txt] [--waves N]
 """
-import argparse, collections, heapq, json, math, os, shutil, subprocess, sys, tempfile
+import argparse, collections, concurrent.futures, copy, heapq, json, math, os, shutil, subprocess, sys, tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PATH = [(112, -16), (112, 104), (48, 104), (48, 248), (112, 248), (112, 184), (208, 184), (208, 72), (352, 72),
@@ -345,6 +345,37 @@ def state(d):
     return (c[0]["vars"]["coins"] if c else None), (pl[0]["vars"]["hp"] if pl else None), pl
 
 
+def boss_loop(binary, p, header, open_loops, loop_points, hot, entry):
+    """Plays the last wave once for each calm loop (round it until the wave is over) and
+    keeps the plan he ends with the most hit points; gives that plan, its dump, its loop
+    and the step the wave was started on."""
+    calm = [lp for lp in open_loops if sum(hot(x, y) for x, y in loop_points(lp)) / len(loop_points(lp)) <= 20]
+
+    def trial(lp):
+        q = copy.deepcopy(p)
+        x0, y0, x1, y1 = lp
+        q.walk(x0, y0)
+        q.hold("shoot", 45)
+        start = q.step
+        while q.step - start < 2400:
+            for gx, gy in ((x1, y0), (x1, y1), (x0, y1), (x0, y0)):
+                q.walk(gx, gy)
+        data = tempfile.mkdtemp(prefix="mirvo-")
+        try:
+            d = run(binary, q.text(header), ["global.last_wave_number=25"], data, entry + q.step)
+        finally:
+            shutil.rmtree(data, ignore_errors=True)
+        _, hp, _ = state(d)
+        won = d["globals"]["last_wave_number"] >= 25 and hp and hp > 0
+        return (hp if won else -1), q, d, lp, start
+
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        results = list(pool.map(trial, calm))
+    best = max(results, key=lambda r: r[0])
+    print(f"boss loops: {len(results)} tried, best hit points {sorted(r[0] for r in results)[-8:]}", flush=True)
+    return best[1:]
+
+
 def sprayer_spots(taken):
     """Tower cells for the last wave's sprayers, best first: those that see the most of
     the path, the near stretches counting more, as their bursts hit surest there."""
@@ -426,13 +457,19 @@ def main():
         open_loops = [lp for lp in LOOPS if all(p.free(x, y) and p.free(x + 1, y + 1) for x, y in loop_points(lp))]
         loop = min(open_loops, key=lambda lp: (sum(hot(x, y) for x, y in loop_points(lp)) / len(loop_points(lp)),
                                               -len(loop_points(lp))))
-        x0, y0, x1, y1 = loop
-        p.walk(x0, y0)
-        p.hold("shoot", 45)
-        start = p.step
+        boss = wave == 24
+        if boss:
+            # The last wave's lone boss: its turning rings sweep half the field, so each calm
+            # loop is played out in the game itself and the one he ends with most hit points wins.
+            p, d, loop, start = boss_loop(args.bin, p, header, open_loops, loop_points, hot, entry)
+        else:
+            x0, y0, x1, y1 = loop
+            p.walk(x0, y0)
+            p.hold("shoot", 45)
+            start = p.step
         # Round and round, and every so often out to the young coins before they fade;
         # the game is run up to each such look.
-        while True:
+        while not boss:
             chunk = p.step
             while p.step - chunk < args.chunk:
                 for gx, gy in ((x1, y0), (x1, y1), (x0, y1), (x0, y0)):
