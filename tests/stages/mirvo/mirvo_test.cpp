@@ -26,6 +26,7 @@
 #include "stages/mirvo/tracker.h"
 #include "stages/mirvo/waves.h"
 #include "stageflow/objStageClearUI.h"
+#include "stageflow/stage.h"
 #include "stages/mirvo/effects.h"
 
 namespace {
@@ -693,6 +694,32 @@ TEST_F(MirvoStage, ASleepyBurstStunsAPlacedTowerSeventyFiveStepsAndNeverAGhost) 
     ++stunned_for;
   }
   EXPECT_EQ(stunned_for, 75);
+}
+
+TEST_F(MirvoStage, LeavingForTheHubFromThePauseMenuResetsTheStage) {
+  global.last_wave_number = 7;
+  global.remaining_cash = 15;
+  global.remaining_health = 9;
+  scrMirvoSaveTower(160, 128, objMirvoAimerTower::kIndex);
+  enterField();
+  ASSERT_EQ(count<objMirvoAimerTower>(), 1);
+  scrExitStage();
+  EXPECT_EQ(ds_list_size(global.list_of_towers), 0);
+  EXPECT_EQ(global.last_wave_number, 0);
+  EXPECT_EQ(global.remaining_cash, 70);
+  EXPECT_EQ(global.remaining_health, 50);
+}
+
+TEST_F(MirvoStage, EnemiesLeftWhenTheRoomEndsFreeTheirShotLists) {
+  enterField();
+  hold(global.shootButton, 41);
+  fx::step(10);
+  std::vector<double> lists;
+  with<objMirvoEnemy>([&](objMirvoEnemy& e) { lists.push_back(e.projectile_list); });
+  ASSERT_FALSE(lists.empty());
+  room_goto(room_get_index("rLobbyFloor6"));
+  fx::step(2);
+  for (double l : lists) EXPECT_FALSE(ds_list_exists(l));
 }
 
 }  // namespace
