@@ -376,7 +376,7 @@ def boss_loop(binary, p, header, open_loops, loop_points, hot, entry):
     return best[1:]
 
 
-def sprayer_spots(taken):
+def sprayer_spots():
     """Tower cells for the last wave's sprayers, best first: those that see the most of
     the path, the near stretches counting more, as their bursts hit surest there."""
     pts = list(path_points(4))
@@ -392,7 +392,7 @@ def sprayer_spots(taken):
     cands.sort()
     out = []
     for _, tx, ty in cands:
-        if not any(overlap(tower_box(tx, ty), tower_box(*t)) for t in taken + out):
+        if not any(overlap(tower_box(tx, ty), tower_box(*t)) for t in out):
             out.append((tx, ty))
     return out
 
@@ -405,7 +405,7 @@ def finale(p, coins):
         # Nearest first, so the walk between sales stays short.
         tx, ty = min(p.towers, key=lambda t: (t[0] + 8 - p.x) ** 2 + (t[1] + 8 - p.y) ** 2)
         coins += p.sell(tx, ty)
-    for tx, ty in sprayer_spots([]):
+    for tx, ty in sprayer_spots():
         if coins < COST["sprayer"]:
             break
         p.build("sprayer", tx, ty)
