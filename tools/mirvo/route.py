@@ -4,7 +4,8 @@ between waves, holds shoot to start each of the 25 waves, walks round a loop his
 own towers do not shoot across while the wave runs (so the spitters' aimed shots
 land behind him), goes out now and then for the young coins before they fade,
 walks over what is left lying after each clear, and after the last wave holds
-shoot again to finish.
+shoot again to finish. Before the last wave, a lone Cursed Trollface, he sells
+every tower and buys sprayers round the path's folds with the takings.
 
 The plan is a list of builds bought in order as the coins allow. The walker is
 planned on a 2-pixel grid around the standing towers (fewest steps, then fewest
@@ -14,7 +15,7 @@ about are read from the dumps.
 
   tools/mirvo/route.py [--bin build/qlmr2] [--out tests/replays/stage02.txt] [--waves N]
 """
-import argparse, collections, heapq, json, math, os, shutil, subprocess, sys, tempfile
+import argparse, collections, concurrent.futures, copy, heapq, json, math, os, shutil, subprocess, sys, tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PATH = [(112, -16), (112, 104), (48, 104), (48, 248), (112, 248), (112, 184), (208, 184), (208, 72), (352, 72),
@@ -215,21 +216,7 @@ class Plan:
             sys.exit(f"{kind} at {(tx, ty)} is blocked")
         # The tower point is three cells ahead of him in the direction he holds: he stands
         # where that cell's middle is 48 pixels away, on a free spot he can walk to.
-        best = None
-        for hx in (-1, 0, 1):
-            for hy in (-1, 0, 1):
-                if not (hx or hy):
-                    continue
-                sx, sy = tx + 8 - 48 * hx, ty + 8 - 48 * hy
-                sx += (sx - self.x) % 2
-                sy += (sy - self.y) % 2
-                if not (self.free(sx, sy) and self.free(sx + 2 * hx, sy + 2 * hy)):
-                    continue
-                if any(overlap(feet(sx + 2 * hx, sy + 2 * hy), box) for _ in [0]):
-                    continue
-                d = (sx - self.x) ** 2 + (sy - self.y) ** 2
-                if self.can_walk(sx, sy) and (best is None or d < best[0]):
-                    best = (d, sx, sy, hx, hy)
+        best = self.stand_for(tx, ty)
         if best is None:
             sys.exit(f"no standing spot for {kind} at {(tx, ty)}")
         _, sx, sy, hx, hy = best
@@ -252,6 +239,54 @@ class Plan:
         self.wait(8)
         self.towers.append((tx, ty))
         self.kinds.append((kind, tx, ty))
+
+    def stand_for(self, tx, ty):
+        """Where he stands to point at the tower cell (tx, ty), and the way he points."""
+        box = tower_box(tx, ty)
+        best = None
+        for hx in (-1, 0, 1):
+            for hy in (-1, 0, 1):
+                if not (hx or hy):
+                    continue
+                sx, sy = tx + 8 - 48 * hx, ty + 8 - 48 * hy
+                sx += (sx - self.x) % 2
+                sy += (sy - self.y) % 2
+                if not (self.free(sx, sy) and self.free(sx + 2 * hx, sy + 2 * hy)):
+                    continue
+                if overlap(feet(sx + 2 * hx, sy + 2 * hy), box):
+                    continue
+                d = (sx - self.x) ** 2 + (sy - self.y) ** 2
+                if self.can_walk(sx, sy) and (best is None or d < best[0]):
+                    best = (d, sx, sy, hx, hy)
+        return best
+
+    def sell(self, tx, ty):
+        """Sells the tower standing at (tx, ty) through the shop's sell button."""
+        best = self.stand_for(tx, ty)
+        if best is None:
+            sys.exit(f"no standing spot to sell the tower at {(tx, ty)}")
+        _, sx, sy, hx, hy = best
+        self.walk(sx, sy)
+        self.hold("jump")  # open the shop
+        self.wait(6)
+        for k in ("right", "up"):  # slot 0 to 1 to the sell button
+            self.hold(k)
+            self.wait(5)
+        self.hold("jump")  # out comes the sell area
+        self.wait(5)
+        a = self.step
+        for k in ([("right" if hx > 0 else "left")] if hx else []) + ([("down" if hy > 0 else "up")] if hy else []):
+            self.lines.append(f"{a} {k}")  # its target: the tower's cell
+        self.step += 1
+        self.wait(16)  # it glides there from the room's middle
+        self.x += 2 * hx
+        self.y += 2 * hy
+        self.hold("jump")  # sell
+        self.wait(8)
+        i = self.towers.index((tx, ty))
+        self.towers.pop(i)
+        kind = self.kinds.pop(i)[0]
+        return round(COST[kind] / 1.5)
 
     def can_walk(self, gx, gy):
         seen = {(self.x, self.y)}
@@ -310,6 +345,75 @@ def state(d):
     return (c[0]["vars"]["coins"] if c else None), (pl[0]["vars"]["hp"] if pl else None), pl
 
 
+def boss_loop(binary, p, header, open_loops, loop_points, hot, entry):
+    """Plays the last wave once for each calm loop (round it until the wave is over) and
+    keeps the plan he ends with the most hit points; gives that plan, its dump, its loop
+    and the step the wave was started on."""
+    calm = [lp for lp in open_loops if sum(hot(x, y) for x, y in loop_points(lp)) / len(loop_points(lp)) <= 20]
+
+    def trial(lp):
+        q = copy.deepcopy(p)
+        x0, y0, x1, y1 = lp
+        q.walk(x0, y0)
+        q.hold("shoot", 45)
+        start = q.step
+        while q.step - start < 2400:
+            for gx, gy in ((x1, y0), (x1, y1), (x0, y1), (x0, y0)):
+                q.walk(gx, gy)
+        data = tempfile.mkdtemp(prefix="mirvo-")
+        try:
+            d = run(binary, q.text(header), ["global.last_wave_number=25"], data, entry + q.step)
+        finally:
+            shutil.rmtree(data, ignore_errors=True)
+        _, hp, _ = state(d)
+        won = d["globals"]["last_wave_number"] >= 25 and hp and hp > 0
+        return (hp if won else -1), q, d, lp, start
+
+    with concurrent.futures.ThreadPoolExecutor(4) as pool:
+        results = list(pool.map(trial, calm))
+    best = max(results, key=lambda r: r[0])
+    print(f"boss loops: {len(results)} tried, best hit points {sorted(r[0] for r in results)[-8:]}", flush=True)
+    return best[1:]
+
+
+def sprayer_spots():
+    """Tower cells for the last wave's sprayers, best first: those that see the most of
+    the path, the near stretches counting more, as their bursts hit surest there."""
+    pts = list(path_points(4))
+    bl = blockers()
+    cands = []
+    for tx in range(16, 400, 16):
+        for ty in range(16, 304, 16):
+            box = tower_box(tx, ty)
+            if box[0] < 0 or box[2] > 399 or box[1] < 0 or box[3] > 303 or any(overlap(box, b) for b in bl):
+                continue
+            s = sum(1 / (1 + d / 48) for d in (box_dist(box, qx, qy) for qx, qy in pts) if d <= 128)
+            cands.append((-s, tx, ty))
+    cands.sort()
+    out = []
+    for _, tx, ty in cands:
+        if not any(overlap(tower_box(tx, ty), tower_box(*t)) for t in out):
+            out.append((tx, ty))
+    return out
+
+
+def finale(p, coins):
+    """Before the last wave: the single Cursed Trollface needs aimed damage, not the
+    spirals' sweeps nor aimers that turn on him once he is the nearest; so everything is
+    sold and the takings go into sprayers round the path's folds."""
+    while p.towers:
+        # Nearest first, so the walk between sales stays short.
+        tx, ty = min(p.towers, key=lambda t: (t[0] + 8 - p.x) ** 2 + (t[1] + 8 - p.y) ** 2)
+        coins += p.sell(tx, ty)
+    for tx, ty in sprayer_spots():
+        if coins < COST["sprayer"]:
+            break
+        p.build("sprayer", tx, ty)
+        coins -= COST["sprayer"]
+    print(f"finale: {len(p.towers)} sprayers, {coins} coins left", flush=True)
+    return coins
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", default=os.path.join(ROOT, "build/qlmr2"))
@@ -329,7 +433,9 @@ def main():
     p = Plan()
     coins = 70
     for wave in range(args.waves):
-        while builds and COST[builds[0][0]] <= coins:
+        if wave == 24:
+            coins = finale(p, coins)
+        while wave < 24 and builds and COST[builds[0][0]] <= coins:
             kind, tx, ty = builds.pop(0)
             p.build(kind, tx, ty)
             coins -= COST[kind]
@@ -351,13 +457,19 @@ def main():
         open_loops = [lp for lp in LOOPS if all(p.free(x, y) and p.free(x + 1, y + 1) for x, y in loop_points(lp))]
         loop = min(open_loops, key=lambda lp: (sum(hot(x, y) for x, y in loop_points(lp)) / len(loop_points(lp)),
                                               -len(loop_points(lp))))
-        x0, y0, x1, y1 = loop
-        p.walk(x0, y0)
-        p.hold("shoot", 45)
-        start = p.step
+        boss = wave == 24
+        if boss:
+            # The last wave's lone boss: its turning rings sweep half the field, so each calm
+            # loop is played out in the game itself and the one he ends with most hit points wins.
+            p, d, loop, start = boss_loop(args.bin, p, header, open_loops, loop_points, hot, entry)
+        else:
+            x0, y0, x1, y1 = loop
+            p.walk(x0, y0)
+            p.hold("shoot", 45)
+            start = p.step
         # Round and round, and every so often out to the young coins before they fade;
         # the game is run up to each such look.
-        while True:
+        while not boss:
             chunk = p.step
             while p.step - chunk < args.chunk:
                 for gx, gy in ((x1, y0), (x1, y1), (x0, y1), (x0, y0)):
@@ -412,7 +524,9 @@ def main():
         print(f"wave {wave + 1}: cleared at {start}+{d['step'] - entry - start}, coins {c0} -> {coins}, hp {hp}, "
               f"towers {len(p.towers)}", flush=True)
     if args.waves == 25:
-        p.hold("shoot", 45)
+        # The finish takes this hold's first 40 steps; the rest only keeps the run going
+        # (it ignores the key) until the fade has led on to the stage-clear screen.
+        p.hold("shoot", 400)
         p.lines.append("@rStageClear  # on through the stage-clear screen")
         p.lines += ["60 jump", "160 jump", "260 jump"]
     with open(args.out, "w") as f:

@@ -1,7 +1,8 @@
 // The tower-defence field drawn for real: the open shop over a carried ghost's
-// grid, a wave under fire, and the game-over prompt.
+// grid, a wave under fire, the game-over prompt, and the vignette's surface.
 #include "../stage_shots.h"
 #include "frame/scripts.h"
+#include "stages/mirvo/effects.h"
 #include "stages/mirvo/enemies.h"
 #include "stages/mirvo/hud.h"
 #include "stages/mirvo/mirvo.h"
@@ -92,6 +93,26 @@ TEST_F(MirvoShots, GameOverPrompt) {
   EXPECT_LT(count(img, 0, 0, 800, 608, grass), 20000) << "the overlay darkens the field";
   EXPECT_GT(count(img, 200, 380, 600, 520, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; }), 100)
       << "YEAH and NOPE";
+}
+
+TEST_F(MirvoShots, TheVignetteMakesItsSurfaceAgainWhenLostAndFreesItWithTheRoom) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter();
+  auto* v = first<objMirvoVignetteEffect>();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(surface_exists(v->surf));
+  surface_free(v->surf);  // as a lost context leaves it
+  auto again = shoot("mirvo_vignette_again");
+  ASSERT_TRUE(surface_exists(v->surf)) << "made again at the next draw";
+  EXPECT_GT(count(again, 620, 420, 680, 470, grass), 2500) << "the field still shows through it";
+  double surf = v->surf;
+  int bare = fx::room("rMirvoBare", [](RoomDef& d) {
+    d.width = 400;
+    d.height = 304;
+  });
+  room_goto(bare);
+  fx::step(2);
+  EXPECT_FALSE(surface_exists(surf)) << "the room's end frees it";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The tower-defence stage's rules: the wave table, the kit's sub-pixel moves,
 // the shop's cursor, costs and refunds, the checkpoints and the saved section
 // (good, missing and damaged), the build order of the room, and the enemies'
-// one-hit-per-shot rule.
+// one-hit-per-shot rule, the builder's pace, leaks, the boss's rings and the stun.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,6 +14,7 @@
 #include "frame/scripts.h"
 #include "game_fixture.h"
 #include "stages/mirvo/enemies.h"
+#include "stages/mirvo/enemy_shots.h"
 #include "stages/mirvo/hud.h"
 #include "stages/mirvo/kit.h"
 #include "stages/mirvo/mirvo.h"
@@ -25,6 +26,7 @@
 #include "stages/mirvo/tracker.h"
 #include "stages/mirvo/waves.h"
 #include "stageflow/objStageClearUI.h"
+#include "stageflow/stage.h"
 #include "stages/mirvo/effects.h"
 
 namespace {
@@ -567,6 +569,157 @@ TEST_F(MirvoStage, ASprayerBurstWhoseTargetIsGoneKeepsToItsLastPoint) {
   int total = instance_number(objMirvoSprayerProjectile::kIndex);
   EXPECT_EQ(total, 3);
   EXPECT_EQ(static_cast<int>(dirs.size()), 3) << "every bullet of the burst went down toward the lost enemy, none to (0, 0)";
+}
+
+// ---- The builder, leaks, rings and stuns --------------------------------------------------
+
+TEST_F(MirvoStage, TheBuilderWalksTwoPixelsAnAxisAndOneOverASplash) {
+  enterField();
+  hold(global.shootButton, 41);
+  with<objMirvoEnemy>([](objMirvoEnemy& e) { e.instance_destroy(); });
+  first<objMirvoWaveController>()->alarm[0] = -1;
+  auto* p = first<objMirvoPlayer>();
+  struct Way {
+    const Binding* h;
+    const Binding* v;
+    int dx, dy;
+  };
+  const Way ways[] = {{&global.rightButton, nullptr, 1, 0},       {&global.leftButton, &global.upButton, -1, -1},
+                      {nullptr, &global.downButton, 0, 1},         {&global.rightButton, &global.downButton, 1, 1},
+                      {&global.leftButton, nullptr, -1, 0},        {&global.rightButton, &global.upButton, 1, -1}};
+  auto walk = [&](const Way& w, int steps) {
+    if (w.h) keyboard_key_press(static_cast<int>((*w.h)[0]));
+    if (w.v) keyboard_key_press(static_cast<int>((*w.v)[0]));
+    fx::step();  // the held step sets the pace; the next ones move by it
+    double x0 = p->x, y0 = p->y;
+    fx::step(steps);
+    auto moved = std::pair{p->x - x0, p->y - y0};
+    if (w.h) keyboard_key_release(static_cast<int>((*w.h)[0]));
+    if (w.v) keyboard_key_release(static_cast<int>((*w.v)[0]));
+    fx::step(2);
+    return moved;
+  };
+  for (const Way& w : ways) {
+    auto [dx, dy] = walk(w, 5);
+    EXPECT_EQ(dx, 10 * w.dx) << w.dx << "," << w.dy;
+    EXPECT_EQ(dy, 10 * w.dy) << w.dx << "," << w.dy;
+  }
+  auto* splash = instance_create<objMirvoBlueberappleSplash>(p->x, p->y);
+  splash->image_xscale = splash->image_yscale = 1;
+  auto [dx, dy] = walk(ways[3], 5);
+  EXPECT_EQ(dx, 5);
+  EXPECT_EQ(dy, 5) << "half pace while his feet are in the splash";
+}
+
+TEST_F(MirvoStage, ALeakCostsItsExitDamageWhateverTheIframes) {
+  enterField();
+  hold(global.shootButton, 41);
+  with<objMirvoEnemy>([](objMirvoEnemy& e) { e.instance_destroy(); });
+  first<objMirvoWaveController>()->alarm[0] = -1;
+  auto* p = first<objMirvoPlayer>();
+  auto* goal = first<objMirvoEnemyGoal>();
+  ASSERT_TRUE(goal);
+  // Each set on its way a few pixels before the path's end, inside the goal.
+  auto leak = [&](Instance* e) {
+    static_cast<objMirvoEnemy*>(e)->saved_path_pos = 0.995;
+    for (int i = 0; i < 30 && instance_exists(e->id); ++i) fx::step();
+  };
+  p->iframes = 30;
+  leak(instance_create<objMirvoEnemyTrollface>(goal->x, goal->y));
+  EXPECT_EQ(p->hp, 40) << "a trollface costs ten through his invulnerability";
+  EXPECT_EQ(count<objMirvoEnemyTrollface>(), 0);
+  EXPECT_EQ(count<objMirvoGoldenCoin>(), 0) << "a leak leaves no coin";
+  p->iframes = 30;
+  leak(instance_create<objMirvoEnemyCursedTrollface>(goal->x, goal->y));
+  fx::step();
+  EXPECT_EQ(p->hp, 0);
+  EXPECT_TRUE(instance_exists<objMirvoGameOver>());
+}
+
+TEST_F(MirvoStage, TheCursedTrollfaceFiresARingEveryHundredStepsAndEachTurnsTheOldShotsBack) {
+  enterField();
+  hold(global.shootButton, 41);
+  with<objMirvoEnemy>([](objMirvoEnemy& e) { e.instance_destroy(); });
+  first<objMirvoWaveController>()->alarm[0] = -1;
+  first<objMirvoPlayer>()->x = 380;  // away from the rings
+  first<objMirvoPlayer>()->y = 290;
+  auto* boss = instance_create<objMirvoEnemyCursedTrollface>(112, 40);
+  boss->saved_path_pos = 0.3;  // down the left leg, inside the room from its first step on
+  EXPECT_EQ(boss->hp, 300);
+  EXPECT_EQ(boss->spd, 0.8);
+  // Its first ring, at t 0, leaves from the path's start above the room and is lost there.
+  fx::step();
+  EXPECT_EQ(count<objMirvoCursedTrollFaceProjectile>(), 0);
+  double first_turn = 2 * boss->curve_dir;
+  fx::step(99);
+  EXPECT_EQ(count<objMirvoCursedTrollFaceProjectile>(), 0);
+  fx::step();
+  ASSERT_EQ(count<objMirvoCursedTrollFaceProjectile>(), 8) << "the next ring, at t 100";
+  std::vector<double> dirs;
+  with<objMirvoCursedTrollFaceProjectile>([&](objMirvoCursedTrollFaceProjectile& s) {
+    dirs.push_back(s.direction);
+    EXPECT_EQ(s.curve_spd, first_turn);
+  });
+  std::sort(dirs.begin(), dirs.end());
+  for (int k = 0; k < 8; ++k) EXPECT_NEAR(std::fmod(dirs[k] - dirs[0] + 360, 360), 45 * k, 1e-9);
+  fx::step(99);
+  int before = count<objMirvoCursedTrollFaceProjectile>();
+  EXPECT_LE(before, 8) << "no ring between";
+  fx::step();
+  EXPECT_EQ(count<objMirvoCursedTrollFaceProjectile>(), before + 8) << "the third ring, 100 steps on";
+  with<objMirvoCursedTrollFaceProjectile>(
+      [&](objMirvoCursedTrollFaceProjectile& s) { EXPECT_EQ(s.curve_spd, -first_turn) << "old and new turn back"; });
+}
+
+TEST_F(MirvoStage, ASleepyBurstStunsAPlacedTowerSeventyFiveStepsAndNeverAGhost) {
+  enterField();
+  hold(global.shootButton, 41);
+  with<objMirvoEnemy>([](objMirvoEnemy& e) { e.instance_destroy(); });
+  first<objMirvoWaveController>()->alarm[0] = -1;
+  auto* placed = instance_create<objMirvoOctoTower>(160, 128);
+  placed->active = 1;
+  auto* ghost = instance_create<objMirvoOctoTower>(240, 128);
+  auto* burst = instance_create<objMirvoSleepyTagExplosion>(160, 128);
+  auto* burst2 = instance_create<objMirvoSleepyTagExplosion>(240, 128);
+  fx::step();
+  EXPECT_EQ(placed->stunned, 1);
+  EXPECT_EQ(ghost->stunned, 0);
+  burst->instance_destroy();
+  burst2->instance_destroy();
+  int shots = count<objMirvoOctoProjectile>();
+  int stunned_for = 0;  // steps that end with the tower stunned, the first included
+  while (truth(placed->stunned) && stunned_for < 200) {
+    EXPECT_EQ(count<objMirvoOctoProjectile>(), shots) << "a stunned tower never fires";
+    fx::step();
+    ++stunned_for;
+  }
+  EXPECT_EQ(stunned_for, 75);
+}
+
+TEST_F(MirvoStage, LeavingForTheHubFromThePauseMenuResetsTheStage) {
+  global.last_wave_number = 7;
+  global.remaining_cash = 15;
+  global.remaining_health = 9;
+  scrMirvoSaveTower(160, 128, objMirvoAimerTower::kIndex);
+  enterField();
+  ASSERT_EQ(count<objMirvoAimerTower>(), 1);
+  scrExitStage();
+  EXPECT_EQ(ds_list_size(global.list_of_towers), 0);
+  EXPECT_EQ(global.last_wave_number, 0);
+  EXPECT_EQ(global.remaining_cash, 70);
+  EXPECT_EQ(global.remaining_health, 50);
+}
+
+TEST_F(MirvoStage, EnemiesLeftWhenTheRoomEndsFreeTheirShotLists) {
+  enterField();
+  hold(global.shootButton, 41);
+  fx::step(10);
+  std::vector<double> lists;
+  with<objMirvoEnemy>([&](objMirvoEnemy& e) { lists.push_back(e.projectile_list); });
+  ASSERT_FALSE(lists.empty());
+  room_goto(room_get_index("rLobbyFloor6"));
+  fx::step(2);
+  for (double l : lists) EXPECT_FALSE(ds_list_exists(l));
 }
 
 }  // namespace
