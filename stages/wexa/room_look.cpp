@@ -58,8 +58,8 @@ std::vector<Kind> kinds(Spikes look, Spikes down) {
       {'*', objWexa_Star::kIndex, 16, 16},
       {'R', objWexa_ShootRefresherR::kIndex},
       {'L', objWexa_ShootRefresherL::kIndex},
-      {'T', objWexa_TJumpR::kIndex},
-      {'J', objWexa_TJumpL::kIndex},
+      {'T', objWexa_TJumpR::kIndex, 0, 0, true},
+      {'J', objWexa_TJumpL::kIndex, 0, 0, true},
       {'r', objWexa_VineR::kIndex, 0, 0, true},
       {'l', objWexa_VineL::kIndex, 0, 0, true},
       {'d', objWexa_DarkVineR::kIndex, 0, 0, true},
@@ -99,7 +99,7 @@ void map(RoomDef& r, const std::vector<std::string>& rows, Spikes look, Spikes d
       }
     }
   // Walls: the widest run of one character, grown down while the rows below repeat it.
-  auto wallChar = [](char c) { return c == '#' || c == '=' ? c : (c == 'r' || c == 'l' || c == 'd' || c == 'e') ? '#' : 0; };
+  auto wallChar = [](char c) { return c == '#' || c == '=' ? c : std::string("rldeTJ").find(c) != std::string::npos ? '#' : 0; };
   for (size_t row = 0; row < rows.size(); ++row)
     for (size_t col = 0; col < rows[row].size(); ++col) {
       char c = wallChar(rows[row][col]);

@@ -21,7 +21,7 @@ enum class Spikes { plain, dark, tower };
 // '#' and '=' are wall (two kinds so that neighbouring blocks stay apart);
 // ^ v < > spikes and i ! [ ] minis of `look` (`downLook` for v);
 // o V H balls; c cherry; * star; R L shoot refreshers; T J gold vines (right,
-// left); r l vines and d e dark vines, each set into its wall cell; u p q
+// left), r l vines and d e dark vines, each set into its wall cell; u p q
 // water spikes up, right, left; w water.
 void map(engine::RoomDef& r, const std::vector<std::string>& rows, Spikes look, Spikes downLook);
 inline void map(engine::RoomDef& r, const std::vector<std::string>& rows, Spikes look) { map(r, rows, look, look); }
