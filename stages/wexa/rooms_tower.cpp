@@ -168,3 +168,54 @@ QLMR_ROOM(rWexa_Tower) {
     r.place<objSaveBlocker>(x, y);
   stagemap::scaled<objOutsideRoomChanger>(r, 344, -36, 3.5, 1, [](objOutsideRoomChanger& c) { c.roomTo = rWexa_Champ; });
 }
+
+// The last hall: a column of balls between walls of cherries carries the Kid
+// up into the funnel and its shaft, where the picture melts and the stage ends.
+QLMR_ROOM(rWexa_Champ) {
+  wexa::stageRoom(r, 800, 1216, Camera::smooth);
+  wexa::map(r, {
+      "###########ooo###########",  //  0
+      "===========ooo===========",  //  1
+      "###########ooo###########",  //  2
+      "===========ooo===========",  //  3
+      "##########.ooo.##########",  //  4
+      "=========..ooo..=========",  //  5
+      "########..ooooooo########",  //  6
+      "=======ooooooooooo=======",  //  7
+      "######ooooooooooooo######",  //  8
+      "=====ooooooooooooooo=====",  //  9
+      "####ooooooooooooooooo####",  // 10
+      "*....ccooooooooooo*..cc.*",  // 11
+      "cc*.cc.ooooooooooo..c*c..",  // 12
+      ".ccc.ccooooooooooo.ccccc.",  // 13
+      "...*c.coooooooooooccc.ccc",  // 14
+      "..c*cc.ooooooooooo*cc*..c",  // 15
+      "..cc.c.oooooooooooccc.c.c",  // 16
+      "cc.c.ccoooooooooooccc*.cc",  // 17
+      ".cc....ooooooooooocc.**cc",  // 18
+      "c*.ccccooooooooooocc.cccc",  // 19
+      "c*cc*ccoooooooooooccc...c",  // 20
+      "ccc.**cooooooooooocc.cccc",  // 21
+      "ccc*cccooooooooooocccc**c",  // 22
+      "..*.c..ooooooooooocc.ccc*",  // 23
+      "ccccc.*ooooooooooocc.c..*",  // 24
+      ".cc*cccooooooooooo.c..*cc",  // 25
+      ".cccc..ooooooooooo.c***cc",  // 26
+      "*cc*cccooooooooooo.ccccc.",  // 27
+      "cccccccooooooooooocccccc.",  // 28
+      "cc.c...ooooooooooo.cccccc",  // 29
+      "c.cccc*ooooooooooocc..ccc",  // 30
+      "*cc..ccooooooooooocccccc.",  // 31
+      "*c.**ccoooooooooooc.**.cc",  // 32
+      "c.ccc.cooooooooooo.cc...c",  // 33
+      ".*c.*ccoooooooooooc*cc*.c",  // 34
+      "*..c..cooooooooooocc*.ccc",  // 35
+      "c.c.cccooooooooooo...c.c.",  // 36
+      "cc*ccccoooooooooooc*c.cc.",  // 37
+  }, Spikes::tower);
+  r.place<objPlayerStart>(384, 1184);
+  stagemap::scaled<objWexa_TowerGlow>(r, 0, 0, 1, 2.7586);
+  r.place<objWexa_MusicFade>(480, 1024);
+  stagemap::scaled<objWexa_TransitionWarp2>(r, 344, -36, 3.5, 1);
+  stagemap::scaled<objWarpStageClear>(r, 456, -128, 5, 1);
+}
