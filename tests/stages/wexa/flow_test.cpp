@@ -35,6 +35,7 @@ TEST_F(WexaFlow, TheFadeDarkensFor30StepsChangesRoomAndIsGone59StepsAfterTheTouc
     touchTheFadingWarp(difficulty);
     EXPECT_EQ(kid(), nullptr) << "the Kid goes at once";
     ASSERT_NE(fade(), nullptr);
+    global.saveRoom.clear();
     // Step 1 was the touch; the fade's own steps follow.
     double darkest = 0, armedBefore = -1, armedAfter = -1;
     int changedAt = 0, goneAt = 0;
@@ -52,12 +53,13 @@ TEST_F(WexaFlow, TheFadeDarkensFor30StepsChangesRoomAndIsGone59StepsAfterTheTouc
     EXPECT_EQ(changedAt, 30);
     EXPECT_EQ(goneAt, 59);
     EXPECT_NEAR(darkest, 29.0 / 30, 1e-9);
-    // Armed with the change of room, so that the next room's Kid saves (below Impossible).
+    // Armed with the change of room, so that the next room's Kid saves there (below Impossible).
+    EXPECT_EQ(armedBefore, 0);
     if (difficulty < 3) {
-      EXPECT_EQ(armedBefore, 0);
-      EXPECT_EQ(armedAfter, 1);
+      EXPECT_EQ(global.saveRoom, "rWexa_FurryPorn");
     } else {
-      EXPECT_EQ(armedAfter, armedBefore);
+      EXPECT_EQ(armedAfter, 0);
+      EXPECT_EQ(global.saveRoom, "");
     }
   }
 }

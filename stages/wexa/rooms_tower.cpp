@@ -1,0 +1,221 @@
+// The bouncy-ball stage's last three rooms: the shaft full of balls, the
+// tower climbed under the spotlight, and the ball-filled hall whose shaft
+// melts the picture and ends the stage.
+#include "frame/objects.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+#include "stages/stage_map.h"
+#include "stages/wexa/balls.h"
+#include "stages/wexa/flow.h"
+#include "stages/wexa/room_look.h"
+#include "stages/wexa/scenery.h"
+
+using namespace engine;
+using wexa::Camera;
+using wexa::Spikes;
+
+// A shaft of balls straight up from the start: the Kid rides it the whole way,
+// steering round the spiked stones in it, out of the top.
+QLMR_ROOM(rWexa_FurryPorn) {
+  wexa::stageRoom(r, 800, 1216, Camera::smooth);
+  wexa::map(r, {
+      "=========oooooooo========",  //  0
+      "=========oooooooo========",  //  1
+      "#########oooooooo========",  //  2
+      "#########oooooooo========",  //  3
+      "=========oooooooo########",  //  4
+      "=========oooooooo########",  //  5
+      "=========oo^^oooo########",  //  6
+      "=========oo==oooo########",  //  7
+      "#########oovvoooo========",  //  8
+      "#########oooooooo========",  //  9
+      "#########oooooooo========",  // 10
+      "#########oooooooo========",  // 11
+      "=========oooo^^oo########",  // 12
+      "=========oooo==oo########",  // 13
+      "=========oooovvoo########",  // 14
+      "=========oooooooo########",  // 15
+      "#########oooooooo========",  // 16
+      "#########oooooooo========",  // 17
+      "#########o^^ooooo========",  // 18
+      "#########o==ooooo========",  // 19
+      "=========ovvooooo########",  // 20
+      "=========oooooooo########",  // 21
+      "=========oooooooo########",  // 22
+      "=========oooooooo########",  // 23
+      "#########oooo^^oo========",  // 24
+      "#########oooo==oo========",  // 25
+      "#########oooovvoo========",  // 26
+      "#########oooooooo========",  // 27
+      "=========oooooooo########",  // 28
+      "=========oooooooo########",  // 29
+      "=========oo^^oooo########",  // 30
+      "=========oo==oooo########",  // 31
+      "#########oovvoooo========",  // 32
+      "#########oooooooo========",  // 33
+      "#########oooooooo========",  // 34
+      "#########oooooooo========",  // 35
+      "========ooooooooo########",  // 36
+      "========ooooooooo########",  // 37
+  }, Spikes::plain, Spikes::tower);
+  r.place<objPlayerStart>(384, 1184);
+  r.place<objWexa_Spotlight>(384, 1184);
+  stagemap::scaled<objOutsideRoomChanger>(r, 320, -36, 5, 1, [](objOutsideRoomChanger& c) { c.roomTo = rWexa_Tower; });
+}
+
+// Climbed from the foot on five lifts of balls and the shelves between them,
+// past the four saves, among tower spikes and cherries; the bouncing cherries
+// run in their cage on the right, the last lift leaves by the top.
+QLMR_ROOM(rWexa_Tower) {
+  wexa::stageRoom(r, 800, 2496, Camera::smooth);
+  r.speed = 30;  // stored so; the world controller plays it at 50
+  wexa::map(r, {
+      "#...........o.....c...c[#",  //  0
+      "#...........o.........[<#",  //  1
+      "#...........o...c....i^<#",  //  2
+      "#..===========...[##<####",  //  3
+      "#...c.!.v.......c.vvc.i<#",  //  4
+      "#.H..^.cu........c^c.^^^#",  //  5
+      "#.o.[##>]........[##.####",  //  6
+      "#.H...vL.............cv<#",  //  7
+      "#.o.....c.......^^...^^^#",  //  8
+      "#.H..........[<#####[####",  //  9
+      "#.H............vv.vvc.v.r",  // 10
+      "#.H............^!..^..^^#",  // 11
+      "#==========...[#####>[===",  // 12
+      "#>.....c.v.....i.cvc.c...",  // 13
+      "#>.i.......o..R^c^.......",  // 14
+      "####.##]...o.[<#####>]...",  // 15
+      "#.i..p!.c..o....c........",  // 16
+      "#>^^..^....o.c..^^^......",  // 17
+      "####<##>...o..<#####.....",  // 18
+      "#cLc..v....o.c.c.c.c.....",  // 19
+      "#>^..^c.c..o...^^^c^.....",  // 20
+      "####.##]...o.c<#####]c...",  // 21
+      "#....p.....o....c.c......",  // 22
+      "#>]^.c.....o...^.c.c.c...",  // 23
+      "####>##....o.[<#####]....",  // 24
+      "#>]!R....c.o.R...!v..<===",  // 25
+      "#>.........o..c...!.c.cv#",  // 26
+      "####>##>...o............#",  // 27
+      "#>v...v.c..o............#",  // 28
+      "#.^^.^^....o............#",  // 29
+      "####>##>]...===========.#",  // 30
+      "#>.v.c.c...cv...vp.cv..V#",  // 31
+      "#>..c.^.^^c...c.^ici...V#",  // 32
+      "#....##<###c...#####>].V#",  // 33
+      "#.....c.c.........cvc..V#",  // 34
+      "#....^.c^..c...u.^^i...V#",  // 35
+      "#====##.###>..<#####>..V#",  // 36
+      "#c......vvv...Lc...c...V#",  // 37
+      "#^^i.^c...^.c.c.^^c^...V#",  // 38
+      "####[##<###....#####.c.V#",  // 39
+      "J....!..v.c.c.c.!.c....V#",  // 40
+      "#>...^i.^.ic.c....i^.c.V#",  // 41
+      "####>##<###>..c#####...V#",  // 42
+      "#]...vvc!c.c.c.vv..v...V#",  // 43
+      "J.c.c.....c...c...c....V#",  // 44
+      "####...................V#",  // 45
+      "#]vv...................V#",  // 46
+      "#>^^...................V#",  // 47
+      "####..=================<#",  // 48
+      "#>]!....vc..vc.........[#",  // 49
+      "#^i^.o...^^............<#",  // 50
+      "####.o.<###].c.........<#",  // 51
+      "l..v.o..!..............<#",  // 52
+      "l..^.o.c^^^............<#",  // 53
+      "####.o.[###>............T",  // 54
+      "#>v..o.c...c...ooooooo..T",  // 55
+      "#.c..o..^^c.c.cooooooo..T",  // 56
+      "####.o.<###c.c.ooooooo==#",  // 57
+      "#>]..o...vc....ooooooo.<#",  // 58
+      "#>.^.o.c.......ooooooo.[#",  // 59
+      "####.o...R.....ooooooo.[#",  // 60
+      "#>...o.........ooooooo[<#",  // 61
+      "#>]..o..........^i.^..c.T",  // 62
+      "####.o........[#####<####",  // 63
+      "#v....=====...c.....c![<#",  // 64
+      "#^..............^c^...^<#",  // 65
+      "####..c.c...o.[#####<####",  // 66
+      "#>]....c.ii.o..c.v.v.cv<#",  // 67
+      "#].L..^..^^.o..ic..^c^c.r",  // 68
+      "####[##<###.o.<#####<####",  // 69
+      "#>]v....!vc.o..!.iv.c.vv#",  // 70
+      "#>.^.c.c..p.o..^.^.c..^<#",  // 71
+      "####].[<###.o.<###].<####",  // 72
+      "#..v....v...o...vv.c...[#",  // 73
+      "#..R..c...c.o...c.c....[#",  // 74
+      "#>.c.c.c....o..........<#",  // 75
+      "#]......c.c.o.c.c......<#",  // 76
+      "#].......c..o....cq...[<#",  // 77
+  }, Spikes::tower);
+  r.place<objPlayerStart>(384, 2464);
+  for (double x : {720.0, 752.0, 784.0})
+    r.place<objWexa_TowerCherryBounce>(x, 536, [](objWexa_TowerCherryBounce& c) { c.vspeed = 2.5; });
+  r.place<objWexa_BouncyMini>(48, 1216);
+  r.place<objWexa_BouncyMini2>(64, 1216);
+  r.place<objWexa_VBouncy>(144, 1808, [](objWexa_VBouncy& b) { b.sprite_index = sprWexa_VBouncy2; });
+  r.place<objWexa_ShootRefresherR>(404, 416);
+  r.place<objWexa_ShootRefresherL>(404, 416);
+  stagemap::scaled<objWexa_WaterSpikeRight>(r, 352, 184, 0.5, 0.5);
+  stagemap::scaled<objWexa_WaterSpikeLeft>(r, 432, 184, 0.5, 0.5);
+  for (auto [x, y] : {std::pair{80.0, 1136.0}, {688.0, 920.0}, {736.0, 1792.0}, {320.0, 2016.0}})
+    r.place<objWexa_Save>(x, y);
+  for (auto [x, y] : {std::pair{48.0, 1136.0}, {112.0, 1136.0}, {656.0, 920.0}, {720.0, 920.0}, {704.0, 1792.0},
+                      {352.0, 2016.0}})
+    r.place<objSaveBlocker>(x, y);
+  stagemap::scaled<objOutsideRoomChanger>(r, 344, -36, 3.5, 1, [](objOutsideRoomChanger& c) { c.roomTo = rWexa_Champ; });
+}
+
+// The last hall: a column of balls between walls of cherries carries the Kid
+// up into the funnel and its shaft, where the picture melts and the stage ends.
+QLMR_ROOM(rWexa_Champ) {
+  wexa::stageRoom(r, 800, 1216, Camera::smooth);
+  wexa::map(r, {
+      "###########ooo###########",  //  0
+      "===========ooo===========",  //  1
+      "###########ooo###########",  //  2
+      "===========ooo===========",  //  3
+      "##########.ooo.##########",  //  4
+      "=========..ooo..=========",  //  5
+      "########..ooooooo########",  //  6
+      "=======ooooooooooo=======",  //  7
+      "######ooooooooooooo######",  //  8
+      "=====ooooooooooooooo=====",  //  9
+      "####ooooooooooooooooo####",  // 10
+      "*....ccooooooooooo*..cc.*",  // 11
+      "cc*.cc.ooooooooooo..c*c..",  // 12
+      ".ccc.ccooooooooooo.ccccc.",  // 13
+      "...*c.coooooooooooccc.ccc",  // 14
+      "..c*cc.ooooooooooo*cc*..c",  // 15
+      "..cc.c.oooooooooooccc.c.c",  // 16
+      "cc.c.ccoooooooooooccc*.cc",  // 17
+      ".cc....ooooooooooocc.**cc",  // 18
+      "c*.ccccooooooooooocc.cccc",  // 19
+      "c*cc*ccoooooooooooccc...c",  // 20
+      "ccc.**cooooooooooocc.cccc",  // 21
+      "ccc*cccooooooooooocccc**c",  // 22
+      "..*.c..ooooooooooocc.ccc*",  // 23
+      "ccccc.*ooooooooooocc.c..*",  // 24
+      ".cc*cccooooooooooo.c..*cc",  // 25
+      ".cccc..ooooooooooo.c***cc",  // 26
+      "*cc*cccooooooooooo.ccccc.",  // 27
+      "cccccccooooooooooocccccc.",  // 28
+      "cc.c...ooooooooooo.cccccc",  // 29
+      "c.cccc*ooooooooooocc..ccc",  // 30
+      "*cc..ccooooooooooocccccc.",  // 31
+      "*c.**ccoooooooooooc.**.cc",  // 32
+      "c.ccc.cooooooooooo.cc...c",  // 33
+      ".*c.*ccoooooooooooc*cc*.c",  // 34
+      "*..c..cooooooooooocc*.ccc",  // 35
+      "c.c.cccooooooooooo...c.c.",  // 36
+      "cc*ccccoooooooooooc*c.cc.",  // 37
+  }, Spikes::tower);
+  r.place<objPlayerStart>(384, 1184);
+  stagemap::scaled<objWexa_TowerGlow>(r, 0, 0, 1, 2.7586);
+  r.place<objWexa_MusicFade>(480, 1024);
+  stagemap::scaled<objWexa_TransitionWarp2>(r, 344, -36, 3.5, 1);
+  stagemap::scaled<objWarpStageClear>(r, 456, -128, 5, 1);
+}
