@@ -47,16 +47,16 @@ QLMR_ROOM(rKuvo_2) {
               "#########################",  //  0
               "#########################",  //  1
               "#####################....",  //  2  the shaft's top and the hidden alcove
-              "#........############....",  //  3  the slot of the two exit lasers
-              ".........###....L.g.#..##",  //  4  the way out | the hall, its switch behind glass
+              "#......##############....",  //  3  the slot of the two exit lasers
+              ".###.....###....L.g.#..##",  //  4  the way out, roofed at its end | the hall
               ".........###......g.#..##",  //  5
               "..w.L....###...........##",  //  6
-              "#####....###..........m##",  //  7
+              "#######..###..........m##",  //  7
               "#........###.............",  //  8  the way in, from the airlock
-              "#........###\\..../..Sm...",  //  9
+              "#...#....###\\..../..Sm...",  //  9
               "#.......##########.......",  // 10
-              "#.........V........######",  // 11  the down-beam's slot
-              "#......#..V..#..#..######",  // 12  hanging blocks to shelter under
+              "#.......#.V........######",  // 11  the down-beam's slot
+              "#.........V..#..#..######",  // 12  hanging blocks to shelter under
               "#..m.#....V........######",  // 13
               "#.........V......m.######",  // 14
               "#.S.......V....g...######",  // 15
@@ -72,7 +72,7 @@ QLMR_ROOM(rKuvo_2) {
   sweepingLaser(r, 48, 272, 273, 272, 345, 0.6);
   sweepingLaser(r, 400, 240, 290, 290, 410, 1.1);
   // Lit until a switch is flipped: the climb to the way out; lit after: the shaft.
-  for (double x : {160.0, 224.0}) scaled<objCLaserOnH>(r, x, 288, 2, 1);
+  for (double x : {224.0, 256.0}) r.place<objCLaserOnH>(x, 288);
   for (double y : {128.0, 160.0, 192.0}) scaled<objCLaserOffH>(r, 672, y, 2, 1);
   exitTo(r, -32, 128, 1, 3, rKuvo_3);
   exitTo(r, 800, 256, 1, 3, rKuvo_1);
