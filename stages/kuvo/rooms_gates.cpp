@@ -56,7 +56,7 @@ QLMR_ROOM(rKuvo_2) {
               "#...#....###\\..../..Sm...",  //  9
               "#.......##########.......",  // 10
               "#.......#.V........######",  // 11  the down-beam's slot
-              "#.........V..#..#..######",  // 12  hanging blocks to shelter under
+              "#.........V#.##.##.######",  // 12  hanging blocks to shelter under
               "#..m.#....V........######",  // 13
               "#.........V......m.######",  // 14
               "#.S.......V....g...######",  // 15
@@ -91,4 +91,44 @@ QLMR_ROOM(rKuvo_2) {
   // Dropping back down the shaft hides the alcove again.
   scaled<objTurnVisibleFalse_Kuvo>(r, 672, 224, 2, 1);
   r.place<objPlayerStart>(736, 320);
+}
+
+QLMR_ROOM(rKuvo_3) {
+  stationRoom(r);
+  hull(r, {
+              "#########################",  //  0
+              "#########################",  //  1
+              "#.......................#",  //  2
+              "#..........oooo.........#",  //  3
+              "#..........g#g...........",  //  4  the way in, from the gate hall
+              "#....................S...",  //  5
+              "#...................#....",  //  6  a bulkhead shields the airlock from the cross
+              "#.........#...#.....#.###",  //  7  the cross's four corner guards
+              "#oooo...................#",  //  8
+              "#.....#..........#......#",  //  9  shelters east and west
+              "#.................#.....#",  // 10
+              "#...#.....#...#.g.......#",  // 11
+              ".|..#...|...|....|#.....#",  // 12  the way on, under a lintel and through the airlock door
+              ".|......|...|...#|......#",  // 13  a step to reach the switch from, in the corner guard's shadow
+              "#####.V.|...|....|.oooo.#",  // 14  blinking gates over the floor
+              "#####.V.|...|....|......#",  // 15
+              "#####.V.|...|....|......#",  // 16
+              "#########################",  // 17
+              "#########################",  // 18
+          });
+  exitTo(r, 800, 128, 1, 3, rKuvo_2);
+  exitTo(r, -32, 384, 1, 3, rKuvo_4);
+  // Four beams turning together about the middle, a quarter turn apart.
+  for (double a : {270.0, 180.0, 0.0, 90.0})
+    r.place<objLaser_Kuvo>(400, 304, [a](objLaser_Kuvo& l) {
+      l.image_angle = a;
+      l.RS = 1;
+    });
+  r.place<objNoisyDoor_Kuvo>(96, 448, [](objNoisyDoor_Kuvo& d) {
+    d.trg = 1;
+    d.vol = 0.4;
+  });
+  r.place<objCLaserSwitch_Kuvo>(512, 384, [](objCLaserSwitch_Kuvo& s) { s.type1 = 1; });
+  r.place<objAmbience_Kuvo>(0, 0);
+  r.place<objPlayerStart>(704, 192);
 }
