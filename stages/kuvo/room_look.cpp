@@ -1,7 +1,11 @@
 #include "stages/kuvo/room_look.h"
 
 #include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_lasers.h"
+#include "gimmicks/objBlock.h"
+#include "gimmicks/slopes.h"
 #include "stageflow/objWarps.h"
+#include "stages/kuvo/beams.h"
 #include "stages/kuvo/effects.h"
 #include "stages/kuvo/station.h"
 #include "stages/stage_map.h"
@@ -30,7 +34,22 @@ void exitTo(RoomDef& r, double x, double y, double xs, double ys, int to) {
 void hull(RoomDef& r, const std::vector<std::string>& rows) {
   std::vector<stagemap::Mark> marks = stagemap::commonMarks();
   marks.push_back({'g', objGlass_Kuvo::kIndex});
-  marks.push_back({'m', objMiniBlock::kIndex});
+  marks.push_back({'m', objMiniBlock::kIndex, 0, 0, false, [](Instance& i) { i.visible = true; }});
+  // Slopes are solids without a look of their own: show their ramp.
+  auto shown = [](Instance& i) { i.visible = true; };
+  marks.push_back({'/', objSlopeDownRight::kIndex, 0, 0, false, shown});
+  marks.push_back({'\\', objSlopeDownLeft::kIndex, 0, 0, false, shown});
+  marks.push_back({'V', objCLaserOnV::kIndex});
+  marks.push_back({'H', objCLaserOnH::kIndex});
+  marks.push_back({'w', objCLaserOffV::kIndex});
+  marks.push_back({'h', objCLaserOffH::kIndex});
+  marks.push_back({'L', objCLaserSwitch::kIndex});
+  marks.push_back({'o', objLazerOnOff_Kuvo::kIndex});
+  marks.push_back({'|', objLazerOnOffVert_Kuvo::kIndex});
+  marks.push_back({'G', objLaserVgreen::kIndex});
+  marks.push_back({'b', objBattery_Kuvo::kIndex});
+  marks.push_back({'k', objBounceBlock_Kuvo::kIndex});
+  marks.push_back({'-', objPlatform::kIndex});
   stagemap::build(r, rows, bKuvoHull, marks);
 }
 

@@ -14,7 +14,10 @@ void stationRoom(engine::RoomDef& r, double height = 608, bool starField = true)
 // An exit just outside the edge, to `to`, keeping the Kid's position.
 void exitTo(engine::RoomDef& r, double x, double y, double xs, double ys, int to);
 
-// Hull walls from the grid ('#'), glass 'g', mini blocks 'm', saves 'S'.
+// Hull walls from the grid ('#'), glass 'g', mini blocks 'm', saves 'S', slopes
+// '/' '\\', two-colour beams V H (lit) w h (dark) and their switch L, blinking
+// beams o (across) | (upright), green beams G, batteries b, bounce blocks k and
+// jump-through platforms '-'.
 void hull(engine::RoomDef& r, const std::vector<std::string>& rows);
 
 }  // namespace kuvo
