@@ -3,6 +3,7 @@
 // layer below instead). Walls are invisible blocks under the stage's tiles;
 // sliding spikes hide in them (they are drawn behind the tiles) until their
 // trigger lets them out.
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -147,4 +148,137 @@ QLMR_ROOM(rTrelkRoom1) {
   trigger(r, 544, 480, 1, 2, 1, 10);
   trigger(r, 608, 480, 1, 2, 3, 10);
   shadowKit(r, 32, 32);
+}
+
+namespace {
+
+// A solid of `w` by `h` cells at any pixel, tiled over (a part cell gets a cut tile).
+void solid(RoomDef& r, double x, double y, double w, double h) {
+  Placement& b = r.place<objBlock>(x, y);
+  b.xscale = w;
+  b.yscale = h;
+  for (double j = 0; j < h; j += 1)
+    for (double i = 0; i < w; i += 1) {
+      TileDef t;
+      t.background = bTrelkTileset1;
+      t.x = x + 32 * i;
+      t.y = y + 32 * j;
+      t.width = 32 * std::min(1.0, w - i);
+      t.height = 32 * std::min(1.0, h - j);
+      t.depth = stagemap::kTileDepth;
+      r.tiles.push_back(t);
+    }
+}
+
+// A bar of `len` cells, upright or (angle 90) lying along x from its place.
+void bar(RoomDef& r, double x, double y, double len, double angle = 0) {
+  Placement& b = r.place<objTrelkbar>(x, y);
+  b.yscale = len;
+  b.angle = angle;
+}
+
+}  // namespace
+
+// A shaft down the left, opened a step at a time by the triggers along the
+// corridor at the bottom, and a climb on the right to the exit pocket at the
+// top. The Kid goes down the corridor and back to the shaft by jumping to his
+// shadow; the climb is crossed by bars that only his shadow lights, and the
+// gate to the exit opens once it has lit them all.
+QLMR_ROOM(rTrelkRoom2) {
+  look(r);
+  solid(r, -32, 0, 1, 19);   // beyond the left edge
+  solid(r, 768, 0, 1, 19);   // right wall
+  solid(r, 0, 0, 9, 1);      // ceiling over the shaft
+  solid(r, 288, 0, 5, 1.25);   // over the pocket and the gate
+  solid(r, 448, 0, 10, 0.5);   // over the top corridor
+  solid(r, 736, 16, 1, 0.5);
+  solid(r, 288, 40, 1.5, 1);   // the pocket's back
+  solid(r, 288, 72, 4, 1.25);  // the pocket's floor
+  solid(r, 320, 112, 1, 1);
+  solid(r, 416, 72, 5, 1);     // top corridor floor
+  solid(r, 32, 224, 4, 0.5);   // the start, thin over the first trigger's nook
+  solid(r, 96, 240, 1, 0.5);
+  solid(r, 160, 208, 2, 1);
+  solid(r, 0, 320, 2.5, 1);    // the shaft's first floor, with a hole over the third trigger
+  solid(r, 112, 320, 4.5, 1);
+  solid(r, 320, 320, 1, 1);
+  solid(r, 256, 256, 1, 0.5);  // steps back up from the corridor's mouth
+  solid(r, 288, 384, 1, 0.5);
+  solid(r, 32, 400, 6, 1);     // its second floor
+  solid(r, 96, 432, 4, 1);
+  solid(r, 96, 544, 1, 1);
+  solid(r, 224, 512, 1, 1);
+  solid(r, 320, 464, 9, 1);    // the corridor's ceiling
+  solid(r, 96, 576, 21, 1);    // the floor
+  solid(r, 672, 464, 3, 1);    // the climb on the right
+  solid(r, 704, 384, 2, 1);
+  solid(r, 592, 304, 2, 1);
+  solid(r, 512, 208, 3, 1);
+  solid(r, 640, 144, 2, 1);
+  solid(r, 736, 128, 1, 4);
+
+  r.place<objPlayerStart>(48, 192);
+  spikes<objSpikeUp>(r, sprTrelkUpspike,
+                     {{96, 128}, {160, 176}, {192, 176}, {176, 288}, {96, 512}, {128, 544}, {192, 544},
+                      {224, 480}, {384, 432}, {448, 432}, {592, 432}, {384, 192}, {736, 96}, {64, 576},
+                      {32, 576}, {0, 576}});
+  spikes<objSpikeDown>(r, sprTrelkDownspike,
+                       {{160, 240}, {192, 240}, {384, 112}, {320, 144}, {384, 224}, {736, 32}, {592, 336},
+                        {160, 464}});
+  spikes<objSpikeLeft>(r, sprTrelkLeftspike, {{704, 208}, {736, 304}, {64, 432}, {560, 304}});
+  spikes<objSpikeRight>(r, sprTrelkRightspike, {{256, 512}, {352, 320}, {656, 304}});
+
+  const double t1 = trelk::kStoredTrelk1;
+  struct Slide {
+    double x, y;
+    int sprite;
+    double path, trg;
+  };
+  for (Slide s : std::initializer_list<Slide>{
+           {96, 256, sprTrelkDownspike, 1, 0},   {160, 432, sprTrelkLeftspike, 51, 0},
+           {112, 288, sprTrelkUpspike, 2, 0},    {-128, 320, sprTrelkUpspike, 1, 1},
+           {320, 544, sprTrelkUpspike, 2, 1},    {320, 496, sprTrelkDownspike, 1, 1},
+           {176, 320, sprTrelkLeftspike, 51, 2}, {0, 320, sprTrelkRightspike, 51, 2},
+           {16, 288, sprTrelkLeftspike, t1, 2},  {384, 496, sprTrelkDownspike, 1, 3},
+           {384, 544, sprTrelkUpspike, 2, 3},    {112, 352, sprTrelkDownspike, 1, 4},
+           {160, 368, sprTrelkUpspike, 2, 4},    {448, 544, sprTrelkUpspike, 2, 5},
+           {448, 496, sprTrelkDownspike, 1, 5},  {0, 400, sprTrelkLeftspike, t1, 6},
+           {512, 496, sprTrelkDownspike, 1, 7},  {512, 544, sprTrelkUpspike, 2, 7},
+           {0, 464, sprTrelkRightspike, 51, 8},  {32, 464, sprTrelkLeftspike, t1, 8},
+           {576, 496, sprTrelkDownspike, 1, 9},  {576, 544, sprTrelkUpspike, 2, 9}})
+    pathSpike(r, s.x, s.y, s.sprite, s.path, s.trg, s.trg + 1);
+
+  r.place<objTrelktrigger>(288, 544);
+  trigger(r, 48, 256, 1, 1, 1, 1);
+  trigger(r, 352, 496, 1, 2.5, 2, 2);
+  trigger(r, 80, 352, 1, 1.5, 3, 3);
+  trigger(r, 416, 496, 1, 2.5, 4, 4);
+  trigger(r, 208, 288, 1, 1, 5, 5);
+  trigger(r, 480, 496, 1, 2.5, 6, 6);
+  trigger(r, 0, 432, 3, 1, 7, 7);
+  trigger(r, 544, 496, 1, 2.5, 8, 8);
+  trigger(r, 0, 544, 3, 1, 9, 9);
+
+  music(r, 32, 128);
+  save(r, 48, 192);
+  save(r, 704, 432);
+  exitWarp(r, 336, 40);
+  r.place<objTrelkcheckblock>(384, 40, [](objTrelkcheckblock& g) { g.image_index = 5; });
+
+  // The bars across the climb, which the Kid crosses once, on his way out.
+  for (double x : {616, 648}) bar(r, x, 480, 3);
+  bar(r, 688, 400, 2);
+  bar(r, 720, 320, 2);
+  for (double x : {624, 656}) bar(r, x, 240, 2);
+  for (double x : {528, 560, 592}) bar(r, x, 144, 2);
+  bar(r, 672, 80, 2);
+  for (double x : {432, 464, 496, 528, 560}) bar(r, x, 16, 1.75);
+  bar(r, 640, 112, 2, 90);
+  bar(r, 576, 192, 2, 90);
+  bar(r, 704, 368, 2, 90);
+  bar(r, 672, 448, 1, 90);
+  bar(r, 608, 288, 1, 90);
+  bar(r, 704, 96, 1, 90);
+  bar(r, 448, 112, 1);
+  shadowKit(r, 224, 64);
 }
