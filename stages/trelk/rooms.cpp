@@ -266,19 +266,19 @@ QLMR_ROOM(rTrelkRoom2) {
   r.place<objTrelkcheckblock>(384, 40, [](objTrelkcheckblock& g) { g.image_index = 5; });
 
   // The bars across the climb, which the Kid crosses once, on his way out.
-  for (double x : {616, 648}) bar(r, x, 480, 3);
-  bar(r, 688, 400, 2);
-  bar(r, 720, 320, 2);
+  for (double x : {600, 616}) bar(r, x, 480, 3);
+  bar(r, 688, 352, 2);
+  bar(r, 616, 272, 2);
   for (double x : {624, 656}) bar(r, x, 240, 2);
-  for (double x : {528, 560, 592}) bar(r, x, 144, 2);
-  bar(r, 672, 80, 2);
-  for (double x : {432, 464, 496, 528, 560}) bar(r, x, 16, 1.75);
+  bar(r, 576, 160, 2);
+  bar(r, 592, 144, 2);
+  bar(r, 600, 96, 2);
+  for (double x : {432, 464, 496, 528, 560, 576, 608}) bar(r, x, 16, 1.75);
   bar(r, 640, 112, 2, 90);
   bar(r, 576, 192, 2, 90);
   bar(r, 704, 368, 2, 90);
   bar(r, 672, 448, 1, 90);
   bar(r, 608, 288, 1, 90);
-  bar(r, 704, 96, 1, 90);
-  bar(r, 448, 112, 1);
+  bar(r, 608, 80, 1, 90);
   shadowKit(r, 224, 64);
 }
