@@ -282,3 +282,68 @@ QLMR_ROOM(rTrelkRoom2) {
   bar(r, 608, 80, 1, 90);
   shadowKit(r, 224, 64);
 }
+
+// Two layers of the same shape, one above the other, 288 pixels apart: the
+// upper one with the start, the trigger and the stage-clear warp in its left
+// wall's gap, the lower one seen only in the mirror until the Kid swaps into
+// it. The start saves on entry.
+QLMR_ROOM(rTrelkRoom4) {
+  look(r);
+  solid(r, 0, 0, 25, 1);       // ceiling
+  solid(r, 0, 288, 25, 1);     // divider
+  solid(r, 0, 576, 25, 1);     // floor
+  solid(r, 0, 32, 1, 6);       // left walls: the upper one open below y 224
+  solid(r, 0, 320, 1, 6);
+  solid(r, 768, 32, 1, 8);     // right walls
+  solid(r, 768, 320, 1, 8);
+  solid(r, -32, 224, 1, 11);   // beyond the left edge, behind the warp
+  // Perches of the spikes, twinned between the layers where both hold them.
+  for (double dy : {0.0, 288.0}) {
+    for (auto [x, y] : Spots{{128, 96}, {688, 96}, {64, 192}, {128, 192}, {224, 192}, {288, 192}, {688, 192}})
+      solid(r, x, y + dy, 1, 1);
+  }
+  solid(r, 224, 96, 1, 1);
+  for (double x : {432, 464, 496}) solid(r, x, 192, 1, 1);
+  solid(r, 528, 480, 1, 1);
+
+  r.place<objPlayerStart>(96, 256, [](objPlayerStart& p) { p.autosave = 1; });
+  auto plain = [&r](int sprite, auto tag, Spots at) {
+    using T = decltype(tag);
+    for (auto [x, y] : at)
+      r.place<T>(x, y, [sprite](T& s) {
+        s.sprite_index = sprite;
+        s.image_index = 0;
+        s.image_speed = 0;
+        if (s.x > 590 && s.x < 630 && s.y < 20) s.depth = 10000000;  // half in the ceiling
+      });
+  };
+  plain(sprTrelkUpspike, objSpikeUp{},
+        {{384, 48},  {128, 64},  {688, 64},  {608, 96},  {320, 112}, {384, 112}, {64, 160},  {128, 160},
+         {224, 160}, {288, 160}, {352, 160}, {432, 160}, {464, 160}, {496, 160}, {64, 256},  {224, 256},
+         {288, 256}, {320, 256}, {464, 256}, {496, 256}, {528, 256}, {560, 256}, {592, 256}, {624, 256},
+         {656, 256}, {320, 336}, {128, 352}, {224, 352}, {688, 352}, {592, 384}, {624, 384}, {320, 400},
+         {384, 400}, {64, 448},  {128, 448}, {224, 448}, {288, 448}, {352, 448}, {432, 448}, {464, 448},
+         {496, 448}, {64, 544},  {320, 544}, {352, 544}, {432, 544}, {464, 544}, {496, 544}, {560, 544},
+         {592, 544}, {624, 544}, {656, 544}, {688, 544}});
+  plain(sprTrelkDownspike, objSpikeDown{},
+        {{592, 16},  {624, 16},  {608, 48},  {384, 80},  {128, 128}, {320, 144}, {384, 144}, {352, 192},
+         {64, 224},  {688, 224}, {608, 304}, {320, 368}, {128, 416}, {224, 416}, {320, 432}, {384, 432},
+         {592, 448}, {352, 480}, {688, 512}});
+  plain(sprTrelkLeftspike, objSpikeLeft{}, {{736, 112}, {192, 192}, {192, 384}, {736, 400}, {96, 480}, {736, 496}});
+  plain(sprTrelkRightspike, objSpikeRight{},
+        {{720, 96}, {160, 192}, {320, 192}, {720, 192}, {160, 384}, {320, 480}, {560, 480}, {720, 480}});
+  pathSpike(r, 688, 256, sprTrelkUpspike, 2);
+  pathSpike(r, 224, 224, sprTrelkDownspike, 1);
+  pathSpike(r, 224, 64, sprTrelkUpspike, 2);
+  pathSpike(r, 64, 512, sprTrelkDownspike, 1);
+  stagemap::scaled<objTrelktrigger>(r, 720, 256, 1.5, 1, [](objTrelktrigger& t) { t.image_index = 10; });
+  stagemap::scaled<objTrelktriggerphantom>(r, 720, 544, 1.5, 1,
+                                           [](objTrelktriggerphantom& t) { t.image_index = 10; });
+  save(r, 736, 256);
+  r.place<objSaveBlocker>(704, 256);
+  r.place<objSaveBlocker>(736, 256);
+  music(r, 32, 144);
+  r.place<objWarpStageClear>(16, 240, [](objWarpStageClear& w) { w.sprite_index = sprTrelkWarp; });
+  r.place<objTrelkShadow2>(113, 567);
+  r.place<objTrelkGenerateClock>(112, 208);
+}
