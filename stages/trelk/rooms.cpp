@@ -283,6 +283,80 @@ QLMR_ROOM(rTrelkRoom2) {
   shadowKit(r, 224, 64);
 }
 
+// Triggers, sliding spikes and vanishing blocks over a room cut in two by a
+// tall wall: the start and its spiked hill on the left, a save on the wall's
+// top, a spiked island among jump refreshers on the right, the exit high on
+// the right edge.
+QLMR_ROOM(rTrelkRoom3) {
+  look(r);
+  solid(r, -32, 0, 1, 19);  // beyond each side edge
+  solid(r, 800, 0, 1, 19);
+  solid(r, 384, 224, 1, 12);  // the tall wall, and the short one
+  solid(r, 608, 416, 1, 6);
+  solid(r, 0, 384, 2, 1);     // the start and the spiked hill
+  solid(r, 96, 384, 2, 1);
+  solid(r, 192, 384, 1, 1);
+  solid(r, 240, 416, 1, 1);
+  solid(r, 336, 416, 1.5, 1);
+  solid(r, 0, 576, 12, 1);
+  solid(r, 0, 192, 3, 1);     // the trap nook's roof, and the top floor
+  solid(r, 0, 96, 3, 1);
+  solid(r, 128, 96, 3, 1);
+  solid(r, 224, 128, 2, 1);
+  solid(r, 320, 128, 3, 1);
+  solid(r, 272, 208, 1, 1);
+  solid(r, 320, 304, 1, 1);
+  solid(r, 352, 192, 1, 1);
+  solid(r, 560, 32, 1, 1);
+  solid(r, 416, 224, 3.5, 1);  // right of the wall's save
+  solid(r, 560, 192, 1, 1);
+  solid(r, 704, 176, 1, 1);
+  solid(r, 736, 240, 2, 1);    // under the exit
+  solid(r, 624, 288, 1, 1);
+  solid(r, 480, 368, 2, 1);    // the island
+  solid(r, 496, 544, 1, 1);
+  solid(r, 640, 576, 4, 1);
+
+  r.place<objPlayerStart>(0, 352);
+  spikes<objSpikeUp>(r, sprTrelkUpspike,
+                     {{560, 0},   {224, 96},  {256, 96},  {320, 96},  {352, 96},  {384, 96},  {704, 144}, {0, 160},
+                      {32, 160},  {64, 160},  {448, 160}, {272, 176}, {432, 192}, {464, 192}, {496, 192}, {112, 256},
+                      {624, 256}, {320, 272}, {560, 272}, {496, 304}, {32, 320},  {112, 320}, {480, 336}, {512, 336},
+                      {96, 352},  {128, 352}, {240, 384}, {336, 384}, {608, 384}, {496, 512}});
+  spikes<objSpikeDown>(r, sprTrelkDownspike,
+                       {{64, 224}, {272, 240}, {112, 288}, {560, 304}, {480, 400}, {512, 400}, {496, 432}});
+  spikes<objSpikeLeft>(r, sprTrelkLeftspike,
+                       {{408, 64}, {96, 96}, {528, 192}, {240, 208}, {592, 288}, {304, 416}, {576, 416}, {544, 432},
+                        {576, 448}});
+  spikes<objSpikeRight>(r, sprTrelkRightspike, {{440, 64}, {352, 304}, {416, 320}, {272, 416}});
+  for (auto [x, y] : Spots{{656, 144}, {624, 176}, {656, 256}, {608, 272}, {688, 272}, {296, 320}, {368, 384},
+                           {568, 384}, {336, 496}, {752, 496}, {432, 528}, {688, 544}, {544, 560}, {480, 576}})
+    r.place<objJumpRefresher>(x, y, [](objJumpRefresher& j) { j.sprite_index = sprTrelkjumpref; });
+  save(r, 0, 352);
+  save(r, 384, 192);
+  save(r, 160, 64);
+  music(r, 16, 240);
+  exitWarp(r, 752, 208);
+  trigger(r, 288, 0, 1, 4, 0, 10);
+  trigger(r, 32, 224, 1, 3, 1, 10);
+  trigger(r, 528, 512, 1, 1, 2, 0);
+  trigger(r, 640, 416, 1, 1, 3, 2);
+  trigger(r, 288, 448, 1, 3, 4, 1);
+  for (double x : {0, 32, 128, 160, 192}) pathSpike(r, x, 96, sprTrelkUpspike, 1);
+  pathSpike(r, 64, 96, sprTrelkRightspike, 51, 1);
+  pathSpike(r, 32, 352, sprTrelkLeftspike, 51, 1);
+  pathSpike(r, 496, 256, sprTrelkDownspike, 1, 2, 1);
+  pathSpike(r, 384, 224, sprTrelkUpspike, 1, 2, 1);
+  pathSpike(r, 560, 224, sprTrelkDownspike, 1, 3, 3);
+  pathSpike(r, 448, 112, sprTrelkRightspike, 52, 4, 2);
+  pathSpike(r, 416, 112, sprTrelkLeftspike, 52, 4, 2);
+  for (auto [x, y] : Spots{{64, 384}, {160, 384}, {288, 128}}) r.place<objTrelkblockdestroy>(x, y);
+  for (auto [x, y] : Spots{{128, 64}, {192, 64}, {416, 192}, {896, 112}}) r.place<objSaveBlocker>(x, y);
+  r.place<objTrelkGenerateShadow>(80, 272);
+  r.place<objTrelkGenerateClock>(80, 224);
+  r.place<objTrelkShadowTrail>(80, 320);
+}
+
 // Two layers of the same shape, one above the other, 288 pixels apart: the
 // upper one with the start, the trigger and the stage-clear warp in its left
 // wall's gap, the lower one seen only in the mirror until the Kid swaps into
