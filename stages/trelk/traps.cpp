@@ -11,7 +11,7 @@ namespace trelk {
 int storedPath(double number) {
   const struct {
     int stored, path;
-  } table[] = {{1, path32Up}, {2, path32Down}, {51, pathTrelk2}, {52, path64Left}};
+  } table[] = {{1, path32Up}, {2, path32Down}, {50, pathTrelk1}, {51, pathTrelk2}, {52, path64Left}};
   for (auto t : table)
     if (req(number, t.stored)) return t.path;
   return -1;

@@ -12,6 +12,8 @@
 namespace trelk {
 // Room settings store paths by number: the path asset behind one (-1 unknown).
 int storedPath(double number);
+// The number the first two rooms store for pathTrelk1 (32 pixels right).
+inline constexpr double kStoredTrelk1 = 50;
 }  // namespace trelk
 
 // What a sliding spike and a sliding block share: wait for entry `trg`, then
