@@ -149,6 +149,16 @@ TEST_F(VoppRooms, TheBossRoomSetsItsBarAndKeepsItsWarpAboveTheRoom) {
   EXPECT_TRUE(leftAlarm);
 }
 
+// The boss drops its eraser at one of nine points; one under the middle of
+// the floor ledge once lay inside its blocks, out of the Kid's reach.
+TEST_F(VoppRooms, EveryPointTheBossDropsAnEraserAtLiesInTheOpen) {
+  enter("rVoppBoss");
+  for (double x : {80.0, 400.0, 720.0})
+    for (double y : {272.0, 400.0, 528.0})
+      EXPECT_EQ(collision_rectangle(x - 8, y - 12, x + 8, y + 12, objVopp_block::kIndex, false, false), nullptr)
+          << x << ", " << y;
+}
+
 // Stopping every sound used to leave the music state saying the secret music
 // played, so the room stayed silent when entered with that music current.
 TEST_F(VoppRooms, TheSecondSecretRoomStartsItsMusicEvenWhenItWasCurrent) {
