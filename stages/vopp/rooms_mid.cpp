@@ -131,7 +131,7 @@ QLMR_ROOM(rVoppStage5) {
     });
   for (double y : {480.0, 512.0, 544.0}) r.place<objFreeTrigger>(-64, y);
   for (double x : {544.0, 576.0, 608.0}) r.place<objFreeTrigger>(x, 416);
-  for (double x : {208.0, 400.0, 592.0}) vopp::eraserPickUp(r, x, 560);
+  for (double x : {208.0, 400.0, 592.0}) vopp::eraserPickUp(r, x, 520);  // over the spikes, in a jump's way
   vopp::inkPickUp(r, 112, 440);
   r.place<objVopp_Joke>(128, 352);
   r.place<objVopp_SpikeRight>(-128, 352);
