@@ -75,7 +75,7 @@ QLMR_ROOM(rVoppStage6) {
     c.dt = -0.005;
   });
   circle(r, 560, 400, {});
-  vopp::eraserPickUp(r, 464, 456);
+  vopp::eraserPickUp(r, 528, 424);  // over the spike bed
   vopp::eraserPickUp(r, 656, 456);  // clear of the spike at (704, 448)
   vopp::inkPickUp(r, 400, 352);
   refresher(r, 672, 448, 1);
@@ -97,17 +97,17 @@ QLMR_ROOM(rVoppStage5) {
              "#.......^^^..............",
              "#.......###..^^^^^^^^....",  // 5
              "#.......#L#..########....",
-             "#.....^.#L#L^............",
+             "#.......#L#L^............",
              "#.....#######............",
              ".........................",
              ".........................",  // 10
-             "......S.......^^...^^....",
+             "......S.......^^.........",
              "..####################...",
              ".........................",
              ".D.###################.#.",
              "##.......................",  // 15
              ".........................",
-             "..^^..^...^...^...^......",
+             "^^^^..^...^.^.^...^......",
              "#########################",
          });
   struct Side {
@@ -131,7 +131,7 @@ QLMR_ROOM(rVoppStage5) {
     });
   for (double y : {480.0, 512.0, 544.0}) r.place<objFreeTrigger>(-64, y);
   for (double x : {544.0, 576.0, 608.0}) r.place<objFreeTrigger>(x, 416);
-  for (double x : {208.0, 400.0, 592.0}) vopp::eraserPickUp(r, x, 560);
+  for (double x : {208.0, 400.0, 592.0}) vopp::eraserPickUp(r, x, 520);  // over the spikes, in a jump's way
   vopp::inkPickUp(r, 112, 440);
   r.place<objVopp_Joke>(128, 352);
   r.place<objVopp_SpikeRight>(-128, 352);
@@ -178,7 +178,7 @@ QLMR_ROOM(rVoppStage7) {
     });
   }
   for (double x : {8.0, 38.0}) bouncer(r, x, 128, [](objVopp_Apple& a) { a.vspeed = random_range(2, 4); });
-  for (auto [x, y] : {std::pair{184.0, 470.0}, {184.0, 330.0}, {200.0, 120.0}, {304.0, 72.0}, {560.0, 72.0}, {400.0, 272.0}})
+  for (auto [x, y] : {std::pair{184.0, 470.0}, {176.0, 296.0}, {240.0, 120.0}, {304.0, 72.0}, {560.0, 72.0}, {400.0, 272.0}})
     vopp::eraserPickUp(r, x, y);
   vopp::inkPickUp(r, 688, 520);
   warp(r, 435, 2, rVoppStage4Tutorial);
@@ -264,7 +264,7 @@ QLMR_ROOM(rVoppStage4) {
   });
   for (double x : {-64.0, 832.0})
     for (double y : {448.0, 480.0}) r.place<objCherryNotDestroyOutsideRoom>(x, y);
-  for (auto [x, y] : {std::pair{304.0, 296.0}, {416.0, 232.0}, {600.0, 200.0}}) vopp::eraserPickUp(r, x, y);
+  for (auto [x, y] : {std::pair{304.0, 296.0}, {392.0, 232.0}, {600.0, 200.0}}) vopp::eraserPickUp(r, x, y);
   vopp::inkPickUp(r, 656, 120);
   vopp::inkPickUp(r, 704, 120);
   warp(r, 112, 16, rVoppStage8);

@@ -149,6 +149,33 @@ TEST_F(VoppRooms, TheBossRoomSetsItsBarAndKeepsItsWarpAboveTheRoom) {
   EXPECT_TRUE(leftAlarm);
 }
 
+// The boss drops its eraser at one of nine points; one under the middle of
+// the floor ledge once lay inside its blocks, out of the Kid's reach.
+TEST_F(VoppRooms, EveryPointTheBossDropsAnEraserAtLiesInTheOpen) {
+  enter("rVoppBoss");
+  for (double x : {80.0, 400.0, 720.0})
+    for (double y : {272.0, 400.0, 528.0})
+      EXPECT_EQ(collision_rectangle(x - 8, y - 12, x + 8, y + 12, objVopp_block::kIndex, false, false), nullptr)
+          << x << ", " << y;
+}
+
+// A pick-up placed inside a block or a spike cannot be taken without dying.
+// (The wide room's hidden eraser lies in its wall on purpose: it is erased free.)
+TEST_F(VoppRooms, EveryPickUpFloatsClearOfBlocksAndSpikes) {
+  for (const char* name : {"rVoppStage3Real", "rVoppStage3", "rVoppStage4Real", "rVoppStage6",
+                           "rVoppStage5", "rVoppStage7", "rVoppStage4", "rVoppBoss", "rVoppSecret3"}) {
+    enter(name);
+    auto clear = [&](Instance& p) {
+      for (int k : {objVopp_block::kIndex, objVopp_SpikeUp::kIndex, objVopp_SpikeDown::kIndex, objVopp_SpikeLeft::kIndex,
+                    objVopp_SpikeRight::kIndex})
+        EXPECT_EQ(collision_rectangle(p.xstart - 7, p.ystart - 7, p.xstart + 7, p.ystart + 7, k, true, false), nullptr)
+            << name << ": the pick-up at " << p.xstart << ", " << p.ystart;
+    };
+    with<objVopp_254>([&](objVopp_254& p) { clear(p); });
+    with<objVopp_254_2>([&](objVopp_254_2& p) { clear(p); });
+  }
+}
+
 // Stopping every sound used to leave the music state saying the secret music
 // played, so the room stayed silent when entered with that music current.
 TEST_F(VoppRooms, TheSecondSecretRoomStartsItsMusicEvenWhenItWasCurrent) {
