@@ -144,7 +144,7 @@ QLMR_ROOM(rGubbStage3) {
           "H...ddd......ddd......ddd.......ddd.......ddd..l<H",  //  5
           "H..............................................l<H",  //  6
           "H..............................................l<H",  //  7
-          "H....^^^..uu..^^^...uu........uu....^^^..u.....l<H",  //  8  the middle corridor, walked left
+          "H....^^^..uu..^^^...uu...uu.........^^^..u.....l<H",  //  8  the middle corridor, walked left
           "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.........H",  //  9
           "H>..vvv...ddddlBr.vvv..ddddlB>..vvv..dd.<..Br..l<H",  // 10
           "H>...........lB>.........lBrd...lBr.....<..Br..l<H",  // 11
@@ -173,7 +173,7 @@ QLMR_ROOM(rGubbStage3) {
   r.place<objPlatformRiseGubb>(1472, 544);
   for (double x : {448.0, 800.0, 1088.0}) r.place<objPlatformFallGubb>(x, 512);
   // Footholds: up at the left end of the middle corridor, and steps to the lift.
-  for (auto [x, y] : {std::pair{64.0, 224.0}, {32.0, 160.0}, {1216.0, 480.0}, {1344.0, 448.0}, {1408.0, 384.0}})
+  for (auto [x, y] : {std::pair{32.0, 224.0}, {32.0, 160.0}, {1216.0, 480.0}, {1344.0, 448.0}, {1408.0, 384.0}})
     r.place<objMovingPlatform>(x, y);
   r.place<objSidewaysPlatform>(640, 224);
   // Gravity arrows among the ceiling pillars, out of the Kid's reach.

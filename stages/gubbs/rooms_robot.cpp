@@ -87,12 +87,12 @@ QLMR_ROOM(rGubbStage5) {
           "Br.....................<B",  //  2
           "Br.....................<B",  //  3
           "B>.....................<B",  //  4
-          "B.....u..^^.u.u.^^^.uu...",  //  5  the Kid starts at the top right; walked left
+          "B....^^u....^^^....ww....",  //  5  the Kid starts at the top right; walked left
           "BB..BBBBBBBBBBBBBBBBBBBBB",  //  6  the curtain down the left shaft
           "B>..vvvvv.........vv....B",  //  7
           "B>.......................",  //  8  the gap in the wall to the secret
-          "B>......................B",  //  9  a clear jump up to the gap
-          "B>...uu..^^^.^^^.u.uu..<B",  // 10  the middle corridor, walked right; fall platforms over the spikes
+          "B>.....................BB",  //  9  a ledge against the wall below the gap
+          "B>...uu..^^^.^^^..uuu..<B",  // 10  the middle corridor, walked right; fall platforms over the spikes
           "BBBBBBBBBBBBBBBBBBBBB..BB",  // 11  down at the right end
           "B>rrvvvvv.......vv.l<..<B",  // 12
           "B>r................l<..<B",  // 13
@@ -100,7 +100,7 @@ QLMR_ROOM(rGubbStage5) {
           "Brr................l...lB",  // 15
           ".......................lB",  // 16  out at the bottom left
           ".uu.^^..u.^^.uuu.uuu...lB",  // 17  rise platforms in the pits
-          "##BBBBBBBBBBBBBBBBBBBBBBB",  // 18
+          "###BBBBBBBBBBBBBBBBBBBBBB",  // 18
       },
       bRobotTilesGubb);
   // The band under the top corridor's ceiling and the curtain down the left shaft.

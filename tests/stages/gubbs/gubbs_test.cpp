@@ -464,7 +464,7 @@ TEST_F(GubbTimeline, OrbitCherryLandsOppositeItsStart) {
 // stage-clear screen, and ends on the lobby floor with the stage cleared, its
 // three items taken and no death.
 TEST(GubbRoute, ClearsTheStageWithItsThreeItems) {
-  const std::string file = std::string(QLMR_SOURCE_DIR) + "/tests/replays/unfinished/stage28.txt";
+  const std::string file = std::string(QLMR_SOURCE_DIR) + "/tests/replays/stage28.txt";
   const std::string data = ::testing::TempDir() + "qlmr_gubbs_route_data";
   const std::string dump = ::testing::TempDir() + "qlmr_gubbs_route.json";
   std::filesystem::remove_all(data);
