@@ -1,6 +1,7 @@
 #pragma once
 // Stage rooms drawn for real (needs a display): a window, the next frame saved
 // as a PNG and loaded back, and pixel counts over parts of it.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -48,8 +49,9 @@ class ShotTest : public fx::EngineTest {
   template <class F>
   static int count(const engine::gfx::Image& img, int x0, int y0, int x1, int y1, F keep) {
     int n = 0;
-    for (int y = y0; y < y1 && y < img.h; ++y)
-      for (int x = x0; x < x1 && x < img.w; ++x) {
+    // A box may reach past the picture's edges: only the part inside counts.
+    for (int y = std::max(y0, 0); y < y1 && y < img.h; ++y)
+      for (int x = std::max(x0, 0); x < x1 && x < img.w; ++x) {
         uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
         if (keep(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255))) ++n;
       }

@@ -622,7 +622,8 @@ TEST_F(MirvoStage, ALeakCostsItsExitDamageWhateverTheIframes) {
   // Each set on its way a few pixels before the path's end, inside the goal.
   auto leak = [&](Instance* e) {
     static_cast<objMirvoEnemy*>(e)->saved_path_pos = 0.995;
-    for (int i = 0; i < 30 && instance_exists(e->id); ++i) fx::step();
+    double id = e->id;  // the enemy's storage goes once it has left
+    for (int i = 0; i < 30 && instance_exists(id); ++i) fx::step();
   };
   p->iframes = 30;
   leak(instance_create<objMirvoEnemyTrollface>(goal->x, goal->y));
