@@ -63,13 +63,14 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
 TEST_F(Credits, TheTextFileIsReadLineByLineAndAMissingOneReadsAsNone) {
   std::filesystem::path dir = dir_ / "program";
   std::filesystem::create_directories(dir);
+  const std::string shipped = program_dir();
   set_program_dir(dir.string());
   EXPECT_TRUE(creditsReadLines("credits.txt").empty());
   EXPECT_TRUE(debug_contains("credits.txt"));
   std::ofstream(dir / "credits.txt", std::ios::binary) << "f12\r\nStages\r\n\r\nf6\nPulko\nF6\n--\nlast";
   EXPECT_EQ(creditsReadLines("credits.txt"),
             (std::vector<std::string>{"f12", "Stages", "", "f6", "Pulko", "F6", "--", "last"}));
-  set_program_dir("");
+  set_program_dir(shipped);
 }
 
 TEST_F(Credits, HoldingSRunsTenTimesAsFastUntilLetGoOrTheRoomEnds) {
