@@ -4,6 +4,7 @@
 #include "final/boss2/ship.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
+#include "player/effects.h"
 #include "stageflow/objStageClearUI.h"
 #include "stageflow/shared.h"
 
@@ -70,10 +71,8 @@ void objMirvoFB2DefeatCutsceneColorEffect::ev_step() {
 
   if (t >= 100 && t <= 490 && req(mod(t, explosion_freq), 0)) {
     with<objMirvoFinalBoss2>([](objMirvoFinalBoss2& b) {
-      auto* p = static_cast<objMirvoParticle*>(find_instance(
-          scrMirvoMakeParticle(b.draw_x + random_range(-100, 100), b.draw_y + random_range(-100, 100), 150,
-                               sprMirvoPandoraBoxExplosion, 0.5, 0, 0, 0, 0, 0)));
-      if (p) {
+      if (auto* p = kid::particle(b.draw_x + random_range(-100, 100), b.draw_y + random_range(-100, 100), 150,
+                                  sprMirvoPandoraBoxExplosion, 0.5, 0, 0, 0, 0, 0)) {
         p->end_on_last_frame = 1;
         p->start_col = 0;
         p->image_xscale = p->image_yscale = 2;

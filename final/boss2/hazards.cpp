@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
+#include "player/effects.h"
 
 using namespace engine;
 
@@ -41,9 +42,7 @@ void objMirvoFB2PScreenWrapSquishOrb::ev_step() {
   } else {
     image_alpha = std::min(image_alpha + 0.007, 1.0);
     if (rge(image_alpha, 1) && req(mod(t, 3), 0) && scrInView(*this)) {
-      auto* p = static_cast<objMirvoParticle*>(
-          find_instance(scrMirvoMakeParticle(x, y, 8, sprMirvoFBPOrbTrailBlue, 0, direction, 0, 0, 1, 0)));
-      if (p) {
+      if (auto* p = kid::particle(x, y, 8, sprMirvoFBPOrbTrailBlue, 0, direction, 0, 0, 1, 0)) {
         p->image_xscale = image_xscale;
         p->image_yscale = image_yscale;
         p->image_angle = direction;

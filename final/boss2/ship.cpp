@@ -7,13 +7,11 @@
 #include "frame/objects.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
+#include "player/effects.h"
 #include "player/player.h"
 
 using namespace engine;
 
-namespace {
-objMirvoParticle* particle(double id) { return static_cast<objMirvoParticle*>(find_instance(id)); }
-}  // namespace
 
 void objMirvoFlyingPlayer::ev_create() {
   spd = 0;
@@ -187,14 +185,13 @@ void objMirvoFlyingPlayer::col_objPlayerKiller(objPlayerKiller& other) {
   hp_iframes = hp_max_iframes;
   hp_showtime = hp_max_showtime;
   audio_play_sound(sndMirvoKidLostHealth, 0, false);
-  if (auto* flash = particle(scrMirvoMakeParticle(x, y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0))) {
+  if (auto* flash = kid::particle(x, y, 20, sprPlayerDamagedPart, 0.4, 0, 0, 0, 0, 0)) {
     flash->end_on_last_frame = 1;
     flash->depth = -300;
   }
   for (int i = 0; i < 6; i++) {
     double dir = random(360);
-    if (auto* s = particle(
-            scrMirvoMakeParticle(x, y, 20, sprMirvoFBParticleSpark, 0, dir, random_range(3, 6), 1, 0, 0))) {
+    if (auto* s = kid::particle(x, y, 20, sprMirvoFBParticleSpark, 0, dir, random_range(3, 6), 1, 0, 0)) {
       s->image_angle = dir;
       s->start_col = 255;
       s->blend_mode = 1;
@@ -227,7 +224,7 @@ void objMirvoFlyingPlayerBullet::ev_create() {
 // Only a shot the boss stopped leaves an impact; one lost in the distance goes quietly.
 void objMirvoFlyingPlayerBullet::ev_destroy() {
   if (!(z < scale_to_z)) return;
-  auto* p = particle(scrMirvoMakeParticle(draw_x, draw_y, 20, sprMirvoFPBulletImpact, 0.7, 0, 0, 0, 0, 0));
+  auto* p = kid::particle(draw_x, draw_y, 20, sprMirvoFPBulletImpact, 0.7, 0, 0, 0, 0, 0);
   if (!p) return;
   p->end_on_last_frame = 1;
   p->image_angle = random(360);

@@ -7,12 +7,9 @@
 #include "final/boss_attacks/orbs.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
+#include "player/effects.h"
 
 using namespace engine;
-
-namespace {
-objMirvoParticle* particle(double id) { return static_cast<objMirvoParticle*>(find_instance(id)); }
-}  // namespace
 
 void objMirvoFB2PPullVoid::ev_create() {
   image_alpha = 0;
@@ -37,9 +34,9 @@ void objMirvoFB2PPullVoid::ev_end_step() {
   glow_alpha = scrMirvoEaseInSine(t, 0, 1, 50) * image_alpha;
   if (req(mod(t, 5), 0)) {
     double p = random(360);
-    if (auto* part = particle(scrMirvoMakeParticleExt(x + lengthdir_x(300, p), y + lengthdir_y(300, p), 50,
-                                                      sprMirvoGlowOrb, 0, 0, 0, p + 180, 0, 0.2, 0, 16776960, 0, 1, 0,
-                                                      0, depth - 1, 0))) {
+    double id = scrMirvoMakeParticleExt(x + lengthdir_x(300, p), y + lengthdir_y(300, p), 50, sprMirvoGlowOrb, 0, 0,
+                                        0, p + 180, 0, 0.2, 0, 16776960, 0, 1, 0, 0, depth - 1, 0);
+    if (auto* part = static_cast<objMirvoParticle*>(find_instance(id))) {
       part->image_alpha = 0;
       part->add_alpha = 0.01;
     }
@@ -110,7 +107,7 @@ void objMirvoFB2PCirclingOrb::ev_step() {
   }
   if (req(t, 2)) image_alpha = 1;
   if (rge(image_alpha, 1) && req(mod(t, 3), 0)) {
-    if (auto* p = particle(scrMirvoMakeParticle(x, y, 8, sprMirvoFBPOrbTrailWhite, 0, direction, 0, 0, 1, 0))) {
+    if (auto* p = kid::particle(x, y, 8, sprMirvoFBPOrbTrailWhite, 0, direction, 0, 0, 1, 0)) {
       p->image_xscale = image_xscale;
       p->image_yscale = image_yscale;
       p->image_angle = image_angle;
@@ -178,7 +175,7 @@ void objMirvoFB2PGreenStar::ev_step() {
   if (scrInView(*this)) {
     was_in_view = 1;
     int m = mask_index >= 0 ? mask_index : sprMirvoFBPStarHitbox;
-    if (auto* p = particle(scrMirvoMakeParticle(x, y, 8, m, 0, direction, 0, 0, 1, 0))) {
+    if (auto* p = kid::particle(x, y, 8, m, 0, direction, 0, 0, 1, 0)) {
       p->image_xscale = image_xscale;
       p->image_yscale = image_yscale;
       p->image_angle = image_angle;

@@ -5,12 +5,11 @@
 #include "final/boss_attacks/actions.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
+#include "player/effects.h"
 
 using namespace engine;
 
 namespace {
-
-objMirvoParticle* particle(double id) { return static_cast<objMirvoParticle*>(find_instance(id)); }
 
 double orbScale(double size) { return size / sprite_get_height(sprMirvoFBPOrbHitbox); }
 
@@ -38,7 +37,7 @@ void increments(O& o) {
 template <class O>
 void trail(O& o, double life, double add_scale_share) {
   if (!scrInView(o)) return;
-  auto* p = particle(scrMirvoMakeParticle(o.x, o.y, life, o.trail_sprite, 0, o.direction, 0, 0, 1, 0));
+  auto* p = kid::particle(o.x, o.y, life, static_cast<int>(o.trail_sprite), 0, o.direction, 0, 0, 1, 0);
   if (!p) return;
   p->image_xscale = o.image_xscale;
   p->image_yscale = o.image_yscale;
@@ -214,15 +213,15 @@ void scrFBPSquishOrbCircle(double x, double y, double dir, double count, const F
 double scrFBPExplosionParticles(const Instance& self, double spr, double flash_life, double flash_scale,
                                 double flash_add_scale, double flash_fade, double flash_blend, double spark_count,
                                 double spark_life, double spark_scale, double spark_add_scale, double spark_speed) {
-  if (auto* f = particle(scrMirvoMakeParticle(self.x, self.y, flash_life, spr, 0, 0, 0, 0, flash_fade, 0))) {
+  if (auto* f = kid::particle(self.x, self.y, flash_life, static_cast<int>(spr), 0, 0, 0, 0, flash_fade, 0)) {
     f->image_xscale = f->image_yscale = flash_scale;
     f->blend_mode = flash_blend;
     f->add_scale = flash_add_scale;
   }
   for (int i = 0; i < spark_count; i++) {
     double dir = random(360);
-    if (auto* s = particle(scrMirvoMakeParticle(self.x, self.y, spark_life, sprMirvoFBParticleSpark, 0, dir,
-                                                spark_speed, 0, 0, 0))) {
+    if (auto* s = kid::particle(self.x, self.y, spark_life, sprMirvoFBParticleSpark, 0, dir,
+                                                spark_speed, 0, 0, 0)) {
       s->image_angle = dir;
       s->image_xscale = s->image_yscale = spark_scale;
       s->add_scale = spark_add_scale;

@@ -50,4 +50,12 @@ class StageflowTest : public gamefx::GameTest {
   std::string saveFile() const { return (dir_ / "Data" / ("save" + std::to_string(static_cast<int>(global.savenum)))).string(); }
 };
 
+// How many instances of `object` the room's definition places.
+inline int placed(const std::string& room, int object) {
+  const engine::RoomDef* r = engine::room_def(engine::room_get_index(room));
+  int n = 0;
+  for (const engine::Placement& p : r->instances) n += p.object == object;
+  return n;
+}
+
 }  // namespace sfx

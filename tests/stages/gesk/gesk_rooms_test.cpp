@@ -41,12 +41,7 @@ class GeskRooms : public sfx::StageflowTest {
   }
 };
 
-int placed(const std::string& room, int object) {
-  const RoomDef* r = room_def(room_get_index(room));
-  int n = 0;
-  for (const Placement& p : r->instances) n += p.object == object;
-  return n;
-}
+using sfx::placed;
 
 TEST_F(GeskRooms, EveryNumberedRoomStartsTheKidOnTheLeftAndItsExitLeadsOn) {
   const struct {

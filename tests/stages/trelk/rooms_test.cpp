@@ -31,12 +31,7 @@ class TrelkRooms : public sfx::StageflowTest {
   }
 };
 
-int placed(const std::string& room, int object) {
-  const RoomDef* r = room_def(room_get_index(room));
-  int n = 0;
-  for (const Placement& p : r->instances) n += p.object == object;
-  return n;
-}
+using sfx::placed;
 
 TEST_F(TrelkRooms, EachRoomPlacesItsCounts) {
   const struct {
