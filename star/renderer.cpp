@@ -64,10 +64,28 @@ void objMirvoObstacleRenderer::fill() {
   _tex_size = 2 * sprite_get_width(tex);
   _h_tex_offset = texture_h_spd * timer / (w / 16);
   _v_tex_offset = texture_v_spd * timer / (h / 16);
-  _block_texture = sprite_get_texture(tex, 0);
+  _block_texture = textureOfItsOwn();
   cam_pos = {view_xview[0], view_yview[0]};
   double off = shadowOffset();
   draw_surface_ext(block_surf, view_xview[0] - off, view_yview[0] + off, 1, 1, 0, c_black, shadowAlpha());
+}
+
+double objMirvoObstacleRenderer::textureOfItsOwn() {
+  int tex = static_cast<int>(block_texture_sprite);
+  double w = sprite_get_width(tex), h = sprite_get_height(tex);
+  if (surface_exists(tex_surf) && (!req(tex_surf_sprite, tex) || surface_get_width(tex_surf) != w ||
+                                   surface_get_height(tex_surf) != h)) {
+    surface_free(tex_surf);
+  }
+  if (!surface_exists(tex_surf)) {
+    tex_surf = surface_create(w, h);
+    surface_set_target(tex_surf);
+    draw_clear_alpha(c_black, 0);
+    draw_sprite(tex, 0, sprite_get_xoffset(tex), sprite_get_yoffset(tex));
+    surface_reset_target();
+    tex_surf_sprite = tex;
+  }
+  return surface_get_texture(tex_surf);
 }
 
 void objMirvoObstacleRenderer::ev_draw() {
@@ -95,7 +113,8 @@ void objMirvoObstacleRenderer::ev_draw() {
 
 void objMirvoObstacleRenderer::ev_destroy() {
   if (surface_exists(block_surf)) surface_free(block_surf);
-  block_surf = -4;
+  if (surface_exists(tex_surf)) surface_free(tex_surf);
+  block_surf = tex_surf = -4;
 }
 void objMirvoObstacleRenderer::ev_room_end() { instance_destroy(); }
 void objMirvoObstacleRenderer::ev_game_end() { instance_destroy(); }

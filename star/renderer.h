@@ -15,6 +15,9 @@ class objMirvoObstacleRenderer : public engine::Instance {
   std::vector<double> outline_col{20.0 / 255, 24.0 / 255, 46.0 / 255};
   // State.
   double block_surf = -4, timer = 0, shader = -1;
+  // The texture sprite copied onto a surface of its own, so the shader can
+  // repeat the whole texture (sprites share atlas pages).
+  double tex_surf = -4, tex_surf_sprite = -1;
   double u_outline_w = -1, u_outline_h = -1, u_tex_size = -1, u_outline_color = -1, u_cam_pos = -1,
          u_texture_h_offset = -1, u_texture_v_offset = -1, u_block_texture = -1;
   // Worked out by the companion every frame, read by the renderer's draw.
@@ -30,6 +33,7 @@ class objMirvoObstacleRenderer : public engine::Instance {
 
   // Fills the surface and works out this frame's shader values (the companion's part).
   void fill();
+  double textureOfItsOwn();
   // The drop shadow's offset and alpha, by the reduce-effects option.
   static double shadowOffset();
   static double shadowAlpha();
