@@ -6,5 +6,6 @@
 #include "engine/core/globals_support.h"
 
 struct GlobalsStar {
-  QLMR_GLOBALS_NONE()
+  double gravAnimT = 0;  // the star stages' animation clock: 0 at room start, +1 a step
+  QLMR_GLOBALS(gravAnimT)
 };

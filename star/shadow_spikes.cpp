@@ -2,8 +2,19 @@
 
 using namespace engine;
 
-QLMR_REGISTER(objMirvoShadowSpike, d.sprite = sprSpikeUp; d.depth = -1;);
-QLMR_REGISTER(objMirvoShadowSpikeU, d.sprite = sprSpikeUp; d.depth = -1;);
-QLMR_REGISTER(objMirvoShadowSpikeR, d.sprite = sprSpikeRight; d.depth = -1;);
-QLMR_REGISTER(objMirvoShadowSpikeL, d.sprite = sprSpikeLeft; d.depth = -1;);
-QLMR_REGISTER(objMirvoShadowSpikeD, d.sprite = sprSpikeDown; d.depth = -1; d.visible = false;);
+void objCoolBlockPleaseIgnore::ev_create() {
+  depth = 0;
+  shadow_dist = 2;
+}
+
+void objCoolBlockPleaseIgnore::ev_draw() {
+  draw_sprite_ext(sprMirvoBlockShadow, 0, x - shadow_dist, y + shadow_dist, image_xscale, image_yscale, image_angle,
+                  c_white, 1);
+}
+
+QLMR_REGISTER(objMirvoShadowSpike, d.sprite = -1; d.visible = false; d.depth = 0;);
+QLMR_REGISTER(objMirvoShadowSpikeU, d.sprite = sprMirvoOpaqueSpikeU; d.visible = false; d.depth = -1;);
+QLMR_REGISTER(objMirvoShadowSpikeD, d.sprite = sprMirvoOpaqueSpikeD; d.visible = false; d.depth = -1;);
+QLMR_REGISTER(objMirvoShadowSpikeL, d.sprite = sprMirvoOpaqueSpikeL; d.visible = false; d.depth = -1;);
+QLMR_REGISTER(objMirvoShadowSpikeR, d.sprite = sprMirvoOpaqueSpikeR; d.visible = false; d.depth = -1;);
+QLMR_REGISTER(objCoolBlockPleaseIgnore, d.sprite = sprMiniBlockMask; d.solid = true; d.depth = 0;);

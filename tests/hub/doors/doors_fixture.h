@@ -8,6 +8,7 @@
 #include "hub/hub_links.h"
 #include "stageflow/rooms_common.h"
 #include "stageflow/stageflow_fixture.h"
+#include "star/camera.h"
 
 namespace doorsfx {
 
@@ -44,8 +45,17 @@ class DoorsTest : public sfx::StageflowTest {
     if (!hubPlayer()) return false;
     hubPlayer()->x = x;
     hubPlayer()->y = y;
+    snapStarCamera();
     fx::step();
     return true;
+  }
+  // A player moved by hand is met by the star floors' camera at once, so its
+  // culling does not leave him standing on deactivated blocks.
+  static void snapStarCamera() {
+    engine::with<objMirvoStarStageCam>([](objMirvoStarStageCam& c) {
+      c.ev_room_start();
+      c.cullingPass();
+    });
   }
   objPlayer* hubPlayer() { return doors::firstHubPlayer(); }
   template <class T>

@@ -159,6 +159,7 @@ TEST_F(HubDoors, HubDoorsRideBetweenTheFloors) {
     ASSERT_TRUE(stepUntil([&] { return hubPlayer() != nullptr; }, 5));
     hubPlayer()->x = c.x;
     hubPlayer()->y = c.y;
+    snapStarCamera();
     fx::step(2);
     up();
     fx::step(149);
@@ -250,6 +251,7 @@ TEST_F(HubDoors, EveryStageDoorEntersItsStage) {
       global.totalStagesCleared = 30;
       hubPlayer()->x = sp.x;
       hubPlayer()->y = sp.y;
+      snapStarCamera();
       fx::step(2);
       up();
       fx::step(150);
