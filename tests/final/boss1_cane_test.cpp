@@ -48,9 +48,10 @@ TEST_F(FinalBoss1Cane, TheHaltComesAtHalfTheSpinRoundedToEven) {
 TEST_F(FinalBoss1Cane, ACaneSpinsOntoItsAimShootsAndSticksInTheFloorTopOnce) {
   floorRoom();
   auto* k = cane(scrFBPCane(400, 200, 0, 1));
-  double aim = k->target_angle;
-  EXPECT_GE(aim, -160);
-  EXPECT_LE(aim, -20);
+  EXPECT_GE(k->target_angle, -160);
+  EXPECT_LE(k->target_angle, -20);
+  k->target_angle = -70;  // the random aim, fixed so the shot meets the floor
+  double aim = -70;
   fx::step(59);
   EXPECT_EQ(k->spin_finished, 0);
   fx::step();
