@@ -5,7 +5,10 @@
 #include "final/boss_attacks/actions.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
+#include "gimmicks/objBlock.h"
 #include "player/effects.h"
+#include "player/objPlayer.h"
+#include "player/player.h"
 
 using namespace engine;
 
@@ -35,15 +38,9 @@ void increments(O& o) {
 }
 
 template <class O>
-void trail(O& o, double life, double add_scale_share) {
+void trail(O& o, double life, double add_scale_share, bool copy_alpha = false) {
   if (!scrInView(o)) return;
-  auto* p = kid::particle(o.x, o.y, life, static_cast<int>(o.trail_sprite), 0, o.direction, 0, 0, 1, 0);
-  if (!p) return;
-  p->image_xscale = o.image_xscale;
-  p->image_yscale = o.image_yscale;
-  p->image_angle = o.direction;
-  p->blend_mode = 1;
-  p->add_scale = add_scale_share * o.image_xscale;
+  fbpTrailParticle(o, life, o.trail_sprite, add_scale_share, copy_alpha);
 }
 
 // Fading out: silent on removal, harmless at once, gone 20 steps from full.
@@ -125,7 +122,8 @@ void objMirvoFBPSquishOrb::ev_step() {
   image_xscale += s;
   image_yscale -= s;
   image_angle = direction;
-  if (rge(image_alpha, 1)) trail(*this, 4, -0.1);
+  // Its trail keeps the squashed shape and only fades.
+  if (rge(image_alpha, 1)) trail(*this, 8, 0);
   fadeStep(*this);
 }
 
@@ -145,12 +143,13 @@ void objMirvoFBPFadeOrb::ev_create() {
   destroy_when_outside = 1;
   trail_sprite = sprMirvoFBPOrbTrail;
   fade_spd = 0.025;
+  explosion_sfx = sndMirvoFBOrbExplosion;
   image_alpha = 0;
 }
 
 void objMirvoFBPFadeOrb::ev_step() {
   increments(*this);
-  if (rge(image_alpha, 1)) trail(*this, 4, -0.1);
+  if (rge(image_alpha, 1)) trail(*this, 4, -0.1, true);
   if (truth(fade_out)) {
     fadeStep(*this);
   } else {
@@ -167,12 +166,77 @@ void objMirvoFBPFadeOrb::ev_outside_room() {
 void objMirvoFBPFadeOrb::ev_destroy() {
   if (truth(is_outside)) return;
   burst(*this);
-  audio_stop_sound(sndMirvoFBOrbExplosion);
-  audio_play_sound(sndMirvoFBOrbExplosion, 0, false);
+  audio_stop_sound(explosion_sfx);
+  audio_play_sound(static_cast<int>(explosion_sfx), 0, false);
   scrFBShakeCam(15, 3, 3, 2, 4);
 }
 
 void objMirvoFBPFadeOrb::ev_draw() { drawAdditive(*this); }
+
+// Harmless while it fades in: it warns before it kills.
+void objMirvoFBPFadeOrb::col_objPlayer(objPlayer&) {
+  if (rgt(image_alpha, 0.9)) scrKillPlayer();
+}
+
+void objMirvoFBPOrbWithObj::ev_create() {
+  size = 32;
+  dir_incr = 0;
+  spd_incr = 0;
+  size_incr = 0;
+  speed = 4;
+  direction = random(360);
+  obj_on_col = -1;
+  spawn_obj_on_death = -1;
+  death_sfx = -1;
+  is_outside = 0;
+  explosion_sfx = sndMirvoFBBlackOrbExplosion;
+}
+
+void objMirvoFBPOrbWithObj::ev_step() {
+  increments(*this);
+  if (rge(image_alpha, 1) && scrInView(*this)) fbpTrailParticle(*this, 6, sprMirvoFBPOrbTrail, -0.09);
+}
+
+// A touch test after the move rather than a collision event: blocks are solid,
+// and a collision with a solid would hold an unarmed orb at the first wall
+// instead of letting it pass through.
+void objMirvoFBPOrbWithObj::ev_end_step() {
+  if (req(obj_on_col, -1) || !place_meeting(*this, x, y, objBlock::kIndex)) return;
+  // The payload is whatever object the maker named; an orb armed without one
+  // (or with a name of no object) leaves nothing rather than object -1.
+  if (object_def(static_cast<int>(spawn_obj_on_death))) instance_create(x, y, static_cast<int>(spawn_obj_on_death));
+  if (rne(death_sfx, -1)) {
+    audio_stop_sound(death_sfx);
+    audio_play_sound(static_cast<int>(death_sfx), 0, false);
+  }
+  audio_stop_sound(explosion_sfx);
+  audio_play_sound(static_cast<int>(explosion_sfx), 0, false);
+  instance_destroy();
+}
+
+void objMirvoFBPOrbWithObj::ev_outside_room() {
+  is_outside = 1;
+  instance_destroy();
+}
+
+void objMirvoFBPOrbWithObj::ev_destroy() {
+  if (truth(is_outside)) return;
+  burst(*this);
+  scrFBShakeCam(15, 5, 5, 2, 4);
+}
+
+void objMirvoFBPOrbWithObj::ev_draw() { drawAdditive(*this); }
+
+void fbpTrailParticle(const Instance& o, double life, double sprite, double add_share, bool copy_alpha) {
+  auto* p = kid::particle(o.x, o.y, life, static_cast<int>(sprite), 0, o.direction, 0, 0, 1, 0);
+  if (!p) return;
+  p->image_xscale = o.image_xscale;
+  p->image_yscale = o.image_yscale;
+  p->image_angle = o.direction;
+  p->blend_mode = 1;
+  p->add_scale = add_share * o.image_xscale;
+  if (copy_alpha) p->image_alpha = o.image_alpha;
+}
 
 double scrFBPOrb(double x, double y, const FBPOrbArgs& a) {
   auto* o = instance_create<objMirvoFBPOrb>(x, y);
@@ -193,13 +257,36 @@ double scrFBPSquishOrb(double x, double y, const FBPOrbArgs& a) {
   return o->id;
 }
 
-double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a) {
+double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a, double depth) {
   for (int i = 0; i < count; i++) {
     FBPOrbArgs each = a;
     each.direction = dir + 360 / count * i;
-    scrFBPOrb(x, y, each);
+    double id = scrFBPOrb(x, y, each);
+    if (!std::isnan(depth)) find_instance(id)->depth = depth;
   }
   return 0;
+}
+
+double scrFBPOrbStar(double x, double y, double dir, double points, double count, const FBPOrbArgs& a) {
+  for (int i = 0; i < count; i++) {
+    FBPOrbArgs each = a;
+    each.direction = dir + 360 / count * i;
+    auto* o = static_cast<objMirvoFBPOrb*>(find_instance(scrFBPOrb(x, y, each)));
+    o->speed = o->speed * (1 - 0.6 * std::fabs(dsin(o->direction / 2 * points)));
+  }
+  return 0;
+}
+
+double scrFBPOrbWithObj(double x, double y, double obj, double death_sfx, const FBPOrbArgs& a, double angle) {
+  auto* o = instance_create<objMirvoFBPOrbWithObj>(x, y);
+  o->obj_on_col = obj;
+  o->spawn_obj_on_death = obj;
+  if (!std::isnan(death_sfx)) o->death_sfx = death_sfx;
+  FBPOrbArgs given = a;
+  given.direction = NAN;  // no heading argument
+  apply(*o, given);
+  if (!std::isnan(angle)) o->image_angle = angle;
+  return o->id;
 }
 
 void scrFBPSquishOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a) {
@@ -233,4 +320,6 @@ double scrFBPExplosionParticles(const Instance& self, double spr, double flash_l
 
 QLMR_REGISTER(objMirvoFBPOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);
 QLMR_REGISTER(objMirvoFBPSquishOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);
-QLMR_REGISTER(objMirvoFBPFadeOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);
+QLMR_REGISTER(objMirvoFBPFadeOrb, d.sprite = sprMirvoFBPOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;
+              d.collide(&objMirvoFBPFadeOrb::col_objPlayer););
+QLMR_REGISTER(objMirvoFBPOrbWithObj, d.sprite = sprMirvoFBPBlackOrb; d.mask = sprMirvoFBPOrbHitbox; d.depth = -20;);

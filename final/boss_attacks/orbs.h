@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "gimmicks/objPlayerKiller.h"
 
+class objPlayer;
+
 class objMirvoFBPOrb : public objPlayerKiller {
   QLMR_OBJECT(objMirvoFBPOrb, objPlayerKiller, 50000)
  public:
@@ -31,17 +33,34 @@ class objMirvoFBPSquishOrb : public objPlayerKiller {
   void ev_draw() override;
 };
 
-// No killer parent: nothing meets it as a killer.
+// No killer parent: it kills through its own touch test, once nearly opaque.
 class objMirvoFBPFadeOrb : public engine::Instance {
   QLMR_OBJECT(objMirvoFBPFadeOrb, engine::Instance, 50002)
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, destroy_when_outside = 1,
-         trail_sprite = -1, fade_out = 0, fade_spd = 0.025;
+         trail_sprite = -1, fade_out = 0, fade_spd = 0.025, explosion_sfx = -1;
   QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, fade_out, fade_spd)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
   void ev_destroy() override;
+  void ev_draw() override;
+  void col_objPlayer(objPlayer& kid);
+};
+
+// A black orb that passes through blocks until armed; armed, it bursts on the
+// first block and leaves its payload object there.
+class objMirvoFBPOrbWithObj : public objPlayerKiller {
+  QLMR_OBJECT(objMirvoFBPOrbWithObj, objPlayerKiller, 50005)
+ public:
+  double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, obj_on_col = -1, spawn_obj_on_death = -1,
+         death_sfx = -1, is_outside = 0, explosion_sfx = -1;
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, obj_on_col, spawn_obj_on_death, death_sfx, is_outside)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
+  void ev_destroy() override;
+  void ev_end_step() override;
   void ev_draw() override;
 };
 
@@ -54,8 +73,19 @@ double scrFBPOrb(double x, double y, const FBPOrbArgs& a = {});
 double scrFBPFadeOrb(double x, double y, const FBPOrbArgs& a = {}, double fade_spd = NAN);
 double scrFBPSquishOrb(double x, double y, const FBPOrbArgs& a = {});
 // Rings of count orbs, orb i at dir + 360 / count * i; a.direction is ignored.
-double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a = {});
+double scrFBPOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a = {}, double depth = NAN);
 void scrFBPSquishOrbCircle(double x, double y, double dir, double count, const FBPOrbArgs& a = {});
+// A ring whose speeds are cut along the directions between the points, so it
+// spreads as a star of that many points.
+double scrFBPOrbStar(double x, double y, double dir, double points, double count, const FBPOrbArgs& a = {});
+// An orb armed with an object: it leaves one where it meets a block. The
+// angle turns the sprite only; the heading stays random.
+double scrFBPOrbWithObj(double x, double y, double obj, double death_sfx = NAN, const FBPOrbArgs& a = {},
+                        double angle = NAN);
+// One trail particle at the projectile's place, in the boss's additive style;
+// add_share of its x scale is added to the particle's scales every step.
+void fbpTrailParticle(const engine::Instance& o, double life, double sprite, double add_share,
+                      bool copy_alpha = false);
 // One flash of the sprite and count sparks at the caller's position.
 double scrFBPExplosionParticles(const engine::Instance& self, double spr, double flash_life, double flash_scale,
                                 double flash_add_scale, double flash_fade, double flash_blend, double spark_count,
