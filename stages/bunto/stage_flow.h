@@ -1,5 +1,5 @@
 #pragma once
-// The stage's pieces outside the fight: the broken warp that marks where the
+// The stage's objects outside the fight: the broken warp that marks where the
 // Kid arrives, the glare that drops when its trigger is touched, the boss
 // backdrop that fades in near the fifth room's exit, the last warp that sinks
 // in after the boss's death, and the room code that hides wall-stuck killers.
