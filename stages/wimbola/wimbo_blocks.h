@@ -1,8 +1,109 @@
 #pragma once
-// The switch-block stage's moving blocks share this parent; the grapple hook
-// locks onto any of them. It has no events and is not a block.
+// The switch-block stage's sliding killer blocks and their switches. While
+// the Kid stands on a first-kind switch every block slides forward; on a
+// second-kind switch every block slides back; with neither, every block
+// creeps back at a twentieth of the speed. Walls stop them. The stop blocks
+// stand until the room's last spike switch is taken, then break. The moving
+// blocks share one parent, which the grapple hook locks onto; it has no
+// events and is not a block.
 #include "engine/engine.h"
+#include "gimmicks/hazard_togglespikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
 
 class Obj_WimboBlockParent : public engine::Instance {
   QLMR_OBJECT(Obj_WimboBlockParent, engine::Instance, 31001)
 };
+
+class Obj_WimboSwitch : public engine::Instance {
+  QLMR_OBJECT(Obj_WimboSwitch, engine::Instance, 31300)
+ public:
+  double touching = 0;
+  QLMR_VARS(touching)
+  void ev_create() override;
+  void ev_step() override;
+};
+
+class Obj_WimboSwitch2 : public Obj_WimboSwitch {
+  QLMR_OBJECT(Obj_WimboSwitch2, Obj_WimboSwitch, 31301)
+};
+
+// One sliding block; the kinds differ only in their forward direction.
+class Obj_WimboBlockSlider : public Obj_WimboBlockParent {
+  QLMR_OBJECT(Obj_WimboBlockSlider, Obj_WimboBlockParent, 31302)
+ public:
+  void ev_step() override;
+  void ev_destroy() override;
+  void col_block(engine::Instance& block);
+  void col_objPlayer(objPlayer& kid);
+
+ protected:
+  virtual double forward() const { return 0; }
+};
+
+class Obj_WimboBlockUp : public Obj_WimboBlockSlider {
+  QLMR_OBJECT(Obj_WimboBlockUp, Obj_WimboBlockSlider, 31303)
+ public:
+  double fenkMaxY = -1;
+  QLMR_VARS(fenkMaxY)
+  void ev_create() override { fenkMaxY = -1; }
+  void ev_end_step() override;
+
+ protected:
+  double forward() const override { return 90; }
+};
+
+class Obj_WimboBlockLeft : public Obj_WimboBlockSlider {
+  QLMR_OBJECT(Obj_WimboBlockLeft, Obj_WimboBlockSlider, 31304)
+ public:
+  double fenkMaxX = -1;
+  QLMR_VARS(fenkMaxX)
+  void ev_create() override { fenkMaxX = -1; }
+  void ev_end_step() override;
+
+ protected:
+  double forward() const override { return 180; }
+};
+
+class Obj_WimboBlockRight : public Obj_WimboBlockSlider {
+  QLMR_OBJECT(Obj_WimboBlockRight, Obj_WimboBlockSlider, 31305)
+
+ protected:
+  double forward() const override { return 0; }
+};
+
+class Obj_WimboBlockDown : public Obj_WimboBlockSlider {
+  QLMR_OBJECT(Obj_WimboBlockDown, Obj_WimboBlockSlider, 31306)
+
+ protected:
+  double forward() const override { return 270; }
+};
+
+class Obj_WimboBlockStop : public objBlock {
+  QLMR_OBJECT(Obj_WimboBlockStop, objBlock, 31307)
+ public:
+  void ev_step() override;
+  void ev_destroy() override;
+};
+
+class Obj_WimboBlockDestroy : public engine::Instance {
+  QLMR_OBJECT(Obj_WimboBlockDestroy, engine::Instance, 31308)
+ public:
+  void ev_create() override;
+  void ev_step() override;
+};
+
+// The stage's look on the shared switcher spikes; no code of their own.
+#define QLMR_WIMBO_SPIKE(Cls, Parent, Index) \
+  class Cls : public Parent {                \
+    QLMR_OBJECT(Cls, Parent, Index)          \
+  };
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeUp, objGreenSpikeUp, 31310)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeRight, objGreenSpikeRight, 31311)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeDown, objGreenSpikeDown, 31312)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeLeft, objGreenSpikeLeft, 31313)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeUp2, objOrangeSpikeUp, 31314)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeRight2, objOrangeSpikeRight, 31315)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeDown2, objOrangeSpikeDown, 31316)
+QLMR_WIMBO_SPIKE(Obj_WimboSpikeLeft2, objOrangeSpikeLeft, 31317)
+#undef QLMR_WIMBO_SPIKE
