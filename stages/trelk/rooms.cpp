@@ -371,12 +371,14 @@ QLMR_ROOM(rTrelkRoom4) {
   for (double dy : {0.0, 288.0}) {
     for (auto [x, y] : Spots{{128, 96}, {688, 96}, {64, 192}, {128, 192}, {224, 192}, {288, 192}, {688, 192},
                              // ledges over the spiked floor, the same in both layers
-                             {256, 128}, {480, 96}, {512, 64}, {544, 64}, {512, 128}, {544, 128}, {576, 128},
-                             {640, 160}, {640, 192}, {384, 224}, {416, 224}, {576, 224}, {32, 192}})
+                             {256, 128}, {480, 96}, {512, 64}, {544, 64}, {416, 64}, {448, 64}, {160, 64},
+                             {192, 64}, {352, 64}, {576, 224}, {608, 224}, {640, 224},
+                             // the roof over the warp's side, so the way there is through the trigger
+                             {32, 192}})
       solid(r, x, y + dy, 1, 1);
   }
   for (auto [x, y] : Spots{{224, 96}, {432, 192}, {464, 192}, {496, 192}, {608, 128}}) solid(r, x, y, 1, 1);
-  for (auto [x, y] : Spots{{528, 480}, {592, 416}}) solid(r, x, y, 1, 1);
+  for (auto [x, y] : Spots{{448, 384}, {592, 416}}) solid(r, x, y, 1, 1);
 
   r.place<objPlayerStart>(96, 256, [](objPlayerStart& p) { p.autosave = 1; });
   auto plain = [&r](int sprite, auto tag, Spots at) {
