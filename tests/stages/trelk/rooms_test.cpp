@@ -10,6 +10,7 @@
 
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
+#include "frame/save.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
@@ -93,6 +94,25 @@ TEST_F(TrelkRooms, TheExitsLeadOneRoomToTheNextAndTheLastEndsTheStage) {
     } else {
       EXPECT_NE(first<objWarpStageClear>(), nullptr);
     }
+  }
+}
+
+// Room 3's warp asks for an autosave below Impossible, and room 4's start saves
+// on every difficulty: whichever asks, the arrival writes one save, not two.
+TEST_F(TrelkRooms, TheLastRoomsStartSavesOnceOnEveryDifficulty) {
+  for (double difficulty : {0.0, 2.0, 3.0}) {
+    SCOPED_TRACE(difficulty);
+    enter("rTrelkRoom3");
+    global.difficulty = difficulty;
+    auto* w = first<objWarpAutosaveNext>();
+    ASSERT_NE(w, nullptr);
+    long before = frameSavesWritten();
+    kid()->x = w->x + 8;
+    kid()->y = w->y + 12;
+    fx::step(3);
+    ASSERT_EQ(room_get_name(room), "rTrelkRoom4");
+    EXPECT_EQ(frameSavesWritten() - before, 1);
+    EXPECT_EQ(global.saveRoom, "rTrelkRoom4");
   }
 }
 
