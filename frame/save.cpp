@@ -91,6 +91,12 @@ std::string frameSaveText() {
   return text;
 }
 
+namespace {
+long g_saves_written = 0;
+}
+
+long frameSavesWritten() { return g_saves_written; }
+
 void scrSaveGame(bool save_position) {
   bool kid = instance_exists<objPlayer>();
   if ((in_room("rRuvoTutorial") || in_room("rRuvoLayout")) && !kid) {
@@ -150,6 +156,7 @@ void scrSaveGame(bool save_position) {
   std::string path = data_path(frameSaveName(global.savenum));
   // write_file_atomic reports a failure in the debug output and leaves the old file as it was.
   write_file_atomic(path, frameSaveText());
+  ++g_saves_written;
 }
 
 // ---- Loading -------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 std::string frameSaveName(double slot);
 // The one line a slot's file holds for the current globals (after scrSaveGame's copies).
 std::string frameSaveText();
+// How many saves scrSaveGame has written since the program started (tests count them).
+long frameSavesWritten();
 // Decodes a save file's text. When it is valid (decodes, names a room, passes the check)
 // its values replace the globals and true is returned; otherwise nothing changes.
 bool frameLoadSaveText(const std::string& text);

@@ -606,13 +606,16 @@ void objPlayerStart::ev_create() { autosave = 0; }
 
 void objPlayerStart::ev_room_start() {
   if (instance_exists<objPlayer>()) return;
+  // A Kid made while an autosave is pending saves in his create event; the start
+  // then has nothing new to write.
+  bool kidSaves = truth(global.autosave);
   objPlayer* k = instance_create<objPlayer>(x + 17, y + 23);
   // The new Kid gets no room-start event of his own in this room.
   if (k) {
     k->max_hp = room == rFinalBoss ? 3 : 0;
     k->hp = k->max_hp;
   }
-  if (truth(autosave)) scrSaveGame(true);
+  if (truth(autosave) && !kidSaves) scrSaveGame(true);
 }
 
 void objPlayerStartHub::ev_create() { autosave = 0; }
@@ -634,8 +637,9 @@ void objPlayerStartHub::ev_room_start() {
     });
   }
   global.stageFrom = 42;
+  bool kidSaves = truth(global.autosave);
   instance_create<objPlayer>(x + 17, y + 23);
-  if (truth(autosave)) scrSaveGame(true);
+  if (truth(autosave) && !kidSaves) scrSaveGame(true);
 }
 
 QLMR_REGISTER(objPlayer, d.sprite = sprPlayerIdle; d.mask = sprPlayerMask; d.persistent = true; d.depth = -10;

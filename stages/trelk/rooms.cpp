@@ -284,38 +284,34 @@ QLMR_ROOM(rTrelkRoom2) {
 }
 
 // Triggers, sliding spikes and vanishing blocks over a room cut in two by a
-// tall wall: the start and its spiked hill on the left, a save on the wall's
-// top, a spiked island among jump refreshers on the right, the exit high on
-// the right edge.
+// tall wall. The Kid climbs out of the start's nook past the first trigger
+// (its spike shoots into the nook behind him), crosses the spiked hill on the
+// two vanishing blocks, slips under the spiked cluster to the step beside the
+// wall, climbs onto the wall's save and jumps the spiked ledge to the right,
+// from where a low tunnel under a spiked block leads to the exit.
 QLMR_ROOM(rTrelkRoom3) {
   look(r);
   solid(r, -32, 0, 1, 19);  // beyond each side edge
   solid(r, 800, 0, 1, 19);
   solid(r, 384, 224, 1, 12);  // the tall wall, and the short one
   solid(r, 608, 416, 1, 6);
-  solid(r, 0, 384, 2, 1);     // the start and the spiked hill
-  solid(r, 96, 384, 2, 1);
-  solid(r, 192, 384, 1, 1);
-  solid(r, 240, 416, 1, 1);
-  solid(r, 336, 416, 1.5, 1);
-  solid(r, 0, 576, 12, 1);
-  solid(r, 0, 192, 3, 1);     // the trap nook's roof, and the top floor
-  solid(r, 0, 96, 3, 1);
-  solid(r, 128, 96, 3, 1);
-  solid(r, 224, 128, 2, 1);
-  solid(r, 320, 128, 3, 1);
-  solid(r, 272, 208, 1, 1);
-  solid(r, 320, 304, 1, 1);
-  solid(r, 352, 192, 1, 1);
-  solid(r, 560, 32, 1, 1);
-  solid(r, 416, 224, 3.5, 1);  // right of the wall's save
-  solid(r, 560, 192, 1, 1);
-  solid(r, 704, 176, 1, 1);
-  solid(r, 736, 240, 2, 1);    // under the exit
-  solid(r, 624, 288, 1, 1);
-  solid(r, 480, 368, 2, 1);    // the island
-  solid(r, 496, 544, 1, 1);
-  solid(r, 640, 576, 4, 1);
+  for (auto [x, y] : Spots{
+           // the start's floor, the roof over its climb, the spiked hill, the step beyond
+           {0, 384}, {0, 192}, {32, 192}, {64, 192}, {96, 384}, {128, 384}, {192, 384},
+           // under the spiked row and the floor of the lower cave
+           {240, 416}, {336, 416}, {0, 576}, {32, 576}, {64, 576}, {96, 576}, {128, 576}, {160, 576},
+           {192, 576}, {224, 576}, {256, 576}, {288, 576}, {320, 576}, {352, 576},
+           // the top strip, its trap spikes hidden in it
+           {0, 96}, {32, 96}, {64, 96}, {128, 96}, {160, 96}, {192, 96}, {224, 128}, {256, 128},
+           // the spiked cluster, the spiked block by the wall, the step and the save's ledge
+           {272, 208}, {320, 304}, {320, 336}, {352, 272}, {352, 192},
+           // right of the wall: the spiked ledge, the perch, the exit's tunnel
+           {416, 224}, {448, 224}, {480, 224}, {512, 224}, {560, 192}, {592, 192}, {704, 176},
+           {672, 240}, {704, 240}, {736, 240}, {768, 240}, {624, 288}, {656, 288},
+           // the island and the lower right
+           {480, 368}, {512, 368}, {496, 544}, {416, 576}, {448, 576}, {544, 576}, {576, 576},
+           {640, 576}, {672, 576}, {704, 576}, {736, 576}, {768, 576}})
+    solid(r, x, y, 1, 1);
 
   r.place<objPlayerStart>(0, 352);
   spikes<objSpikeUp>(r, sprTrelkUpspike,
@@ -373,12 +369,16 @@ QLMR_ROOM(rTrelkRoom4) {
   solid(r, -32, 224, 1, 11);   // beyond the left edge, behind the warp
   // Perches of the spikes, twinned between the layers where both hold them.
   for (double dy : {0.0, 288.0}) {
-    for (auto [x, y] : Spots{{128, 96}, {688, 96}, {64, 192}, {128, 192}, {224, 192}, {288, 192}, {688, 192}})
+    for (auto [x, y] : Spots{{128, 96}, {688, 96}, {64, 192}, {128, 192}, {224, 192}, {288, 192}, {688, 192},
+                             // ledges over the spiked floor, the same in both layers
+                             {256, 128}, {480, 96}, {512, 64}, {544, 64}, {416, 64}, {448, 64}, {160, 64},
+                             {192, 64}, {352, 64}, {576, 224}, {608, 224}, {640, 224},
+                             // the roof over the warp's side, so the way there is through the trigger
+                             {32, 192}})
       solid(r, x, y + dy, 1, 1);
   }
-  solid(r, 224, 96, 1, 1);
-  for (double x : {432, 464, 496}) solid(r, x, 192, 1, 1);
-  solid(r, 528, 480, 1, 1);
+  for (auto [x, y] : Spots{{224, 96}, {432, 192}, {464, 192}, {496, 192}, {608, 128}}) solid(r, x, y, 1, 1);
+  for (auto [x, y] : Spots{{448, 384}, {592, 416}}) solid(r, x, y, 1, 1);
 
   r.place<objPlayerStart>(96, 256, [](objPlayerStart& p) { p.autosave = 1; });
   auto plain = [&r](int sprite, auto tag, Spots at) {

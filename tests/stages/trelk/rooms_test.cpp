@@ -2,10 +2,15 @@
 // anchors stand, the chain of exits, and the trap settings the rooms store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
+#include "frame/save.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
@@ -36,12 +41,12 @@ using sfx::placed;
 TEST_F(TrelkRooms, EachRoomPlacesItsCounts) {
   const struct {
     const char* room;
-    int spikes, sliding, triggers, bars, saves, refreshers, vanishing;
+    int spikes, sliding, triggers, bars, saves, refreshers, vanishing, blocks;
   } rooms[] = {
-      {"rTrelkRoom1", 3, 7, 4, 0, 1, 0, 0},
-      {"rTrelkRoom2", 31, 22, 10, 22, 2, 0, 0},
-      {"rTrelkRoom3", 50, 12, 5, 0, 3, 14, 3},
-      {"rTrelkRoom4", 85, 4, 1, 0, 1, 0, 0},
+      {"rTrelkRoom1", 3, 7, 4, 0, 1, 0, 0, -1},
+      {"rTrelkRoom2", 31, 22, 10, 22, 2, 0, 0, -1},
+      {"rTrelkRoom3", 50, 12, 5, 0, 3, 14, 3, 63},
+      {"rTrelkRoom4", 85, 4, 1, 0, 1, 0, 0, 55},
   };
   for (auto r : rooms) {
     SCOPED_TRACE(r.room);
@@ -56,6 +61,9 @@ TEST_F(TrelkRooms, EachRoomPlacesItsCounts) {
     EXPECT_EQ(placed(r.room, objTrelkblockdestroy::kIndex), r.vanishing);
     EXPECT_EQ(placed(r.room, objPlayMusic::kIndex), 1);
     EXPECT_EQ(placed(r.room, objTrelkGenerateClock::kIndex), 1);
+    if (r.blocks >= 0) {
+      EXPECT_EQ(placed(r.room, objBlock::kIndex), r.blocks);
+    }
   }
   // The shadow in the first three rooms, the mirror in the last.
   for (const char* room : {"rTrelkRoom1", "rTrelkRoom2", "rTrelkRoom3"}) {
@@ -89,6 +97,25 @@ TEST_F(TrelkRooms, TheExitsLeadOneRoomToTheNextAndTheLastEndsTheStage) {
   }
 }
 
+// Room 3's warp asks for an autosave below Impossible, and room 4's start saves
+// on every difficulty: whichever asks, the arrival writes one save, not two.
+TEST_F(TrelkRooms, TheLastRoomsStartSavesOnceOnEveryDifficulty) {
+  for (double difficulty : {0.0, 2.0, 3.0}) {
+    SCOPED_TRACE(difficulty);
+    enter("rTrelkRoom3");
+    global.difficulty = difficulty;
+    auto* w = first<objWarpAutosaveNext>();
+    ASSERT_NE(w, nullptr);
+    long before = frameSavesWritten();
+    kid()->x = w->x + 8;
+    kid()->y = w->y + 12;
+    fx::step(3);
+    ASSERT_EQ(room_get_name(room), "rTrelkRoom4");
+    EXPECT_EQ(frameSavesWritten() - before, 1);
+    EXPECT_EQ(global.saveRoom, "rTrelkRoom4");
+  }
+}
+
 TEST_F(TrelkRooms, TheMirrorRoomsLayersStand288Apart) {
   enter("rTrelkRoom4");
   auto* mirror = first<objTrelkShadow2>();
@@ -103,6 +130,33 @@ TEST_F(TrelkRooms, TheMirrorRoomsLayersStand288Apart) {
   EXPECT_EQ(p->x, t->x);
   EXPECT_EQ(p->y - t->y, 288);
   EXPECT_EQ(p->image_xscale, t->image_xscale);
+}
+
+// Room 4's unit solids and spikes, upper layer against lower moved up by 288:
+// 48 stand in both, 21 only above, 19 only below.
+TEST_F(TrelkRooms, TheMirrorRoomsLayersTwinAsLaidOut) {
+  const RoomDef* r = room_def(room_get_index("rTrelkRoom4"));
+  const int kinds[] = {objBlock::kIndex, objSpikeUp::kIndex, objSpikeDown::kIndex, objSpikeLeft::kIndex,
+                       objSpikeRight::kIndex, objTrelkpathspike::kIndex};
+  std::set<std::tuple<int, double, double>> upper, lower;
+  int big = 0;
+  for (const Placement& p : r->instances) {
+    if (std::find(std::begin(kinds), std::end(kinds), p.object) == std::end(kinds)) continue;
+    if (p.xscale != 1 || p.yscale != 1) {
+      ++big;
+      continue;
+    }
+    if (p.y < 288)
+      upper.insert({p.object, p.x, p.y});
+    else
+      lower.insert({p.object, p.x, p.y - 288});
+  }
+  int both = 0;
+  for (const auto& u : upper) both += static_cast<int>(lower.count(u));
+  EXPECT_EQ(big, 8);  // ceiling, divider, floor, four walls and the solid beyond the left edge
+  EXPECT_EQ(both, 48);
+  EXPECT_EQ(static_cast<int>(upper.size()) - both, 21);
+  EXPECT_EQ(static_cast<int>(lower.size()) - both, 19);
 }
 
 TEST_F(TrelkRooms, StoredPathNumbersNameTheirPaths) {
