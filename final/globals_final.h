@@ -6,5 +6,8 @@
 #include "engine/core/globals_support.h"
 
 struct GlobalsFinal {
-  QLMR_GLOBALS_NONE()
+  // The colour blocks' cycle (current solid colour, the next and the last colour
+  // of the cycle; the landing flag is the Kid's) and the orb blocks' shared clock.
+  double current_color_id = 0, next_color_id = 1, max_colod_id = 1, orb_block_timer = 0;
+  QLMR_GLOBALS(current_color_id, next_color_id, max_colod_id, orb_block_timer)
 };

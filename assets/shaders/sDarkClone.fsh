@@ -1,0 +1,30 @@
+#version 330 core
+// Dark clones: the silhouettes' alpha filled with a drifting texture that
+// follows the camera a little faster than the room, with a pink inner rim.
+in vec2 v_uv;
+in vec4 v_colour;
+uniform sampler2D u_tex;
+uniform sampler2D u_inner_texture;
+uniform float u_outline_w;
+uniform float u_outline_h;
+uniform float u_tex_size;
+uniform vec3 u_outline_color;
+uniform float u_texture_h_offset;
+uniform float u_texture_v_offset;
+uniform vec2 u_cam_pos;
+out vec4 frag;
+
+void main() {
+  float a = texture(u_tex, v_uv).a;
+  float m = 1.0;
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      m = min(m, texture(u_tex, v_uv + vec2(u_outline_w * float(i), u_outline_h * float(j))).a);
+  if (m == 0.0 && a > 0.0) {
+    frag = vec4(u_outline_color, a);
+    return;
+  }
+  vec2 off = vec2(u_texture_h_offset, u_texture_v_offset) - u_cam_pos / (0.75 * u_tex_size);
+  vec2 st = fract(v_uv * vec2(800.0 / u_tex_size, 608.0 / u_tex_size) - off);
+  frag = vec4(1.0, 1.0, 1.0, a) * texture(u_inner_texture, st);
+}

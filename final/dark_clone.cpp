@@ -1,5 +1,0 @@
-#include "final/dark_clone.h"
-
-using namespace engine;
-
-QLMR_REGISTER(objMirvoDarkClone, d.sprite = -1;);
