@@ -230,3 +230,51 @@ TEST_F(FinalChase, SpawnersMakeOnlyOneMonsterAndDespawnAreasSendEveryOneAway) {
 }
 
 }  // namespace
+
+#include "final/scenes/transition.h"
+
+namespace {
+
+class FinalTransition : public FinalChase {};
+
+TEST_F(FinalTransition, WhiteFromStepThirtyTheRoomChangesInStepFortyNineAndTheWhiteFadesThere) {
+  int next = fx::room("rTransitionNext", [](RoomDef&) {});
+  startRoom();
+  global.noRestart = global.noPause = 1;
+  int old_room = room;
+  kidAt(400, 300);
+  auto* tr = instance_create<objMirvoFinalStageCutsceneTransition>(0, 0);
+  tr->room_to = next;
+  fx::step(29);
+  EXPECT_LT(tr->alpha, 1);
+  fx::step();
+  EXPECT_EQ(tr->alpha, 1);
+  fx::step(18);  // step 48: still white, still here
+  EXPECT_EQ(room, old_room);
+  EXPECT_TRUE(instance_exists<objPlayer>());
+  fx::step();  // step 49
+  EXPECT_EQ(room, next);
+  EXPECT_EQ(global.noRestart, 0);
+  EXPECT_EQ(global.noPause, 0);
+  EXPECT_EQ(global.autosave, 1);
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  fx::step(28);
+  EXPECT_TRUE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+  fx::step();
+  EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+}
+
+TEST_F(FinalTransition, ARestartDuringTheFadeCallsTheFlashOff) {
+  int next = fx::room("rTransitionNext", [](RoomDef&) {});
+  startRoom();
+  int old_room = room;
+  auto* tr = instance_create<objMirvoFinalStageCutsceneTransition>(0, 0);
+  tr->room_to = next;
+  fx::step(10);
+  room_restart();
+  fx::step(60);
+  EXPECT_EQ(room, old_room);
+  EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+}
+
+}  // namespace
