@@ -58,8 +58,9 @@ void objMirvoDarkVoidRenderer::ev_create() {
     return;
   }
   void_surf = -4;
-  // The clone's texture belongs to the dark clones; without them the voids are filled plain.
+  // The fill is the dark clones' texture; without them the voids are filled plain dark.
   texture_sprite = kid::asset("sprMirvoDarkCloneTexture");
+  if (texture_sprite < 0) texture_sprite = sprMirvoDarkVoidSquare;  // the plain dark square
   texture_h_spd = 0.25;
   texture_v_spd = 0.2;
   outline_size = 2;

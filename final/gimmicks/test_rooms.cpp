@@ -201,11 +201,12 @@ QLMR_ROOM(rFinalTestObstacles) {
   r.place<objMirvoDarkVoidRenderer>(0, 0);
 }
 
-// The chase: the scene raises the monster over the start, the Kid outruns it
-// to a despawn area, a spawner brings a smaller one back behind him and a
-// second area sends that one away before the far wall.
+// The chase: the scene raises the monster over the start, the Kid drops down
+// the shaft and outruns it along the corridor below to a despawn area; a
+// spawner brings a smaller one back behind him and a second area sends that
+// one away before the far wall.
 QLMR_ROOM(rFinalTestChase) {
-  starRoom(r, 1600, 608);
+  starRoom(r, 1600, 1216);
   starGrid(r, {
                   "..................................................",  //  0
                   "..................................................",  //  1
@@ -218,14 +219,33 @@ QLMR_ROOM(rFinalTestChase) {
                   "..................................................",  //  8
                   "..................................................",  //  9
                   "..................................................",  // 10
-                  ".....................###..........................",  // 11
+                  "..................................................",  // 11
                   "..................................................",  // 12
                   "..................................................",  // 13
-                  "##################...######...####################",  // 14
-                  "##################...######...####################",  // 15
-                  "##################^^^######^^^####################",  // 16
-                  "##################################################",  // 17
-                  "##################################################",  // 18
+                  "#######...........................................",  // 14
+                  "#######...........................................",  // 15
+                  "#######...........................................",  // 16
+                  "#######...........................................",  // 17
+                  "#######...........................................",  // 18
+                  "#######...........................................",  // 19
+                  "#######...........................................",  // 20
+                  "#######...........................................",  // 21
+                  "#######...........................................",  // 22
+                  "#######...........................................",  // 23
+                  "#######...........................................",  // 24
+                  "#######...........................................",  // 25
+                  "#######..#########################################",  // 26
+                  "#######...........................................",  // 27
+                  "#######...........................................",  // 28
+                  "#######...........................................",  // 29
+                  "#######...........................................",  // 30
+                  "#######.............^.............^...............",  // 31
+                  "##################################################",  // 32
+                  "##################################################",  // 33
+                  "##################################################",  // 34
+                  "##################################################",  // 35
+                  "##################################################",  // 36
+                  "##################################################",  // 37
               });
   Placement& scene = r.place<objMirvoChaseMonsterCutscene>(64, 352, [](objMirvoChaseMonsterCutscene& s) {
     s.spawn_x = 480;
@@ -234,16 +254,17 @@ QLMR_ROOM(rFinalTestChase) {
   scene.xscale = 5;
   scene.yscale = 3;
   r.place<objPlayerStart>(96, 416);  // inside the scene's area
-  Placement& away = r.place<objMirvoChaseMonsterDespawn>(1024, 320);
-  away.yscale = 4;
-  Placement& back = r.place<objMirvoChaseMonsterSpawner>(1152, 320, [](objMirvoChaseMonsterSpawner& s) {
-    s.spawn_x = 800;
-    s.spawn_y = 288;
+  Placement& away = r.place<objMirvoChaseMonsterDespawn>(800, 864);
+  away.yscale = 5;
+  // Far enough on that the first monster has finished vanishing.
+  Placement& back = r.place<objMirvoChaseMonsterSpawner>(1216, 864, [](objMirvoChaseMonsterSpawner& s) {
+    s.spawn_x = 900;
+    s.spawn_y = 960;
     s.scale = 0.5;
     s.min_spd = 1;
     s.min_dist = 300;
   });
-  back.yscale = 4;
-  Placement& away2 = r.place<objMirvoChaseMonsterDespawn>(1472, 320);
-  away2.yscale = 4;
+  back.yscale = 5;
+  Placement& away2 = r.place<objMirvoChaseMonsterDespawn>(1472, 864);
+  away2.yscale = 5;
 }

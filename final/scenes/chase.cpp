@@ -74,6 +74,7 @@ void objMirvoChaseMonster::ev_create() {
   part_type_orientation(part_type_flare, 0, 359, -1, 0, false);
   part_type_blend(part_type_flare, true);
   texture_sprite = kid::asset("sprMirvoDarkCloneTexture");
+  if (texture_sprite < 0) texture_sprite = sprMirvoDarkVoidSquare;  // the plain dark square
   outline_col = {0.8, 47.0 / 255, 123.0 / 255};
   distort_sprite = sprMirvoHeatHazeDistortionTex;
   shader = sDarkVoid;
