@@ -10,6 +10,18 @@
 
 using namespace engine;
 
+double scrMirvoTextureOfItsOwn(double& surf, int spr) {
+  double w = sprite_get_width(spr), h = sprite_get_height(spr);
+  if (!surface_exists(surf)) {
+    surf = surface_create(w, h);
+    surface_set_target(surf);
+    draw_clear_alpha(c_black, 0);
+    draw_sprite(spr, 0, sprite_get_xoffset(spr), sprite_get_yoffset(spr));
+    surface_reset_target();
+  }
+  return surface_get_texture(surf);
+}
+
 void objMirvoDarkVoidSpawner::ev_create() {
   void_type = 0;
   spawn_dir = 0;
@@ -87,7 +99,8 @@ void objMirvoDarkVoidRenderer::ev_create() {
 }
 
 void objMirvoDarkVoidRenderer::ev_destroy() {
-  if (surface_exists(void_surf)) surface_free(void_surf);
+  for (double s : {void_surf, texture_surf, distort_surf})
+    if (surface_exists(s)) surface_free(s);
 }
 
 void objMirvoDarkVoidRenderer::ev_draw() {
@@ -104,7 +117,7 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   surface_reset_target();
   shader_t += 1;
   double w = surface_get_width(void_surf), h = surface_get_height(void_surf);
-  double tex_w = texture_sprite >= 0 ? sprite_get_width(static_cast<int>(texture_sprite)) : 32;
+  double tex_w = sprite_get_width(static_cast<int>(texture_sprite));
   double time = shader_t / 400;
   double tex_size = 2 * tex_w;
   double h_off = texture_h_spd * shader_t / (w / 16), v_off = texture_v_spd * shader_t / (h / 16);
@@ -120,11 +133,11 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   shader_set_uniform_f(u_texture_h_offset, h_off);
   shader_set_uniform_f(u_texture_v_offset, v_off);
   shader_set_uniform_f_array(u_cam_pos, cam_pos.data(), 2);
-  if (texture_sprite >= 0) texture_set_stage(u_inner_texture, sprite_get_texture(static_cast<int>(texture_sprite), 0));
+  texture_set_stage(u_inner_texture, scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite)));
   shader_set_uniform_f(u_distort_time, time);
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
-  texture_set_stage(u_distort_tex, sprite_get_texture(static_cast<int>(distort_sprite), 0));
+  texture_set_stage(u_distort_tex, scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite)));
   draw_surface(void_surf, view_xview[0], view_yview[0]);
   shader_reset();
   texture_set_interpolation(false);

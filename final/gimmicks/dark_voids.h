@@ -67,6 +67,7 @@ class objMirvoDarkVoidRenderer : public engine::Instance {
          u_texture_h_offset = -1, u_texture_v_offset = -1, u_inner_texture = -1, u_distort_tex = -1,
          u_distort_time = -1, u_distort_size = -1, u_distort_strength = -1;
   std::vector<double> cam_pos;
+  double texture_surf = -4, distort_surf = -4;  // the two textures, each on a surface of its own
   QLMR_VARS(void_surf, texture_sprite, texture_h_spd, texture_v_spd, outline_size, outline_col, distort_sprite,
             distort_size, distort_strength, shader_t, shader, cam_pos)
   void ev_create() override;
@@ -75,3 +76,8 @@ class objMirvoDarkVoidRenderer : public engine::Instance {
   void ev_game_end() override { instance_destroy(); }
   void ev_draw() override;
 };
+
+// A sprite's first frame on a surface of its own, so a shader that repeats it
+// with fract() repeats that frame and not the whole texture page it sits on.
+// Made again when lost; the caller frees `surf`.
+double scrMirvoTextureOfItsOwn(double& surf, int spr);

@@ -37,7 +37,9 @@ void objMirvoVoidBlock::ev_step() {
   double a = (d - min_vis_dist) / (full_vis_dist - min_vis_dist);
   a = std::max(r, a);
   glow_alpha = r;
-  image_index = scrMirvoEaseInSine(a, frames - 1, 0, 1);
+  // Full light lands on frame 0 up to rounding; never a hair below it, which the
+  // animation would wrap round to the last frame.
+  image_index = std::max(0.0, scrMirvoEaseInSine(a, frames - 1, 0, 1));
 }
 
 void objMirvoVoidBlock::ev_draw() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "final/gimmicks/dark_voids.h"
 #include "final/pulse.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
@@ -99,9 +100,17 @@ double objMirvoChaseMonster::aimedSpeed(double dist) const {
   return clamp(dist / dist_per_decimal_spd, min_spd, max_spd);
 }
 
+namespace {
+// The Kid, unless he is gone or has just been destroyed in this step.
+objPlayer* liveKid() {
+  objPlayer* k = first<objPlayer>();
+  return k && !k->destroyed() ? k : nullptr;
+}
+}  // namespace
+
 void objMirvoChaseMonster::ev_step() {
   t += 1;
-  objPlayer* kid = first<objPlayer>();
+  objPlayer* kid = liveKid();
   if (vanish > 0.5) {
     speed = std::max(speed - 0.1, 0.0);
   } else if (active > 0.5) {
@@ -121,7 +130,7 @@ void objMirvoChaseMonster::ev_step() {
   distort_strength = 0.04 * body_target_scale;
 
   double look_x = x, look_y = y + 1;
-  kid = first<objPlayer>();
+  kid = liveKid();
   bool watching = kid && active > 0.5 && vanish < 0.5;
   if (watching) {
     look_x = kid->x;
@@ -269,7 +278,8 @@ void objMirvoChaseMonster::ev_user(int n) {
 
 void objMirvoChaseMonster::ev_destroy() {
   if (surface_exists(eye_surf)) surface_free(eye_surf);
-  if (surface_exists(void_surf)) surface_free(void_surf);
+  for (double s : {void_surf, texture_surf, distort_surf})
+    if (surface_exists(s)) surface_free(s);
   part_type_destroy(part_type_beam);
   part_type_destroy(part_type_flare);
   part_system_destroy(part_system);
@@ -291,7 +301,7 @@ void objMirvoChaseMonster::ev_draw() {
   surface_reset_target();
   shader_t += 1;
   double w = surface_get_width(void_surf), h = surface_get_height(void_surf);
-  double tex_w = texture_sprite >= 0 ? sprite_get_width(static_cast<int>(texture_sprite)) : 32;
+  double tex_w = sprite_get_width(static_cast<int>(texture_sprite));
   cam_pos = {vx, vy};
   int sh = static_cast<int>(shader);
   texture_set_interpolation_ext(static_cast<int>(u_distort_tex), true);
@@ -303,11 +313,11 @@ void objMirvoChaseMonster::ev_draw() {
   shader_set_uniform_f(u_texture_h_offset, texture_h_spd * shader_t / (w / 16));
   shader_set_uniform_f(u_texture_v_offset, texture_v_spd * shader_t / (h / 16));
   shader_set_uniform_f_array(u_cam_pos, cam_pos.data(), 2);
-  if (texture_sprite >= 0) texture_set_stage(u_inner_texture, sprite_get_texture(static_cast<int>(texture_sprite), 0));
+  texture_set_stage(u_inner_texture, scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite)));
   shader_set_uniform_f(u_distort_time, shader_t / 400);
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
-  texture_set_stage(u_distort_tex, sprite_get_texture(static_cast<int>(distort_sprite), 0));
+  texture_set_stage(u_distort_tex, scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite)));
   draw_surface(void_surf, vx, vy);
   shader_reset();
   texture_set_interpolation(false);

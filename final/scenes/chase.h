@@ -31,6 +31,7 @@ class objMirvoChaseMonster : public engine::Instance {
   double texture_sprite = -1, texture_h_spd = 0.25, texture_v_spd = 0.2, outline_size = 2, distort_sprite = -1,
          distort_size = 0.5, distort_strength = 0.04, shader_t = 0, shader = -1;
   std::vector<double> outline_col, cam_pos;
+  double texture_surf = -4, distort_surf = -4;  // the two textures, each on a surface of its own
   double u_outline_w = -1, u_outline_h = -1, u_tex_size = -1, u_outline_color = -1, u_cam_pos = -1,
          u_texture_h_offset = -1, u_texture_v_offset = -1, u_inner_texture = -1, u_distort_tex = -1,
          u_distort_time = -1, u_distort_size = -1, u_distort_strength = -1;

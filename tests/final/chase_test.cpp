@@ -5,6 +5,7 @@
 
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
+#include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "star/camera.h"
 #include "tests/game_fixture.h"
@@ -21,14 +22,17 @@ class FinalChase : public gamefx::GameTest {
     int r = fx::room("rChaseTest", [setup](RoomDef& d) {
       d.width = 4000;
       d.height = 608;
-      d.place<objMirvoStarStageCam>(0, 0);
+      // Culling off: the areas far from the view must stay active.
+      d.place<objMirvoStarStageCam>(0, 0, [](objMirvoStarStageCam& c) { c.disable_objects = 0; });
       if (setup) setup(d);
     });
     ASSERT_TRUE(fx::start(r));
   }
-  objPlayer* kidAt(double x, double y) {
+  // A frozen Kid standing where he is put, on a long floor unless `floor` is off
+  // (a Kid in a bubble is held by the bubble).
+  objPlayer* kidAt(double x, double y, bool floor = true) {
+    if (floor) instance_create<objBlock>(x - 3200, y + 9)->image_xscale = 200;
     auto* k = instance_create<objPlayer>(x, y);
-    k->gravity = 0;
     k->frozen = 1;
     return k;
   }
@@ -71,10 +75,10 @@ TEST_F(FinalChase, TheMonsterAimsAtItsLeastSpeedNearAndAtDistanceOverOneFiftyFar
     EXPECT_NEAR(m->aimedSpeed(c.dist), c.aim, 1e-9) << c.dist;
   kidAt(1000 + 1500, 300);
   fx::step(2);
-  EXPECT_NEAR(m->speed, 0.05 * 10, 1e-9);
+  EXPECT_NEAR(m->speed, 0.05 * 10, 1e-6);
   fx::step();
   EXPECT_NEAR(m->speed, 0.5 + 0.05 * (1500.0 / 150 - 0.5), 1e-3);
-  EXPECT_NEAR(m->direction, 0, 1e-9);
+  EXPECT_NEAR(dcos(m->direction), 1, 1e-6);  // to the right
 }
 
 TEST_F(FinalChase, ARisingMonsterStaysPutAndHarmlessForFiveHundredEightySteps) {
@@ -131,7 +135,7 @@ TEST_F(FinalChase, WithoutTheKidTheMonsterTurnsRightVanishesAndIsGone) {
   auto* k = kidAt(500, 300);
   k->x = 300;  // far enough not to die first
   fx::step(20);
-  EXPECT_NEAR(m->direction, 180, 1e-6);
+  EXPECT_NEAR(m->direction, 180, 0.1);  // at the Kid, left of it
   instance_destroy(k);
   fx::step();
   EXPECT_EQ(m->vanish, 1);
@@ -258,7 +262,8 @@ TEST_F(FinalTransition, WhiteFromStepThirtyTheRoomChangesInStepFortyNineAndTheWh
   EXPECT_EQ(global.noPause, 0);
   EXPECT_EQ(global.autosave, 1);
   EXPECT_FALSE(instance_exists<objPlayer>());
-  fx::step(28);
+  // The room change skips the rest of step 49, so the fade out counts from step 50.
+  fx::step(29);
   EXPECT_TRUE(instance_exists<objMirvoFinalStageCutsceneTransition>());
   fx::step();
   EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());

@@ -56,7 +56,7 @@ TEST_F(FinalGimmickShots, AnActiveBoxShowsItsArenaAndTheShadowCopiesAroundIt) {
   };
   // The outline, added over the sky, lights the arena's top edge.
   int lit = 0;
-  for (int x = L + 20; x < R - 20; ++x) lit += lum(x, T) > lum(x, T + 12) + 60;
+  for (int x = L + 20; x < R - 20; ++x) lit += lum(x, T) > lum(x, T + 40) + 60;
   EXPECT_GT(lit, (R - L - 40) * 8 / 10);
   // Above the arena the darkened copy: much darker than the arena's own sky.
   long inside = 0, outside = 0;
@@ -65,6 +65,22 @@ TEST_F(FinalGimmickShots, AnActiveBoxShowsItsArenaAndTheShadowCopiesAroundIt) {
     outside += lum(x, T - 40 > 0 ? T - 40 : 2);
   }
   EXPECT_LT(outside, inside * 6 / 10);
+}
+
+TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestObstacles");
+  fx::step(5);
+  auto img = shoot("dark_voids");
+  ASSERT_GT(img.w, 0);
+  // The diamond at (560, 320), 77 pixels across: pink round it, dark inside.
+  const int cx = static_cast<int>(560 - view_xview[0]) + 4, cy = static_cast<int>(320 - view_yview[0]) + 4;
+  auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  EXPECT_GT(count(img, cx - 45, cy - 45, cx + 45, cy + 45, pink), 100);
+  auto dark = [](int r, int g, int b) { return r + g + b < 90; };
+  EXPECT_GT(count(img, cx - 12, cy - 12, cx + 12, cy + 12, dark), 24 * 24 * 8 / 10);
+  // Beside it, the sky is not dark.
+  EXPECT_LT(count(img, cx + 60, cy - 12, cx + 84, cy + 12, dark), 24 * 24 / 10);
 }
 
 }  // namespace
