@@ -124,6 +124,9 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   cam_pos = {view_xview[0], view_yview[0]};
   if (global.reduceEffects > 0.5) cam_pos = {cam_pos[0] * 0.75, cam_pos[1] * 0.75};
   int sh = static_cast<int>(shader);
+  // Both textures are made before the shader is set: making one draws.
+  double fill_tex = scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite));
+  double distort_page = scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite));
   texture_set_interpolation_ext(static_cast<int>(u_distort_tex), true);
   shader_set(sh);
   shader_set_uniform_f(u_outline_w, outline_size / w);
@@ -133,11 +136,11 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   shader_set_uniform_f(u_texture_h_offset, h_off);
   shader_set_uniform_f(u_texture_v_offset, v_off);
   shader_set_uniform_f_array(u_cam_pos, cam_pos.data(), 2);
-  texture_set_stage(u_inner_texture, scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite)));
+  texture_set_stage(u_inner_texture, fill_tex);
   shader_set_uniform_f(u_distort_time, time);
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
-  texture_set_stage(u_distort_tex, scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite)));
+  texture_set_stage(u_distort_tex, distort_page);
   draw_surface(void_surf, view_xview[0], view_yview[0]);
   shader_reset();
   texture_set_interpolation(false);

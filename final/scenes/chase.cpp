@@ -304,6 +304,9 @@ void objMirvoChaseMonster::ev_draw() {
   double tex_w = sprite_get_width(static_cast<int>(texture_sprite));
   cam_pos = {vx, vy};
   int sh = static_cast<int>(shader);
+  // Both textures are made before the shader is set: making one draws.
+  double fill_tex = scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite));
+  double distort_page = scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite));
   texture_set_interpolation_ext(static_cast<int>(u_distort_tex), true);
   shader_set(sh);
   shader_set_uniform_f(u_outline_w, outline_size / w);
@@ -313,11 +316,11 @@ void objMirvoChaseMonster::ev_draw() {
   shader_set_uniform_f(u_texture_h_offset, texture_h_spd * shader_t / (w / 16));
   shader_set_uniform_f(u_texture_v_offset, texture_v_spd * shader_t / (h / 16));
   shader_set_uniform_f_array(u_cam_pos, cam_pos.data(), 2);
-  texture_set_stage(u_inner_texture, scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite)));
+  texture_set_stage(u_inner_texture, fill_tex);
   shader_set_uniform_f(u_distort_time, shader_t / 400);
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
-  texture_set_stage(u_distort_tex, scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite)));
+  texture_set_stage(u_distort_tex, distort_page);
   draw_surface(void_surf, vx, vy);
   shader_reset();
   texture_set_interpolation(false);

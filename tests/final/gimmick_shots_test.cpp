@@ -54,9 +54,10 @@ TEST_F(FinalGimmickShots, AnActiveBoxShowsItsArenaAndTheShadowCopiesAroundIt) {
     uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
     return int(p & 255) + int((p >> 8) & 255) + int((p >> 16) & 255);
   };
-  // The outline, added over the sky, lights the arena's top edge.
+  // The outline and the stream along it, added over the sky, light the arena's
+  // top edge (the copies, drawn a little enlarged, reach a few pixels over it).
   int lit = 0;
-  for (int x = L + 20; x < R - 20; ++x) lit += lum(x, T) > lum(x, T + 40) + 60;
+  for (int x = L + 20; x < R - 20; ++x) lit += lum(x, T + 4) > lum(x, T + 40) + 60;
   EXPECT_GT(lit, (R - L - 40) * 8 / 10);
   // Above the arena the darkened copy: much darker than the arena's own sky.
   long inside = 0, outside = 0;
