@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "final/gimmicks/dark_voids.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
@@ -273,6 +274,8 @@ void objMirvoPandoraBox::ev_draw() {
       draw_surface_part_ext(application_surface, L, T, W, H, s[0], s[1], 1, 1, 4210752, outside_alpha);
     surface_reset_target();
     shader_timer += 0.002;
+    // Repeated whole, not as its place on a texture page; made before the shader is set.
+    distort_tex = scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite));
     draw_set_alpha(outside_alpha);
     texture_set_interpolation_ext(static_cast<int>(u_distort_tex), true);
     shader_set(static_cast<int>(shader));
@@ -287,6 +290,7 @@ void objMirvoPandoraBox::ev_draw() {
 
 void objMirvoPandoraBox::ev_destroy() {
   if (surface_exists(outside_surf)) surface_free(outside_surf);
+  if (surface_exists(distort_surf)) surface_free(distort_surf);
   // Only a box that took the camera gives it back: a box the key opened without
   // the arena ever shutting leaves the camera's target and clamps alone.
   if (took_camera > 0.5) {

@@ -26,6 +26,7 @@ class objMirvoPandoraBox : public objBlock {
   double outside_surf = -4, outside_alpha = 0, glow_alpha = 0, glow_alpha_multi = 0, ring_alpha = 0,
          ring_alpha_multi = 0, ring_angle = 0;
   double shader = -1, shader_timer = 0, distort_sprite = -1, distort_tex = -1, u_distort_tex = -1, u_time = -1;
+  double distort_surf = -4;  // the distortion texture on a surface of its own
   // Set when this box took the camera at activation; only then is it given back.
   double took_camera = 0;
   QLMR_VARS(new_cam_index, active, unlocked, explode, t, border_wiggle_amnt, border_clones, border_col,
