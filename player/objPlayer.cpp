@@ -389,7 +389,8 @@ void objPlayer::stepLateHooks() {
         audible = truth(kid::var(*m, "cutscene_finished"));
       }
       double d = clamp(distance_to_object(*this, src), full, silent);
-      double gain = audible ? scrInverseLerp(silent, full, d) : 0;
+      // A monster not yet grown (scale 0) has both distances 0: silence, not 0/0.
+      double gain = audible && silent > full ? scrInverseLerp(silent, full, d) : 0;
       audio_sound_gain(snd, gain, 0);
       if (!audio_is_playing(snd)) audio_play_sound(snd, 0, true);
     } else if (audio_is_playing(snd)) {

@@ -1,0 +1,87 @@
+// The final stage's gimmick rooms drawn for real: the chase monster rising
+// between the scene's bars, and an active box arena with its outline and the
+// darkened copies of itself around it.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "final/gimmicks/box.h"
+#include "final/scenes/chase.h"
+#include "player/objPlayer.h"
+#include "tests/stages/stage_shots.h"
+
+namespace {
+
+using namespace engine;
+
+class FinalGimmickShots : public stageshots::ShotTest {
+ protected:
+  void enter(const char* room) {
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(room_get_index(room)));
+  }
+  static bool black(int r, int g, int b) { return r < 8 && g < 8 && b < 8; }
+};
+
+TEST_F(FinalGimmickShots, TheMonsterRisesBetweenTheBars) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestChase");
+  fx::step(300);  // half grown, the bars fully in
+  auto img = shoot("chase_rising");
+  ASSERT_GT(img.w, 0);
+  // Two black bars of 64 GUI pixels, top and bottom.
+  EXPECT_GT(count(img, 0, 0, 800, 60, black), 800 * 60 * 95 / 100);
+  EXPECT_GT(count(img, 0, 548, 800, 608, black), 800 * 60 * 95 / 100);
+  // Between them, the monster's pink outline round its body, near the middle.
+  auto outline = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  EXPECT_GT(count(img, 100, 64, 700, 544, outline), 500);
+  // And the sky is not hidden: the middle band is no flat fill.
+  EXPECT_LT(count(img, 0, 64, 800, 544, black), 800 * 480 / 2);
+}
+
+TEST_F(FinalGimmickShots, AnActiveBoxShowsItsArenaAndTheShadowCopiesAroundIt) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestBox");
+  fx::step(40);
+  auto* box = instance_find<objMirvoPandoraBox>(0);
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->active, 1);
+  auto img = shoot("box_arena");
+  ASSERT_GT(img.w, 0);
+  const int L = static_cast<int>(box->area_x1 - view_xview[0]);
+  const int T = static_cast<int>(box->area_y1 - view_yview[0]);
+  const int R = static_cast<int>(box->area_x2 - view_xview[0]);
+  auto lum = [&](int x, int y) {
+    uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+    return int(p & 255) + int((p >> 8) & 255) + int((p >> 16) & 255);
+  };
+  // The outline and the stream along it, added over the sky, light the arena's
+  // top edge (the copies, drawn a little enlarged, reach a few pixels over it).
+  int lit = 0;
+  for (int x = L + 20; x < R - 20; ++x) lit += lum(x, T + 4) > lum(x, T + 40) + 60;
+  EXPECT_GT(lit, (R - L - 40) * 8 / 10);
+  // Above the arena the darkened copy: much darker than the arena's own sky.
+  long inside = 0, outside = 0;
+  for (int x = L + 20; x < R - 20; ++x) {
+    inside += lum(x, T + 40);
+    outside += lum(x, T - 40 > 0 ? T - 40 : 2);
+  }
+  EXPECT_LT(outside, inside * 6 / 10);
+}
+
+TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestObstacles");
+  fx::step(5);
+  auto img = shoot("dark_voids");
+  ASSERT_GT(img.w, 0);
+  // The diamond at (560, 320), 77 pixels across: pink round it, dark inside.
+  const int cx = static_cast<int>(560 - view_xview[0]) + 4, cy = static_cast<int>(320 - view_yview[0]) + 4;
+  auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  EXPECT_GT(count(img, cx - 45, cy - 45, cx + 45, cy + 45, pink), 100);
+  auto dark = [](int r, int g, int b) { return r + g + b < 90; };
+  EXPECT_GT(count(img, cx - 12, cy - 12, cx + 12, cy + 12, dark), 24 * 24 * 8 / 10);
+  // Beside it, the sky is not dark.
+  EXPECT_LT(count(img, cx + 60, cy - 12, cx + 84, cy + 12, dark), 24 * 24 / 10);
+}
+
+}  // namespace
