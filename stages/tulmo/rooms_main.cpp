@@ -62,7 +62,7 @@ QLMR_ROOM(rTulmo01) {
   // The walkway: jump spikes, a still flame, the purple beam over the shelf.
   r.place<objJumpSpike_UpOut>(288, 448);
   r.place<objJumpSpike_UpOut>(320, 448);
-  r.place<objTulmoEnemy_1>(368, 400);
+  r.place<objTulmoEnemy_1>(368, 320);  // on the block over the first spikes, clear of the hop across them
   r.place<objPurpleBeam>(640, 128, [](objPurpleBeam& b) { b.sprite_index = sprPurpleBeamLighter; }).yscale = 7;
   r.place<objTulmoEnemy_1>(720, 176);
   r.place<objTulmoCircle>(880, 208);
