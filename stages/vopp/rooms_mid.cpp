@@ -225,7 +225,10 @@ QLMR_ROOM(rVoppStage4Tutorial) {
 }
 
 // Round the room over the spike floor and the apple rows, then draw the
-// bridge back along the top under the hanging spikes, past the ring.
+// bridge back along the top under the hanging spikes, past the ring. Eased:
+// the spike column beside the start ledge is one spike shorter (that spike
+// now sits on the right of the trigger's ledge), since under the bar above
+// the ledge no jump cleared the full column.
 QLMR_ROOM(rVoppStage4) {
   vopp::stageRoom(r, {.startX = 112, .startY = 192, .music = sndVopp_mus1, .walls = 2});
   map(r, {
@@ -233,11 +236,11 @@ QLMR_ROOM(rVoppStage4) {
              "#.....###................",
              "#.###.vvv................",
              "#........................",
-             "#.....>...............^..",
+             "#.....................^..",
              "#.....>.............###..",  // 5
              "#..S..>.............vvv..",
              "..####.......<.D^........",
-             ".............<###........",
+             ".............<###>.......",
              "........^D...<...>.......",
              "........###......>.......",  // 10
              ".................^.......",
