@@ -101,13 +101,13 @@ QLMR_ROOM(rVoppStage5) {
              "#.....#######............",
              ".........................",
              ".........................",  // 10
-             "......S.......^^.........",
+             "......S....^^............",
              "..####################...",
              ".........................",
-             ".D.###################.#.",
-             "##.......................",  // 15
+             ".D..##################.#.",
+             "###......................",  // 15
              ".........................",
-             "^^^^..^...^.^.^...^......",
+             "^^^...^...^.^.^...^.....^",
              "#########################",
          });
   struct Side {
@@ -141,18 +141,23 @@ QLMR_ROOM(rVoppStage5) {
 
 // Left through the water with its two rings, refresher to refresher up the
 // left, along the top between the three big rings and up to the warp; the
-// spiked right half holds the pencil and the trigger.
+// spiked right half holds the pencil and the trigger. Eased: the left wall
+// and its spikes start two rows lower (those two blocks now make a step at the
+// foot of the lower corridor, the spikes lengthen the spike columns beside it
+// and in the right half), and the left-facing spike that capped the wall ends
+// the right wall's column. Over the old wall no jump out of the upper water
+// kept the Kid inside the room's top.
 QLMR_ROOM(rVoppStage7) {
   vopp::stageRoom(r, {.startX = 288, .startY = 416, .music = sndVopp_mus1});
   map(r, {
              "................#########",  // 0
-             "....<#>..................",
-             ".....#>...........^^^^...",
+             ".........................",
+             "..................^^^^...",
              ".....#>.....###..########",
              ".....#>.....<..#.........",
              ".....#>.....<#>..........",  // 5
              ".....#>.....<#>..........",
-             "........S^^.<#>..........",
+             "........S^^.<#>.........<",
              "........###..#>.........<",
              "........vv..<#>.........<",
              "....##......<#>.^^......<",  // 10
@@ -161,8 +166,8 @@ QLMR_ROOM(rVoppStage7) {
              "......>......#>.........<",
              "......>#######>.........<",
              "......>......#>.........<",  // 15
-             "......>......#..........<",
-             ".............#^^^^^^^^D..",
+             "......>......#>.........<",
+             "....##>......#^^^^^^^^D..",
              "#########################",
          });
   water(r, 0, 320, 4, 9, 0.5);
@@ -220,7 +225,10 @@ QLMR_ROOM(rVoppStage4Tutorial) {
 }
 
 // Round the room over the spike floor and the apple rows, then draw the
-// bridge back along the top under the hanging spikes, past the ring.
+// bridge back along the top under the hanging spikes, past the ring. Eased:
+// the spike column beside the start ledge is one spike shorter (that spike
+// now sits on the right of the trigger's ledge), since under the bar above
+// the ledge no jump cleared the full column.
 QLMR_ROOM(rVoppStage4) {
   vopp::stageRoom(r, {.startX = 112, .startY = 192, .music = sndVopp_mus1, .walls = 2});
   map(r, {
@@ -228,11 +236,11 @@ QLMR_ROOM(rVoppStage4) {
              "#.....###................",
              "#.###.vvv................",
              "#........................",
-             "#.....>...............^..",
+             "#.....................^..",
              "#.....>.............###..",  // 5
              "#..S..>.............vvv..",
              "..####.......<.D^........",
-             ".............<###........",
+             ".............<###>.......",
              "........^D...<...>.......",
              "........###......>.......",  // 10
              ".................^.......",
