@@ -1,6 +1,7 @@
 #include "stages/kuvo/room_look.h"
 
 #include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/slopes.h"
@@ -51,6 +52,17 @@ void hull(RoomDef& r, const std::vector<std::string>& rows) {
   marks.push_back({'k', objBounceBlock_Kuvo::kIndex});
   marks.push_back({'-', objPlatform::kIndex});
   stagemap::build(r, rows, bKuvoHull, marks);
+}
+
+void sphereCherry(RoomDef& r, double x, double y, bool translucent) {
+  r.place<objCherryBounceRandom>(x, y, [translucent](objCherryBounceRandom& c) {
+    c.sprite_index = sprSphere2_Kuvo;
+    c.image_xscale = 0.3;
+    c.image_yscale = 0.3;
+    c.speed = 1.5;
+    c.image_index = choose({0.0, 1.0, 2.0, 3.0, 4.0});
+    if (translucent) c.image_alpha = 0.8;
+  });
 }
 
 }  // namespace kuvo

@@ -20,4 +20,8 @@ void exitTo(engine::RoomDef& r, double x, double y, double xs, double ys, int to
 // jump-through platforms '-'.
 void hull(engine::RoomDef& r, const std::vector<std::string>& rows);
 
+// A bouncing killer cherry dressed as a small drifting sphere, slowed down;
+// `translucent` draws it at alpha 0.8.
+void sphereCherry(engine::RoomDef& r, double x, double y, bool translucent = true);
+
 }  // namespace kuvo

@@ -1,6 +1,8 @@
 // The station's drop: a tall shaft through an asteroid drift and pulsing rings of
 // saw blades, whose nine batteries feed the green gate at its top. Past the
 // gate, the helmet waits beside the side door that opens the way on.
+// The mouth is wider than a double jump, so a second ledge under its left half
+// carries the climb back over to the way on.
 #include "frame/objects.h"
 #include "gimmicks/field_beams.h"
 #include "player/objPlayer.h"
@@ -53,7 +55,7 @@ QLMR_ROOM(rKuvo_4) {
               "########..........#######",  // 15  the shaft's mouth
               "#.......................#",  // 16
               "#.......................#",  // 17
-              "#..............---......#",  // 18  jump-through ledges under each gap, to climb back by
+              "#.......---....---......#",  // 18  jump-through ledges under each gap, to climb back by
               "#.......................#",  // 19
               "#.......................#",  // 20
               "#g..........b........../#",  // 21

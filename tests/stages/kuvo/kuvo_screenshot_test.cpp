@@ -1,7 +1,15 @@
 // The station drawn for real (needs a display): the cross hall's four turning
-// beams, a quarter turn apart about the room's middle.
+// beams, a quarter turn apart about the room's middle; the saucer's ring of
+// orbs at full radius under the skip hint; the sentry block's two sentries
+// firing down their corridor.
 #include "frame/globals.h"
+#include "frame/objWorld.h"
+#include "gimmicks/hazard_triggers.h"
 #include "gl_window.h"
+#include "player/objPlayer.h"
+#include "stages/kuvo/boss.h"
+#include "stages/kuvo/orbs.h"
+#include "stages/kuvo/shaft.h"
 #include "tests/stages/stage_shots.h"
 
 namespace {
@@ -24,6 +32,62 @@ TEST_F(KuvoShots, TheCrossHallShowsFourBeamsAQuarterTurnApart) {
   auto red = [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; };
   for (Quarter q : {Quarter{408, 312}, Quarter{320, 312}, Quarter{320, 224}, Quarter{408, 224}})
     EXPECT_GT(count(img, q.x0, q.y0, q.x0 + 72, q.y0 + 72, red), 150) << q.x0 << "," << q.y0;
+}
+
+TEST_F(KuvoShots, TheSaucersRingStandsAtFullRadiusUnderTheSkipHint) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  global.noDeath = 1;
+  ASSERT_TRUE(fx::start(rKuvo_boss));
+  auto* director = first<objEvent_Kuvo>();
+  ASSERT_NE(director, nullptr);
+  instance_create<objBullet>(director->x, director->y);
+  fx::step(640);  // the orbs came at 625; the flight starts at 725
+  auto* ufo = first<objUfo_Kuvo>();
+  ASSERT_NE(ufo, nullptr);
+  ASSERT_EQ(instance_number<objSphere_Kuvo>(), 12);
+  gfx::Image img = shoot("kuvo_ring");
+  ASSERT_GT(img.w, 0);
+  // Orbs on the circle of radius 100 about the saucer, none well inside it.
+  auto pink = [](int r, int g, int b) { return r > 170 && g < 120 && b > 100; };
+  int ux = int(ufo->x), uy = int(ufo->y);
+  EXPECT_GT(count(img, ux + 80, uy - 20, ux + 120, uy + 20, pink), 40) << "right";
+  EXPECT_GT(count(img, ux - 120, uy - 20, ux - 80, uy + 20, pink), 40) << "left";
+  EXPECT_GT(count(img, ux - 20, uy - 120, ux + 20, uy - 80, pink), 40) << "top";
+  EXPECT_LT(count(img, ux - 50, uy - 50, ux + 50, uy + 50, pink), 20) << "inside the ring";
+  // The hint in the bottom right corner, in white.
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(count(img, 700, 584, 800, 608, white), 30);
+}
+
+TEST_F(KuvoShots, TheSentryBlocksSentriesFireDownTheirCorridor) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  global.noDeath = 1;
+  // Entered from the shaft, not as the game's first room: there the room's stray
+  // world controller would start the game over. The sentries need neither it
+  // nor the Kid.
+  ASSERT_TRUE(fx::start(rKuvo_7));
+  room_goto(rKuvo_6);
+  fx::step();
+  ASSERT_EQ(room, rKuvo_6);
+  with<objWorld>([](objWorld& w) { w.instance_destroy(); });
+  with<objPlayer>([](objPlayer& k) { k.instance_destroy(); });
+  auto shots = [] {
+    int n = 0;
+    with<objCameraBullet_Kuvo>([&](objCameraBullet_Kuvo& b) { n += b.y > 384; });
+    return n;
+  };
+  EXPECT_EQ(instance_number<objCameraBullet_Kuvo>(), 0) << "asleep until the Kid trips their trigger";
+  // The volleys show red down the corridor under the sentries.
+  auto red = [](int r, int g, int b) { return r > 200 && g < 150 && b < 150; };
+  gfx::Image asleep = shoot("kuvo_sentries_asleep");
+  ASSERT_GT(asleep.w, 0);
+  EXPECT_LT(count(asleep, 320, 400, 600, 544, red), 10);
+  hazards::trigger_entry(4) = 1;
+  fx::step(40);  // both have fired by their 20th awake step
+  ASSERT_GT(shots(), 4);
+  gfx::Image img = shoot("kuvo_sentries");
+  ASSERT_GT(img.w, 0);
+  EXPECT_GT(count(img, 320, 400, 600, 544, red), 60);
 }
 
 }  // namespace
