@@ -1,13 +1,11 @@
 #include "final/blocks/propellers.h"
 
+#include "final/gimmicks/bubble.h"
 #include "frame/scripts.h"
 #include "player/lookup.h"
 #include "player/objPlayer.h"
 
 using namespace engine;
-
-// Until the bubble is built in, a bubble takes no wind.
-__attribute__((weak)) void scrMirvoBubbleAddWind(Instance&, double, double) {}
 
 void objMirvoPropelorBlock::ev_create() {
   image_speed = 0.6;

@@ -62,5 +62,3 @@ class objMirvoPropelorBlockWindArea : public engine::Instance {
   void ev_step() override;
 };
 
-// Adds a wind push to a capture bubble (its wind_accel_x and _y).
-void scrMirvoBubbleAddWind(engine::Instance& bubble, double ax, double ay);
