@@ -104,12 +104,13 @@ void area1(RoomDef& r) {
   save(r, 2544, 688);
   r.place<objCherry>(2656, 512);
   // Platforms swinging in the open space under the tube, each in its own direction.
-  for (double x : {1808.0, 1936.0, 2064.0, 2192.0, 2320.0}) r.place<objBetterBlockHammerBrosBlock>(x, 624);
-  for (double x : {1872.0, 2128.0}) r.place<objBetterBlockHammerBrosBlock>(x, 720);
-  r.place<objBetterBlockHammerBrosBlock>(2000, 560);
-  for (double x : {2896.0, 2896.0, 3024.0, 3152.0, 3280.0, 3408.0}) r.place<objBetterBlockHammerBrosBlock>(x, 624);
-  for (double x : {2960.0, 3216.0}) r.place<objBetterBlockHammerBrosBlock>(x, 720);
-  for (double x : {3088.0, 3344.0}) r.place<objBetterBlockHammerBrosBlock>(x, 560);
+  // A platform reaches 133 pixels left and 197 right of its centre, so every
+  // centre keeps it clear of the shafts.
+  for (double x : {1880.0, 1960.0, 2040.0, 2120.0}) r.place<objBetterBlockHammerBrosBlock>(x, 560);
+  for (double x : {1920.0, 2000.0, 2080.0, 2160.0}) r.place<objBetterBlockHammerBrosBlock>(x, 700);
+  for (double x : {2896.0, 2896.0}) r.place<objBetterBlockHammerBrosBlock>(x, 624);
+  for (double x : {2976.0, 3056.0, 3136.0, 3216.0}) r.place<objBetterBlockHammerBrosBlock>(x, 560);
+  for (double x : {3008.0, 3088.0, 3168.0, 3240.0}) r.place<objBetterBlockHammerBrosBlock>(x, 700);
 
   // Out of the tube: up to the save under three V coins.
   block(r, 3440, 368, 32, 64);
