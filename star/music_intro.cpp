@@ -16,9 +16,11 @@ void objMirvoPlayMusicWithIntro::ev_create() {
 void objMirvoPlayMusicWithIntro::ev_room_start() {
   if (rne(BGM, -2)) scrPlayMusic(BGM, true);
   totalLength = introLength + loopLength;
+  ownTrack = rne(BGM, -2) ? BGM : audio_get_index(global.currentMusic);
 }
 
 void objMirvoPlayMusicWithIntro::ev_step() {
+  if (ownTrack < 0 || audio_get_index(global.currentMusic) != static_cast<int>(ownTrack)) return;
   double pos = audio_sound_get_track_position(global.currentMusic);
   if (rgt(pos, totalLength)) audio_sound_set_track_position(global.currentMusic, pos - loopLength);
 }

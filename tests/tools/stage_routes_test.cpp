@@ -24,6 +24,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFirstStarStage = 35;
+
 std::vector<std::string> stageRoutes() {
   std::vector<std::string> out;
   std::filesystem::path dir = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays";
@@ -84,6 +86,11 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
     EXPECT_EQ(j["room"], floor) << "the route ends off the stage's hub floor";
     for (double id : secrets)
       EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "secret item " << id << " was not collected";
+    // The star stages hold a crystal star each, numbered in stage order.
+    if (stage >= kFirstStarStage && stage < kFirstStarStage + 6) {
+      EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1)
+          << "crystal star " << stage - kFirstStarStage << " was not collected";
+    }
   }
 
   // Deaths and presses on one exact step: what the route does not declare fails.

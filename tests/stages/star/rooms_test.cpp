@@ -1,0 +1,110 @@
+// The star stage rooms as entered: a start or a restart at any save selects
+// that save's camera area at once, the world controller's save swap, and the
+// first room's start drawn in the star look.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/objWorld.h"
+#include "game_fixture.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "star/camera.h"
+#include "tests/stages/stage_shots.h"
+
+using namespace engine;
+
+namespace {
+
+class StarRooms : public gamefx::GameTest {
+ protected:
+  StarRooms() : gamefx::GameTest("star_rooms") {}
+  void enter(const std::string& name) {
+    int r = room_get_index(name);
+    ASSERT_GE(r, 0) << name;
+    global.gameStarted = 1;
+    global.difficulty = 0;
+    ASSERT_TRUE(fx::start(r));
+  }
+};
+
+bool inside(const Instance& box, double px, double py) {
+  return px >= box.bbox_left() && px < box.bbox_right() + 1 && py >= box.bbox_top() && py < box.bbox_bottom() + 1;
+}
+
+// The index of the camera area holding the point, or -1.
+double areaAt(double px, double py) {
+  double found = -1;
+  with<objStarCameraArea>([&](objStarCameraArea& a) {
+    if (inside(a, px, py)) found = a.index;
+  });
+  return found;
+}
+
+TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
+  for (const char* name : {"rStarLevel1"}) {
+    enter(name);
+    std::vector<std::pair<double, double>> points;
+    with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
+    with<objSave>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
+    ASSERT_GE(points.size(), 2u) << name;
+    for (auto [px, py] : points) {
+      double area = areaAt(px, py);
+      EXPECT_GE(area, 1) << name << ": (" << px << ", " << py << ") lies in no camera area";
+      bool covered = false;
+      with<objStarCameraTrigger>([&](objStarCameraTrigger& t) { covered = covered || (inside(t, px, py) && t.index == area); });
+      EXPECT_TRUE(covered) << name << ": (" << px << ", " << py << ") lies in no trigger of area " << area;
+    }
+  }
+}
+
+// The first room keeps its old save points; every blocker becomes the newer one.
+TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
+  enter("rStarLevel1");
+  int saves = instance_number<objSave>(), blockers = instance_number<objSaveBlocker>();
+  ASSERT_GT(saves, 0);
+  ASSERT_GT(blockers, 0);
+  instance_create<objWorld>(0, 0);
+  room_restart();
+  fx::step(2);
+  instance_activate_all();  // the camera's culling keeps far ones asleep
+  EXPECT_EQ(instance_number<objSave>(), saves);
+  EXPECT_EQ(instance_number<objSaveBlocker>(), 0);
+  EXPECT_EQ(instance_number<objSaveBlocker_new>(), blockers);
+}
+
+class StarRoomShots : public stageshots::ShotTest {};
+
+// The start of the first room: the shaded sky, the outlined textured ledge
+// the Kid stands on, and its shadow on the sky just below it.
+TEST_F(StarRoomShots, FirstRoomStartsInTheStarLook) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel1")));
+  fx::step(3);
+  auto img = shoot("star_level1_start");
+  ASSERT_GT(img.w, 0);
+  // The view rests on area 1's top edge: the start ledge's top is at 256.
+  ASSERT_EQ(view_yview[0], 144);
+  ASSERT_EQ(view_xview[0], 0);
+  const int top = 256 - 144, bottom = 320 - 144;
+  auto outline = [](int r, int g, int b) { return std::abs(r - 20) < 6 && std::abs(g - 24) < 6 && std::abs(b - 46) < 6; };
+  EXPECT_GT(count(img, 40, top, 360, top + 2, outline), 400);
+  // The ledge's body is textured: several shades, none of them the sky's.
+  int body = count(img, 40, top + 6, 360, bottom - 6, [](int r, int g, int b) { return b > 150 && r > 60 && g > 80; });
+  EXPECT_GT(body, 10000);
+  // Below the ledge its shadow darkens the sky compared with the sky farther down.
+  auto lum = [&](int x, int y) {
+    uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+    return int(p & 255) + int((p >> 8) & 255) + int((p >> 16) & 255);
+  };
+  int shadowed = 0;
+  for (int x = 60; x < 500; ++x) shadowed += lum(x, bottom + 1) < lum(x, bottom + 8) * 0.9;
+  EXPECT_GT(shadowed, 200);
+  // The sky is no flat fill.
+  EXPECT_GT(count(img, 0, 200, 800, 600, [](int r, int g, int b) { return b > r + 40; }), 50000);
+}
+
+}  // namespace
