@@ -210,7 +210,7 @@ const std::vector<std::string> kTower = {
     // screen 9: the half block under the entry, the up spike to hop and the mini spikes
     "######.####",
     "######.####",
-    "######.####",
+    "######...##",
     "#.....H...#",
     "#>....D...#",
     "#>.....~..#",
@@ -226,7 +226,7 @@ const std::vector<std::string> kTower = {
     "#########.#",
     "#########.#",
     "#########.#",
-    "#.........#",
+    "###.......#",
     // screen 10: the last yellow spikes, the still refresher
     "#########.#",
     "#########.#",
