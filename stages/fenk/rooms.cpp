@@ -266,7 +266,7 @@ const std::vector<std::string> kTower = {
     "#.........#",
     "#....G....#",
     "###########",
-    "###########",
+    "#.#########",
     // tower-grid-end
 };
 
@@ -393,6 +393,9 @@ QLMR_ROOM(rFenkStage) {
     s.depth = 0;
   });
   r.place<objFenkZoomOut>(384, 7200);
+  // Out of the opening a jump and a double jump fall short of the secret, so one
+  // block of the goal's lower floor row stands out there as a step up to it.
+  r.place<objFenkBlock>(608, 7040);
   // Markers off the left edge, one on each boundary between screens; never met in play.
   for (double y : {544, 608, 1216, 1824, 3040, 3648, 4256, 4864, 5472, 6080, 6688})
     r.place<objFenkSpikeDown>(-96, y, [](objFenkSpikeDown& s) { s.visible = false; });

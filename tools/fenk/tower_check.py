@@ -9,7 +9,7 @@ assert all(len(r) == 11 for r in rows), [r for r in rows if len(r) != 11]
 assert len(rows) == 230, len(rows)
 want = dict(B=[47,79,49,59,67,46,40,49,57,72,67,18], S=[28,16,13,20,9,18,15,19,22,10,18,0],
             c=[1,0,13,1,2,4,16,2,7,4,7,0], w=[7,11,1,8,1,13,8,6,0,1,6,0])
-half = {3: 1, 4: 2, 9: 1}  # placed off the grid
+half = {3: 1, 4: 2, 9: 1, 11: 1}  # placed off the grid
 tot = {'^':0,'v':0,'>':0,'<':0}
 ok = True
 for k in range(12):
