@@ -1,10 +1,20 @@
-// The rainbow-boss stage's rooms. The boss room is given whole: the arrival
-// marker on the Kid's start, the boss over the floor spike, a floor fifteen
-// blocks wide and a wall column beyond each side edge; nothing else. Its
-// tiles only dress the floor (the blocks themselves are invisible).
+// The rainbow-boss stage's rooms. Blocks are invisible; the tiles laid over
+// them (depth 1000000) are what the player sees, so a killer the room code
+// pushes behind the tiles hides inside its wall. The fifth room is the climb
+// to the boss: down the left side from the arrival marker, along the bottom
+// under the spiked shelf, and up the steps on the right into the big exit,
+// with the boss backdrop fading in on the way up. The boss room is given
+// whole: the arrival marker on the Kid's start, the boss over the floor
+// spike, a floor fifteen blocks wide and a wall column beyond each side edge.
+#include <utility>
+
 #include "frame/objPlayMusic.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
 #include "stages/bunto/rainbow_boss.h"
 #include "stages/bunto/stage_flow.h"
 
@@ -49,7 +59,89 @@ Placement& scaledBlock(RoomDef& r, double x, double y, double xs, double ys) {
   return p;
 }
 
+template <class T>
+void row(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
+  for (auto [x, y] : at) r.place<T>(x, y);
+}
+
+// The exit of rooms 1 to 5: to the next room, in the room's own colour.
+void exitWarp(RoomDef& r, double x, double y, int next, double frame, double scale = 1) {
+  Placement& p = r.place<objWarp>(x, y, [next, frame](objWarp& w) {
+    w.roomTo = next;
+    w.sprite_index = sprBunto_ColoredWarpExtra;
+    w.image_index = frame;
+    w.image_speed = 0;
+  });
+  p.xscale = scale;
+  p.yscale = scale;
+}
+
+void dressBlocks(RoomDef& r, int sheet) {
+  for (const Placement& p : std::vector<Placement>(r.instances)) {
+    if (p.object == objBlock::kIndex) tileOver(r, p, sheet);
+    if (p.object != objMiniBlock::kIndex) continue;
+    TileDef t;
+    t.background = sheet;
+    t.width = 16;
+    t.height = 16;
+    t.x = p.x;
+    t.y = p.y;
+    t.depth = 1000000;
+    r.tiles.push_back(t);
+  }
+}
+
 }  // namespace
+
+QLMR_ROOM(rBuntoStage5) {
+  buntoLook(r, 800, 608, bBuntoStage);
+  r.place<objBunto_ColoredWarpBroken>(16, 64, [](objBunto_ColoredWarpBroken& m) { m.image_index = 3; });
+  exitWarp(r, 688, 112, rBuntoStageBoss, 4, 3);
+  r.place<objPlayMusic>(96, 0, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  r.place<objBunto_BackgroundTransition>(0, 32, [](objBunto_BackgroundTransition& b) { b.y -= 32; });
+  r.place<objPlayerStart>(16, 64);
+  r.place<objSave>(16, 544);
+  r.place<objSave>(608, 192);
+  // The frame: floor, lid and the walls beyond both edges.
+  scaledBlock(r, 0, 576, 25, 1);
+  scaledBlock(r, 0, -32, 25, 1);
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 800, 0, 1, 19);
+  // The way down on the left: the arrival ledge, a pocket under it, the spiked shelf's end.
+  scaledBlock(r, 0, 96, 3, 1);
+  scaledBlock(r, 0, 224, 1, 1);
+  scaledBlock(r, 0, 320, 2, 1);
+  // The bottom run under the shelf: two pillars to hop.
+  scaledBlock(r, 128, 320, 14, 1);
+  scaledBlock(r, 256, 512, 1, 2);
+  scaledBlock(r, 448, 544, 1, 1);
+  // The climb on the right: A, B, the small step and the save's ledge by the exit.
+  scaledBlock(r, 608, 512, 1, 2);
+  scaledBlock(r, 704, 416, 2, 1);
+  scaledBlock(r, 672, 320, 1, 1);
+  scaledBlock(r, 608, 224, 2, 1);
+  scaledBlock(r, 704, 544, 1, 1);
+  // The spiked shelves over the shelf, out of the way.
+  scaledBlock(r, 160, 160, 4, 1);
+  scaledBlock(r, 352, 224, 3, 1);
+  scaledBlock(r, 512, 128, 2, 1);
+  scaledBlock(r, 288, 96, 1, 1);
+  scaledBlock(r, 448, 64, 1, 1);
+  scaledBlock(r, 224, 256, 1, 1);
+  scaledBlock(r, 416, 256, 1, 1);
+  scaledBlock(r, 544, 192, 1, 1);
+  row<objMiniBlock>(r, {{576, 160}, {592, 160}});
+  // The shelf's underside, and the floor and upper shelves' spikes.
+  for (double x = 128; x < 576; x += 32) r.place<objSpikeDown>(x, 352);
+  row<objSpikeUp>(r, {{320, 544}, {352, 544}, {512, 544}, {160, 128}, {192, 128}, {224, 128}, {256, 128},
+                      {352, 192}, {384, 192}, {416, 192}});
+  row<objSpikeRight>(r, {{0, 128}, {0, 352}, {0, 384}, {0, 416}, {0, 448}});
+  row<objSpikeLeft>(r, {{768, 256}, {768, 288}, {768, 512}, {768, 544}});
+  row<objMiniUp>(r, {{624, 496}, {752, 400}});
+  r.place<objMiniDown>(680, 352);
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(true, false); };
+}
 
 QLMR_ROOM(rBuntoStageBoss) {
   buntoLook(r, 800, 608, bBuntoStageBoss);
