@@ -6,10 +6,14 @@
 // with the boss backdrop fading in on the way up. The boss room is given
 // whole: the arrival marker on the Kid's start, the boss over the floor
 // spike, a floor fifteen blocks wide and a wall column beyond each side edge.
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
@@ -64,6 +68,48 @@ void row(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
   for (auto [x, y] : at) r.place<T>(x, y);
 }
 
+// A room drawn as a map of 32-pixel cells. Each row's run of '#' is one
+// block, stretched down over the rows below that repeat the same run, so a
+// room keeps the block count it is given while it reads like a map.
+void cellMap(RoomDef& r, const std::vector<std::string>& rows) {
+  // Runs one row up, by (column, width), as indices of their blocks in the room.
+  std::map<std::pair<size_t, size_t>, size_t> above;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    std::map<std::pair<size_t, size_t>, size_t> here;
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      if (rows[y][x] != '#') continue;
+      size_t w = 1;
+      while (x + w < rows[y].size() && rows[y][x + w] == '#') ++w;
+      auto key = std::make_pair(x, w);
+      auto it = above.find(key);
+      if (it != above.end()) {
+        r.instances[it->second].yscale += 1;
+        here[key] = it->second;
+      } else {
+        scaledBlock(r, 32.0 * x, 32.0 * y, static_cast<double>(w), 1);
+        here[key] = r.instances.size() - 1;
+      }
+      x += w - 1;
+    }
+    above = std::move(here);
+  }
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      double px = 32.0 * x, py = 32.0 * y;
+      switch (rows[y][x]) {
+        case '^': r.place<objSpikeUp>(px, py); break;
+        case 'v': r.place<objSpikeDown>(px, py); break;
+        case '<': r.place<objSpikeLeft>(px, py); break;
+        case '>': r.place<objSpikeRight>(px, py); break;
+        case 'Y': r.place<objSheepBlockY>(px, py); break;
+        case 'y': r.place<objSheepSpikeY>(px, py); break;
+        case 'B': r.place<objSheepBlockB>(px, py); break;
+        case 'b': r.place<objSheepSpikeB>(px, py); break;
+        default: break;
+      }
+    }
+}
+
 // The exit of rooms 1 to 5: to the next room, in the room's own colour.
 void exitWarp(RoomDef& r, double x, double y, int next, double frame, double scale = 1) {
   Placement& p = r.place<objWarp>(x, y, [next, frame](objWarp& w) {
@@ -92,6 +138,51 @@ void dressBlocks(RoomDef& r, int sheet) {
 }
 
 }  // namespace
+
+// The first room: along the bottom over the spike pairs and up onto the
+// pedestal's warp; from its partner up the left side to the yellow sheep
+// block, whose spikes are gone by the time the Kid is back on the ledge; a
+// hop into the blue-green warp by the wall, and on the far side the blue
+// sheep block that lets him down to the exit.
+QLMR_ROOM(rBuntoStage1) {
+  buntoLook(r, 800, 608, bBuntoStage);
+  cellMap(r, {
+      "...........vvvvvvvvv.#...",  //
+      ">.............#.....<#..<",  //
+      ">...................<#..<",  //
+      ">......###Y...^^^^..<#.#.",  //
+      ">.............####..<#...",  //
+      ">...#...............<##..",  //
+      ">..##.......#....#..<#...",  //
+      "...........^^^^^^^^^<#b..",  //
+      "...........#########.##.B",  //
+      ".......##...vvvvvvv..#>..",  //
+      ".....................#>..",  //
+      "^^^^^#......yyyyyyy..#b..",  //
+      "#########################",  //
+      ">..#.vv.v..vv........<###",  //
+      ">....................<###",  //
+      "...#..............##.####",  //
+      "................#....####",  //
+      "......^^.#^..^^.#^^^^####",  //
+      "#########################",  //
+  });
+  scaledBlock(r, 0, -32, 25, 1);
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 800, 0, 1, 19);
+  row<objMiniBlock>(r, {{352, 176}, {368, 176}, {384, 176}});
+  r.place<objPlayerStart>(32, 544);
+  r.place<objSave>(64, 544);
+  r.place<objSaveBlocker>(128, 544);
+  r.place<objColoredWarp>(576, 448, [](objColoredWarp& w) { w.num = 0; });
+  r.place<objColoredWarp>(320, 304, [](objColoredWarp& w) { w.num = 0; });
+  r.place<objColoredWarp>(752, 208, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(640, 320, [](objColoredWarp& w) { w.num = 3; });
+  exitWarp(r, 752, 336, rBuntoStage2, 0);
+  r.place<objPlayMusic>(32, 416, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(false, false); };
+}
 
 QLMR_ROOM(rBuntoStage5) {
   buntoLook(r, 800, 608, bBuntoStage);
