@@ -1,0 +1,249 @@
+// The rainbow-boss stage's rooms. Blocks are invisible; the tiles laid over
+// them (depth 1000000) are what the player sees, so a killer the room code
+// pushes behind the tiles hides inside its wall. The first room is told at
+// its map; rooms 2 to 4 are still to be laid out. The fifth room is the climb
+// to the boss: down the left side from the arrival marker, along the bottom
+// under the spiked shelf, and up the steps on the right into the big exit,
+// with the boss backdrop fading in on the way up. The boss room is given
+// whole: the arrival marker on the Kid's start, the boss over the floor
+// spike, a floor fifteen blocks wide and a wall column beyond each side edge.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stages/bunto/rainbow_boss.h"
+#include "stages/bunto/stage_flow.h"
+
+using namespace engine;
+
+namespace {
+
+void buntoLook(RoomDef& r, double w, double h, int backdrop) {
+  r.width = w;
+  r.height = h;
+  r.speed = 50;
+  r.persistent = false;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.views[0].xview = 0;
+  r.views[0].yview = 0;
+  r.views[0].wview = 800;
+  r.views[0].hview = 608;
+  r.views[0].wport = 800;
+  r.views[0].hport = 608;
+  r.backgrounds[0].visible = true;
+  r.backgrounds[0].index = backdrop;
+}
+
+// A 32-pixel tile of a sheet over every cell of a block's box.
+void tileOver(RoomDef& r, const Placement& p, int sheet) {
+  for (double y = 0; y < 32 * p.yscale; y += 32)
+    for (double x = 0; x < 32 * p.xscale; x += 32) {
+      TileDef t;
+      t.background = sheet;
+      t.x = p.x + x;
+      t.y = p.y + y;
+      t.depth = 1000000;
+      r.tiles.push_back(t);
+    }
+}
+
+Placement& scaledBlock(RoomDef& r, double x, double y, double xs, double ys) {
+  Placement& p = r.place<objBlock>(x, y);
+  p.xscale = xs;
+  p.yscale = ys;
+  return p;
+}
+
+template <class T>
+void row(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
+  for (auto [x, y] : at) r.place<T>(x, y);
+}
+
+// A room drawn as a map of 32-pixel cells. Each row's run of '#' is one
+// block, stretched down over the rows below that repeat the same run, so a
+// room keeps the block count it is given while it reads like a map.
+void cellMap(RoomDef& r, const std::vector<std::string>& rows) {
+  // Runs one row up, by (column, width), as indices of their blocks in the room.
+  std::map<std::pair<size_t, size_t>, size_t> above;
+  for (size_t y = 0; y < rows.size(); ++y) {
+    std::map<std::pair<size_t, size_t>, size_t> here;
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      if (rows[y][x] != '#') continue;
+      size_t w = 1;
+      while (x + w < rows[y].size() && rows[y][x + w] == '#') ++w;
+      auto key = std::make_pair(x, w);
+      auto it = above.find(key);
+      if (it != above.end()) {
+        r.instances[it->second].yscale += 1;
+        here[key] = it->second;
+      } else {
+        scaledBlock(r, 32.0 * x, 32.0 * y, static_cast<double>(w), 1);
+        here[key] = r.instances.size() - 1;
+      }
+      x += w - 1;
+    }
+    above = std::move(here);
+  }
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      double px = 32.0 * x, py = 32.0 * y;
+      switch (rows[y][x]) {
+        case '^': r.place<objSpikeUp>(px, py); break;
+        case 'v': r.place<objSpikeDown>(px, py); break;
+        case '<': r.place<objSpikeLeft>(px, py); break;
+        case '>': r.place<objSpikeRight>(px, py); break;
+        case 'Y': r.place<objSheepBlockY>(px, py); break;
+        case 'y': r.place<objSheepSpikeY>(px, py); break;
+        case 'B': r.place<objSheepBlockB>(px, py); break;
+        case 'b': r.place<objSheepSpikeB>(px, py); break;
+        default: break;
+      }
+    }
+}
+
+// The exit of rooms 1 to 5: to the next room, in the room's own colour.
+void exitWarp(RoomDef& r, double x, double y, int next, double frame, double scale = 1) {
+  Placement& p = r.place<objWarp>(x, y, [next, frame](objWarp& w) {
+    w.roomTo = next;
+    w.sprite_index = sprBunto_ColoredWarpExtra;
+    w.image_index = frame;
+    w.image_speed = 0;
+  });
+  p.xscale = scale;
+  p.yscale = scale;
+}
+
+void dressBlocks(RoomDef& r, int sheet) {
+  for (const Placement& p : std::vector<Placement>(r.instances)) {
+    if (p.object == objBlock::kIndex) tileOver(r, p, sheet);
+    if (p.object != objMiniBlock::kIndex) continue;
+    TileDef t;
+    t.background = sheet;
+    t.width = 16;
+    t.height = 16;
+    t.x = p.x;
+    t.y = p.y;
+    t.depth = 1000000;
+    r.tiles.push_back(t);
+  }
+}
+
+}  // namespace
+
+// The first room: along the bottom over the spike pairs and up onto the
+// pedestal's warp; from its partner up the left side to the yellow sheep
+// block, whose spikes are gone by the time the Kid is back on the ledge; a
+// hop into the blue-green warp by the wall, and on the far side the blue
+// sheep block that lets him down to the exit.
+QLMR_ROOM(rBuntoStage1) {
+  buntoLook(r, 800, 608, bBuntoStage);
+  cellMap(r, {
+      "...........vvvvvvvvv.#...",  //
+      ">.............#.....<#..<",  //
+      ">...................<#..<",  //
+      ">......###Y...^^^^..<#.#.",  //
+      ">.............####..<#...",  //
+      ">...#...............<##..",  //
+      ">..##.......#....#..<#...",  //
+      "...........^^^^^^^^^<#b..",  //
+      "...........#########.##.B",  //
+      ".......##...vvvvvvv..#>..",  //
+      ".....................#>..",  //
+      "^^^^^#......yyyyyyy..#b..",  //
+      "#########################",  //
+      ">..#.vv.v..vv........<###",  //
+      ">....................<###",  //
+      "...#..............##.####",  //
+      "................#....####",  //
+      "......^^.#^..^^.#^^^^####",  //
+      "#########################",  //
+  });
+  scaledBlock(r, 0, -32, 25, 1);
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 800, 0, 1, 19);
+  row<objMiniBlock>(r, {{352, 176}, {368, 176}, {384, 176}});
+  r.place<objPlayerStart>(32, 544);
+  r.place<objSave>(64, 544);
+  r.place<objSaveBlocker>(128, 544);
+  r.place<objColoredWarp>(576, 448, [](objColoredWarp& w) { w.num = 0; });
+  r.place<objColoredWarp>(320, 304, [](objColoredWarp& w) { w.num = 0; });
+  r.place<objColoredWarp>(752, 208, [](objColoredWarp& w) { w.num = 3; });
+  r.place<objColoredWarp>(640, 320, [](objColoredWarp& w) { w.num = 3; });
+  exitWarp(r, 752, 336, rBuntoStage2, 0);
+  r.place<objPlayMusic>(32, 416, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(false, false); };
+}
+
+QLMR_ROOM(rBuntoStage5) {
+  buntoLook(r, 800, 608, bBuntoStage);
+  r.place<objBunto_ColoredWarpBroken>(16, 64, [](objBunto_ColoredWarpBroken& m) { m.image_index = 3; });
+  exitWarp(r, 688, 112, rBuntoStageBoss, 4, 3);
+  r.place<objPlayMusic>(96, 0, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  r.place<objBunto_BackgroundTransition>(0, 32, [](objBunto_BackgroundTransition& b) { b.y -= 32; });
+  r.place<objPlayerStart>(16, 64);
+  r.place<objSave>(16, 544);
+  r.place<objSave>(608, 192);
+  // The frame: floor, lid and the walls beyond both edges.
+  scaledBlock(r, 0, 576, 25, 1);
+  scaledBlock(r, 0, -32, 25, 1);
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 800, 0, 1, 19);
+  // The way down on the left: the arrival ledge, a pocket under it, the spiked shelf's end.
+  scaledBlock(r, 0, 96, 3, 1);
+  scaledBlock(r, 0, 224, 1, 1);
+  scaledBlock(r, 0, 320, 2, 1);
+  // The bottom run under the shelf: two pillars to hop.
+  scaledBlock(r, 128, 320, 14, 1);
+  scaledBlock(r, 256, 512, 1, 2);
+  scaledBlock(r, 448, 544, 1, 1);
+  // The climb on the right: A, B, the small step and the save's ledge by the exit.
+  scaledBlock(r, 608, 512, 1, 2);
+  scaledBlock(r, 704, 416, 2, 1);
+  scaledBlock(r, 672, 320, 1, 1);
+  scaledBlock(r, 608, 224, 2, 1);
+  scaledBlock(r, 704, 544, 1, 1);
+  // The spiked shelves over the shelf, out of the way.
+  scaledBlock(r, 160, 160, 4, 1);
+  scaledBlock(r, 352, 224, 3, 1);
+  scaledBlock(r, 512, 128, 2, 1);
+  scaledBlock(r, 288, 96, 1, 1);
+  scaledBlock(r, 448, 64, 1, 1);
+  scaledBlock(r, 224, 256, 1, 1);
+  scaledBlock(r, 416, 256, 1, 1);
+  scaledBlock(r, 544, 192, 1, 1);
+  row<objMiniBlock>(r, {{576, 160}, {592, 160}});
+  // The shelf's underside, and the floor and upper shelves' spikes.
+  for (double x = 128; x < 576; x += 32) r.place<objSpikeDown>(x, 352);
+  row<objSpikeUp>(r, {{320, 544}, {352, 544}, {512, 544}, {160, 128}, {192, 128}, {224, 128}, {256, 128},
+                      {352, 192}, {384, 192}, {416, 192}});
+  row<objSpikeRight>(r, {{0, 128}, {0, 352}, {0, 384}, {0, 416}, {0, 448}});
+  row<objSpikeLeft>(r, {{768, 256}, {768, 288}, {768, 512}, {768, 544}});
+  row<objMiniUp>(r, {{624, 496}, {752, 400}});
+  r.place<objMiniDown>(680, 352);
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(true, false); };
+}
+
+QLMR_ROOM(rBuntoStageBoss) {
+  buntoLook(r, 800, 608, bBuntoStageBoss);
+  r.place<objBunto_ColoredWarpBroken>(384, 320, [](objBunto_ColoredWarpBroken& m) { m.image_index = 4; });
+  r.place<objPlayMusic>(32, 32, [](objPlayMusic& m) { m.BGM = musBunto_X7Boss; });
+  r.place<objPlayerStart>(384, 320);
+  r.place<objBunto_Yuyuko>(400, 160);
+  // Straight under the boss: its top centre (400, 480) is right below the boss's origin.
+  r.place<objBunto_ShootingSpike>(384, 480);
+  tileOver(r, scaledBlock(r, 160, 512, 15, 1), bBunto_TilePink);
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 800, 0, 1, 19);
+}

@@ -1,0 +1,117 @@
+// The rainbow-boss stage's laid-out rooms: what each holds by kind, the
+// settings of its anchors once built, and that every coloured warp has
+// exactly one partner of its number.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "frame/globals.h"
+#include "frame/objPlayMusic.h"
+#include "game_fixture.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stages/bunto/stage_flow.h"
+
+using namespace engine;
+
+namespace {
+
+struct Kind {
+  int object, count;
+};
+
+struct RoomWant {
+  int room;
+  std::vector<Kind> kinds;
+  // The exit: where it stands, its next room and frame.
+  double exitX, exitY;
+  int next;
+  double frame;
+};
+
+const std::vector<RoomWant>& rooms() {
+  static const std::vector<RoomWant> want = {
+      {rBuntoStage1,
+       {{objBlock::kIndex, 28},        {objMiniBlock::kIndex, 3},     {objSheepBlockB::kIndex, 1},
+        {objSheepBlockY::kIndex, 1},   {objSheepSpikeB::kIndex, 2},   {objSheepSpikeY::kIndex, 7},
+        {objSpikeUp::kIndex, 27},      {objSpikeDown::kIndex, 21},    {objSpikeLeft::kIndex, 11},
+        {objSpikeRight::kIndex, 10},   {objSave::kIndex, 1},          {objSaveBlocker::kIndex, 1},
+        {objColoredWarp::kIndex, 4},   {objWarp::kIndex, 1},          {objPlayerStart::kIndex, 1},
+        {objPlayMusic::kIndex, 1}},
+       752, 336, rBuntoStage2, 0},
+      {rBuntoStage5,
+       {{objBlock::kIndex, 23},        {objMiniBlock::kIndex, 2},     {objMiniUp::kIndex, 2},
+        {objMiniDown::kIndex, 1},      {objSpikeUp::kIndex, 10},      {objSpikeDown::kIndex, 14},
+        {objSpikeLeft::kIndex, 4},     {objSpikeRight::kIndex, 5},    {objSave::kIndex, 2},
+        {objWarp::kIndex, 1},          {objPlayerStart::kIndex, 1},   {objPlayMusic::kIndex, 1},
+        {objBunto_ColoredWarpBroken::kIndex, 1}, {objBunto_BackgroundTransition::kIndex, 1}},
+       688, 112, rBuntoStageBoss, 4},
+  };
+  return want;
+}
+
+class BuntoRooms : public gamefx::GameTest {
+ protected:
+  BuntoRooms() : gamefx::GameTest("bunto_rooms") {}
+};
+
+TEST_F(BuntoRooms, HoldEveryKindInItsNumber) {
+  for (const RoomWant& w : rooms()) {
+    const RoomDef* def = room_def(w.room);
+    ASSERT_NE(def, nullptr) << room_get_name(w.room);
+    std::map<int, int> n;
+    for (const Placement& p : def->instances) ++n[p.object];
+    for (const Kind& k : w.kinds)
+      EXPECT_EQ(n[k.object], k.count) << room_get_name(w.room) << ": " << object_get_name(k.object);
+    size_t listed = 0;
+    for (const Kind& k : w.kinds) listed += static_cast<size_t>(k.count);
+    EXPECT_EQ(def->instances.size(), listed) << room_get_name(w.room) << " holds something it was not given";
+  }
+}
+
+TEST_F(BuntoRooms, ExitsAndWarpPairsCarryTheirSettings) {
+  for (const RoomWant& w : rooms()) {
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(w.room)) << room_get_name(w.room);
+    auto* exit = first<objWarp>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->x, w.exitX) << room_get_name(w.room);
+    EXPECT_EQ(exit->y, w.exitY) << room_get_name(w.room);
+    EXPECT_EQ(exit->roomTo, w.next) << room_get_name(w.room);
+    EXPECT_EQ(exit->sprite_index, sprBunto_ColoredWarpExtra);
+    EXPECT_EQ(exit->image_index, w.frame);
+    EXPECT_EQ(exit->image_speed, 0);
+    EXPECT_EQ(first<objPlayMusic>()->BGM, musBunto_BowserStation);
+    std::map<double, int> pairs;
+    with<objColoredWarp>([&](objColoredWarp& c) { ++pairs[c.num]; });
+    for (auto [num, count] : pairs) EXPECT_EQ(count, 2) << room_get_name(w.room) << " warp number " << num;
+  }
+}
+
+TEST_F(BuntoRooms, TheFirstRoomsWarpsStandWhereTheyAreGiven) {
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rBuntoStage1));
+  struct Want {
+    double x, y, num;
+  } want[] = {{576, 448, 0}, {320, 304, 0}, {752, 208, 3}, {640, 320, 3}};
+  for (const Want& w : want) {
+    bool found = false;
+    with<objColoredWarp>([&](objColoredWarp& c) { found = found || (c.x == w.x && c.y == w.y && c.num == w.num); });
+    EXPECT_TRUE(found) << w.x << "," << w.y;
+  }
+  auto* save = first<objSave>();
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->x, 64);
+  EXPECT_EQ(save->y, 544);
+  auto* blocker = first<objSaveBlocker>();
+  ASSERT_NE(blocker, nullptr);
+  EXPECT_EQ(blocker->x, 128);
+}
+
+}  // namespace
