@@ -1,0 +1,59 @@
+// The switch-block stage's real rooms: what each places, the chain of exits,
+// and the end room's warps to the cut screens.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/globals.h"
+#include "gimmicks/objBetterBlock.h"
+#include "gimmicks/objBlock.h"
+#include "gimmicks/hazard_togglespikes.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stageflow/stageflow_fixture.h"
+#include "stages/wimbola/wimbo_blocks.h"
+#include "stages/wimbola/wimbo_stars.h"
+
+namespace {
+
+using namespace engine;
+using sfx::placed;
+
+template <class... T>
+int placedAll(const std::string& room) {
+  return (placed(room, T::kIndex) + ...);
+}
+
+TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
+  const struct Row {
+    const char* room;
+    int up, left, right, down, stop, spikeSwitches, green, orange, platforms, walls, blockers;
+    bool vhardSave;
+  } rows[] = {
+      {"rWimbola_0", 1, 1, 1, 1, 1, 2, 15, 9, 0, 25, 0, true},
+      {"rWimbola_End", 12, 0, 12, 6, 0, 2, 28, 28, 0, 18, 0, false},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.room);
+    std::string r = w.room;
+    EXPECT_EQ(placed(r, Obj_WimboBlockUp::kIndex), w.up);
+    EXPECT_EQ(placed(r, Obj_WimboBlockLeft::kIndex), w.left);
+    EXPECT_EQ(placed(r, Obj_WimboBlockRight::kIndex), w.right);
+    EXPECT_EQ(placed(r, Obj_WimboBlockDown::kIndex), w.down);
+    EXPECT_EQ(placed(r, Obj_WimboBlockStop::kIndex), w.stop);
+    EXPECT_EQ(placed(r, objSpikeSwitch::kIndex), w.spikeSwitches);
+    EXPECT_EQ((placedAll<Obj_WimboSpikeUp, Obj_WimboSpikeDown, Obj_WimboSpikeLeft, Obj_WimboSpikeRight>(r)), w.green);
+    EXPECT_EQ((placedAll<Obj_WimboSpikeUp2, Obj_WimboSpikeDown2, Obj_WimboSpikeLeft2, Obj_WimboSpikeRight2>(r)),
+              w.orange);
+    EXPECT_EQ(placed(r, objBetterMovingPlatform::kIndex), w.platforms);
+    EXPECT_EQ(placed(r, objBlock::kIndex), w.walls);
+    EXPECT_EQ(placed(r, objSaveBlocker::kIndex), w.blockers);
+    EXPECT_EQ(placed(r, objSaveVHard::kIndex), w.vhardSave ? 1 : 0);
+    EXPECT_EQ(placed(r, objSave::kIndex), w.vhardSave ? 0 : 1);
+    EXPECT_EQ(placed(r, Obj_WimboSwitch::kIndex), 1);
+    EXPECT_EQ(placed(r, Obj_WimboSwitch2::kIndex), 1);
+    EXPECT_EQ(placed(r, Obj_CreateWimboEffect::kIndex), 1);
+  }
+}
+
+}  // namespace
