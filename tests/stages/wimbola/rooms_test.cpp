@@ -2,6 +2,7 @@
 // and the end room's warps to the cut screens.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "frame/globals.h"
@@ -54,6 +55,16 @@ TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
     EXPECT_EQ(placed(r, Obj_WimboSwitch2::kIndex), 1);
     EXPECT_EQ(placed(r, Obj_CreateWimboEffect::kIndex), 1);
   }
+}
+
+// A warp to the next room follows the room table, so the stage's rooms must
+// stand in it one after the other in the order of play.
+TEST(WimbolaRooms, TheRoomTableHoldsTheStageInItsOrderOfPlay) {
+  const char* order[] = {"rWimbola_0", "rWimbola_7", "rWimbola_6",   "rWimbola_11", "rWimbola_3",
+                         "rWimbola_4", "rWimbola_5", "rWimbola_End", "rWimbola_1",  "rWimbola_2",
+                         "rWimbola_8", "rWimbola_9", "rWimbola_10"};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(room_next(room_get_index(order[i])), room_get_index(order[i + 1])) << order[i];
 }
 
 }  // namespace
