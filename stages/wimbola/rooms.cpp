@@ -149,6 +149,177 @@ QLMR_ROOM(rWimbola_0) {
   spikeSwitch(r, 448, 384, 2);
 }
 
+// Four spike switches, one in each quarter, and the exit caged in stop
+// blocks under the start. The green switch lifts the floor gate but drops
+// the hanging blocks into the corridor; the red one hauls them back up.
+QLMR_ROOM(rWimbola_7) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#.....vvvvvvvvvv....##..#",  //  32
+               "#...#...........AAAA....#",  //  64
+               "#..#################....#",  //  96
+               "#..####.........####....#",  // 128
+               "#..........S............#",  // 160
+               "#.........#####.......###",  // 192
+               "#...........#...##......#",  // 224
+               "#...........#...........#",  // 256
+               "#...........#....##..=..#",  // 288
+               "#..######...#..........{#",  // 320
+               "#..##.......#..........{#",  // 352
+               "#..........###..##...=.{#",  // 384
+               "#....#.....X.X..........#",  // 416
+               "#..........X.XAAAAA.....#",  // 448
+               "#..#####..###########...#",  // 480
+               "#..vvvvv..vvvvDDvvvv....#",  // 512
+               "#.sAAAAAUUAAz...AAAA..###",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(384, 160);
+  r.place<objWarpNext>(384, 432);
+  spikeSwitch(r, 208, 272, 1);
+  spikeSwitch(r, 736, 448, 2);
+  spikeSwitch(r, 48, 32, 3);
+  spikeSwitch(r, 720, 160, 4);
+}
+
+// A hall of spikes: up the right side to the first spike switch, over to the
+// ledge of the third, where the green switch lifts the blocks that lid the
+// drop; down to the second, where the red one lifts the pair that bars the
+// way to the exit. The fourth spike switch lies outside the room, out of
+// reach, so this room's spikes never run out of switching.
+QLMR_ROOM(rWimbola_6) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#vvvvvvvvvvVVVVVVVvvvvvv#",  //  32
+               "#}..........s...........#",  //  64
+               "#}..........#####.......#",  //  96
+               "#}......UUUUVVVVV.......#",  // 128
+               "#}##..............=.....#",  // 160
+               "#}....##.......#........#",  // 192
+               "#}.^^^V.............#####",  // 224
+               "#}.###.......^^^....V..<#",  // 256
+               "#}.VVV.......###.......<#",  // 288
+               "#}R..........VVV......=<#",  // 320
+               "#}..^^^................<#",  // 352
+               "#}..###...........S....<#",  // 384
+               "#}..VVV.L........#####.<#",  // 416
+               "#}^^^............VV..V..#",  // 448
+               "#}###.#.................#",  // 480
+               "#}....#........z........#",  // 512
+               "#^^^^^^^^^^^####AAADDAA.#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(608, 384);
+  r.place<objWarpNext>(736, 544);
+  spikeSwitch(r, 672, 176, 1);
+  spikeSwitch(r, 448, 496, 2);
+  spikeSwitch(r, 448, 64, 3);
+  r.place<objSpikeSwitch>(-80, 48);
+}
+
+// A tall climb from the floor to the exit caged at the top: the green switch
+// lifts the floor gate to the first spike switch, the red one draws the
+// curtain of blocks up to let the Kid past to the big second one; then up
+// the right to the third and round by the left to the fourth, which opens
+// the cage.
+QLMR_ROOM(rWimbola_11) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "##...vvvv..X..X.........#",  //  32
+               "#........###########..###",  //  64
+               "#..######vvvVVVvvv#...###",  //  96
+               "#...VVVVV....#..........#",  // 128
+               "#.........#.....D....####",  // 160
+               "#.....##........D.....vv#",  // 192
+               "####............D.......#",  // 224
+               "#}.......#......D.###...#",  // 256
+               "#}..........=...D.......#",  // 288
+               "#.AAAAAAAAAAAAA.D...z...#",  // 320
+               "######################..#",  // 352
+               "#vvvvvvvVV#.#.#.####...{#",  // 384
+               "#}.............<#..#}..{#",  // 416
+               "#}....L........<#..#}..{#",  // 448
+               "#}.##...##.....<#..###..#",  // 480
+               "#}.............<#..#.#..#",  // 512
+               "#^^^^^^^^.xS.x.s.UU.....#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(384, 544);
+  r.place<objWarpNext>(400, 32);
+  spikeSwitch(r, 736, 544, 1);
+  spikeSwitch(r, 384, 192, 2, 2);
+  spikeSwitch(r, 528, 32, 3);
+  spikeSwitch(r, 32, 64, 4);
+}
+
+// Sliding doors: the green switch by the start parts the doors under the
+// hole in the upper floor and lifts the blocks in the corridor above, so the
+// Kid can climb through to both spike switches; down the shaft on the
+// right the red one lifts the last block off the way to the warp.
+QLMR_ROOM(rWimbola_3) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#vvvvvvvvvvvVVVVVVVVVVVV#",  //  32
+               "#.......................#",  //  64
+               "#.......................#",  //  96
+               "#.......................#",  // 128
+               "#.....U..#.....#..U.....#",  // 160
+               "###########..######..####",  // 192
+               "######...LLLRRR...#..####",  // 224
+               "#>................#>...<#",  // 256
+               "#>^^^^^^..........#>...<#",  // 288
+               "#>######...##.....#>.##<#",  // 320
+               "#>VVVVVV...vv.....#>...<#",  // 352
+               "#>^^^^............#>...<#",  // 384
+               "#>####.#.......##.#>...<#",  // 416
+               "#>VVVV.........vv.#..####",  // 448
+               "#>^^^^^^..xS.xs...#.....#",  // 480
+               "#>######.#######.##....##",  // 512
+               "#AAAAAAAAAAAAAAAAA#^z^D.#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(384, 480);
+  r.place<objWarp>(736, 544, [](objWarp& w) { w.roomTo = rWimbola_4; });
+  spikeSwitch(r, 128, 160, 1);
+  spikeSwitch(r, 512, 160, 2);
+}
+
+// The green switch up top lifts the gate to the warp under the start, but it
+// also pushes the shaft's doors shut: the red one beside the shaft opens them
+// again, at the price of some of the gate's height.
+QLMR_ROOM(rWimbola_4) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#}vvvvvvvvvvVVVVVVVvvvvv#",  //  32
+               "#}......................#",  //  64
+               "#}............s...U.D...#",  //  96
+               "#}........#########.....#",  // 128
+               "#}.........VVVVVVVV.....#",  // 160
+               "#}....^^^..........^^^z.#",  // 192
+               "#}....###..........####.#",  // 224
+               "#}..........^^^^^..####.#",  // 256
+               "#}.........{#####}.#RRR.#",  // 288
+               "#}..=......{#####}.####.#",  // 320
+               "#}.........{#####}{.###.#",  // 352
+               "#}....^^^..{#####}{#...L#",  // 384
+               "#}....###...VVVVV.{#...L#",  // 416
+               "#}................{#...L#",  // 448
+               "#}...........Sx^..{#...L#",  // 480
+               "#........##.####....###.#",  // 512
+               "#AAAAAAAA#.U^^^^^^^^^^^.#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(384, 480);
+  r.place<objWarpNext>(320, 544);
+  spikeSwitch(r, 512, 80, 1);
+  spikeSwitch(r, 384, 80, 2);
+}
+
 // The end room: two frames of spikes round figures of blocks above a shelf,
 // the stage-clear warp on the left and a row of warps to the cut screens on
 // the right, each named by the sign under it.

@@ -32,6 +32,10 @@ TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
     bool vhardSave;
   } rows[] = {
       {"rWimbola_0", 1, 1, 1, 1, 1, 2, 15, 9, 0, 25, 0, true},
+      {"rWimbola_7", 2, 0, 0, 2, 4, 4, 23, 23, 2, 23, 0, true},
+      {"rWimbola_6", 4, 1, 1, 2, 0, 4, 45, 46, 2, 17, 0, true},
+      {"rWimbola_11", 2, 1, 0, 6, 2, 4, 31, 34, 1, 32, 2, true},
+      {"rWimbola_3", 2, 3, 3, 1, 0, 2, 54, 39, 0, 27, 2, true},
       {"rWimbola_End", 12, 0, 12, 6, 0, 2, 28, 28, 0, 18, 0, false},
   };
   for (const Row& w : rows) {
