@@ -36,6 +36,8 @@ TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
       {"rWimbola_6", 4, 1, 1, 2, 0, 4, 45, 46, 2, 17, 0, true},
       {"rWimbola_11", 2, 1, 0, 6, 2, 4, 31, 34, 1, 32, 2, true},
       {"rWimbola_3", 2, 3, 3, 1, 0, 2, 54, 39, 0, 27, 2, true},
+      {"rWimbola_4", 2, 4, 3, 1, 0, 2, 52, 60, 1, 29, 1, true},
+      {"rWimbola_5", 1, 6, 2, 1, 0, 3, 55, 49, 3, 31, 1, true},
       {"rWimbola_End", 12, 0, 12, 6, 0, 2, 28, 28, 0, 18, 0, false},
   };
   for (const Row& w : rows) {
