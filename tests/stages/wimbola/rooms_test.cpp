@@ -2,13 +2,17 @@
 // and the end room's warps to the cut screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_togglespikes.h"
+#include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stageflow/stageflow_fixture.h"
@@ -71,6 +75,48 @@ TEST(WimbolaRooms, TheRoomTableHoldsTheStageInItsOrderOfPlay) {
                          "rWimbola_8", "rWimbola_9", "rWimbola_10"};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     EXPECT_EQ(room_next(room_get_index(order[i])), room_get_index(order[i + 1])) << order[i];
+}
+
+// The anchors of the main rooms: where the Kid starts, where he leaves, and
+// each spike switch with the number it shows (0: none). The one of room 6 at
+// (-80, 48) stays outside the room, so that room's spikes can always be
+// switched once more.
+class WimbolaAnchors : public sfx::StageflowTest {};
+
+TEST_F(WimbolaAnchors, StartsExitsAndSpikeSwitchesStandWhereTheRoomsPutThem) {
+  using Switch = std::tuple<double, double, double, double>;  // x, y, number, scale
+  const struct Row {
+    const char* room;
+    double startX, startY, exitX, exitY;
+    bool plainWarp;  // an objWarp to the next room rather than an objWarpNext
+    std::vector<Switch> switches;
+  } rows[] = {
+      {"rWimbola_0", 64, 544, 736, 416, false, {{608, 48, 1, 1}, {448, 384, 2, 1}}},
+      {"rWimbola_7", 384, 160, 384, 432, false, {{208, 272, 1, 1}, {736, 448, 2, 1}, {48, 32, 3, 1}, {720, 160, 4, 1}}},
+      {"rWimbola_6", 608, 384, 736, 544, false, {{672, 176, 1, 1}, {448, 496, 2, 1}, {448, 64, 3, 1}, {-80, 48, 0, 1}}},
+      {"rWimbola_11", 384, 544, 400, 32, false, {{736, 544, 1, 1}, {384, 192, 2, 2}, {528, 32, 3, 1}, {32, 64, 4, 1}}},
+      {"rWimbola_3", 384, 480, 736, 544, true, {{128, 160, 1, 1}, {512, 160, 2, 1}}},
+      {"rWimbola_4", 384, 480, 320, 544, false, {{512, 80, 1, 1}, {384, 80, 2, 1}}},
+      {"rWimbola_5", 352, 288, 160, 48, false, {{32, 448, 1, 1}, {320, 144, 2, 1}, {480, 288, 3, 1}}},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.room);
+    ASSERT_TRUE(play(w.room));
+    std::vector<double> start;
+    with<objPlayerStart>([&](objPlayerStart& p) { start = {p.x, p.y}; });
+    EXPECT_EQ(start, (std::vector<double>{w.startX, w.startY}));
+    std::vector<std::tuple<double, double, double>> exits;
+    with<objWarpNext>([&](objWarpNext& e) { exits.emplace_back(e.x, e.y, -1); });
+    with<objWarp>([&](objWarp& e) { exits.emplace_back(e.x, e.y, e.roomTo); });
+    double to = w.plainWarp ? room_next(room) : -1;
+    EXPECT_EQ(exits, (std::vector<std::tuple<double, double, double>>{{w.exitX, w.exitY, to}}));
+    std::vector<Switch> switches;
+    with<objSpikeSwitch>([&](objSpikeSwitch& s) { switches.emplace_back(s.x, s.y, s.number, s.image_xscale); });
+    std::vector<Switch> want = w.switches;
+    std::sort(switches.begin(), switches.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(switches, want);
+  }
 }
 
 }  // namespace
