@@ -354,6 +354,42 @@ QLMR_ROOM(rWimbola_5) {
   spikeSwitch(r, 480, 288, 3);
 }
 
+// Cut screen 1: hold the green switch to slide the blocks out of the drop and
+// lift the gate below, take the first spike switch past the drop, then down
+// to the second and across the pale spikes to the platforms of the third.
+// The pale warp beside the start is the way back for the faint-hearted.
+QLMR_ROOM(rWimbola_1) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#vvvvvvvvvvv.VVVVVVVVVVV#",  //  32
+               "#...........#.........#.#",  //  64
+               "#..=...=....#..=.....=..#",  //  96
+               "#...##.......#U.U.U.....#",  // 128
+               "#.........=..######.....#",  // 160
+               "#.............VVVVV.....#",  // 192
+               "#.......s...............#",  // 224
+               "#####..#######......##.=#",  // 256
+               "#####..#.vv.............#",  // 288
+               "#....LL#..............=.#",  // 320
+               "#####..#.....#......#...#",  // 352
+               "#AAAAAAAAA.^^^^^^.UUz...#",  // 384
+               "#########################",  // 416
+               "#....DD.VVVVVV......#...#",  // 448
+               "#R.....=..=..##..LLL#.#.#",  // 480
+               "#..#....#..###...#..#...#",  // 512
+               "#^^^^^^^^^^^^^^^^^^^^^^^#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(320, 224);
+  r.place<objSaveVHard>(288, 224);
+  spikeSwitch(r, 112, 240, 1);
+  spikeSwitch(r, 336, 368, 2);
+  spikeSwitch(r, 744, 224, 3);
+  warpTo(r, 672, 224, rWimbola_End);
+  warpTo(r, 384, 224, rWimbola_End, 0.5);
+}
+
 // The end room: two frames of spikes round figures of blocks above a shelf,
 // the stage-clear warp on the left and a row of warps to the cut screens on
 // the right, each named by the sign under it.

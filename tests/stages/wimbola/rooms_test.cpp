@@ -43,6 +43,7 @@ TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
       {"rWimbola_4", 2, 4, 3, 1, 0, 2, 52, 60, 1, 29, 1, true},
       {"rWimbola_5", 1, 6, 2, 1, 0, 3, 55, 49, 3, 31, 1, true},
       {"rWimbola_End", 12, 0, 12, 6, 0, 2, 28, 28, 0, 18, 0, false},
+      {"rWimbola_1", 5, 5, 1, 2, 0, 3, 42, 31, 9, 28, 0, true},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.room);
