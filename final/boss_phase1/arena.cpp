@@ -6,6 +6,7 @@
 #include "final/boss_attacks/cane.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/boss_attacks/shockwave.h"
+#include "final/boss_attacks/start_cane.h"
 #include "final/boss_attacks/star_bounce.h"
 #include "final/boss_phase1/boss.h"
 #include "final/boss_phase1/moving_block.h"
@@ -86,6 +87,7 @@ void objMirvoFinalBossWarmup::timeline() {
   const double c = room_width / 2;
   Instance* kid = instance_find(objPlayer::kIndex, 0);
   if (req(t, 40)) {
+    instance_create<objMirvoFBPStartAttackCane>(x, y);
     sprite_index = sprMirvoFinalBossAtk;
     image_speed = 0.2;
     if (auto* p = static_cast<objMirvoParticle*>(
@@ -97,11 +99,22 @@ void objMirvoFinalBossWarmup::timeline() {
     }
   }
   if (req(t, 70)) scrFinalBossTP(*this, c, 96, sprMirvoFinalBossFloat);
+  auto canes = [&](std::initializer_list<std::pair<double, double>> at, double spin, double type) {
+    for (auto [tx, ty] : at) scrFBPStartAttackCane2(x, y, c + tx, ty, spin, type);
+  };
   if (req(t, 350)) {
+    canes({{-250, 100}, {250, 100}}, 44, 0);
     event_user(0);
     event_user(1);
   }
-  if (req(t, 372) || req(t, 440)) event_user(0);
+  if (req(t, 372)) {
+    canes({{-150, 200}, {150, 200}}, 44, 0);
+    event_user(0);
+  }
+  if (req(t, 440)) {
+    canes({{-200, 350}, {0, 400}, {200, 350}}, 22, 1);
+    event_user(0);
+  }
   if (req(t, 462)) {
     scrFBPCane(x, y, 1, 0, {.shot_spd = 30, .spin_length = 23, .stuck_length = 50, .spawn_spd = 15, .spawn_dir = -140});
     scrFBPCane(x, y, 1, 0, {.shot_spd = 30, .spin_length = 33, .stuck_length = 50, .spawn_spd = 10, .spawn_dir = -90});
@@ -109,6 +122,7 @@ void objMirvoFinalBossWarmup::timeline() {
     event_user(0);
   }
   if (t >= 508 && t <= 685 && req(std::fmod(t, 22), 0)) {
+    scrFBPStartAttackCane2(x, y, c + random_range(-300, 300), random_range(100, 150), 22, 2);
     with<objMirvoFBPSquishOrb>([](objMirvoFBPSquishOrb& o) {
       o.speed = 12;
       audio_stop_sound(sndMirvoFBSquishOrbPulse);
@@ -129,8 +143,12 @@ void objMirvoFinalBossWarmup::timeline() {
       }
       o.instance_destroy();
     });
-  if (req(t, 722)) event_user(0);
+  if (req(t, 722)) {
+    canes({{-200, 300}, {200, 300}}, 44, 1);
+    event_user(0);
+  }
   if (req(t, 744)) {
+    canes({{-100, 350}, {100, 350}}, 22, 1);
     beamPair(c, 350, 400, 50, 44);
     event_user(0);
   }

@@ -7,6 +7,7 @@
 
 #include "final/attacks/attacks.h"
 #include "final/boss_attacks/orbs.h"
+#include "final/boss_attacks/start_cane.h"
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/boss.h"
 #include "final/boss_phase1/crown.h"
@@ -347,6 +348,59 @@ TEST_F(FinalBoss1Fight, TheRoomIsLaidOutExactlyAndTheEntranceOpensTheInnerWalls)
   EXPECT_TRUE(shield_before_open) << "the entrance must outlast t 175";
   EXPECT_EQ(innerWalls(), 0);
   EXPECT_EQ(global.skipFBIntro, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class FinalBoss1OpeningCanes : public gamefx::GameTest {
+ protected:
+  FinalBoss1OpeningCanes() : GameTest("final_boss1_canes") {}
+  void room() {
+    global.gameStarted = 1;
+    int r = fx::room("rFB1CaneTest", [](RoomDef& d) {
+      d.width = 1600;
+      d.height = 608;
+    });
+    ASSERT_TRUE(fx::start(r));
+    audio_stop_all();
+  }
+};
+
+TEST_F(FinalBoss1OpeningCanes, EachTypeBurstsIntoItsPatternOnItsSpinStep) {
+  struct Case {
+    double type, x;
+    int orbs, squish;
+    double turn;  // of the ring's orbs
+  };
+  const Case cases[] = {
+      {0, 700, 12, 0, -2}, {0, 800, 12, 0, 2}, {1, 800, 6, 0, 0}, {1.5, 800, 5, 0, 0},
+      {2, 800, 0, 10, 0},  {3, 800, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    room();
+    double id = scrFBPStartAttackCane2(c.x, 300, c.x, 300, 22, c.type);
+    fx::step(21);
+    ASSERT_TRUE(fx::alive(id));
+    EXPECT_EQ(instance_number(objMirvoFBPOrb::kIndex), 0);
+    fx::step();
+    EXPECT_FALSE(fx::alive(id)) << "type " << c.type;
+    EXPECT_EQ(instance_number(objMirvoFBPOrb::kIndex), c.orbs) << "type " << c.type;
+    EXPECT_EQ(instance_number(objMirvoFBPSquishOrb::kIndex), c.squish) << "type " << c.type;
+    if (c.orbs == 12) {
+      for (auto* o : instances_of(objMirvoFBPOrb::kIndex))
+        EXPECT_EQ(static_cast<objMirvoFBPOrb*>(o)->dir_incr, c.turn) << "cane x " << c.x;
+    }
+  }
+}
+
+TEST_F(FinalBoss1OpeningCanes, AShortSpinBurstsShortOfItsTarget) {
+  room();
+  auto* cane = static_cast<objMirvoFBPStartAttackCane2*>(find_instance(scrFBPStartAttackCane2(0, 300, 1000, 300, 22, 3)));
+  fx::step(21);
+  // 0.85^22 of the way is left when it bursts on the next step.
+  EXPECT_NEAR(cane->x + (1000 - cane->x) * 0.15, 1000 - 1000 * std::pow(0.85, 22), 1e-6);
 }
 
 }  // namespace

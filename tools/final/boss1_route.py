@@ -42,7 +42,7 @@ def find(d, name):
 def state(d):
     kid, boss, circ = find(d, "objPlayer"), find(d, "objMirvoFinalBoss"), find(d, "objMirvoFinalBossShieldOrbCircle")
     return {"kid": kid[0] if kid else None, "boss": boss[0] if boss else None, "circle": circ[0] if circ else None,
-            "deaths": d["globals"].get("death", 0), "room": d["room"]}
+            "deaths": d["globals"].get("death", 0), "room": d["room"], "dump": d}
 
 
 def progress(s):
@@ -56,6 +56,8 @@ def progress(s):
     c = s["circle"]
     if c:
         p += (c["vars"].get("shield_orb_amnt", 0) - c["vars"].get("available_orbs", 0)) * 10
+    # Wear on the orbs left counts too: a lone orb takes three hits.
+    p += sum(3 - o["vars"].get("hp", 3) for o in find(s["dump"], "objMirvoFinalBossShieldOrb")) * 3
     if v.get("beaten"):
         p += 1e6
     return p
@@ -104,11 +106,20 @@ def main():
     ap.add_argument("--tries", type=int, default=12)
     ap.add_argument("--workers", type=int, default=4)
     ap.add_argument("--max-steps", type=int, default=12000)
+    ap.add_argument("--resume", type=int, default=0, help="go on from OUT's spans, from this step")
     args = ap.parse_args()
     rnd = random.Random(1)
     data = tempfile.mkdtemp(prefix="finalboss1-route-")
     spans, t, fails = [], 0, {}
-    d = play(args.binary, spans, 1, data)
+    if args.resume:
+        for line in open(args.out).read().split("\n")[1:]:
+            if line.strip():
+                when, key = line.split()
+                a, _, b = when.partition("-")
+                if int(a) <= args.resume:
+                    spans.append((int(a), min(int(b or a), args.resume), key))
+        t = args.resume
+    d = play(args.binary, spans, max(t, 1), data)
     pool = ThreadPoolExecutor(args.workers)
     while t < args.max_steps:
         s = state(d)
