@@ -247,12 +247,19 @@ TEST_F(FinalBoss1Fight, AShieldBrokenDuringALevelUpFreesTheKidAndBringsTheBarsBa
   kid->frozen = 1;
   b->show_bars = 0;
   b->show_black_bars = 1;
+  double track = audio_play_sound(musFinalBoss, 0, true);
+  audio_sound_gain(musFinalBoss, 0.5, 0);  // as the level-up left it
   find_instance(b->shield_orb_circle_id)->instance_destroy();
   fx::step();
   EXPECT_EQ(b->vulnerable, 1);
   EXPECT_EQ(kid->frozen, 0);
   EXPECT_EQ(b->show_bars, 1);
   EXPECT_EQ(b->show_black_bars, 0);
+  fx::step(120);  // the gain comes back over a second and a half
+  double gain = 0;
+  for (const AudioVoice& v : audio_voices())
+    if (v.id == track) gain = v.gain * audio_sound_get_gain(musFinalBoss);
+  EXPECT_NEAR(gain, 1, 1e-6) << "the music is back at full gain";
 }
 
 TEST_F(FinalBoss1Fight, TheDefeatFliesOffBringsTheCrownAndGoesOnToTheSecondPhase) {
