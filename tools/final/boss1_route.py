@@ -112,8 +112,8 @@ def main():
     data = tempfile.mkdtemp(prefix="finalboss1-route-")
     spans, t, fails = [], 0, {}
     if args.resume:
-        for line in open(args.out).read().split("\n")[1:]:
-            if line.strip():
+        for line in open(args.out).read().split("\n"):
+            if line.strip() and not line.startswith(("#", "@")):
                 when, key = line.split()
                 a, _, b = when.partition("-")
                 if int(a) <= args.resume:
