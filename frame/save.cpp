@@ -214,6 +214,8 @@ bool frameLoadSaveText(const std::string& text) {
   num("lobbyPlayerSpeedUp", g.lobbyPlayerSpeedUp);
   num("lobbyMinigameHighScore", g.lobbyMinigameHighScore);
   g.skipFBIntro = frameMapNumber(map, "skipFBIntro", 0);
+  if (!ds_map_exists_key(map, std::string("skipFBIntro")))
+    show_debug_message("save: the record lacks skipFBIntro; the final fight's warm-up plays in full");
   num("savePermaNumJumps", g.savePermaNumJumps);
   for (int i = 0; i < static_cast<int>(g.secretItemTotal); ++i) num(idx("saveSecretItem", i), g.saveSecretItem[i]);
   for (int i = 0; i < static_cast<int>(g.bossItemTotal); ++i) num(idx("saveBossItem", i), g.saveBossItem[i]);

@@ -2,18 +2,13 @@
 
 #include "final/boss_attacks/beam.h"
 #include "final/boss_attacks/black_orbs.h"
+#include "final/boss_phase1/rings.h"
 #include <cmath>
 
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 
 using namespace engine;
-
-// Until the boss's ring is built in, no ring comes.
-__attribute__((weak)) double scrFBPOrbShrinkingCircle(double, double, double, double, double, double, double,
-                                                      double, double) {
-  return noone;
-}
 
 void objMirvoBeamSpawner::ev_create() {
   active = horizontal = t = 0;
@@ -80,7 +75,10 @@ void objMirvoCircleSpawner::ev_step() {
     circle_init_spd *= -1;
     double ring = scrFBPOrbShrinkingCircle(p->x, p->y, circle_orbs, 24, circle_rad, circle_rot_period, 60,
                                            circle_init_spd, circle_rot_spd * sign(circle_init_spd));
-    if (Instance* r = find_instance(ring)) r->depth = -201;
+    if (auto* r = dynamic_cast<objMirvoFBOrbShrinkingCircle*>(find_instance(ring))) {
+      r->depth = -201;
+      r->dir = 0;
+    }
   }
   t += 1;
 }

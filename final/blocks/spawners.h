@@ -94,7 +94,3 @@ class objMirvoDeactivateOrbSpawner : public engine::Instance {
   void col_objPlayer(objPlayer& kid);
 };
 
-// The boss's closing orb ring (its own file gives the real one).
-double scrFBPOrbShrinkingCircle(double x, double y, double orb_amnt, double orb_size, double start_rad,
-                                double time_before_shrink, double shrink_length, double initial_spd,
-                                double target_spd);

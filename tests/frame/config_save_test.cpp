@@ -263,6 +263,7 @@ TEST_F(FrameSaveKeys, MissingAndMistypedKeys) {
   EXPECT_EQ(global.attemptDeath, 0);
   EXPECT_EQ(global.attemptTime, 0);
   EXPECT_EQ(global.skipFBIntro, 0);
+  EXPECT_TRUE(debug_contains("lacks skipFBIntro"));
   EXPECT_EQ(global.death, 11);  // treated as missing: the value stays
   EXPECT_EQ(global.difficulty, 3);
   // A room name that the game lacks, or no saveRoom at all, is refused without the check line.

@@ -81,6 +81,13 @@ TEST_F(FrameKeys, RestartKeyActsOnlyWhenNothingRefusesIt) {
        },
        false},
       {"game not started", [](FrameKeys&) { global.gameStarted = 0; }, false},
+      {"first final fight won",
+       [](FrameKeys&) {
+         room_goto(room_get_index("rFinalBoss"));
+         fx::step();
+         global.noRestart = 1;
+       },
+       false},
   };
   bool first_case = true;
   for (const auto& c : cases) {
