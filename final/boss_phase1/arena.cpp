@@ -9,7 +9,7 @@
 #include "final/boss_attacks/start_cane.h"
 #include "final/boss_attacks/star_bounce.h"
 #include "final/boss_phase1/boss.h"
-#include "final/boss_phase1/moving_block.h"
+#include "final/gimmicks/obstacles.h"
 #include "final/pulse.h"
 #include "frame/globals.h"
 #include "frame/objects.h"

@@ -4,7 +4,7 @@
 // and taken over by the boss once it arrives.
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/camera.h"
-#include "final/boss_phase1/moving_block.h"
+#include "final/gimmicks/obstacles.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

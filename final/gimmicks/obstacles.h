@@ -28,7 +28,7 @@ struct MovingObstacle {
             shadow_dist, flash_spr)
 
 class objMirvoMovingBlock : public objBetterBlock, public MovingObstacle {
-  QLMR_OBJECT(objMirvoMovingBlock, objBetterBlock, 47030)
+  QLMR_OBJECT(objMirvoMovingBlock, objBetterBlock, 1847)
  public:
   QLMR_MOVING_OBSTACLE_VARS
   void ev_create() override;
