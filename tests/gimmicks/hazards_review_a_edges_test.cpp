@@ -473,6 +473,8 @@ TEST_F(ReviewATouch, SmallKidSwapSlidesOutOfWalls) {
     global = Globals{};
     if (c.star_room) {
       ASSERT_TRUE(fx::start(rStarLevel1));
+      // Only the star room's rule is wanted here, not its laid-out walls.
+      for (Instance* b : instances_of(objBlock::kIndex)) b->instance_destroy();
     } else {
       hz::start();
     }
