@@ -13,30 +13,15 @@
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
-#include "tests/game_fixture.h"
+#include "tests/final/boss1_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class FinalBoss1Attacks : public gamefx::GameTest {
+class FinalBoss1Attacks : public Boss1Arena {
  protected:
-  FinalBoss1Attacks() : GameTest("final_boss1_attacks") {}
-  void arena() {
-    global.gameStarted = 1;
-    int r = fx::room("rFB1AttackTest", [](RoomDef& d) {
-      d.width = 1600;
-      d.height = 608;
-      for (int x = 0; x < 1600; x += 32) d.place<objBlock>(x, 512);
-    });
-    ASSERT_TRUE(fx::start(r));
-    audio_stop_all();
-  }
-  objPlayer* kidAt(double x, double y = 480) {
-    auto* k = instance_create<objPlayer>(x, y);
-    k->frozen = 1;
-    return k;
-  }
+  FinalBoss1Attacks() : Boss1Arena("final_boss1_attacks") {}
   // A boss past its entrance with no shield to break and nothing left to deal
   // but the one attack the test starts.
   objMirvoFinalBoss* bossRunning(double attack, double lvl, double x = 800) {

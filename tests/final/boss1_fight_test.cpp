@@ -16,30 +16,15 @@
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
-#include "tests/game_fixture.h"
+#include "tests/final/boss1_fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class FinalBoss1Fight : public gamefx::GameTest {
+class FinalBoss1Fight : public Boss1Arena {
  protected:
-  FinalBoss1Fight() : GameTest("final_boss1_fight") {}
-  void arena() {
-    global.gameStarted = 1;
-    int r = fx::room("rFB1FightTest", [](RoomDef& d) {
-      d.width = 1600;
-      d.height = 608;
-      for (int x = 0; x < 1600; x += 32) d.place<objBlock>(x, 512);
-    });
-    ASSERT_TRUE(fx::start(r));
-    audio_stop_all();
-  }
-  objPlayer* kidAt(double x, double y = 480) {
-    auto* k = instance_create<objPlayer>(x, y);
-    k->frozen = 1;
-    return k;
-  }
+  FinalBoss1Fight() : Boss1Arena("final_boss1_fight") {}
   // A boss past its entrance, standing on the floor; its shield is up unless told.
   objMirvoFinalBoss* fightingBoss(double x = 800, bool shield = true) {
     auto* b = instance_create<objMirvoFinalBoss>(x, 400);
