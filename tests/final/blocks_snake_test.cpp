@@ -112,11 +112,12 @@ TEST_F(FinalSnake, OneHeadsEndLeavesAnotherSnakeOfTheSameIdAlone) {
     d.place<objMirvoSnakeBlock>(848, 304);  // idle, snake_id 0 as well
   });
   auto* h = first<objMirvoSnakeBlock>();
+  const double h_id = h->id;
   auto* idle = instance_find<objMirvoSnakeBlock>(1);
   double idleTail = idle->tail;
   standOn(h);
   fx::step(6 * 16 + 50 + 15);
-  EXPECT_FALSE(fx::alive(h->id));
+  EXPECT_FALSE(fx::alive(h_id));
   ASSERT_TRUE(fx::alive(idleTail));
   EXPECT_EQ(static_cast<objMirvoSnakeBlockTail*>(find_instance(idleTail))->end_reached, 0);
   EXPECT_EQ(count(objBetterBlock::kIndex), 2) << "the idle snake keeps both carriers";

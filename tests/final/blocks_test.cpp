@@ -68,6 +68,7 @@ TEST_F(FinalBlocks, ACannonHoldsTheKidAimsTheShortWayAndFiresHimIntoTheNext) {
   ASSERT_EQ(a->in_use, 0);
   EXPECT_EQ(a->cooldown_t, 5);
   auto* l = first<objMirvoCannonWarpLaunch>();
+  const double l_id = l->id;
   ASSERT_NE(l, nullptr);
   double lx = l->x;
   fx::step();
@@ -75,7 +76,7 @@ TEST_F(FinalBlocks, ACannonHoldsTheKidAimsTheShortWayAndFiresHimIntoTheNext) {
   EXPECT_DOUBLE_EQ(k->x, l->x) << "carried along";
   fx::step(25);
   EXPECT_EQ(b->in_use, 1) << "the next cannon caught him";
-  EXPECT_FALSE(fx::alive(l->id));
+  EXPECT_FALSE(fx::alive(l_id));
   EXPECT_DOUBLE_EQ(b->line_target_angle, 0) << "aimed the way he came";
   EXPECT_EQ(a->in_use, 0);
   EXPECT_EQ(k->frozen, 1);
@@ -330,6 +331,7 @@ TEST_F(FinalBlocks, APortalsClonesGlideOutAndReplayTheKidBehindHim) {
     d.place<objBlock>(400, 309, [](objBlock& b) { b.image_xscale = 25; });
   });
   auto* portal = first<objMirvoDarkClonePortal>();
+  const double portal_id = portal->id;
   EXPECT_EQ(instance_number<objMirvoDarkCloneRenderer>(), 1);
   auto* k = kidAt(510, 300);
   k->frozen = 1;
@@ -351,7 +353,7 @@ TEST_F(FinalBlocks, APortalsClonesGlideOutAndReplayTheKidBehindHim) {
   EXPECT_DOUBLE_EQ(c->x, xs[80 - 1 - 40]);
   EXPECT_DOUBLE_EQ(c->y, k->y - 9);
   EXPECT_EQ(c->draw_xscale, 1);
-  EXPECT_FALSE(fx::alive(portal->id)) << "closed at t 60 and gone 19 steps later";
+  EXPECT_FALSE(fx::alive(portal_id)) << "closed at t 60 and gone 19 steps later";
 }
 
 }  // namespace

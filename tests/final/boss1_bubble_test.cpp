@@ -70,8 +70,9 @@ TEST_F(FinalBoss1Bubble, ARisingBubblePassesThroughABlockAboveIt) {
   boxRoom();
   for (int x = 640; x < 960; x += 32) instance_create<objBlock>(x, 320);
   auto* b = static_cast<objMirvoFBPBubble*>(find_instance(scrFBPBubble(800, 400, 0.5, 0.5, 90, 14)));
+  const double b_id = b->id;
   fx::step(12);
-  EXPECT_TRUE(fx::alive(b->id));
+  EXPECT_TRUE(fx::alive(b_id));
   EXPECT_LT(b->y, 320);
   EXPECT_EQ(instance_number<objMirvoFBPShockwave>(), 0);
 }

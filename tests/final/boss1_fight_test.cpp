@@ -185,8 +185,9 @@ TEST_F(FinalBoss1Fight, AShieldOrbBreaksOnItsThirdHitIntoEightOrbsAndHealsAfterE
   ASSERT_TRUE(instance_exists(o->id)) << "2.5 takes a third hit";
   o->col_objBullet(*bulletAt(0, 0));
   EXPECT_LE(o->hp, 0);
+  const double broken = o->id;
   fx::step();
-  EXPECT_FALSE(instance_exists(o->id));
+  EXPECT_FALSE(instance_exists(broken));
   std::vector<double> dirs;
   for (Instance* i : instances_of(objMirvoFBPOrb::kIndex)) dirs.push_back(std::fmod(i->direction + 360, 360));
   std::sort(dirs.begin(), dirs.end());

@@ -179,6 +179,7 @@ TEST_F(FinalGimmicks, ASecondBubbleTakesTheKidFromTheFirstAndKillersPopOnlyActiv
   auto* killer = instance_create<objPlayerKiller>(600, 300);
   killer->sprite_index = sprMirvoBubble;
   auto* idle = instance_create<objMirvoBubble>(600, 300);
+  const double idle_id = idle->id;
   kidAt(400, 300, false);
   double first_id = first->id;
   fx::step();
@@ -188,7 +189,7 @@ TEST_F(FinalGimmicks, ASecondBubbleTakesTheKidFromTheFirstAndKillersPopOnlyActiv
   EXPECT_FALSE(fx::alive(first_id));
   EXPECT_EQ(second->active, 1);
   EXPECT_LT(second->t, 5);
-  EXPECT_TRUE(fx::alive(idle->id));
+  EXPECT_TRUE(fx::alive(idle_id));
   EXPECT_EQ(idle->x, 600);
 }
 

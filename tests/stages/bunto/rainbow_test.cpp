@@ -57,14 +57,16 @@ TEST_F(BuntoStage, AHitTakesOnePointAndGivesImmunity) {
   ASSERT_EQ(boss->CurrentHP, 28);
   ASSERT_TRUE(instance_exists<objBunto_HealthBar>());
   auto* b1 = bossBulletAt(boss);
+  const double b1_id = b1->id;
   fx::step();
-  EXPECT_FALSE(fx::alive(b1->id));
+  EXPECT_FALSE(fx::alive(b1_id));
   EXPECT_EQ(boss->CurrentHP, 27);
   fx::step();
   EXPECT_EQ(boss->image_alpha, 0.25) << "faint while immune";
   auto* b2 = bossBulletAt(boss);
+  const double b2_id = b2->id;
   fx::step();
-  EXPECT_FALSE(fx::alive(b2->id)) << "destroyed while immune too";
+  EXPECT_FALSE(fx::alive(b2_id)) << "destroyed while immune too";
   EXPECT_EQ(boss->CurrentHP, 27);
   fx::step(75);
   EXPECT_EQ(boss->image_alpha, 1);
@@ -79,9 +81,10 @@ TEST_F(BuntoStage, TheSpikeFiresOnlyWhileAtMostTwoBossBulletsFly) {
   EXPECT_EQ(spike->depth, 1500000);
   for (int n = 1; n <= 4; ++n) {
     auto* shot = instance_create<objBullet>(spike->x + 16, spike->y + 24);
+    const double shot_id = shot->id;
     shot->hspeed = 0;
     fx::step();
-    EXPECT_FALSE(fx::alive(shot->id)) << "the Kid's bullet always ends";
+    EXPECT_FALSE(fx::alive(shot_id)) << "the Kid's bullet always ends";
     EXPECT_EQ(instance_number<objBunto_BossBullet>(), std::min(n, 3)) << "shot " << n;
   }
   auto* bb = first<objBunto_BossBullet>();
@@ -222,10 +225,11 @@ TEST_F(BuntoStage, TheFinalWarpSinksAndEndsTheStageAtAnyAlpha) {
 TEST_F(BuntoStage, ShotsLeaveTheViewOnlyAfterTheirFirst50Steps) {
   start();
   auto* outside = buntoShot(-16, 300, -1, 0, 0, 0);
+  const double outside_id = outside->id;
   fx::step(49);
-  EXPECT_TRUE(fx::alive(outside->id));
+  EXPECT_TRUE(fx::alive(outside_id));
   fx::step(2);
-  EXPECT_FALSE(fx::alive(outside->id));
+  EXPECT_FALSE(fx::alive(outside_id));
 }
 
 TEST_F(BuntoStage, TheOddWallShotTurnsBackOnce) {
@@ -236,10 +240,18 @@ TEST_F(BuntoStage, TheOddWallShotTurnsBackOnce) {
   EXPECT_EQ(odd->Reversed, 0);
   fx::step();
   EXPECT_EQ(odd->Reversed, 1);
-  fx::step(80);
-  EXPECT_LT(odd->x, 134) << "on its way back";
-  EXPECT_EQ(plain->Reversed, 0);
-  EXPECT_GT(plain->x, 400);
+  const double odd_id = odd->id, plain_id = plain->id, turned_at = odd->x;
+  fx::step(20);
+  // Looked up again: a shot back out of the view is reclaimed.
+  auto* back = dynamic_cast<objBunto_RainbowShot*>(find_instance(odd_id));
+  ASSERT_NE(back, nullptr);
+  EXPECT_LT(back->x, turned_at) << "on its way back";
+  EXPECT_EQ(back->Reversed, 1);
+  fx::step(60);
+  auto* on = dynamic_cast<objBunto_RainbowShot*>(find_instance(plain_id));
+  ASSERT_NE(on, nullptr);
+  EXPECT_EQ(on->Reversed, 0);
+  EXPECT_GT(on->x, 400);
 }
 
 TEST_F(BuntoStage, ABurstShotFiresFourShotsAtOnePoint) {

@@ -274,8 +274,9 @@ TEST_F(FenkHazards, AShotSpikeReleasesItsRefresherOnce) {
   });
   auto* spike = first<objFenkYellowRight>();
   auto* bullet = shootAt(400, 316, 10);
+  const double bullet_id = bullet->id;
   fx::step();
-  EXPECT_FALSE(fx::alive(bullet->id)) << "caught in the step it would cross the spike";
+  EXPECT_FALSE(fx::alive(bullet_id)) << "caught in the step it would cross the spike";
   auto* jr = first<objFenkJR>();
   ASSERT_NE(jr, nullptr);
   EXPECT_EQ(jr->image_xscale, 2);
@@ -289,8 +290,9 @@ TEST_F(FenkHazards, AShotSpikeReleasesItsRefresherOnce) {
   EXPECT_EQ(voices(sndFenkDink), 1);
 
   auto* second = shootAt(400, 316, 10);
+  const double second_id = second->id;
   fx::step(3);
-  EXPECT_TRUE(fx::alive(second->id)) << "a spent spike lets bullets through";
+  EXPECT_TRUE(fx::alive(second_id)) << "a spent spike lets bullets through";
   EXPECT_EQ(instance_number<objFenkJR>(), 1);
   EXPECT_EQ(voices(sndFenkDink), 1);
   fx::step(100);
