@@ -146,7 +146,7 @@ TEST_F(KillSave, EveryFileIsThePreviousOrTheNewCompleteOneAndLoads) {
 
   std::map<std::string, double> last;  // the value of the last complete write known to have landed
   std::vector<fs::path> left_behind;
-  int failures = 0, killed_mid_write = 0, new_version = 0, writes = 0;
+  int failures = 0, killed_mid_write = 0, new_version = 0, writes = 0, window_us = 30000;
   auto fail = [&](int trial, const std::string& why) {
     if (++failures <= 10) ADD_FAILURE() << "trial " << trial << ": " << why;
   };
@@ -169,7 +169,10 @@ TEST_F(KillSave, EveryFileIsThePreviousOrTheNewCompleteOneAndLoads) {
         last[f] = v;
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(rng)));
+    // Kills come at a random moment up to 30 ms after start-up; on a slow build or a
+    // busy machine no write may finish that soon, so the window widens until one does.
+    if (t > 0 && t % 20 == 0 && writes == 0 && window_us < 1000000) window_us *= 2;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, window_us)(rng)));
     w.kill_now();
 
     // What the writer finished before it died, and so what it was writing.
