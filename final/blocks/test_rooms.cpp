@@ -36,20 +36,11 @@ void starRoom(RoomDef& r, double w, double h) {
 
 // '#' a star block (a 16-pixel block at scale 2), '^'/'v' shadow spikes, on the 32-pixel grid.
 void layout(RoomDef& r, const std::vector<std::string>& rows) {
-  for (size_t row = 0; row < rows.size(); ++row)
-    for (size_t col = 0; col < rows[row].size(); ++col) {
-      double x = 32.0 * static_cast<double>(col), y = 32.0 * static_cast<double>(row);
-      switch (rows[row][col]) {
-        case '#': {
-          Placement& b = r.place<objMirvoBlockWithShadow>(x, y);
-          b.xscale = b.yscale = 2;
-          break;
-        }
-        case '^': r.place<objMirvoShadowSpikeU>(x, y); break;
-        case 'v': r.place<objMirvoShadowSpikeD>(x, y); break;
-        default: break;
-      }
-    }
+  size_t from = r.instances.size();
+  r.grid(rows, {{'#', objMirvoBlockWithShadow::kIndex}, {'^', objMirvoShadowSpikeU::kIndex},
+                {'v', objMirvoShadowSpikeD::kIndex}});
+  for (size_t i = from; i < r.instances.size(); i++)
+    if (r.instances[i].object == objMirvoBlockWithShadow::kIndex) r.instances[i].xscale = r.instances[i].yscale = 2;
 }
 
 void warpTo(RoomDef& r, double x, double y, int room, double xs = 1, double ys = 1) {
