@@ -13,6 +13,7 @@
 #include "final/boss_phase1/crown.h"
 #include "final/boss_phase1/shield.h"
 #include "frame/globals.h"
+#include "frame/save.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
@@ -385,7 +386,11 @@ TEST_F(FinalBoss1Fight, TheRoomIsLaidOutExactlyAndTheEntranceOpensTheInnerWalls)
   EXPECT_EQ(b->current_attack, first);
   EXPECT_TRUE(shield_before_open) << "the entrance must outlast t 175";
   EXPECT_EQ(innerWalls(), 0);
-  EXPECT_EQ(global.skipFBIntro, 1);
+  // The skip is in the slot's file from the entrance's end on.
+  global.skipFBIntro = 0;
+  std::string text;
+  ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
+  EXPECT_EQ(frameMapNumber(frameDecodeSaveMap(text), "skipFBIntro", -1), 1);
 }
 
 }  // namespace
