@@ -206,10 +206,14 @@ TEST_F(FinalBoss1Fight, AShieldOrbBreaksOnItsThirdHitIntoEightOrbsAndHealsAfterE
 }
 
 TEST_F(FinalBoss1Fight, TheLevelUpTeleportsAboveTheKidClearsKillersAndGrantsTheLevelEvenWhenFrameTenIsSkipped) {
+  // The power-up as it runs, after a still pose left by the previous attack, and
+  // so fast that frame 10 is stepped over.
+  enum Speed { kOwn, kStillBefore, kFast };
   struct Case {
     double kid_x, boss_x;
+    Speed speed;
   };
-  for (Case c : {Case{100, 300}, Case{1500, 1300}, Case{800, 800}}) {
+  for (Case c : {Case{100, 300, kFast}, Case{1500, 1300, kStillBefore}, Case{800, 800, kOwn}}) {
     arena();
     auto* kid = kidAt(c.kid_x);
     auto* b = fightingBoss(400);
@@ -230,11 +234,19 @@ TEST_F(FinalBoss1Fight, TheLevelUpTeleportsAboveTheKidClearsKillersAndGrantsTheL
     EXPECT_EQ(kid->frozen, 1);
     fx::step(29 + 25);
     EXPECT_NEAR(trackGain(), 0.75, 0.02) << "the playing track halves over a second from step 30";
+    if (c.speed == kStillBefore) b->image_speed = 0;
     fx::step(25);
     ASSERT_EQ(b->sprite_index, sprMirvoFinalBossPowerUp);
     EXPECT_NEAR(trackGain(), 0.5, 1e-6);
-    b->image_speed = 3;  // fast enough to jump over frame 10
-    for (int i = 0; i < 20 && b->current_attack == 7; i++) fx::step();
+    if (c.speed == kFast) b->image_speed = 3;
+    double frame_at_level = -1;
+    for (int i = 0; i < 80 && b->current_attack == 7; i++) {
+      fx::step();
+      if (frame_at_level < 0 && b->exp_level == 2) frame_at_level = engine::round(b->image_index);
+    }
+    if (c.speed != kFast) {
+      EXPECT_EQ(frame_at_level, 10) << "kid x " << c.kid_x;
+    }
     EXPECT_EQ(b->exp_level, 2);
     EXPECT_EQ(b->exp_ready_to_level_up, 0);
     EXPECT_EQ(kid->frozen, 0);
