@@ -11,6 +11,8 @@ import argparse, json, math, os, random, subprocess, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 ROOM = "rFinalBoss"
+# Worth of one hit on a shield orb: enough to outweigh the danger of going near it.
+ORB_WEAR = 40
 
 
 def render(spans):
@@ -54,10 +56,14 @@ def progress(s):
     v = b["vars"]
     p = (60 - v.get("hp", 60)) * 100
     c = s["circle"]
+    # A lost orb is worth more than the three hits that break it; an open
+    # window counts as a whole shield broken.
     if c:
-        p += (c["vars"].get("shield_orb_amnt", 0) - c["vars"].get("available_orbs", 0)) * 10
+        p += (c["vars"].get("shield_orb_amnt", 0) - c["vars"].get("available_orbs", 0)) * 4 * ORB_WEAR
+    elif v.get("vulnerable"):
+        p += 7 * 4 * ORB_WEAR
     # Wear on the orbs left counts too: a lone orb takes three hits.
-    p += sum(3 - o["vars"].get("hp", 3) for o in find(s["dump"], "objMirvoFinalBossShieldOrb")) * 3
+    p += sum(3 - o["vars"].get("hp", 3) for o in find(s["dump"], "objMirvoFinalBossShieldOrb")) * ORB_WEAR
     if v.get("beaten"):
         p += 1e6
     return p
