@@ -5,7 +5,11 @@ replays each from the start headless, and keeps the one that keeps the Kid's
 hit points and wears the shield and the boss down most. Writes a
 room-anchored section (@rFinalBoss) to the output file.
 
-  tools/final/boss1_route.py build/qlmr2 OUT.txt [--chunk 24] [--tries 12] [--workers 4]
+  tools/final/boss1_route.py build/qlmr2 OUT.txt [--chunk 24] [--tries 12] [--workers 2]
+      [--resume STEP] [--long 40]
+
+Where no chunk goes on, it first tries whole dodges of six chunks from two
+chunks back (a closing ring needs a plan further ahead), then backs up.
 """
 import argparse, json, math, os, random, subprocess, tempfile
 from concurrent.futures import ThreadPoolExecutor
