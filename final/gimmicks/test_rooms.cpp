@@ -7,6 +7,8 @@
 #include "final/gimmicks/obstacles.h"
 #include "final/gimmicks/platforms.h"
 #include "final/scenes/chase.h"
+#include "final/scenes/villain.h"
+#include "final/scenes/zones.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "star/background.h"
@@ -267,4 +269,89 @@ QLMR_ROOM(rFinalTestChase) {
   back.yscale = 5;
   Placement& away2 = r.place<objMirvoChaseMonsterDespawn>(1472, 864);
   away2.yscale = 5;
+  // The song dies away where the last monster goes, and the look turns twice
+  // under its black cover: first to the creation code's colours, then to the
+  // switch's own.
+  Placement& fade = r.place<objMirvoFinalStageSongFadeOut>(1472, 864);
+  fade.yscale = 5;
+  Placement& look = r.place<objMirvoChangeStarStageVisuals>(1504, 864, [](objMirvoChangeStarStageVisuals& v) {
+    v.blk_texture = sprFinalStarLevelTexture2;
+    v.blk_col_r = 60.0 / 255;
+    v.blk_col_g = 125.0 / 255;
+    v.blk_col_b = 100.0 / 255;
+    v.bg_target_hue = 0.68;
+    v.bg_target_sat = 0.5;
+    v.bg_target_val = 0.15;
+    v.bg_hue_incr = -0.027;
+    v.bg_sat_incr = 0.05;
+    v.bg_val_incr = 1.2;
+  });
+  look.yscale = 5;
+  Placement& look2 = r.place<objMirvoChangeStarStageVisuals>(1536, 864);
+  look2.yscale = 5;
+}
+
+// The villain waits over the ledge past the pit; the wall before him starts
+// his scene, and his snap sends the Kid on to the platforms.
+QLMR_ROOM(rFinalTestScenes) {
+  starRoom(r);
+  starGrid(r, {
+                  ".........................",  //  0
+                  ".........................",  //  1
+                  ".........................",  //  2
+                  ".........................",  //  3
+                  ".........................",  //  4
+                  ".........................",  //  5
+                  ".........................",  //  6
+                  ".........................",  //  7
+                  ".........................",  //  8
+                  ".........................",  //  9
+                  ".........................",  // 10
+                  ".........................",  // 11
+                  ".........................",  // 12
+                  ".........................",  // 13
+                  "........##...............",  // 14
+                  "........##...............",  // 15
+                  "#####..######...#########",  // 16
+                  "#####^^######^^^#########",  // 17
+                  "#########################",  // 18
+              });
+  r.place<objPlayerStart>(32, 480);
+  Placement& wall = r.place<objMirvoFinalStageCutsceneTrigger>(576, 192);
+  wall.yscale = 10;
+  r.place<objMirvoFinalStageCutscene>(704, 400, [](objMirvoFinalStageCutscene& s) {
+    s.setLines(kVillainFirstMeeting);
+    s.room_to = room_get_index("rFinalTestPlatforms");
+  });
+}
+
+// The end of the chase in small: past the wall the bartender walks up clapping,
+// turns into the villain, raises his crown and takes the Kid to the boss.
+QLMR_ROOM(rFinalTestPreBoss) {
+  starRoom(r);
+  starGrid(r, {
+                  ".........................",  //  0
+                  ".........................",  //  1
+                  ".........................",  //  2
+                  ".........................",  //  3
+                  ".........................",  //  4
+                  ".........................",  //  5
+                  ".........................",  //  6
+                  ".........................",  //  7
+                  ".........................",  //  8
+                  ".........................",  //  9
+                  ".........................",  // 10
+                  ".........................",  // 11
+                  ".........................",  // 12
+                  ".........................",  // 13
+                  ".........................",  // 14
+                  "....##...................",  // 15
+                  "#########################",  // 16
+                  "#########################",  // 17
+                  "#########################",  // 18
+              });
+  r.place<objPlayerStart>(32, 480);
+  Placement& wall = r.place<objMirvoFinalStageCutsceneTrigger>(256, 192);
+  wall.yscale = 10;
+  r.place<objMirvoFinalStagePreBossCutscene>(736, 512);
 }
