@@ -21,6 +21,8 @@ struct Leg {
 const std::vector<Leg> kLegs = {
     {"rFinalTestBlocks", "rFinalTestCannons"},
     {"rFinalTestCannons", "rFinalTestAttacks"},
+    {"rFinalTestScenes", "rFinalTestPlatforms"},
+    {"rFinalTestPreBoss", "rFinalBoss"},
 };
 
 std::string run(const std::string& cmd, int& status) {
