@@ -1,6 +1,7 @@
 // Small rooms that show the final stage's gimmicks under the star look, one room
 // a family, each crossed from its start on the left to its right edge. Grids are
 // 32-pixel cells: '#' a shaded block, '^' a shaded spike.
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
@@ -112,7 +113,8 @@ QLMR_ROOM(rFinalTestBox) {
 }
 
 // Over a long spike pit: the first bubble carries the Kid to the second, which
-// takes him on to the far ledge; the prompt shows as he rises past its strip.
+// takes him on to the far ledge through a propeller's updraft; the prompt
+// shows as he rises past its strip.
 QLMR_ROOM(rFinalTestBubbles) {
   starRoom(r);
   starGrid(r, {
@@ -134,9 +136,13 @@ QLMR_ROOM(rFinalTestBubbles) {
                   "###....................##",  // 15
                   "###....................##",  // 16
                   "###....................##",  // 17
-                  "###^^^^^^^^^^^^^^^^^^^^##",  // 18
+                  "###^^^^^^^^^^^^^^.^^^^^##",  // 18
               });
   r.place<objPlayerStart>(32, 384);
+  // A propeller in the pit blows a column of wind up through the bubbles' lane.
+  r.place<objMirvoPropelorBlockUp>(560, 592);
+  Placement& wind = r.place<objMirvoPropelorBlockWindArea>(544, 256);
+  wind.yscale = 11;
   r.place<objMirvoBubble>(144, 384);
   r.place<objMirvoBubble>(432, 384);
   r.place<objMirvoBubbleJumpSign>(400, 240);

@@ -1,9 +1,10 @@
 // The final stage's gimmick rooms drawn for real: the chase monster rising
-// between the scene's bars, and an active box arena with its outline and the
-// darkened copies of itself around it.
+// between the scene's bars, an active box arena with its outline and the
+// darkened copies of itself around it, and the dark voids beside a dark clone.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "final/blocks/clones.h"
 #include "final/gimmicks/box.h"
 #include "final/scenes/chase.h"
 #include "player/objPlayer.h"
@@ -72,6 +73,12 @@ TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
   if (skip_) GTEST_SKIP() << "no display";
   enter("rFinalTestObstacles");
   fx::step(5);
+  // A clone fully faded in to the left of the diamond (it stands where it was
+  // made until its delay is over).
+  instance_create<objMirvoDarkCloneRenderer>(0, 0);
+  auto* clone = instance_create<objMirvoDarkClone>(440, 320);
+  for (int n = 0; n < 200 && clone->image_alpha < 1; n++) fx::step();
+  ASSERT_EQ(clone->x, 440);
   auto img = shoot("dark_voids");
   ASSERT_GT(img.w, 0);
   // The diamond at (560, 320), 77 pixels across: pink round it, dark inside.
@@ -82,6 +89,11 @@ TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
   EXPECT_GT(count(img, cx - 12, cy - 12, cx + 12, cy + 12, dark), 24 * 24 * 8 / 10);
   // Beside it, the sky is not dark.
   EXPECT_LT(count(img, cx + 60, cy - 12, cx + 84, cy + 12, dark), 24 * 24 / 10);
+  // The clone: the Kid's shape in the same dark, outlined in its own pink.
+  const int kx = static_cast<int>(440 - view_xview[0]), ky = static_cast<int>(320 - view_yview[0]);
+  EXPECT_GT(count(img, kx - 4, ky - 8, kx + 4, ky + 4, dark), 8 * 12 / 2);
+  auto clonePink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 60; };
+  EXPECT_GT(count(img, kx - 16, ky - 24, kx + 16, ky + 10, clonePink), 10);
 }
 
 }  // namespace
