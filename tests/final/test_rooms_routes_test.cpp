@@ -21,6 +21,8 @@ struct Leg {
 const std::vector<Leg> kLegs = {
     {"rFinalTestBlocks", "rFinalTestCannons"},
     {"rFinalTestCannons", "rFinalTestAttacks"},
+    {"rFinalTestAttacks", "rFinalTestClones"},
+    {"rFinalTestClones", "rFinalTestPlatforms"},
     {"rFinalTestScenes", "rFinalTestPlatforms"},
     {"rFinalTestPreBoss", "rFinalBoss"},
 };
