@@ -218,7 +218,7 @@ void objMirvoFinalStageCutscene::ev_animation_end() {
 }
 
 void objMirvoFinalStageCutscene::ev_room_end() {
-  if (active > 0.5 && !instance_exists<objMirvoFinalStageCutsceneTransition>()) giveBackFlags();
+  if (active > 0.5) giveBackFlags();
   instance_destroy();
 }
 
@@ -396,11 +396,11 @@ void objMirvoFinalStagePreBossCutscene::ev_animation_end() {
   }
 }
 
-// Left before its exit (the restart key during the scene), the scene would keep
-// the restart flag set: in the boss rooms and the hub that flag refuses the
-// restart key and the elevator, so the scene gives it back here.
+// Left before its exit (the restart key during the scene, even while the wipe
+// runs), the scene would keep the restart flag set: in the boss rooms and the
+// hub that flag refuses the restart key and the elevator.
 void objMirvoFinalStagePreBossCutscene::ev_room_end() {
-  if (active > 0.5 && end_cutscene < 0.5) giveBackFlags();
+  if (active > 0.5) giveBackFlags();
   instance_destroy();
 }
 

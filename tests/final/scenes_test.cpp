@@ -387,14 +387,28 @@ TEST_F(FinalPreBoss, TheEndOfTheMonologueWipesOnceAndGoesOnWithTheTitleCardAndAn
 }
 
 TEST_F(FinalPreBoss, ARestartDuringTheSceneLeavesNoRestartFlagBehind) {
-  meet();
-  fx::step(100);
-  ASSERT_EQ(global.noRestart, 1);
-  kid->x = 100;
-  room_goto(here);
-  fx::step();
-  EXPECT_EQ(global.noRestart, 0);
-  EXPECT_EQ(only<objMirvoFinalStagePreBossCutscene>()->active, 0);  // placed anew, idle
+  for (bool wiping : {false, true}) {
+    SCOPED_TRACE(wiping);
+    meet();
+    if (wiping) {
+      scene->ev_alarm(1);
+      for (int n = 0; n < 300 && !instance_exists<objMirvoDialogBox>(); n++) fx::step();
+      auto* box = only<objMirvoDialogBox>();
+      ASSERT_NE(box, nullptr);
+      while (box->can_talk < 0.5) fx::step();
+      box->dialog_index = 15;
+      fx::step(10);
+      ASSERT_EQ(scene->end_cutscene, 1);
+    } else {
+      fx::step(100);
+    }
+    ASSERT_EQ(global.noRestart, 1);
+    kid->x = 100;
+    room_goto(here);
+    fx::step();
+    EXPECT_EQ(global.noRestart, 0);
+    EXPECT_EQ(only<objMirvoFinalStagePreBossCutscene>()->active, 0);  // placed anew, idle
+  }
 }
 
 // ---- The crown --------------------------------------------------------------
