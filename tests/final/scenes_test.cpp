@@ -285,6 +285,24 @@ TEST_F(FinalPreBoss, TheBartenderWalksUpClappingInSilhouetteAndSpeaksWithTheBart
   EXPECT_EQ(ds_list_size(box->dialog_list), 2);
 }
 
+TEST_F(FinalPreBoss, TheWalkClapsOncePerCycleOfItsAnimation) {
+  meet();
+  int claps = 0;
+  std::vector<int> at;
+  for (int n = 1; n <= 240; n++) {
+    double before = scene->clapped;
+    fx::step();
+    if (before < 0.5 && scene->clapped > 0.5) at.push_back(n);
+    claps += audio_is_playing(sndMirvoFBClap) && before < 0.5 && scene->clapped > 0.5;
+  }
+  // Eight frames at 0.1 a step: a cycle of 80 steps, the clap when frame 2 rounds in.
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_EQ(claps, 3);
+  EXPECT_NEAR(at[1] - at[0], 80, 1);  // frames add up in tenths
+  EXPECT_NEAR(at[2] - at[1], 80, 1);
+  EXPECT_NEAR(at[0], 15, 1);
+}
+
 TEST_F(FinalPreBoss, AKidToTheRightIsFacedAndWalkedTowardsAndEqualXCountsAsLeft) {
   struct Case {
     double kid_x, facing;
