@@ -2,6 +2,8 @@
 // fade and its return, the look switch, the meeting from the wall to the white
 // flash, the bartender's walk, reveal and monologue, and the restart flag a
 // scene left early gives back.
+#include <vector>
+
 #include "final/pulse.h"
 #include "final/scenes/transition.h"
 #include "final/scenes/villain.h"
