@@ -9,6 +9,7 @@
 #include "final/blocks/sentries.h"
 #include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
+#include "final/gimmicks/hidden_blocks.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
@@ -34,11 +35,13 @@ void starRoom(RoomDef& r, double w, double h) {
   r.place<objMirvoStarStageCam>(64, -64);
 }
 
-// '#' a star block (a 16-pixel block at scale 2), '^'/'v' shadow spikes, on the 32-pixel grid.
+// '#' a star block (a 16-pixel block at scale 2), '^'/'v' shadow spikes, 'V' a
+// void block, 'T' a troll block, on the 32-pixel grid.
 void layout(RoomDef& r, const std::vector<std::string>& rows) {
   size_t from = r.instances.size();
   r.grid(rows, {{'#', objMirvoBlockWithShadow::kIndex}, {'^', objMirvoShadowSpikeU::kIndex},
-                {'v', objMirvoShadowSpikeD::kIndex}});
+                {'v', objMirvoShadowSpikeD::kIndex}, {'V', objMirvoVoidBlock::kIndex},
+                {'T', objMirvoTrollBlock::kIndex}});
   for (size_t i = from; i < r.instances.size(); i++)
     if (r.instances[i].object == objMirvoBlockWithShadow::kIndex) r.instances[i].xscale = r.instances[i].yscale = 2;
 }
@@ -51,8 +54,9 @@ void warpTo(RoomDef& r, double x, double y, int room, double xs = 1, double ys =
 
 }  // namespace
 
-// Colour steps over spikes, an orb ring over the floor, a snake across a pit,
-// and an eye that holds its block shut.
+// Colour steps over spikes, an orb ring over the floor whose top shows void
+// blocks only near the Kid and troll blocks only once stepped on, a snake
+// across a pit, and an eye that holds its block shut.
 QLMR_ROOM(rFinalTestBlocks) {
   starRoom(r, 1600, 608);
   layout(r, {
@@ -70,7 +74,7 @@ QLMR_ROOM(rFinalTestBlocks) {
                 "#...........................................#....#",
                 "#...........................................#....#",
                 "#.........................................#.#....#",
-                "#....................##############.......#......#",
+                "#....................#####VV#TT####.......#......#",
                 "#....................##############.......#......#",
                 "#....................##############.......#......#",
                 "#^^^^^^^^^^^^^^^^^^^^##############^^^^^^^########",

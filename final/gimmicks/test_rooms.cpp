@@ -1,12 +1,15 @@
 // Small rooms that show the final stage's gimmicks under the star look, one room
 // a family, each crossed from its start on the left to its right edge. Grids are
 // 32-pixel cells: '#' a shaded block, '^' a shaded spike.
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/gimmicks/platforms.h"
 #include "final/scenes/chase.h"
+#include "final/scenes/villain.h"
+#include "final/scenes/zones.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "star/background.h"
@@ -110,7 +113,8 @@ QLMR_ROOM(rFinalTestBox) {
 }
 
 // Over a long spike pit: the first bubble carries the Kid to the second, which
-// takes him on to the far ledge; the prompt shows as he rises past its strip.
+// takes him on to the far ledge through a propeller's updraft; the prompt
+// shows as he rises past its strip.
 QLMR_ROOM(rFinalTestBubbles) {
   starRoom(r);
   starGrid(r, {
@@ -132,9 +136,13 @@ QLMR_ROOM(rFinalTestBubbles) {
                   "###....................##",  // 15
                   "###....................##",  // 16
                   "###....................##",  // 17
-                  "###^^^^^^^^^^^^^^^^^^^^##",  // 18
+                  "###^^^^^^^^^^^^^^.^^^^^##",  // 18
               });
   r.place<objPlayerStart>(32, 384);
+  // A propeller in the pit blows a column of wind up through the bubbles' lane.
+  r.place<objMirvoPropelorBlockUp>(560, 592);
+  Placement& wind = r.place<objMirvoPropelorBlockWindArea>(544, 256);
+  wind.yscale = 11;
   r.place<objMirvoBubble>(144, 384);
   r.place<objMirvoBubble>(432, 384);
   r.place<objMirvoBubbleJumpSign>(400, 240);
@@ -267,4 +275,89 @@ QLMR_ROOM(rFinalTestChase) {
   back.yscale = 5;
   Placement& away2 = r.place<objMirvoChaseMonsterDespawn>(1472, 864);
   away2.yscale = 5;
+  // The song dies away where the last monster goes, and the look turns twice
+  // under its black cover: first to the creation code's colours, then to the
+  // switch's own.
+  Placement& fade = r.place<objMirvoFinalStageSongFadeOut>(1472, 864);
+  fade.yscale = 5;
+  Placement& look = r.place<objMirvoChangeStarStageVisuals>(1504, 864, [](objMirvoChangeStarStageVisuals& v) {
+    v.blk_texture = sprFinalStarLevelTexture2;
+    v.blk_col_r = 60.0 / 255;
+    v.blk_col_g = 125.0 / 255;
+    v.blk_col_b = 100.0 / 255;
+    v.bg_target_hue = 0.68;
+    v.bg_target_sat = 0.5;
+    v.bg_target_val = 0.15;
+    v.bg_hue_incr = -0.027;
+    v.bg_sat_incr = 0.05;
+    v.bg_val_incr = 1.2;
+  });
+  look.yscale = 5;
+  Placement& look2 = r.place<objMirvoChangeStarStageVisuals>(1536, 864);
+  look2.yscale = 5;
+}
+
+// The villain waits over the ledge past the pit; the wall before him starts
+// his scene, and his snap sends the Kid on to the platforms.
+QLMR_ROOM(rFinalTestScenes) {
+  starRoom(r);
+  starGrid(r, {
+                  ".........................",  //  0
+                  ".........................",  //  1
+                  ".........................",  //  2
+                  ".........................",  //  3
+                  ".........................",  //  4
+                  ".........................",  //  5
+                  ".........................",  //  6
+                  ".........................",  //  7
+                  ".........................",  //  8
+                  ".........................",  //  9
+                  ".........................",  // 10
+                  ".........................",  // 11
+                  ".........................",  // 12
+                  ".........................",  // 13
+                  "........##...............",  // 14
+                  "........##...............",  // 15
+                  "#####..######...#########",  // 16
+                  "#####^^######^^^#########",  // 17
+                  "#########################",  // 18
+              });
+  r.place<objPlayerStart>(32, 480);
+  Placement& wall = r.place<objMirvoFinalStageCutsceneTrigger>(576, 192);
+  wall.yscale = 10;
+  r.place<objMirvoFinalStageCutscene>(704, 400, [](objMirvoFinalStageCutscene& s) {
+    s.setLines(kVillainFirstMeeting);
+    s.room_to = room_get_index("rFinalTestPlatforms");
+  });
+}
+
+// The end of the chase in small: past the wall the bartender walks up clapping,
+// turns into the villain, raises his crown and takes the Kid to the boss.
+QLMR_ROOM(rFinalTestPreBoss) {
+  starRoom(r);
+  starGrid(r, {
+                  ".........................",  //  0
+                  ".........................",  //  1
+                  ".........................",  //  2
+                  ".........................",  //  3
+                  ".........................",  //  4
+                  ".........................",  //  5
+                  ".........................",  //  6
+                  ".........................",  //  7
+                  ".........................",  //  8
+                  ".........................",  //  9
+                  ".........................",  // 10
+                  ".........................",  // 11
+                  ".........................",  // 12
+                  ".........................",  // 13
+                  ".........................",  // 14
+                  "....##...................",  // 15
+                  "#########################",  // 16
+                  "#########################",  // 17
+                  "#########################",  // 18
+              });
+  r.place<objPlayerStart>(32, 480);
+  Placement& wall = r.place<objMirvoFinalStageCutsceneTrigger>(256, 192);
+  wall.yscale = 10;
+  r.place<objMirvoFinalStagePreBossCutscene>(736, 512);
 }

@@ -1,12 +1,16 @@
 // The final stage's gimmick rooms drawn for real: the chase monster rising
-// between the scene's bars, and an active box arena with its outline and the
-// darkened copies of itself around it.
+// between the scene's bars, an active box arena with its outline and the
+// darkened copies of itself around it, the dark voids beside a dark clone, and
+// the look switch's black, glitching cover.
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "final/blocks/clones.h"
 #include "final/gimmicks/box.h"
+#include "final/scenes/zones.h"
 #include "final/scenes/chase.h"
 #include "player/objPlayer.h"
+#include "star/camera.h"
 #include "tests/stages/stage_shots.h"
 
 namespace {
@@ -72,6 +76,12 @@ TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
   if (skip_) GTEST_SKIP() << "no display";
   enter("rFinalTestObstacles");
   fx::step(5);
+  // A clone fully faded in to the left of the diamond (it stands where it was
+  // made until its delay is over).
+  instance_create<objMirvoDarkCloneRenderer>(0, 0);
+  auto* clone = instance_create<objMirvoDarkClone>(440, 320);
+  for (int n = 0; n < 200 && clone->image_alpha < 1; n++) fx::step();
+  ASSERT_EQ(clone->x, 440);
   auto img = shoot("dark_voids");
   ASSERT_GT(img.w, 0);
   // The diamond at (560, 320), 77 pixels across: pink round it, dark inside.
@@ -82,6 +92,36 @@ TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
   EXPECT_GT(count(img, cx - 12, cy - 12, cx + 12, cy + 12, dark), 24 * 24 * 8 / 10);
   // Beside it, the sky is not dark.
   EXPECT_LT(count(img, cx + 60, cy - 12, cx + 84, cy + 12, dark), 24 * 24 / 10);
+  // The clone: the Kid's shape in the same dark, outlined in its own pink.
+  const int kx = static_cast<int>(440 - view_xview[0]), ky = static_cast<int>(320 - view_yview[0]);
+  EXPECT_GT(count(img, kx - 4, ky - 8, kx + 4, ky + 4, dark), 8 * 12 / 2);
+  auto clonePink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 60; };
+  EXPECT_GT(count(img, kx - 16, ky - 24, kx + 16, ky + 10, clonePink), 10);
+}
+
+TEST_F(FinalGimmickShots, TheLookSwitchCoversTheScreenInBlackThatClearsWithinItsSecond) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestChase");
+  fx::step();
+  // The switch stops far from the view; the camera's culling is kept off so
+  // the Kid can be put straight into it.
+  with<objMirvoStarStageCam>([](objMirvoStarStageCam& c) { c.disable_objects = 0; });
+  instance_activate_all();
+  auto* k = instance_find<objPlayer>(0);
+  ASSERT_TRUE(k);
+  k->x = 1512;  // into the first switch
+  k->y = 1000;
+  fx::step();
+  auto* look = instance_find<objMirvoChangeStarStageVisuals>(0);
+  ASSERT_TRUE(look);
+  ASSERT_EQ(look->active, 1);
+  k->x = 1400;  // out of the second, which would start its own cover
+  auto first = shoot("look_switch_first");
+  ASSERT_GT(first.w, 0);
+  EXPECT_GT(count(first, 0, 0, 800, 608, black), 800 * 608 * 95 / 100);
+  fx::step(40);
+  auto later = shoot("look_switch_later");
+  EXPECT_LT(count(later, 0, 0, 800, 608, black), 800 * 608 / 2);
 }
 
 }  // namespace

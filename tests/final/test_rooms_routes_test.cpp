@@ -21,6 +21,10 @@ struct Leg {
 const std::vector<Leg> kLegs = {
     {"rFinalTestBlocks", "rFinalTestCannons"},
     {"rFinalTestCannons", "rFinalTestAttacks"},
+    {"rFinalTestAttacks", "rFinalTestClones"},
+    {"rFinalTestClones", "rFinalTestPlatforms"},
+    {"rFinalTestScenes", "rFinalTestPlatforms"},
+    {"rFinalTestPreBoss", "rFinalBoss"},
 };
 
 std::string run(const std::string& cmd, int& status) {
