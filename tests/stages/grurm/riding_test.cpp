@@ -7,12 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/field_yoshi.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/objBlock.h"
+#include "grurm_fixture.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "stages/grurm/jet_blocks.h"
@@ -22,23 +22,12 @@ using namespace engine;
 
 namespace {
 
-class GrurmRiding : public fx::EngineTest {
+class GrurmRiding : public grurm::Test {
  protected:
-  void start(const std::function<void(RoomDef&)>& setup) {
-    global = Globals{};
-    int r = fx::room("rGrurmFixture", [setup](RoomDef& d) {
-      d.width = 800;
-      d.height = 608;
-      setup(d);
-    });
-    ASSERT_TRUE(fx::start(r));
-    global.gameStarted = 1;
-    global.grav = 1;
-  }
   template <class T>
   int count() {
     int n = 0;
-    with<T>([&](T&) { ++n; });
+    engine::with<T>([&](T&) { ++n; });
     return n;
   }
 };
