@@ -158,7 +158,7 @@ QLMR_ROOM(rWimbola_7) {
                "#########################",  //   0
                "#.....vvvvvvvvvv....##..#",  //  32
                "#...#...........AAAA....#",  //  64
-               "#..#################....#",  //  96
+               "#..##################...#",  //  96
                "#..####.........####....#",  // 128
                "#..........S............#",  // 160
                "#.........#####.......###",  // 192
@@ -388,6 +388,163 @@ QLMR_ROOM(rWimbola_1) {
   spikeSwitch(r, 744, 224, 3);
   warpTo(r, 672, 224, rWimbola_End);
   warpTo(r, 384, 224, rWimbola_End, 0.5);
+}
+
+// Cut screen 2: the green switch in the floor lifts the pair of blocks out of
+// the corridor but lowers the three hanging over the top floor; the red one
+// on the shaft's ledge hauls those back up. Up the shaft to the first spike
+// switch, left along the top over the hole (the pale warps under it are a way
+// out), down the step to the third, down the left side past the sliding
+// blocks to the second, and the cage floor under it breaks open on the exit.
+QLMR_ROOM(rWimbola_2) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#}VVVVVVVVVVvvvvvvvvvvvv#",  //  32
+               "#}..#....#....DDD......<#",  //  64
+               "#}.#.AAA...............<#",  //  96
+               "#}...###...........###..#",  // 128
+               "#}........AA.AAAAAAA....#",  // 160
+               "#}........##.########...#",  // 192
+               "#..#..####..vvvvvvv.#...#",  // 224
+               "#R....#vvv^^^^^^^^..##..#",  // 256
+               "#}....#...#########.#...#",  // 288
+               "#}....#...VVVVVVVVV.#..=#",  // 320
+               "####..#...#.......#.#.z.#",  // 352
+               "#..#.U#...^^^^..^^^.###.#",  // 384
+               "#..#..#AAA####..###.#...#",  // 416
+               "#XX...########..#####..##",  // 448
+               "#.......................#",  // 480
+               "#....................##.#",  // 512
+               "#...S.AA.AA.s.UU^^^^^##A#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(160, 544);
+  spikeSwitch(r, 640, 80, 1);
+  spikeSwitch(r, 96, 336, 2);
+  spikeSwitch(r, 288, 192, 3);
+  for (int i = 0; i < 4; ++i) warpTo(r, 384, 224, rWimbola_End, 0.5);
+  warpTo(r, 48, 416, rWimbola_End);
+  warpTo(r, 128, 448, rWimbola_End, 0.5);
+}
+
+// Cut screen 3: the red switch on the shelf by the start lifts the plug of
+// blocks out of the hole above (the pale warp beside it is the way back); up
+// through it to the third spike switch, up to the ledge and across to the
+// first, over the gap to the second, then down the left side by its
+// platforms to the green switch, which lifts the gate off the exit and slams
+// the blocks over the pit against their curb.
+QLMR_ROOM(rWimbola_8) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#vvvvvvvvvvvvvvvvVVVVVVV#",  //  32
+               "#......................<#",  //  64
+               "#...................AA.<#",  //  96
+               "#...###...=..###...###..#",  // 128
+               "#......#.....#..#.......#",  // 160
+               "#}.....#^^^^^#..#.......#",  // 192
+               "#}..=..#######..#..####.#",  // 224
+               "#}.....#vvvvv#..#.......#",  // 256
+               "#}^^.........#DD....=..<#",  // 288
+               "#}##.=.......#DD........#",  // 320
+               "#}.#........##DD.########",  // 352
+               "#}=.....=...V....VVVVVV<#",  // 384
+               "#}...^^^.....#..x.Sx.z..#",  // 416
+               "##...###..=..############",  // 448
+               "#.U...........vvvvvvvvvv#",  // 480
+               "##U..#LLLL..##>RRR......#",  // 512
+               "##U.s.AAAAAA.#AAAAAAAAAA#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(544, 416);
+  spikeSwitch(r, 480, 80, 1);
+  spikeSwitch(r, 192, 112, 2);
+  spikeSwitch(r, 656, 192, 3);
+  warpTo(r, 32, 480, rWimbola_End);
+  warpTo(r, 512, 352, rWimbola_End, 0.5);
+}
+
+// Cut screen 4: off the start ledge to the left (the pale warp waits off its
+// right edge), along the floor, where the green switch lifts the pair of
+// blocks into the slot above; up onto the step of the first spike switch,
+// up the platforms to the second and the red switch, which hauls the column
+// of blocks back up the right wall; up to the third under the ceiling, and
+// left along the top, under the row of blocks, to the fourth, whose taking
+// breaks the cage round the exit in the corner.
+QLMR_ROOM(rWimbola_9) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#.XVVVVVVVVVVVVVVvvvvvvv#",  //  32
+               "#XX.....RRRRR..........D#",  //  64
+               "#..##....AAA..^^.####..D#",  //  96
+               "#....############......D#",  // 128
+               "#....vv.........#....=..#",  // 160
+               "#.#.....^^^^^^^.........#",  // 192
+               "#.......#######.......=.#",  // 224
+               "#...#...VVVVVVV...z.....#",  // 256
+               "#...S.............###...#",  // 288
+               "#..###..#..L..#.........#",  // 320
+               "#.....................={#",  // 352
+               "#....#.=.####.=..#.....{#",  // 384
+               "#...................=..{#",  // 416
+               "#..#######..#########...#",  // 448
+               "#..vvvvvvv..vvvvvvvv..=.#",  // 480
+               "#.......................#",  // 512
+               "#..s..AA..UU....^^^^^####",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(176, 288);
+  spikeSwitch(r, 736, 512, 1);
+  spikeSwitch(r, 608, 256, 2);
+  spikeSwitch(r, 592, 48, 3);
+  spikeSwitch(r, 112, 64, 4);
+  warpTo(r, 32, 32, rWimbola_End);
+  warpTo(r, 208, 320, rWimbola_End, 0.5);
+}
+
+// Cut screen 5, eight spike switches: off the start shelf (the pale warp
+// hangs above it) to the first on the ledge, down the left side to the
+// second and the third, along the floor, where the green switch lifts the
+// gate while the block behind comes sliding on; the seventh on the step with
+// the red switch, which hauls the pair over the climb back up; up to the
+// fourth and the sixth, left along the top to the eighth, and down past the
+// sliding pair to the fifth, under the cage of stop blocks round the exit.
+QLMR_ROOM(rWimbola_10) {
+  look(r);
+  build(r, {
+               "#########################",  //   0
+               "#.......X.X...vvvvvvvvv.#",  //  32
+               "#.......X.X.............#",  //  64
+               "#........X..########....#",  //  96
+               "#....S......VVVV.....####",  // 128
+               "#..#####...........=..DD#",  // 160
+               "###..vvv.....LL.........#",  // 192
+               "#.......####.....##.....#",  // 224
+               "#...=...VVVV.....VV.....#",  // 256
+               "#.....=.................#",  // 288
+               "#...................=...#",  // 320
+               "###.....######..........#",  // 352
+               "#.......vvvvvv........=.#",  // 384
+               "#.......................#",  // 416
+               "#...########..######=...#",  // 448
+               "#......vvvvv..VVVVVV.z..#",  // 480
+               "#....................####",  // 512
+               "#R.......s..UUAAAAAAA...#",  // 544
+               "#########################",  // 576
+           });
+  r.place<objPlayerStart>(192, 112);
+  spikeSwitch(r, 48, 176, 1);
+  spikeSwitch(r, 48, 336, 2);
+  spikeSwitch(r, 160, 416, 3);
+  spikeSwitch(r, 560, 192, 4);
+  spikeSwitch(r, 288, 208, 5);
+  spikeSwitch(r, 736, 48, 6);
+  spikeSwitch(r, 720, 480, 7);
+  spikeSwitch(r, 400, 48, 8);
+  warpTo(r, 288, 48, rWimbola_End);
+  warpTo(r, 176, 32, rWimbola_End, 0.5);
 }
 
 // The end room: two frames of spikes round figures of blocks above a shelf,

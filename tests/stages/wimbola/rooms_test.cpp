@@ -44,6 +44,10 @@ TEST(WimbolaRooms, EachRoomPlacesItsCounts) {
       {"rWimbola_5", 1, 6, 2, 1, 0, 3, 55, 49, 3, 31, 1, true},
       {"rWimbola_End", 12, 0, 12, 6, 0, 2, 28, 28, 0, 18, 0, false},
       {"rWimbola_1", 5, 5, 1, 2, 0, 3, 42, 31, 9, 28, 0, true},
+      {"rWimbola_2", 3, 0, 1, 3, 2, 3, 44, 47, 1, 32, 0, true},
+      {"rWimbola_8", 3, 4, 3, 6, 0, 3, 46, 40, 7, 29, 2, true},
+      {"rWimbola_9", 2, 1, 5, 3, 3, 4, 38, 29, 7, 21, 0, true},
+      {"rWimbola_10", 2, 2, 1, 2, 5, 8, 23, 23, 6, 19, 0, true},
   };
   for (const Row& w : rows) {
     SCOPED_TRACE(w.room);
@@ -117,6 +121,59 @@ TEST_F(WimbolaAnchors, StartsExitsAndSpikeSwitchesStandWhereTheRoomsPutThem) {
     std::sort(switches.begin(), switches.end());
     std::sort(want.begin(), want.end());
     EXPECT_EQ(switches, want);
+  }
+}
+
+// The cut screens: where the Kid starts, each spike switch with its number,
+// and the warps, every one of them back to the end room (the pale ones drawn
+// at half alpha).
+TEST_F(WimbolaAnchors, CutScreensLeadOnlyBackToTheEndRoom) {
+  using Switch = std::tuple<double, double, double>;  // x, y, number
+  using Warp = std::tuple<double, double, double>;    // x, y, alpha
+  const struct Row {
+    const char* room;
+    double startX, startY;
+    std::vector<Switch> switches;
+    std::vector<Warp> warps;
+  } rows[] = {
+      {"rWimbola_1", 320, 224, {{112, 240, 1}, {336, 368, 2}, {744, 224, 3}}, {{672, 224, 1}, {384, 224, 0.5}}},
+      {"rWimbola_2",
+       160,
+       544,
+       {{640, 80, 1}, {96, 336, 2}, {288, 192, 3}},
+       {{384, 224, 0.5}, {384, 224, 0.5}, {384, 224, 0.5}, {384, 224, 0.5}, {48, 416, 1}, {128, 448, 0.5}}},
+      {"rWimbola_8", 544, 416, {{480, 80, 1}, {192, 112, 2}, {656, 192, 3}}, {{32, 480, 1}, {512, 352, 0.5}}},
+      {"rWimbola_9",
+       176,
+       288,
+       {{736, 512, 1}, {608, 256, 2}, {592, 48, 3}, {112, 64, 4}},
+       {{32, 32, 1}, {208, 320, 0.5}}},
+      {"rWimbola_10",
+       192,
+       112,
+       {{48, 176, 1}, {48, 336, 2}, {160, 416, 3}, {560, 192, 4}, {288, 208, 5}, {736, 48, 6}, {720, 480, 7}, {400, 48, 8}},
+       {{288, 48, 1}, {176, 32, 0.5}}},
+  };
+  for (const Row& w : rows) {
+    SCOPED_TRACE(w.room);
+    ASSERT_TRUE(play(w.room));
+    std::vector<double> start;
+    with<objPlayerStart>([&](objPlayerStart& p) { start = {p.x, p.y}; });
+    EXPECT_EQ(start, (std::vector<double>{w.startX, w.startY}));
+    std::vector<Switch> switches;
+    with<objSpikeSwitch>([&](objSpikeSwitch& s) { switches.emplace_back(s.x, s.y, s.number); });
+    std::vector<Warp> warps;
+    with<objWarp>([&](objWarp& e) {
+      EXPECT_EQ(e.roomTo, rWimbola_End);
+      warps.emplace_back(e.x, e.y, e.image_alpha);
+    });
+    EXPECT_EQ(placed(w.room, objWarpNext::kIndex), 0);
+    std::vector<Switch> wantSwitches = w.switches;
+    std::vector<Warp> wantWarps = w.warps;
+    for (auto* v : {&switches, &wantSwitches}) std::sort(v->begin(), v->end());
+    for (auto* v : {&warps, &wantWarps}) std::sort(v->begin(), v->end());
+    EXPECT_EQ(switches, wantSwitches);
+    EXPECT_EQ(warps, wantWarps);
   }
 }
 
