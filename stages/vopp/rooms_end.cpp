@@ -165,7 +165,10 @@ QLMR_ROOM(rVoppSecret2) {
 
 // The climb back up in the dark look: dodge the launcher on the start floor,
 // touch the joke for the spike rain and its falling erasers, and take the
-// secret on the top left beside the warp back.
+// secret on the top left beside the warp back. The way up past the spiked
+// shelf is erased: one eraser clears its first spike to stand on. Eased: the
+// lone block under the warp's shelf stands three tiles further left (it was
+// at x 320), so the climb from the secret's ledge to the shelf is one jump.
 QLMR_ROOM(rVoppSecret3) {
   vopp::stageRoom(r, {.height = 1216,
                       .startX = 96,
@@ -196,7 +199,7 @@ QLMR_ROOM(rVoppSecret3) {
              "#####..................##",
              "##.....................##",
              "##.....................##",  // 5
-             "##........#............##",
+             "##.....#...............##",
              "##.....................##",
              "####...................##",
              "##.............##......##",

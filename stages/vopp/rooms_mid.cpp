@@ -224,15 +224,17 @@ QLMR_ROOM(rVoppStage4Tutorial) {
   warp(r, 576, 160, rVoppStage4);
 }
 
-// Round the room over the spike floor and the apple rows, then draw the
-// bridge back along the top under the hanging spikes, past the ring. Eased:
-// the spike column beside the start ledge is one spike shorter (that spike
-// now sits on the right of the trigger's ledge), since under the bar above
-// the ledge no jump cleared the full column.
+// Round the room over the spike floor and the apple rows, past the ring to
+// the ink, then back down to the low trigger: two drawn steps above it lead
+// up to the bar and the warp. Eased: the spike column beside the start ledge
+// is one spike shorter (that spike now sits on the right of the trigger's
+// ledge), since under the bar above the ledge no jump cleared the full
+// column; the top spike row starts one tile further right, so the bar's top
+// can be reached from the right.
 QLMR_ROOM(rVoppStage4) {
   vopp::stageRoom(r, {.startX = 112, .startY = 192, .music = sndVopp_mus1, .walls = 2});
   map(r, {
-             "#........vvvvvvvv........",  // 0
+             "#.........vvvvvvvv.......",  // 0
              "#.....###................",
              "#.###.vvv................",
              "#........................",

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Extends the drawing stage's route through its boss, one hit at a time.
+
+The boss takes erasers thrown level with it, and it puts one eraser pick-up at a
+time at one of nine points. So a hit is three legs: qlmr_route finds the way to
+the pick-up, then to a throwing ledge at y 224 (left or right, by way of the
+ledge at y 448 and the middle block at y 320 when the direct search fails), and
+this script tries the throw itself (face the boss, jump, throw near the top)
+at a few delays until a headless run shows the boss's health lower and the Kid
+alive. Each hit's replay is written as OUT.N.txt and the last one as OUT.
+
+  tools/vopp/boss_route.py PREFIX.txt OUT.txt [--hits 9] [--build build] [--workers 2]
+
+PREFIX is a stage-15 replay (tests/replays/wip/stage15.txt cut after its
+rVoppBoss section) that leaves the Kid alive in rVoppBoss.
+"""
+import argparse, json, os, subprocess, tempfile
+
+ROOM = "rVoppBoss"
+LEDGE = {"L": ["rect=140,215,180,216"], "R": ["rect=580,215,630,216"]}
+CLIMB = {"L": ["rect=261,430,282,441", "rect=288,302,346,312"] + LEDGE["L"],
+         "R": ["rect=517,430,538,441", "rect=453,302,511,312"] + LEDGE["R"]}
+MIDDLE = [["rect=453,302,511,312"], ["rect=288,302,346,312"]]
+
+
+class Run:
+    def __init__(self, build, workers, tmp):
+        self.game = os.path.join(build, "qlmr2")
+        self.route = os.path.join(build, "qlmr_route")
+        self.workers = workers
+        self.tmp = tmp
+
+    def state(self, replay, steps=None, until=None):
+        dump = os.path.join(self.tmp, "dump.json")
+        cmd = [self.game, "--headless", "--stage", "15", "--replay", replay, "--dump", dump]
+        if steps is not None:
+            cmd += ["--steps", str(steps)]
+        if until:
+            cmd += ["--until", until]
+        subprocess.run(cmd, capture_output=True, check=True)
+        d = json.load(open(dump))
+        of = lambda kind: [i for i in d["instances"] if i["object"] == kind]
+        boss, kid, ctl = of("objVopp_Boss"), of("objPlayer"), of("objVopp_EraserControl")
+        return {"death": d["globals"]["death"], "hp": boss[0]["vars"]["bossHP"] if boss else 0,
+                "kid": (kid[0]["x"], kid[0]["y"]) if kid else None,
+                "erasers": ctl[0]["vars"]["amnt"] if ctl else 0}
+
+    def find(self, replay, goals, out, budget):
+        if os.path.exists(out):
+            os.remove(out)
+        cmd = [self.route, "find", "--stage", "15", "--replay", replay, "--workers", str(self.workers),
+               "--budget", str(budget), "--out", out, "--quiet"]
+        for g in goals:
+            cmd += ["--goal", g]
+        return subprocess.run(cmd, capture_output=True).returncode == 0 and os.path.exists(out)
+
+
+def last_step(replay):
+    """The last step an input of the last rVoppBoss section touches."""
+    lines = open(replay).read().split("\n")
+    start = max(k for k, l in enumerate(lines) if l.split("#")[0].strip() == "@" + ROOM)
+    last = 0
+    for l in lines[start + 1:]:
+        l = l.split("#")[0].strip()
+        if l.startswith("@"):
+            break
+        if l:
+            last = max(last, int(l.split()[0].split("-")[-1]))
+    return last
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("prefix")
+    ap.add_argument("out")
+    ap.add_argument("--hits", type=int, default=9)
+    ap.add_argument("--build", default="build")
+    ap.add_argument("--workers", type=int, default=2)
+    a = ap.parse_args()
+    tmp = tempfile.mkdtemp(prefix="vopp_boss_")
+    run = Run(a.build, a.workers, tmp)
+    cur = a.prefix
+    base = run.state(cur, until="room=" + ROOM)
+    # Section step s of rVoppBoss is run step offset + s.
+    d = json.load(open(os.path.join(tmp, "dump.json")))
+    offset = d["step"] - 1
+    for n in range(a.hits):
+        now = run.state(cur, steps=offset + last_step(cur))
+        if now["hp"] < 1:
+            break
+        if now["erasers"] < 1:
+            got = os.path.join(tmp, "pick.txt")
+            if not any(run.find(cur, via + ["none=objVopp_254"], got, 45)
+                       for via in [[]] + MIDDLE + [MIDDLE[0] + MIDDLE[1], MIDDLE[1] + MIDDLE[0]]):
+                print("no way to the pick-up before hit", n + 1)
+                return 1
+            cur = os.path.join(tmp, "picked.%d.txt" % n)
+            os.replace(got, cur)
+            now = run.state(cur, steps=offset + last_step(cur))
+        sides = ["L", "R"] if now["kid"] and now["kid"][0] < 400 else ["R", "L"]
+        hit = None
+        for side in sides:
+            at = os.path.join(tmp, "ledge.txt")
+            if not (run.find(cur, LEDGE[side], at, 40) or run.find(cur, CLIMB[side], at, 60)):
+                continue
+            s0 = last_step(at)
+            hp0 = run.state(at, steps=offset + s0)["hp"]
+            face = "right" if side == "L" else "left"
+            for delay in (1, 3, 5, 8, 12, 16, 20):
+                for rise in (15, 11, 19):
+                    s = s0 + delay
+                    text = open(at).read().rstrip("\n") + "\n%d %s\n%d-%d jump\n%d shoot\n" % (
+                        s, face, s + 2, s + 22, s + 2 + rise)
+                    cand = os.path.join(tmp, "try.txt")
+                    open(cand, "w").write(text)
+                    r = run.state(cand, steps=offset + s + 45)
+                    if r["death"] == base["death"] and r["kid"] and r["hp"] < hp0:
+                        hit = text
+                        break
+                if hit:
+                    break
+            if hit:
+                break
+        if not hit:
+            print("no hit found for hit", n + 1)
+            return 1
+        cur = "%s.%d.txt" % (a.out, n + 1)
+        open(cur, "w").write(hit)
+        open(a.out, "w").write(hit)
+        print("hit", n + 1, "boss health", run.state(cur, steps=offset + last_step(cur))["hp"], flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    raise SystemExit(main())
