@@ -54,7 +54,7 @@ QLMR_ROOM(rKuvo_5) {
   // The bars' upper stop, above the room.
   scaled<objBlock>(r, 64, -256, 17, 1);
   // A foothold halfway up the climb, left of the down-beam's reach.
-  r.place<objPlatform>(32, 256);
+  r.place<objPlatform>(32, 256, [](objPlatform& p) { p.visible = true; });
   exitTo(r, 800, 320, 1, 5, rKuvo_4);
   exitTo(r, -32, 32, 1, 4, rKuvo_6);
   // Never reached: a door left out in the dark past the hull.
