@@ -24,6 +24,10 @@ using namespace engine;
 using namespace kuvo;
 using stagemap::scaled;
 
+// Eased so that a fair way through exists: the lower hall's floor has a foxhole
+// behind the door, out of the lower turret's sight, to pop up from and shoot it;
+// the climb runs straight up beside the sill of the way out (the sill's right
+// block is gone) with a foothold halfway, left of everything the down-beam sweeps.
 QLMR_ROOM(rKuvo_5) {
   stationRoom(r);
   hull(r, {
@@ -32,8 +36,8 @@ QLMR_ROOM(rKuvo_5) {
               "..V................######",  //  2
               "..V...............g######",  //  3
               "..V................######",  //  4
-              "##V................######",  //  5  the landing under the way out
-              "#VV...........g....######",  //  6  the stuck down-beam hangs under it
+              "#.V................######",  //  5  the way out's sill; the climb runs on up beside it
+              "#VV...........g....######",  //  6  the stuck down-beam hangs from the climb's wall
               "#V.................######",  //  7
               "#V.................######",  //  8
               "#V#################.....#",  //  9  the deck the bars pound | the cog's recess
@@ -42,13 +46,15 @@ QLMR_ROOM(rKuvo_5) {
               "###...........wwww.......",  // 12  the switch's ledge
               "#.............wwww.......",  // 13
               "#.............wwww.....S.",  // 14
-              "#########################",  // 15
+              "#################..######",  // 15  a foxhole to shoot the turret from
               "#########################",  // 16
               "#########################",  // 17
               "#########################",  // 18
           });
   // The bars' upper stop, above the room.
   scaled<objBlock>(r, 64, -256, 17, 1);
+  // A foothold halfway up the climb, left of the down-beam's reach.
+  r.place<objPlatform>(32, 256, [](objPlatform& p) { p.visible = true; });
   exitTo(r, 800, 320, 1, 5, rKuvo_4);
   exitTo(r, -32, 32, 1, 4, rKuvo_6);
   // Never reached: a door left out in the dark past the hull.

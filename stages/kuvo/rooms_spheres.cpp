@@ -107,6 +107,8 @@ QLMR_ROOM(rKuvo_10) {
   r.place<objPlayerStart>(768, 288);
 }
 
+// Eased: a baffle block hangs left of the way-in laser, so its far swing stops
+// short of the pit's edge and the Kid can get out from under it.
 QLMR_ROOM(rKuvo_11) {
   stationRoom(r);
   hull(r, {
@@ -117,7 +119,7 @@ QLMR_ROOM(rKuvo_11) {
               "#.......................#",  //  4
               "#.......................#",  //  5
               "#.......................#",  //  6
-              "#.......................#",  //  7
+              "#...................#...#",  //  7  a baffle the way-in laser's far swing stops on
               ".........................",  //  8  the way on | the way in
               "...................S.....",  //  9
               "######..m.......m..######",  // 10  the pit, bridged by blinking beams
