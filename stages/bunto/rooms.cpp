@@ -277,7 +277,8 @@ QLMR_ROOM(rBuntoStage5) {
   scaledBlock(r, 352, 224, 3, 1);
   scaledBlock(r, 512, 128, 2, 1);
   scaledBlock(r, 288, 96, 1, 1);
-  scaledBlock(r, 448, 64, 1, 1);
+  // A wall from the lid to the shelf: no way over the shelf to the exit.
+  scaledBlock(r, 448, 0, 1, 10);
   scaledBlock(r, 224, 256, 1, 1);
   scaledBlock(r, 416, 256, 1, 1);
   scaledBlock(r, 544, 192, 1, 1);
