@@ -82,6 +82,13 @@ TEST_F(BuntoRooms, HoldEveryKindInItsNumber) {
     size_t listed = 0;
     for (const Kind& k : w.kinds) listed += static_cast<size_t>(k.count);
     EXPECT_EQ(def->instances.size(), listed) << room_get_name(w.room) << " holds something it was not given";
+    // Only the frame's blocks stand beyond the edges: a map row one cell too
+    // long would push its last cell out of the room.
+    for (const Placement& p : def->instances) {
+      if (p.object == objBlock::kIndex) continue;
+      EXPECT_TRUE(p.x >= 0 && p.x < def->width && p.y >= 0 && p.y < def->height)
+          << room_get_name(w.room) << ": " << object_get_name(p.object) << " at " << p.x << "," << p.y;
+    }
   }
 }
 
