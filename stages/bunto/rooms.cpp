@@ -1,7 +1,7 @@
 // The rainbow-boss stage's rooms. Blocks are invisible; the tiles laid over
 // them (depth 1000000) are what the player sees, so a killer the room code
-// pushes behind the tiles hides inside its wall. The first room is told at
-// its map; rooms 2 to 4 are still to be laid out. The fifth room is the climb
+// pushes behind the tiles hides inside its wall. The first two rooms are told
+// at their maps; rooms 3 and 4 are still to be laid out. The fifth room is the climb
 // to the boss: down the left side from the arrival marker, along the bottom
 // under the spiked shelf, and up the steps on the right into the big exit,
 // with the boss backdrop fading in on the way up. The boss room is given
