@@ -1,7 +1,7 @@
 // The rainbow-boss stage's rooms. Blocks are invisible; the tiles laid over
 // them (depth 1000000) are what the player sees, so a killer the room code
-// pushes behind the tiles hides inside its wall. The first room is told at
-// its map; rooms 2 to 4 are still to be laid out. The fifth room is the climb
+// pushes behind the tiles hides inside its wall. The first two rooms are told
+// at their maps; rooms 3 and 4 are still to be laid out. The fifth room is the climb
 // to the boss: down the left side from the arrival marker, along the bottom
 // under the spiked shelf, and up the steps on the right into the big exit,
 // with the boss backdrop fading in on the way up. The boss room is given
@@ -106,6 +106,10 @@ void cellMap(RoomDef& r, const std::vector<std::string>& rows) {
         case 'y': r.place<objSheepSpikeY>(px, py); break;
         case 'B': r.place<objSheepBlockB>(px, py); break;
         case 'b': r.place<objSheepSpikeB>(px, py); break;
+        case 'G': r.place<objSheepBlockG>(px, py); break;
+        case 'g': r.place<objSheepSpikeG>(px, py); break;
+        case 'R': r.place<objSheepBlockR>(px, py); break;
+        case 'r': r.place<objSheepSpikeR>(px, py); break;
         default: break;
       }
     }
@@ -163,7 +167,7 @@ QLMR_ROOM(rBuntoStage1) {
       "#########################",  //
       ">..#.vv.v..vv........<###",  //
       ">....................<###",  //
-      "...#..............##.####",  //
+      "...##.............##.####",  //
       "................#....####",  //
       "......^^.#^..^^.#^^^^####",  //
       "#########################",  //
@@ -181,6 +185,61 @@ QLMR_ROOM(rBuntoStage1) {
   r.place<objColoredWarp>(640, 320, [](objColoredWarp& w) { w.num = 3; });
   exitWarp(r, 752, 336, rBuntoStage2, 0);
   r.place<objPlayMusic>(32, 416, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(false, false); };
+}
+
+// The second room, three bands from the top. Along the top past the save and
+// the spike pairs, a hop over the plugged hole to the yellow wall, whose
+// spikes in the hole go with it; down the hole onto the right ledge, left over
+// the four posts to the green switch by the far wall, and back, the green gate
+// by the warp gone. Out of its partner onto the low ledge, onto the blue
+// bridge, down with it, and left along the low corridor to the red floor under
+// the exit: jump into it until it goes, then up into the exit.
+QLMR_ROOM(rBuntoStage2) {
+  buntoLook(r, 800, 608, bBuntoStage);
+  cellMap(r, {
+      ".#..##.vvv...##..##.#..##",  //
+      "......................<##",  //
+      "......................Y##",  //
+      "####^...^..^^..^^.....Y##",  //
+      "###################yy####",  //
+      ">.....vvvvvvvvvvv..yy.#.<",  //
+      ">.....................#.<",  //
+      ">#....................g.G",  //
+      ">G....................g.G",  //
+      ">G....................g##",  //
+      "####.............########",  //
+      "####^^^^^^^^^^^^^########",  //
+      "#########################",  //
+      "..#>.#..#...............<",  //
+      "..#>...........^^^^^^^^^<",  //
+      "..###########BB##########",  //
+      "RRR............>.vvv....<",  //
+      ".............bb>...^^^^.<",  //
+      "#########################",  //
+  });
+  // The frame, a piece of wall beside each band.
+  scaledBlock(r, 0, -32, 25, 1);
+  for (auto [y, rows] : {std::pair{0.0, 5.0}, {160.0, 7.0}, {384.0, 7.0}}) {
+    scaledBlock(r, -32, y, 1, rows);
+    scaledBlock(r, 800, y, 1, rows);
+  }
+  // The four posts over the spike pit, 72 pixels apart.
+  for (double x : {200.0, 288.0, 376.0, 464.0}) r.place<objSidewaysPlatform>(x, 320);
+  row<objMiniBlock>(r, {{352, 560}, {368, 560}});
+  row<objMiniUp>(r, {{128, 560}, {224, 560}, {288, 560}, {352, 464}, {368, 464}, {544, 560}, {560, 560}});
+  row<objMiniDown>(r, {{128, 160}, {144, 160}, {160, 160}});
+  row<objMiniLeft>(r, {{528, 320}, {528, 336}, {720, 0}, {720, 16}});
+  r.place<objPlayerStart>(32, 64);
+  r.place<objBunto_ColoredWarpBroken>(32, 64, [](objBunto_ColoredWarpBroken& m) { m.image_index = 0; });
+  r.place<objSave>(160, 96);
+  r.place<objSaveBlocker>(224, 96);
+  // Behind the green gate, and its partner on the low ledge.
+  r.place<objColoredWarp>(736, 256, [](objColoredWarp& w) { w.num = 2; });
+  r.place<objColoredWarp>(128, 448, [](objColoredWarp& w) { w.num = 2; });
+  exitWarp(r, 32, 480, rBuntoStage3, 1);
+  r.place<objPlayMusic>(224, 0, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
   dressBlocks(r, bBunto_TilePink);
   r.creation_code = [] { buntoHideKillers(false, false); };
 }
@@ -218,7 +277,8 @@ QLMR_ROOM(rBuntoStage5) {
   scaledBlock(r, 352, 224, 3, 1);
   scaledBlock(r, 512, 128, 2, 1);
   scaledBlock(r, 288, 96, 1, 1);
-  scaledBlock(r, 448, 64, 1, 1);
+  // A wall from the lid to the shelf: no way over the shelf to the exit.
+  scaledBlock(r, 448, 0, 1, 10);
   scaledBlock(r, 224, 256, 1, 1);
   scaledBlock(r, 416, 256, 1, 1);
   scaledBlock(r, 544, 192, 1, 1);

@@ -45,6 +45,16 @@ const std::vector<RoomWant>& rooms() {
         {objColoredWarp::kIndex, 4},   {objWarp::kIndex, 1},          {objPlayerStart::kIndex, 1},
         {objPlayMusic::kIndex, 1}},
        752, 336, rBuntoStage2, 0},
+      {rBuntoStage2,
+       {{objBlock::kIndex, 28},        {objMiniBlock::kIndex, 2},     {objSidewaysPlatform::kIndex, 4},
+        {objSheepBlockB::kIndex, 2},   {objSheepBlockG::kIndex, 4},   {objSheepBlockR::kIndex, 3},
+        {objSheepBlockY::kIndex, 2},   {objSheepSpikeB::kIndex, 2},   {objSheepSpikeG::kIndex, 3},
+        {objSheepSpikeY::kIndex, 4},   {objMiniUp::kIndex, 7},        {objMiniDown::kIndex, 3},
+        {objMiniLeft::kIndex, 4},      {objSpikeUp::kIndex, 32},      {objSpikeDown::kIndex, 17},
+        {objSpikeLeft::kIndex, 7},     {objSpikeRight::kIndex, 9},    {objSave::kIndex, 1},
+        {objSaveBlocker::kIndex, 1},   {objColoredWarp::kIndex, 2},   {objWarp::kIndex, 1},
+        {objPlayerStart::kIndex, 1},   {objPlayMusic::kIndex, 1},     {objBunto_ColoredWarpBroken::kIndex, 1}},
+       32, 480, rBuntoStage3, 1},
       {rBuntoStage5,
        {{objBlock::kIndex, 23},        {objMiniBlock::kIndex, 2},     {objMiniUp::kIndex, 2},
         {objMiniDown::kIndex, 1},      {objSpikeUp::kIndex, 10},      {objSpikeDown::kIndex, 14},
@@ -72,6 +82,13 @@ TEST_F(BuntoRooms, HoldEveryKindInItsNumber) {
     size_t listed = 0;
     for (const Kind& k : w.kinds) listed += static_cast<size_t>(k.count);
     EXPECT_EQ(def->instances.size(), listed) << room_get_name(w.room) << " holds something it was not given";
+    // Only the frame's blocks stand beyond the edges: a map row one cell too
+    // long would push its last cell out of the room.
+    for (const Placement& p : def->instances) {
+      if (p.object == objBlock::kIndex) continue;
+      EXPECT_TRUE(p.x >= 0 && p.x < def->width && p.y >= 0 && p.y < def->height)
+          << room_get_name(w.room) << ": " << object_get_name(p.object) << " at " << p.x << "," << p.y;
+    }
   }
 }
 
@@ -94,24 +111,38 @@ TEST_F(BuntoRooms, ExitsAndWarpPairsCarryTheirSettings) {
   }
 }
 
-TEST_F(BuntoRooms, TheFirstRoomsWarpsStandWhereTheyAreGiven) {
-  global.gameStarted = 1;
-  ASSERT_TRUE(fx::start(rBuntoStage1));
-  struct Want {
+// The anchors of the laid-out rooms: the coloured warps by number, the save
+// and its blocker (read from the room's placements: the blocker re-centres
+// itself once it runs).
+TEST_F(BuntoRooms, AnchorsStandWhereTheyAreGiven) {
+  struct Warp {
     double x, y, num;
-  } want[] = {{576, 448, 0}, {320, 304, 0}, {752, 208, 3}, {640, 320, 3}};
-  for (const Want& w : want) {
-    bool found = false;
-    with<objColoredWarp>([&](objColoredWarp& c) { found = found || (c.x == w.x && c.y == w.y && c.num == w.num); });
-    EXPECT_TRUE(found) << w.x << "," << w.y;
+  };
+  struct Anchors {
+    int room;
+    std::vector<Warp> warps;
+    double saveX, saveY, blockerX, blockerY;
+  } rooms[] = {
+      {rBuntoStage1, {{576, 448, 0}, {320, 304, 0}, {752, 208, 3}, {640, 320, 3}}, 64, 544, 128, 544},
+      {rBuntoStage2, {{736, 256, 2}, {128, 448, 2}}, 160, 96, 224, 96},
+  };
+  for (const Anchors& a : rooms) {
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(a.room)) << room_get_name(a.room);
+    for (const Warp& w : a.warps) {
+      bool found = false;
+      with<objColoredWarp>([&](objColoredWarp& c) { found = found || (c.x == w.x && c.y == w.y && c.num == w.num); });
+      EXPECT_TRUE(found) << room_get_name(a.room) << " " << w.x << "," << w.y;
+    }
+    auto* save = first<objSave>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->x, a.saveX) << room_get_name(a.room);
+    EXPECT_EQ(save->y, a.saveY) << room_get_name(a.room);
+    bool blocker = false;
+    for (const Placement& p : room_def(a.room)->instances)
+      blocker = blocker || (p.object == objSaveBlocker::kIndex && p.x == a.blockerX && p.y == a.blockerY);
+    EXPECT_TRUE(blocker) << room_get_name(a.room);
   }
-  auto* save = first<objSave>();
-  ASSERT_NE(save, nullptr);
-  EXPECT_EQ(save->x, 64);
-  EXPECT_EQ(save->y, 544);
-  auto* blocker = first<objSaveBlocker>();
-  ASSERT_NE(blocker, nullptr);
-  EXPECT_EQ(blocker->x, 128);
 }
 
 }  // namespace
