@@ -1,6 +1,7 @@
 // The upper room over the main room's right half: the one switch of the
-// first rooms. Lava bars the way right in fire, ice pits it in ice; the secret
-// room lies past its right edge.
+// first rooms. Coming up the right shaft in fire, lava seals the way out to the
+// secret room: over to the switch at the far end and back across the ice pits
+// in ice; coming back, the switch again, so the Kid goes down in fire.
 #include "player/objPlayer.h"
 #include "stages/tulmo/room_look.h"
 #include "stages/tulmo/switch.h"
@@ -23,15 +24,15 @@ QLMR_ROOM(rTulmo01_2) {
       "#................................................#",  //  6
       "#................................................#",  //  7
       "#.............................#####..............#",  //  8
-      "#................................................#",  //  9
-      "#.............#####..............................#",  // 10
-      "#.........................##########.............#",  // 11
-      "#.........................LLLLLLLLLL......###....#",  // 12  lava under the roof
-      "#..####...............L..........................#",  // 13
-      "#.....................L................####.......",  // 14  out to the secret room
-      "#..........#####......L...........................",  // 15  the switch's ledge
-      "#.....................L.......................####",  // 16
-      "#.....................L..IIII..IIII..IIII........#",  // 17  ice pits between the stones
+      "#.......................................####.....#",  //  9
+      "#.....#####......................................#",  // 10
+      "#.......................##############...........#",  // 11
+      "#........................LLLLLLLLLLLL............#",  // 12  lava under the roof
+      "#..####.......................................####",  // 13
+      "#...............................................L.",  // 14  lava seals the way out to the secret room
+      "#..........#####................................L.",  // 15  the switch's ledge
+      "#..............................................###",  // 16
+      "#.......................LIIII##IIII##IIII......###",  // 17  ice pits between the stones
       "#################...########################...###",  // 18  up from the main room at 544 and 1408
   });
   r.place<objPlayerStart>(1504, 544);
