@@ -11,6 +11,7 @@
 #include "game_fixture.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
+#include "gimmicks/hazard_sheep.h"
 #include "star/camera.h"
 #include "tests/stages/stage_shots.h"
 
@@ -44,7 +45,7 @@ double areaAt(double px, double py) {
 }
 
 TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
-  for (const char* name : {"rStarLevel1"}) {
+  for (const char* name : {"rStarLevel1", "rStarLevel2"}) {
     enter(name);
     std::vector<std::pair<double, double>> points;
     with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
@@ -73,6 +74,74 @@ TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
   EXPECT_EQ(instance_number<objSave>(), saves);
   EXPECT_EQ(instance_number<objSaveBlocker>(), 0);
   EXPECT_EQ(instance_number<objSaveBlocker_new>(), blockers);
+}
+
+// The second room holds its instances by kind as laid out: a kind that loses
+// or gains placements changes the stage.
+TEST_F(StarRooms, TheSecondRoomHoldsItsCountsByKind) {
+  const RoomDef* def = room_def(room_get_index("rStarLevel2"));
+  ASSERT_NE(def, nullptr);
+  struct Kind {
+    const char* name;
+    int count;
+  };
+  const Kind kinds[] = {
+      {"objMirvoBlockWithShadow", 76}, {"objMirvoShadowSpikeU", 59}, {"objMirvoShadowSpikeD", 65},
+      {"objMirvoShadowSpikeL", 35},    {"objMirvoShadowSpikeR", 29}, {"objGesk_SpikeNo", 63},
+      {"objGubbCherry1", 29},          {"objStarTakeAwayGrapple", 16}, {"objStarCameraTrigger", 12},
+      {"objKillerBlock", 10},          {"objSheepBlockY", 9},        {"objSheepBlockR", 9},
+      {"objSheepBlockG", 6},           {"objSheepBlockB", 3},        {"objSheepSpikeY", 4},
+      {"objSaveBlocker", 8},           {"objJumpRefresher", 8},      {"Obj_WimboSwitch", 7},
+      {"Obj_WimboSwitch2", 1},         {"objStarCameraArea", 6},     {"objSave", 6},
+      {"objBoosterBlock", 6},          {"objYoshiGrapplingHook", 5}, {"objStarInfinity", 5},
+      {"objStarDestroyer", 5},         {"objSpikeSwitch", 5},        {"objPlatformFallGubb", 5},
+      {"objPlatformRiseGubb", 3},      {"objDoubleJumpStar", 5},     {"objSingleJumpStar", 2},
+      {"objJumpSpike_UpOut", 4},       {"objJumpSpike_RightIn", 3},  {"objJumpSpike_DownIn", 2},
+      {"objJumpSpike_UpIn", 1},        {"objJumpSpike_RightOut", 1}, {"objJumpSpike_LeftIn", 1},
+      {"objJumpSpikeDownOut", 1},      {"objGUKSawBlade", 3},        {"objGUKMovingBlockH", 1},
+      {"objGUKConveryor", 1},          {"objDravelSign", 3},         {"objStarGiveGrapple", 3},
+      {"objPastelBlueRight", 3},       {"objPastelBlueUp", 1},       {"Obj_WimboSpikeUp", 2},
+      {"Obj_WimboSpikeUp2", 3},        {"Obj_WimboSpikeDown", 1},    {"Obj_WimboSpikeDown2", 2},
+      {"Obj_WimboSpikeLeft", 1},       {"Obj_WimboSpikeLeft2", 2},   {"Obj_WimboSpikeRight", 1},
+      {"Obj_WimboSpikeRight2", 2},     {"Obj_WimboBlockUp", 1},      {"Obj_WimboBlockLeft", 1},
+      {"objMirvoAlwaysActiveBlock", 2}, {"objMirvoFreeRoamEye", 2},  {"objDotkidSwap", 2},
+      {"objSaw", 2},                   {"objVCoinA", 1},             {"objVCoinB", 1},
+      {"objYoshiCircle", 1},           {"objStarCherryRain", 1},     {"objMirvoCrystalStar", 1},
+      {"objWarpStageClear", 1},        {"objPlayerStart", 1},        {"objStarCamera", 1},
+      {"objMirvoStarStageBG", 1},      {"objMirvoObstacleRenderer", 1}, {"objMirvoPlayMusicWithIntro", 1},
+  };
+  for (const Kind& k : kinds) {
+    int index = object_get_index(k.name);
+    ASSERT_GE(index, 0) << k.name;
+    int n = 0;
+    for (const Placement& p : def->instances) n += p.object == index;
+    EXPECT_EQ(n, k.count) << k.name;
+  }
+}
+
+// Entering the second room: the Kid the start makes stands in area 1, whose
+// bounds clamp the view at once (top 1024, left 4784); the red sheep are one
+// group however far apart they stand.
+TEST_F(StarRooms, TheSecondRoomStartsInAreaOneAndItsRedSheepFallTogether) {
+  enter("rStarLevel2");
+  fx::step(2);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->x, 5441);
+  EXPECT_NEAR(kid->y, 1319, 1);
+  EXPECT_EQ(view_yview[0], 1024);
+  EXPECT_EQ(view_xview[0], 4784);
+  instance_activate_all();  // the camera's culling keeps far ones asleep
+  int red = 0;
+  double group = -1;
+  bool oneGroup = true;
+  with<objSheepBlockR>([&](objSheepBlockR& s) {
+    ++red;
+    if (group < 0) group = s.xp;
+    oneGroup = oneGroup && s.xp == group && s.yp == group;
+  });
+  EXPECT_EQ(red, 9);
+  EXPECT_TRUE(oneGroup);
 }
 
 class StarRoomShots : public stageshots::ShotTest {};
