@@ -258,8 +258,7 @@ void area4(RoomDef& r) {
   block(r, 416, 1040, 128, 32);
   block(r, 1040, 784, 128, 32);  // the switch ledge
   r.place<Obj_WimboSwitch>(928, 800);
-  block(r, 640, 720, 160, 32);
-  row<U>(r, 672, 688, 2);
+  row<U>(r, 448, 1280, 2);  // by the signs, off the climb
   block(r, 368, 688, 128, 32);
   r.place<Obj_WimboSwitch>(432, 656);
   // The top: cherry rain by the wall, the switcher spikes either side of the
@@ -275,8 +274,12 @@ void area4(RoomDef& r) {
   r.place<objSpikeSwitch>(512, 512);
   r.place<objSpikeSwitch>(512, 544);
   block(r, 496, 576, 96, 32);
-  block(r, 592, 640, 576, 32);
+  // The top ledge; the Kid climbs past its right end (and the take-away
+  // column) onto the floor of the way out.
+  block(r, 592, 640, 448, 32);
+  block(r, 1104, 640, 64, 32);
   row<D>(r, 640, 672, 12);
+  block(r, 416, 848, 96, 32);
   for (double y : {448.0, 480.0, 480.0, 512.0, 544.0, 576.0, 608.0}) r.place<objStarTakeAwayGrapple>(1072, y);
   block(r, 1120, 384, 48, 64);
   // The walls either side of the climb.
@@ -354,7 +357,7 @@ void area6(RoomDef& r) {
   hiddenDestroyer(r, 4048, 560);
   blocks(r, 3600, 640, 512, 160, 2);
   row<D>(r, 3024, 224, 16, 32);
-  blocks(r, 2960, 192, 1184, 32, 3);
+  blocks(r, 2960, 192, 1184, 32, 2);
   stalactite(r, 3296, 224, 2);
   stalactite(r, 3680, 224, 2);
   // The switches that steer the left-moving block, over the booster floor.
