@@ -136,14 +136,17 @@ void area1(RoomDef& r) {
   // The pit: shadow spikes along its floor, the Yoshis swinging over it and
   // the bamboo platforms between them.
   block(r, 4176, 1600, 864, 32);
-  row<U>(r, 4272, 1568, 16, 48);
+  for (double x : {4272, 4320, 4368, 4416, 4464, 4512, 4608, 4640, 4736, 4768, 4864, 4912, 4960, 5008})
+    r.place<U>(x, 1568);
   pendulum(r, 4784, 1232, 20);
   pendulum(r, 4656, 1344, 20);
   r.place<objPlatformFallGubb>(4928, 1440);
   r.place<objPlatformFallGubb>(4480, 1520);
   r.place<objPlatformRiseGubb>(4336, 1552);
-  block(r, 4560, 1408, 32, 192);  // a post between the two swings
-  row<U>(r, 4560, 1376, 1);
+  // Posts to rest on between the swings, spiked on their flanks.
+  block(r, 4560, 1408, 32, 192);
+  block(r, 4816, 1488, 32, 112);
+  block(r, 4688, 1520, 32, 80);
   block(r, 4720, 1024, 320, 64);  // the ceiling over the swings
   row<D>(r, 4736, 1088, 9);
   stalactite(r, 4400, 1024, 4);
@@ -279,7 +282,6 @@ void area4(RoomDef& r) {
   block(r, 592, 640, 448, 32);
   block(r, 1104, 640, 64, 32);
   row<D>(r, 640, 672, 12);
-  block(r, 416, 848, 96, 32);
   for (double y : {448.0, 480.0, 480.0, 512.0, 544.0, 576.0, 608.0}) r.place<objStarTakeAwayGrapple>(1072, y);
   block(r, 1120, 384, 48, 64);
   // The walls either side of the climb.
@@ -305,7 +307,7 @@ void area5(RoomDef& r) {
   hiddenDestroyer(r, 1744, 624);
   // The floor of the screen is a spike pit; refreshers carry the Kid over it.
   block(r, 1328, 768, 592, 32);
-  row<U>(r, 1328, 736, 14, 32);
+  row<U>(r, 1328, 736, 17, 32);
   for (auto [x, y] : {std::pair{1424.0, 560.0}, {1552, 528}, {1680, 560}, {1808, 528}, {1456, 352}})
     r.place<objJumpRefresher>(x, y);
   block(r, 1488, 656, 64, 32);
@@ -382,7 +384,7 @@ void area6(RoomDef& r) {
   r.place<objVCoinB>(4848, 720);
   r.place<objPlatformRiseGubb>(4848, 752);
   // The last stretch: the third grapple, the crystal star and the warp.
-  blocks(r, 4912, 592, 640, 208, 2);
+  block(r, 4912, 592, 640, 208);
   r.place<objStarGiveGrapple>(5024, 576);
   r.place<objMirvoCrystalStar>(5424, 576, [](objMirvoCrystalStar& s) { s.starNum = 1; });
   block(r, 5552, 592, 192, 208);
