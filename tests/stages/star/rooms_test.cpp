@@ -3,6 +3,7 @@
 // first room's start drawn in the star look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "gimmicks/hazard_sheep.h"
+#include "stages/doxenulvy/killers.h"
 #include "star/camera.h"
 #include "tests/stages/stage_shots.h"
 
@@ -44,19 +46,25 @@ double areaAt(double px, double py) {
   return found;
 }
 
+// The Kid as he appears at the start or at a save (17 right of and 23 below
+// its corner) touches a trigger of the area he is in, so a restart picks it.
 TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
-  for (const char* name : {"rStarLevel1", "rStarLevel2"}) {
+  for (const char* name : {"rStarLevel1", "rStarLevel2", "rStarLevel3"}) {
     enter(name);
+    instance_activate_all();  // the camera's culling keeps far ones asleep
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr) << name;
     std::vector<std::pair<double, double>> points;
-    with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
-    with<objSave>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
+    with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
+    with<objSave>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
     ASSERT_GE(points.size(), 2u) << name;
     for (auto [px, py] : points) {
       double area = areaAt(px, py);
       EXPECT_GE(area, 1) << name << ": (" << px << ", " << py << ") lies in no camera area";
       bool covered = false;
-      with<objStarCameraTrigger>([&](objStarCameraTrigger& t) { covered = covered || (inside(t, px, py) && t.index == area); });
-      EXPECT_TRUE(covered) << name << ": (" << px << ", " << py << ") lies in no trigger of area " << area;
+      for (Instance* t : instance_place_list(*kid, px, py, objStarCameraTrigger::kIndex))
+        covered = covered || static_cast<objStarCameraTrigger*>(t)->index == area;
+      EXPECT_TRUE(covered) << name << ": a Kid at (" << px << ", " << py << ") touches no trigger of area " << area;
     }
   }
 }
@@ -78,14 +86,25 @@ TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
 
 // The second room holds its instances by kind as laid out: a kind that loses
 // or gains placements changes the stage.
-TEST_F(StarRooms, TheSecondRoomHoldsItsCountsByKind) {
-  const RoomDef* def = room_def(room_get_index("rStarLevel2"));
-  ASSERT_NE(def, nullptr);
-  struct Kind {
-    const char* name;
-    int count;
-  };
-  const Kind kinds[] = {
+struct Kind {
+  const char* name;
+  int count;
+};
+
+void expectCounts(const char* room, const std::vector<Kind>& kinds) {
+  const RoomDef* def = room_def(room_get_index(room));
+  ASSERT_NE(def, nullptr) << room;
+  for (const Kind& k : kinds) {
+    int index = object_get_index(k.name);
+    ASSERT_GE(index, 0) << k.name;
+    int n = 0;
+    for (const Placement& p : def->instances) n += p.object == index;
+    EXPECT_EQ(n, k.count) << room << ": " << k.name;
+  }
+}
+
+TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
+  expectCounts("rStarLevel2", {
       {"objMirvoBlockWithShadow", 76}, {"objMirvoShadowSpikeU", 59}, {"objMirvoShadowSpikeD", 65},
       {"objMirvoShadowSpikeL", 35},    {"objMirvoShadowSpikeR", 29}, {"objGesk_SpikeNo", 63},
       {"objGubbCherry1", 29},          {"objStarTakeAwayGrapple", 16}, {"objStarCameraTrigger", 12},
@@ -109,14 +128,55 @@ TEST_F(StarRooms, TheSecondRoomHoldsItsCountsByKind) {
       {"objYoshiCircle", 1},           {"objStarCherryRain", 1},     {"objMirvoCrystalStar", 1},
       {"objWarpStageClear", 1},        {"objPlayerStart", 1},        {"objStarCamera", 1},
       {"objMirvoStarStageBG", 1},      {"objMirvoObstacleRenderer", 1}, {"objMirvoPlayMusicWithIntro", 1},
-  };
-  for (const Kind& k : kinds) {
-    int index = object_get_index(k.name);
-    ASSERT_GE(index, 0) << k.name;
-    int n = 0;
-    for (const Placement& p : def->instances) n += p.object == index;
-    EXPECT_EQ(n, k.count) << k.name;
-  }
+  });
+  expectCounts("rStarLevel3", {
+      {"objLowGravityField", 151},   {"objMirvoShadowSpikeU", 66},  {"objMirvoShadowSpikeD", 65},
+      {"objMirvoShadowSpikeL", 5},    {"objMirvoShadowSpikeR", 3},   {"objMirvoBlockWithShadow", 62},
+      {"objDoxen_KillSlope", 42},     {"objDoxen_Cherry", 22},       {"objHighSpeedField", 20},
+      {"objRuvoBlocked", 16},         {"objStarStageMuncher", 15},   {"objMabbockCage", 14},
+      {"objMabbockKey", 4},           {"objSaveBlocker", 13},        {"objStarCameraTrigger", 11},
+      {"objLaserOffV", 10},           {"objLaserOnV", 5},            {"objLaserOnH", 2},
+      {"objLaserSwitch", 2},          {"objLowSpeedField", 10},      {"objJumpRefresher", 8},
+      {"objKillerBlock", 8},          {"objStarCameraArea", 7},      {"objMovingPlatform", 6},
+      {"objSave", 5},                 {"objDoxen_Save", 2},          {"objColoredWarp", 4},
+      {"objSheepSpikeR", 4},          {"objSheepSpikeG", 4},         {"objSheepBlockR", 1},
+      {"objSheepBlockG", 1},          {"objDoxen_ShaderWater", 3},   {"objStarGiveShadow", 3},
+      {"objSingleJumpStar", 3},       {"objTripleJumpStar", 2},      {"objCherryBounce", 2},
+      {"objDoxen_WaterTrigger", 2},   {"objStarSetWaterLevel", 2},   {"objStarBoatDiamod", 2},
+      {"objStarStage3Boat", 2},       {"objStarYuyuko", 2},          {"objBrumoltSpikeUp", 2},
+      {"objBrumoltSpikeDown", 2},     {"objBrumoltTrigger2", 2},     {"objBrumoltDiamond", 1},
+      {"objStarYuyukoState0", 1},     {"objMirvoCrystalStar", 1},    {"objWalljumpR", 1},
+      {"objPlayMusic", 1},            {"objMirvoStarStageBG", 1},    {"objMirvoObstacleRenderer", 1},
+      {"objTobbShootIndicator", 1},   {"objSidewaysPlatform", 1},    {"objWarpStageClear", 1},
+      {"objPlayerStart", 1},          {"objStarCamera", 1},          {"objDoxen_WaterLevel", 1},
+      {"objDoxen_BreathHandler", 1},  {"objDoxen_WaterShaderHandler", 1}, {"objDoxen_WaterMarker", 1},
+      {"objTrelkShadowTrail", 1},
+  });
+}
+
+// The third room's path cherries: the four of the pool circle their rectangle
+// evenly spaced from the first step, none at its placed spot; the three by the
+// exit are gone at once.
+TEST_F(StarRooms, TheThirdRoomsPathCherriesCircleOrVanish) {
+  enter("rStarLevel3");
+  fx::step(1);
+  instance_activate_all();
+  int onPath = 0, total = 0;
+  std::vector<double> positions;
+  with<objDoxen_Cherry>([&](objDoxen_Cherry& c) {
+    ++total;
+    if (c.path_index >= 0) {
+      ++onPath;
+      positions.push_back(c.path_position);
+      bool onEdge = (c.x == 1600 || c.x == 1696 || c.y == 800 || c.y == 960);
+      EXPECT_TRUE(onEdge) << c.x << ", " << c.y;
+      EXPECT_FALSE(c.y == 864) << c.x;
+    }
+  });
+  EXPECT_EQ(total, 19);
+  ASSERT_EQ(onPath, 4);
+  std::sort(positions.begin(), positions.end());
+  for (size_t i = 1; i < positions.size(); ++i) EXPECT_NEAR(positions[i] - positions[i - 1], 0.25, 0.01);
 }
 
 // Entering the second room: the Kid the start makes stands in area 1, whose
