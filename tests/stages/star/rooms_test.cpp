@@ -204,6 +204,21 @@ TEST_F(StarRooms, TheSecondRoomStartsInAreaOneAndItsRedSheepFallTogether) {
   EXPECT_TRUE(oneGroup);
 }
 
+// The final stage's camera serves two hub floors too: one each, the
+// minigame floor's with culling off.
+TEST_F(StarRooms, TheHubFloorsEachHoldOneTwinCamera) {
+  const std::pair<const char*, double> floors[] = {{"rStarFloor", 1}, {"rMinigameFloor", 0}};
+  for (auto [name, culling] : floors) {
+    enter(name);
+    fx::step(1);
+    instance_activate_all();
+    EXPECT_EQ(instance_number<objMirvoStarStageCam>(), 1) << name;
+    if (auto* cam = first<objMirvoStarStageCam>()) {
+      EXPECT_EQ(cam->disable_objects, culling) << name;
+    }
+  }
+}
+
 class StarRoomShots : public stageshots::ShotTest {};
 
 // The start of the first room: the shaded sky, the outlined textured ledge
