@@ -183,7 +183,9 @@ void area2(RoomDef& r) {
   r.place<objJumpRefresher>(3472, 1168);
   block(r, 3440, 1296, 96, 32);
   block(r, 3504, 1104, 32, 96);
-  row<U>(r, 3536, 1472, 13);
+  row<U>(r, 3536, 1472, 5);
+  row<U>(r, 3760, 1472, 6);
+  block(r, 3696, 1424, 32, 64);  // a post under the second swing
   blocks(r, 3536, 1488, 400, 16, 2);
   block(r, 3376, 896, 32, 160);
   row<R>(r, 3408, 928, 4, 0, 32);
@@ -340,6 +342,8 @@ void area6(RoomDef& r) {
   blocker(r, 2128, 608);
   r.place<objDotkidSwap>(2224, 640);
   block(r, 2240, 720, 96, 80);  // the dip under the refresher
+  r.place<U>(2240, 688);
+  r.place<U>(2304, 688);
   r.place<objJumpRefresher>(2288, 656);
   block(r, 2336, 640, 64, 160);
   scaled<objDotkidSwap>(r, 2352, 464, 1, 10);
@@ -391,7 +395,7 @@ void area6(RoomDef& r) {
   r.place<objWarpStageClear>(5648, 560);
   block(r, 5712, 192, 32, 400);
   row<D>(r, 4944, 224, 20);
-  blocks(r, 4848, 192, 864, 32, 2);
+  block(r, 4848, 192, 864, 32);
 }
 
 void killerStrips(RoomDef& r) {
