@@ -3,6 +3,7 @@
 // first room's start drawn in the star look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game_fixture.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
+#include "gimmicks/hazard_sheep.h"
+#include "stages/doxenulvy/killers.h"
 #include "star/camera.h"
 #include "tests/stages/stage_shots.h"
 
@@ -43,19 +46,25 @@ double areaAt(double px, double py) {
   return found;
 }
 
+// The Kid as he appears at the start or at a save (17 right of and 23 below
+// its corner) touches a trigger of the area he is in, so a restart picks it.
 TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
-  for (const char* name : {"rStarLevel1"}) {
+  for (const char* name : {"rStarLevel1", "rStarLevel2", "rStarLevel3"}) {
     enter(name);
+    instance_activate_all();  // the camera's culling keeps far ones asleep
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr) << name;
     std::vector<std::pair<double, double>> points;
-    with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
-    with<objSave>([&](Instance& s) { points.push_back({s.x + 16, s.y + 16}); });
+    with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
+    with<objSave>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
     ASSERT_GE(points.size(), 2u) << name;
     for (auto [px, py] : points) {
       double area = areaAt(px, py);
       EXPECT_GE(area, 1) << name << ": (" << px << ", " << py << ") lies in no camera area";
       bool covered = false;
-      with<objStarCameraTrigger>([&](objStarCameraTrigger& t) { covered = covered || (inside(t, px, py) && t.index == area); });
-      EXPECT_TRUE(covered) << name << ": (" << px << ", " << py << ") lies in no trigger of area " << area;
+      for (Instance* t : instance_place_list(*kid, px, py, objStarCameraTrigger::kIndex))
+        covered = covered || static_cast<objStarCameraTrigger*>(t)->index == area;
+      EXPECT_TRUE(covered) << name << ": a Kid at (" << px << ", " << py << ") touches no trigger of area " << area;
     }
   }
 }
@@ -73,6 +82,141 @@ TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
   EXPECT_EQ(instance_number<objSave>(), saves);
   EXPECT_EQ(instance_number<objSaveBlocker>(), 0);
   EXPECT_EQ(instance_number<objSaveBlocker_new>(), blockers);
+}
+
+// The second room holds its instances by kind as laid out: a kind that loses
+// or gains placements changes the stage.
+struct Kind {
+  const char* name;
+  int count;
+};
+
+void expectCounts(const char* room, const std::vector<Kind>& kinds) {
+  const RoomDef* def = room_def(room_get_index(room));
+  ASSERT_NE(def, nullptr) << room;
+  for (const Kind& k : kinds) {
+    int index = object_get_index(k.name);
+    ASSERT_GE(index, 0) << k.name;
+    int n = 0;
+    for (const Placement& p : def->instances) n += p.object == index;
+    EXPECT_EQ(n, k.count) << room << ": " << k.name;
+  }
+}
+
+TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
+  expectCounts("rStarLevel2", {
+      {"objMirvoBlockWithShadow", 76}, {"objMirvoShadowSpikeU", 59}, {"objMirvoShadowSpikeD", 65},
+      {"objMirvoShadowSpikeL", 35},    {"objMirvoShadowSpikeR", 29}, {"objGesk_SpikeNo", 63},
+      {"objGubbCherry1", 29},          {"objStarTakeAwayGrapple", 16}, {"objStarCameraTrigger", 12},
+      {"objKillerBlock", 10},          {"objSheepBlockY", 9},        {"objSheepBlockR", 9},
+      {"objSheepBlockG", 6},           {"objSheepBlockB", 3},        {"objSheepSpikeY", 4},
+      {"objSaveBlocker", 8},           {"objJumpRefresher", 8},      {"Obj_WimboSwitch", 7},
+      {"Obj_WimboSwitch2", 1},         {"objStarCameraArea", 6},     {"objSave", 6},
+      {"objBoosterBlock", 6},          {"objYoshiGrapplingHook", 5}, {"objStarInfinity", 5},
+      {"objStarDestroyer", 5},         {"objSpikeSwitch", 5},        {"objPlatformFallGubb", 5},
+      {"objPlatformRiseGubb", 3},      {"objDoubleJumpStar", 5},     {"objSingleJumpStar", 2},
+      {"objJumpSpike_UpOut", 4},       {"objJumpSpike_RightIn", 3},  {"objJumpSpike_DownIn", 2},
+      {"objJumpSpike_UpIn", 1},        {"objJumpSpike_RightOut", 1}, {"objJumpSpike_LeftIn", 1},
+      {"objJumpSpikeDownOut", 1},      {"objGUKSawBlade", 3},        {"objGUKMovingBlockH", 1},
+      {"objGUKConveryor", 1},          {"objDravelSign", 3},         {"objStarGiveGrapple", 3},
+      {"objPastelBlueRight", 3},       {"objPastelBlueUp", 1},       {"Obj_WimboSpikeUp", 2},
+      {"Obj_WimboSpikeUp2", 3},        {"Obj_WimboSpikeDown", 1},    {"Obj_WimboSpikeDown2", 2},
+      {"Obj_WimboSpikeLeft", 1},       {"Obj_WimboSpikeLeft2", 2},   {"Obj_WimboSpikeRight", 1},
+      {"Obj_WimboSpikeRight2", 2},     {"Obj_WimboBlockUp", 1},      {"Obj_WimboBlockLeft", 1},
+      {"objMirvoAlwaysActiveBlock", 2}, {"objMirvoFreeRoamEye", 2},  {"objDotkidSwap", 2},
+      {"objSaw", 2},                   {"objVCoinA", 1},             {"objVCoinB", 1},
+      {"objYoshiCircle", 1},           {"objStarCherryRain", 1},     {"objMirvoCrystalStar", 1},
+      {"objWarpStageClear", 1},        {"objPlayerStart", 1},        {"objStarCamera", 1},
+      {"objMirvoStarStageBG", 1},      {"objMirvoObstacleRenderer", 1}, {"objMirvoPlayMusicWithIntro", 1},
+  });
+  expectCounts("rStarLevel3", {
+      {"objLowGravityField", 151},   {"objMirvoShadowSpikeU", 66},  {"objMirvoShadowSpikeD", 65},
+      {"objMirvoShadowSpikeL", 5},    {"objMirvoShadowSpikeR", 3},   {"objMirvoBlockWithShadow", 62},
+      {"objDoxen_KillSlope", 42},     {"objDoxen_Cherry", 22},       {"objHighSpeedField", 20},
+      {"objRuvoBlocked", 16},         {"objStarStageMuncher", 15},   {"objMabbockCage", 14},
+      {"objMabbockKey", 4},           {"objSaveBlocker", 13},        {"objStarCameraTrigger", 11},
+      {"objLaserOffV", 10},           {"objLaserOnV", 5},            {"objLaserOnH", 2},
+      {"objLaserSwitch", 2},          {"objLowSpeedField", 10},      {"objJumpRefresher", 8},
+      {"objKillerBlock", 8},          {"objStarCameraArea", 7},      {"objMovingPlatform", 6},
+      {"objSave", 5},                 {"objDoxen_Save", 2},          {"objColoredWarp", 4},
+      {"objSheepSpikeR", 4},          {"objSheepSpikeG", 4},         {"objSheepBlockR", 1},
+      {"objSheepBlockG", 1},          {"objDoxen_ShaderWater", 3},   {"objStarGiveShadow", 3},
+      {"objSingleJumpStar", 3},       {"objTripleJumpStar", 2},      {"objCherryBounce", 2},
+      {"objDoxen_WaterTrigger", 2},   {"objStarSetWaterLevel", 2},   {"objStarBoatDiamod", 2},
+      {"objStarStage3Boat", 2},       {"objStarYuyuko", 2},          {"objBrumoltSpikeUp", 2},
+      {"objBrumoltSpikeDown", 2},     {"objBrumoltTrigger2", 2},     {"objBrumoltDiamond", 1},
+      {"objStarYuyukoState0", 1},     {"objMirvoCrystalStar", 1},    {"objWalljumpR", 1},
+      {"objPlayMusic", 1},            {"objMirvoStarStageBG", 1},    {"objMirvoObstacleRenderer", 1},
+      {"objTobbShootIndicator", 1},   {"objSidewaysPlatform", 1},    {"objWarpStageClear", 1},
+      {"objPlayerStart", 1},          {"objStarCamera", 1},          {"objDoxen_WaterLevel", 1},
+      {"objDoxen_BreathHandler", 1},  {"objDoxen_WaterShaderHandler", 1}, {"objDoxen_WaterMarker", 1},
+      {"objTrelkShadowTrail", 1},
+  });
+}
+
+// The third room's path cherries: the four of the pool circle their rectangle
+// evenly spaced from the first step, none at its placed spot; the three by the
+// exit are gone at once.
+TEST_F(StarRooms, TheThirdRoomsPathCherriesCircleOrVanish) {
+  enter("rStarLevel3");
+  fx::step(1);
+  instance_activate_all();
+  int onPath = 0, total = 0;
+  std::vector<double> positions;
+  with<objDoxen_Cherry>([&](objDoxen_Cherry& c) {
+    ++total;
+    if (c.path_index >= 0) {
+      ++onPath;
+      positions.push_back(c.path_position);
+      bool onEdge = (c.x == 1600 || c.x == 1696 || c.y == 800 || c.y == 960);
+      EXPECT_TRUE(onEdge) << c.x << ", " << c.y;
+      EXPECT_FALSE(c.y == 864) << c.x;
+    }
+  });
+  EXPECT_EQ(total, 19);
+  ASSERT_EQ(onPath, 4);
+  std::sort(positions.begin(), positions.end());
+  for (size_t i = 1; i < positions.size(); ++i) EXPECT_NEAR(positions[i] - positions[i - 1], 0.25, 0.01);
+}
+
+// Entering the second room: the Kid the start makes stands in area 1, whose
+// bounds clamp the view at once (top 1024, left 4784); the red sheep are one
+// group however far apart they stand.
+TEST_F(StarRooms, TheSecondRoomStartsInAreaOneAndItsRedSheepFallTogether) {
+  enter("rStarLevel2");
+  fx::step(2);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->x, 5441);
+  EXPECT_NEAR(kid->y, 1319, 1);
+  EXPECT_EQ(view_yview[0], 1024);
+  EXPECT_EQ(view_xview[0], 4784);
+  instance_activate_all();  // the camera's culling keeps far ones asleep
+  int red = 0;
+  double group = -1;
+  bool oneGroup = true;
+  with<objSheepBlockR>([&](objSheepBlockR& s) {
+    ++red;
+    if (group < 0) group = s.xp;
+    oneGroup = oneGroup && s.xp == group && s.yp == group;
+  });
+  EXPECT_EQ(red, 9);
+  EXPECT_TRUE(oneGroup);
+}
+
+// The final stage's camera serves two hub floors too: one each, the
+// minigame floor's with culling off.
+TEST_F(StarRooms, TheHubFloorsEachHoldOneTwinCamera) {
+  const std::pair<const char*, double> floors[] = {{"rStarFloor", 1}, {"rMinigameFloor", 0}};
+  for (auto [name, culling] : floors) {
+    enter(name);
+    fx::step(1);
+    instance_activate_all();
+    EXPECT_EQ(instance_number<objMirvoStarStageCam>(), 1) << name;
+    if (auto* cam = first<objMirvoStarStageCam>()) {
+      EXPECT_EQ(cam->disable_objects, culling) << name;
+    }
+  }
 }
 
 class StarRoomShots : public stageshots::ShotTest {};
