@@ -1,0 +1,116 @@
+// The forest stage's rooms, walked left to right. Every room has the same
+// frame: the settings object for cherries, vines and leaves at (0, 0), the
+// forest track at (16, 0), the start at the left edge with its save beside it,
+// and seamless edge exits that keep the Kid's height.
+#include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stages/stage_map.h"
+#include "stages/tavlo/blocks.h"
+#include "stages/tavlo/darts.h"
+#include "stages/tavlo/look.h"
+#include "stages/tavlo/spike_trap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kForestGreen = 0x223a1e;  // BGR: a dark forest behind the tiles
+
+// The frame every room of the stage shares.
+void forestRoom(RoomDef& r) {
+  stagemap::screen(r, bgTavloStage, kForestGreen);
+  r.backgrounds[0].stretch = false;
+  r.backgrounds[0].htiled = true;
+  r.place<objTavloDesignSettings>(0, 0);
+  r.place<objPlayMusic>(16, 0, [](objPlayMusic& m) { m.BGM = sndTavloForest; });
+}
+
+// The stage's own spikes in the grid.
+std::vector<stagemap::Mark> forestMarks() {
+  return {
+      {'^', objTavloSpikeUp::kIndex},    {'v', objTavloSpikeDown::kIndex},
+      {'<', objTavloSpikeLeft::kIndex},  {'>', objTavloSpikeRight::kIndex},
+      {'i', objTavloMiniUp::kIndex, 8, 16}, {'!', objTavloMiniDown::kIndex, 8, 0},
+      {'L', objTavloLeafBreakBlock::kIndex}, {'c', objCherry::kIndex, 16, 16},
+      {'-', objPlatform::kIndex},
+  };
+}
+
+// An edge exit one cell outside the room over rows top..bottom (pixels).
+void edgeExit(RoomDef& r, bool right, double top, double bottom, int to) {
+  Placement& p = r.place<objOutsideRoomChanger>(right ? r.width : -32, top, [to](objOutsideRoomChanger& e) {
+    e.roomTo = to;
+    e.smoothTransition = 1;
+  });
+  p.yscale = (bottom - top) / 32;
+}
+
+// Platforms are unseen; a strip of the tile sheet shows each.
+void platformTiles(RoomDef& r) {
+  for (const Placement& p : r.instances)
+    if (p.object == objPlatform::kIndex) {
+      TileDef t;
+      t.background = bgTavloTiles;
+      t.height = 8;
+      t.x = p.x;
+      t.y = p.y;
+      t.depth = stagemap::kTileDepth;
+      r.tiles.push_back(t);
+    }
+}
+
+template <class Trap>
+void dartTrap(RoomDef& r, double x, double y, double timer = -1, double maxtimer = -1) {
+  r.place<Trap>(x, y, [timer, maxtimer](Trap& t) {
+    if (timer >= 0) t.timer = timer;
+    if (maxtimer >= 0) t.maxtimer = maxtimer;
+  });
+}
+
+}  // namespace
+
+// Along the floor: two spike slabs, a left dart trap firing down the corridor
+// and the leaf wall it guards; then up the platforms of the right shaft under
+// three alternating down traps to the exit ledge, behind two more leaves.
+QLMR_ROOM(rTavloStage1) {
+  forestRoom(r);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#........................",  //  2
+      "#........................",  //  3
+      "#........................",  //  4
+      "#...................c..L.",  //  5
+      "#......................L.",  //  6
+      "#.....................###",  //  7
+      "#....................-###",  //  8
+      "#.....c...............###",  //  9
+      "#............c........###",  // 10
+      "#..........LL......-..###",  // 11
+      "#..............c......###",  // 12
+      "#........c............###",  // 13
+      "..............L..-...-###",  // 14
+      "..............L.......###",  // 15
+      "..............L.......###",  // 16
+      "######..####..###########",  // 17
+      "#########################",  // 18
+  }, bgTavloTiles, forestMarks());
+  platformTiles(r);
+  r.place<objPlayerStart>(0, 512);
+  r.place<objSave>(80, 512);
+  r.place<objSaveBlocker>(144, 512).xscale = 0.5;
+  r.place<objTavloSpikeTrap>(192, 544);  // in the floor's two gaps
+  r.place<objTavloSpikeTrap>(384, 544);
+  // Down the shaft in turns: the outer two, then the middle one 30 steps later.
+  dartTrap<objTavloDartTrapD>(r, 624, 80, 30, 60);
+  dartTrap<objTavloDartTrapD>(r, 672, 80, 30, 60);
+  dartTrap<objTavloDartTrapD>(r, 648, 80, 60, 60);
+  dartTrap<objTavloDartTrapL>(r, 560, 512);
+  edgeExit(r, true, 0, 256, rTavloStage2);
+}
