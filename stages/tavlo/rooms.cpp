@@ -114,3 +114,67 @@ QLMR_ROOM(rTavloStage1) {
   dartTrap<objTavloDartTrapL>(r, 560, 512);
   edgeExit(r, true, 0, 256, rTavloStage2);
 }
+
+// From the start ledge under the down trap, down into the crossfire of the
+// floor traps, shielded by the boxes pushed right over the slabs; the last
+// box is a step up to the exit ledge, behind a leaf, under the stack of right
+// traps. A second leaf lies in the floor, under its tile.
+QLMR_ROOM(rTavloStage2) {
+  forestRoom(r);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "........................#",  //  2
+      "........................#",  //  3
+      "........c.......c.......#",  //  4
+      "........................#",  //  5
+      "....................c...#",  //  6
+      "........................#",  //  7
+      "#................c......#",  //  8
+      "#.............c.........#",  //  9
+      "#..c.....................",  // 10
+      "#.....................L..",  // 11
+      "#.....................###",  // 12
+      "#.................c....##",  // 13
+      "#.......c.....c.........#",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "############..#..###.####",  // 17
+      "#########################",  // 18
+  }, bgTavloTiles, forestMarks());
+  // The start ledge sits half a cell off the grid, under the start at y 208.
+  r.place<objBlock>(0, 240).xscale = 11;
+  for (int i = 0; i < 11; ++i) {
+    TileDef t;
+    t.background = bgTavloTiles;
+    t.x = 32.0 * i;
+    t.y = 240;
+    t.depth = stagemap::kTileDepth;
+    r.tiles.push_back(t);
+  }
+  TileDef floorTile;  // covers the buried leaf's lower half
+  floorTile.background = bgTavloTiles;
+  floorTile.x = 640;
+  floorTile.y = 544;
+  floorTile.depth = stagemap::kTileDepth;
+  r.tiles.push_back(floorTile);
+  r.place<objPlayerStart>(0, 208);
+  r.place<objSave>(32, 208);
+  r.place<objSaveBlocker>(112, 208).xscale = 0.5;
+  r.place<objTavloLeafBreakBlock>(640, 528, [](objTavloLeafBreakBlock& b) { b.depth = 1000001; });
+  r.place<objTavloSpikeTrap>(384, 544);
+  r.place<objTavloSpikeTrap>(480, 544);
+  r.place<objTavloBox>(448, 512);
+  r.place<objTavloBox>(576, 512);
+  dartTrap<objTavloDartTrapD>(r, 256, 176, 12, 25);
+  dartTrap<objTavloDartTrapR>(r, 580, 248, 20, 35);
+  dartTrap<objTavloDartTrapR>(r, 580, 272, 20, 35);
+  dartTrap<objTavloDartTrapR>(r, 580, 296, 20, 35);
+  dartTrap<objTavloDartTrapR>(r, 64, 512, 25, 62);
+  dartTrap<objTavloDartTrapL>(r, 432, 64);
+  dartTrap<objTavloDartTrapL>(r, 736, 512);
+  edgeExit(r, false, 0, 256, rTavloStage1);
+  edgeExit(r, true, 304, 400, rTavloStage3);
+}

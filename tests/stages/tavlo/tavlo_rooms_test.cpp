@@ -44,6 +44,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
     int dartsL, dartsR, dartsD, slabs, boxes, leaves, cherries, platforms;
   } rooms[] = {
       {"rTavloStage1", 512, 80, 144, 1, 0, 3, 2, 0, 7, 5, 4},
+      {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -82,6 +83,13 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage1", objTavloDartTrapD::kIndex, 672, 80, 30, 60},
       {"rTavloStage1", objTavloDartTrapD::kIndex, 648, 80, 60, 60},
       {"rTavloStage1", objTavloDartTrapL::kIndex, 560, 512, 0, 50},
+      {"rTavloStage2", objTavloDartTrapD::kIndex, 256, 176, 12, 25},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 248, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 272, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 296, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 64, 512, 25, 62},
+      {"rTavloStage2", objTavloDartTrapL::kIndex, 432, 64, 0, 50},
+      {"rTavloStage2", objTavloDartTrapL::kIndex, 736, 512, 0, 50},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -97,6 +105,13 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
   }
 }
 
+TEST_F(TavloRooms, InstancesBeneathTheTilesKeepTheirDepth) {
+  enter("rTavloStage2");
+  Instance* leaf = at(objTavloLeafBreakBlock::kIndex, 640, 528);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->depth, 1000001);
+}
+
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
   const struct {
     const char* room;
@@ -105,6 +120,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
     const char* to;
   } exits[] = {
       {"rTavloStage1", true, 0, 256, "rTavloStage2"},
+      {"rTavloStage2", false, 0, 256, "rTavloStage1"},
+      {"rTavloStage2", true, 304, 400, "rTavloStage3"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
