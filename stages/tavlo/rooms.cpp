@@ -3,6 +3,7 @@
 // forest track at (16, 0), the start at the left edge with its save beside it,
 // and seamless edge exits that keep the Kid's height.
 #include "frame/objPlayMusic.h"
+#include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
@@ -177,4 +178,69 @@ QLMR_ROOM(rTavloStage2) {
   dartTrap<objTavloDartTrapL>(r, 736, 512);
   edgeExit(r, false, 0, 256, rTavloStage1);
   edgeExit(r, true, 304, 400, rTavloStage3);
+}
+
+// Over the two slabs of the start floor and down into the pit, where the two
+// floor traps shoot at each other under the sweeping row of five down traps;
+// a box shields the gap between them. Over the pit's slabs and up the vines
+// and the platform to the exit ledge, behind its leaf. The right vines lead
+// back up to the start; two spikes lie hidden under the tiles above.
+QLMR_ROOM(rTavloStage3) {
+  forestRoom(r);
+  std::vector<stagemap::Mark> marks = forestMarks();
+  marks.push_back({'l', objWalljumpL::kIndex});
+  marks.push_back({'r', objWalljumpR::kIndex});
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#.......................#",  //  2
+      "#...................c...#",  //  3
+      "#....c......c...........#",  //  4
+      "#.....................c.#",  //  5
+      "#........c..............#",  //  6
+      "#...............c.......#",  //  7
+      "#..c....................#",  //  8
+      "#............c..........#",  //  9
+      ".....................L...",  // 10
+      ".................-.######",  // 11
+      "###..#.............######",  // 12
+      "########r.........l######",  // 13
+      "########r.......-.l######",  // 14
+      "########r..........######",  // 15
+      "########...........######",  // 16
+      "##############....#######",  // 17
+      "#########################",  // 18
+  }, bgTavloTiles, marks);
+  platformTiles(r);
+  r.place<objPlayerStart>(0, 352);
+  r.place<objSave>(64, 352);
+  r.place<objTavloSpikeTrap>(96, 384);
+  r.place<objTavloSpikeTrap>(192, 384);
+  r.place<objTavloSpikeTrap>(448, 544);
+  r.place<objTavloSpikeTrap>(512, 544);
+  r.place<objTavloBox>(320, 512);  // between the two floor traps
+  r.place<objTavloBox>(448, 512);
+  r.place<objTavloBox>(544, 512);
+  // The sweep: 20, 30, 40, 50 then 10 steps after each period's start.
+  const double sweep[5] = {30, 20, 10, 50, 40};
+  for (int i = 0; i < 5; ++i) dartTrap<objTavloDartTrapD>(r, 304 + 32 * i, 304, sweep[i], 50);
+  dartTrap<objTavloDartTrapL>(r, 384, 512, 20, 35);
+  dartTrap<objTavloDartTrapR>(r, 272, 512, 20, 35);
+  // Hidden spikes on a shelf, under the tiles.
+  r.place<objBlock>(640, 208).xscale = 2;
+  for (double sx : {640.0, 672.0}) {
+    r.place<objTavloSpikeUp>(sx, 176, [](objTavloSpikeUp& s) { s.depth = 1000001; });
+    TileDef t;
+    t.background = bgTavloTiles;
+    t.x = sx;
+    t.y = 176;
+    t.depth = stagemap::kTileDepth;
+    r.tiles.push_back(t);
+    t.y = 208;
+    r.tiles.push_back(t);
+  }
+  edgeExit(r, false, 304, 400, rTavloStage2);
+  edgeExit(r, true, 320, 496, rTavloStage4);
 }

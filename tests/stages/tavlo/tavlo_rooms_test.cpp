@@ -8,6 +8,7 @@
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
+#include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
@@ -41,10 +42,11 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
   const struct {
     const char* room;
     double startY, saveX, blockerX;  // blockerX 0: none
-    int dartsL, dartsR, dartsD, slabs, boxes, leaves, cherries, platforms;
+    int dartsL, dartsR, dartsD, slabs, boxes, leaves, cherries, platforms, vinesL, vinesR;
   } rooms[] = {
-      {"rTavloStage1", 512, 80, 144, 1, 0, 3, 2, 0, 7, 5, 4},
-      {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0},
+      {"rTavloStage1", 512, 80, 144, 1, 0, 3, 2, 0, 7, 5, 4, 0, 0},
+      {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0, 0, 0},
+      {"rTavloStage3", 352, 64, 0, 1, 1, 5, 4, 3, 1, 8, 2, 2, 3},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -68,8 +70,12 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
     EXPECT_EQ(instance_number<objTavloLeafBreakBlock>(), c.leaves);
     EXPECT_EQ(instance_number(objCherry::kIndex), c.cherries);
     EXPECT_EQ(instance_number(objPlatform::kIndex), c.platforms);
-    // The stage dresses its cherries.
+    EXPECT_EQ(instance_number(objWalljumpL::kIndex), c.vinesL);
+    EXPECT_EQ(instance_number(objWalljumpR::kIndex), c.vinesR);
+    // The stage dresses its cherries and vines.
     for (Instance* ch : instances_of(objCherry::kIndex)) EXPECT_EQ(ch->sprite_index, sprTavloCherry);
+    for (Instance* v : instances_of(objWalljumpL::kIndex)) EXPECT_EQ(v->sprite_index, sprTavloWalljumpL);
+    for (Instance* v : instances_of(objWalljumpR::kIndex)) EXPECT_EQ(v->sprite_index, sprTavloWalljumpR);
   }
 }
 
@@ -90,6 +96,13 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage2", objTavloDartTrapR::kIndex, 64, 512, 25, 62},
       {"rTavloStage2", objTavloDartTrapL::kIndex, 432, 64, 0, 50},
       {"rTavloStage2", objTavloDartTrapL::kIndex, 736, 512, 0, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 304, 304, 30, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 336, 304, 20, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 368, 304, 10, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 400, 304, 50, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 432, 304, 40, 50},
+      {"rTavloStage3", objTavloDartTrapL::kIndex, 384, 512, 20, 35},
+      {"rTavloStage3", objTavloDartTrapR::kIndex, 272, 512, 20, 35},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -110,6 +123,12 @@ TEST_F(TavloRooms, InstancesBeneathTheTilesKeepTheirDepth) {
   Instance* leaf = at(objTavloLeafBreakBlock::kIndex, 640, 528);
   ASSERT_NE(leaf, nullptr);
   EXPECT_EQ(leaf->depth, 1000001);
+  enter("rTavloStage3");
+  for (double x : {640.0, 672.0}) {
+    Instance* spike = at(objTavloSpikeUp::kIndex, x, 176);
+    ASSERT_NE(spike, nullptr);
+    EXPECT_EQ(spike->depth, 1000001);
+  }
 }
 
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
@@ -122,6 +141,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage1", true, 0, 256, "rTavloStage2"},
       {"rTavloStage2", false, 0, 256, "rTavloStage1"},
       {"rTavloStage2", true, 304, 400, "rTavloStage3"},
+      {"rTavloStage3", false, 304, 400, "rTavloStage2"},
+      {"rTavloStage3", true, 320, 496, "rTavloStage4"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
