@@ -1,0 +1,158 @@
+// The forest stage's rooms keep every anchor and count their description
+// gives: the frame of settings, music, start, save and blocker, the kinds of
+// each room, every trap's creation code and the edge exits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/fixture.h"
+#include "frame/globals.h"
+#include "frame/objPlayMusic.h"
+#include "gimmicks/field_vines.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stages/tavlo/blocks.h"
+#include "stages/tavlo/darts.h"
+#include "stages/tavlo/look.h"
+#include "stages/tavlo/spike_trap.h"
+
+using namespace engine;
+
+namespace {
+
+class TavloRooms : public fx::EngineTest {
+ protected:
+  void enter(const char* name) {
+    fx::reset();
+    global = Globals{};
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(room_get_index(name)));
+  }
+  static Instance* at(int kind, double x, double y) {
+    for (Instance* i : instances_of(kind))
+      if (i->x == x && i->y == y) return i;
+    return nullptr;
+  }
+};
+
+TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
+  const struct {
+    const char* room;
+    double startY, saveX, blockerX;  // blockerX 0: none
+    int dartsL, dartsR, dartsD, slabs, boxes, leaves, cherries, platforms, vinesL, vinesR;
+  } rooms[] = {
+      {"rTavloStage1", 512, 80, 144, 1, 0, 3, 2, 0, 7, 5, 4, 0, 0},
+      {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0, 0, 0},
+      {"rTavloStage3", 352, 64, 0, 1, 1, 5, 4, 3, 1, 8, 2, 2, 3},
+  };
+  for (const auto& c : rooms) {
+    SCOPED_TRACE(c.room);
+    enter(c.room);
+    EXPECT_NE(at(objTavloDesignSettings::kIndex, 0, 0), nullptr);
+    auto* music = static_cast<objPlayMusic*>(at(objPlayMusic::kIndex, 16, 0));
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->BGM, sndTavloForest);
+    EXPECT_NE(at(objPlayerStart::kIndex, 0, c.startY), nullptr);
+    EXPECT_NE(at(objSave::kIndex, c.saveX, c.startY), nullptr);
+    if (c.blockerX > 0) {
+      Instance* b = at(objSaveBlocker::kIndex, c.blockerX, c.startY);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->image_xscale, 0.5);
+    }
+    EXPECT_EQ(instance_number<objTavloDartTrapL>(), c.dartsL);
+    EXPECT_EQ(instance_number<objTavloDartTrapR>(), c.dartsR);
+    EXPECT_EQ(instance_number<objTavloDartTrapD>(), c.dartsD);
+    EXPECT_EQ(instance_number<objTavloSpikeTrap>(), c.slabs);
+    EXPECT_EQ(instance_number<objTavloBox>(), c.boxes);
+    EXPECT_EQ(instance_number<objTavloLeafBreakBlock>(), c.leaves);
+    EXPECT_EQ(instance_number(objCherry::kIndex), c.cherries);
+    EXPECT_EQ(instance_number(objPlatform::kIndex), c.platforms);
+    EXPECT_EQ(instance_number(objWalljumpL::kIndex), c.vinesL);
+    EXPECT_EQ(instance_number(objWalljumpR::kIndex), c.vinesR);
+    // The stage dresses its cherries and vines.
+    for (Instance* ch : instances_of(objCherry::kIndex)) EXPECT_EQ(ch->sprite_index, sprTavloCherry);
+    for (Instance* v : instances_of(objWalljumpL::kIndex)) EXPECT_EQ(v->sprite_index, sprTavloWalljumpL);
+    for (Instance* v : instances_of(objWalljumpR::kIndex)) EXPECT_EQ(v->sprite_index, sprTavloWalljumpR);
+  }
+}
+
+TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
+  const struct {
+    const char* room;
+    int kind;
+    double x, y, timer, maxtimer;
+  } traps[] = {
+      {"rTavloStage1", objTavloDartTrapD::kIndex, 624, 80, 30, 60},
+      {"rTavloStage1", objTavloDartTrapD::kIndex, 672, 80, 30, 60},
+      {"rTavloStage1", objTavloDartTrapD::kIndex, 648, 80, 60, 60},
+      {"rTavloStage1", objTavloDartTrapL::kIndex, 560, 512, 0, 50},
+      {"rTavloStage2", objTavloDartTrapD::kIndex, 256, 176, 12, 25},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 248, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 272, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 580, 296, 20, 35},
+      {"rTavloStage2", objTavloDartTrapR::kIndex, 64, 512, 25, 62},
+      {"rTavloStage2", objTavloDartTrapL::kIndex, 432, 64, 0, 50},
+      {"rTavloStage2", objTavloDartTrapL::kIndex, 736, 512, 0, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 304, 304, 30, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 336, 304, 20, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 368, 304, 10, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 400, 304, 50, 50},
+      {"rTavloStage3", objTavloDartTrapD::kIndex, 432, 304, 40, 50},
+      {"rTavloStage3", objTavloDartTrapL::kIndex, 384, 512, 20, 35},
+      {"rTavloStage3", objTavloDartTrapR::kIndex, 272, 512, 20, 35},
+  };
+  for (const auto& t : traps) {
+    SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
+    // Read before the first step: the count moves every step.
+    fx::reset();
+    global = Globals{};
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(room_get_index(t.room)));
+    auto* trap = dynamic_cast<objTavloDartTrap*>(at(t.kind, t.x, t.y));
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->timer, t.timer);
+    EXPECT_EQ(trap->maxtimer, t.maxtimer);
+  }
+}
+
+TEST_F(TavloRooms, InstancesBeneathTheTilesKeepTheirDepth) {
+  enter("rTavloStage2");
+  Instance* leaf = at(objTavloLeafBreakBlock::kIndex, 640, 528);
+  ASSERT_NE(leaf, nullptr);
+  EXPECT_EQ(leaf->depth, 1000001);
+  enter("rTavloStage3");
+  for (double x : {640.0, 672.0}) {
+    Instance* spike = at(objTavloSpikeUp::kIndex, x, 176);
+    ASSERT_NE(spike, nullptr);
+    EXPECT_EQ(spike->depth, 1000001);
+  }
+}
+
+TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
+  const struct {
+    const char* room;
+    bool right;
+    double top, bottom;
+    const char* to;
+  } exits[] = {
+      {"rTavloStage1", true, 0, 256, "rTavloStage2"},
+      {"rTavloStage2", false, 0, 256, "rTavloStage1"},
+      {"rTavloStage2", true, 304, 400, "rTavloStage3"},
+      {"rTavloStage3", false, 304, 400, "rTavloStage2"},
+      {"rTavloStage3", true, 320, 496, "rTavloStage4"},
+  };
+  for (const auto& e : exits) {
+    SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
+    enter(e.room);
+    auto* x = static_cast<objOutsideRoomChanger*>(at(objOutsideRoomChanger::kIndex, e.right ? 800 : -32, e.top));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->bbox_bottom() + 1, e.bottom);
+    EXPECT_EQ(x->roomTo, room_get_index(e.to));
+    EXPECT_EQ(x->smoothTransition, 1);
+  }
+}
+
+}  // namespace
