@@ -1,6 +1,9 @@
 #include "final/stage/stage_kit.h"
 
 #include "final/blocks/colour.h"
+#include "final/blocks/orb_blocks.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_spikes.h"
 #include "star/background.h"
@@ -87,6 +90,65 @@ void trigger(RoomDef& r, double x, double y, double w, double h, double index) {
   Placement& p = r.place<objMirvoStarCameraTrigger>(x, y, code);
   p.xscale = w / 32;
   p.yscale = h / 32;
+}
+
+void placeVoids(RoomDef& r, std::initializer_list<VoidRow> rows) {
+  for (const VoidRow& v : rows) {
+    r.place<objMirvoDarkVoidSpawner>(v.x, v.y, [v](objMirvoDarkVoidSpawner& s) {
+      s.void_type = v.type;
+      s.spawn_dir = v.dir;
+      s.spawn_spd = v.spd;
+      s.spawn_scale = v.scale;
+      s.spawn_rot_spd = 0;
+      s.spawn_period = v.period;
+      if (v.t != 0) s.t = v.t;
+    });
+    r.place<objMirvoDarkVoidKiller>(v.killX, v.killY);
+  }
+}
+
+void placePlatformStreams(RoomDef& r, std::initializer_list<PlatformRow> rows) {
+  for (const PlatformRow& p : rows) {
+    r.place<objMirvoPlatformSpawner>(p.x, p.y, [p](objMirvoPlatformSpawner& s) {
+      s.spawn_dir = p.dir;
+      s.spawn_spd = p.spd;
+      s.spawn_period = p.period;
+      s.big_platform = p.big;
+    });
+    r.place<objMirvoPlatformKiller>(p.killX, p.killY);
+  }
+}
+
+void placeWheels(RoomDef& r, std::initializer_list<WheelRow> rows) {
+  for (const WheelRow& w : rows)
+    r.place<objMirvoPlatformWheel>(w.x, w.y, [w](objMirvoPlatformWheel& p) {
+      p.platform_num = w.num;
+      p.big_platforms = w.big;
+      p.dt = w.dt;
+      p.radius = w.radius;
+      if (w.depth != 0) p.depth = w.depth;
+    });
+}
+
+namespace {
+template <class T>
+void orbBlock(RoomDef& r, const OrbRow& o) {
+  r.place<T>(o.x, o.y, [o](T& b) {
+    b.orb_num = o.num;
+    b.orb_size = o.size;
+    b.dt = o.dt;
+    b.radius = o.radius;
+    b.offset = o.offset;
+  });
+}
+}  // namespace
+
+void placeOrbBlocks(RoomDef& r, std::initializer_list<OrbRow> rows) {
+  for (const OrbRow& o : rows) {
+    if (o.kind == Orbs::circle) orbBlock<objMirvoOrbBlockCircle>(r, o);
+    if (o.kind == Orbs::line) orbBlock<objMirvoOrbBlockLine>(r, o);
+    if (o.kind == Orbs::expanding) orbBlock<objMirvoOrbBlockExpandingCircle>(r, o);
+  }
 }
 
 Placement* placeNamed(RoomDef& r, std::string_view object, double x, double y) {
