@@ -178,3 +178,53 @@ TEST_F(FinalDetour, TheRoomWearsItsOwnLookAndLoopsItsTrack) {
 }
 
 }  // namespace
+
+#include "final/blocks/spawners.h"
+#include "tests/stages/stage_shots.h"
+
+namespace {
+
+class FinalDetourShot : public stageshots::ShotTest {};
+
+// The first flip screen with its orb rain running: the view fixed on area 18,
+// the green outline of the detour look along the floor, orbs falling.
+TEST_F(FinalDetourShot, TheFirstFlipScreenRainsOrbs) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStagePart2));
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  // Onto the spawner's switch, long enough for the view to come and wake it,
+  // then on into the screen.
+  kid->x = kid->xprevious = kid->xstart = 20976;
+  kid->y = kid->yprevious = kid->ystart = 1911;
+  // The view jumps with him, so what lies there wakes at once.
+  objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
+  ASSERT_NE(cam, nullptr);
+  cam->x = view_xview[0] = 20960;
+  cam->y = view_yview[0] = 1408;
+  cam->event_user(2);
+  fx::step(30);
+  ASSERT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = kid->xprevious = 21120;
+  kid->y = kid->yprevious = 1911;
+  int rain = 0;
+  for (int i = 0; i < 110; ++i) {
+    fx::step();
+    if (objMirvoOrbSpawner* s = first<objMirvoOrbSpawner>()) rain = std::max(rain, static_cast<int>(s->active));
+  }
+  EXPECT_EQ(rain, 1);
+  auto img = shoot("final_detour_flip");
+  ASSERT_GT(img.w, 0);
+  EXPECT_NEAR(view_xview[0], 20960, 1);
+  EXPECT_NEAR(view_yview[0], 1408, 1);
+  const int floorTop = 1920 - 1408;
+  auto outline = [](int r, int g, int b) { return std::abs(r - 60) < 12 && std::abs(g - 125) < 12 && std::abs(b - 100) < 12; };
+  EXPECT_GT(count(img, 0, floorTop - 1, 800, floorTop + 3, outline), 600);
+  // Orbs are bright against the dark sky above the floor.
+  EXPECT_GT(count(img, 96, 64, 704, floorTop - 48, [](int r, int g, int b) { return r + g + b > 300; }), 100);
+}
+
+}  // namespace
