@@ -8,6 +8,7 @@ namespace finalstage {
 
 namespace {
 StorySceneWriter writer = nullptr;
+VisualSwitchWriter switchWriter = nullptr;
 }
 
 const StoryScene& climbScene() {
@@ -44,6 +45,18 @@ void placeStoryScene(RoomDef& r, double x, double y, const StoryScene& row) {
   p->code = [s](Instance& scene) {
     if (writer) writer(scene, *s);
   };
+}
+
+void setVisualSwitchWriter(VisualSwitchWriter w) { switchWriter = w; }
+
+void placeVisualSwitch(RoomDef& r, double x, double y, const Look* look) {
+  Placement* p = placeNamed(r, "objMirvoChangeStarStageVisuals", x, y);
+  if (!p) return;
+  p->yscale = 10;
+  if (look)
+    p->code = [look](Instance& s) {
+      if (switchWriter) switchWriter(s, *look);
+    };
 }
 
 }  // namespace finalstage
