@@ -155,6 +155,7 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     }
     ReplaySection& sec = out.sections.back();
     if (note == "death intended") ++sec.deaths_intended;
+    if (note == "fight") sec.fight = true;
     bool exact = note == "exact press intended";
     std::istringstream ls(line);
     std::vector<std::string> w;
@@ -235,6 +236,7 @@ std::string replay_format(const Replay& r) {
     const ReplaySection& sec = r.sections[s];
     if (!sec.room.empty()) o << "@" << sec.room << "\n";
     for (int d = 0; d < sec.deaths_intended; ++d) o << "# death intended\n";
+    if (sec.fight) o << "# fight\n";
     std::vector<const ReplayEvent*> evs;
     for (const ReplayEvent& e : r.events)
       if (e.section == static_cast<int>(s)) evs.push_back(&e);

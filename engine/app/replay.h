@@ -33,6 +33,7 @@ struct ReplaySection {
   std::string room;  // empty for the lines before the first '@' (counted from the start)
   int line = 0;
   int deaths_intended = 0;
+  bool fight = false;  // "# fight": the route report judges its moved presses by survival
 };
 
 struct Replay {

@@ -13,6 +13,7 @@
 #include "final/boss_phase1/crown.h"
 #include "final/boss_phase1/shield.h"
 #include "frame/globals.h"
+#include "frame/save.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
@@ -98,15 +99,24 @@ TEST_F(FinalBoss1Fight, AWindowTakesTwentyHitsFiveStepsApartAndUnusedHitsCarryOv
     EXPECT_EQ(b->alarm[0], 200);
     fx::step();  // the floor lifts it back onto the floor line
     b->hit_count = c.carried;
-    int hits = 0;
+    int hits = 0, glances = 0;
     for (int i = 0; i < 30; i++) {
       double before = b->hp;
       bulletAt(b->x + 20, b->y);
       fx::step();
-      hits += b->hp < before;
+      if (b->hp < before) {
+        hits++;
+      } else {
+        // Each glance plays its two ricochets as one instance.
+        glances++;
+        int ricochets = 0;
+        for (const AudioVoice& v : audio_voices()) ricochets += v.sound == sndMirvoFBRicochet;
+        EXPECT_EQ(ricochets, 1) << "glance " << glances;
+      }
       fx::step(4);  // the 5 iframes run out
     }
     EXPECT_EQ(hits, c.accepted) << "carried " << c.carried;
+    EXPECT_EQ(glances, 30 - c.accepted);
     EXPECT_EQ(b->hp, 60 - c.accepted);
     EXPECT_EQ(instance_number(objBullet::kIndex), 0) << "glancing bullets are removed too";
   }
@@ -196,10 +206,14 @@ TEST_F(FinalBoss1Fight, AShieldOrbBreaksOnItsThirdHitIntoEightOrbsAndHealsAfterE
 }
 
 TEST_F(FinalBoss1Fight, TheLevelUpTeleportsAboveTheKidClearsKillersAndGrantsTheLevelEvenWhenFrameTenIsSkipped) {
+  // The power-up as it runs, after a still pose left by the previous attack, and
+  // so fast that frame 10 is stepped over.
+  enum Speed { kOwn, kStillBefore, kFast };
   struct Case {
     double kid_x, boss_x;
+    Speed speed;
   };
-  for (Case c : {Case{100, 300}, Case{1500, 1300}, Case{800, 800}}) {
+  for (Case c : {Case{100, 300, kFast}, Case{1500, 1300, kStillBefore}, Case{800, 800, kOwn}}) {
     arena();
     auto* kid = kidAt(c.kid_x);
     auto* b = fightingBoss(400);
@@ -207,19 +221,38 @@ TEST_F(FinalBoss1Fight, TheLevelUpTeleportsAboveTheKidClearsKillersAndGrantsTheL
     b->exp_ready_to_level_up = 1;
     b->current_attack = 7;
     b->t = 0;
+    double track = audio_play_sound(musFinalBoss, 0, true);
+    auto trackGain = [&] {
+      for (const AudioVoice& v : audio_voices())
+        if (v.id == track) return v.gain * audio_sound_get_gain(musFinalBoss);
+      return -1.0;
+    };
     fx::step();
     EXPECT_EQ(b->x, c.boss_x);
     EXPECT_EQ(b->y, 300);
     EXPECT_EQ(instance_number(objPlayerKiller::kIndex), 0);
     EXPECT_EQ(kid->frozen, 1);
-    fx::step(79);
+    fx::step(29 + 25);
+    EXPECT_NEAR(trackGain(), 0.75, 0.02) << "the playing track halves over a second from step 30";
+    if (c.speed == kStillBefore) b->image_speed = 0;
+    fx::step(25);
     ASSERT_EQ(b->sprite_index, sprMirvoFinalBossPowerUp);
-    b->image_speed = 3;  // fast enough to jump over frame 10
-    for (int i = 0; i < 20 && b->current_attack == 7; i++) fx::step();
+    EXPECT_NEAR(trackGain(), 0.5, 1e-6);
+    if (c.speed == kFast) b->image_speed = 3;
+    double frame_at_level = -1;
+    for (int i = 0; i < 80 && b->current_attack == 7; i++) {
+      fx::step();
+      if (frame_at_level < 0 && b->exp_level == 2) frame_at_level = engine::round(b->image_index);
+    }
+    if (c.speed != kFast) {
+      EXPECT_EQ(frame_at_level, 10) << "kid x " << c.kid_x;
+    }
     EXPECT_EQ(b->exp_level, 2);
     EXPECT_EQ(b->exp_ready_to_level_up, 0);
     EXPECT_EQ(kid->frozen, 0);
     EXPECT_EQ(b->current_attack, -4);
+    fx::step(80);
+    EXPECT_NEAR(trackGain(), 1, 1e-6) << "and comes back with the level";
   }
 }
 
@@ -269,8 +302,14 @@ TEST_F(FinalBoss1Fight, TheDefeatFliesOffBringsTheCrownAndGoesOnToTheSecondPhase
   EXPECT_EQ(instance_number(objMirvoFinalBossCutsceneCrown::kIndex), 1);
   global.skipFBIntro = 1;
   int phase2 = room_get_index("rFinalBoss2");
-  for (int i = 0; i < 200 && room != phase2; i++) fx::step();
+  const double kid_id = kid->id;
+  // The crown rises 80 steps and waits 100: on its 180th step the Kid goes.
+  fx::step(178);
+  EXPECT_NE(room, phase2);
+  EXPECT_TRUE(instance_exists(kid_id));
+  fx::step();
   EXPECT_EQ(room, phase2);
+  EXPECT_EQ(global.saveRoom, "rFinalBoss2") << "the autosave on arrival";
   EXPECT_EQ(global.noRestart, 0);
   EXPECT_EQ(global.noPause, 0);
   EXPECT_EQ(global.skipFBIntro, 0);
@@ -305,12 +344,20 @@ TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndTheSpawnerWaitsForAKid) {
     EXPECT_EQ(s->x, c.kid ? 640 : 900);
     EXPECT_EQ(s->y, 512);
     double sx = s->x;
+    const double warmup = w->id;
     fx::step(119);
     EXPECT_EQ(instance_number(objMirvoFinalBoss::kIndex), 0);
+    // The warm-up's timeline lasts 1500 steps: on time, its last one brings the boss.
+    if (c.kid) {
+      ASSERT_TRUE(instance_exists(warmup));
+      EXPECT_EQ(w->t, 1499);
+    }
     fx::step();
+    EXPECT_FALSE(instance_exists(warmup));
     Instance* boss = instance_find(objMirvoFinalBoss::kIndex, 0);
     ASSERT_NE(boss, nullptr) << "120 steps after the spawner";
     EXPECT_EQ(boss->x, sx);
+    EXPECT_EQ(boss->y, -64);
   }
 }
 
@@ -329,6 +376,9 @@ TEST_F(FinalBoss1Fight, TheRoomIsLaidOutExactlyAndTheEntranceOpensTheInnerWalls)
     return n;
   };
   EXPECT_EQ(innerWalls(), 2);
+  // A later attempt picks the music up 25 s in.
+  fx::step();
+  EXPECT_NEAR(audio_sound_get_track_position(global.currentMusic), 25, 0.1);
   for (int i = 0; i < 800 && !instance_exists(objMirvoFinalBoss::kIndex); i++) fx::step();
   auto* b = static_cast<objMirvoFinalBoss*>(instance_find(objMirvoFinalBoss::kIndex, 0));
   ASSERT_NE(b, nullptr);
@@ -338,9 +388,21 @@ TEST_F(FinalBoss1Fight, TheRoomIsLaidOutExactlyAndTheEntranceOpensTheInnerWalls)
     if (b->t >= 175 && !truth(b->intro_finished)) shield_before_open |= instance_exists(b->shield_orb_circle_id);
   }
   ASSERT_EQ(b->intro_finished, 1);
+  // The first attack runs in the entrance's last step, at t 0, and goes on at t 1.
+  EXPECT_EQ(b->t, 0);
+  EXPECT_NE(b->current_attack, -4);
+  EXPECT_EQ(b->attacks_left(), 6);
+  double first = b->current_attack;
+  fx::step();
+  EXPECT_EQ(b->t, 1);
+  EXPECT_EQ(b->current_attack, first);
   EXPECT_TRUE(shield_before_open) << "the entrance must outlast t 175";
   EXPECT_EQ(innerWalls(), 0);
-  EXPECT_EQ(global.skipFBIntro, 1);
+  // The skip is in the slot's file from the entrance's end on.
+  global.skipFBIntro = 0;
+  std::string text;
+  ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
+  EXPECT_EQ(frameMapNumber(frameDecodeSaveMap(text), "skipFBIntro", -1), 1);
 }
 
 }  // namespace

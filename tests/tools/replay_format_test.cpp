@@ -66,13 +66,15 @@ TEST(ReplayFormat, LinesReadAsTheirEvents) {
 TEST(ReplayFormat, NotesCountDeathsAndMarkExactPresses) {
   Replay r;
   std::string err;
-  ASSERT_TRUE(replay_parse("@rTest1\n# death intended\n# death intended\n3-9 right\n"
+  ASSERT_TRUE(replay_parse("@rTest1\n# death intended\n# death intended\n# fight\n3-9 right\n"
                            "12-20 jump  # exact press intended\n# exact press intended\n30 jump\n40 jump\n",
                            "t.txt", r, err))
       << err;
   ASSERT_EQ(r.sections.size(), 2u);
   EXPECT_EQ(r.sections[0].deaths_intended, 0);
   EXPECT_EQ(r.sections[1].deaths_intended, 2);
+  EXPECT_FALSE(r.sections[0].fight);
+  EXPECT_TRUE(r.sections[1].fight);
   EXPECT_EQ(r.sections[1].room, "rTest1");
   EXPECT_EQ(r.sections[1].line, 1);
   std::vector<bool> exact;
@@ -82,6 +84,7 @@ TEST(ReplayFormat, NotesCountDeathsAndMarkExactPresses) {
   // Writing it back and reading it again gives the same events.
   Replay again;
   ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err << replay_format(r);
+  EXPECT_TRUE(again.sections.back().fight);
   ASSERT_EQ(again.events.size(), r.events.size());
   for (size_t i = 0; i < r.events.size(); ++i) {
     EXPECT_EQ(again.events[i].step, r.events[i].step);

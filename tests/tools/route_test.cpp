@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -114,7 +115,8 @@ class RouteReportTest : public sfx::StageflowTest {
   }
 };
 
-route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack);
+route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack,
+                            const std::function<void(route::ReportPlan&)>& tweak = {});
 
 // Gap 128 is crossed only by the press on step 70 (69 and 71 land in the pit);
 // gap 96 is crossed by presses from step 60 on.
@@ -153,7 +155,27 @@ TEST_F(RouteReportTest, DeathsCountAgainstWhatTheSectionDeclares) {
   EXPECT_TRUE(r.faults().empty()) << r.text();
 }
 
-route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack) {
+// In a section declared a fight a moved press only has to keep the Kid alive for
+// a while: the pit's exact jump (whose misses die within a hundred steps of the
+// release) passes with a short watch and is flagged with a long one, and a fight
+// that is not declared is judged as any room.
+TEST_F(RouteReportTest, InAFightAMovedPressOnlyHasToKeepTheKidAlive) {
+  struct Case {
+    const char* note;
+    long long survive;
+    bool flagged;
+  };
+  for (Case c : {Case{"# fight\n", 100, true}, Case{"# fight\n", 2, false}, Case{"", 2, true}}) {
+    std::string text = std::string("@rRouteFixturePit\n") + c.note + "0-299 right\n70-89 jump\n";
+    route::RouteReport r = reportOf(*this, text, 128, true,
+                                    [&](route::ReportPlan& p) { p.fight_survive_steps = c.survive; });
+    ASSERT_EQ(r.jumps.size(), 1u) << r.text();
+    EXPECT_EQ(r.jumps[0].frame_perfect(), c.flagged) << c.note << "watched " << c.survive << " steps\n" << r.text();
+  }
+}
+
+route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack,
+                            const std::function<void(route::ReportPlan&)>& tweak) {
   struct Access : RouteReportTest {
     static bool boot(RouteReportTest& t, double gap) {
       fx::reset();
@@ -172,6 +194,7 @@ route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double 
   plan.slack_nodes = 50;
   plan.workers = 2;
   plan.boot = [&t, gap] { return Access::boot(t, gap); };
+  if (tweak) tweak(plan);
   return route::report_route(r, plan);
 }
 

@@ -5,12 +5,18 @@ replays each from the start headless, and keeps the one that keeps the Kid's
 hit points and wears the shield and the boss down most. Writes a
 room-anchored section (@rFinalBoss) to the output file.
 
-  tools/final/boss1_route.py build/qlmr2 OUT.txt [--chunk 24] [--tries 12] [--workers 4]
+  tools/final/boss1_route.py build/qlmr2 OUT.txt [--chunk 24] [--tries 12] [--workers 2]
+      [--resume STEP] [--long 40]
+
+Where no chunk goes on, it first tries whole dodges of six chunks from two
+chunks back (a closing ring needs a plan further ahead), then backs up.
 """
 import argparse, json, math, os, random, subprocess, tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 ROOM = "rFinalBoss"
+# Worth of one hit on a shield orb: enough to outweigh the danger of going near it.
+ORB_WEAR = 40
 
 
 def render(spans):
@@ -54,10 +60,14 @@ def progress(s):
     v = b["vars"]
     p = (60 - v.get("hp", 60)) * 100
     c = s["circle"]
+    # A lost orb is worth more than the three hits that break it; an open
+    # window counts as a whole shield broken.
     if c:
-        p += (c["vars"].get("shield_orb_amnt", 0) - c["vars"].get("available_orbs", 0)) * 10
+        p += (c["vars"].get("shield_orb_amnt", 0) - c["vars"].get("available_orbs", 0)) * 4 * ORB_WEAR
+    elif v.get("vulnerable"):
+        p += 7 * 4 * ORB_WEAR
     # Wear on the orbs left counts too: a lone orb takes three hits.
-    p += sum(3 - o["vars"].get("hp", 3) for o in find(s["dump"], "objMirvoFinalBossShieldOrb")) * 3
+    p += sum(3 - o["vars"].get("hp", 3) for o in find(s["dump"], "objMirvoFinalBossShieldOrb")) * ORB_WEAR
     if v.get("beaten"):
         p += 1e6
     return p
@@ -98,6 +108,23 @@ def candidate(rnd, t0, n, kid, boss):
     return spans
 
 
+def long_candidate(rnd, t0, n):
+    """A whole dodge at once: a few runs either way, up to three jumps, shots."""
+    spans = []
+    cuts = sorted(rnd.sample(range(t0 + 1, t0 + n), rnd.randint(1, 4)))
+    edges = [t0 + 1] + cuts + [t0 + n + 1]
+    for a, b in zip(edges, edges[1:]):
+        act = rnd.choice(["left", "right", "left", "right", None])
+        if act and b - 1 >= a:
+            spans.append((a, b - 1, act))
+    for _ in range(rnd.randint(0, 3)):
+        j = rnd.randrange(t0 + 1, t0 + n)
+        spans.append((j, min(t0 + n, j + rnd.randrange(0, 20)), "jump"))
+    for s in range(t0 + 1, t0 + n + 1, 2):
+        spans.append((s, s, "shoot"))
+    return spans
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("binary")
@@ -107,6 +134,7 @@ def main():
     ap.add_argument("--workers", type=int, default=4)
     ap.add_argument("--max-steps", type=int, default=12000)
     ap.add_argument("--resume", type=int, default=0, help="go on from OUT's spans, from this step")
+    ap.add_argument("--long", type=int, default=40, help="tries of a long dodge when the chunks find no way on")
     args = ap.parse_args()
     rnd = random.Random(1)
     data = tempfile.mkdtemp(prefix="finalboss1-route-")
@@ -143,6 +171,28 @@ def main():
             score = progress(ss) + hp * 400 - (danger(dd, ss["kid"]["x"], ss["kid"]["y"]) * 30 if ss["kid"] else 0)
             if best is None or score > best[0]:
                 best = (score, cand, dd)
+        if best is None and args.long:
+            # Some attacks (a closing ring, a widening double ring) need a dodge
+            # planned further ahead than one chunk: try whole dodges from a little back.
+            t0 = max(args.resume, t - 2 * args.chunk)
+            base = [(a, min(b, t0), k) for a, b, k in spans if a <= t0]
+            n = 6 * args.chunk
+            cands = [base + long_candidate(rnd, t0, n) for _ in range(args.long)]
+            results = list(pool.map(lambda c: (c, play(args.binary, c, t0 + n, data)), cands))
+            for cand, dd in results:
+                ss = state(dd)
+                if ss["deaths"] != s["deaths"] or not ss["kid"] and ss["room"] == ROOM:
+                    continue
+                if ss["kid"] and ss["kid"]["vars"].get("hp", 3) < kid["vars"].get("hp", 3):
+                    continue
+                score = progress(ss)
+                if best is None or score > best[0]:
+                    best = (score, cand, dd)
+            if best is not None:
+                spans, d, t = best[1], best[2], t0 + n
+                print("long dodge to step", t, flush=True)
+                open(args.out, "w").write(render(spans))
+                continue
         if best is None:
             fails[t] = fails.get(t, 0) + 1
             back = min(fails[t], 6) * args.chunk

@@ -119,6 +119,12 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   // second play of the route, just before the moved press would apply; the
   // searches run one worker each under a node budget, so the verdicts do not
   // depend on the machine's load. Up to `workers` of them run at once.
+  // In a section declared a fight, a moved press changes where the Kid's shots
+  // land, the boss answers differently and, hundreds of steps on, the inputs as
+  // written no longer fit it; no search reaches the fight's end within its budget
+  // either. There a press counts as movable when the Kid lives through the next
+  // `fight_survive_steps` with the rest as written: the jump itself still works.
+  std::vector<bool> in_fight(presses.size(), false);
   std::vector<Goal> goals(presses.size());
   std::vector<long long> fork_at(presses.size());
   rep.jumps.resize(presses.size());
@@ -132,6 +138,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     js.exact_declared = e.exact;
     js.before_room = e.step < 1;
     fork_at[i] = p.at - (js.before_room ? 0 : 1);
+    in_fight[i] = replay.sections[static_cast<size_t>(e.section)].fight;
     // Cleared means reaching the room the route goes to next, or, in its last
     // room, the place where it ends.
     Goal& goal = goals[i];
@@ -181,12 +188,14 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     // The rest of the route as written may still do; else search for a way.
     pid_t rest = fork();
     if (rest == 0) {
+      const long long lived = stop + plan.fight_survive_steps;
       while (!world().ended() && !again.done(step_no())) {
         long long n = step_no() + 1;
         if (stage_entry_poll()) _exit(3);
         play_step(again, n);
         if (global.death > deaths0) _exit(1);
         if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
+        if (in_fight[i] && step_no() >= lived) _exit(0);
       }
       objPlayer* kk = first<objPlayer>();
       bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
@@ -195,6 +204,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     int st = 0;
     waitpid(rest, &st, 0);
     if (WIFEXITED(st) && WEXITSTATUS(st) == 0) _exit(0);
+    if (in_fight[i]) _exit(1);
     SearchPlan s;
     s.goal = goal;
     s.budget_seconds = plan.slack_seconds;

@@ -103,6 +103,9 @@ struct ReportPlan {
   bool slack = true;
   long long slack_nodes = 100;  // search budget for each moved press, in nodes expanded
   double slack_seconds = 600;   // and a wall-time backstop
+  // In a section declared "# fight" a press moved one step only has to leave the
+  // Kid alive for this many steps with the rest as written (see report.cpp).
+  long long fight_survive_steps = 300;
   int workers = 1;
   // Brings a fresh process to the start of the route (boot and room); the replay then plays from there.
   std::function<bool()> boot;
