@@ -2,13 +2,11 @@
 // (areas 1 and 2) where the monster emerges and hunts section by section, a tall
 // shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
 // where the song fades and the two visual switches bring back the looks of the
-// first two rooms.
-//
-// Not laid out yet: the moving obstacles with their triggers and resets; the
-// corridor has plain floors where they will stand.
+// first two rooms. The moving obstacles of the five sections are their own file.
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
 #include "final/scenes/chase.h"
+#include "final/stage/chase_obstacles.h"
 #include "final/stage/stage_kit.h"
 #include "final/stage/story.h"
 #include "gimmicks/block_simple.h"
@@ -129,6 +127,7 @@ QLMR_ROOM(rFinalStageChase) {
 
   corridor(r);
   shaftAndTop(r);
+  finalstage::placeChaseObstacles(r);
 
   for (const SpawnerRow& s : kSpawners) {
     Placement& p = r.place<objMirvoChaseMonsterSpawner>(s.x, s.y, [s](objMirvoChaseMonsterSpawner& m) {
