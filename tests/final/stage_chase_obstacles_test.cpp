@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "final/gimmicks/obstacles.h"
+#include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"
 #include "star/camera.h"
+#include "stages/stage_shots.h"
 
 using namespace engine;
 
@@ -356,4 +358,52 @@ TEST_F(ChaseObstacles, ACulledObstacleIsNeitherMovedNorReached) {
   for (double id : near) EXPECT_EQ(obstacle(id)->move_dur, 60);
 }
 
+class ChaseObstaclesShot : public stageshots::ShotTest {};
+
+// Section 2 as the Kid reaches its first strips: the monster close behind, the
+// floor strip and the ceiling group on their way and their destinations flashing.
+TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStageChase));
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->frozen = 1;
+  kid->x = kid->xprevious = kid->xstart = 3900;
+  kid->y = kid->yprevious = kid->ystart = 3735;
+  objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
+  ASSERT_NE(cam, nullptr);
+  cam->index = 2;
+  cam->event_user(1);
+  cam->x = view_xview[0] = 3700;
+  cam->y = view_yview[0] = 3392;
+  cam->event_user(2);
+  fx::step(5);
+  auto* m = instance_create<objMirvoChaseMonster>(3700, 3560);
+  m->cutscene_finished = 1;
+  m->body_target_scale = 0.5;
+  m->min_spd = 0.2;
+  fx::step(30);
+  ASSERT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  // Into the strip under the floor that drops the ceiling group, for one step,
+  // and back onto the floor.
+  kid->x = kid->xprevious = 4140;
+  kid->y = kid->yprevious = 3800;
+  fx::step();
+  kid->y = kid->yprevious = 3735;
+  ASSERT_EQ(global.death, 0);
+  EXPECT_EQ(instance_number<objMirvoMovingObstacleIndicatorSurf>(), 1);
+  fx::step();
+  auto img = shoot("final_chase_obstacles");
+  ASSERT_GT(img.w, 0);
+  // The ceiling group's destinations flash pink in the corridor's right half,
+  // away from the monster's own pink rim.
+  auto pink = [](int r, int g, int b) { return r > 200 && g < 150 && b > g + 20; };
+  EXPECT_GT(count(img, 560, 32, 800, 352, pink), 3000);
+  EXPECT_LT(count(img, 560, 360, 800, 608, pink), 50);  // nothing of it in the floor
+}
+
 }  // namespace
+
