@@ -270,8 +270,11 @@ void objMirvoStarStageCam::areaClamps() {
     if (!req(a.index, index)) return;
     xMin = a.bbox_left();
     yMin = a.bbox_top();
-    xMax = max(xMin, a.bbox_right() - view_wview[0]);
-    yMax = max(yMin, a.bbox_bottom() - view_hview[0]);
+    // The far edges come from the box's exact size: where a scale leaves a part
+    // pixel at the end, the limit is cut down to whole pixels.
+    double right = xMin + std::fabs(a.sprite_width()) - 1, bottom = yMin + std::fabs(a.sprite_height()) - 1;
+    xMax = max(xMin, std::floor(right - view_wview[0]));
+    yMax = max(yMin, std::floor(bottom - view_hview[0]));
   });
 }
 

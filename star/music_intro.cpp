@@ -19,8 +19,12 @@ void objMirvoPlayMusicWithIntro::ev_room_start() {
   ownTrack = rne(BGM, -2) ? BGM : audio_get_index(global.currentMusic);
 }
 
+int objMirvoPlayMusicWithIntro::switchTrack() { return musMirvoFinalStageEerie; }
+
 void objMirvoPlayMusicWithIntro::ev_step() {
-  if (ownTrack < 0 || audio_get_index(global.currentMusic) != static_cast<int>(ownTrack)) return;
+  int playing = audio_get_index(global.currentMusic);
+  bool mine = ownTrack >= 0 && playing == static_cast<int>(ownTrack);
+  if (!mine && (playing < 0 || playing != switchTrack())) return;
   double pos = audio_sound_get_track_position(global.currentMusic);
   if (rgt(pos, totalLength)) audio_sound_set_track_position(global.currentMusic, pos - loopLength);
 }

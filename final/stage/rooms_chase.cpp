@@ -1,0 +1,160 @@
+// The Last Door, third room: the chase through the void. A long corridor
+// (areas 1 and 2) where the monster emerges and hunts section by section, a tall
+// shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
+// where the song fades and the two visual switches bring back the looks of the
+// first two rooms. The moving obstacles of the five sections are their own file.
+#include "final/blocks/eyes.h"
+#include "final/gimmicks/box.h"
+#include "final/scenes/chase.h"
+#include "final/stage/chase_obstacles.h"
+#include "final/stage/stage_kit.h"
+#include "final/stage/story.h"
+#include "gimmicks/block_simple.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "star/free_roam_eye.h"
+#include "star/room_kit.h"
+#include "star/shadow_spikes.h"
+
+using namespace engine;
+using finalstage::area;
+using finalstage::hiddenKiller;
+using finalstage::Orbs;
+using finalstage::trigger;
+using starroom::block;
+using starroom::row;
+
+namespace {
+
+using U = objMirvoShadowSpikeU;
+
+void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 32, 96, index); }
+
+struct SpawnerRow {
+  double x, y, cellsX, cellsY;  // the spawner's area
+  double spawnX, spawnY, minSpd, scale, minDist;
+  double despawnX, despawnY;  // the strip that ends its section
+};
+
+// The eight spawners in the order the Kid meets them; 1, 0.75 ... as in the table,
+// with the defaults written out where a spawner leaves them.
+const SpawnerRow kSpawners[] = {
+    {1664, 3616, 1.03, 5, 1000, 3632, 1.5, 1, 500, 2944, 3296},
+    {3712, 3472, 8, 1, 3856, 3100, 2, 0.75, 500, 4096, 3776},
+    {4352, 3792, 1, 0.5, 4432, 4432, 1, 0.75, 500, 4848, 3440},
+    {5248, 3440, 1, 17, 4652, 3664, 1, 0.5, 300, 7296, 3536},
+    {8064, 3936, 3.1, 1, 8000, 4300, 1, 0.75, 400, 10176, 3552},
+    {10592, 3248, 2, 1, 10800, 4000, 0.6, 1, 500, 10704, 2656},
+    {10848, 2416, 2, 1, 10800, 1800, 1.25, 0.25, 150, 10720, 1568},
+    {11424, 1248, 1, 2, 10608, 1280, 1.5, 1, 650, 13824, 1216},
+};
+
+// ---- The corridor, areas 1 and 2 (F 3840) ------------------------------------------------
+void corridor(RoomDef& r) {
+  // Floors step with the sections: F 3840 at the start, 3776 past the scene,
+  // 3744 in section 2, 3760 from section 3 on.
+  struct Floor {
+    double x0, x1, f;
+  };
+  for (const Floor& fl : {Floor{0, 1216, 3840}, Floor{1216, 2944, 3776}, Floor{2944, 4672, 3744},
+                          Floor{4672, 10400, 3760}})
+    block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4000 - fl.f);
+  block(r, 0, 3392, 10400, 32);
+  block(r, 0, 3424, 32, 416);
+  r.place<objPlayerStart>(928, 3808);
+  trigger(r, 896, 3744, 96, 96, 1);
+  {
+    Placement& p = r.place<objMirvoChaseMonsterCutscene>(864, 3744, [](objMirvoChaseMonsterCutscene& c) {
+      c.spawn_x = 400;
+      c.spawn_y = 3500;
+    });
+    p.xscale = 5;
+    p.yscale = 3;
+  }
+  // The save past the scene: a restart there skips it and the first spawner brings the monster.
+  r.place<objSave>(1440, 3744);
+  trigger(r, 1408, 3680, 96, 96, 1);
+  for (auto [x, y] : {std::pair{3168.0, 3712.0}, {4992.0, 3728.0}, {7424.0, 3728.0}}) {
+    r.place<objSave_new>(x, y);
+    trigger(r, x - 32, y - 64, 96, 96, 2);
+  }
+  row<U>(r, 2400, 3744, 3);
+  row<U>(r, 5600, 3728, 4);
+  row<U>(r, 8800, 3728, 3);
+  hiddenKiller(r, 0, 5000, 20000, 32);
+}
+
+// ---- The shaft, area 3, and the top stretch, areas 4 to 6 (F 1504) -----------------------
+void shaftAndTop(RoomDef& r) {
+  block(r, 10400, 3840, 800, 160);
+  block(r, 10368, 1568, 32, 2192);
+  block(r, 11200, 1568, 32, 2240);
+  gate(r, 10432, 3840, 3);
+  r.place<objMirvoFreeRoamEye>(10752, 3728);
+  trigger(r, 10736, 3744, 96, 96, 3);
+  for (double y : {3520.0, 3200.0, 2880.0, 2560.0, 2240.0, 1920.0})
+    block(r, y == 3520 || y == 2880 || y == 2240 ? 10400 : 11040, y, 160, 32);
+  trigger(r, 10720, 1520, 160, 33, 4);
+  trigger(r, 10720, 1600, 160, 33, 3);
+  block(r, 10400, 1504, 320, 32);
+  block(r, 10880, 1504, 9120, 32);
+  block(r, 10400, 960, 9600, 32);
+  gate(r, 11024, 1504, 4);
+  gate(r, 11088, 1504, 5);
+  gate(r, 12256, 1504, 6);
+  r.place<objSave>(12352, 1472);
+  gate(r, 18560, 1504, 6);
+  hiddenKiller(r, 20000, 960, 32, 576);
+  hiddenKiller(r, 10400, 4000, 800, 32);
+  // The song fades; the first switch brings the detour's look and the eerie
+  // track, the second the first room's look.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
+  finalstage::placeVisualSwitch(r, 14592, 1184, &finalstage::detourLook());
+  finalstage::placeVisualSwitch(r, 15360, 1184, nullptr);
+}
+
+}  // namespace
+
+QLMR_ROOM(rFinalStageChase) {
+  finalstage::frame(r, 20000, 5000, finalstage::chaseLook());
+
+  area(r, 0, 3200, 70, 15, 1);
+  area(r, 2640, 3392, 121.25, 9.5, 2);
+  area(r, 10400, 1568, 12.5, 38, 3);
+  area(r, 10400, 960, 40, 9.5, 4);
+  area(r, 11056, 960, 50, 13, 5);
+  area(r, 12224, 960, 100, 11.5, 6);
+
+  corridor(r);
+  shaftAndTop(r);
+  finalstage::placeChaseObstacles(r);
+
+  for (const SpawnerRow& s : kSpawners) {
+    Placement& p = r.place<objMirvoChaseMonsterSpawner>(s.x, s.y, [s](objMirvoChaseMonsterSpawner& m) {
+      m.spawn_x = s.spawnX;
+      m.spawn_y = s.spawnY;
+      m.min_spd = s.minSpd;
+      m.scale = s.scale;
+      m.min_dist = s.minDist;
+    });
+    p.xscale = s.cellsX;
+    p.yscale = s.cellsY;
+    r.place<objMirvoChaseMonsterDespawn>(s.despawnX, s.despawnY).yscale = 4;
+  }
+
+  finalstage::placeOrbBlocks(r, {
+                                    {Orbs::circle, 6272, 3648, 2, 40, 0.005, 128, 0},
+                                    {Orbs::circle, 6528, 3648, 2, 40, -0.005, 128, 0},
+                                });
+  finalstage::placePlatformStreams(r, {
+                                          {10640, 2800, 180, 2, 50, 0, 10400, 2800},
+                                          {11064, 3296, 90, 2, 40, 1, 11064, 1600},
+                                      });
+  finalstage::placeWheels(r, {{11104, 3648, 4, 0, -0.00666666666666667, 64, 0}});
+
+  // Group 0: any one of the three eyes opens both blocks.
+  for (auto [x, y] : {std::pair{1120.0, 2096.0}, {11040.0, 2376.0}, {11328.0, 3808.0}}) r.place<objMirvoEye>(x, y);
+  r.place<objMirvoEyeBlock>(10856, 2632, [](objMirvoEyeBlock& b) { b.target = 1; }).xscale = 1.5;
+  r.instances.back().yscale = 1.5;
+  r.place<objMirvoEyeBlock>(1072, 2096);
+}

@@ -1,0 +1,471 @@
+// The Last Door, first room: a long run right under the star look, mostly one
+// fixed screen or short scroll per camera area. It crosses orb rings, the void
+// shaft of area 6, colour blocks, orb bars, the platform pit of area 14, the
+// climb of areas 15 to 20, the eye gates of area 21, the drop down areas 22 to
+// 24, and the beam corridor of area 25 that ends at the villain's first scene.
+// Each camera area has a trigger of its own index at each end; the gaps between
+// areas hold triggers without creation code, which free the camera.
+//
+// Coordinates are room pixels; "F" in a comment is the top of a floor.
+#include "final/blocks/colour.h"
+#include "final/blocks/eyes.h"
+#include "final/blocks/orb_blocks.h"
+#include "final/blocks/spawners.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
+#include "final/stage/stage_kit.h"
+#include "final/stage/story.h"
+#include "gimmicks/block_simple.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "star/camera.h"
+#include "star/free_roam_eye.h"
+#include "star/room_kit.h"
+#include "star/shadow_spikes.h"
+
+using namespace engine;
+using finalstage::area;
+using finalstage::Orbs;
+using finalstage::placeOrbBlocks;
+using finalstage::placePlatformStreams;
+using finalstage::placeVoids;
+using finalstage::placeWheels;
+using finalstage::hiddenKiller;
+using finalstage::trigger;
+using starroom::block;
+using starroom::row;
+
+namespace {
+
+using U = objMirvoShadowSpikeU;
+using D = objMirvoShadowSpikeD;
+
+// A trigger as tall as a passage whose floor is at f.
+void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 32, 96, index); }
+void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
+
+Placement& colourSwitch(RoomDef& r, double x, double y) {
+  return r.place<objMirvoChangeColorBlockGlobals>(x, y, [](objMirvoChangeColorBlockGlobals& c) {
+    c.start_id = 0;
+    c.new_max = 1;
+  });
+}
+
+// Red and blue blocks in turn, n of them from x, each w cells wide.
+void colourBridge(RoomDef& r, double x, double y, int n, int w) {
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < w; ++c) {
+      double bx = x + (i * w + c) * 32;
+      if (i % 2 == 0)
+        r.place<objMirvoColorBlockRed>(bx, y);
+      else
+        r.place<objMirvoColorBlockBlue>(bx, y);
+    }
+}
+
+// ---- Areas 1 to 5: the way in --------------------------------------------------------
+void areas1to5(RoomDef& r) {
+  // Area 1, F 1152: the start under a spiked overhang, a spike hop, a step and
+  // a pit, then a ledge over the way on to area 2.
+  block(r, 96, 768, 32, 416);
+  block(r, 96, 768, 1312, 32);
+  block(r, 96, 1152, 832, 384);
+  block(r, 352, 928, 192, 32);
+  row<D>(r, 384, 960, 4);
+  row<U>(r, 736, 1120, 2);
+  block(r, 928, 1088, 64, 448);
+  block(r, 1120, 1152, 288, 384);
+  hiddenKiller(r, 992, 1504, 128, 32);
+  row<D>(r, 1024, 800, 3);
+  block(r, 1184, 992, 128, 32);
+  r.place<objPlayerStart>(576, 1120);
+  trigger(r, 544, 1088, 96, 96, 1);
+  gate(r, 1344, 1152, 1);
+  save(r, 1344, 1120);
+
+  // Area 2, F 1088: one screen of low ceilings and a spiked floor.
+  block(r, 1408, 544, 800, 32);
+  block(r, 1408, 1088, 928, 64);
+  gate(r, 1440, 1088, 2);
+  row<U>(r, 1632, 1056, 3);
+  block(r, 1856, 992, 64, 96);
+  row<D>(r, 1952, 576, 4);
+  row<U>(r, 2048, 1056, 2);
+  trigger(r, 2240, 992, 32, 96, -1);
+
+  // Area 3: a drop to F 1472 and a climb back to the ledge at F 1216.
+  area(r, 2336, 416, 12.5, 17, 3);
+  area(r, 2336, 416, 12.5, 17, 3);
+  gate(r, 2352, 1088, 3);
+  block(r, 2336, 1472, 800, 32);
+  block(r, 2336, 416, 800, 32);
+  row<U>(r, 2560, 1440, 4);
+  block(r, 2784, 1344, 128, 32);
+  block(r, 2976, 1216, 160, 256);
+  gate(r, 3104, 1216, 3);
+  save(r, 2848, 1312);
+
+  // The gap to area 4, F 1216, over a hidden pit.
+  block(r, 3136, 1216, 352, 64);
+  hiddenKiller(r, 3488, 1472, 128, 32);
+  block(r, 3616, 1216, 256, 64);
+  trigger(r, 3168, 1120, 32, 96, -1);
+  trigger(r, 3552, 1120, 32, 96, -1);
+  trigger(r, 3808, 1120, 32, 96, -1);
+
+  // Area 4, F 1216: a scrolling run of spike rows and two pits.
+  block(r, 3872, 672, 1568, 32);
+  block(r, 3872, 1216, 512, 32);
+  gate(r, 3888, 1216, 4);
+  row<U>(r, 4128, 1184, 3);
+  hiddenKiller(r, 4384, 1472, 160, 32);
+  block(r, 4544, 1152, 320, 96);
+  row<D>(r, 4640, 1024, 3);
+  hiddenKiller(r, 4864, 1472, 128, 32);
+  block(r, 4992, 1216, 448, 32);
+  row<U>(r, 5120, 1184, 2);
+  save(r, 4608, 1120);
+  gate(r, 5408, 1216, 4);
+
+  // The gap down to area 5.
+  block(r, 5440, 1216, 256, 32);
+  trigger(r, 5472, 1120, 32, 96, -1);
+  trigger(r, 5856, 1248, 32, 96, -1);
+  block(r, 5696, 1440, 512, 32);
+  trigger(r, 6144, 1344, 32, 96, -1);
+
+  // Area 5, F 1440: a hump under the two orb rings.
+  block(r, 6208, 896, 800, 32);
+  block(r, 6208, 1440, 800, 32);
+  block(r, 6400, 1376, 352, 64);
+  gate(r, 6224, 1440, 5);
+  gate(r, 6976, 1440, 5);
+}
+
+// ---- Areas 6 to 10: the void shaft, the colour bridge, the orb bars -------------------
+void areas6to10(RoomDef& r) {
+  // The gap to area 6, F 1440.
+  block(r, 7008, 1440, 864, 32);
+  trigger(r, 7040, 1344, 32, 96, -1);
+  trigger(r, 7392, 1344, 32, 96, -1);
+  trigger(r, 7712, 1344, 32, 96, -1);
+  save(r, 7392, 1408);
+
+  // Area 6: a shaft of voids from the entry ledge down to its floor (F 2432);
+  // the platform lift at x 8368 carries the Kid to the exit ledge at F 2016.
+  block(r, 7744, 928, 32, 384);
+  block(r, 7776, 928, 800, 32);
+  gate(r, 7792, 1440, 6);
+  block(r, 7744, 1472, 32, 992);
+  block(r, 7776, 2432, 800, 32);
+  block(r, 8256, 1184, 64, 32);
+  block(r, 8576, 928, 32, 992);
+  block(r, 8480, 2016, 640, 32);
+  save(r, 7840, 2400);
+  gate(r, 8544, 2016, 6);
+
+  // The gap to area 7: the first colour switch.
+  trigger(r, 8640, 1920, 32, 96, -1);
+  trigger(r, 8992, 1920, 32, 96, -1);
+
+  // Area 7: red and blue blocks over a pit, between two void columns.
+  block(r, 9120, 1472, 1920, 32);
+  gate(r, 9136, 2016, 7);
+  colourBridge(r, 9216, 2016, 9, 3);
+  hiddenKiller(r, 9216, 2368, 864, 32);
+  block(r, 10080, 2016, 160, 32);
+  gate(r, 10208, 2016, 7);
+
+  // Area 8, F 2016: a void column rises through the floor.
+  block(r, 10240, 2016, 800, 32);
+  gate(r, 10272, 2016, 8);
+  save(r, 10400, 1984);
+  row<U>(r, 10720, 1984, 3);
+  gate(r, 11008, 2016, 8);
+
+  // Area 9, F 2016: the two three-armed bars turn above a raised walk.
+  block(r, 11040, 2016, 864, 32);
+  trigger(r, 11056, 1920, 32, 96, -1);
+  gate(r, 11120, 2016, 9);
+  block(r, 11424, 1888, 160, 32);
+  gate(r, 11872, 2016, 9);
+
+  // Area 10, F 2016: four square voids cross the long hall; the eye shows all of it.
+  block(r, 11904, 2016, 2176, 32);
+  block(r, 11504, 1408, 2576, 32);
+  gate(r, 11936, 2016, 10);
+  block(r, 12000, 1824, 64, 32);
+  save(r, 12224, 1984);
+  row<U>(r, 12704, 1984, 3);
+  block(r, 13120, 1920, 96, 96);
+  row<U>(r, 13536, 1984, 4);
+  gate(r, 14048, 2016, 10);
+  hiddenKiller(r, 11504, 2144, 2576, 32);
+}
+
+// ---- Areas 11 to 14: orb rings, the steps, the second colour bridge, the pit ----------
+void areas11to14(RoomDef& r) {
+  block(r, 14080, 1952, 64, 32);
+  trigger(r, 14096, 1856, 32, 96, -1);
+
+  // Area 11, F 1952: three rings turning in turn over the floor.
+  block(r, 14144, 1408, 800, 32);
+  block(r, 14144, 1952, 1056, 32);
+  gate(r, 14160, 1952, 11);
+  gate(r, 14608, 1952, 11);
+
+  // Area 12: steps up to the ledge at F 1600.
+  gate(r, 14704, 1952, 12);
+  save(r, 14800, 1920);
+  block(r, 15200, 1856, 192, 128);
+  block(r, 15456, 1760, 192, 224);
+  block(r, 15712, 1664, 192, 320);
+  block(r, 15904, 1600, 192, 384);
+  row<D>(r, 15488, 1440, 4);
+  gate(r, 16064, 1600, 12);
+
+  // Area 13: the second colour bridge over a pit at F 1600.
+  gate(r, 16112, 1600, 13);
+  colourBridge(r, 16160, 1600, 6, 3);
+  hiddenKiller(r, 16096, 1888, 800, 32);
+  gate(r, 16864, 1600, 13);
+
+  // Area 14: the path platforms' pit, entered on a ledge at F 1856.
+  block(r, 16736, 1600, 160, 32);
+  block(r, 16896, 1856, 224, 32);
+  gate(r, 16928, 1856, 14);
+  save(r, 16960, 1824);
+  hiddenKiller(r, 17120, 2144, 1440, 32);
+  // Four loops of arrows, four platforms on each, all turning counter-clockwise.
+  for (double x0 : {17168.0, 17552.0, 17944.0, 18336.0}) {
+    const double x1 = x0 + 192, y0 = 1648, y1 = 2112;
+    r.place<objMirvoPlatformArrowDown>(x0, y0);
+    r.place<objMirvoPlatformArrowRight>(x0, y1);
+    r.place<objMirvoPlatformArrowUp>(x1, y1);
+    r.place<objMirvoPlatformArrowLeft>(x1, y0);
+    for (auto [px, py] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
+      r.place<objMirvoFSPathPlatform>(px, py, [](objMirvoFSPathPlatform& p) { p.spd = 2; });
+  }
+  block(r, 18560, 1856, 160, 32);
+  gate(r, 18592, 1856, 14);
+}
+
+// ---- Areas 15 to 20: the climb ---------------------------------------------------------
+void areas15to20(RoomDef& r) {
+  // Area 15: two wheels lift the Kid from F 1856 to the ledge at F 992; the upper
+  // wheel turns inside an orb ring.
+  gate(r, 18688, 1856, 15);
+  block(r, 18720, 2080, 704, 32);
+  block(r, 18848, 1728, 96, 32);
+  block(r, 19232, 1440, 96, 32);
+  save(r, 19264, 1408);
+  block(r, 19296, 992, 1568, 32);
+  gate(r, 19392, 992, 15);
+
+  // Area 16 and area 17 inside it: the third colour switch and a short bridge.
+  gate(r, 19440, 992, 16);
+  gate(r, 19696, 992, 17);
+  hiddenKiller(r, 19424, 1248, 2304, 32);
+
+  // Area 18: up the steps beside the two-armed bars.
+  gate(r, 20080, 992, 18);
+  block(r, 20160, 896, 96, 96);
+  block(r, 20288, 800, 96, 192);
+
+  // Area 19 and 20, F 672: the top walk under the platform stream, with squares
+  // running along it and up from it.
+  block(r, 20192, 192, 2496, 32);
+  block(r, 20384, 672, 2304, 32);
+  gate(r, 20400, 672, 19);
+  save(r, 20448, 640);
+  gate(r, 20560, 672, 20);
+  row<U>(r, 21184, 640, 2);
+  row<U>(r, 21696, 640, 2);
+  row<U>(r, 22208, 640, 2);
+  gate(r, 22656, 672, 20);
+}
+
+// ---- Areas 21 to 25: the eye gates, the drop, the beam corridor -----------------------
+void areas21to25(RoomDef& r) {
+  // Area 21: one eye opens the gate on the upper floor (F 672), three more the wall
+  // at the end of the lower floor (F 864).
+  block(r, 22688, 384, 800, 32);
+  block(r, 22688, 672, 352, 32);
+  block(r, 22688, 864, 192, 32);
+  block(r, 22880, 928, 64, 32);
+  block(r, 22944, 864, 544, 32);
+  gate(r, 22704, 672, 21);
+  r.place<objMirvoEye>(22976, 512);
+  for (double x : {22944.0, 23008.0}) {
+    Placement& p = r.place<objMirvoEyeBlock>(x, 640, [](objMirvoEyeBlock& b) { b.target = 1; });
+    p.xscale = p.yscale = 2;
+  }
+  for (auto [x, y] : {std::pair{22912.0, 896.0}, {23136.0, 432.0}, {23200.0, 800.0}})
+    r.place<objMirvoEye>(x, y, [](objMirvoEye& e) { e.num = 1; });
+  for (double y : {768.0, 832.0}) {
+    Placement& p = r.place<objMirvoEyeBlock>(23392, y, [](objMirvoEyeBlock& b) {
+      b.num = 1;
+      b.target = 3;
+    });
+    p.xscale = p.yscale = 2;
+  }
+  save(r, 22752, 832);
+  gate(r, 23328, 864, 21);
+
+  // Area 22: the top of the drop.
+  block(r, 23488, 864, 128, 32);
+  trigger(r, 23488, 768, 32, 96, 22);
+  r.place<objMirvoFreeRoamEye>(23584, 848, [](objMirvoFreeRoamEye& e) { e.cam_max_y = 1952; });
+  block(r, 23456, 896, 32, 1664);
+  block(r, 24288, 528, 32, 2048);
+  block(r, 23616, 864, 480, 32);
+
+  // Areas 23 and 24: the fall past the ring and the diamond lane on the right side.
+  trigger(r, 24112, 1152, 132, 32, 23);
+  block(r, 23616, 1536, 480, 32);
+  trigger(r, 24144, 1680, 96, 33, 24);
+  block(r, 23808, 2464, 480, 32);
+
+  // Area 25, F 3072: the beam corridor. The Kid lands on the eye's ledge, and the
+  // orientation switches turn the beams as he goes.
+  trigger(r, 23488, 2560, 314, 32, 25);
+  trigger(r, 23488, 2736, 256, 112, 25);
+  colourSwitch(r, 23552, 2528).xscale = 8;
+  block(r, 23616, 2848, 96, 32);
+  r.place<objMirvoFreeRoamEye>(23664, 2832, [](objMirvoFreeRoamEye& e) { e.cam_max_x = 28960; });
+  block(r, 23744, 2976, 64, 96);
+  block(r, 23424, 3072, 7680, 64);
+  block(r, 23392, 2560, 32, 576);
+  save(r, 23520, 3040);
+  {
+    Placement& p = r.place<objMirvoActivateBeamSpawner>(23872, 2880, [](objMirvoActivateBeamSpawner& s) {
+      s.spawn_period = 110;
+      s.beam_tell_period = 60;
+    });
+    p.xscale = 6;
+    p.yscale = 6;
+  }
+  auto orient = [&r](double x, double y, bool horizontal) {
+    Placement& p = horizontal ? r.place<objMirvoChangeBeamOrientation>(
+                                    x, y, [](objMirvoChangeBeamOrientation& s) { s.horizontal = 1; })
+                              : r.place<objMirvoChangeBeamOrientation>(x, y);
+    p.yscale = (3072 - y) / 32;
+  };
+  orient(25536, 2752, false);
+  orient(25600, 2736, true);
+  orient(26448, 2912, false);
+  orient(26800, 2944, true);
+  orient(27184, 2784, false);
+  row<U>(r, 25856, 3040, 2);
+  block(r, 27520, 2944, 128, 128);
+  row<U>(r, 27904, 3040, 3);
+  block(r, 28320, 2976, 96, 96);
+  save(r, 28672, 3040);
+  {
+    Placement& p = r.place<objMirvoDeactivateBeamSpawner>(29440, 2688);
+    p.yscale = 12;
+  }
+  block(r, 23808, 2592, 7296, 32);
+  block(r, 31072, 2624, 32, 448);
+  // The song fades, the villain speaks and sends the Kid on.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 29920, 2624)) p->yscale = 14;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 30304, 2624)) p->yscale = 14;
+  finalstage::placeStoryScene(r, 30688, 2752, finalstage::climbScene());
+}
+
+}  // namespace
+
+QLMR_ROOM(rFinalStage) {
+  finalstage::frame(r, 31104, 3200, finalstage::climbLook());
+
+  // Camera areas 1 to 25; each comment gives the camera's x and y ranges.
+  area(r, 128, 768, 20, 12, 1);          // 128..607, 768..927
+  area(r, 1408, 544, 12.5, 9, 2);        // fixed
+  area(r, 3872, 672, 24.5, 9, 4);        // 3872..4639
+  area(r, 6208, 896, 12.5, 9, 5);
+  area(r, 7776, 928, 12.5, 24, 6);       // y 928..1855
+  area(r, 9120, 1472, 30, 14.5, 7);
+  area(r, 10240, 1600, 12.5, 13, 8);
+  area(r, 11104, 1488, 12.5, 9, 9);
+  area(r, 11504, 1408, 40.25, 12, 10);
+  area(r, 14144, 1408, 12.5, 9, 11);
+  area(r, 14672, 1408, 22.25, 9, 12);
+  area(r, 16096, 1344, 12.5, 9, 13);
+  area(r, 16896, 1504, 29.25, 9, 14);
+  area(r, 18656, 896, 12, 19, 15);
+  area(r, 19424, 704, 36, 9, 16);
+  area(r, 19680, 736, 12, 9, 17);
+  area(r, 20064, 544, 12.5, 9, 18);
+  area(r, 20192, 192, 12.5, 9, 19);
+  area(r, 20528, 192, 33.75, 9, 20);
+  area(r, 22688, 384, 12.5, 9, 21);
+  area(r, 23488, 528, 12.5, 9, 22);
+  area(r, 23488, 1104, 12.5, 11, 23);
+  area(r, 23488, 1744, 12.5, 12.75, 24);
+  area(r, 23424, 2592, 120, 9, 25);      // 23424..30303
+
+  areas1to5(r);
+  areas6to10(r);
+  areas11to14(r);
+  areas15to20(r);
+  areas21to25(r);
+
+  r.place<objMirvoFreeRoamEye>(8288, 1168);
+  r.place<objMirvoFreeRoamEye>(12032, 1808);
+  r.place<objMirvoFreeRoamEye>(17040, 1840);
+
+  colourSwitch(r, 9056, 1984);
+  colourSwitch(r, 16000, 1568);
+  colourSwitch(r, 19456, 960);
+
+  // Unseen killers: the room's edges, top and bottom, and the walls beside the start and the end.
+  for (double x : {0.0, 9600.0, 19200.0, 28800.0}) {
+    double w = std::min(9600.0, 31104 - x);
+    hiddenKiller(r, x, -32, w, 32);
+    hiddenKiller(r, x, 3168, w, 32);
+  }
+  hiddenKiller(r, 64, 768, 32, 448);
+  hiddenKiller(r, 31104, 2592, 32, 576);
+  hiddenKiller(r, 23360, 2624, 32, 480);
+  hiddenKiller(r, 8608, 2464, 512, 32);
+
+  // The void streams; the killer marker of each stands where its voids leave the way.
+  placeVoids(r, {
+    {8000, 1552, 2, -90, 3, 0.5, 100, 0, 8000, 2432},   {8096, 1376, 2, 90, 2, 0.25, 60, 0, 8096, 960},
+    {8192, 2368, 2, 90, 3, 0.5, 100, 0, 8192, 960},     {8432, 960, 2, -90, 3, 0.5, 140, 0, 8432, 2432},
+    {9248, 1152, 0, -90, 2, 4, 300, 0, 9248, 2400},     {9376, 2368, 0, 90, 2, 4, 300, 0, 9376, 1440},
+    {10592, 2400, 2, 90, 2, 0.4, 160, 0, 10592, 1504},  {12576, 2256, 0, 90, 3, 4, 120, 0, 12576, 1408},
+    {12960, 1280, 0, -90, 3, 4, 120, 0, 12960, 2176},   {13344, 1376, 0, -45, 3, 4, 120, 0, 13760, 1792},
+    {13776, 2096, 0, 135, 3, 4, 120, 0, 13360, 1680},   {17280, 1792, 1, 135, 3, 0.25, 50, 0, 17024, 1536},
+    {17344, 1792, 1, 45, 3, 0.25, 50, 0, 17600, 1536},  {17696, 1824, 1, -90, 2, 0.5, 100, 0, 17696, 2080},
+    {18208, 1984, 1, 0, 3, 0.25, 70, 0, 18560, 1984},   {18208, 1984, 1, 180, 3, 0.25, 70, 0, 17856, 1984},
+    {20432, 416, 1, 90, 2, 0.13, 60, 0, 20432, 192},    {20480, 1024, 0, 90, 3, 2, 90, 0, 20480, 224},
+    {20576, 736, 0, 0, 2, 2, 60, 0, 22656, 736},        {20576, 736, 0, 90, 2, 2, 60, 0, 20576, 224},
+    {24032, 2000, 1, 0, 3, 0.5, 90, 0, 24288, 2000},    {25120, 2960, 2, -90, 3.5, 0.25, 60, 0, 25120, 3072},
+    {26384, 3040, 1, 45, 2, 0.25, 100, 0, 26656, 2768}, {26672, 2912, 1, 135, 2, 0.25, 100, 50, 26400, 2640},
+});
+  placePlatformStreams(r, {
+    {8368, 2368, 90, 2, 50, 1, 8368, 960},       {17440, 2048, 0, 2, 60, 1, 18624, 2048},
+    {17696, 1792, -135, 2, 60, 1, 17408, 2080},  {17952, 2048, 135, 2, 60, 1, 17664, 1760},
+    {20480, 352, 0, 3, 60, 1, 22656, 352},       {23072, 608, 0, 2.5, 40, 0, 23456, 608},
+    {23328, 512, 180, 2.5, 40, 0, 22720, 512},
+});
+  placeWheels(r, {
+    {8096, 1168, 2, 1, 0.005, 100, 0},
+    {19120, 1584, 3, 0, -0.00333333333333333, 64, 0},
+    {19152, 1072, 3, 0, 0.00333333333333333, 120, 0},
+    {23200, 800, 4, 0, -0.00333333333333333, 96, 0},
+});
+  placeOrbBlocks(r, {
+    {Orbs::circle, 6464, 1136, 3, 32, -0.00333333333333333, 112, 0},  {Orbs::circle, 6688, 1232, 3, 32, 0.00333333333333333, 96, 0.125},
+    {Orbs::circle, 9792, 1760, 3, 64, -0.00333333333333333, 96, 0},   {Orbs::circle, 9888, 2048, 3, 64, 0.00333333333333333, 96, 0.125},
+    {Orbs::circle, 14368, 1760, 4, 24, 0.004, 80, 0},                 {Orbs::circle, 14528, 1760, 4, 24, -0.004, 80, 0},
+    {Orbs::circle, 14688, 1760, 4, 24, 0.004, 80, 0},                 {Orbs::circle, 19136, 1056, 3, 24, 0.00333333333333333, 120, 0.5},
+    {Orbs::circle, 23824, 1344, 3, 48, 0.00666666666666667, 144, 0},  {Orbs::line, 11344, 1648, 2, 24, 0.004, 140, 0},
+    {Orbs::line, 11344, 1648, 2, 24, 0.004, 140, 0.333},            {Orbs::line, 11344, 1648, 2, 24, 0.004, 140, 0.666},
+    {Orbs::line, 11632, 1648, 2, 24, -0.004, 140, 0.5},             {Orbs::line, 11632, 1648, 2, 24, -0.004, 140, 0.833},
+    {Orbs::line, 11632, 1648, 2, 24, -0.004, 140, 1.166},           {Orbs::line, 20048, 896, 3, 24, 0.00333333333333333, 108, 0},
+    {Orbs::line, 20048, 896, 3, 24, 0.00333333333333333, 108, 0.5}, {Orbs::line, 20048, 1120, 3, 24, -0.00333333333333333, 108, 0},
+    {Orbs::line, 20048, 1120, 3, 24, -0.00333333333333333, 108, 0.5}, {Orbs::line, 25232, 2768, 3, 24, 0.00666666666666667, 108, 0},
+});
+}

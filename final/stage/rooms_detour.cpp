@@ -1,0 +1,485 @@
+// The Last Door, second room: the villain's "puzzly" detour. Long scrolling
+// halls (areas 1, 3, 6, 15) alternate with runs of fixed screens: the eye
+// chamber of area 4, the snake bridge, the void and orb maze of area 6 with its
+// troll block, the two Pandora boxes that alone lead into areas 7 and 8, the
+// side screen 8.5, the stacked pairs 9/10 and 11/12 climbed on path platforms,
+// the troll column and the colour and snake puzzles of area 15, the shaft of
+// area 16, the flip screens 18 to 21 under orb rain, and the eye gate before
+// the villain's second scene.
+//
+// Where the Kid stands on triggers 13 and 14 at once (they touch at x 14864),
+// the one placed first wins: 14 is placed before 13, so the seam belongs to the
+// screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
+#include <cmath>
+
+#include "final/blocks/clones.h"
+#include "final/blocks/colour.h"
+#include "final/blocks/eyes.h"
+#include "final/blocks/snake.h"
+#include "final/blocks/spawners.h"
+#include "final/gimmicks/box.h"
+#include "final/gimmicks/hidden_blocks.h"
+#include "final/gimmicks/platforms.h"
+#include "final/stage/stage_kit.h"
+#include "final/stage/story.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/hazard_triggers.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "star/free_roam_eye.h"
+#include "star/room_kit.h"
+#include "star/shadow_spikes.h"
+
+using namespace engine;
+using finalstage::area;
+using finalstage::hiddenKiller;
+using finalstage::Orbs;
+using finalstage::trigger;
+using starroom::block;
+using starroom::row;
+
+namespace {
+
+using U = objMirvoShadowSpikeU;
+
+void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
+// A trigger as tall as a passage whose floor is at f.
+void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 32, 96, index); }
+// A floor from x0 to x1 with its top at f, and a ceiling at c.
+void hall(RoomDef& r, double x0, double x1, double f, double c) {
+  block(r, x0, f, x1 - x0, 32);
+  block(r, x0, c, x1 - x0, 32);
+}
+
+// A switch strip from y down to the floor at f.
+void colourSwitch(RoomDef& r, double x, double y, double newMax, double f) {
+  Placement& p = r.place<objMirvoChangeColorBlockGlobals>(x, y, [newMax](objMirvoChangeColorBlockGlobals& c) {
+    c.start_id = 0;
+    c.new_max = newMax;
+  });
+  p.yscale = std::ceil((f - y) / 32);
+}
+
+// Blocks of the cycle's colours in turn, n of them from x, w cells each.
+void colourBridge(RoomDef& r, double x, double y, int n, int w, int colours) {
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < w; ++c) {
+      double bx = x + (i * w + c) * 32;
+      switch (i % colours) {
+        case 0: r.place<objMirvoColorBlockRed>(bx, y); break;
+        case 1: r.place<objMirvoColorBlockBlue>(bx, y); break;
+        case 2: r.place<objMirvoColorBlockGreen>(bx, y); break;
+        default: r.place<objMirvoColorBlockYellow>(bx, y); break;
+      }
+    }
+}
+
+struct PortalRow {
+  double x, y, amount, scale, delay, separation;
+  double areaX, areaY;  // the spawn area that opens it
+};
+
+void portals(RoomDef& r, std::initializer_list<PortalRow> rows) {
+  for (const PortalRow& p : rows) {
+    r.place<objMirvoDarkClonePortal>(p.x, p.y, [p](objMirvoDarkClonePortal& c) {
+      c.clone_amnt = p.amount;
+      c.clone_scale = p.scale;
+      c.clone_initial_delay = p.delay;
+      c.clone_seperation = p.separation;
+    });
+    Placement& a = r.place<objMirvoDarkCloneSpawnArea>(p.areaX, p.areaY);
+    a.yscale = 3;
+  }
+}
+
+struct EyeGroup {
+  double num;
+  std::initializer_list<std::pair<double, double>> eyes;
+  double blockX, blockY, cells, target;
+};
+
+void eyeGroup(RoomDef& r, const EyeGroup& g, bool coded) {
+  for (auto [x, y] : g.eyes) {
+    if (coded)
+      r.place<objMirvoEye>(x, y, [n = g.num](objMirvoEye& e) { e.num = n; });
+    else
+      r.place<objMirvoEye>(x, y);
+  }
+  Placement& b = r.place<objMirvoEyeBlock>(g.blockX, g.blockY, [n = g.num, t = g.target](objMirvoEyeBlock& e) {
+    e.num = n;
+    e.target = t;
+  });
+  b.xscale = b.yscale = g.cells;
+}
+
+// A Pandora box with the area that wakes it, and its key on the way in.
+void pandora(RoomDef& r, double x, double y, double newCam, double areaX, double areaY, double areaW, double areaH,
+             double keyX, double keyY) {
+  r.place<objMirvoPandoraBoxArea>(areaX, areaY, [areaW, areaH](objMirvoPandoraBoxArea& a) {
+    a.image_xscale = areaW / 32;
+    a.image_yscale = areaH / 32;
+  });
+  if (newCam != -1)
+    r.place<objMirvoPandoraBox>(x, y, [newCam](objMirvoPandoraBox& b) { b.new_cam_index = newCam; });
+  else
+    r.place<objMirvoPandoraBox>(x, y);
+  r.place<objMirvoPandoraKey>(keyX, keyY);
+}
+
+void snake(RoomDef& r, double x, double y, double id, double length, double scale, double dir) {
+  Placement& p = r.place<objMirvoSnakeBlock>(x, y, [=](objMirvoSnakeBlock& s) {
+    s.snake_id = id;
+    s.snake_length = length;
+    s.travel_spd = 2;
+    s.scale = scale;
+    s.direction = dir;
+  });
+  p.xscale = p.yscale = scale;
+}
+
+// ---- Areas 1 to 5 ---------------------------------------------------------------------
+void areas1to5(RoomDef& r) {
+  // Area 1, F 1376: the long hall from the start; the sixth eye and the stray
+  // snake hide above it.
+  block(r, 256, 768, 32, 640);
+  hall(r, 288, 2656, 1376, 768);
+  r.place<objPlayerStart>(320, 1344);
+  trigger(r, 288, 1280, 96, 96, 1);
+  row<U>(r, 896, 1344, 3);
+  block(r, 1216, 1248, 96, 128);
+  save(r, 1600, 1344);
+  gate(r, 1600, 1376, 1);
+  row<U>(r, 1984, 1344, 4);
+  block(r, 2304, 1312, 64, 64);
+  gate(r, 2592, 1376, 1);
+  r.place<objMirvoSnakeBlock>(592, 592);
+  hiddenKiller(r, 288, 1408, 2368, 32);
+
+  // Area 2, F 1568: one screen down, round the expanding ring.
+  hall(r, 2656, 3456, 1568, 864);
+  gate(r, 2688, 1568, 2);
+  block(r, 2880, 1440, 96, 128);
+  gate(r, 3328, 1568, 2);
+
+  // Area 3, F 1728: a colour hall and a Pandora arena.
+  hall(r, 3360, 5760, 1728, 1184);
+  gate(r, 3392, 1728, 3);
+  colourSwitch(r, 3680, 1504, 2, 1728);
+  colourBridge(r, 3840, 1728, 6, 3, 3);
+  hiddenKiller(r, 3840, 1760, 576, 32);
+  gate(r, 4640, 1728, 3);
+  save(r, 4672, 1696);
+  pandora(r, 5248, 1696, -1, 4960, 1504, 640, 224, 4864, 1696);
+  gate(r, 5728, 1728, 3);
+
+  // Area 4, F 1600: five eyes round the chamber, any five of six open its block.
+  hall(r, 5760, 6336, 1600, 1152);
+  block(r, 5760, 1600, 32, 128);
+  gate(r, 5792, 1600, 4);
+  // Five eyes round the chamber; with the sixth, above area 1, any five open the block.
+  eyeGroup(r, {0, {{864, 624}, {5840, 1392}, {6016, 1536}, {6160, 1312}, {6304, 1536}, {6480, 1392}}, 6528, 1568, 2, 5},
+           false);
+
+  // Area 5, F 1696: the snake bridge over a pit into area 6.
+  hall(r, 6336, 7952, 1696, 1248);
+  gate(r, 6368, 1696, 5);
+  save(r, 6400, 1664);
+  hiddenKiller(r, 7984, 2144, 1024, 32);
+  gate(r, 7184, 1696, 5);
+}
+
+// ---- Area 6: the maze of voids, rings and the troll block ------------------------------
+void area6(RoomDef& r) {
+  hall(r, 8512, 11232, 1792, 1248);
+  block(r, 7952, 1248, 560, 32);
+  gate(r, 7232, 1696, 6);
+  // The snake carries the Kid from x 7952 over the pit; it ends at the marker.
+  r.place<objMirvoSnakeBlockEnd>(8480, 1648);
+  save(r, 8544, 1760);
+  block(r, 9376, 1568, 32, 224);
+  block(r, 9664, 1632, 128, 32);
+  row<U>(r, 10304, 1760, 4);
+  gate(r, 11000, 1792, 6);
+  // The troll block on the way in, armed by the trigger just past it.
+  r.place<objMirvoTrollBlock>(9408, 1536, [](objMirvoTrollBlock& t) { t.trg = 0; });
+  r.place<objFreeTrigger>(9456, 1536, [](objFreeTrigger& t) { t.trg = 0; });
+  r.place<objMirvoTrollBlock>(9696, 1600);
+}
+
+// ---- Areas 7 to 14 ----------------------------------------------------------------------
+void areas7to14(RoomDef& r) {
+  // Area 7 and area 8: entered only through their boxes.
+  hall(r, 11232, 12032, 1792, 1568);
+  pandora(r, 11328, 1664, 7, 11264, 1600, 736, 192, 11712, 1760);
+  block(r, 11584, 2112, 928, 32);
+  block(r, 12000, 1792, 32, 320);
+  pandora(r, 12128, 2048, 8, 11616, 1856, 864, 256, 11680, 2080);
+  // Side screen 8.5, F 2752: the bars over the pit.
+  block(r, 12032, 2752, 800, 32);
+  trigger(r, 12160, 2448, 99, 48, 8.5);
+  trigger(r, 12544, 2272, 16, 297, 8.5);
+  colourSwitch(r, 12576, 2400, 2, 2752);
+  save(r, 12224, 2720);
+  // Area 9, F 2592, and area 10 above it.
+  block(r, 12480, 2672, 64, 32);
+  block(r, 12560, 2592, 752, 32);
+  gate(r, 12560, 2592, 9);
+  trigger(r, 13056, 2000, 231, 32, 10);
+  trigger(r, 13056, 2064, 231, 32, 9);
+  block(r, 12800, 2304, 128, 32);
+  block(r, 13056, 2112, 224, 32);
+  block(r, 12608, 1888, 160, 32);
+  block(r, 12928, 1696, 384, 32);
+  // Area 11, F 1696, and area 12 above it: the loops of path platforms.
+  trigger(r, 13288, 1072, 160, 32, 12);
+  trigger(r, 13288, 1136, 160, 32, 11);
+  trigger(r, 13296, 1600, 16, 96, 10);
+  gate(r, 13344, 1696, 11);
+  block(r, 13312, 1696, 768, 32);
+  for (double x0 : {13520.0, 13776.0}) {
+    r.place<objMirvoPlatformArrowDown>(x0, 1504);
+    r.place<objMirvoPlatformArrowRight>(x0, 1664);
+    r.place<objMirvoPlatformArrowUp>(x0 + 128, 1664);
+    r.place<objMirvoPlatformArrowLeft>(x0 + 128, 1504);
+  }
+  for (auto [x, dir] : {std::pair{13520.0, 270.0}, {13648.0, 90.0}, {13776.0, 270.0}, {13904.0, 90.0}})
+    r.place<objMirvoFSPathPlatform>(x, 1584, [dir](objMirvoFSPathPlatform& p) {
+      p.spd = 3;
+      p.dir = dir;
+      p.distance_to_travel_y = 80;
+    });
+  block(r, 13312, 1088, 576, 32);
+  block(r, 13952, 1088, 128, 32);
+  gate(r, 14040, 1088, 12);
+  save(r, 13344, 1056);
+  // Area 13, F 1280 rising to the seam with area 14 at F 944.
+  block(r, 14080, 1280, 800, 32);
+  gate(r, 14096, 1280, 13);
+  block(r, 14400, 1152, 128, 32);
+  block(r, 14624, 1040, 128, 32);
+  block(r, 14752, 944, 1024, 32);
+  trigger(r, 14864, 848, 32, 96, 14);
+  trigger(r, 14832, 848, 32, 96, 13);
+  colourSwitch(r, 14864, 800, 2, 944);
+  // Area 14, F 944.
+  block(r, 14880, 368, 800, 32);
+  gate(r, 15648, 944, 14);
+}
+
+// ---- Areas 15 to 23 ----------------------------------------------------------------------
+void areas15to23(RoomDef& r) {
+  // Area 15, F 1040: circles round the Kid, colour bridges, the troll column,
+  // the snake and the four eyes of the big gate.
+  hall(r, 15680, 19280, 1040, 464);
+  gate(r, 15712, 1040, 15);
+  colourSwitch(r, 15680, 784, 3, 1040);
+  {
+    Placement& p = r.place<objMirvoActivateCircleSpawner>(16016, 896, [](objMirvoActivateCircleSpawner& s) {
+      s.spawn_period = 160;
+      s.circle_orbs = 5;
+      s.circle_rad = 128;
+      s.circle_rot_period = 60;
+      s.circle_rot_spd = 1;
+    });
+    p.xscale = 2;
+    p.yscale = 5;
+  }
+  r.place<objMirvoDeactivateCircleSpawner>(16864, 784).yscale = 8;
+  colourSwitch(r, 17008, 832, 3, 1040);
+  colourBridge(r, 17152, 1040, 8, 2, 4);
+  hiddenKiller(r, 17152, 1072, 512, 32);
+  gate(r, 17200, 1040, 15);
+  save(r, 17216, 1008);
+  for (int i = 0; i < 10; ++i)
+    r.place<objMirvoTrollBlock>(18240, 576 + 32 * i, [](objMirvoTrollBlock& t) { t.trg = 1; });
+  r.place<objFreeTrigger>(18336, 816, [](objFreeTrigger& t) { t.trg = 1; }).yscale = 7;
+  gate(r, 19200, 1040, 15);
+
+  // Area 16, the shaft, and area 17 at its foot (F 2096).
+  block(r, 19280, 1072, 32, 1056);
+  trigger(r, 19296, 1904, 32, 96, 17);
+  trigger(r, 19360, 1088, 640, 32, 16);
+  trigger(r, 19360, 1536, 640, 32, 17);
+  trigger(r, 19380, 1472, 600, 32, 16);
+  block(r, 19280, 2000, 1680, 32);
+  save(r, 20736, 1968);
+  trigger(r, 20912, 1824, 32, 198, 17);
+
+  // Areas 18 to 21, F 1920: the flip screens under three orb spawners.
+  block(r, 20960, 1920, 3200, 32);
+  block(r, 20960, 1408, 3200, 32);
+  block(r, 20928, 1952, 32, 48);
+  for (int s = 0; s < 4; ++s) {
+    double seam = 20960 + 800 * s;
+    if (s > 0) trigger(r, seam - 48, 1728, 32, 198, 17 + s);
+    trigger(r, seam, 1728, 32, 198, 18 + s);
+  }
+  trigger(r, 24112, 1728, 32, 198, 21);
+  save(r, 21024, 1888);
+
+  // Area 22, F 1920, the last eye gate; area 23, the villain's stage.
+  block(r, 24160, 1920, 3232, 32);
+  block(r, 24160, 1408, 3232, 32);
+  trigger(r, 24160, 1728, 32, 198, 22);
+  gate(r, 25400, 1920, 22);
+  gate(r, 25472, 1920, 23);
+  pandora(r, 25856, 1888, -1, 25664, 1664, 640, 256, 25600, 1888);
+  block(r, 27360, 1440, 32, 480);
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 26400, 1440)) p->yscale = 15;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1440)) p->yscale = 15;
+  finalstage::placeStoryScene(r, 26880, 1632, finalstage::detourScene());
+}
+
+}  // namespace
+
+
+QLMR_ROOM(rFinalStagePart2) {
+  finalstage::frame(r, 27392, 2880, finalstage::detourLook());
+
+  area(r, 288, 768, 50, 10.5, 1);
+  area(r, 2656, 864, 12.5, 12, 2);
+  area(r, 3360, 1184, 43.6825, 9.5, 3);
+  area(r, 5760, 1152, 12.5, 9.5, 4);
+  area(r, 6336, 1248, 30, 14.5, 5);
+  area(r, 7216, 1248, 72.8889, 9.5, 6);
+  area(r, 11232, 1568, 12.5, 9.5, 7);
+  area(r, 11584, 1728, 14.4762, 15.5, 8);
+  area(r, 12032, 2208, 12.5, 9.5, 8.5);
+  area(r, 12512, 2048, 12.5, 9.5, 9);
+  area(r, 12512, 1440, 12.5, 9.5, 10);
+  area(r, 13280, 1120, 12.5, 9.5, 11);
+  area(r, 13280, 512, 12.5, 9.5, 12);
+  area(r, 14080, 704, 12.5, 9.5, 13);
+  area(r, 14880, 368, 12.5, 9.5, 14);
+  area(r, 15680, 464, 68.75, 9.5, 15);
+  area(r, 19280, 464, 12.5, 26, 16);
+  area(r, 19280, 1520, 26.25, 9.5, 17);
+  area(r, 20960, 1408, 12.5, 9.5, 18);
+  area(r, 21760, 1408, 12.5, 9.5, 19);
+  area(r, 22560, 1408, 12.5, 9.5, 20);
+  area(r, 23360, 1408, 12.5, 9.5, 21);
+  area(r, 24160, 1408, 20, 11.5, 22);
+  area(r, 25440, 1488, 30.5, 9.5, 23);
+
+  areas1to5(r);
+  area6(r);
+  areas7to14(r);
+  areas15to23(r);
+
+  // Look-out eyes.
+  r.place<objMirvoFreeRoamEye>(7808, 1616, [](objMirvoFreeRoamEye& e) { e.cam_max_x = 9952; });
+  r.place<objMirvoFreeRoamEye>(12736, 2448, [](objMirvoFreeRoamEye& e) { e.cam_min_y = 1440; });
+  r.place<objMirvoFreeRoamEye>(13408, 1584, [](objMirvoFreeRoamEye& e) { e.cam_min_y = 512; });
+  r.place<objMirvoFreeRoamEye>(18208, 880, [](objMirvoFreeRoamEye& e) { e.cam_min_x = e.x - 400; });
+  r.place<objMirvoFreeRoamEye>(24240, 1712, [](objMirvoFreeRoamEye& e) {
+    e.cam_max_x = 24672;
+    e.cam_min_y = 1376;
+    e.cam_max_y = 1584;
+  });
+
+  finalstage::placeVoids(r, {
+                                {8560, 1392, 4, -90, 1.5, 0.32, 80, 0, 8560, 1792},
+                                {8624, 1680, 3, 90, 1.5, 0.32, 80, 0, 8624, 1280},
+                                {9152, 1440, 1, -90, 1.5, 0.25, 90, 0, 9152, 1792},
+                                {9152, 1744, 1, 0, 2.5, 0.38, 80, 0, 10208, 1744},
+                                {9632, 1200, 1, -90, 1.75, 0.25, 90, 0, 9632, 1792},
+                                {12752, 1856, 1, -90, 3.5, 0.13, 50, 0, 12752, 2752},
+                                {12816, 2016, 1, 90, 3.5, 0.13, 50, 0, 12816, 1408},
+                                {24744, 1664, 1, -90, 3, 0.13, 50, 0, 24744, 1920},
+                                {24880, 1920, 1, 0, 3, 0.13, 50, 25, 25440, 1920},
+                            });
+  finalstage::placePlatformStreams(r, {
+                                          {10960, 1824, 0, 2, 40, 0, 11232, 1824},
+                                          {12064, 2224, 180, 1.5, 200, 1, 11616, 2224},
+                                          {12416, 2048, -90, 1.5, 50, 1, 12416, 2752},
+                                          {13744, 1440, 0, 2, 60, 0, 14048, 1440},
+                                          {14000, 1344, 180, 2, 60, 0, 13312, 1344},
+                                          {15440, 656, 0, 2, 40, 0, 15680, 656},
+                                          {15632, 752, 180, 2, 40, 0, 14912, 752},
+                                      });
+  finalstage::placeWheels(r, {
+                                 {11536, 1760, 6, 0, 0.005, 96, 0},
+                                 {12416, 2592, 5, 1, 0.01, 96, -400},
+                             });
+  finalstage::placeOrbBlocks(r, {
+                                    {Orbs::circle, 8768, 1376, 1, 30, -0.004, 100, 0},
+                                    {Orbs::circle, 8768, 1632, 1, 30, -0.004, 100, 0},
+                                    {Orbs::circle, 8960, 1504, 1, 30, -0.004, 100, 0},
+                                    {Orbs::circle, 8960, 1760, 1, 30, -0.004, 100, 0},
+                                    {Orbs::circle, 10144, 1600, 2, 50, -0.005, 90, 0},
+                                    {Orbs::circle, 11040, 1472, 1, 24, 0.0125, 36, 0},
+                                    {Orbs::circle, 11136, 1376, 1, 24, 0.0125, 36, 0},
+                                    {Orbs::circle, 13376, 1328, 5, 24, -0.00333333333333333, 100, 0},
+                                    {Orbs::circle, 13440, 880, 2, 32, 0.01, 64, 0},
+                                    {Orbs::circle, 13568, 1328, 3, 24, 0.00333333333333333, 70, 0},
+                                    {Orbs::circle, 13664, 768, 2, 32, 0.01, 64, 0},
+                                    {Orbs::circle, 14176, 1280, 3, 32, 0.005, 80, 0.2},
+                                    {Orbs::circle, 14272, 928, 3, 32, -0.005, 80, 0.2},
+                                    {Orbs::circle, 14560, 1216, 3, 32, -0.005, 80, 0},
+                                    {Orbs::circle, 14688, 1056, 3, 32, 0.005, 70, 0},
+                                    {Orbs::line, 6144, 1384, 3, 24, 0.004, 102, 0},
+                                    {Orbs::line, 6144, 1384, 3, 24, 0.004, 102, 0.5},
+                                    {Orbs::line, 12768, 2192, 3, 24, 0.01, 102, 0},
+                                    {Orbs::line, 12768, 2192, 3, 24, 0.01, 102, 0.5},
+                                    {Orbs::expanding, 2752, 880, 2, 24, 0.005, 80, 0},
+                                    {Orbs::expanding, 8240, 1344, 4, 24, 0.00333333333333333, 100, 0.5},
+                                    {Orbs::expanding, 8240, 1536, 4, 24, -0.00333333333333333, 100, 0},
+                                });
+
+  // The orb rain of the flip screens: three strips and their switches.
+  struct Rain {
+    double num, x, period, minDir, maxDir, nested, on, off;
+  };
+  for (const Rain& s : {Rain{0, 21056, 40, -90, -90, 0, 20960, 21712}, Rain{1, 21856, 30, -100, -80, 0, 21760, 22512},
+                        Rain{2, 22656, 25, -100, -80, 2, 22560, 23312}}) {
+    Placement& strip = r.place<objMirvoOrbSpawner>(s.x, 1472, [s](objMirvoOrbSpawner& o) {
+      o.spawner_num = s.num;
+      o.spawn_period = s.period;
+      o.orb_size = 64;
+      o.orb_min_dir = s.minDir;
+      o.orb_max_dir = s.maxDir;
+      o.orb_spd = 0;
+      o.orb_accel = 0.25;
+      o.orb_nested_orbs = s.nested;
+    });
+    strip.xscale = 19;
+    Placement& on = s.num == 0 ? r.place<objMirvoActivateOrbSpawner>(s.on, 1728)
+                               : r.place<objMirvoActivateOrbSpawner>(
+                                     s.on, 1728, [n = s.num](objMirvoActivateOrbSpawner& a) { a.spawner_num = n; });
+    on.yscale = 6;
+    Placement& off = r.place<objMirvoDeactivateOrbSpawner>(
+        s.off, 1728, [n = s.num](objMirvoDeactivateOrbSpawner& a) { a.spawner_num = n; });
+    off.yscale = 6;
+  }
+
+  eyeGroup(r, {1, {{18240, 1008}, {18608, 576}, {18880, 1024}, {19296, 560}}, 19424, 768, 4, 4}, true);
+  eyeGroup(r, {2, {{24912, 1472}, {25344, 1472}, {25344, 2016}}, 25408, 1632, 2, 3}, true);
+
+  snake(r, 7952, 1648, 0, 8, 1, 0);
+  snake(r, 18352, 848, 1, 6, 1, 0);
+  snake(r, 19680, 672, 2, 3, 2, 270);
+
+  portals(r, {
+                 {5872, 1568, 1, 2, 80, 30, 5952, 1504},
+                 {12880, 2272, 1, 2, 60, 30, 12320, 2656},
+                 {15056, 848, 3, 2, 35, 50, 15264, 848},
+                 {17632, 768, 1, 1, 40, 20, 17760, 944},
+                 {24272, 1568, 1, 3, 70, 30, 24448, 1824},
+             });
+
+  // Unseen killers under the pits and along the room's edges.
+  for (double x : {0.0, 9600.0, 19200.0}) {
+    double w = std::min(9600.0, 27392 - x);
+    hiddenKiller(r, x, -32, w, 32);
+    hiddenKiller(r, x, 2880, w, 32);
+  }
+  hiddenKiller(r, 224, 768, 32, 672);
+  hiddenKiller(r, 27392, 1408, 32, 736);
+  hiddenKiller(r, 12032, 2816, 800, 32);
+  hiddenKiller(r, 20960, 2048, 3200, 32);
+  hiddenKiller(r, 24160, 2144, 3232, 32);
+  hiddenKiller(r, 14080, 1344, 800, 32);
+  hiddenKiller(r, 15680, 1120, 3600, 32);
+  hiddenKiller(r, 19312, 2128, 1616, 32);
+  hiddenKiller(r, 11232, 2176, 800, 32);
+}

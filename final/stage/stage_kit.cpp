@@ -1,0 +1,160 @@
+#include "final/stage/stage_kit.h"
+
+#include "final/blocks/colour.h"
+#include "final/blocks/orb_blocks.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
+#include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_spikes.h"
+#include "star/background.h"
+#include "star/camera.h"
+#include "star/music_intro.h"
+#include "star/renderer.h"
+
+using namespace engine;
+
+namespace finalstage {
+
+const Look& climbLook() {
+  static const Look l{0.7,  0.5, 0.15, 0.022, 0.038, 0.6, sprFinalStarLevelTexture,
+                      {0.411764705882353, 0.392156862745098, 0.647058823529412}, static_cast<double>(musFinalStage),
+                      0,    0};
+  return l;
+}
+
+const Look& detourLook() {
+  static const Look l{0.68, 0.5, 0.15, -0.027, 0.05, 1.2, sprFinalStarLevelTexture2,
+                      {0.235294117647059, 0.490196078431373, 0.392156862745098},
+                      static_cast<double>(musFinalStagePart2), 16.594, 226.56};
+  return l;
+}
+
+const Look& chaseLook() {
+  static const Look l{0.9,  0.5, 0.15, 0.03, 0.06, 1.6, sprFinalStarLevelTexture3,
+                      {0.666666666666667, 0.313725490196078, 0.235294117647059},
+                      static_cast<double>(musFinalStageChase), 34.96, 104.721};
+  return l;
+}
+
+void frame(RoomDef& r, double w, double h, const Look& look) {
+  r.width = w;
+  r.height = h;
+  r.speed = 50;
+  r.views_enabled = true;
+  r.views[0].visible = true;
+  r.place<objMirvoStarStageBG>(0, 0, [&look](objMirvoStarStageBG& b) {
+    b.base_col_hsv = {look.hue, look.sat, look.val};
+    b.hue_increment = look.hueIncr;
+    b.sat_increment = look.satIncr;
+    b.val_increment = look.valIncr;
+  });
+  r.place<objMirvoObstacleRenderer>(32, 0, [&look](objMirvoObstacleRenderer& o) {
+    o.block_texture_sprite = look.texture;
+    o.texture_h_spd = 0;
+    o.texture_v_spd = 0.1;
+    o.outline_size = 2;
+    o.outline_col = {look.outline[0], look.outline[1], look.outline[2]};
+  });
+  // The first room loops its whole track; the other two have an intro.
+  if (look.loopLength == 0) {
+    r.place<objPlayMusic>(64, 0, [&look](objPlayMusic& m) { m.BGM = look.bgm; });
+  } else {
+    r.place<objMirvoPlayMusicWithIntro>(64, 0, [&look](objMirvoPlayMusicWithIntro& m) {
+      m.BGM = look.bgm;
+      m.introLength = look.introLength;
+      m.loopLength = look.loopLength;
+    });
+  }
+  r.place<objMirvoStarStageCam>(96, 0);
+  r.place<objMirvoColorBlockController>(128, 0);
+}
+
+void hiddenKiller(RoomDef& r, double x, double y, double w, double h) {
+  Placement& p = r.place<objKillerBlock>(x, y, [](objKillerBlock& k) { k.visible = false; });
+  p.xscale = w / 32;
+  p.yscale = h / 32;
+}
+
+void area(RoomDef& r, double x, double y, double xscale, double yscale, double index) {
+  Placement& p = r.place<objMirvoStarCameraArea>(x, y, [=](objMirvoStarCameraArea& a) {
+    a.index = index;
+    a.image_yscale = yscale;
+  });
+  p.xscale = xscale;
+  p.yscale = 0.5;
+}
+
+void trigger(RoomDef& r, double x, double y, double w, double h, double index) {
+  std::function<void(objMirvoStarCameraTrigger&)> code;
+  if (index != -1) code = [index](objMirvoStarCameraTrigger& t) { t.index = index; };
+  Placement& p = r.place<objMirvoStarCameraTrigger>(x, y, code);
+  p.xscale = w / 32;
+  p.yscale = h / 32;
+}
+
+void placeVoids(RoomDef& r, std::initializer_list<VoidRow> rows) {
+  for (const VoidRow& v : rows) {
+    r.place<objMirvoDarkVoidSpawner>(v.x, v.y, [v](objMirvoDarkVoidSpawner& s) {
+      s.void_type = v.type;
+      s.spawn_dir = v.dir;
+      s.spawn_spd = v.spd;
+      s.spawn_scale = v.scale;
+      s.spawn_rot_spd = 0;
+      s.spawn_period = v.period;
+      if (v.t != 0) s.t = v.t;
+    });
+    r.place<objMirvoDarkVoidKiller>(v.killX, v.killY);
+  }
+}
+
+void placePlatformStreams(RoomDef& r, std::initializer_list<PlatformRow> rows) {
+  for (const PlatformRow& p : rows) {
+    r.place<objMirvoPlatformSpawner>(p.x, p.y, [p](objMirvoPlatformSpawner& s) {
+      s.spawn_dir = p.dir;
+      s.spawn_spd = p.spd;
+      s.spawn_period = p.period;
+      s.big_platform = p.big;
+    });
+    r.place<objMirvoPlatformKiller>(p.killX, p.killY);
+  }
+}
+
+void placeWheels(RoomDef& r, std::initializer_list<WheelRow> rows) {
+  for (const WheelRow& w : rows)
+    r.place<objMirvoPlatformWheel>(w.x, w.y, [w](objMirvoPlatformWheel& p) {
+      p.platform_num = w.num;
+      p.big_platforms = w.big;
+      p.dt = w.dt;
+      p.radius = w.radius;
+      if (w.depth != 0) p.depth = w.depth;
+    });
+}
+
+namespace {
+template <class T>
+void orbBlock(RoomDef& r, const OrbRow& o) {
+  r.place<T>(o.x, o.y, [o](T& b) {
+    b.orb_num = o.num;
+    b.orb_size = o.size;
+    b.dt = o.dt;
+    b.radius = o.radius;
+    b.offset = o.offset;
+  });
+}
+}  // namespace
+
+void placeOrbBlocks(RoomDef& r, std::initializer_list<OrbRow> rows) {
+  for (const OrbRow& o : rows) {
+    if (o.kind == Orbs::circle) orbBlock<objMirvoOrbBlockCircle>(r, o);
+    if (o.kind == Orbs::line) orbBlock<objMirvoOrbBlockLine>(r, o);
+    if (o.kind == Orbs::expanding) orbBlock<objMirvoOrbBlockExpandingCircle>(r, o);
+  }
+}
+
+Placement* placeNamed(RoomDef& r, std::string_view object, double x, double y) {
+  int kind = object_get_index(object);
+  if (kind < 0) return nullptr;
+  return &r.place_index(kind, x, y);
+}
+
+}  // namespace finalstage

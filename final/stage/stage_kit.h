@@ -1,0 +1,63 @@
+#pragma once
+// What the three rooms of the final stage share: each room's look (sky, block
+// texture and outline) and music as one table row, the camera frame, hidden
+// killer strips, and objects placed by name whose classes live elsewhere.
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace finalstage {
+
+struct Look {
+  double hue, sat, val;               // the sky's flat colour
+  double hueIncr, satIncr, valIncr;   // its terraces
+  int texture;                        // block texture sprite
+  double outline[3];                  // outline colour, fractions of 255
+  double bgm;                         // track the room starts
+  double introLength, loopLength;     // 0, 0: a plain starter that loops the whole track
+};
+
+// The rows, by room: climb, detour, chase.
+const Look& climbLook();
+const Look& detourLook();
+const Look& chaseLook();
+
+// Size, view, sky, renderer, music starter, camera and the colour controller.
+void frame(engine::RoomDef& r, double w, double h, const Look& look);
+
+// A killer strip that cannot be seen (the renderer skips it and so does it).
+void hiddenKiller(engine::RoomDef& r, double x, double y, double w, double h);
+
+// A camera area: placed at half height, its real height set by its creation code.
+void area(engine::RoomDef& r, double x, double y, double xscale, double yscale, double index);
+// A camera trigger of w by h pixels; index -1 is a trigger without creation code.
+void trigger(engine::RoomDef& r, double x, double y, double w, double h, double index);
+
+// Families placed from tables: a row per instance, its settings as fields.
+struct VoidRow {
+  double x, y, type, dir, spd, scale, period, t;
+  double killX, killY;  // the killer marker where the stream leaves the way
+};
+struct PlatformRow {
+  double x, y, dir, spd, period, big;
+  double killX, killY;
+};
+struct WheelRow {
+  double x, y, num, big, dt, radius, depth;  // depth 0: the object's own
+};
+enum class Orbs { circle, line, expanding };
+struct OrbRow {
+  Orbs kind;
+  double x, y, num, size, dt, radius, offset;
+};
+void placeVoids(engine::RoomDef& r, std::initializer_list<VoidRow> rows);
+void placePlatformStreams(engine::RoomDef& r, std::initializer_list<PlatformRow> rows);
+void placeWheels(engine::RoomDef& r, std::initializer_list<WheelRow> rows);
+void placeOrbBlocks(engine::RoomDef& r, std::initializer_list<OrbRow> rows);
+
+// An instance of a kind that another part of the game defines, placed by its
+// name; nothing is placed while that kind is not in the game.
+engine::Placement* placeNamed(engine::RoomDef& r, std::string_view object, double x, double y);
+
+}  // namespace finalstage

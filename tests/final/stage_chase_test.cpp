@@ -1,0 +1,105 @@
+// The chase room as entered: its areas and triggers, the first spawner that
+// leaves a hunting monster alone, and the save past the opening scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "final/scenes/chase.h"
+#include "frame/globals.h"
+#include "game_fixture.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "star/camera.h"
+#include "star/music_intro.h"
+
+using namespace engine;
+
+namespace {
+
+class FinalChaseRoom : public gamefx::GameTest {
+ protected:
+  FinalChaseRoom() : gamefx::GameTest("final_chase_room") {}
+  void enter() {
+    global.gameStarted = 1;
+    global.difficulty = 0;
+    ASSERT_TRUE(fx::start(rFinalStageChase));
+    instance_activate_all();
+  }
+};
+
+TEST_F(FinalChaseRoom, TheRoomRunsThroughItsSixAreasInTriggerOrder) {
+  enter();
+  EXPECT_EQ(room_width, 20000);
+  EXPECT_EQ(room_height, 5000);
+  struct Range {
+    double index, x0, x1, y0, y1;
+  };
+  objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->index, 1);  // the Kid starts inside trigger 1
+  for (const Range& row : {Range{1, 0, 3679, 3200, 3551}, Range{2, 2640, 9599, 3392, 3392},
+                           Range{3, 10400, 10400, 1568, 3391}, Range{4, 10400, 12159, 960, 960},
+                           Range{5, 11056, 13455, 960, 1183}, Range{6, 12224, 17823, 960, 1087}}) {
+    SCOPED_TRACE(row.index);
+    cam->index = row.index;
+    cam->event_user(1);
+    EXPECT_EQ(cam->xMin, row.x0);
+    EXPECT_EQ(cam->xMax, row.x1);
+    EXPECT_EQ(cam->yMin, row.y0);
+    EXPECT_EQ(cam->yMax, row.y1);
+  }
+  std::vector<std::tuple<double, double, double>> coded;
+  with<objMirvoStarCameraTrigger>([&](objMirvoStarCameraTrigger& t) { coded.push_back({t.x, t.y, t.index}); });
+  std::sort(coded.begin(), coded.end());
+  std::vector<double> order;
+  for (auto& c : coded) order.push_back(std::get<2>(c));
+  EXPECT_EQ(order, (std::vector<double>{1, 1, 2, 2, 2, 3, 4, 3, 3, 4, 5, 6, 6}));
+}
+
+// The first spawner, touched while the scene's monster hunts, makes no second
+// monster, leaves the first as it is and is gone.
+TEST_F(FinalChaseRoom, TheFirstSpawnerLeavesAHuntingMonsterAlone) {
+  enter();
+  objMirvoChaseMonster* m = instance_create<objMirvoChaseMonster>(-2000, 3500);
+  ASSERT_NE(m, nullptr);
+  double id = m->id;
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = kid->xprevious = 1680;
+  kid->y = kid->yprevious = 3767;
+  fx::step();
+  instance_activate_all();
+  EXPECT_EQ(instance_number<objMirvoChaseMonster>(), 1);
+  ASSERT_TRUE(fx::alive(id));
+  EXPECT_EQ(static_cast<objMirvoChaseMonster*>(find_instance(id))->min_spd, 1.5);
+  int left = 0;
+  with<objMirvoChaseMonsterSpawner>([&](objMirvoChaseMonsterSpawner& s) {
+    left++;
+    EXPECT_NE(s.x, 1664);
+  });
+  EXPECT_EQ(left, 7);
+}
+
+// A restart at the save past the scene puts the Kid right of the scene's area.
+TEST_F(FinalChaseRoom, TheSavePastTheSceneLiesRightOfItsArea) {
+  enter();
+  objMirvoChaseMonsterCutscene* scene = first<objMirvoChaseMonsterCutscene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->spawn_x, 400);
+  EXPECT_EQ(scene->spawn_y, 3500);
+  bool found = false;
+  with<objSave>([&](objSave& s) {
+    if (s.x == 1440 && s.y == 3744) {
+      found = true;
+      EXPECT_GT(s.bbox_left(), scene->bbox_right());
+    }
+  });
+  EXPECT_TRUE(found);
+  objMirvoPlayMusicWithIntro* m = first<objMirvoPlayMusicWithIntro>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->BGM, musFinalStageChase);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The final stage's first room as entered: its camera areas and the ranges they
+// give, the triggers in x order, the view at the start, the room's look, its
+// hidden killers, its streams, and the chain of final rooms by name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "final/gimmicks/dark_voids.h"
+#include "final/stage/story.h"
+#include "frame/objPlayMusic.h"
+#include "game_fixture.h"
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "stageflow/roomsets.h"
+#include "star/background.h"
+#include "star/camera.h"
+#include "star/renderer.h"
+#include "tests/stages/stage_shots.h"
+
+using namespace engine;
+
+namespace {
+
+class FinalClimb : public gamefx::GameTest {
+ protected:
+  FinalClimb() : gamefx::GameTest("final_climb") {}
+  void enter() {
+    global.gameStarted = 1;
+    global.difficulty = 0;
+    ASSERT_TRUE(fx::start(rFinalStage));
+    instance_activate_all();
+  }
+  objMirvoStarStageCam& cam() { return *first<objMirvoStarStageCam>(); }
+};
+
+struct AreaRow {
+  double index, x, y, w, h, camX0, camX1, camY0, camY1;
+};
+
+// Table 1 of the camera areas: box, then the camera's x and y ranges in it.
+const AreaRow kAreas[] = {
+    {1, 128, 768, 1280, 768, 128, 607, 768, 927},          {2, 1408, 544, 800, 576, 1408, 1408, 544, 544},
+    {3, 2336, 416, 800, 1088, 2336, 2336, 416, 895},       {4, 3872, 672, 1568, 576, 3872, 4639, 672, 672},
+    {5, 6208, 896, 800, 576, 6208, 6208, 896, 896},        {6, 7776, 928, 800, 1536, 7776, 7776, 928, 1855},
+    {7, 9120, 1472, 1920, 928, 9120, 10239, 1472, 1791},   {8, 10240, 1600, 800, 832, 10240, 10240, 1600, 1823},
+    {9, 11104, 1488, 800, 576, 11104, 11104, 1488, 1488},  {10, 11504, 1408, 2576, 768, 11504, 13279, 1408, 1567},
+    {11, 14144, 1408, 800, 576, 14144, 14144, 1408, 1408}, {12, 14672, 1408, 1424, 576, 14672, 15295, 1408, 1408},
+    {13, 16096, 1344, 800, 576, 16096, 16096, 1344, 1344}, {14, 16896, 1504, 1872, 576, 16896, 17967, 1504, 1504},
+    {15, 18656, 896, 768, 1216, 18656, 18656, 896, 1503},  {16, 19424, 704, 2304, 576, 19424, 20927, 704, 704},
+    {17, 19680, 736, 768, 576, 19680, 19680, 736, 736},    {18, 20064, 544, 800, 576, 20064, 20064, 544, 544},
+    {19, 20192, 192, 800, 576, 20192, 20192, 192, 192},    {20, 20528, 192, 2160, 576, 20528, 21887, 192, 192},
+    {21, 22688, 384, 800, 576, 22688, 22688, 384, 384},    {22, 23488, 528, 800, 576, 23488, 23488, 528, 528},
+    {23, 23488, 1104, 800, 704, 23488, 23488, 1104, 1199}, {24, 23488, 1744, 800, 816, 23488, 23488, 1744, 1951},
+    {25, 23424, 2592, 7680, 576, 23424, 30303, 2592, 2592},
+};
+
+TEST_F(FinalClimb, EachAreaHoldsTheCameraInItsRangesAndIndexThreeIsOneAreaPlacedTwice) {
+  enter();
+  int areas = 0, threes = 0;
+  with<objMirvoStarCameraArea>([&](objMirvoStarCameraArea& a) {
+    ++areas;
+    threes += a.index == 3;
+  });
+  EXPECT_EQ(areas, 26);
+  EXPECT_EQ(threes, 2);
+  for (const AreaRow& row : kAreas) {
+    SCOPED_TRACE(row.index);
+    int found = 0;
+    with<objMirvoStarCameraArea>([&](objMirvoStarCameraArea& a) {
+      if (a.index != row.index) return;
+      ++found;
+      EXPECT_EQ(a.bbox_left(), row.x);
+      EXPECT_EQ(a.bbox_top(), row.y);
+      EXPECT_EQ(a.bbox_right() + 1 - a.bbox_left(), row.w);
+      EXPECT_EQ(a.bbox_bottom() + 1 - a.bbox_top(), row.h);
+    });
+    EXPECT_EQ(found, row.index == 3 ? 2 : 1);
+    objMirvoStarStageCam& c = cam();
+    c.index = row.index;
+    c.event_user(1);
+    EXPECT_EQ(c.xMin, row.camX0);
+    EXPECT_EQ(c.xMax, row.camX1);
+    EXPECT_EQ(c.yMin, row.camY0);
+    EXPECT_EQ(c.yMax, row.camY1);
+  }
+}
+
+// Coded triggers in x order (y at equal x) read as the room's list; the rest, in
+// the gaps between areas, keep -1.
+TEST_F(FinalClimb, TriggersFollowTheAreasInXOrderWithFourteenFreeOnesInTheGaps) {
+  enter();
+  std::vector<std::tuple<double, double, double>> coded;
+  int free = 0;
+  with<objMirvoStarCameraTrigger>([&](objMirvoStarCameraTrigger& t) {
+    if (t.index == -1)
+      ++free;
+    else
+      coded.push_back({t.x, t.y, t.index});
+  });
+  std::sort(coded.begin(), coded.end());
+  std::vector<double> order;
+  for (auto& c : coded) order.push_back(std::get<2>(c));
+  const std::vector<double> expected = {1,  1,  2,  3,  3,  4,  4,  5,  5,  6,  6,  7,  7,  8,
+                                        8,  9,  9,  10, 10, 11, 11, 12, 12, 13, 13, 14, 14, 15,
+                                        15, 16, 17, 18, 19, 20, 20, 21, 21, 22, 25, 25, 23, 24};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(free, 14);
+  // The start and the drop, where their places and sizes are given.
+  struct Box {
+    double x, y, w, h, index;
+  };
+  for (const Box& b : {Box{544, 1088, 96, 96, 1}, Box{24112, 1152, 132, 32, 23}, Box{24144, 1680, 96, 33, 24},
+                       Box{23488, 2560, 314, 32, 25}, Box{23488, 2736, 256, 112, 25}}) {
+    SCOPED_TRACE(b.x);
+    bool seen = false;
+    with<objMirvoStarCameraTrigger>([&](objMirvoStarCameraTrigger& t) {
+      seen = seen || (t.x == b.x && t.y == b.y && t.bbox_right() + 1 - t.bbox_left() == b.w &&
+                      t.bbox_bottom() + 1 - t.bbox_top() == b.h && t.index == b.index);
+    });
+    EXPECT_TRUE(seen);
+  }
+}
+
+// The Kid starts inside trigger 1, so the first view already lies in area 1;
+// after a restart the same holds, though the camera's index was elsewhere.
+TEST_F(FinalClimb, TheFirstViewAndTheViewAfterARestartTakeTheAreaUnderTheKid) {
+  enter();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    objMirvoStarStageCam& c = cam();
+    EXPECT_EQ(c.index, 1);
+    EXPECT_GE(view_xview[0], 128);
+    EXPECT_LE(view_xview[0], 607);
+    EXPECT_GE(view_yview[0], 768);
+    EXPECT_LE(view_yview[0], 927);
+    c.index = 14;
+    room_restart();
+    fx::step();
+  }
+}
+
+TEST_F(FinalClimb, TheRoomWearsItsOwnLookAndHidesEveryKillerBlock) {
+  enter();
+  objMirvoStarStageBG* bg = first<objMirvoStarStageBG>();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->base_col_hsv, (std::vector<double>{0.7, 0.5, 0.15}));
+  EXPECT_EQ(bg->hue_increment, 0.022);
+  EXPECT_EQ(bg->sat_increment, 0.038);
+  EXPECT_EQ(bg->val_increment, 0.6);
+  objMirvoObstacleRenderer* ren = first<objMirvoObstacleRenderer>();
+  ASSERT_NE(ren, nullptr);
+  EXPECT_EQ(ren->block_texture_sprite, sprFinalStarLevelTexture);
+  EXPECT_EQ(ren->texture_v_spd, 0.1);
+  EXPECT_EQ(ren->outline_col,
+            (std::vector<double>{0.411764705882353, 0.392156862745098, 0.647058823529412}));
+  objPlayMusic* music = first<objPlayMusic>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->BGM, musFinalStage);
+  int killers = 0;
+  with<objKillerBlock>([&](objKillerBlock& k) {
+    ++killers;
+    EXPECT_FALSE(k.visible) << k.x << ", " << k.y;
+  });
+  EXPECT_EQ(killers, 21);
+}
+
+// Every stream ends at a killer of its kind on its own line, and the one that
+// sets t keeps half a period out of step with its neighbour.
+TEST_F(FinalClimb, EveryVoidStreamMeetsAKillerAndThePresetStreamRunsHalfAPeriodAhead) {
+  enter();
+  int spawners = 0;
+  with<objMirvoDarkVoidSpawner>([&](objMirvoDarkVoidSpawner& s) {
+    ++spawners;
+    EXPECT_EQ(s.spawn_rot_spd, 0);
+    bool ended = false;
+    with<objMirvoDarkVoidKiller>([&](objMirvoDarkVoidKiller& k) {
+      double dx = k.x - s.x, dy = k.y - s.y, d = std::hypot(dx, dy);
+      double along = dx * dcos(s.spawn_dir) - dy * dsin(s.spawn_dir);
+      ended = ended || (d > 0 && along > d - 8);
+    });
+    EXPECT_TRUE(ended) << "no killer ahead of (" << s.x << ", " << s.y << ")";
+  });
+  EXPECT_EQ(spawners, 24);
+  double t0 = -1, t1 = -1;
+  with<objMirvoDarkVoidSpawner>([&](objMirvoDarkVoidSpawner& s) {
+    if (s.x == 26384 && s.y == 3040) t0 = s.t;
+    if (s.x == 26672 && s.y == 2912) t1 = s.t;
+  });
+  EXPECT_EQ(t1 - t0, 50);
+}
+
+TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {
+  const int chain[] = {rFinalStage, rFinalStagePart2, rFinalStageChase, rFinalBoss, rFinalBoss2};
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(chain[i], chain[i - 1] + 1);
+  // The set is named room by room: the rooms beside the chain are not in it.
+  const int before = room;
+  for (int r : chain) {
+    room = r;
+    EXPECT_TRUE(scrIsFinalStage()) << room_get_name(r);
+  }
+  for (int r : {rFinalStage - 1, rFinalBoss2 + 1, rStarFloor}) {
+    room = r;
+    EXPECT_FALSE(scrIsFinalStage()) << room_get_name(r);
+  }
+  room = before;
+
+  const finalstage::StoryScene& climb = finalstage::climbScene();
+  const finalstage::StoryScene& detour = finalstage::detourScene();
+  EXPECT_EQ(climb.room_to, rFinalStagePart2);
+  EXPECT_EQ(detour.room_to, rFinalStageChase);
+  ASSERT_EQ(climb.lines.size(), 4u);
+  ASSERT_EQ(detour.lines.size(), 8u);
+  EXPECT_EQ(climb.lines[0], "Well, well, well. I certainly didn't expect our paths to cross so soon.");
+  EXPECT_EQ(climb.lines[3], "Until next time, Kid! That is, if you make it out in one piece.");
+  EXPECT_EQ(detour.lines[3], "Hmmm...");
+  EXPECT_EQ(detour.lines[4], "Oh, I know! How about a one-way ticket to the 'Void of Chasers'!");
+  EXPECT_EQ(detour.lines[7], "Ciao~");
+}
+
+}  // namespace
+
+namespace {
+
+class FinalClimbShot : public stageshots::ShotTest {};
+
+// The first screen: the dark violet sky, the floor's lilac outline along its
+// top, and the Kid on it, with the view inside area 1.
+TEST_F(FinalClimbShot, TheFirstScreenShowsTheClimbsLook) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStage));
+  fx::step(3);
+  auto img = shoot("final_climb_start");
+  ASSERT_GT(img.w, 0);
+  const int vx = static_cast<int>(view_xview[0]), vy = static_cast<int>(view_yview[0]);
+  ASSERT_GE(vx, 128);
+  ASSERT_GE(vy, 768);
+  const int floorTop = 1152 - vy;
+  auto outline = [](int r, int g, int b) { return std::abs(r - 105) < 12 && std::abs(g - 100) < 12 && std::abs(b - 165) < 12; };
+  EXPECT_GT(count(img, 0, floorTop - 1, 700 - vx, floorTop + 3, outline), 300);
+  // Dark, with blue over red over green: the violet of hue 252 at value 0.15.
+  auto sky = [](int r, int g, int b) { return b < 48 && b > r && r > g && b > 10; };
+  EXPECT_GT(count(img, 0, 64, 800, floorTop - 64, sky), 20000);
+  // The Kid stands on the floor near the start.
+  auto kidX = static_cast<int>(first<objPlayer>()->x) - vx;
+  EXPECT_GT(count(img, kidX - 12, floorTop - 24, kidX + 12, floorTop,
+                  [](int r, int g, int b) { return b > r + 60 && b > g + 60; }),
+            20);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The final stage's second room as entered: its camera areas (8.5 exact, 7 and 8
+// only through their boxes), its triggers in x order and the seam where two of
+// them touch, its streams' pre-fill, its eye group that any five of six open,
+// and the free triggers that disarm the troll blocks again at each start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "final/blocks/eyes.h"
+#include "final/gimmicks/box.h"
+#include "final/gimmicks/dark_voids.h"
+#include "frame/globals.h"
+#include "game_fixture.h"
+#include "gimmicks/hazard_spikes.h"
+#include "player/objPlayer.h"
+#include "star/background.h"
+#include "star/camera.h"
+#include "star/music_intro.h"
+
+using namespace engine;
+
+namespace {
+
+class FinalDetour : public gamefx::GameTest {
+ protected:
+  FinalDetour() : gamefx::GameTest("final_detour") {}
+  void enter() {
+    global.gameStarted = 1;
+    global.difficulty = 0;
+    ASSERT_TRUE(fx::start(rFinalStagePart2));
+    instance_activate_all();
+  }
+  objMirvoStarStageCam& cam() { return *first<objMirvoStarStageCam>(); }
+};
+
+struct Range {
+  double index, x0, x1, y0, y1;
+};
+
+// Camera ranges of Table 2; fractional widths are cut to whole pixels.
+const Range kRanges[] = {
+    {1, 288, 2687, 768, 831},        {2, 2656, 2656, 864, 1023},      {3, 3360, 5354, 1184, 1184},
+    {4, 5760, 5760, 1152, 1152},     {5, 6336, 7455, 1248, 1567},     {6, 7216, 11079, 1248, 1248},
+    {7, 11232, 11232, 1568, 1568},   {8, 11584, 11709, 1728, 2111},   {8.5, 12032, 12032, 2208, 2208},
+    {9, 12512, 12512, 2048, 2048},   {10, 12512, 12512, 1440, 1440},  {11, 13280, 13280, 1120, 1120},
+    {12, 13280, 13280, 512, 512},    {13, 14080, 14080, 704, 704},    {14, 14880, 14880, 368, 368},
+    {15, 15680, 19279, 464, 464},    {16, 19280, 19280, 464, 1519},   {17, 19280, 20159, 1520, 1520},
+    {18, 20960, 20960, 1408, 1408},  {19, 21760, 21760, 1408, 1408},  {20, 22560, 22560, 1408, 1408},
+    {21, 23360, 23360, 1408, 1408},  {22, 24160, 24639, 1408, 1535},  {23, 25440, 26591, 1488, 1488},
+};
+
+TEST_F(FinalDetour, EachAreaHoldsTheCameraInItsRangesAndNoTriggerLeadsIntoSevenOrEight) {
+  enter();
+  int areas = 0;
+  with<objMirvoStarCameraArea>([&](objMirvoStarCameraArea&) { ++areas; });
+  EXPECT_EQ(areas, 24);
+  for (const Range& row : kRanges) {
+    SCOPED_TRACE(row.index);
+    objMirvoStarStageCam& c = cam();
+    c.index = row.index;
+    c.xMin = c.xMax = c.yMin = c.yMax = -99;
+    c.event_user(1);
+    EXPECT_EQ(std::floor(c.xMin), row.x0);
+    EXPECT_EQ(std::floor(c.xMax), row.x1);
+    EXPECT_EQ(std::floor(c.yMin), row.y0);
+    EXPECT_EQ(std::floor(c.yMax), row.y1);
+  }
+  // 8.5 is its own area: an index near it selects nothing.
+  cam().index = 8.49;
+  cam().xMin = -99;
+  cam().event_user(1);
+  EXPECT_EQ(cam().xMin, -99);
+
+  std::vector<std::tuple<double, double, double>> coded;
+  with<objMirvoStarCameraTrigger>([&](objMirvoStarCameraTrigger& t) { coded.push_back({t.x, t.y, t.index}); });
+  std::sort(coded.begin(), coded.end());
+  std::vector<double> order;
+  for (auto& c : coded) order.push_back(std::get<2>(c));
+  const std::vector<double> expected = {1,  1,  1,  2,  2,  3,  3,  3,  4,  5,  5,  6,  6,  8.5, 8.5, 9,
+                                        10, 9,  12, 11, 10, 11, 12, 13, 13, 14, 14, 15, 15, 15,  17,  16,
+                                        17, 16, 17, 18, 18, 19, 19, 20, 20, 21, 21, 22, 22, 23};
+  EXPECT_EQ(order, expected);
+  std::map<double, int> boxes;
+  with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) { boxes[b.new_cam_index]++; });
+  EXPECT_EQ(boxes[7], 1);
+  EXPECT_EQ(boxes[8], 1);
+}
+
+// The two triggers that touch at x 14864: a Kid standing across the seam gets
+// the screen ahead, area 14.
+TEST_F(FinalDetour, AKidAcrossTheSeamOfThirteenAndFourteenTakesFourteen) {
+  enter();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 14864;
+  kid->y = 930;
+  kid->hspeed = kid->vspeed = 0;
+  cam().index = 13;
+  cam().event_user(0);
+  EXPECT_EQ(cam().index, 14);
+}
+
+// Room Start fills each stream at whole-pixel multiples of its spacing only:
+// 157.5 pixels apart in the running stream, 315 in the fill.
+TEST_F(FinalDetour, TheFillLaysVoidsAtWholePixelMultiplesOfTheSpacing) {
+  enter();
+  std::vector<double> ys;
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+    if (std::fabs(v.x - 9632) < 1e-6) ys.push_back(v.y);
+  });
+  std::sort(ys.begin(), ys.end());
+  ASSERT_GE(ys.size(), 2u);
+  for (size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 315, 1e-6);
+}
+
+struct EyeCase {
+  double spareX, spareY;  // the eye left standing
+};
+
+TEST_F(FinalDetour, AnyFiveOfTheSixChamberEyesOpenItsBlock) {
+  for (const EyeCase& c : {EyeCase{864, 624}, EyeCase{6160, 1312}}) {
+    SCOPED_TRACE(c.spareX);
+    enter();
+    auto block = [] {
+      objMirvoEyeBlock* found = nullptr;
+      with<objMirvoEyeBlock>([&](objMirvoEyeBlock& b) {
+        if (b.x == 6528 && b.y == 1568) found = &b;
+      });
+      return found;
+    };
+    ASSERT_NE(block(), nullptr);
+    EXPECT_EQ(block()->target, 5);
+    std::vector<objMirvoEye*> group;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      if (e.num == 0 && !(e.x == c.spareX && e.y == c.spareY)) group.push_back(&e);
+    });
+    ASSERT_EQ(group.size(), 5u);
+    for (size_t i = 0; i + 1 < group.size(); ++i) group[i]->instance_destroy();
+    fx::step(60);
+    instance_activate_all();
+    ASSERT_NE(block(), nullptr) << "four eyes opened it";
+    group.back()->instance_destroy();
+    fx::step(60);
+    instance_activate_all();
+    EXPECT_EQ(block(), nullptr);
+  }
+}
+
+TEST_F(FinalDetour, ARestartClearsTheFreeTriggersSoTheTrollBlocksAreUnarmed) {
+  enter();
+  global.trigger[0] = global.trigger[1] = 1;
+  room_restart();
+  fx::step();
+  EXPECT_EQ(global.trigger[0], 0);
+  EXPECT_EQ(global.trigger[1], 0);
+}
+
+TEST_F(FinalDetour, TheRoomWearsItsOwnLookAndLoopsItsTrack) {
+  enter();
+  objMirvoStarStageBG* bg = first<objMirvoStarStageBG>();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->base_col_hsv, (std::vector<double>{0.68, 0.5, 0.15}));
+  EXPECT_EQ(bg->hue_increment, -0.027);
+  objMirvoPlayMusicWithIntro* m = first<objMirvoPlayMusicWithIntro>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->BGM, musFinalStagePart2);
+  EXPECT_DOUBLE_EQ(m->totalLength, 243.154);
+  int killers = 0;
+  with<objKillerBlock>([&](objKillerBlock& k) {
+    ++killers;
+    EXPECT_FALSE(k.visible);
+  });
+  EXPECT_EQ(killers, 19);
+}
+
+}  // namespace
+
+#include "final/blocks/spawners.h"
+#include "tests/stages/stage_shots.h"
+
+namespace {
+
+class FinalDetourShot : public stageshots::ShotTest {};
+
+// The first flip screen with its orb rain running: the view fixed on area 18,
+// the green outline of the detour look along the floor, orbs falling.
+TEST_F(FinalDetourShot, TheFirstFlipScreenRainsOrbs) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStagePart2));
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  // Onto the spawner's switch, long enough for the view to come and wake it,
+  // then on into the screen.
+  kid->x = kid->xprevious = kid->xstart = 20976;
+  kid->y = kid->yprevious = kid->ystart = 1911;
+  // The view jumps with him, so what lies there wakes at once.
+  objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
+  ASSERT_NE(cam, nullptr);
+  cam->x = view_xview[0] = 20960;
+  cam->y = view_yview[0] = 1408;
+  cam->event_user(2);
+  fx::step(30);
+  ASSERT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = kid->xprevious = 21120;
+  kid->y = kid->yprevious = 1911;
+  int rain = 0;
+  for (int i = 0; i < 110; ++i) {
+    fx::step();
+    if (objMirvoOrbSpawner* s = first<objMirvoOrbSpawner>()) rain = std::max(rain, static_cast<int>(s->active));
+  }
+  EXPECT_EQ(rain, 1);
+  auto img = shoot("final_detour_flip");
+  ASSERT_GT(img.w, 0);
+  EXPECT_NEAR(view_xview[0], 20960, 1);
+  EXPECT_NEAR(view_yview[0], 1408, 1);
+  const int floorTop = 1920 - 1408;
+  auto outline = [](int r, int g, int b) { return std::abs(r - 60) < 12 && std::abs(g - 125) < 12 && std::abs(b - 100) < 12; };
+  EXPECT_GT(count(img, 0, floorTop - 1, 800, floorTop + 3, outline), 600);
+  // Orbs are bright against the dark sky above the floor.
+  EXPECT_GT(count(img, 96, 64, 704, floorTop - 48, [](int r, int g, int b) { return r + g + b > 300; }), 100);
+}
+
+}  // namespace
