@@ -1,15 +1,12 @@
 #include "final/stage/story.h"
 
+#include "final/scenes/villain.h"
+#include "final/scenes/zones.h"
 #include "final/stage/stage_kit.h"
 
 using namespace engine;
 
 namespace finalstage {
-
-namespace {
-StorySceneWriter writer = nullptr;
-VisualSwitchWriter switchWriter = nullptr;
-}
 
 const StoryScene& climbScene() {
   static const StoryScene s{
@@ -36,27 +33,29 @@ const StoryScene& detourScene() {
   return s;
 }
 
-void setStorySceneWriter(StorySceneWriter w) { writer = w; }
-
 void placeStoryScene(RoomDef& r, double x, double y, const StoryScene& row) {
-  Placement* p = placeNamed(r, "objMirvoFinalStageCutscene", x, y);
-  if (!p) return;
   const StoryScene* s = &row;
-  p->code = [s](Instance& scene) {
-    if (writer) writer(scene, *s);
-  };
+  r.place<objMirvoFinalStageCutscene>(x, y, [s](objMirvoFinalStageCutscene& scene) {
+    scene.setLines(s->lines);
+    scene.room_to = s->room_to;
+  });
 }
 
-void setVisualSwitchWriter(VisualSwitchWriter w) { switchWriter = w; }
-
 void placeVisualSwitch(RoomDef& r, double x, double y, const Look* look) {
-  Placement* p = placeNamed(r, "objMirvoChangeStarStageVisuals", x, y);
-  if (!p) return;
-  p->yscale = 10;
-  if (look)
-    p->code = [look](Instance& s) {
-      if (switchWriter) switchWriter(s, *look);
-    };
+  Placement& p = r.place<objMirvoChangeStarStageVisuals>(x, y, [look](objMirvoChangeStarStageVisuals& v) {
+    if (!look) return;
+    v.blk_texture = look->texture;
+    v.blk_col_r = look->outline[0];
+    v.blk_col_g = look->outline[1];
+    v.blk_col_b = look->outline[2];
+    v.bg_target_hue = look->hue;
+    v.bg_target_sat = look->sat;
+    v.bg_target_val = look->val;
+    v.bg_hue_incr = look->hueIncr;
+    v.bg_sat_incr = look->satIncr;
+    v.bg_val_incr = look->valIncr;
+  });
+  p.yscale = 10;
 }
 
 }  // namespace finalstage

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "final/gimmicks/dark_voids.h"
+#include "final/scenes/villain.h"
 #include "final/stage/story.h"
 #include "frame/objPlayMusic.h"
 #include "game_fixture.h"
@@ -192,6 +193,19 @@ TEST_F(FinalClimb, EveryVoidStreamMeetsAKillerAndThePresetStreamRunsHalfAPeriodA
     if (s.x == 26672 && s.y == 2912) t1 = s.t;
   });
   EXPECT_EQ(t1 - t0, 50);
+}
+
+// The scene placed at the first room's end carries its four lines, the
+// unnamed speaker and the room it sends the Kid to.
+TEST_F(FinalClimb, ThePlacedSceneCarriesItsLinesAndItsRoom) {
+  enter();
+  auto* scene = first<objMirvoFinalStageCutscene>();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(scene->room_to, rFinalStagePart2);
+  EXPECT_EQ(scene->npc_name, "???");
+  ASSERT_EQ(ds_list_size(scene->dialog_list), 4);
+  EXPECT_EQ(ds_list_find_value(scene->dialog_list, 0).str(), finalstage::climbScene().lines[0]);
+  EXPECT_EQ(ds_list_find_value(scene->dialog_list, 3).str(), finalstage::climbScene().lines[3]);
 }
 
 TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {
