@@ -128,7 +128,7 @@ constexpr const char* kLengthSign = "Once you are grappled, hold Up and Down to 
 // ---- Area 1: from the start westwards over the pit of swinging Yoshis -----------------
 void area1(RoomDef& r) {
   block(r, 5552, 1024, 48, 608);   // the right wall
-  blocks(r, 5200, 1328, 352, 304, 2);  // the start floor
+  block(r, 5200, 1328, 352, 304);  // the start floor
   block(r, 5040, 1296, 160, 336);  // the step up to the save
   save(r, 5104, 1264);
   blocker(r, 5168, 1264);
@@ -254,6 +254,7 @@ void area4(RoomDef& r) {
   for (double y : {1136.0, 1168.0, 1200.0}) r.place<Obj_WimboSwitch>(752, y);
   r.place<Obj_WimboSwitch>(560, 928);
   block(r, 880, 1168, 128, 32);
+  block(r, 960, 1040, 64, 32);  // a step up towards the falling platforms
   r.place<objSingleJumpStar>(624, 960);
   r.place<objSingleJumpStar>(624, 992);
   row<objDoubleJumpStar>(r, 832, 816, 5, 0, 32);
