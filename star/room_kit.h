@@ -4,6 +4,7 @@
 // and other cells, camera areas and triggers.
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/engine.h"
 #include "star/camera.h"
@@ -32,6 +33,16 @@ engine::Placement& scaled(engine::RoomDef& r, double x, double y, double xs, dou
   p.yscale = ys;
   return p;
 }
+
+// The sky and the obstacle renderer in the room's top-left corner, with each
+// room's settings; every room draws the same outline.
+void sky(engine::RoomDef& r, std::vector<double> hsv, double hueIncrement, double valIncrement);
+void renderer(engine::RoomDef& r, int texture, double hSpeed, double vSpeed);
+// A save point, a blocker that stops shots at it, and an invisible killer
+// stretched to xs by ys cells.
+void save(engine::RoomDef& r, double x, double y);
+void blocker(engine::RoomDef& r, double x, double y);
+void hiddenKiller(engine::RoomDef& r, double x, double y, double xs, double ys);
 
 // A camera area: its creation code sets the index and stretches it.
 void area(engine::RoomDef& r, double x, double y, double xs, double ys, double index, double setXs, double setYs);

@@ -43,11 +43,6 @@ using D = objMirvoShadowSpikeD;
 using L = objMirvoShadowSpikeL;
 using R = objMirvoShadowSpikeR;
 
-void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
-void blocker(RoomDef& r, double x, double y) { r.place<objSaveBlocker>(x, y); }
-void hiddenKiller(RoomDef& r, double x, double y, double xs, double ys) {
-  scaled<objKillerBlock>(r, x, y, xs, ys, [](objKillerBlock& k) { k.visible = false; });
-}
 void flip(RoomDef& r, double x, double y, bool up) {
   if (up)
     r.place<objFlipBlockUp>(x, y, [](objFlipBlockUp& f) { f.sprite_index = Plim_Up; });
@@ -313,13 +308,7 @@ void cameraAreas(RoomDef& r) {
 QLMR_ROOM(rStarLevel1) {
   frame(r, 5000, 5000);
   r.place<objMirvoStarStageBG>(0, 0);
-  r.place<objMirvoObstacleRenderer>(0, 32, [](objMirvoObstacleRenderer& o) {
-    o.block_texture_sprite = sprStarLevel1BlockTexture;
-    o.texture_h_spd = 0;
-    o.texture_v_spd = -0.25;
-    o.outline_size = 2;
-    o.outline_col = {0.0784313725490196, 0.0941176470588235, 0.180392156862745};
-  });
+  renderer(r, sprStarLevel1BlockTexture, 0, -0.25);
   r.place<objPlayMusic>(0, 64, [](objPlayMusic& m) { m.BGM = musStarStage1; });
   r.place<objStarCamera>(0, 0);
   r.place<objPlayerStart>(96, 224);

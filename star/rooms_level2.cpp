@@ -47,12 +47,12 @@ using D = objMirvoShadowSpikeD;
 using L = objMirvoShadowSpikeL;
 using R = objMirvoShadowSpikeR;
 
-void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
-void blocker(RoomDef& r, double x, double y) { r.place<objSaveBlocker>(x, y); }
+// A killer strip of w by h pixels, drawn only where it lies outside every area.
 void killer(RoomDef& r, double x, double y, double w, double h, bool hidden) {
-  scaled<objKillerBlock>(r, x, y, w / 32, h / 32, [hidden](objKillerBlock& k) {
-    if (hidden) k.visible = false;
-  });
+  if (hidden)
+    hiddenKiller(r, x, y, w / 32, h / 32);
+  else
+    scaled<objKillerBlock>(r, x, y, w / 32, h / 32);
 }
 void hiddenDestroyer(RoomDef& r, double x, double y) {
   r.place<objStarDestroyer>(x, y, [](objStarDestroyer& d) { d.visible = false; });
@@ -406,7 +406,7 @@ void killerStrips(RoomDef& r) {
   killer(r, 1280, 1456, 1936, 16, true);
   killer(r, 3376, 1504, 560, 16, true);
   killer(r, 3968, 1648, 1616, 16, true);
-  scaled<objKillerBlock>(r, 3376, 816, 0.516129, 2, [](objKillerBlock& k) { k.visible = false; });
+  hiddenKiller(r, 3376, 816, 0.516129, 2);
   killer(r, 1200, 816, 2176, 16, false);
   killer(r, 3392, 816, 2368, 16, false);
   killer(r, 1968, 160, 3776, 16, false);
@@ -439,18 +439,8 @@ QLMR_ROOM(rStarLevel2) {
   frame(r, 6000, 1824);
   r.views[0].xview = 352;
   r.views[0].yview = 0;
-  r.place<objMirvoStarStageBG>(0, 0, [](objMirvoStarStageBG& b) {
-    b.base_col_hsv = {0.44, 0.6, 1};
-    b.hue_increment = 0.025;
-    b.val_increment = -0.4;
-  });
-  r.place<objMirvoObstacleRenderer>(0, 32, [](objMirvoObstacleRenderer& o) {
-    o.block_texture_sprite = sprStarLevel2BlockTexture;
-    o.texture_h_spd = 0.25;
-    o.texture_v_spd = 0.25;
-    o.outline_size = 2;
-    o.outline_col = {0.0784313725490196, 0.0941176470588235, 0.180392156862745};
-  });
+  sky(r, {0.44, 0.6, 1}, 0.025, -0.4);
+  renderer(r, sprStarLevel2BlockTexture, 0.25, 0.25);
   r.place<objStarCamera>(32, 0);
   r.place<objMirvoPlayMusicWithIntro>(64, 0, [](objMirvoPlayMusicWithIntro& m) {
     m.BGM = musStarStage2;

@@ -46,17 +46,14 @@ using D = objMirvoShadowSpikeD;
 using L = objMirvoShadowSpikeL;
 using R = objMirvoShadowSpikeR;
 
-void save(RoomDef& r, double x, double y, int sprite) {
+void skinnedSave(RoomDef& r, double x, double y, int sprite) {
   r.place<objSave>(x, y, [sprite](objSave& s) { s.sprite_index = sprite; });
 }
-void blocker(RoomDef& r, double x, double y) { r.place<objSaveBlocker>(x, y); }
 void gate(RoomDef& r, double x1, double y1, double x2, double y2) {
   r.place<objRuvoBlocked>(x1, y1);
   r.place<objRuvoBlocked>(x2, y2);
 }
-void killer(RoomDef& r, double x, double y, double w, double h) {
-  scaled<objKillerBlock>(r, x, y, w / 32, h / 32, [](objKillerBlock& k) { k.visible = false; });
-}
+void killer(RoomDef& r, double x, double y, double w, double h) { hiddenKiller(r, x, y, w / 32, h / 32); }
 void refresher(RoomDef& r, double x, double y) {
   r.place<objJumpRefresher>(x, y, [](objJumpRefresher& j) { j.sprite_index = sprTrelkjumpref; });
 }
@@ -100,7 +97,7 @@ void area1(RoomDef& r) {
   blocks(r, 96, 768, 608, 208, 2);  // its floor
   gate(r, 448, 704, 448, 736);
   blocker(r, 448, 736);
-  save(r, 512, 736, sprRuvoSave);
+  skinnedSave(r, 512, 736, sprRuvoSave);
   for (double x = 544; x <= 672; x += 32)
     for (double y = 608; y <= 736; y += 32) {
       bool skip = (x == 672 && y == 608) || (x == 544 && y == 704) || (x == 576 && y == 704) ||
@@ -150,7 +147,7 @@ void area5(RoomDef& r) {
   });
   // The screen's floor with its save; the sheep that open the way right.
   block(r, 1344, 736, 224, 32);
-  save(r, 1440, 704, sprRuvoSave);
+  skinnedSave(r, 1440, 704, sprRuvoSave);
   blocker(r, 1360, 704);
   blocker(r, 1520, 704);
   sheep<objSheepBlockG>(r, 1344, 768);
@@ -213,7 +210,7 @@ void area6(RoomDef& r) {
   scaled<objStarSetWaterLevel>(r, 1648, 624, 4, 3, [](objStarSetWaterLevel& s) { s.waterY = 768; });
   block(r, 1632, 736, 32, 32);
   block(r, 1632, 768, 224, 32);
-  save(r, 1696, 704, sprTrelkSave);
+  skinnedSave(r, 1696, 704, sprTrelkSave);
   blocker(r, 1632, 704);
   blocker(r, 1744, 704);
   for (double x : {1664.0, 1696.0, 1728.0}) r.place<objStarStageMuncher>(x, 736, [](objStarStageMuncher& m) { m.moveUp = 1; });
@@ -248,7 +245,7 @@ void area7(RoomDef& r) {
   scaled<objStarSetWaterLevel>(r, 2112, 624, 5, 3, [](objStarSetWaterLevel& s) { s.waterY = 768; });
   gate(r, 2112, 672, 2112, 704);
   blocks(r, 2080, 736, 352, 32, 2);
-  save(r, 2176, 704, sprTrelkSave);
+  skinnedSave(r, 2176, 704, sprTrelkSave);
   blocker(r, 2112, 704);
   blocker(r, 2240, 704);
   refresher(r, 2144, 928);
@@ -308,7 +305,7 @@ void area3(RoomDef& r) {
   blocks(r, 4032, 832, 400, 144, 2);
   gate(r, 4048, 768, 4048, 800);
   blocker(r, 4048, 800);
-  save(r, 4112, 800, sprTrelkSave);
+  skinnedSave(r, 4112, 800, sprTrelkSave);
   blocker(r, 4176, 800);
   r.place<objStarGiveShadow>(4128, 752);
   r.place<objBrumoltDiamond>(4080, 608, [](objBrumoltDiamond& d) {
@@ -405,18 +402,8 @@ QLMR_ROOM(rStarLevel3) {
   frame(r, 7000, 2000);
   r.views[0].hborder = 400;
   r.views[0].vborder = 304;
-  r.place<objMirvoStarStageBG>(0, 0, [](objMirvoStarStageBG& b) {
-    b.base_col_hsv = {0.7, 0.5, 0.7};
-    b.hue_increment = 0.0275;
-    b.val_increment = -0.2;
-  });
-  r.place<objMirvoObstacleRenderer>(0, 32, [](objMirvoObstacleRenderer& o) {
-    o.block_texture_sprite = sprStarLevel3BlockTexture;
-    o.texture_h_spd = 0.5;
-    o.texture_v_spd = 0;
-    o.outline_size = 2;
-    o.outline_col = {0.0784313725490196, 0.0941176470588235, 0.180392156862745};
-  });
+  sky(r, {0.7, 0.5, 0.7}, 0.0275, -0.2);
+  renderer(r, sprStarLevel3BlockTexture, 0.5, 0);
   r.place<objStarCamera>(32, 0);
   r.place<objPlayMusic>(32, 32, [](objPlayMusic& m) { m.BGM = musStarStage3; });
   r.place<objDoxen_WaterLevel>(80, 0);

@@ -128,6 +128,7 @@ TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
       {"objYoshiCircle", 1},           {"objStarCherryRain", 1},     {"objMirvoCrystalStar", 1},
       {"objWarpStageClear", 1},        {"objPlayerStart", 1},        {"objStarCamera", 1},
       {"objMirvoStarStageBG", 1},      {"objMirvoObstacleRenderer", 1}, {"objMirvoPlayMusicWithIntro", 1},
+      {"objGribInstaYoshiMurder", 7},
   });
   expectCounts("rStarLevel3", {
       {"objLowGravityField", 151},   {"objMirvoShadowSpikeU", 66},  {"objMirvoShadowSpikeD", 65},
