@@ -289,8 +289,8 @@ void area4(RoomDef& r) {
   block(r, 1120, 384, 48, 64);
   // The walls either side of the climb.
   blocks(r, 368, 720, 48, 608, 2);
-  block(r, 1104, 816, 64, 480);
-  row<L>(r, 1072, 880, 12, 0, 32);
+  block(r, 1104, 816, 64, 400);  // ends above the way in from area 3
+  row<L>(r, 1072, 816, 12, 0, 32);
   row<R>(r, 416, 736, 9, 0, 32);
 }
 

@@ -105,6 +105,8 @@ std::string dump_json() {
     o["depth"] = num(i->depth);
     o["visible"] = i->visible;
     o["solid"] = i->solid;
+    // The collision box as the engine sees it, for reading where a run got stuck.
+    o["bbox"] = {num(i->bbox_left()), num(i->bbox_top()), num(i->bbox_right()), num(i->bbox_bottom())};
     o["persistent"] = i->persistent;
     o["alarm"] = std::vector<int>(std::begin(i->alarm), std::end(i->alarm));
     ojson vars = ojson::object();

@@ -82,7 +82,7 @@ TEST(CoreCli, DumpIsDeterministicAndShaped) {
   for (auto& inst : j["instances"]) {
     for (const char* k : {"object", "id", "x", "y", "xprevious", "yprevious", "hspeed", "vspeed", "speed",
                           "direction", "gravity", "sprite_index", "image_index", "image_xscale", "image_yscale",
-                          "image_angle", "image_alpha", "depth", "visible", "solid", "persistent", "alarm", "vars"})
+                          "image_angle", "image_alpha", "depth", "visible", "solid", "bbox", "persistent", "alarm", "vars"})
       EXPECT_TRUE(inst.contains(k)) << k;
   }
 }
