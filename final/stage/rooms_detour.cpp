@@ -243,9 +243,9 @@ void areas7to14(RoomDef& r) {
     r.place<objMirvoPlatformArrowLeft>(x0 + 128, 1504);
   }
   for (auto [x, dir] : {std::pair{13520.0, 270.0}, {13648.0, 90.0}, {13776.0, 270.0}, {13904.0, 90.0}})
-    r.place<objMirvoFSPathPlatform>(x, 1584, [dir](objMirvoFSPathPlatform& p) {
+    r.place<objMirvoFSPathPlatform>(x, 1584, [d = dir](objMirvoFSPathPlatform& p) {
       p.spd = 3;
-      p.dir = dir;
+      p.dir = d;
       p.distance_to_travel_y = 80;
     });
   block(r, 13312, 1088, 576, 32);
