@@ -24,6 +24,15 @@ void block(RoomDef& r, double x, double y, double w, double h) {
   p.yscale = h / 16;
 }
 
+void blocks(RoomDef& r, double x, double y, double w, double h, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (w >= h)
+      block(r, x + w / n * i, y, w / n, h);
+    else
+      block(r, x, y + h / n * i, w, h / n);
+  }
+}
+
 void sky(RoomDef& r, std::vector<double> hsv, double hueIncrement, double valIncrement) {
   r.place<objMirvoStarStageBG>(0, 0, [=](objMirvoStarStageBG& b) {
     b.base_col_hsv = hsv;

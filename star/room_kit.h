@@ -16,6 +16,8 @@ void frame(engine::RoomDef& r, double w, double h);
 
 // A solid block of the star look covering x..x+w, y..y+h (16-pixel cells).
 void block(engine::RoomDef& r, double x, double y, double w, double h);
+// A long stretch laid as `n` blocks side by side (or stacked when tall).
+void blocks(engine::RoomDef& r, double x, double y, double w, double h, int n);
 
 // `n` instances of T from (x, y), `dx`, `dy` apart.
 template <class T>

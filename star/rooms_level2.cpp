@@ -107,15 +107,6 @@ void yoshiKiller(RoomDef& r, double x, double y) {
   if (o >= 0) r.place_index(o, x, y);
 }
 
-// A long stretch laid as `n` blocks side by side (or stacked when tall).
-void blocks(RoomDef& r, double x, double y, double w, double h, int n) {
-  for (int i = 0; i < n; ++i) {
-    if (w >= h)
-      block(r, x + w / n * i, y, w / n, h);
-    else
-      block(r, x, y + h / n * i, w, h / n);
-  }
-}
 // A block hanging from a ceiling, spiked on both sides.
 void stalactite(RoomDef& r, double x, double y, int cells) {
   block(r, x, y, 32, 32.0 * cells);

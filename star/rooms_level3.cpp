@@ -70,15 +70,6 @@ void sheep(RoomDef& r, double x, double y) {
     s.yp = 0;
   });
 }
-// A long stretch laid as `n` blocks side by side (or stacked when tall).
-void blocks(RoomDef& r, double x, double y, double w, double h, int n) {
-  for (int i = 0; i < n; ++i) {
-    if (w >= h)
-      block(r, x + w / n * i, y, w / n, h);
-    else
-      block(r, x, y + h / n * i, w, h / n);
-  }
-}
 // A killer slope turned by `angle` degrees (0: rising to the right on a floor).
 void slope(RoomDef& r, double x, double y, double angle) { r.place<objDoxen_KillSlope>(x, y).angle = angle; }
 void pathCherry(RoomDef& r, double x, double y, int path, double pos, bool vanish) {

@@ -34,6 +34,7 @@ using finalstage::hiddenKiller;
 using finalstage::trigger;
 using starroom::block;
 using starroom::row;
+using starroom::save;
 
 namespace {
 
@@ -42,7 +43,6 @@ using D = objMirvoShadowSpikeD;
 
 // A trigger as tall as a passage whose floor is at f.
 void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 32, 96, index); }
-void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
 
 Placement& colourSwitch(RoomDef& r, double x, double y) {
   return r.place<objMirvoChangeColorBlockGlobals>(x, y, [](objMirvoChangeColorBlockGlobals& c) {

@@ -37,12 +37,12 @@ using finalstage::Orbs;
 using finalstage::trigger;
 using starroom::block;
 using starroom::row;
+using starroom::save;
 
 namespace {
 
 using U = objMirvoShadowSpikeU;
 
-void save(RoomDef& r, double x, double y) { r.place<objSave>(x, y); }
 // A trigger as tall as a passage whose floor is at f.
 void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 32, 96, index); }
 // A floor from x0 to x1 with its top at f, and a ceiling at c.
