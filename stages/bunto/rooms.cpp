@@ -1,7 +1,8 @@
 // The rainbow-boss stage's rooms. Blocks are invisible; the tiles laid over
 // them (depth 1000000) are what the player sees, so a killer the room code
 // pushes behind the tiles hides inside its wall. The first two rooms are told
-// at their maps, the third from the bottom screen up. The fifth room is the climb
+// at their maps, the third from the bottom screen up, the fourth from its middle
+// screen round both sides. The fifth room is the climb
 // to the boss: down the left side from the arrival marker, along the bottom
 // under the spiked shelf, and up the steps on the right into the big exit,
 // with the boss backdrop fading in on the way up. The boss room is given
@@ -401,6 +402,90 @@ QLMR_ROOM(rBuntoStage3) {
   r.place<objFreeTrigger>(752, 606, [](objFreeTrigger& t) { t.trg = 1; }).xscale = 1.5;
   r.place<objBlockInvis>(752, 608).xscale = 1.5;
   exitWarp(r, 624, 400, rBuntoStage4, 2);
+  dressBlocks(r, bBunto_TilePink);
+  r.creation_code = [] { buntoHideKillers(true, true); };
+}
+
+// The fourth room, three screens wide, starts under its exit: the exit's
+// nook over the hall opens only once the green pillar by the secret is
+// touched, which clears the green spikes on the way up. Out through the hall's
+// left door (the purple beam beyond the green: one jump), past the yellow
+// wall, which takes the yellow spikes on the floor with it, up the two
+// ledges into warp 0; from its partner on the bottom left, away from the
+// running cherry held by the red stopper, over the green beam under the fast
+// cherry, onto the step at the purple beam, along the bottom past the secret
+// to the green pillar, over the bridge and its warp, past the yellow beam
+// and the cherry to the blue wall, whose spikes go with it, and into warp 4
+// on the far right; from its partner left to the right door (the green beam
+// beyond the yellow: two jumps back), through the hall to the step and up
+// into the nook. The far-left shaft with its posts, the top right (reached
+// from the warp under the bridge) and the holes back down are side ways.
+QLMR_ROOM(rBuntoStage4) {
+  buntoLook(r, 2400, 608, bBuntoStage);
+  cellMap(r, {
+      ">........................#########.........#######>............##........#<",  //
+      ">........#...#....#..#....########.........######.>.........#..........#..<",  //
+      ">...#....................#########.........#######>.^^u.^.^^..^^^^..^^^^^^<",  //
+      "...........##.............########uu....g.########################.########",  //
+      "....................YYYYY################.#####...d.....vv.....vv.........<",  //
+      "..#............###......Y...#...#...........#.#...............#.......#...<",  //
+      ".....................#..Y...............g.......#......#..m......m........<",  //
+      "...................#....Y...............#.................................<",  //
+      "#..ru^^u.^^.^^yyyyyyyyyyY........u................^...^..^^....uu^..^.u^^^<",  //
+      "...#####^##^########################...#############.#######.#######.######",  //
+      "..^###############################################.....vvvdvvv..B..B..B...<",  //
+      "..#.#####################.vvvdvvvdvvd..vv#.vvvvv............#....^......#.l",  //
+      "...######...vvvv.d.#vv.vv.......#........#................#....#.##.......<",  //
+      "^^^#######.....#...........#..^.......#..#..#............#...........#.....",  //
+      "##########...................##..........#....................B............",  //
+      "e..R........#....#####.#..#........#.....#....#.........^.s^^.Bbbbbbbbbb^^.",  //
+      ">^^Rrr..u.......<#####...................G......#####.#####################",  //
+      "##########....^s<#####....u^s^^^.^^.u^^..Gsu^^^.#.....#####################",  //
+  });
+  // The frame: lid and floor a piece a screen, the walls beyond both ends.
+  for (double x : {0.0, 800.0, 1600.0}) {
+    scaledBlock(r, x, -32, 25, 1);
+    scaledBlock(r, x, 576, 25, 1);
+  }
+  scaledBlock(r, -32, 0, 1, 19);
+  scaledBlock(r, 2400, 0, 1, 19);
+  // A shelf by the far-left shaft, a step by warp 2's partner, and floating bits above it.
+  row<objMiniBlock>(r, {{96, 224}, {112, 224}, {128, 224}, {144, 224}, {160, 224},
+                        {1792, 80}, {1808, 80}, {2208, 64}, {2224, 64}, {2240, 64}});
+  r.place<objPlayerStart>(1184, 224);
+  r.place<objBunto_ColoredWarpBroken>(1184, 224, [](objBunto_ColoredWarpBroken& m) { m.image_index = 2; });
+  r.place<objCamera>(1088, 32);
+  r.place<objPlayMusic>(1088, 64, [](objPlayMusic& m) { m.BGM = musBunto_BowserStation; });
+  r.place<objVashmereSecretItem>(1200, 496, [](objVashmereSecretItem& s) { s.itemID = 0; });
+  for (auto [x, y] : {std::pair{1184.0, 288.0}, {1408.0, 256.0}, {960.0, 256.0}, {960.0, 256.0}})
+    r.place<objSave>(x, y);
+  row<objSaveBlocker>(r, {{1120, 288}, {1248, 288}, {896, 256}, {1024, 256}, {1344, 256}, {1472, 256}});
+  post(r, 488, 400, 3);  // by the purple beam's step
+  post(r, 16, 160, 8);   // the far-left shaft's two posts
+  post(r, 64, 96, 8);
+  bouncer(r, 352, 416, 0, 4);   // over the green beam
+  bouncer(r, 16, 208, 0, 3);    // up and down the far-left posts
+  bouncer(r, 80, 304, 0, -3);
+  bouncer(r, 80, 528, 3, 0);    // the running cherry behind the red stopper
+  bouncer(r, 208, 144, 0, 2);   // across the left mid-level
+  bouncer(r, 1872, 352, 0, 3);  // between the yellow beam and the blue wall
+  r.place<objColoredWarp>(1984, 224, [](objColoredWarp& w) { w.num = 4; });
+  r.place<objColoredWarp>(2352, 432, [](objColoredWarp& w) { w.num = 4; });
+  r.place<objColoredWarp>(1632, 544, [](objColoredWarp& w) { w.num = 2; });
+  r.place<objColoredWarp>(1760, 32, [](objColoredWarp& w) { w.num = 2; });
+  r.place<objColoredWarp>(512, 40);  // these two keep number 0
+  r.place<objColoredWarp>(208, 512);
+  beam<objPurpleBeam>(r, 928, 192, -1, 3, 0);  // the left door
+  beam<objGreenBeam>(r, 928, 192, 1, 3, 0);
+  beam<objYellowBeam>(r, 1472, 192, 1, 3, 0);  // the right door
+  beam<objGreenBeam>(r, 1472, 192, -1, 3, 0);
+  beam<objPurpleBeam>(r, 608, 416, -1, 2, 0);
+  beam<objGreenBeam>(r, 336, 576, 1, 1, 90);
+  beam<objGreenBeam>(r, 1824, 0, -1, 3, 0);
+  beam<objYellowBeam>(r, 2112, 212, 1, 1, 90);
+  beam<objYellowBeam>(r, 1760, 480, -1, 4, 0);
+  beam<objGreenBeam>(r, 2144, 0, 1, 3, 0);
+  exitWarp(r, 1184, 96, rBuntoStage5, 3);
   dressBlocks(r, bBunto_TilePink);
   r.creation_code = [] { buntoHideKillers(true, true); };
 }
