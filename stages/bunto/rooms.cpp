@@ -366,8 +366,8 @@ QLMR_ROOM(rBuntoStage3) {
       "#########################",  //
   });
   frame(r, 1, 3);
-  // The save's perch on the bottom screen, and a step by the top screen's save.
-  row<objMiniBlock>(r, {{672, 1392}, {688, 1392}, {704, 1392}, {128, 432}, {144, 432}});
+  // The save's perch on the bottom screen, and a shelf in the middle screen's pit.
+  row<objMiniBlock>(r, {{672, 1392}, {688, 1392}, {704, 1392}, {32, 1152}, {48, 1152}});
   r.place<objPlayerStart>(512, 1600);
   r.place<objBunto_ColoredWarpBroken>(512, 1600, [](objBunto_ColoredWarpBroken& m) { m.image_index = 1; });
   r.place<objCamera>(768, 1792);
