@@ -21,14 +21,13 @@ using namespace tulmo;
 
 QLMR_ROOM(rTulmo01) {
   mountainRoom(r, 2400, 608, true);
-  // The foothold among the floor spikes under the ring is two blocks wide (a
-  // ceiling stub gave its block), so the hops onto it and off it are not tied
-  // to one step.
+  // The foothold among the floor spikes under the ring is two blocks wide (one
+  // block, stretched), so the hops onto it and off it are not tied to one step.
   grid(r, {
       //0         1         2         3         4         5         6         7
       //012345678901234567890123456789012345678901234567890123456789012345678901234
       "######..##################################...########################...###",  //  0
-      ".....##.#...#............#..#.....#...............#....#..#.!!!!..........#",  //  1
+      ".....##.#...#............#..#.....#..#............#....#..#.!!!!..........#",  //  1
       ".....l..#.................................................................#",  //  2
       ".....l..r.......##..............................................#..###....#",  //  3
       ".....l..r....................#####...........###............##<<#.........#",  //  4
