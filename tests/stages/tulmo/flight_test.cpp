@@ -6,6 +6,7 @@
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objStageClearUI.h"
+#include "stageflow/objWarps.h"
 #include "stages/melbovo/legs.h"
 #include "stages/tulmo/barrels.h"
 #include "stages/tulmo/enemies.h"
@@ -136,6 +137,30 @@ TEST_F(TulmoFlight, EdgeWarpsWrapThenAddTheirOffset) {
     EXPECT_NEAR(kid->x, c.ex, 3) << c.kx << "," << c.ky;
     EXPECT_NEAR(kid->y, c.ey, 3);
     EXPECT_EQ(global.grav, -1) << "the warp keeps gravity";
+  }
+}
+
+// The flight leaves by what it touches, not by the room a changer names: the
+// climb's top exit still names the empty template room.
+TEST_F(TulmoFlight, AFlightLeavesForTheLaunchSceneOrTheLavaRunByWhatItTouches) {
+  struct Case {
+    bool marker;
+    int expect;
+  };
+  int empty = fx::room("rTulmoEmptyTarget", [](RoomDef&) {});
+  for (const Case& c : {Case{false, rTulmo03_Intro}, Case{true, rTulmo03}}) {
+    hz::start([&c, empty](RoomDef& d) {
+      if (c.marker)
+        d.place<objTulmoWall>(400, 284);
+      else
+        d.place<objOutsideRoomChanger>(400, 284, [empty](objOutsideRoomChanger& o) { o.roomTo = empty; });
+      d.place<objTulmoBarrelPlayerLaunch>(300, 300, [](objTulmoBarrelPlayerLaunch& k) {
+        k.direction = 0;
+        k.speed = 8;
+      });
+    });
+    for (int s = 0; s < 40 && room != c.expect; ++s) fx::step();
+    EXPECT_EQ(room, c.expect) << (c.marker ? "marker" : "changer");
   }
 }
 
