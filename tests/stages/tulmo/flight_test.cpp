@@ -236,4 +236,30 @@ TEST_F(TulmoFlight, ASwitchContinuesTheOtherSongAtTheSamePlace) {
   EXPECT_GT(audio_sound_get_track_position(global.currentMusic), 90) << "pair 3 loops only at 100.763";
 }
 
+// The stage moves on to its next song pair where its music changes stand: the
+// climb's on foot, the launch scene's in flight, the trigger gone afterwards.
+TEST_F(TulmoFlight, TheMusicChangesMoveToTheNextPairOnFootAndInFlight) {
+  struct Case {
+    int room;
+    bool flying;
+    double type;
+    int song;
+  };
+  for (const Case& c : {Case{rTulmo02, false, 2, musTulmoFire_2}, Case{rTulmo03_Intro, true, 3, musTulmoFire_3}}) {
+    global = Globals{};
+    ASSERT_TRUE(fx::start(c.room));
+    auto* change = first<objTulmoMusicChange>();
+    ASSERT_NE(change, nullptr);
+    global.musicType = c.type - 1;  // as the stage arrives from the room before
+    if (!c.flying) {
+      with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
+      instance_create<objPlayer>(change->x + 16, change->y + 16);
+    }
+    for (int s = 0; s < 20 && instance_exists<objTulmoMusicChange>(); ++s) fx::step();
+    EXPECT_FALSE(instance_exists<objTulmoMusicChange>()) << "acts once, then goes";
+    EXPECT_EQ(global.musicType, c.type) << c.room;
+    EXPECT_EQ(global.currentMusicID, c.song) << c.room;
+  }
+}
+
 }  // namespace
