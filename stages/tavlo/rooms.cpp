@@ -12,6 +12,7 @@
 #include "stages/stage_map.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/tavlo/darts.h"
+#include "stages/tavlo/doors.h"
 #include "stages/tavlo/look.h"
 #include "stages/tavlo/spike_trap.h"
 
@@ -243,4 +244,61 @@ QLMR_ROOM(rTavloStage3) {
   }
   edgeExit(r, false, 304, 400, rTavloStage2);
   edgeExit(r, true, 320, 496, rTavloStage4);
+}
+
+// From the start under the ledge from the third room, down into the low
+// passage under the down trap, behind its two leaves; up the shaft's
+// platforms through the crossfire of the two stacked trap columns to the
+// upper floor, where the top trap's darts cross above every jump; through the
+// leaf at its end, down the chute, and the box pushed off the corridor's edge
+// falls onto the button in the pit and opens the spike door to the exit.
+// The pit's vines and platforms bring a Kid who falls in back up.
+QLMR_ROOM(rTavloStage4) {
+  forestRoom(r);
+  std::vector<stagemap::Mark> marks = forestMarks();
+  marks.push_back({'l', objWalljumpL::kIndex});
+  marks.push_back({'r', objWalljumpR::kIndex});
+  stagemap::build(r, {
+    //0         1         2
+    //0123456789012345678901234
+    "#########...c..c.........",  //  0
+    "#########................",  //  1
+    "#.......#....L..^..LL####",  //  2
+    "#.c..c..#..########..####",  //  3
+    "#.......#..#.........####",  //  4
+    "#.-.....#.-#.........####",  //  5
+    "#..c.-..#..#.-..c....####",  //  6
+    "#.......#-.#.........####",  //  7
+    "#..-....#..#..c..-..c####",  //  8
+    "#.....c...-#r........####",  //  9
+    "........#...r..-.....####",  // 10
+    "###......-.#r........####",  // 11
+    "........#...r-..c....####",  // 12
+    "..........-#r............",  // 13
+    "......#.#...r..-.........",  // 14
+    "######.L.-.#......l##..##",  // 15
+    "######.L...#c.c..-.######",  // 16
+    "############.......######",  // 17
+    "#########################",  // 18
+  }, bgTavloTiles, marks);
+  platformTiles(r);
+  r.place<objPlayerStart>(0, 448);
+  r.place<objSave>(48, 448);
+  r.place<objSaveBlocker>(128, 448).xscale = 0.5;
+  r.place<objTavloSpikeTrap>(672, 480);  // in the corridor floor before the door
+  r.place<objTavloBox>(608, 448);        // on the corridor's edge over the pit
+  dartTrap<objTavloDartTrapD>(r, 224, 448, 10, 35);  // over the low passage
+  // Across the shaft in turns, bottom to top: the left column fires 45, 25
+  // and 5 steps into each period, the right one 10, 40 and 20.
+  dartTrap<objTavloDartTrapL>(r, 352, 448, 5);
+  dartTrap<objTavloDartTrapL>(r, 352, 384, 25);
+  dartTrap<objTavloDartTrapL>(r, 352, 320, 45);
+  dartTrap<objTavloDartTrapR>(r, 256, 416, 40);
+  dartTrap<objTavloDartTrapR>(r, 256, 352, 10);
+  dartTrap<objTavloDartTrapR>(r, 256, 288, 30);
+  dartTrap<objTavloDartTrapL>(r, 736, 16, -1, 60);  // along the top of the room
+  r.place<objTavloTriggerButton>(608, 544, [](objTavloTriggerButton& b) { b.trg = 1; }).angle = 270;
+  r.place<objTavloSpikeDoor>(792, 480, [](objTavloSpikeDoor& d) { d.trg = 1; }).angle = 180;
+  edgeExit(r, false, 320, 496, rTavloStage3);
+  edgeExit(r, true, 400, 496, rTavloStage5_and_Secret);
 }

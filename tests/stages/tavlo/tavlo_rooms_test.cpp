@@ -16,6 +16,7 @@
 #include "stageflow/objWarps.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/tavlo/darts.h"
+#include "stages/tavlo/doors.h"
 #include "stages/tavlo/look.h"
 #include "stages/tavlo/spike_trap.h"
 
@@ -47,6 +48,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
       {"rTavloStage1", 512, 80, 144, 1, 0, 3, 2, 0, 7, 5, 4, 0, 0},
       {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0, 0, 0},
       {"rTavloStage3", 352, 64, 0, 1, 1, 5, 4, 3, 1, 8, 2, 2, 3},
+      {"rTavloStage4", 448, 48, 128, 4, 3, 1, 1, 1, 5, 12, 15, 1, 6},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -103,6 +105,14 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage3", objTavloDartTrapD::kIndex, 432, 304, 40, 50},
       {"rTavloStage3", objTavloDartTrapL::kIndex, 384, 512, 20, 35},
       {"rTavloStage3", objTavloDartTrapR::kIndex, 272, 512, 20, 35},
+      {"rTavloStage4", objTavloDartTrapD::kIndex, 224, 448, 10, 35},
+      {"rTavloStage4", objTavloDartTrapL::kIndex, 352, 448, 5, 50},
+      {"rTavloStage4", objTavloDartTrapL::kIndex, 352, 384, 25, 50},
+      {"rTavloStage4", objTavloDartTrapL::kIndex, 352, 320, 45, 50},
+      {"rTavloStage4", objTavloDartTrapR::kIndex, 256, 416, 40, 50},
+      {"rTavloStage4", objTavloDartTrapR::kIndex, 256, 352, 10, 50},
+      {"rTavloStage4", objTavloDartTrapR::kIndex, 256, 288, 30, 50},
+      {"rTavloStage4", objTavloDartTrapL::kIndex, 736, 16, 0, 60},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -131,6 +141,34 @@ TEST_F(TavloRooms, InstancesBeneathTheTilesKeepTheirDepth) {
   }
 }
 
+// Each button and door stands turned as placed and shares its room's entry;
+// a button's room start clears that entry, and its press opens every door on it.
+TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
+  const struct {
+    const char* room;
+    int kind;
+    double x, y, angle, trg;
+  } parts[] = {
+      {"rTavloStage4", objTavloTriggerButton::kIndex, 608, 544, 270, 1},
+      {"rTavloStage4", objTavloSpikeDoor::kIndex, 792, 480, 180, 1},
+  };
+  for (const auto& p : parts) {
+    SCOPED_TRACE(::testing::Message() << p.room << " " << p.x << "," << p.y);
+    fx::reset();
+    global = Globals{};
+    global.gameStarted = 1;
+    global.trigger[static_cast<size_t>(p.trg)] = 1;  // left over from another room
+    ASSERT_TRUE(fx::start(room_get_index(p.room)));
+    Instance* i = at(p.kind, p.x, p.y);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->image_angle, p.angle);
+    double trg = p.kind == objTavloSpikeDoor::kIndex ? static_cast<objTavloSpikeDoor*>(i)->trg
+                                                    : static_cast<objTavloTriggerButton*>(i)->trg;
+    EXPECT_EQ(trg, p.trg);
+    EXPECT_EQ(global.trigger[static_cast<size_t>(p.trg)], 0);
+  }
+}
+
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
   const struct {
     const char* room;
@@ -143,6 +181,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage2", true, 304, 400, "rTavloStage3"},
       {"rTavloStage3", false, 304, 400, "rTavloStage2"},
       {"rTavloStage3", true, 320, 496, "rTavloStage4"},
+      {"rTavloStage4", false, 320, 496, "rTavloStage3"},
+      {"rTavloStage4", true, 400, 496, "rTavloStage5_and_Secret"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
