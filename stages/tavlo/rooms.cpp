@@ -2,15 +2,20 @@
 // frame: the settings object for cherries, vines and leaves at (0, 0), the
 // forest track at (16, 0), the start at the left edge with its save beside it,
 // and seamless edge exits that keep the Kid's height.
+#include <algorithm>
+
 #include "frame/objPlayMusic.h"
+#include "frame/objects.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/stage_map.h"
 #include "stages/tavlo/blocks.h"
+#include "stages/tavlo/boulder_trap.h"
 #include "stages/tavlo/darts.h"
 #include "stages/tavlo/doors.h"
 #include "stages/tavlo/look.h"
@@ -63,6 +68,47 @@ void platformTiles(RoomDef& r) {
       t.depth = stagemap::kTileDepth;
       r.tiles.push_back(t);
     }
+}
+
+// Rock off the 32-pixel grid (the half walls beside a shaft or a door), with
+// its tiles.
+void rock(RoomDef& r, double x, double y, double w, double h) {
+  Placement& p = r.place<objBlock>(x, y);
+  p.xscale = w / 32;
+  p.yscale = h / 32;
+  for (double ty = y; ty < y + h; ty += 32)
+    for (double tx = x; tx < x + w; tx += 32) {
+      TileDef t;
+      t.background = bgTavloTiles;
+      t.x = tx;
+      t.y = ty;
+      t.width = std::min(32.0, x + w - tx);
+      t.height = std::min(32.0, y + h - ty);
+      t.depth = stagemap::kTileDepth;
+      r.tiles.push_back(t);
+    }
+}
+
+// The two rooms two screens tall: the camera shows one screen at a time, the
+// lower one (the secret area) on its own backdrop, and the leaves of the
+// upper screen end on a strip across the whole width where the screens meet.
+void tallRoom(RoomDef& r) {
+  r.height = 1216;
+  r.backgrounds[0].vtiled = false;
+  BackgroundDef& secret = r.backgrounds[1];
+  secret.visible = true;
+  secret.index = bgTavloSecret;
+  secret.y = 608;
+  secret.htiled = true;
+  secret.vtiled = false;
+  r.place<objCamera>(48, 0);
+  stagemap::scaled<objTavloDestroyLeaf_StopBoulder>(r, 0, 608, 25, 1);
+}
+
+// A button or door on switch board entry trg, turned by angle degrees.
+template <class Part>
+void wired(RoomDef& r, double x, double y, double angle, double trg) {
+  r.place<Part>(x, y, [trg](Part& p) { p.trg = trg; }).angle = angle;
 }
 
 template <class Trap>
@@ -301,4 +347,123 @@ QLMR_ROOM(rTavloStage4) {
   r.place<objTavloSpikeDoor>(792, 480, [](objTavloSpikeDoor& d) { d.trg = 1; }).angle = 180;
   edgeExit(r, false, 320, 496, rTavloStage3);
   edgeExit(r, true, 400, 496, rTavloStage5_and_Secret);
+}
+
+// Upper screen: from the start down into the corridor, where the button at
+// its start opens the door in its ceiling; the box pushed ahead shields the
+// Kid from the floor trap. Up through the door into the middle, under the
+// down trap, then up the left column through the two crossfires and the
+// falling darts to the ceiling button that opens the door to the top floor.
+// Along it through the leaves, over the shaft mouth to the boulder's ledge
+// and the exit. Pushed off its ledge, the boulder drops down the shaft,
+// flattens a spike and breaks the cover: the way down to the secret area.
+// Lower screen: from the save, the button over the gate opens it; through
+// the leaf, down into the hollow to the button that opens the low door;
+// through the corridor of crossing and falling darts to the item, whose
+// trigger sends the rolling boulder in from the right. It rests in the
+// hollow, the step back up to the gate, the save and the exit to the right.
+QLMR_ROOM(rTavloStage5_and_Secret) {
+  forestRoom(r);
+  r.backgrounds[0].htiled = false;  // drawn once
+  tallRoom(r);
+  std::vector<stagemap::Mark> marks = forestMarks();
+  marks.push_back({'l', objWalljumpL::kIndex});
+  marks.push_back({'r', objWalljumpR::kIndex});
+  stagemap::build(r, {
+    //0         1         2
+    //0123456789012345678901234
+    "#########################",  //  0
+    "#...............c........",  //  1
+    "#r......c.....L..........",  //  2
+    "#r............L......####",  //  3
+    "#r#######..#######...####",  //  4
+    "#r..............##...####",  //  5
+    "#r....c.-..c.-.l##...####",  //  6
+    "#..............l##...####",  //  7
+    "#.....-...-....l##...####",  //  8
+    "#...............##...####",  //  9
+    "#...............##...####",  // 10
+    "#############...##...####",  // 11
+    "#....########...##...####",  // 12
+    "...-............##...####",  // 13
+    "..............-.##...####",  // 14
+    "#####...........##...####",  // 15
+    "#####...........##...####",  // 16
+    "########..#..#####...####",  // 17
+    "##################...####",  // 18
+    "##################...####",  // 19
+    "#########................",  // 20
+    "#########................",  // 21
+    "#########..c.-...........",  // 22
+    "########.................",  // 23
+    "######...................",  // 24
+    "######....-.....l########",  // 25
+    "######..........l########",  // 26
+    "######L..........########",  // 27
+    "#.....#######..##########",  // 28
+    "#r.c-.###########.......#",  // 29
+    "#..................-.-..#",  // 30
+    "#.......................#",  // 31
+    "#..........-...-........#",  // 32
+    "#.......................#",  // 33
+    "#####..#####..###########",  // 34
+    "#########################",  // 35
+    "#########################",  // 36
+    "#########################",  // 37
+  }, bgTavloTiles, marks);
+  platformTiles(r);
+  rock(r, 160, 480, 16, 64);   // the start floor's end, where the button sits
+  rock(r, 416, 352, 16, 64);   // the door's sides in the corridor ceiling
+  rock(r, 496, 352, 16, 64);
+  rock(r, 576, 128, 16, 512);  // the shaft, 64 wide
+  rock(r, 656, 96, 16, 544);
+  rock(r, 288, 640, 16, 96);   // the gate's column, under its button
+  rock(r, 272, 960, 32, 32);   // over and under the low door
+  rock(r, 272, 1056, 32, 32);
+  r.place<objPlayerStart>(0, 448);
+  r.place<objSave>(80, 448);
+  r.place<objSaveBlocker>(128, 448).xscale = 0.5;
+  r.place<objSave>(608, 768);
+  r.place<objSaveBlocker>(544, 768).xscale = 0.5;
+  // The secret: the boulder, the spikes on the cover of the shaft under it.
+  r.place<objTavloBoulder>(720, 80);
+  r.place<objTavloSpikeUp>(592, 512);
+  r.place<objTavloSpikeUp>(624, 512);
+  r.place<objTavloMultiUseFloor>(592, 544);
+  r.place<objVashmereSecretItem>(720, 992, [](objVashmereSecretItem& s) { s.itemID = 11; });
+  stagemap::scaled<objTavloTriggerBoulderTrap>(r, 688, 928, 1, 5);
+  r.place<objTavloBreakeableBlock2>(752, 928);
+  stagemap::scaled<objTavloDestroyLeaf_StopBoulder>(r, 48, 992, 1, 3);
+  r.place<objTavloSpikeTrap>(256, 544);  // corridor floor
+  r.place<objTavloSpikeTrap>(352, 544);
+  r.place<objTavloSpikeTrap>(288, 128);  // top floor
+  r.place<objTavloSpikeTrap>(416, 896);  // under the gate's button
+  r.place<objTavloSpikeTrap>(384, 1088); // dart corridor
+  r.place<objTavloBox>(224, 512);
+  r.place<objTavloBox>(96, 320);    // on the middle floor, a step up the column
+  r.place<objTavloBox>(448, 1056);
+  dartTrap<objTavloDartTrapD>(r, 240, 160, -1, 55);
+  dartTrap<objTavloDartTrapR>(r, 32, 304, -1, 30);
+  dartTrap<objTavloDartTrapL>(r, 108, 240, -1, 40);
+  dartTrap<objTavloDartTrapR>(r, 36, 240, -1, 40);
+  dartTrap<objTavloDartTrapD>(r, 112, 16, 35, 70);  // the column's two, in turns
+  dartTrap<objTavloDartTrapD>(r, 32, 16, 0, 70);
+  for (double y : {1032.0, 1056.0}) {  // the dart corridor's volleys
+    dartTrap<objTavloDartTrapR>(r, 304, y, -1, 58);
+    dartTrap<objTavloDartTrapL>(r, 528, y, -1, 58);
+  }
+  dartTrap<objTavloDartTrapD>(r, 368, 960, -1, 58);
+  dartTrap<objTavloDartTrapD>(r, 464, 960, -1, 58);
+  dartTrap<objTavloDartTrapL>(r, 464, 512);
+  wired<objTavloTriggerButton>(r, 208, 544, 180, 1);
+  wired<objTavloSpikeDoor>(r, 432, 400, 90, 1);
+  wired<objTavloTriggerButton>(r, 72, 64, 90, 2);
+  wired<objTavloSpikeDoor>(r, 176, 112, 180, 2);
+  wired<objTavloTriggerButton>(r, 336, 736, 180, 3);
+  wired<objTavloSpikeDoor>(r, 240, 816, 0, 3);
+  wired<objTavloSpikeDoor>(r, 272, 816, 180, 3);
+  wired<objTavloTriggerButton>(r, 208, 1088, 270, 4);
+  wired<objTavloSpikeDoor>(r, 304, 1056, 180, 4);
+  edgeExit(r, false, 400, 496, rTavloStage4);
+  edgeExit(r, true, 0, 816, rTavloStage6);
 }

@@ -8,13 +8,16 @@
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
+#include "frame/objects.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/tavlo/blocks.h"
+#include "stages/tavlo/boulder_trap.h"
 #include "stages/tavlo/darts.h"
 #include "stages/tavlo/doors.h"
 #include "stages/tavlo/look.h"
@@ -49,6 +52,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
       {"rTavloStage2", 208, 32, 112, 2, 4, 1, 2, 2, 2, 9, 0, 0, 0},
       {"rTavloStage3", 352, 64, 0, 1, 1, 5, 4, 3, 1, 8, 2, 2, 3},
       {"rTavloStage4", 448, 48, 128, 4, 3, 1, 1, 1, 5, 12, 15, 1, 6},
+      {"rTavloStage5_and_Secret", 448, 80, 128, 4, 4, 5, 5, 3, 3, 6, 13, 5, 6},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -113,6 +117,19 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage4", objTavloDartTrapR::kIndex, 256, 352, 10, 50},
       {"rTavloStage4", objTavloDartTrapR::kIndex, 256, 288, 30, 50},
       {"rTavloStage4", objTavloDartTrapL::kIndex, 736, 16, 0, 60},
+      {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 240, 160, 0, 55},
+      {"rTavloStage5_and_Secret", objTavloDartTrapR::kIndex, 32, 304, 0, 30},
+      {"rTavloStage5_and_Secret", objTavloDartTrapL::kIndex, 108, 240, 0, 40},
+      {"rTavloStage5_and_Secret", objTavloDartTrapR::kIndex, 36, 240, 0, 40},
+      {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 112, 16, 35, 70},
+      {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 32, 16, 0, 70},
+      {"rTavloStage5_and_Secret", objTavloDartTrapR::kIndex, 304, 1032, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapR::kIndex, 304, 1056, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapL::kIndex, 528, 1032, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapL::kIndex, 528, 1056, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 368, 960, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 464, 960, 0, 58},
+      {"rTavloStage5_and_Secret", objTavloDartTrapL::kIndex, 464, 512, 0, 50},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -151,6 +168,15 @@ TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
   } parts[] = {
       {"rTavloStage4", objTavloTriggerButton::kIndex, 608, 544, 270, 1},
       {"rTavloStage4", objTavloSpikeDoor::kIndex, 792, 480, 180, 1},
+      {"rTavloStage5_and_Secret", objTavloTriggerButton::kIndex, 208, 544, 180, 1},
+      {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 432, 400, 90, 1},
+      {"rTavloStage5_and_Secret", objTavloTriggerButton::kIndex, 72, 64, 90, 2},
+      {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 176, 112, 180, 2},
+      {"rTavloStage5_and_Secret", objTavloTriggerButton::kIndex, 336, 736, 180, 3},
+      {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 240, 816, 0, 3},
+      {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 272, 816, 180, 3},
+      {"rTavloStage5_and_Secret", objTavloTriggerButton::kIndex, 208, 1088, 270, 4},
+      {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 304, 1056, 180, 4},
   };
   for (const auto& p : parts) {
     SCOPED_TRACE(::testing::Message() << p.room << " " << p.x << "," << p.y);
@@ -169,6 +195,40 @@ TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
   }
 }
 
+// The two tall rooms: their size, camera and the leaf strip where the screens
+// meet, and the pieces of the secret and its boulders where they stand.
+TEST_F(TavloRooms, TallRoomsKeepTheirCameraSecretAndBoulders) {
+  const struct {
+    const char* room;
+    int kind;
+    double x, y, xscale, yscale;
+  } anchors[] = {
+      {"rTavloStage5_and_Secret", objCamera::kIndex, 48, 0, 1, 1},
+      {"rTavloStage5_and_Secret", objTavloDestroyLeaf_StopBoulder::kIndex, 0, 608, 25, 1},
+      {"rTavloStage5_and_Secret", objTavloDestroyLeaf_StopBoulder::kIndex, 48, 992, 1, 3},
+      {"rTavloStage5_and_Secret", objTavloBoulder::kIndex, 720, 80, 1, 1},
+      {"rTavloStage5_and_Secret", objTavloMultiUseFloor::kIndex, 592, 544, 1, 1},
+      {"rTavloStage5_and_Secret", objTavloTriggerBoulderTrap::kIndex, 688, 928, 1, 5},
+      {"rTavloStage5_and_Secret", objTavloBreakeableBlock2::kIndex, 752, 928, 1, 1},
+      {"rTavloStage5_and_Secret", objSave::kIndex, 608, 768, 1, 1},
+      {"rTavloStage5_and_Secret", objSaveBlocker::kIndex, 544, 768, 0.5, 1},
+  };
+  for (const auto& a : anchors) {
+    SCOPED_TRACE(::testing::Message() << a.room << " " << a.kind << " " << a.x << "," << a.y);
+    enter(a.room);
+    EXPECT_EQ(room_height, 1216);
+    EXPECT_EQ(instance_number<objTavloBoulderTrap>(), 0);
+    Instance* i = at(a.kind, a.x, a.y);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->image_xscale, a.xscale);
+    EXPECT_EQ(i->image_yscale, a.yscale);
+  }
+  enter("rTavloStage5_and_Secret");
+  auto* item = static_cast<objVashmereSecretItem*>(at(objVashmereSecretItem::kIndex, 720, 992));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->itemID, 11);
+}
+
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
   const struct {
     const char* room;
@@ -183,6 +243,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage3", true, 320, 496, "rTavloStage4"},
       {"rTavloStage4", false, 320, 496, "rTavloStage3"},
       {"rTavloStage4", true, 400, 496, "rTavloStage5_and_Secret"},
+      {"rTavloStage5_and_Secret", false, 400, 496, "rTavloStage4"},
+      {"rTavloStage5_and_Secret", true, 0, 816, "rTavloStage6"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
