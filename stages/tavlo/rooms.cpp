@@ -328,6 +328,7 @@ QLMR_ROOM(rTavloStage4) {
     "#########################",  // 18
   }, bgTavloTiles, marks);
   platformTiles(r);
+  rock(r, 0, 416, 8, 64);  // behind the start: the third room is rock there
   r.place<objPlayerStart>(0, 448);
   r.place<objSave>(48, 448);
   r.place<objSaveBlocker>(128, 448).xscale = 0.5;
@@ -466,4 +467,82 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
   wired<objTavloSpikeDoor>(r, 304, 1056, 180, 4);
   edgeExit(r, false, 400, 496, rTavloStage4);
   edgeExit(r, true, 0, 816, rTavloStage6);
+}
+
+// The way on is the corridor at mid height, closed by the two doors, down which
+// the left wall's trap shoots. From the start, over the cover of the shaft to
+// the secret area, up the left column through the trap stack's volleys to the
+// ledge from the fifth room; through the low tunnel to the button behind its
+// wall, back down the hole to the corridor, through the opened doors and the
+// leaves, and up over the box and the vines to the exit at the top. Below,
+// the way up from the fifth room's secret area climbs the shaft through the
+// cover; the hollow under it keeps the boulder that rolled there long ago.
+QLMR_ROOM(rTavloStage6) {
+  forestRoom(r);
+  tallRoom(r);
+  std::vector<stagemap::Mark> marks = forestMarks();
+  marks.push_back({'l', objWalljumpL::kIndex});
+  marks.push_back({'r', objWalljumpR::kIndex});
+  stagemap::build(r, {
+    //0         1         2
+    //0123456789012345678901234
+    "#########################",  //  0
+    ".........#......c..#.....",  //  1
+    "...............L...#.....",  //  2
+    "####.#######..######r....",  //  3
+    "#r...###############r....",  //  4
+    "#r.-.###############rl###",  //  5
+    "#r...###############rl###",  //  6
+    "#.........L..........-..#",  //  7
+    "#.........L.............#",  //  8
+    "#...-.....###############",  //  9
+    "#-........###############",  // 10
+    "#..c......###############",  // 11
+    "#...-####################",  // 12
+    "#....####################",  // 13
+    "#.-..####################",  // 14
+    ".....####################",  // 15
+    "##..#####################",  // 16
+    "##..#####################",  // 17
+    "##..#####################",  // 18
+    "##.-#####################",  // 19
+    "##..#####################",  // 20
+    "##-.#####################",  // 21
+    "##..#####################",  // 22
+    "...-.####################",  // 23
+    ".....####################",  // 24
+    "####.####################",  // 25
+    "####.####################",  // 26
+    "#.....###################",  // 27
+    "#.....###################",  // 28
+    "#...-.###################",  // 29
+    "#.....###################",  // 30
+    "#....c###################",  // 31
+    "#########################",  // 32
+    "#########################",  // 33
+    "#########################",  // 34
+    "#########################",  // 35
+    "#########################",  // 36
+    "#########################",  // 37
+  }, bgTavloTiles, marks);
+  platformTiles(r);
+  rock(r, 160, 288, 160, 16);  // the corridor's floor over the trap stack's lane
+  rock(r, 0, 480, 8, 32);      // behind the start: the fifth room is rock there
+  r.place<objPlayerStart>(0, 480);
+  r.place<objSave>(64, 480);
+  r.place<objTavloMultiUseFloor>(64, 512, [](objTavloMultiUseFloor& f) { f.image_index = 1; });
+  r.place<objTavloBoulderTrap2>(48, 976);
+  r.place<objTavloSpikeTrap>(384, 96);  // in the button's hall
+  r.place<objTavloBox>(192, 64);        // on the ledge, pushed through the tunnel
+  r.place<objTavloBox>(608, 256);       // the step up to the exit
+  dartTrap<objTavloDartTrapR>(r, 16, 224, -1, 64);  // down the corridor
+  // The stack's outer two and its middle one in turns, half a period apart.
+  dartTrap<objTavloDartTrapL>(r, 304, 296, 54, 54);
+  dartTrap<objTavloDartTrapL>(r, 304, 324, 27, 54);
+  dartTrap<objTavloDartTrapL>(r, 304, 352, 54, 54);
+  wired<objTavloTriggerButton>(r, 352, 64, 180, 1);
+  wired<objTavloSpikeDoor>(r, 176, 224, 0, 1);
+  wired<objTavloSpikeDoor>(r, 208, 224, 0, 1);
+  edgeExit(r, false, 0, 816, rTavloStage5_and_Secret);
+  edgeExit(r, true, 0, 160, rTavloStage7);
 }

@@ -53,6 +53,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
       {"rTavloStage3", 352, 64, 0, 1, 1, 5, 4, 3, 1, 8, 2, 2, 3},
       {"rTavloStage4", 448, 48, 128, 4, 3, 1, 1, 1, 5, 12, 15, 1, 6},
       {"rTavloStage5_and_Secret", 448, 80, 128, 4, 4, 5, 5, 3, 3, 6, 13, 5, 6},
+      {"rTavloStage6", 480, 64, 0, 3, 1, 0, 1, 2, 3, 3, 10, 2, 7},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -130,6 +131,10 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 368, 960, 0, 58},
       {"rTavloStage5_and_Secret", objTavloDartTrapD::kIndex, 464, 960, 0, 58},
       {"rTavloStage5_and_Secret", objTavloDartTrapL::kIndex, 464, 512, 0, 50},
+      {"rTavloStage6", objTavloDartTrapR::kIndex, 16, 224, 0, 64},
+      {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 296, 54, 54},
+      {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 324, 27, 54},
+      {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 352, 54, 54},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -177,6 +182,9 @@ TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
       {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 272, 816, 180, 3},
       {"rTavloStage5_and_Secret", objTavloTriggerButton::kIndex, 208, 1088, 270, 4},
       {"rTavloStage5_and_Secret", objTavloSpikeDoor::kIndex, 304, 1056, 180, 4},
+      {"rTavloStage6", objTavloTriggerButton::kIndex, 352, 64, 180, 1},
+      {"rTavloStage6", objTavloSpikeDoor::kIndex, 176, 224, 0, 1},
+      {"rTavloStage6", objTavloSpikeDoor::kIndex, 208, 224, 0, 1},
   };
   for (const auto& p : parts) {
     SCOPED_TRACE(::testing::Message() << p.room << " " << p.x << "," << p.y);
@@ -212,6 +220,10 @@ TEST_F(TavloRooms, TallRoomsKeepTheirCameraSecretAndBoulders) {
       {"rTavloStage5_and_Secret", objTavloBreakeableBlock2::kIndex, 752, 928, 1, 1},
       {"rTavloStage5_and_Secret", objSave::kIndex, 608, 768, 1, 1},
       {"rTavloStage5_and_Secret", objSaveBlocker::kIndex, 544, 768, 0.5, 1},
+      {"rTavloStage6", objCamera::kIndex, 48, 0, 1, 1},
+      {"rTavloStage6", objTavloDestroyLeaf_StopBoulder::kIndex, 0, 608, 25, 1},
+      {"rTavloStage6", objTavloBoulderTrap2::kIndex, 48, 976, 1, 1},
+      {"rTavloStage6", objTavloMultiUseFloor::kIndex, 64, 512, 1, 1},
   };
   for (const auto& a : anchors) {
     SCOPED_TRACE(::testing::Message() << a.room << " " << a.kind << " " << a.x << "," << a.y);
@@ -227,6 +239,13 @@ TEST_F(TavloRooms, TallRoomsKeepTheirCameraSecretAndBoulders) {
   auto* item = static_cast<objVashmereSecretItem*>(at(objVashmereSecretItem::kIndex, 720, 992));
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->itemID, 11);
+  // One marker in the sixth room, two in the fifth; only the sixth's cover shows its second image.
+  EXPECT_EQ(instance_number<objTavloDestroyLeaf_StopBoulder>(), 2);
+  EXPECT_EQ(instance_number<objTavloMultiUseFloor>(), 1);
+  EXPECT_EQ(first<objTavloMultiUseFloor>()->image_index, 0);
+  enter("rTavloStage6");
+  EXPECT_EQ(instance_number<objTavloDestroyLeaf_StopBoulder>(), 1);
+  EXPECT_EQ(at(objTavloMultiUseFloor::kIndex, 64, 512)->image_index, 1);
 }
 
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
@@ -245,6 +264,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage4", true, 400, 496, "rTavloStage5_and_Secret"},
       {"rTavloStage5_and_Secret", false, 400, 496, "rTavloStage4"},
       {"rTavloStage5_and_Secret", true, 0, 816, "rTavloStage6"},
+      {"rTavloStage6", false, 0, 816, "rTavloStage5_and_Secret"},
+      {"rTavloStage6", true, 0, 160, "rTavloStage7"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
