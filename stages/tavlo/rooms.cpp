@@ -528,6 +528,7 @@ QLMR_ROOM(rTavloStage6) {
   platformTiles(r);
   rock(r, 160, 288, 160, 16);  // the corridor's floor over the trap stack's lane
   rock(r, 0, 480, 8, 32);      // behind the start: the fifth room is rock there
+  rock(r, 704, 144, 96, 16);   // the exit ledge, level with the next room's start
   r.place<objPlayerStart>(0, 480);
   r.place<objSave>(64, 480);
   r.place<objTavloMultiUseFloor>(64, 512, [](objTavloMultiUseFloor& f) { f.image_index = 1; });
@@ -545,4 +546,72 @@ QLMR_ROOM(rTavloStage6) {
   wired<objTavloSpikeDoor>(r, 208, 224, 0, 1);
   edgeExit(r, false, 0, 816, rTavloStage5_and_Secret);
   edgeExit(r, true, 0, 160, rTavloStage7);
+}
+
+// From the start ledge over the pit: of the three stones at its middle only
+// the one between is rock, the outer two are spikes under the tiles. Over the
+// two right traps, dropping through their darts, and back along the middle,
+// where boxes cover the slabs, to the button in the nook under the cliff; it
+// opens the door in the floor under the two down traps. Below, over the two
+// floor traps shooting at each other, to the exit.
+QLMR_ROOM(rTavloStage7) {
+  forestRoom(r);
+  stagemap::build(r, {
+    //0         1         2
+    //0123456789012345678901234
+    "#########################",  //  0
+    "........................#",  //  1
+    "......c.........c.......#",  //  2
+    "........................#",  //  3
+    "........................#",  //  4
+    "........................#",  //  5
+    "####....................#",  //  6
+    "####......####..........#",  //  7
+    "####^^^^^^####..........#",  //  8
+    "####################....#",  //  9
+    "####....................#",  // 10
+    "####.....c........c.....#",  // 11
+    "####........L...........#",  // 12
+    "##..........L...........#",  // 13
+    "#####...##..###..########",  // 14
+    "#........................",  // 15
+    "#....................L...",  // 16
+    "#########################",  // 17
+    "#########################",  // 18
+  }, bgTavloTiles, forestMarks());
+  rock(r, 0, 144, 128, 48);    // the start ledge
+  rock(r, 192, 176, 64, 32);   // the one true stone
+  rock(r, 160, 448, 16, 32);   // the door's sides in the middle floor
+  rock(r, 240, 448, 16, 32);
+  // The false stones, their spikes beneath the tiles.
+  for (double sx : {128.0, 256.0}) {
+    r.place<objTavloSpikeLeft>(sx, 176, [](objTavloSpikeLeft& s) { s.depth = 1000001; });
+    r.place<objTavloSpikeRight>(sx + 32, 176, [](objTavloSpikeRight& s) { s.depth = 1000001; });
+    for (double tx : {sx, sx + 32}) {
+      TileDef t;
+      t.background = bgTavloTiles;
+      t.x = tx;
+      t.y = 176;
+      t.depth = stagemap::kTileDepth;
+      r.tiles.push_back(t);
+    }
+  }
+  r.place<objPlayerStart>(0, 112);
+  r.place<objSave>(32, 112);
+  r.place<objSaveBlocker>(96, 112).xscale = 0.5;
+  r.place<objTavloSpikeTrap>(320, 448);
+  r.place<objTavloSpikeTrap>(480, 448);
+  r.place<objTavloBox>(128, 416);  // to be pushed onto the button
+  r.place<objTavloBox>(576, 416);  // onto the slab beside it
+  r.place<objTavloBox>(448, 512);
+  dartTrap<objTavloDartTrapR>(r, 428, 184, 7, 14);  // the pair fires in turns
+  dartTrap<objTavloDartTrapR>(r, 428, 208, 0, 14);
+  dartTrap<objTavloDartTrapD>(r, 176, 304, -1, 45);
+  dartTrap<objTavloDartTrapD>(r, 208, 304, -1, 45);
+  dartTrap<objTavloDartTrapR>(r, 300, 512, -1, 14);
+  dartTrap<objTavloDartTrapL>(r, 388, 512, -1, 14);
+  wired<objTavloTriggerButton>(r, 112, 416, 270, 1);
+  wired<objTavloSpikeDoor>(r, 240, 448, 270, 1);
+  edgeExit(r, false, 0, 160, rTavloStage6);
+  edgeExit(r, true, 416, 560, rTavloStage8);
 }

@@ -54,6 +54,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
       {"rTavloStage4", 448, 48, 128, 4, 3, 1, 1, 1, 5, 12, 15, 1, 6},
       {"rTavloStage5_and_Secret", 448, 80, 128, 4, 4, 5, 5, 3, 3, 6, 13, 5, 6},
       {"rTavloStage6", 480, 64, 0, 3, 1, 0, 1, 2, 3, 3, 10, 2, 7},
+      {"rTavloStage7", 112, 32, 96, 1, 3, 2, 2, 3, 3, 4, 0, 0, 0},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -135,6 +136,12 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 296, 54, 54},
       {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 324, 27, 54},
       {"rTavloStage6", objTavloDartTrapL::kIndex, 304, 352, 54, 54},
+      {"rTavloStage7", objTavloDartTrapR::kIndex, 428, 184, 7, 14},
+      {"rTavloStage7", objTavloDartTrapR::kIndex, 428, 208, 0, 14},
+      {"rTavloStage7", objTavloDartTrapD::kIndex, 176, 304, 0, 45},
+      {"rTavloStage7", objTavloDartTrapD::kIndex, 208, 304, 0, 45},
+      {"rTavloStage7", objTavloDartTrapR::kIndex, 300, 512, 0, 14},
+      {"rTavloStage7", objTavloDartTrapL::kIndex, 388, 512, 0, 14},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -161,6 +168,17 @@ TEST_F(TavloRooms, InstancesBeneathTheTilesKeepTheirDepth) {
     ASSERT_NE(spike, nullptr);
     EXPECT_EQ(spike->depth, 1000001);
   }
+  enter("rTavloStage7");
+  const struct {
+    int kind;
+    double x;
+  } hidden[] = {{objTavloSpikeLeft::kIndex, 128}, {objTavloSpikeLeft::kIndex, 256},
+                {objTavloSpikeRight::kIndex, 160}, {objTavloSpikeRight::kIndex, 288}};
+  for (const auto& h : hidden) {
+    Instance* spike = at(h.kind, h.x, 176);
+    ASSERT_NE(spike, nullptr) << h.x;
+    EXPECT_EQ(spike->depth, 1000001);
+  }
 }
 
 // Each button and door stands turned as placed and shares its room's entry;
@@ -185,6 +203,8 @@ TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
       {"rTavloStage6", objTavloTriggerButton::kIndex, 352, 64, 180, 1},
       {"rTavloStage6", objTavloSpikeDoor::kIndex, 176, 224, 0, 1},
       {"rTavloStage6", objTavloSpikeDoor::kIndex, 208, 224, 0, 1},
+      {"rTavloStage7", objTavloTriggerButton::kIndex, 112, 416, 270, 1},
+      {"rTavloStage7", objTavloSpikeDoor::kIndex, 240, 448, 270, 1},
   };
   for (const auto& p : parts) {
     SCOPED_TRACE(::testing::Message() << p.room << " " << p.x << "," << p.y);
@@ -266,6 +286,8 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage5_and_Secret", true, 0, 816, "rTavloStage6"},
       {"rTavloStage6", false, 0, 816, "rTavloStage5_and_Secret"},
       {"rTavloStage6", true, 0, 160, "rTavloStage7"},
+      {"rTavloStage7", false, 0, 160, "rTavloStage6"},
+      {"rTavloStage7", true, 416, 560, "rTavloStage8"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
