@@ -12,6 +12,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
 #include "stageflow/objWarps.h"
 #include "stages/stage_map.h"
 #include "stages/tavlo/blocks.h"
@@ -614,4 +615,65 @@ QLMR_ROOM(rTavloStage7) {
   wired<objTavloSpikeDoor>(r, 240, 448, 270, 1);
   edgeExit(r, false, 0, 160, rTavloStage6);
   edgeExit(r, true, 416, 560, rTavloStage8);
+}
+
+// Up the staircase of down traps, each pair raining on the one below it in
+// turns, with the left wall's trap shooting across the steps; along the top
+// floor through the leaves, the box pushed to the hatch's edge to jump from
+// to the button over it. Down the opened hatch through the crossfire of the
+// two traps at its foot to the exit, which clears the stage.
+QLMR_ROOM(rTavloStage8) {
+  forestRoom(r);
+  std::vector<stagemap::Mark> marks = forestMarks();
+  marks.push_back({'r', objWalljumpR::kIndex});
+  stagemap::build(r, {
+    //0         1         2
+    //0123456789012345678901234
+    "#########################",  //  0
+    "#.......................#",  //  1
+    "#.......................#",  //  2
+    "#........c..............#",  //  3
+    "#..c....................#",  //  4
+    "#.......................#",  //  5
+    "#r......-...............#",  //  6
+    "#.......................#",  //  7
+    "#.....c.............c...#",  //  8
+    "#.-.....................#",  //  9
+    "#...................-...#",  // 10
+    "#.....................c.#",  // 11
+    "#....-..................#",  // 12
+    "......................-.#",  // 13
+    ".........................",  // 14
+    ".........................",  // 15
+    ".........................",  // 16
+    "######..#################",  // 17
+    "#########################",  // 18
+  }, bgTavloTiles, marks);
+  platformTiles(r);
+  rock(r, 576, 32, 192, 16);    // the ceiling the button hangs from
+  rock(r, 400, 176, 240, 64);   // the top floor, the hatch, and beyond it
+  rock(r, 704, 176, 64, 64);
+  rock(r, 400, 240, 160, 304);  // under the top floor, left of the hatch's shaft
+  r.place<objTavloLeafBreakBlock>(448, 112);
+  r.place<objTavloLeafBreakBlock>(448, 144);
+  r.place<objPlayerStart>(0, 512);
+  r.place<objSave>(48, 512);
+  r.place<objSaveBlocker>(112, 512).xscale = 0.5;
+  r.place<objTavloSpikeTrap>(192, 544);
+  r.place<objTavloBox>(128, 512);  // onto the slab
+  r.place<objTavloBox>(544, 144);  // to the hatch's edge
+  // The staircase: the left pairs fire at the period's end, the right ones
+  // 35 steps before it.
+  for (double y : {456.0, 312.0})
+    for (double x : {300.0, 324.0}) dartTrap<objTavloDartTrapD>(r, x, y, -1, 65);
+  for (double y : {384.0, 240.0})
+    for (double x : {348.0, 372.0}) dartTrap<objTavloDartTrapD>(r, x, y, 35, 65);
+  dartTrap<objTavloDartTrapR>(r, 44, 272, -1, 24);
+  dartTrap<objTavloDartTrapR>(r, 560, 424);  // at the hatch's foot
+  dartTrap<objTavloDartTrapL>(r, 720, 424);
+  r.place<objTavloTriggerButton>(656, 80).angle = 90;  // no creation code: entry 0
+  r.place<objTavloSpikeDoor>(640, 208).angle = 90;
+  r.place<objTavloSpikeDoor>(704, 208).angle = 270;
+  edgeExit(r, false, 416, 560, rTavloStage7);
+  r.place<objOutsideRoomStageClear>(800, 464).yscale = 2.5;
 }

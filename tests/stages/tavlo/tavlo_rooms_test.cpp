@@ -15,6 +15,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
 #include "stageflow/objWarps.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/tavlo/boulder_trap.h"
@@ -55,6 +56,7 @@ TEST_F(TavloRooms, EachRoomHasItsFrameAndKindCounts) {
       {"rTavloStage5_and_Secret", 448, 80, 128, 4, 4, 5, 5, 3, 3, 6, 13, 5, 6},
       {"rTavloStage6", 480, 64, 0, 3, 1, 0, 1, 2, 3, 3, 10, 2, 7},
       {"rTavloStage7", 112, 32, 96, 1, 3, 2, 2, 3, 3, 4, 0, 0, 0},
+      {"rTavloStage8", 512, 48, 112, 1, 2, 8, 1, 2, 2, 5, 5, 0, 1},
   };
   for (const auto& c : rooms) {
     SCOPED_TRACE(c.room);
@@ -142,6 +144,17 @@ TEST_F(TavloRooms, DartTrapsKeepTheirCreationCode) {
       {"rTavloStage7", objTavloDartTrapD::kIndex, 208, 304, 0, 45},
       {"rTavloStage7", objTavloDartTrapR::kIndex, 300, 512, 0, 14},
       {"rTavloStage7", objTavloDartTrapL::kIndex, 388, 512, 0, 14},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 300, 456, 0, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 324, 456, 0, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 300, 312, 0, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 324, 312, 0, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 348, 384, 35, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 372, 384, 35, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 348, 240, 35, 65},
+      {"rTavloStage8", objTavloDartTrapD::kIndex, 372, 240, 35, 65},
+      {"rTavloStage8", objTavloDartTrapR::kIndex, 44, 272, 0, 24},
+      {"rTavloStage8", objTavloDartTrapR::kIndex, 560, 424, 0, 50},
+      {"rTavloStage8", objTavloDartTrapL::kIndex, 720, 424, 0, 50},
   };
   for (const auto& t : traps) {
     SCOPED_TRACE(::testing::Message() << t.room << " " << t.x << "," << t.y);
@@ -205,6 +218,9 @@ TEST_F(TavloRooms, ButtonsAndDoorsAreWiredAsPlaced) {
       {"rTavloStage6", objTavloSpikeDoor::kIndex, 208, 224, 0, 1},
       {"rTavloStage7", objTavloTriggerButton::kIndex, 112, 416, 270, 1},
       {"rTavloStage7", objTavloSpikeDoor::kIndex, 240, 448, 270, 1},
+      {"rTavloStage8", objTavloTriggerButton::kIndex, 656, 80, 90, 0},
+      {"rTavloStage8", objTavloSpikeDoor::kIndex, 640, 208, 90, 0},
+      {"rTavloStage8", objTavloSpikeDoor::kIndex, 704, 208, 270, 0},
   };
   for (const auto& p : parts) {
     SCOPED_TRACE(::testing::Message() << p.room << " " << p.x << "," << p.y);
@@ -288,6 +304,7 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
       {"rTavloStage6", true, 0, 160, "rTavloStage7"},
       {"rTavloStage7", false, 0, 160, "rTavloStage6"},
       {"rTavloStage7", true, 416, 560, "rTavloStage8"},
+      {"rTavloStage8", false, 416, 560, "rTavloStage7"},
   };
   for (const auto& e : exits) {
     SCOPED_TRACE(::testing::Message() << e.room << (e.right ? " right" : " left"));
@@ -298,6 +315,12 @@ TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
     EXPECT_EQ(x->roomTo, room_get_index(e.to));
     EXPECT_EQ(x->smoothTransition, 1);
   }
+  // The last room's right edge clears the stage instead.
+  enter("rTavloStage8");
+  EXPECT_EQ(at(objOutsideRoomChanger::kIndex, 800, 464), nullptr);
+  Instance* clear = at(objOutsideRoomStageClear::kIndex, 800, 464);
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->bbox_bottom() + 1, 544);
 }
 
 }  // namespace
