@@ -284,6 +284,48 @@ TEST_F(TavloRooms, TallRoomsKeepTheirCameraSecretAndBoulders) {
   EXPECT_EQ(at(objTavloMultiUseFloor::kIndex, 64, 512)->image_index, 1);
 }
 
+// The rooms' pieces meet as their layout means: the fourth room's box pushed
+// off the corridor's edge lands on the pit's button and opens the door; the
+// fifth room's boulder pushed off its ledge falls down the shaft, flattens the
+// spike there and breaks the cover, opening the way to the secret area.
+TEST_F(TavloRooms, PushedBlocksFallWhereTheirRoomsMeanThem) {
+  const struct {
+    const char* room;
+    int kind;
+    double kidX, kidY;
+  } cases[] = {
+      {"rTavloStage4", objTavloBox::kIndex, 646, 471},
+      {"rTavloStage5_and_Secret", objTavloBoulder::kIndex, 742, 87},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    enter(c.room);
+    objPlayer* kid = first<objPlayer>();
+    if (!kid) kid = instance_create<objPlayer>(c.kidX, c.kidY);
+    kid->x = c.kidX;
+    kid->y = c.kidY;
+    const double restY = instances_of(c.kind)[0]->y;
+    // Push until it drops, then stand still on the ledge.
+    keyboard_key_press(global.leftButton[0]);
+    for (int s = 0; s < 200; ++s) {
+      fx::step(1);
+      std::vector<Instance*> left = instances_of(c.kind);
+      if (left.empty() || left[0]->y > restY) break;
+    }
+    keyboard_key_release(global.leftButton[0]);
+    fx::step(120);
+    EXPECT_EQ(instance_number<objPlayer>(), 1) << "the Kid died";
+    if (c.kind == objTavloBox::kIndex) {
+      EXPECT_EQ(first<objTavloTriggerButton>()->image_index, 1);
+      EXPECT_EQ(instance_number<objTavloSpikeDoor>(), 0);
+    } else {
+      EXPECT_EQ(instance_number<objTavloBoulder>(), 0);
+      EXPECT_EQ(instance_number<objTavloMultiUseFloor>(), 0);
+      EXPECT_EQ(at(objTavloSpikeUp::kIndex, 624, 512), nullptr);
+    }
+  }
+}
+
 TEST_F(TavloRooms, EdgeExitsSpanTheirRowsAndKeepTheHeight) {
   const struct {
     const char* room;
