@@ -325,11 +325,11 @@ QLMR_ROOM(rJurpGribo5) {
            "###...K#.-...........-..#",  // 192
            "#K....K#.....-..r..-....#",  // 224
            "#K....K#.K.K.K.K.K.K.K..#",  // 256
-           "#K....K#K.K.K.K.K-K.K.K.#",  // 288
-           "#.x...K#...-.KKKK.....3.#",  // 320
+           "#K.....#K.K.K.K.K-K.K.K.#",  // 288
+           "#.x....#...-.KKKK.....3.#",  // 320
            "#.MMMM.#MMMMMMMMMMMMMMMM#",  // 352
            "######.##################",  // 384
-           "#......#.........KKKKKKK#",  // 416
+           "#......#.KK......KKKKKKK#",  // 416
            "#KSx.Y.#...............K#",  // 448
            "########............xSxK#",  // 480
            "#.......MxMMMMMMMM.MMMMK#",  // 512
@@ -483,13 +483,17 @@ QLMR_ROOM(rJurpGriboBoss) {
               ".........................",  // 512
               ".........................",  // 544
               "...######################",  // 576
-              "####.....................",  // 608
+              ".........................",  // 608
+              "####.....................",  // 640
           });
   for (Placement& p : r.instances)
     if (p.y == 0) p.y = -32;
   for (TileDef& t : r.tiles)
     if (t.y == 0) t.y = -32;
   r.place<objBlock>(793, 608);
+  // The start ledge runs on off the left edge, where the rings cannot follow,
+  // and the Yoshis land below the room, clear of its bottom edge too.
+  stagemap::scaled<objBlock>(r, -128, 256, 4, 1);
   Placement& boss = r.place<objGribBossMoment>(715, 255);
   boss.xscale = 0.8629;
   boss.yscale = 0.8979;
