@@ -483,17 +483,17 @@ QLMR_ROOM(rJurpGriboBoss) {
               ".........................",  // 512
               ".........................",  // 544
               "...######################",  // 576
-              ".........................",  // 608
-              "####.....................",  // 640
+              "####.....................",  // 608
           });
   for (Placement& p : r.instances)
     if (p.y == 0) p.y = -32;
   for (TileDef& t : r.tiles)
     if (t.y == 0) t.y = -32;
   r.place<objBlock>(793, 608);
-  // The start ledge runs on off the left edge, where the rings cannot follow,
-  // and the Yoshis land below the room, clear of its bottom edge too.
+  // The start ledge runs on off the left edge, where the rings cannot follow;
+  // the Yoshis stand on the blocks below the room, which run on off it too.
   stagemap::scaled<objBlock>(r, -128, 256, 4, 1);
+  stagemap::scaled<objBlock>(r, -96, 608, 3, 1);
   Placement& boss = r.place<objGribBossMoment>(715, 255);
   boss.xscale = 0.8629;
   boss.yscale = 0.8979;
