@@ -55,7 +55,8 @@ void corridor(RoomDef& r) {
   // 3744 in section 2, 3760 from section 3 on. Where an obstacle waits below
   // the floor or moves through it the floor drops to just under it; where it
   // reaches below the view the floor is gone (a pit). The ceiling opens where
-  // groups drop through it. Each span: from x0 to x1, top F; the ground goes to 4032.
+  // groups drop through it, and over section 2's high road, where a full jump
+  // would meet it. Each span: from x0 to x1, top F; the ground goes to 4032.
   struct Floor {
     double x0, x1, f;
   };
@@ -73,10 +74,17 @@ void corridor(RoomDef& r) {
       {9856, 10400, 3760},
   };
   for (const Floor& fl : kFloors) block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4032 - fl.f);
+  // Section 2's high road: a step and a ledge before the spiked pit, a ledge
+  // over its far side, and a stone between the rising slab and the falling block.
+  block(r, 3424, 3680, 64, 64);
+  block(r, 3488, 3616, 128, 32);
+  block(r, 3616, 3584, 96, 32);
+  block(r, 3872, 3584, 96, 32);
+  block(r, 4416, 3712, 64, 32);
   struct Span {
     double x0, x1;
   };
-  static constexpr Span kCeiling[] = {{0, 2144},    {2176, 2624}, {2720, 2912}, {2944, 4224}, {4640, 5760},
+  static constexpr Span kCeiling[] = {{0, 2144},    {2176, 2624}, {2720, 2912}, {2944, 3424}, {4640, 5760},
                                       {5824, 6112}, {6176, 7008}, {7040, 7072}, {7168, 7904}, {8192, 8320},
                                       {8384, 8544}, {8768, 8864}, {8928, 10400}};
   for (const Span& c : kCeiling) block(r, c.x0, 3392, c.x1 - c.x0, 32);
