@@ -81,6 +81,9 @@ void corridor(RoomDef& r) {
   block(r, 3616, 3584, 96, 32);
   block(r, 3872, 3584, 96, 32);
   block(r, 4416, 3712, 64, 32);
+  // Section 3: two stones over the spiked trench and the pit behind it.
+  block(r, 5184, 3744, 64, 32);
+  block(r, 5344, 3744, 64, 32);
   struct Span {
     double x0, x1;
   };
