@@ -81,9 +81,14 @@ void corridor(RoomDef& r) {
   block(r, 3616, 3584, 96, 32);
   block(r, 3872, 3584, 96, 32);
   block(r, 4416, 3712, 64, 32);
-  // Section 3: two stones over the spiked trench and the pit behind it.
+  // Section 3: two stones over the spiked trench and the pit behind it,
   block(r, 5184, 3744, 64, 32);
   block(r, 5344, 3744, 64, 32);
+  // and one over the pit of groups 13 to 15.
+  block(r, 6336, 3744, 64, 32);
+  // A plank over the slot and the dip of the triggers that raise the far bridges:
+  // the way runs over it, the triggers wait for a Kid who finds his way below.
+  block(r, 6720, 3744, 160, 16);
   struct Span {
     double x0, x1;
   };
