@@ -424,8 +424,8 @@ TEST_F(ChaseObstacles, ACulledObstacleIsNeitherMovedNorReached) {
 
 class ChaseObstaclesShot : public stageshots::ShotTest {};
 
-// Section 2 as the Kid reaches its first strips: the monster close behind, the
-// floor strip and the ceiling group on their way and their destinations flashing.
+// Section 2 as the Kid stands on its high road: the monster close behind, the
+// rising slab and the ceiling group on their way and their destinations flashing.
 TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   if (skip_) GTEST_SKIP() << "no display";
   global.gameStarted = 1;
@@ -433,8 +433,9 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   objPlayer* kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
   kid->frozen = 1;
+  // On the high road's ledge over the spiked pit.
   kid->x = kid->xprevious = kid->xstart = 3900;
-  kid->y = kid->yprevious = kid->ystart = 3735;
+  kid->y = kid->yprevious = kid->ystart = 3575;
   objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
   ASSERT_NE(cam, nullptr);
   cam->index = 2;
@@ -451,12 +452,13 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   ASSERT_EQ(global.death, 0);
   kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
-  // Into the strip under the floor that drops the ceiling group, for one step,
-  // and back onto the floor.
+  // Into the well under the floor that drops the ceiling group, for one step,
+  // and back onto the ledge.
   kid->x = kid->xprevious = 4140;
   kid->y = kid->yprevious = 3800;
   fx::step();
-  kid->y = kid->yprevious = 3735;
+  kid->x = kid->xprevious = 3900;
+  kid->y = kid->yprevious = 3575;
   ASSERT_EQ(global.death, 0);
   EXPECT_EQ(instance_number<objMirvoMovingObstacleIndicatorSurf>(), 1);
   fx::step();
@@ -466,7 +468,10 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   // away from the monster's own pink rim.
   auto pink = [](int r, int g, int b) { return r > 200 && g < 150 && b > g + 20; };
   EXPECT_GT(count(img, 560, 32, 800, 352, pink), 3000);
-  EXPECT_LT(count(img, 560, 360, 800, 608, pink), 50);  // nothing of it in the floor
+  // Group 9's flash stands in its open pit, where it will rise to; nothing
+  // flashes over the spiked pit, whose triggers have not been touched.
+  EXPECT_GT(count(img, 765, 360, 800, 576, pink), 2000);
+  EXPECT_LT(count(img, 180, 400, 520, 608, pink), 50);
 }
 
 }  // namespace
