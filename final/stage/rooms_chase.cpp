@@ -71,7 +71,7 @@ void corridor(RoomDef& r) {
       {7008, 7040, 3840},
       {7168, 7712, 3760}, {7712, 7808, 3840}, {7936, 8064, 3872}, {8160, 8544, 3760},  // s4: under the bridge
       {8608, 8640, 3776}, {8768, 9056, 3760}, {9056, 9856, 3872},                      // the block's run
-      {9856, 10400, 3760},
+      {9856, 10400, 3840},                                                            // down to the shaft
   };
   for (const Floor& fl : kFloors) block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4032 - fl.f);
   // Section 2's high road: a step and a ledge before the spiked pit, a ledge
