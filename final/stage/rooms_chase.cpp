@@ -137,6 +137,9 @@ void shaftAndTop(RoomDef& r) {
   // blocks of groups 8 and 9 stand in for one.
   for (double y : {3520.0, 3200.0, 2560.0, 2240.0, 1920.0})
     block(r, y == 3520 || y == 2240 ? 10400 : 11040, y, 160, 32);
+  // From the wheel to the rising platforms: two ledges on the right.
+  block(r, 11136, 3488, 64, 32);
+  block(r, 10960, 3392, 64, 32);
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
   block(r, 10400, 1504, 320, 32);
