@@ -131,6 +131,9 @@ void shaftAndTop(RoomDef& r) {
   block(r, 10384, 3120, 16, 640);
   block(r, 11200, 1568, 32, 2240);
   gate(r, 10432, 3840, 3);
+  // The save past section 4, on a ledge of its own; it stands in no trigger.
+  block(r, 10816, 3712, 64, 32);
+  r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
   // Platforms up the shaft by turns left and right; at 2880 on the left the
@@ -140,6 +143,8 @@ void shaftAndTop(RoomDef& r) {
   // From the wheel to the rising platforms: two ledges on the right.
   block(r, 11136, 3488, 64, 32);
   block(r, 10960, 3392, 64, 32);
+  // At the top, a ledge under the shaft's mouth to step off the rising platforms.
+  block(r, 10848, 1600, 64, 32);
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
   block(r, 10400, 1504, 320, 32);
@@ -148,7 +153,7 @@ void shaftAndTop(RoomDef& r) {
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);
   gate(r, 12256, 1504, 6);
-  r.place<objSave>(12352, 1472);
+  r.place<objSave_new>(11088, 1472);  // past the last reset
   gate(r, 18560, 1504, 6);
   hiddenKiller(r, 20000, 960, 32, 576);
   hiddenKiller(r, 10400, 4000, 800, 32);
@@ -157,6 +162,9 @@ void shaftAndTop(RoomDef& r) {
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
   finalstage::placeVisualSwitch(r, 14592, 1184, &finalstage::detourLook());
   finalstage::placeVisualSwitch(r, 15360, 1184, nullptr);
+  // The villain's last words before the boss, started by the strip before them.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 992)) p->yscale = 16;
+  finalstage::placeNamed(r, "objMirvoFinalStagePreBossCutscene", 16896, 1472);
 }
 
 }  // namespace
