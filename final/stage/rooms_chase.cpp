@@ -157,6 +157,9 @@ void shaftAndTop(RoomDef& r) {
   gate(r, 18560, 1504, 6);
   hiddenKiller(r, 20000, 960, 32, 576);
   hiddenKiller(r, 10400, 4000, 800, 32);
+  // A rise over the monster's last despawn, so the way runs through it.
+  block(r, 13504, 1424, 96, 80);
+  block(r, 13600, 1344, 448, 160);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
