@@ -2,7 +2,9 @@
 // rider, and the way out of the top.
 #include <gtest/gtest.h>
 
+#include "frame/objects.h"
 #include "frame/scripts.h"
+#include "gimmicks/field_screenwrap.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/balloon.h"
@@ -167,6 +169,36 @@ TEST_F(MelbovoBalloon, OffTheSideByMoreThan16PopsIt) {
     EXPECT_FALSE(instance_exists<objMelbovoBalloon>()) << x;
     EXPECT_TRUE(instance_exists<objPlayer>());
   }
+}
+
+TEST_F(MelbovoBalloon, ARiddenBalloonOwnsTheViewAndThePopGivesBackAPlainCamera) {
+  hz::start([](RoomDef& d) {
+    d.width = 1600;
+    d.height = 1216;
+    d.place<objSmoothCamera>(800, 600, [](objSmoothCamera& c) { c.snapDiv = 8; });
+    d.place<objMelbovoBalloon>(800, 600);
+  });
+  instance_create<objPlayer>(800, 600);
+  fx::step();
+  auto* b = first<objMelbovoBalloon>();
+  EXPECT_EQ(b->camera, 1);
+  EXPECT_FALSE(instance_exists<objSmoothCamera>());
+  fx::step();
+  EXPECT_EQ(view_xview[0], b->x - 400);
+  EXPECT_NEAR(view_yview[0], b->yprevious - 304, 4);
+  b->event_user(0);
+  auto* cam = first<objSmoothCamera>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->snapDiv, 4) << "the placed camera's settings are not restored";
+}
+
+TEST_F(MelbovoBalloon, WithAWrapTheSidesDoNotPopAndOutsideItMovesAcross) {
+  hz::start([](RoomDef& d) { d.place<objScreenWrap>(-64, 0).yscale = 20; });
+  auto* b = instance_create<objMelbovoBalloon>(-20, 300);
+  b->trg = 1;
+  fx::step();
+  ASSERT_TRUE(instance_exists<objMelbovoBalloon>());
+  EXPECT_GT(b->x, 700) << "moved to the other side";
 }
 
 }  // namespace
