@@ -69,8 +69,8 @@ TEST_F(TulmoFlight, AFlightEndsFlushAgainstASolidAsTheKidWithHisLegs) {
   EXPECT_EQ(kid->xScale, 1);
   EXPECT_EQ(instance_number<objMelbovoPlayerLegs>(), 1);
   auto* legs = first<objMelbovoPlayerLegs>();
-  EXPECT_EQ(legs->x, -32);
-  EXPECT_EQ(legs->y, -32);
+  EXPECT_EQ(legs->x, kid->x) << "the new legs follow the Kid who came back";
+  EXPECT_EQ(legs->y, kid->y);
 }
 
 TEST_F(TulmoFlight, EnemiesStopTheFlightInIceAndKillItInFire) {
