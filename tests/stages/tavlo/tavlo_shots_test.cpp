@@ -1,12 +1,7 @@
 // A tall forest room drawn for real (needs a display): leaves falling over the
 // upper screen while the corridor's spike doors sink into its floor.
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/gfx/hooks.h"
-#include "engine/gfx/internal.h"
 #include "frame/globals.h"
-#include "stageflow/stageflow_fixture.h"
+#include "stageflow/stageflow_shots.h"
 #include "stages/tavlo/doors.h"
 #include "stages/tavlo/look.h"
 #include "gl_window.h"
@@ -15,45 +10,7 @@ namespace {
 
 using namespace engine;
 
-class TavloShots : public sfx::StageflowTest {
- protected:
-  void SetUp() override {
-    sfx::StageflowTest::SetUp();
-    gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) gfx::window_close();
-    gfx::reset();
-    sfx::StageflowTest::TearDown();
-  }
-  gfx::Image shoot(const std::string& name) {
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img));
-    return img;
-  }
-  // Pixels in the box whose colour is within 12 of (r, g, b).
-  static int count(const gfx::Image& img, int x0, int y0, int x1, int y1, int r, int g, int b) {
-    int n = 0;
-    for (int y = std::max(0, y0); y < y1 && y < img.h; ++y)
-      for (int x = std::max(0, x0); x < x1 && x < img.w; ++x) {
-        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
-        if (std::abs(int(p & 255) - r) <= 12 && std::abs(int((p >> 8) & 255) - g) <= 12 &&
-            std::abs(int((p >> 16) & 255) - b) <= 12)
-          ++n;
-      }
-    return n;
-  }
-  bool skip_ = false;
-};
+using TavloShots = sfx::StageflowShotTest;
 
 TEST_F(TavloShots, LeavesFallWhileTheCorridorDoorsSink) {
   QLMR_NEED_SUITE_WINDOW(skip_);
