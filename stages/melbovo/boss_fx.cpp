@@ -1,9 +1,12 @@
 #include "stages/melbovo/boss_fx.h"
 
 #include <cmath>
+#include <utility>
 
 #include "player/objPlayer.h"
+#include "frame/scripts.h"
 #include "player/player.h"
+#include "stages/melbovo/balloon.h"
 #include "stages/melbovo/setpieces.h"
 #include "stageflow/objWarpStageClear.h"
 
@@ -179,12 +182,174 @@ void objMelbovoBossDown::ev_alarm(int n) {
   instance_destroy();
 }
 
-// ---- Attacks still to be built --------------------------------------------------------
+// ---- Snakes ----------------------------------------------------------------------------
 
-// Ends at once, so the dragon's snake state waits only its own minimum.
-void objMelbovoBigSnekAttack::ev_create() { alarm[0] = 1; }
-void objMelbovoBigSnekAttack::ev_alarm(int n) {
-  if (n == 0) instance_destroy();
+namespace {
+// Every order of the columns equally likely.
+void shuffle(std::vector<double>& v, double& i) {
+  for (i = 0; i < static_cast<double>(v.size()) - 1; ++i) {
+    const auto j = static_cast<size_t>(irandom_range(i, static_cast<double>(v.size()) - 1));
+    std::swap(v[static_cast<size_t>(i)], v[j]);
+  }
+}
+}  // namespace
+
+void objMelbovoBigSnekAttack::ev_create() {
+  t = 0;
+  pattern = choose({1, 2});
+  position.clear();
+  for (int k = 0; k < 8; ++k) position.push_back(144 + 64 * k);
+  shuffle(position, i);
+}
+
+void objMelbovoBigSnekAttack::ev_step() {
+  if (pattern == 1) {
+    if (t == 0)
+      for (double sx = 128; sx <= 672; sx += 128) instance_create<objMelbovoBigSnek>(sx, 672);
+    if (t == 40)
+      for (double sx = 192; sx <= 672; sx += 128) instance_create<objMelbovoBigSnek>(sx, 672);
+    if (t == 80) {
+      instance_destroy();
+      return;
+    }
+  } else {
+    if (t < 80 && std::fmod(t, 20) == 0) {
+      const int k = static_cast<int>(t / 10);
+      auto* snake = instance_create<objMelbovoBigSnek>(position[static_cast<size_t>(k)], 672);
+      if (k == 2 || k == 6) snake->special = 1;
+    }
+    if (t == 120) {
+      instance_destroy();
+      return;
+    }
+  }
+  t += 1;
+}
+
+void objMelbovoBigSnek::ev_create() {
+  image_single = 0;
+  t = 0;
+  killer = 0;
+  image_alpha = 0;
+  special = 0;
+}
+
+void objMelbovoBigSnek::ev_step() {
+  if (t < 5) image_alpha += 0.2;
+  if (t < 30) y = lerp(y, ystart - 128, 0.2);
+  if (t == 30) y = ystart - 128;
+  if (truth(special) && t < 30 && std::fmod(t, 3) == 0) instance_create<objMelbovoBigSnekEffect>(x, y);
+  if (t == 38) killer = 1;
+  if (t == 40) {
+    audio_stop_sound(sndMelbovoBoom);
+    audio_play_sound(sndMelbovoBoom, 0, false);
+    image_single = 1;
+    if (truth(special)) {
+      auto* right = instance_create<objMelbovoBigSnekWave>(x + 24, y);
+      right->hspeed = 6;
+      a = right->id;
+      auto* left = instance_create<objMelbovoBigSnekWave>(x - 24, y);
+      left->hspeed = -6;
+      left->image_xscale = -1;
+      a = left->id;
+    }
+    const double jolt = truth(special) ? 30 : 10;
+    view_yview[0] = choose({jolt, -jolt});
+  }
+  if (t > 52) {
+    killer = 0;
+    image_alpha -= 0.1;
+    if (image_alpha <= 0) {
+      instance_destroy();
+      return;
+    }
+  }
+  t += 1;
+}
+
+void objMelbovoBigSnek::col_kid(objPlayer&) {
+  if (truth(killer)) scrKillPlayer();
+}
+
+void objMelbovoBigSnekEffect::ev_create() { image_single = 0; }
+
+void objMelbovoBigSnekEffect::ev_step() {
+  image_alpha -= 0.1;
+  image_xscale += 0.05;
+  image_yscale += 0.05;
+  if (image_alpha <= 0) instance_destroy();
+}
+
+void objMelbovoBigSnekWave::ev_create() {
+  t = 0;
+  killer = 1;
+}
+
+void objMelbovoBigSnekWave::ev_step() {
+  if (t > 10) {
+    killer = 0;
+    image_alpha -= 0.1;
+    if (image_alpha <= 0) {
+      instance_destroy();
+      return;
+    }
+  }
+  t += 1;
+}
+
+void objMelbovoBigSnekWave::col_kid(objPlayer&) {
+  if (truth(killer)) scrKillPlayer();
+}
+
+// ---- Balloons ---------------------------------------------------------------------------
+
+void objMelbovoDragonBalloonSpawner::ev_create() {
+  t = 0;
+  position = {192, 320, 480, 608};
+  shuffle(position, i);
+}
+
+void objMelbovoDragonBalloonSpawner::ev_step() {
+  if (t == 0)
+    for (size_t k = 0; k < 4; ++k) {
+      auto* mark = instance_create<objMelbovoDragonHint>(position[k], 480);
+      if (k < 2) {
+        mark->image_blend = 255;
+        mark->image_index = 1;
+      } else {
+        mark->image_blend = 32768;
+      }
+    }
+  if (t == 75) {
+    instance_create<objMelbovoBalloonFake>(position[1], 480);
+    instance_create<objMelbovoBalloon>(position[3], 480)->max_vspeed = 7;
+  }
+  if (t == 150) {
+    with<objMelbovoBalloonFake>([](objMelbovoBalloonFake& f) {
+      if (f.sprite_index == sprMelbovoBalloonPop) return;
+      f.sprite_index = sprMelbovoBalloonPop;
+      f.image_index = 0;
+    });
+    instance_destroy();
+    return;
+  }
+  t += 1;
+}
+
+void objMelbovoBalloonFake::ev_create() {
+  image_speed = 0.225;
+  instance_create<objMelbovoBalloonSpawn>(x, y);
+}
+
+void objMelbovoBalloonFake::col_kid(objPlayer&) {
+  if (sprite_index == sprMelbovoBalloonPop) return;
+  sprite_index = sprMelbovoBalloonPop;
+  image_index = 0;
+  scrMakeCircle(x, y, 0, 32, 12, objMelbovoDragonBall::kIndex);
+}
+
+void objMelbovoBalloonFake::ev_animation_end() {
+  if (sprite_index == sprMelbovoBalloonPop) instance_destroy();
 }
 
 QLMR_REGISTER(objMelbovoBossCamera, d.sprite = sprCamera; d.depth = 0;);
@@ -202,7 +367,14 @@ QLMR_REGISTER(objMelbovoAcidInside, d.sprite = sprMelbovoDragonAcidInside; d.dep
 QLMR_REGISTER(objMelbovoSparkle, d.sprite = sprMelbovoSparkle; d.depth = -30;);
 QLMR_REGISTER(objMelbovoBossDown, d.sprite = sprMelbovoDragonDown; d.depth = 0;);
 QLMR_REGISTER(objMelbovoBigSnekAttack, d.sprite = -1; d.depth = 0;);
+QLMR_REGISTER(objMelbovoBigSnek, d.sprite = sprMelbovoBigSnek; d.depth = 1000001;
+              d.collide(&objMelbovoBigSnek::col_kid););
+QLMR_REGISTER(objMelbovoBigSnekEffect, d.sprite = sprMelbovoBigSnek; d.depth = 1000002;);
+QLMR_REGISTER(objMelbovoBigSnekWave, d.sprite = sprMelbovoWave; d.depth = 1000002;
+              d.collide(&objMelbovoBigSnekWave::col_kid););
 QLMR_REGISTER(objMelbovoDragonBalloonSpawner, d.sprite = -1; d.depth = 0;);
+QLMR_REGISTER(objMelbovoBalloonFake, d.sprite = sprMelbovoBalloon; d.depth = 0;
+              d.collide(&objMelbovoBalloonFake::col_kid););
 QLMR_REGISTER(objMelbovoBubbleHandler, d.sprite = sprMelbovoBubble; d.depth = 0; d.visible = false;);
 QLMR_REGISTER(objMelbovoDragonEgg, d.sprite = sprMelbovoDragonEgg; d.depth = 0;);
 QLMR_REGISTER(objMelbovoDragonMini, d.sprite = sprMelbovoDragonMini2; d.depth = 0;);

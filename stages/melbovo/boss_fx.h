@@ -2,6 +2,8 @@
 // The dragon fight's small objects: the camera that settles the view after a
 // shake, trail copies, roar rings, warning marks, fireballs, the acid pool,
 // sparks and the beaten dragon. The bigger attacks live here as kinds too.
+#include <vector>
+
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objPlayerKiller.h"
@@ -94,19 +96,66 @@ class objMelbovoBossDown : public engine::Instance {
   void ev_alarm(int n) override;
 };
 
-// Attacks still to be given their full behaviour; the dragon creates them
-// and reads back only whether a snake attack is alive.
+// ---- Snakes: rows or a random four burst out of the floor -------------------
+
 class objMelbovoBigSnekAttack : public engine::Instance {
   QLMR_OBJECT(objMelbovoBigSnekAttack, engine::Instance, 53082)
  public:
+  double t = 0, pattern = 1, i = 0;
+  std::vector<double> position;
+  QLMR_VARS(t, pattern, i)
   void ev_create() override;
-  void ev_alarm(int n) override;
+  void ev_step() override;
 };
+
+class objMelbovoBigSnek : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBigSnek, engine::Instance, 53090)
+ public:
+  double t = 0, killer = 0, special = 0, a = engine::noone;
+  QLMR_VARS(t, killer, special, a)
+  void ev_create() override;
+  void ev_step() override;
+  void col_kid(objPlayer& kid);
+};
+
+class objMelbovoBigSnekEffect : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBigSnekEffect, engine::Instance, 53091)
+ public:
+  void ev_create() override;
+  void ev_step() override;
+};
+
+class objMelbovoBigSnekWave : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBigSnekWave, engine::Instance, 53092)
+ public:
+  double t = 0, killer = 1;
+  QLMR_VARS(t, killer)
+  void ev_create() override;
+  void ev_step() override;
+  void col_kid(objPlayer& kid);
+};
+
+// ---- Balloons: marks, then a real balloon and a fake one ---------------------
 
 class objMelbovoDragonBalloonSpawner : public engine::Instance {
   QLMR_OBJECT(objMelbovoDragonBalloonSpawner, engine::Instance, 53083)
+ public:
+  double t = 0, i = 0;
+  std::vector<double> position;
+  QLMR_VARS(t, i)
+  void ev_create() override;
+  void ev_step() override;
 };
 
+class objMelbovoBalloonFake : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBalloonFake, engine::Instance, 53093)
+ public:
+  void ev_create() override;
+  void ev_animation_end() override;
+  void col_kid(objPlayer& kid);
+};
+
+// Attacks still to be given their full behaviour.
 class objMelbovoBubbleHandler : public engine::Instance {
   QLMR_OBJECT(objMelbovoBubbleHandler, engine::Instance, 53084)
  public:

@@ -198,4 +198,75 @@ TEST_F(MelbovoBoss, ArenaHoldsItsPiecesAndTheKidStandsOnThePlatforms) {
   EXPECT_NEAR(kid->y, 535, 1) << "on the platforms over the gap";
 }
 
+TEST_F(MelbovoBoss, SnakeKillsOnlyFromItsStep38To52) {
+  struct Case {
+    int step;  // the step, counted from the snake's creation, in which the Kid touches it
+    bool dies;
+  };
+  for (const Case& c : {Case{38, false}, Case{39, true}, Case{53, true}, Case{54, false}}) {
+    hz::start();
+    instance_create<objMelbovoBigSnek>(400, 672);
+    fx::step(c.step - 1);
+    auto* kid = instance_create<objPlayer>(400, 500);
+    const double id = kid->id;
+    fx::step();
+    EXPECT_EQ(!fx::alive(id), c.dies) << c.step;
+  }
+}
+
+TEST_F(MelbovoBoss, FourSnakesOneByOneInFourColumnsEverySecondOneSpecial) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    fx::reset();
+    global = Globals{};
+    int r = fx::room("rSnakes", [](RoomDef& d) { d.place<objMelbovoBigSnekAttack>(0, 0); });
+    ASSERT_TRUE(fx::start(r, seed));
+    first<objMelbovoBigSnekAttack>()->pattern = 2;
+    std::vector<std::pair<double, double>> snakes;  // x, special, by creation
+    std::vector<double> ids;
+    for (int i = 0; i < 125; ++i) {
+      fx::step();
+      with<objMelbovoBigSnek>([&](objMelbovoBigSnek& s) {
+        for (double id : ids)
+          if (id == s.id) return;
+        ids.push_back(s.id);
+        snakes.push_back({s.x, s.special});
+      });
+    }
+    EXPECT_FALSE(instance_exists<objMelbovoBigSnekAttack>()) << "gone at its t 120";
+    ASSERT_EQ(snakes.size(), 4u);
+    for (size_t a = 0; a < 4; ++a) {
+      EXPECT_EQ(snakes[a].second, a % 2 == 1 ? 1 : 0) << a;
+      for (size_t b = a + 1; b < 4; ++b) EXPECT_NE(snakes[a].first, snakes[b].first);
+    }
+  }
+}
+
+TEST_F(MelbovoBoss, BalloonAttackGivesOneRealAndOneFakeUnderTheSecondMarks) {
+  hz::start([](RoomDef& d) { d.place<objMelbovoDragonBalloonSpawner>(0, 0); });
+  auto* spawner = first<objMelbovoDragonBalloonSpawner>();
+  const std::vector<double> pos = spawner->position;
+  fx::step();
+  ASSERT_EQ(instance_number<objMelbovoDragonHint>(), 4);
+  fx::step(75);
+  ASSERT_EQ(instance_number<objMelbovoBalloonFake>(), 1);
+  ASSERT_EQ(instance_number<objMelbovoBalloon>(), 1);
+  EXPECT_EQ(first<objMelbovoBalloonFake>()->x, pos[1]) << "the second red mark";
+  EXPECT_EQ(first<objMelbovoBalloon>()->x, pos[3]) << "the second green mark";
+  EXPECT_EQ(first<objMelbovoBalloon>()->max_vspeed, 7);
+  // Touched, the fake bursts into a ring of fireballs; untouched, the spawner
+  // pops it at its end without one.
+  auto* kid = instance_create<objPlayer>(pos[1], 470);
+  const double id = kid->id;
+  fx::step();
+  EXPECT_EQ(instance_number<objMelbovoDragonBall>(), 32);
+  if (fx::alive(id)) kid->instance_destroy();
+
+  hz::start([](RoomDef& d) { d.place<objMelbovoDragonBalloonSpawner>(0, 0); });
+  fx::step(151);
+  EXPECT_FALSE(instance_exists<objMelbovoDragonBalloonSpawner>());
+  ASSERT_EQ(instance_number<objMelbovoBalloonFake>(), 1);
+  EXPECT_EQ(first<objMelbovoBalloonFake>()->sprite_index, sprMelbovoBalloonPop);
+  EXPECT_EQ(instance_number<objMelbovoDragonBall>(), 0);
+}
+
 }  // namespace
