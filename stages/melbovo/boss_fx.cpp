@@ -1,10 +1,12 @@
 #include "stages/melbovo/boss_fx.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "player/objPlayer.h"
 #include "frame/scripts.h"
+#include "gimmicks/objBlock.h"
 #include "player/player.h"
 #include "stages/melbovo/balloon.h"
 #include "stages/melbovo/setpieces.h"
@@ -352,6 +354,235 @@ void objMelbovoBalloonFake::ev_animation_end() {
   if (sprite_index == sprMelbovoBalloonPop) instance_destroy();
 }
 
+// ---- Bubbles ---------------------------------------------------------------------------
+
+namespace {
+double ease50(double t) { return (1 - std::cos(std::numbers::pi * (t / 50))) / 2; }
+}  // namespace
+
+void objMelbovoBubbleHandler::ev_create() {
+  state = 0;
+  t = 0;
+  pattern = 0;
+  fake = 0;
+  angle = 0;
+  shrink = 0;
+  image_xscale = 0.75;
+  image_yscale = 0.75;
+}
+
+void objMelbovoBubbleHandler::ev_step() {
+  if (state == 0) {
+    if (t == 0) move_x = pattern == 0 ? 192 : 608;
+    if (t <= 50) {
+      x = lerp(xstart, move_x, ease50(t));
+      y = lerp(ystart, 452, ease50(t));
+    }
+    if (t == 50) {
+      state = 1;
+      visible = false;
+      t = 0;
+    } else {
+      t += 1;
+    }
+  } else if (state == 1) {
+    if (t == 0)
+      for (i = 0; i < 360; i += 72) {
+        auto* b = instance_create<objMelbovoBubble>(x, y);
+        b->parent = id;
+        b->phase = i;
+        if (fake == 0) b->killer = 1;
+      }
+    if (t <= 50) {
+      r = lerp(0, 72, ease50(t));
+      const double k = t / 50;
+      with<objMelbovoBubble>([k](objMelbovoBubble& b) {
+        b.image_blend = merge_colour(truth(b.killer) ? 255 : 32768, c_white, k / 2);
+      });
+    }
+    if (t == 50) {
+      state = 3;
+      t = 0;
+      // From here on both rings look alike.
+      with<objMelbovoBubble>([](objMelbovoBubble& b) { b.image_blend = c_white; });
+    } else {
+      t += 1;
+    }
+  } else {
+    if (t == 0) {
+      hspeed = x > 400 ? -4 : 4;
+      t = 1;
+    }
+    if (shrink == 0 && distance_to_point(*this, 400, y) < speed * 2) {
+      shrink = 1;
+      with<objMelbovoBubble>([](objMelbovoBubble& b) { b.mask_index = sprNone; });
+    }
+    if (shrink == 1) {
+      image_alpha -= 0.05;
+      if (image_alpha <= 0) instance_destroy();
+    }
+  }
+  angle += pattern == 0 ? -1.5 : 1.5;
+}
+
+void objMelbovoBubbleHandler::ev_outside_room() { instance_destroy(); }
+
+void objMelbovoBubble::ev_create() {
+  killer = 0;
+  image_xscale = 0.75;
+  image_yscale = 0.75;
+}
+
+void objMelbovoBubble::ev_begin_step() {
+  auto* h = static_cast<objMelbovoBubbleHandler*>(find_instance(parent));
+  if (!h) {
+    instance_destroy();
+    return;
+  }
+  x = h->x + lengthdir_x(h->r, phase + h->angle);
+  y = h->y + lengthdir_y(h->r, phase + h->angle);
+  image_alpha = h->image_alpha;
+}
+
+void objMelbovoBubble::popBubble() {
+  if (destroyed()) return;
+  instance_destroy();
+  melbovoTrailOf(*this, image_xscale);
+}
+
+void objMelbovoBubble::col_block(Instance&) { popBubble(); }
+
+void objMelbovoBubble::col_kid(objPlayer&) {
+  if (truth(killer))
+    scrKillPlayer();
+  else
+    popBubble();
+}
+
+// ---- Eggs and mini dragons --------------------------------------------------------------
+
+void objMelbovoDragonEgg::ev_create() {
+  image_speed = 0;
+  image_index = choose({0, 1});
+  image_xscale = choose({-1, 1});
+  gravity = 0.3;
+  vspeed = 2;
+  spike = 0;
+  left = 0;
+}
+
+void objMelbovoDragonEgg::ev_step() {
+  if (!(y > 496)) return;
+  Instance* mini = nullptr;
+  if (spike == 0) {
+    auto* m = instance_create<objMelbovoDragonMini>(x, 484);
+    m->left = left;
+    mini = m;
+  } else {
+    auto* m = instance_create<objMelbovoDragonMini2>(x, 510);
+    m->left = left;
+    mini = m;
+  }
+  if (truth(left)) mini->image_xscale = -static_cast<double>(mini->image_xscale);
+  const int n = choose({5, 6});
+  for (int k = 0; k < n; ++k)
+    instance_create<objMelbovoDragonEggShell>(x + random_range(-64, 64), y + random_range(-64, 64));
+  // Five eggs hatch together: one poof.
+  audio_stop_sound(sndMelbovoPoof);
+  audio_play_sound(sndMelbovoPoof, 0, false);
+  instance_destroy();
+}
+
+void objMelbovoDragonEggShell::ev_create() {
+  image_xscale = choose({-1, 1});
+  image_yscale = choose({-1, 1});
+  image_angle = random(360);
+  image_speed = 0;
+  image_index = choose({0, 1});
+  spin = choose({0, 1});
+  spin2 = random_range(0, 5);
+  gravity = random_range(0.2, 0.3);
+  direction = random(360);
+  speed = random_range(2, 4);
+}
+
+void objMelbovoDragonEggShell::ev_step() {
+  image_alpha -= 0.03;
+  image_angle += spin == 0 ? spin2 : -spin2;
+}
+
+void objMelbovoDragonEggShell::ev_outside_room() { instance_destroy(); }
+
+void objMelbovoDragonMini::ev_create() {
+  objMovingPlatform::ev_create();
+  image_speed = 0;
+  image_index = 2;
+  alarm[0] = 50;
+  alpha = 0.8;
+  alarm[1] = 72;
+  left = 0;
+}
+
+void objMelbovoDragonMini::ev_alarm(int n) {
+  if (n == 0) {
+    image_speed = 0.225;
+    hspeed = 1.75;
+    if (truth(left)) {
+      hspeed = -1.75;
+      image_xscale = -1;
+    }
+  } else if (n == 1) {
+    alpha = 0.75;  // starts the arrow's fade
+  }
+}
+
+void objMelbovoDragonMini::ev_step() {
+  objMovingPlatform::ev_step();
+  if (x > 680) hspeed = -1.75;
+  if (x < 120) hspeed = 1.75;
+  if (alpha > 0 && alpha < 0.8) alpha -= 0.02;
+  if (hspeed > 0) image_xscale = 1;
+  if (hspeed < 0) image_xscale = -1;
+}
+
+void objMelbovoDragonMini::ev_draw() {
+  draw_self();
+  draw_sprite_ext(sprMelbovoArrow, 0, x, y - 28, 1, 1, 0, c_white, alpha);
+}
+
+void objMelbovoDragonMini2::ev_create() {
+  image_speed = 0;
+  image_index = 2;
+  alarm[0] = 40;
+  left = 0;
+}
+
+void objMelbovoDragonMini2::ev_alarm(int n) {
+  if (n != 0) return;
+  image_speed = 0.225;
+  hspeed = 1.75;
+  if (truth(left)) {
+    hspeed = -1.75;
+    image_xscale = -1;
+  }
+}
+
+void objMelbovoDragonMini2::ev_step() {
+  if (x > 680) {
+    hspeed = -1.75;
+    image_xscale = -1;
+  }
+  if (x < 120) {
+    hspeed = 1.75;
+    image_xscale = 1;
+  }
+}
+
+void objMelbovoDragonMiniDown::ev_create() {
+  gravity = 0.2;
+  vspeed = 1;
+}
+
 QLMR_REGISTER(objMelbovoBossCamera, d.sprite = sprCamera; d.depth = 0;);
 QLMR_REGISTER(objMelbovoTrail, d.sprite = -1; d.depth = 0;);
 QLMR_REGISTER(objMelbovoDragonSoundWave, d.sprite = -1; d.depth = 0;);
@@ -375,8 +606,12 @@ QLMR_REGISTER(objMelbovoBigSnekWave, d.sprite = sprMelbovoWave; d.depth = 100000
 QLMR_REGISTER(objMelbovoDragonBalloonSpawner, d.sprite = -1; d.depth = 0;);
 QLMR_REGISTER(objMelbovoBalloonFake, d.sprite = sprMelbovoBalloon; d.depth = 0;
               d.collide(&objMelbovoBalloonFake::col_kid););
-QLMR_REGISTER(objMelbovoBubbleHandler, d.sprite = sprMelbovoBubble; d.depth = 0; d.visible = false;);
+QLMR_REGISTER(objMelbovoBubbleHandler, d.sprite = sprMelbovoBubble; d.depth = 0;);
+QLMR_REGISTER(objMelbovoBubble, d.sprite = sprMelbovoBubble; d.depth = 0;
+              d.collide_index(objBlock::kIndex, &objMelbovoBubble::col_block);
+              d.collide(&objMelbovoBubble::col_kid););
 QLMR_REGISTER(objMelbovoDragonEgg, d.sprite = sprMelbovoDragonEgg; d.depth = 0;);
+QLMR_REGISTER(objMelbovoDragonEggShell, d.sprite = sprMelbovoDragonEggShard; d.depth = -25;);
 QLMR_REGISTER(objMelbovoDragonMini, d.sprite = sprMelbovoDragonMini2; d.depth = 0;);
 QLMR_REGISTER(objMelbovoDragonMini2, d.sprite = sprMelbovoDragonMini1; d.depth = 0;);
 QLMR_REGISTER(objMelbovoDragonMiniDown, d.sprite = sprMelbovoDragonMiniDown; d.depth = -5;);

@@ -155,29 +155,74 @@ class objMelbovoBalloonFake : public engine::Instance {
   void col_kid(objPlayer& kid);
 };
 
-// Attacks still to be given their full behaviour.
+// ---- Bubbles: two turning rings, one harmless, both white before they move --
+
 class objMelbovoBubbleHandler : public engine::Instance {
   QLMR_OBJECT(objMelbovoBubbleHandler, engine::Instance, 53084)
  public:
-  double pattern = 0, fake = 0;
-  QLMR_VARS(pattern, fake)
+  double state = 0, t = 0, pattern = 0, fake = 0, angle = 0, shrink = 0, move_x = 0, r = 0, i = 0;
+  QLMR_VARS(state, t, pattern, fake, angle, shrink, move_x, r, i)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
 };
+
+class objMelbovoBubble : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBubble, engine::Instance, 53094)
+ public:
+  double killer = 0, parent = engine::noone, phase = 0;
+  QLMR_VARS(killer, parent, phase)
+  void ev_create() override;
+  void ev_begin_step() override;
+  void col_block(engine::Instance& block);
+  void col_kid(objPlayer& kid);
+  void popBubble();
+};
+
+// ---- Eggs and the mini dragons they hatch ------------------------------------
 
 class objMelbovoDragonEgg : public engine::Instance {
   QLMR_OBJECT(objMelbovoDragonEgg, engine::Instance, 53085)
  public:
   double spike = 0, left = 0;
   QLMR_VARS(spike, left)
+  void ev_create() override;
+  void ev_step() override;
+};
+
+class objMelbovoDragonEggShell : public engine::Instance {
+  QLMR_OBJECT(objMelbovoDragonEggShell, engine::Instance, 53095)
+ public:
+  double spin = 0, spin2 = 0;
+  QLMR_VARS(spin, spin2)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
 };
 
 class objMelbovoDragonMini : public objMovingPlatform {
   QLMR_OBJECT(objMelbovoDragonMini, objMovingPlatform, 53086)
+ public:
+  double left = 0, alpha = 0.8;
+  QLMR_VARS(left, alpha)
+  void ev_create() override;
+  void ev_alarm(int n) override;
+  void ev_step() override;
+  void ev_draw() override;
 };
 
 class objMelbovoDragonMini2 : public objPlayerKiller {
   QLMR_OBJECT(objMelbovoDragonMini2, objPlayerKiller, 53087)
+ public:
+  double left = 0;
+  QLMR_VARS(left)
+  void ev_create() override;
+  void ev_alarm(int n) override;
+  void ev_step() override;
 };
 
 class objMelbovoDragonMiniDown : public engine::Instance {
   QLMR_OBJECT(objMelbovoDragonMiniDown, engine::Instance, 53088)
+ public:
+  void ev_create() override;
 };

@@ -269,4 +269,84 @@ TEST_F(MelbovoBoss, BalloonAttackGivesOneRealAndOneFakeUnderTheSecondMarks) {
   EXPECT_EQ(instance_number<objMelbovoDragonBall>(), 0);
 }
 
+// The boss's release: two handlers at its position, one of them harmless.
+void releaseBubbles(double fakePattern) {
+  hz::start();
+  for (double pattern : {0.0, 1.0}) {
+    auto* h = instance_create<objMelbovoBubbleHandler>(400, 224);
+    h->pattern = pattern;
+    if (pattern == fakePattern) h->fake = 1;
+  }
+}
+
+TEST_F(MelbovoBoss, BubbleRingsTurnWhiteTogetherAndOnlyTheHarmlessOnePops) {
+  releaseBubbles(1);
+  fx::step(52);
+  ASSERT_EQ(instance_number<objMelbovoBubble>(), 10);
+  fx::step(50);
+  int white = 0;
+  with<objMelbovoBubble>([&white](objMelbovoBubble& b) { white += b.image_blend == c_white; });
+  EXPECT_EQ(white, 10) << "all white in the same step";
+  // A Kid on a bubble of each ring: the harmless one pops, the other kills.
+  objMelbovoBubble* deadly = nullptr;
+  objMelbovoBubble* harmless = nullptr;
+  with<objMelbovoBubble>([&](objMelbovoBubble& b) { (truth(b.killer) ? deadly : harmless) = &b; });
+  ASSERT_TRUE(deadly && harmless);
+  const double harmlessId = harmless->id;
+  auto* kid = instance_create<objPlayer>(harmless->x, harmless->y);
+  const double kidId = kid->id;
+  fx::step();
+  EXPECT_FALSE(fx::alive(harmlessId)) << "popped";
+  EXPECT_TRUE(fx::alive(kidId));
+  if (fx::alive(kidId)) kid->instance_destroy();
+  fx::step();
+  auto* kid2 = instance_create<objPlayer>(deadly->x, deadly->y);
+  const double kid2Id = kid2->id;
+  fx::step();
+  EXPECT_FALSE(fx::alive(kid2Id)) << "killed";
+}
+
+TEST_F(MelbovoBoss, BubbleRingsStopCollidingAtTheMiddleAndFadeOut) {
+  releaseBubbles(0);
+  int steps = 0;
+  while (instance_number<objMelbovoBubbleHandler>() == 2 && first<objMelbovoBubbleHandler>()->shrink == 0 &&
+         steps < 300) {
+    fx::step();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 102 + 48, 3) << "reached the middle about 48 steps into the drift";
+  int masked = 0;
+  with<objMelbovoBubble>([&masked](objMelbovoBubble& b) { masked += b.mask_index == sprNone; });
+  EXPECT_EQ(masked, 10) << "every bubble of both rings";
+  fx::step(21);
+  EXPECT_EQ(instance_number<objMelbovoBubbleHandler>(), 0);
+  fx::step();
+  EXPECT_EQ(instance_number<objMelbovoBubble>(), 0);
+}
+
+TEST_F(MelbovoBoss, EggsHatchTogetherIntoTheirMiniDragons) {
+  hz::start([](RoomDef& d) { d.place<objBlock>(0, 544).xscale = 25; });
+  const double eggs[][3] = {{160, 1, 0}, {464, 0, 0}, {260, 0, 1}};
+  for (const auto& e : eggs) {
+    auto* egg = instance_create<objMelbovoDragonEgg>(e[0], -64);
+    egg->spike = e[1];
+    egg->left = e[2];
+  }
+  int steps = 0;
+  while (instance_number<objMelbovoDragonEgg>() == 3 && steps < 200) {
+    fx::step();
+    ++steps;
+  }
+  EXPECT_EQ(instance_number<objMelbovoDragonEgg>(), 0) << "all in the same step";
+  ASSERT_EQ(instance_number<objMelbovoDragonMini2>(), 1);
+  ASSERT_EQ(instance_number<objMelbovoDragonMini>(), 2);
+  EXPECT_EQ(first<objMelbovoDragonMini2>()->y, 510);
+  auto* leftward = instance_find<objMelbovoDragonMini>(1);
+  EXPECT_EQ(leftward->x, 260);
+  EXPECT_EQ(leftward->image_xscale, -1) << "faces left from the hatching";
+  fx::step(51);
+  EXPECT_EQ(leftward->hspeed, -1.75);
+  EXPECT_EQ(instance_find<objMelbovoDragonMini>(0)->hspeed, 1.75);
+}
+
 }  // namespace
