@@ -7,6 +7,9 @@
 #include "stages/melbovo/boss.h"
 #include "stages/melbovo/boss_fx.h"
 #include "stages/melbovo/moon.h"
+#include "stages/melbovo/puppet.h"
+#include "stageflow/objSave.h"
+#include "stages/melbovo/balloon.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/setpieces.h"
 #include "stages/melbovo/spikes.h"
@@ -83,6 +86,80 @@ QLMR_ROOM(rMelbovo0) {
   r.place<objMelbovoNoSecretTrg>(192, 0).yscale = 7;
   r.place<objPlayerStart>(288, 416, [](objPlayerStart& s) { s.autosave = 1; });
   rightExit(r, 224, 10, rMelbovo1);
+}
+
+// Hold still on the gift when its puppet comes out, drop to the balloon at the
+// bottom of the right shaft and ride it up past the pillar; above the ledge,
+// steer right into the spikes under the ceiling and land on the ledge by the exit.
+QLMR_ROOM(rMelbovo5) {
+  melbovoRoom(r, 800, 608, false);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvvvvvvvvvvvvvvvv",  //  1
+      ".........................",  //  2
+      ".........................",  //  3
+      ".........................",  //  4
+      ".........................",  //  5
+      "...................######",  //  6  the ledge by the exit
+      "...................######",  //  7
+      "...................######",  //  8
+      "...................######",  //  9
+      "...................######",  // 10
+      "......###..........######",  // 11  a step up toward the gift
+      "####>............#.######",  // 12  the pillar hides a spike
+      "####>............#.######",  // 13
+      "####>...............#####",  // 14
+      "####>...............#####",  // 15
+      "####>...............#####",  // 16
+      "####^^^^^^^^^^^^....#####",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });
+  r.place<objSave>(32, 352);
+  r.place<objPlayerStart>(0, 352);
+  r.place<objMelbovoPuppetGift>(400, 288);
+  r.place<objMelbovoBalloon>(592, 560);
+  r.place<objRoomChanger>(800, 0, [](objRoomChanger& c) { c.roomTo = rMelbovo6; }).yscale = 6;
+}
+
+// The gift is the stepping stone over the hollow: wait on the left while its
+// puppet watches, then cross on it before it comes out again. A fall is
+// climbed back up by the steps on the right.
+QLMR_ROOM(rMelbovo6) {
+  melbovoRoom(r, 800, 608, false);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      ".........................",  //  1
+      ".........................",  //  2
+      ".........................",  //  3
+      ".........................",  //  4
+      "######...................",  //  5
+      "######...................",  //  6
+      "######...................",  //  7
+      "######...................",  //  8
+      "######...........########",  //  9
+      "######...........########",  // 10
+      "######...........########",  // 11
+      "######.........##########",  // 12
+      "######...........########",  // 13
+      "######.......##..########",  // 14
+      "######...........########",  // 15
+      "######.........##########",  // 16
+      "######...........########",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  r.place<objMelbovo_BGController>(64, 0);
+  r.place<objPlayerStart>(0, 128);
+  r.place<objMelbovoPuppetGift>(448, 256, [](objMelbovoPuppetGift& g) {
+    g.cooldown = 40;
+    g.cooldown2 = 40;
+    g.alarm[0] = 50;
+  });
+  rightExit(r, 128, 10, rMelbovo7);
 }
 
 // The dragon's arena: one screen, side walls, the floor's middle closed by
