@@ -124,9 +124,10 @@ QLMR_ROOM(rMelbovo5) {
   r.place<objRoomChanger>(800, 0, [](objRoomChanger& c) { c.roomTo = rMelbovo6; }).yscale = 6;
 }
 
-// The gift is the stepping stone over the hollow: wait on the left while its
-// puppet watches, then cross on it before it comes out again. A fall is
-// climbed back up by the steps on the right.
+// The gift sits at the lip of a narrow hollow. Its puppet sees every move:
+// stand still at the ledge's edge while it watches, jump the hollow when it has
+// sunk back, and stand still again on the far side through its next watch.
+// A fall is climbed back up by the steps in the hollow.
 QLMR_ROOM(rMelbovo6) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
@@ -137,19 +138,19 @@ QLMR_ROOM(rMelbovo6) {
       ".........................",  //  2
       ".........................",  //  3
       ".........................",  //  4
-      "######...................",  //  5
-      "######...................",  //  6
-      "######...................",  //  7
-      "######...................",  //  8
-      "######...........########",  //  9
-      "######...........########",  // 10
-      "######...........########",  // 11
-      "######.........##########",  // 12
-      "######...........########",  // 13
-      "######.......##..########",  // 14
-      "######...........########",  // 15
-      "######.........##########",  // 16
-      "######...........########",  // 17
+      "############.............",  //  5
+      "############.............",  //  6
+      "############.............",  //  7
+      "############.............",  //  8
+      "############...##########",  //  9
+      "############...##########",  // 10
+      "############...##########",  // 11
+      "############..###########",  // 12
+      "############...##########",  // 13
+      "############...##########",  // 14
+      "#############..##########",  // 15
+      "############...##########",  // 16
+      "############...##########",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, melbovoMarks());
   r.place<objMelbovo_BGController>(64, 0);
