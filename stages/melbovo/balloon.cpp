@@ -10,6 +10,7 @@
 #include "player/objPlayer.h"
 #include "player/player.h"
 #include "star/shadow_spikes.h"
+#include "stages/melbovo/puppet.h"
 #include "stages/melbovo/spikes.h"
 #include "stages/tulmo/enemies.h"
 
@@ -198,6 +199,7 @@ void objMelbovoBalloonSpawn::ev_step() {
 // Collision events in the order the balloon defines them.
 QLMR_REGISTER(objMelbovoBalloon, d.sprite = sprMelbovoBalloon; d.depth = -5;
               d.collide_index(objMirvoShadowSpikeD::kIndex, &objMelbovoBalloon::col_pop);
+              d.collide_index(objMelbovoPuppetAttack::kIndex, &objMelbovoBalloon::col_ridden_pop);
               d.collide_index(objMelbovoSpikeMiniDown::kIndex, &objMelbovoBalloon::col_pop);
               d.collide_index(objMelbovoSpikeLeft::kIndex, &objMelbovoBalloon::col_pop);
               d.collide_index(objMelbovoSpikeDown::kIndex, &objMelbovoBalloon::col_pop);

@@ -1,0 +1,228 @@
+// The balloon stage's rooms.
+#include "frame/objPlayMusic.h"
+#include "frame/objects.h"
+#include "gimmicks/block_simple.h"
+#include "player/objPlayer.h"
+#include "stageflow/objWarps.h"
+#include "stages/melbovo/boss.h"
+#include "stages/melbovo/boss_fx.h"
+#include "stages/melbovo/moon.h"
+#include "stages/melbovo/puppet.h"
+#include "stageflow/objSave.h"
+#include "stages/melbovo/balloon.h"
+#include "stages/melbovo/parallax.h"
+#include "stages/melbovo/setpieces.h"
+#include "stages/melbovo/spikes.h"
+#include "stages/stage_map.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDusk = 0x6a4a48;  // BGR: behind the sky while it loads
+
+// What every stage room shares: its size, the camera view with its borders,
+// the sky's marker and the stage music.
+void melbovoRoom(RoomDef& r, double w, double h, bool followCamera = true, int music = musMelbovo1) {
+  r.width = w;
+  r.height = h;
+  r.speed = 50;
+  r.colour = kDusk;
+  r.views_enabled = true;
+  ViewDef& v = r.views[0];
+  v.visible = true;
+  v.hborder = 400;
+  v.vborder = 304;
+  if (followCamera) v.object = objSmoothCamera::kIndex;
+  r.place<objMelbovoRoom>(0, 0);
+  r.place<objPlayMusic>(16, 0, [music](objPlayMusic& m) { m.BGM = music; });
+}
+
+std::vector<stagemap::Mark> melbovoMarks() {
+  return {
+      {'^', objMelbovoSpikeUp::kIndex},       {'v', objMelbovoSpikeDown::kIndex},
+      {'<', objMelbovoSpikeLeft::kIndex},     {'>', objMelbovoSpikeRight::kIndex},
+      {'i', objMelbovoSpikeMiniUp::kIndex, 8, 16}, {'!', objMelbovoSpikeMiniDown::kIndex, 8, 0},
+  };
+}
+
+// A room changer at the right edge, `cells` of 32 pixels tall.
+void rightExit(RoomDef& r, double y, double cells, int to) {
+  r.place<objRoomChanger>(r.width, y, [to](objRoomChanger& c) { c.roomTo = to; }).yscale = cells;
+}
+
+}  // namespace
+
+// A quiet first room: the way on is straight to the right. Over the high
+// ledge on the left, reached only by the hidden steps, the "secret" is a joke.
+QLMR_ROOM(rMelbovo0) {
+  melbovoRoom(r, 800, 608, false);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#........................",  //  1
+      "#........................",  //  2
+      "#........................",  //  3
+      "#........................",  //  4
+      "#........................",  //  5
+      "#######..................",  //  6  the ledge
+      "#######..................",  //  7
+      "#........................",  //  8
+      "#........................",  //  9
+      "#........................",  // 10
+      "#........................",  // 11
+      "#........................",  // 12
+      "#........................",  // 13
+      "##########...............",  // 14
+      "##########...............",  // 15
+      "############^^^..........",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  const double hidden[][2] = {{704, 384}, {544, 320}, {416, 256}};
+  for (const auto& h : hidden)
+    r.place<objBlockInvis>(h[0], h[1], [](objBlockInvis& b) { b.sprite_index = sprMelbovoBlock; });
+  r.place<objMelbovoNoSecretTrg>(192, 0).yscale = 7;
+  r.place<objPlayerStart>(288, 416, [](objPlayerStart& s) { s.autosave = 1; });
+  rightExit(r, 224, 10, rMelbovo1);
+}
+
+// Hold still on the gift when its puppet comes out, drop to the balloon at the
+// bottom of the right shaft and ride it up past the pillar; above the ledge,
+// steer right into the spikes under the ceiling and land on the ledge by the exit.
+QLMR_ROOM(rMelbovo5) {
+  melbovoRoom(r, 800, 608, false);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvvvvvvvvvvvvvvvv",  //  1
+      ".........................",  //  2
+      ".........................",  //  3
+      ".........................",  //  4
+      ".........................",  //  5
+      "...................######",  //  6  the ledge by the exit
+      "...................######",  //  7
+      "...................######",  //  8
+      "...................######",  //  9
+      "...................######",  // 10
+      "......###..........######",  // 11  a step up toward the gift
+      "####>............#.######",  // 12  the pillar hides a spike
+      "####>............#.######",  // 13
+      "####>...............#####",  // 14
+      "####>...............#####",  // 15
+      "####>...............#####",  // 16
+      "####^^^^^^^^^^^^....#####",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });
+  r.place<objSave>(32, 352);
+  r.place<objPlayerStart>(0, 352);
+  r.place<objMelbovoPuppetGift>(400, 288);
+  r.place<objMelbovoBalloon>(592, 560);
+  r.place<objRoomChanger>(800, 0, [](objRoomChanger& c) { c.roomTo = rMelbovo6; }).yscale = 6;
+}
+
+// The gift sits at the lip of a narrow hollow. Its puppet sees every move:
+// stand still at the ledge's edge while it watches, jump the hollow when it has
+// sunk back, and stand still again on the far side through its next watch.
+// A fall is climbed back up by the steps in the hollow.
+QLMR_ROOM(rMelbovo6) {
+  melbovoRoom(r, 800, 608, false);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      ".........................",  //  1
+      ".........................",  //  2
+      ".........................",  //  3
+      ".........................",  //  4
+      "############.............",  //  5
+      "############.............",  //  6
+      "############.............",  //  7
+      "############.............",  //  8
+      "############...##########",  //  9
+      "############...##########",  // 10
+      "############...##########",  // 11
+      "############..###########",  // 12
+      "############...##########",  // 13
+      "############...##########",  // 14
+      "#############..##########",  // 15
+      "############...##########",  // 16
+      "############...##########",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  r.place<objMelbovo_BGController>(64, 0);
+  r.place<objPlayerStart>(0, 128);
+  r.place<objMelbovoPuppetGift>(448, 256, [](objMelbovoPuppetGift& g) {
+    g.cooldown = 40;
+    g.cooldown2 = 40;
+    g.alarm[0] = 50;
+  });
+  rightExit(r, 128, 10, rMelbovo7);
+}
+
+// The dragon's arena: one screen, side walls, the floor's middle closed by
+// three jump-through platforms, spikes under the ceiling where a balloon ridden
+// too high bursts, and the acid waiting below the floor.
+QLMR_ROOM(rMelbovoBoss) {
+  melbovoRoom(r, 800, 608, true, musMelbovoBoss);
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#.......vvvvvvvv........#",  //  1
+      "#.......................#",  //  2
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#.......................#",  //  5
+      "#.......................#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "#.......................#",  //  9
+      "#.......................#",  // 10
+      "#.......................#",  // 11
+      "#.......................#",  // 12
+      "#.......................#",  // 13
+      "#.......................#",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "###########...###########",  // 17  the platforms close the gap
+      "#########################",  // 18
+  }, bgMelbovoTiles1, melbovoMarks());
+  r.place<objMelbovo_BGController>(16, 0);
+  r.place<objMelbovoBossCamera>(0, -32);
+  for (double px : {352.0, 384.0, 416.0})
+    r.place<objMovingPlatform>(px, 544, [](objMovingPlatform& p) {
+      p.sprite_index = sprMelbovoPlatform;
+      p.image_speed = 0;
+      p.image_index = choose({0, 1});
+    });
+  for (int i = 0; i < 25; ++i) r.place<objMelbovoAcidTop>(32 * i, 608);
+  stagemap::scaled<objMelbovoAcidInside>(r, 0, 640, 25, 4);
+  r.place<objMelbovoBoss>(400, 224);
+  r.place<objPlayerStart>(384, 512);
+}
+
+// The moon scene, whole as its maker left it: four instances and a view that
+// only the moon moves (the smooth camera it names never exists here).
+QLMR_ROOM(rMelbovoMoon) {
+  r.width = 1600;
+  r.height = 1835;
+  r.speed = 50;
+  BackgroundDef& sky = r.backgrounds[0];
+  sky.visible = true;
+  sky.index = bgMelbovoMoon;
+  sky.stretch = true;
+  r.views_enabled = true;
+  ViewDef& v = r.views[0];
+  v.visible = true;
+  v.xview = 400;
+  v.yview = 1016;
+  v.object = objSmoothCamera::kIndex;
+  r.place<objPlayMusic>(0, 0, [](objPlayMusic& m) { m.BGM = musMelbovoMoon; });
+  r.place<objMelbovoMoon>(800, 176);
+  r.place<objMelbovoMoonStarEmitter>(32, 0);
+  r.place<objMelbovoMoonBalloon>(784, 1440);
+}

@@ -1,0 +1,80 @@
+// The stage's rooms keep the anchors and counts their layout must hold.
+#include <gtest/gtest.h>
+
+#include "frame/globals.h"
+#include "gimmicks/block_simple.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "stages/melbovo/balloon.h"
+#include "stages/melbovo/moon.h"
+#include "stages/melbovo/parallax.h"
+#include "stages/melbovo/puppet.h"
+#include "stages/melbovo/setpieces.h"
+#include "stages/melbovo/spikes.h"
+#include "tests/gimmicks/hazards_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class MelbovoRooms : public hz::Test {};
+
+int spikes() {
+  return instance_number<objMelbovoSpikeUp>() + instance_number<objMelbovoSpikeDown>() +
+         instance_number<objMelbovoSpikeLeft>() + instance_number<objMelbovoSpikeRight>() +
+         instance_number<objMelbovoSpikeMiniUp>() + instance_number<objMelbovoSpikeMiniDown>() +
+         instance_number<objMelbovoSpikeMiniLeft>() + instance_number<objMelbovoSpikeMiniRight>();
+}
+
+TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
+  struct Case {
+    int room;
+    double w, h;
+    int spikes, gifts, balloons, markers;
+    double exitTo;
+  };
+  for (const Case& c : {Case{rMelbovo0, 800, 608, 3, 0, 0, 1, double(rMelbovo1)},
+                        Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
+                        Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
+                        Case{rMelbovoMoon, 1600, 1835, 0, 0, 0, 0, -2}}) {
+    fx::reset();
+    global = Globals{};
+    ASSERT_TRUE(fx::start(c.room));
+    EXPECT_EQ(room_width, c.w);
+    EXPECT_EQ(room_height, c.h);
+    EXPECT_EQ(spikes(), c.spikes) << room_get_name(c.room);
+    EXPECT_EQ(instance_number<objMelbovoPuppetGift>(), c.gifts);
+    EXPECT_EQ(instance_number<objMelbovoBalloon>(), c.balloons);
+    EXPECT_EQ(instance_number<objMelbovoRoom>(), c.markers);
+    if (c.exitTo != -2) {
+      auto* exit = first<objRoomChanger>();
+      ASSERT_NE(exit, nullptr);
+      EXPECT_EQ(exit->roomTo, c.exitTo);
+      EXPECT_EQ(exit->x, 800);
+    }
+  }
+}
+
+TEST_F(MelbovoRooms, PlacedSettingsAreKept) {
+  ASSERT_TRUE(fx::start(rMelbovo0));
+  EXPECT_EQ(instance_number<objBlockInvis>(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(instance_find<objBlockInvis>(i)->sprite_index, sprMelbovoBlock);
+  ASSERT_EQ(instance_number<objMelbovoNoSecretTrg>(), 1);
+  EXPECT_EQ(first<objMelbovoNoSecretTrg>()->image_yscale, 7);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovo5));
+  bool hidden = false;
+  with<objMelbovoSpikeUp>([&hidden](objMelbovoSpikeUp& s) { hidden |= s.x == 544 && s.y == 400 && s.depth == 1000002; });
+  EXPECT_TRUE(hidden) << "the spike under the pillar's tile";
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovo6));
+  auto* gift = first<objMelbovoPuppetGift>();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->cooldown, 40);
+  EXPECT_EQ(gift->cooldown2, 40);
+  EXPECT_EQ(instance_number<objMelbovo_BGController>(), 1);
+}
+
+}  // namespace
