@@ -49,10 +49,11 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on the ledge before area 7's colour bridge, past
-// the void shaft and its lift; a change to the rooms before it shows here.
-TEST(FinalClimbRoute, ReachesTheColourBridgeLedgeAlive) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 3160");
+// The first room's route ends in area 10's long hall, before its last spike row,
+// past the void shaft, the lift, the colour bridge and the orb bars; a change to
+// the rooms before it shows here.
+TEST(FinalClimbRoute, ReachesTheLongHallAlive) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 4920");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -60,9 +61,9 @@ TEST(FinalClimbRoute, ReachesTheColourBridgeLedgeAlive) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 9000.0);
-  EXPECT_LT((*kid)["x"].get<double>(), 9120.0);  // still on the ledge, not in the gap
-  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.5, 1.0);
+  EXPECT_GE((*kid)["x"].get<double>(), 13300.0);
+  EXPECT_LT((*kid)["x"].get<double>(), 13536.0);  // short of the spike row
+  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.3, 1.0);  // standing on the hall's floor
 }
 
 }  // namespace
