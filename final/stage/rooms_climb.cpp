@@ -100,7 +100,9 @@ void areas1to5(RoomDef& r) {
   block(r, 2336, 1472, 800, 32);
   block(r, 2336, 416, 800, 32);
   row<U>(r, 2560, 1440, 4);
-  block(r, 2784, 1344, 128, 32);
+  block(r, 2688, 1376, 160, 32);
+  block(r, 2880, 1280, 96, 32);
+  row<U>(r, 2848, 1440, 4);
   block(r, 2976, 1216, 160, 256);
   gate(r, 3104, 1216, 3);
   save(r, 3104, 1184);  // in the area's far trigger, so a restart finds its view
@@ -118,8 +120,8 @@ void areas1to5(RoomDef& r) {
   block(r, 3872, 1216, 512, 32);
   gate(r, 3888, 1216, 4);
   row<U>(r, 4128, 1184, 3);
-  hiddenKiller(r, 4384, 1472, 160, 32);
-  block(r, 4544, 1152, 320, 96);
+  hiddenKiller(r, 4384, 1472, 128, 32);
+  block(r, 4512, 1152, 352, 96);
   row<D>(r, 4640, 1024, 3);
   hiddenKiller(r, 4864, 1472, 128, 32);
   block(r, 4992, 1216, 448, 32);

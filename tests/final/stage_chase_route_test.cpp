@@ -1,6 +1,8 @@
-// The chase room's route, played by the runner from the room's start: the Kid
-// lives through the whole chase and the villain's scene sends him into the boss room.
-// The route still waits in wip/ until its presses' slack has been checked.
+// The final stage's unfinished routes, played by the runner from their rooms'
+// starts: the chase route lives through the whole chase and the villain's scene
+// sends the Kid into the boss room; the first room's route, still short of the
+// room's end, brings him alive to where it stops. Both wait in wip/ until they
+// are whole and their presses' slack has been checked.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,29 +16,54 @@
 
 namespace {
 
-TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
-  std::filesystem::path file =
-      std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / "stage41-rFinalStageChase.txt";
-  ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  std::string tag = std::to_string(getpid());
-  std::string dump = ::testing::TempDir() + "qlmr_chase_route_" + tag + ".json";
-  std::string data = ::testing::TempDir() + "qlmr_chase_route_data_" + tag;
-  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStageChase --replay " + file.string() +
-                    " --until room=rFinalBoss --data-dir " + data + " --dump " + dump + " 2>&1";
+// Plays a wip replay from the room's start with the given stop argument and
+// returns the dump; the runner must exit cleanly.
+nlohmann::json playWip(const std::string& name, const std::string& room, const std::string& stop) {
+  std::filesystem::path file = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / name;
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  std::string tag = std::to_string(getpid()) + "_" + room;
+  std::string dump = ::testing::TempDir() + "qlmr_wip_route_" + tag + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_wip_route_data_" + tag;
+  std::string cmd = std::string(QLMR_BIN) + " --headless --room " + room + " --replay " + file.string() + " " + stop +
+                    " --data-dir " + data + " --dump " + dump + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
+  EXPECT_NE(p, nullptr);
+  if (!p) return {};
   char buf[4096];
   std::string out;
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
   int st = pclose(p);
-  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << out;
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << out;
   std::ifstream in(dump);
-  auto j = nlohmann::json::parse(in);
-  EXPECT_EQ(j["room"], "rFinalBoss");
-  EXPECT_EQ(j["globals"]["death"], 0);
+  nlohmann::json j = in ? nlohmann::json::parse(in) : nlohmann::json{};
   std::filesystem::remove(dump);
   std::filesystem::remove_all(data);
+  return j;
+}
+
+TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
+  nlohmann::json j = playWip("stage41-rFinalStageChase.txt", "rFinalStageChase", "--until room=rFinalBoss");
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], "rFinalBoss");
+  EXPECT_EQ(j["globals"]["death"], 0);
+}
+
+// The first room's route ends in area 10's long hall, before its last spike row,
+// past the void shaft, the lift, the colour bridge and the orb bars; a change to
+// the rooms before it shows here.
+TEST(FinalClimbRoute, ReachesTheLongHallAlive) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 4920");
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], "rFinalStage");
+  EXPECT_EQ(j["globals"]["death"], 0);
+  const nlohmann::json* kid = nullptr;
+  for (const auto& i : j["instances"])
+    if (i["object"] == "objPlayer") kid = &i;
+  ASSERT_NE(kid, nullptr);
+  EXPECT_GE((*kid)["x"].get<double>(), 13300.0);
+  EXPECT_LT((*kid)["x"].get<double>(), 13536.0);  // short of the spike row
+  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.3, 1.0);  // standing on the hall's floor
 }
 
 }  // namespace
