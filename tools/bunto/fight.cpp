@@ -7,9 +7,11 @@
 // found steps are appended to the prefix replay's last section.
 //
 //   bunto_fight --stage 20 --replay PREFIX --out FILE [--workers N] [--max-steps N]
-//               [--seed S] [--jumps 0,3,6] [--few-jumps 1]
+//               [--seed S] [--jumps 0,3,6] [--few-jumps 1] [--slack 0]
 // --few-jumps 1 jumps only when no move on the ground keeps the Kid safe: each jump of a
-// fight is a press the route report moves a step either way.
+// fight is a press the route report moves a step either way; for the same reason a
+// jump press is taken only when the press a step later keeps the Kid safe too
+// (--slack 0 drops that).
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,7 @@ struct Options {
   unsigned seed = 0;
   std::vector<int> jumps{0, 3, 6};  // the jump lengths a move may hold
   bool few_jumps = false;           // jump only when staying down is not safe
+  bool slack = true;                // a jump press must do a step later too
 } g_opt;
 
 // One move: keys held for kLen steps; the shot is tapped every other step.
@@ -56,6 +59,7 @@ struct Move {
   int dir = 0;   // -1, 0, 1
   int jump = 0;  // steps the jump is held from the first
   bool shoot = true;
+  int delay = 0;  // steps the jump key waits (a press moved a step later)
 };
 
 std::vector<Move> moves() {
@@ -76,9 +80,10 @@ std::vector<Keys> g_timeline;
 bool g_jump_held = false;
 void play(const Move& m, bool record, int steps = kLen) {
   for (int i = 0; i < steps; ++i) {
-    bool jump = i < m.jump;
-    // A new jump needs the key up for a step first.
-    if (i == 0 && m.jump > 0 && g_jump_held) jump = false;
+    bool jump = i >= m.delay && i < m.jump;
+    // A new jump needs the key up for a step first; a long jump (held past the
+    // move) goes on holding a held key, so a single jump can be a full one.
+    if (i == 0 && m.jump > 0 && m.jump <= kLen && g_jump_held) jump = false;
     bool shoot = m.shoot && i % 2 == 0;
     route::set_keys(m.dir, jump, shoot);
     g_jump_held = jump;
@@ -117,7 +122,7 @@ struct Verdict {
   double left = 1e9, left_now = 1e9, aim_now = 1e9, aim_ahead = 1e9;
 };
 
-Verdict judge(const Move& m, double deaths) {
+Verdict judge_plain(const Move& m, double deaths) {
   Verdict v;
   play(m, false);
   if (!kid_alive(deaths)) return v;
@@ -166,6 +171,40 @@ Verdict judge(const Move& m, double deaths) {
   return v;
 }
 
+// As judge_plain, but a move that presses jump counts as safe only when the
+// same press a step later is safe too: the route report moves every press of
+// the fight a step either way and wants the Kid to live on.
+Verdict judge(const Move& m, double deaths) {
+  const bool fresh = m.jump > 0 && !(g_jump_held && m.jump > kLen);
+  if (fresh && g_opt.slack) {
+    Move late = m;
+    late.delay = g_jump_held ? 2 : 1;
+    int fd[2];
+    int late_alive = 0;
+    if (pipe(fd) == 0) {
+      pid_t pid = fork();
+      if (pid == 0) {
+        close(fd[0]);
+        int a = judge_plain(late, deaths).alive;
+        (void)!write(fd[1], &a, sizeof a);
+        _exit(0);
+      }
+      close(fd[1]);
+      if (pid > 0) {
+        (void)!read(fd[0], &late_alive, sizeof late_alive);
+        waitpid(pid, nullptr, 0);
+      }
+      close(fd[0]);
+    }
+    if (late_alive < 2) {
+      Verdict v = judge_plain(m, deaths);
+      v.alive = std::min(v.alive, 1);
+      return v;
+    }
+  }
+  return judge_plain(m, deaths);
+}
+
 bool boot() {
   WorldOptions w;
   w.headless = true;
@@ -198,6 +237,7 @@ int main(int argc, char** argv) {
     else if (a == "--max-steps") o.max_steps = std::atoll(v.c_str());
     else if (a == "--seed") o.seed = static_cast<unsigned>(std::atoi(v.c_str()));
     else if (a == "--few-jumps") o.few_jumps = v == "1";
+    else if (a == "--slack") o.slack = v == "1";
     else if (a == "--jumps") {
       // Fewer jumps make a fight whose presses a step either way still do.
       o.jumps.clear();
