@@ -350,7 +350,7 @@ QLMR_ROOM(rBuntoStage3) {
       ">....^^^^^^^^............",  // 40
       ">....########...........#",  //
       ">....vvvvvvvv............",  //
-      ">.m............^.u.u.....",  //
+      ">.m............^...u.....",  //
       ">..............######...^",  //
       "......................m.#",  // 45
       "^....u.^^..^^............",  //
@@ -368,6 +368,8 @@ QLMR_ROOM(rBuntoStage3) {
   frame(r, 1, 3);
   // The save's perch on the bottom screen, and a shelf in the middle screen's pit.
   row<objMiniBlock>(r, {{672, 1392}, {688, 1392}, {704, 1392}, {32, 1152}, {48, 1152}});
+  // Off the grid: the ledge left of the save's perch keeps a step of run-up before them.
+  row<objMiniUp>(r, {{536, 1392}, {552, 1392}});
   r.place<objPlayerStart>(512, 1600);
   r.place<objBunto_ColoredWarpBroken>(512, 1600, [](objBunto_ColoredWarpBroken& m) { m.image_index = 1; });
   r.place<objCamera>(768, 1792);
