@@ -274,7 +274,10 @@ void area4(RoomDef& r) {
   // The top ledge; the Kid climbs past its right end (and the take-away
   // column) onto the floor of the way out.
   block(r, 592, 640, 448, 32);
-  block(r, 1104, 640, 64, 32);
+  // The floor of the way out sits 16 pixels under area 5's floor: from the
+  // switch ledge a full double jump only just reaches y 640, so it was eased
+  // down to leave the jump some slack, with a small step up into area 5.
+  block(r, 1104, 656, 64, 32);
   row<D>(r, 640, 672, 12);
   for (double y : {448.0, 480.0, 480.0, 512.0, 544.0, 576.0, 608.0}) r.place<objStarTakeAwayGrapple>(1072, y);
   block(r, 1120, 384, 48, 64);

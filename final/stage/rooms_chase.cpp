@@ -51,15 +51,51 @@ const SpawnerRow kSpawners[] = {
 
 // ---- The corridor, areas 1 and 2 (F 3840) ------------------------------------------------
 void corridor(RoomDef& r) {
-  // Floors step with the sections: F 3840 at the start, 3776 past the scene,
-  // 3744 in section 2, 3760 from section 3 on.
+  // The floor steps with the sections: F 3840 at the start, 3776 past the scene,
+  // 3744 in section 2, 3760 from section 3 on. Where an obstacle waits below
+  // the floor or moves through it the floor drops to just under it; where it
+  // reaches below the view the floor is gone (a pit). The ceiling opens where
+  // groups drop through it, and over section 2's high road, where a full jump
+  // would meet it. Each span: from x0 to x1, top F; the ground goes to 4032.
   struct Floor {
     double x0, x1, f;
   };
-  for (const Floor& fl : {Floor{0, 1216, 3840}, Floor{1216, 2944, 3776}, Floor{2944, 4672, 3744},
-                          Floor{4672, 10400, 3760}})
-    block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4000 - fl.f);
-  block(r, 0, 3392, 10400, 32);
+  static constexpr Floor kFloors[] = {
+      {0, 1216, 3840},    {1216, 1728, 3776}, {1728, 1760, 3808}, {1760, 1952, 3904},  // s1: group 0's well
+      {1952, 2464, 3776}, {2464, 2624, 3808}, {2624, 2944, 3776},                      // the raised group lands
+      {2944, 3552, 3744}, {3552, 3584, 3808}, {3584, 3616, 3840}, {3616, 3680, 3936},  // s2: the spiked pit
+      {3680, 3712, 3776}, {4032, 4064, 3936}, {4064, 4128, 3776}, {4128, 4160, 3904},  // a well to drop
+      {4160, 4224, 3776}, {4224, 4288, 3744}, {4608, 4672, 3744},                      // in; group 9's pit
+      {4672, 5056, 3760}, {5056, 5248, 3872}, {5472, 5632, 3760}, {5664, 5728, 3760},  // s3: the trench
+      {6080, 6240, 3760}, {6496, 6720, 3760}, {6784, 6848, 3808}, {6848, 6880, 3760},  // and its pits
+      {7008, 7040, 3840},
+      {7168, 7712, 3760}, {7712, 7808, 3840}, {7936, 8064, 3872}, {8160, 8544, 3760},  // s4: under the bridge
+      {8608, 8640, 3776}, {8768, 9056, 3760}, {9056, 9856, 3872},                      // the block's run
+      {9856, 10400, 3840},                                                            // down to the shaft
+  };
+  for (const Floor& fl : kFloors) block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4032 - fl.f);
+  // Section 2's high road: a step and a ledge before the spiked pit, a ledge
+  // over its far side, and a stone between the rising slab and the falling block.
+  block(r, 3424, 3680, 64, 64);
+  block(r, 3488, 3616, 128, 32);
+  block(r, 3616, 3584, 96, 32);
+  block(r, 3872, 3584, 96, 32);
+  block(r, 4416, 3712, 64, 32);
+  // Section 3: two stones over the spiked trench and the pit behind it,
+  block(r, 5184, 3744, 64, 32);
+  block(r, 5344, 3744, 64, 32);
+  // and one over the pit of groups 13 to 15.
+  block(r, 6336, 3744, 64, 32);
+  // A plank over the slot and the dip of the triggers that raise the far bridges:
+  // the way runs over it, the triggers wait for a Kid who finds his way below.
+  block(r, 6720, 3744, 160, 16);
+  struct Span {
+    double x0, x1;
+  };
+  static constexpr Span kCeiling[] = {{0, 2144},    {2176, 2624}, {2720, 2912}, {2944, 3424}, {4640, 5760},
+                                      {5824, 6112}, {6176, 7008}, {7040, 7072}, {7168, 7904}, {8192, 8320},
+                                      {8384, 8544}, {8768, 8864}, {8928, 10400}};
+  for (const Span& c : kCeiling) block(r, c.x0, 3392, c.x1 - c.x0, 32);
   block(r, 0, 3424, 32, 416);
   r.place<objPlayerStart>(928, 3808);
   trigger(r, 896, 3744, 96, 96, 1);
@@ -86,14 +122,29 @@ void corridor(RoomDef& r) {
 
 // ---- The shaft, area 3, and the top stretch, areas 4 to 6 (F 1504) -----------------------
 void shaftAndTop(RoomDef& r) {
-  block(r, 10400, 3840, 800, 160);
-  block(r, 10368, 1568, 32, 2192);
+  block(r, 10400, 3872, 64, 128);  // group 0 sinks into the floor's corner
+  block(r, 10464, 3840, 736, 160);
+  // The left wall has notches where groups 7 and 8 reach into it.
+  block(r, 10368, 1568, 32, 1392);
+  block(r, 10368, 2992, 16, 768);
+  block(r, 10384, 2992, 16, 64);
+  block(r, 10384, 3120, 16, 640);
   block(r, 11200, 1568, 32, 2240);
   gate(r, 10432, 3840, 3);
+  // The save past section 4, on a ledge of its own; it stands in no trigger.
+  block(r, 10816, 3712, 64, 32);
+  r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
-  for (double y : {3520.0, 3200.0, 2880.0, 2560.0, 2240.0, 1920.0})
-    block(r, y == 3520 || y == 2880 || y == 2240 ? 10400 : 11040, y, 160, 32);
+  // Platforms up the shaft by turns left and right; at 2880 on the left the
+  // blocks of groups 8 and 9 stand in for one.
+  for (double y : {3520.0, 3200.0, 2560.0, 2240.0, 1920.0})
+    block(r, y == 3520 || y == 2240 ? 10400 : 11040, y, 160, 32);
+  // From the wheel to the rising platforms: two ledges on the right.
+  block(r, 11136, 3488, 64, 32);
+  block(r, 10960, 3392, 64, 32);
+  // At the top, a ledge under the shaft's mouth to step off the rising platforms.
+  block(r, 10848, 1600, 64, 32);
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
   block(r, 10400, 1504, 320, 32);
@@ -102,15 +153,21 @@ void shaftAndTop(RoomDef& r) {
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);
   gate(r, 12256, 1504, 6);
-  r.place<objSave>(12352, 1472);
+  r.place<objSave_new>(11088, 1472);  // past the last reset
   gate(r, 18560, 1504, 6);
   hiddenKiller(r, 20000, 960, 32, 576);
   hiddenKiller(r, 10400, 4000, 800, 32);
+  // A rise over the monster's last despawn, so the way runs through it.
+  block(r, 13504, 1424, 96, 80);
+  block(r, 13600, 1344, 448, 160);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
   finalstage::placeVisualSwitch(r, 14592, 1184, &finalstage::detourLook());
   finalstage::placeVisualSwitch(r, 15360, 1184, nullptr);
+  // The villain's last words before the boss, started by the strip before them.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 992)) p->yscale = 16;
+  finalstage::placeNamed(r, "objMirvoFinalStagePreBossCutscene", 16896, 1472);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ void areas1to5(RoomDef& r) {
   block(r, 2784, 1344, 128, 32);
   block(r, 2976, 1216, 160, 256);
   gate(r, 3104, 1216, 3);
-  save(r, 2848, 1312);
+  save(r, 3104, 1184);  // in the area's far trigger, so a restart finds its view
 
   // The gap to area 4, F 1216, over a hidden pit.
   block(r, 3136, 1216, 352, 64);
@@ -124,7 +124,7 @@ void areas1to5(RoomDef& r) {
   hiddenKiller(r, 4864, 1472, 128, 32);
   block(r, 4992, 1216, 448, 32);
   row<U>(r, 5120, 1184, 2);
-  save(r, 4608, 1120);
+  save(r, 3888, 1184);
   gate(r, 5408, 1216, 4);
 
   // The gap down to area 5.
@@ -161,7 +161,7 @@ void areas6to10(RoomDef& r) {
   block(r, 8256, 1184, 64, 32);
   block(r, 8576, 928, 32, 992);
   block(r, 8480, 2016, 640, 32);
-  save(r, 7840, 2400);
+  save(r, 8544, 1984);
   gate(r, 8544, 2016, 6);
 
   // The gap to area 7: the first colour switch.
@@ -179,7 +179,7 @@ void areas6to10(RoomDef& r) {
   // Area 8, F 2016: a void column rises through the floor.
   block(r, 10240, 2016, 800, 32);
   gate(r, 10272, 2016, 8);
-  save(r, 10400, 1984);
+  save(r, 10272, 1984);
   row<U>(r, 10720, 1984, 3);
   gate(r, 11008, 2016, 8);
 
@@ -195,7 +195,7 @@ void areas6to10(RoomDef& r) {
   block(r, 11504, 1408, 2576, 32);
   gate(r, 11936, 2016, 10);
   block(r, 12000, 1824, 64, 32);
-  save(r, 12224, 1984);
+  save(r, 11936, 1984);
   row<U>(r, 12704, 1984, 3);
   block(r, 13120, 1920, 96, 96);
   row<U>(r, 13536, 1984, 4);
@@ -216,7 +216,7 @@ void areas11to14(RoomDef& r) {
 
   // Area 12: steps up to the ledge at F 1600.
   gate(r, 14704, 1952, 12);
-  save(r, 14800, 1920);
+  save(r, 14704, 1920);
   block(r, 15200, 1856, 192, 128);
   block(r, 15456, 1760, 192, 224);
   block(r, 15712, 1664, 192, 320);
@@ -234,7 +234,7 @@ void areas11to14(RoomDef& r) {
   block(r, 16736, 1600, 160, 32);
   block(r, 16896, 1856, 224, 32);
   gate(r, 16928, 1856, 14);
-  save(r, 16960, 1824);
+  save(r, 16928, 1824);
   hiddenKiller(r, 17120, 2144, 1440, 32);
   // Four loops of arrows, four platforms on each, all turning counter-clockwise.
   for (double x0 : {17168.0, 17552.0, 17944.0, 18336.0}) {
@@ -258,7 +258,7 @@ void areas15to20(RoomDef& r) {
   block(r, 18720, 2080, 704, 32);
   block(r, 18848, 1728, 96, 32);
   block(r, 19232, 1440, 96, 32);
-  save(r, 19264, 1408);
+  save(r, 19392, 960);
   block(r, 19296, 992, 1568, 32);
   gate(r, 19392, 992, 15);
 
@@ -277,7 +277,7 @@ void areas15to20(RoomDef& r) {
   block(r, 20192, 192, 2496, 32);
   block(r, 20384, 672, 2304, 32);
   gate(r, 20400, 672, 19);
-  save(r, 20448, 640);
+  save(r, 20400, 640);
   gate(r, 20560, 672, 20);
   row<U>(r, 21184, 640, 2);
   row<U>(r, 21696, 640, 2);
@@ -309,7 +309,7 @@ void areas21to25(RoomDef& r) {
     });
     p.xscale = p.yscale = 2;
   }
-  save(r, 22752, 832);
+  save(r, 22704, 640);
   gate(r, 23328, 864, 21);
 
   // Area 22: the top of the drop.
@@ -336,7 +336,7 @@ void areas21to25(RoomDef& r) {
   block(r, 23744, 2976, 64, 96);
   block(r, 23424, 3072, 7680, 64);
   block(r, 23392, 2560, 32, 576);
-  save(r, 23520, 3040);
+  save(r, 23616, 2816);  // on the landing ledge, inside the drop's last trigger
   {
     Placement& p = r.place<objMirvoActivateBeamSpawner>(23872, 2880, [](objMirvoActivateBeamSpawner& s) {
       s.spawn_period = 110;
@@ -360,7 +360,6 @@ void areas21to25(RoomDef& r) {
   block(r, 27520, 2944, 128, 128);
   row<U>(r, 27904, 3040, 3);
   block(r, 28320, 2976, 96, 96);
-  save(r, 28672, 3040);
   {
     Placement& p = r.place<objMirvoDeactivateBeamSpawner>(29440, 2688);
     p.yscale = 12;

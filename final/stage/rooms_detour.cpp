@@ -168,7 +168,7 @@ void areas1to5(RoomDef& r) {
   colourBridge(r, 3840, 1728, 6, 3, 3);
   hiddenKiller(r, 3840, 1760, 576, 32);
   gate(r, 4640, 1728, 3);
-  save(r, 4672, 1696);
+  save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1504, 640, 224, 4864, 1696);
   gate(r, 5728, 1728, 3);
 
@@ -183,7 +183,7 @@ void areas1to5(RoomDef& r) {
   // Area 5, F 1696: the snake bridge over a pit into area 6.
   hall(r, 6336, 7952, 1696, 1248);
   gate(r, 6368, 1696, 5);
-  save(r, 6400, 1664);
+  save(r, 6368, 1664);
   hiddenKiller(r, 7984, 2144, 1024, 32);
   gate(r, 7184, 1696, 5);
 }
@@ -193,9 +193,9 @@ void area6(RoomDef& r) {
   hall(r, 8512, 11232, 1792, 1248);
   block(r, 7952, 1248, 560, 32);
   gate(r, 7232, 1696, 6);
+  save(r, 7232, 1664);
   // The snake carries the Kid from x 7952 over the pit; it ends at the marker.
   r.place<objMirvoSnakeBlockEnd>(8480, 1648);
-  save(r, 8544, 1760);
   block(r, 9376, 1568, 32, 224);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
@@ -219,7 +219,7 @@ void areas7to14(RoomDef& r) {
   trigger(r, 12160, 2448, 99, 48, 8.5);
   trigger(r, 12544, 2272, 16, 297, 8.5);
   colourSwitch(r, 12576, 2400, 2, 2752);
-  save(r, 12224, 2720);
+  save(r, 12224, 2720);  // the one save in no trigger: the camera roams until the bars
   // Area 9, F 2592, and area 10 above it.
   block(r, 12480, 2672, 64, 32);
   block(r, 12560, 2592, 752, 32);
@@ -289,7 +289,7 @@ void areas15to23(RoomDef& r) {
   colourBridge(r, 17152, 1040, 8, 2, 4);
   hiddenKiller(r, 17152, 1072, 512, 32);
   gate(r, 17200, 1040, 15);
-  save(r, 17216, 1008);
+  save(r, 17200, 1008);
   for (int i = 0; i < 10; ++i)
     r.place<objMirvoTrollBlock>(18240, 576 + 32 * i, [](objMirvoTrollBlock& t) { t.trg = 1; });
   r.place<objFreeTrigger>(18336, 816, [](objFreeTrigger& t) { t.trg = 1; }).yscale = 7;
@@ -302,7 +302,7 @@ void areas15to23(RoomDef& r) {
   trigger(r, 19360, 1536, 640, 32, 17);
   trigger(r, 19380, 1472, 600, 32, 16);
   block(r, 19280, 2000, 1680, 32);
-  save(r, 20736, 1968);
+  save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
 
   // Areas 18 to 21, F 1920: the flip screens under three orb spawners.
@@ -315,7 +315,7 @@ void areas15to23(RoomDef& r) {
     trigger(r, seam, 1728, 32, 198, 18 + s);
   }
   trigger(r, 24112, 1728, 32, 198, 21);
-  save(r, 21024, 1888);
+  save(r, 20960, 1888);
 
   // Area 22, F 1920, the last eye gate; area 23, the villain's stage.
   block(r, 24160, 1920, 3232, 32);

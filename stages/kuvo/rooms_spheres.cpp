@@ -107,8 +107,10 @@ QLMR_ROOM(rKuvo_10) {
   r.place<objPlayerStart>(768, 288);
 }
 
-// Eased: a baffle block hangs left of the way-in laser, so its far swing stops
-// short of the pit's edge and the Kid can get out from under it.
+// Eased: a baffle block hangs left of each laser, so its swing toward the way on
+// stops above the Kid's head and he can slip under it: the way-in laser's short
+// of the pit's edge, the inner ones' over the pit, the last one's under its
+// mount. Every placed instance keeps its place.
 QLMR_ROOM(rKuvo_11) {
   stationRoom(r);
   hull(r, {
@@ -119,7 +121,7 @@ QLMR_ROOM(rKuvo_11) {
               "#.......................#",  //  4
               "#.......................#",  //  5
               "#.......................#",  //  6
-              "#...................#...#",  //  7  a baffle the way-in laser's far swing stops on
+              "#.#....#.......#....#...#",  //  7  baffles: each laser's swing toward the way on stops on one
               ".........................",  //  8  the way on | the way in
               "...................S.....",  //  9
               "######..m.......m..######",  // 10  the pit, bridged by blinking beams

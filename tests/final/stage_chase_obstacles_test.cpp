@@ -13,6 +13,7 @@
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "star/camera.h"
 #include "stages/stage_shots.h"
@@ -199,6 +200,69 @@ TEST_F(ChaseObstacles, SameNumberedGroupsOfOtherSectionsLieFarBesideTheTrigger) 
   EXPECT_EQ(instance_number<objMirvoMovingObstacleReset>(), 5);
 }
 
+// The solid ground is laid round the obstacles: no obstacle stands in a floor,
+// wall or ceiling where it waits, nor sweeps through one on any move the
+// triggers of its section give it, taken in the order the Kid meets them
+// (along the corridor, then up the shaft); and every trigger leaves the Kid
+// room to touch it.
+TEST_F(ChaseObstacles, TheGroundLeavesRoomForEveryObstacleAndTrigger) {
+  enter();
+  struct Box {
+    double x0, y0, x1, y1;
+    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  std::vector<Box> ground;
+  with<objMirvoBlockWithShadow>([&](objMirvoBlockWithShadow& b) {
+    ground.push_back({b.x, b.y, b.x + 16 * b.image_xscale, b.y + 16 * b.image_yscale});
+  });
+  auto inGround = [&](const Box& b) {
+    for (const Box& g : ground)
+      if (b.overlaps(g)) return true;
+    return false;
+  };
+  struct Trig {
+    double x, y, w, h;
+    std::vector<double> num, mx, my;
+  };
+  std::vector<Trig> trigs;
+  with<objMirvoMovingObstacleTrigger>([&](objMirvoMovingObstacleTrigger& t) {
+    trigs.push_back({t.x, t.y, 32 * t.image_xscale, 32 * t.image_yscale, t.num, t.move_x, t.move_y});
+  });
+  std::sort(trigs.begin(), trigs.end(), [](const Trig& a, const Trig& b) {
+    if (sectionOf(a.x) != sectionOf(b.x)) return sectionOf(a.x) < sectionOf(b.x);
+    return sectionOf(a.x) == 5 ? a.y > b.y : a.x < b.x;
+  });
+  for (const Trig& t : trigs) {
+    // A Kid-sized spot (11 by 21) free of ground somewhere in the rectangle.
+    bool room = false;
+    for (double x = t.x - 10; x < t.x + t.w && !room; x += 1)
+      for (double y = t.y - 20; y < t.y + t.h && !room; y += 1) room = !inGround({x, y, x + 11, y + 21});
+    EXPECT_TRUE(room) << "trigger " << t.x << ", " << t.y;
+  }
+  int faults = 0;
+  for (const Member& m : members()) {
+    Instance* inst = find_instance(m.id);
+    ASSERT_NE(inst, nullptr);
+    Box at{inst->x, inst->y, inst->x + m.w, inst->y + m.h};  // the raised group waits above its place
+    // A group that rises waits in a pit, not buried in the floor.
+    EXPECT_FALSE(inGround(at)) << "group " << m.num << " at " << m.x << ", " << m.y;
+    faults += inGround(at);
+    for (const Trig& t : trigs) {
+      if (sectionOf(t.x) != sectionOf(m.x)) continue;
+      for (size_t i = 0; i < t.num.size(); i++) {
+        if (std::abs(t.num[i] - m.num) > 1e-10) continue;
+        Box to{at.x0 + t.mx[i], at.y0 + t.my[i], at.x1 + t.mx[i], at.y1 + t.my[i]};
+        Box swept{std::min(at.x0, to.x0), std::min(at.y0, to.y0), std::max(at.x1, to.x1), std::max(at.y1, to.y1)};
+        EXPECT_FALSE(inGround(swept)) << "group " << m.num << " at " << m.x << ", " << m.y << " moved by trigger "
+                                      << t.x << ", " << t.y;
+        faults += inGround(swept);
+        at = to;
+      }
+    }
+  }
+  EXPECT_EQ(faults, 0);
+}
+
 // Rows fill from row 0 except in four triggers, whose holes stay at -4 and move nothing.
 TEST_F(ChaseObstacles, RowsLeftAtMinusFourAreHolesThatMoveNothing) {
   enter();
@@ -360,8 +424,8 @@ TEST_F(ChaseObstacles, ACulledObstacleIsNeitherMovedNorReached) {
 
 class ChaseObstaclesShot : public stageshots::ShotTest {};
 
-// Section 2 as the Kid reaches its first strips: the monster close behind, the
-// floor strip and the ceiling group on their way and their destinations flashing.
+// Section 2 as the Kid stands on its high road: the monster close behind, the
+// rising slab and the ceiling group on their way and their destinations flashing.
 TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   if (skip_) GTEST_SKIP() << "no display";
   global.gameStarted = 1;
@@ -369,8 +433,9 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   objPlayer* kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
   kid->frozen = 1;
+  // On the high road's ledge over the spiked pit.
   kid->x = kid->xprevious = kid->xstart = 3900;
-  kid->y = kid->yprevious = kid->ystart = 3735;
+  kid->y = kid->yprevious = kid->ystart = 3575;
   objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
   ASSERT_NE(cam, nullptr);
   cam->index = 2;
@@ -387,12 +452,13 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   ASSERT_EQ(global.death, 0);
   kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
-  // Into the strip under the floor that drops the ceiling group, for one step,
-  // and back onto the floor.
+  // Into the well under the floor that drops the ceiling group, for one step,
+  // and back onto the ledge.
   kid->x = kid->xprevious = 4140;
   kid->y = kid->yprevious = 3800;
   fx::step();
-  kid->y = kid->yprevious = 3735;
+  kid->x = kid->xprevious = 3900;
+  kid->y = kid->yprevious = 3575;
   ASSERT_EQ(global.death, 0);
   EXPECT_EQ(instance_number<objMirvoMovingObstacleIndicatorSurf>(), 1);
   fx::step();
@@ -402,7 +468,10 @@ TEST_F(ChaseObstaclesShot, SectionTwoFlashesWhereItsGroupsWillStop) {
   // away from the monster's own pink rim.
   auto pink = [](int r, int g, int b) { return r > 200 && g < 150 && b > g + 20; };
   EXPECT_GT(count(img, 560, 32, 800, 352, pink), 3000);
-  EXPECT_LT(count(img, 560, 360, 800, 608, pink), 50);  // nothing of it in the floor
+  // Group 9's flash stands in its open pit, where it will rise to; nothing
+  // flashes over the spiked pit, whose triggers have not been touched.
+  EXPECT_GT(count(img, 765, 360, 800, 576, pink), 2000);
+  EXPECT_LT(count(img, 180, 400, 520, 608, pink), 50);
 }
 
 }  // namespace

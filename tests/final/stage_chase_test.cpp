@@ -102,4 +102,27 @@ TEST_F(FinalChaseRoom, TheSavePastTheSceneLiesRightOfItsArea) {
   EXPECT_EQ(m->BGM, musFinalStageChase);
 }
 
+// The corridor's end runs into the shaft: a Kid running right from its last
+// stretch passes under the shaft's left wall and stands on the shaft's floor.
+TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
+  enter();
+  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  // The camera stays at the start, so nothing is put to sleep.
+  first<objMirvoStarStageCam>()->disable_objects = 0;
+  instance_activate_all();
+  kid->frozen = 0;
+  kid->x = kid->xprevious = 10200;
+  kid->y = kid->yprevious = 3800;
+  keyboard_key_press(global.rightButton[0]);
+  fx::step(150);
+  keyboard_key_release(global.rightButton[0]);
+  EXPECT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_GT(kid->x, 10440);
+  EXPECT_GT(kid->y, 3800);
+}
+
 }  // namespace

@@ -222,3 +222,61 @@ TEST(RouteFinder, AStageSearchStartsWhereTheRunnersSectionDoes) {
     EXPECT_NE(out.find("step 0 (step " + std::to_string(entered + 1) + " of the run)"), std::string::npos) << out;
   }
 }
+
+// The fight goals: a variable of an instance, and staying alive for a while.
+TEST(RouteFinder, ReadsTheFightGoals) {
+  struct Case {
+    const char* text;
+    bool ok;
+    route::Goal::Kind kind;
+    const char *name, *var;
+    char op;
+    double value;
+  };
+  for (const Case& c : {Case{"var=objBoss.bossHP<6", true, route::Goal::Var, "objBoss", "bossHP", '<', 6},
+                        Case{"var=objBoss.t=100", true, route::Goal::Var, "objBoss", "t", '=', 100},
+                        Case{"var=objBoss.a_b>-2.5", true, route::Goal::Var, "objBoss", "a_b", '>', -2.5},
+                        Case{"alive=120", true, route::Goal::Alive, "", "", '=', 120},
+                        Case{"var=objBoss<6", false, route::Goal::Var, "", "", '=', 0},
+                        Case{"var=.hp<6", false, route::Goal::Var, "", "", '=', 0},
+                        Case{"var=objBoss.<6", false, route::Goal::Var, "", "", '=', 0},
+                        Case{"var=objBoss.hp<", false, route::Goal::Var, "", "", '=', 0},
+                        Case{"var=objBoss.hp<6x", false, route::Goal::Var, "", "", '=', 0},
+                        Case{"alive=0", false, route::Goal::Alive, "", "", '=', 0},
+                        Case{"alive=ten", false, route::Goal::Alive, "", "", '=', 0}}) {
+    SCOPED_TRACE(c.text);
+    route::Goal g;
+    std::string err;
+    ASSERT_EQ(route::Goal::parse(c.text, g, err), c.ok) << err;
+    if (!c.ok) {
+      EXPECT_FALSE(err.empty());
+      continue;
+    }
+    EXPECT_EQ(g.kind, c.kind);
+    EXPECT_EQ(g.name, c.name);
+    EXPECT_EQ(g.var, c.var);
+    if (c.kind == route::Goal::Var) {
+      EXPECT_EQ(g.op, c.op);
+    }
+    EXPECT_DOUBLE_EQ(g.value, c.value);
+  }
+}
+
+// Waiting is a route too: the Kid lives the steps asked for and is still in the
+// room at the end of them (leaving it is no way to wait).
+TEST(RouteFinder, AnAliveGoalKeepsTheKidInTheRoomForItsSteps) {
+  std::string file = tmp("alive.txt"), dump = tmp("alive.json");
+  int code = -1;
+  std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " find --room rTest1 --goal alive=200 --workers 2 "
+                                                          "--budget 60 --quiet --out " + file,
+                           code);
+  ASSERT_EQ(code, 0) << out;
+  out = runCmd(std::string(QLMR_BIN) + " --headless --room rTest1 --replay " + file + " --steps 201 --data-dir " +
+                   tmp("data") + " --dump " + dump,
+               code);
+  ASSERT_EQ(code, 0) << out;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["room"], "rTest1");
+  EXPECT_EQ(j["globals"]["death"], 0);
+}

@@ -53,6 +53,24 @@ void want(int code, bool down) {
 
 constexpr int kDone = 3;
 
+// Reads one numeric variable of an instance by the name its dump gives it.
+class VarReader : public VarSink {
+ public:
+  explicit VarReader(const std::string& want) : want_(want) {}
+  void put(std::string_view n, double v) override {
+    if (n == want_) value = v, found = true;
+  }
+  void put(std::string_view, const std::string&) override {}
+  void put(std::string_view, const std::vector<double>&) override {}
+  void put(std::string_view, const std::vector<std::string>&) override {}
+  void put(std::string_view, const std::vector<std::vector<double>>&) override {}
+  double value = 0;
+  bool found = false;
+
+ private:
+  const std::string& want_;
+};
+
 // What one action did, as the grandchild reports it.
 struct Outcome {
   int node = 0, action = 0;
@@ -95,9 +113,13 @@ struct Checker {
   int start_room;
   double deaths;
   int object;
+  // Steps from the search's start to now (set by the child before each action).
+  mutable long long at = 0;
+  // A fight's goals depend on when as well as where.
+  bool timed() const { return goal.kind == Goal::Var || goal.kind == Goal::Alive; }
   // A death ends a branch; so does leaving the room when the goal lies in it.
   bool dead() const {
-    bool left = room != start_room && (goal.kind == Goal::Rect || goal.kind == Goal::NoneLeft);
+    bool left = room != start_room && (goal.kind == Goal::Rect || goal.kind == Goal::NoneLeft || timed());
     return left || global.death > deaths || !instance_exists(objPlayer::kIndex);
   }
   bool reached() const {
@@ -113,6 +135,15 @@ struct Checker {
         return until_holds(goal.cond, err);
       }
       case Goal::NoneLeft: return object >= 0 && instance_number(object) == 0;
+      case Goal::Var: {
+        Instance* i = object >= 0 ? instance_find(object, 0) : nullptr;
+        if (!i) return false;
+        VarReader r(goal.var);
+        i->dump_vars(r);
+        if (!r.found) return false;
+        return goal.op == '<' ? r.value < goal.value : goal.op == '>' ? r.value > goal.value : req(r.value, goal.value);
+      }
+      case Goal::Alive: return static_cast<double>(at) >= goal.value;
     }
     return false;
   }
@@ -120,6 +151,8 @@ struct Checker {
   double h() const {
     objPlayer* k = first<objPlayer>();
     if (!k) return 1e9;
+    // Living longer is the only way on: the deepest branch first.
+    if (goal.kind == Goal::Alive) return std::max(0.0, goal.value - static_cast<double>(at));
     double tx = 0, ty = 0;
     bool have = false;
     if (goal.kind == Goal::Rect) {
@@ -187,6 +220,7 @@ int run_checked(const Macro& m, const Checker& c, int& ran, long long& simulated
   int status = 0;
   ran = run_macro(m, [&] {
     ++simulated;
+    ++c.at;
     if (c.dead()) status = 1;
     else if (c.reached()) status = 2;
     return status != 0;
@@ -218,6 +252,28 @@ bool Goal::parse(const std::string& text, Goal& out, std::string& err) {
     out.name = text.substr(5);
     return true;
   }
+  if (text.rfind("var=", 0) == 0) {
+    out.kind = Var;
+    std::string rest = text.substr(4);
+    size_t dot = rest.find('.'), op = rest.find_first_of("<=>");
+    char tail = 0;
+    if (dot != std::string::npos && op != std::string::npos && dot > 0 && op > dot + 1 &&
+        std::sscanf(rest.c_str() + op + 1, "%lf%c", &out.value, &tail) == 1) {
+      out.name = rest.substr(0, dot);
+      out.var = rest.substr(dot + 1, op - dot - 1);
+      out.op = rest[op];
+      return true;
+    }
+    err = "goal '" + text + "': a variable goal is var=objKind.NAME<V (or = or >)";
+    return false;
+  }
+  if (text.rfind("alive=", 0) == 0) {
+    out.kind = Alive;
+    char tail = 0;
+    if (std::sscanf(text.c_str() + 6, "%lf%c", &out.value, &tail) == 1 && out.value > 0) return true;
+    err = "goal '" + text + "': alive=STEPS with STEPS above 0";
+    return false;
+  }
   if (text.rfind("rect=", 0) == 0) {
     out.kind = Rect;
     char tail = 0;
@@ -231,7 +287,9 @@ bool Goal::parse(const std::string& text, Goal& out, std::string& err) {
     out.kind = Global;
     return until_parse(text, out.cond, err);
   }
-  err = "goal '" + text + "' is not one of exit, room=NAME, rect=X1,Y1,X2,Y2, global.NAME[=VALUE], none=objKind";
+  err = "goal '" + text +
+        "' is not one of exit, room=NAME, rect=X1,Y1,X2,Y2, global.NAME[=VALUE], none=objKind, "
+        "var=objKind.NAME<V, alive=STEPS";
   return false;
 }
 
@@ -244,6 +302,8 @@ std::string Goal::describe() const {
     case Global: o << "global." << cond.name << (cond.index >= 0 ? "[" + std::to_string(cond.index) + "]" : "")
                    << (cond.has_value ? "=" + cond.value : ""); break;
     case NoneLeft: o << "no " << name << " left"; break;
+    case Var: o << name << "." << var << " " << op << " " << value; break;
+    case Alive: o << "the Kid alive " << value << " steps on"; break;
   }
   return o.str();
 }
@@ -322,8 +382,9 @@ SearchResult find_route(const SearchPlan& plan) {
   read_codes();
   SearchResult res;
   const std::vector<Macro> acts = actions(plan.shoot);
-  Checker check{plan.goal, room, global.death, plan.goal.kind == Goal::NoneLeft ? object_get_index(plan.goal.name) : -1};
-  if (plan.goal.kind == Goal::NoneLeft && check.object < 0) {
+  const bool by_kind = plan.goal.kind == Goal::NoneLeft || plan.goal.kind == Goal::Var;
+  Checker check{plan.goal, room, global.death, by_kind ? object_get_index(plan.goal.name) : -1};
+  if (by_kind && check.object < 0) {
     res.reason = "there is no kind named '" + plan.goal.name + "'";
     return res;
   }
@@ -378,6 +439,7 @@ SearchResult find_route(const SearchPlan& plan) {
     };
     if (plan.fork_copy) to_node();
     for (size_t a = 0; a < acts.size(); ++a) {
+      check.at = nodes[static_cast<size_t>(n)].steps;
       if (plan.fork_copy) {
         pid_t g = fork();
         if (g == 0) {
@@ -432,8 +494,10 @@ SearchResult find_route(const SearchPlan& plan) {
       return;
     }
     // Positions in 2-pixel cells: two branches that meet there go on as one.
+    // In a fight the same place later is another state: 8-step buckets of time.
     auto key = std::make_tuple(o.room, std::lround(o.x / 2), std::lround(o.y / 2), std::lround(o.vspeed),
-                               static_cast<int>(o.djump), o.grav > 0 ? 1 : 0);
+                               static_cast<int>(o.djump) + (check.timed() ? 4 * static_cast<int>(child.steps / 8) : 0),
+                               o.grav > 0 ? 1 : 0);
     if (!seen.insert(key).second) return;
     nodes.push_back(child);
     best_h = std::min(best_h, o.h);

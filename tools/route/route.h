@@ -25,11 +25,17 @@ struct Macro {
 };
 
 struct Goal {
-  enum Kind { LeaveRoom, Room, Rect, Global, NoneLeft } kind = LeaveRoom;
+  enum Kind { LeaveRoom, Room, Rect, Global, NoneLeft, Var, Alive } kind = LeaveRoom;
   std::string name;  // room or kind name
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // Var: the first instance of `name` has `var` `op` `value` (op one of < = >).
+  // Alive: the Kid has lived `value` steps from the search's start.
+  std::string var;
+  char op = '=';
+  double value = 0;
   engine::UntilCondition cond;
-  // Reads "room=NAME", "rect=X1,Y1,X2,Y2", "global.NAME[=V]", "none=objKind", "exit".
+  // Reads "room=NAME", "rect=X1,Y1,X2,Y2", "global.NAME[=V]", "none=objKind",
+  // "var=objKind.NAME<V" (or = or >), "alive=STEPS", "exit".
   static bool parse(const std::string& text, Goal& out, std::string& err);
   std::string describe() const;
 };

@@ -6,8 +6,11 @@ time at one of nine points. So a hit is three legs: qlmr_route finds the way to
 the pick-up, then to a throwing ledge at y 224 (left or right, by way of the
 ledge at y 448 and the middle block at y 320 when the direct search fails), and
 this script tries the throw itself (face the boss, jump, throw near the top)
-at a few delays until a headless run shows the boss's health lower and the Kid
-alive. Each hit's replay is written as OUT.N.txt and the last one as OUT.
+at a few delays until a headless run shows the boss's health lower with the Kid
+alive through the jump; the way on from there is searched (`alive=80`), since the
+apples after a throw seldom spare the jump's written fall. A leg that finds
+nothing waits 100 steps alive (an attack such as the apple rings passes) and tries
+again. Each hit's replay is written as OUT.N.txt and the last one as OUT.
 
   tools/vopp/boss_route.py PREFIX.txt OUT.txt [--hits 9] [--build build] [--workers 2]
 
@@ -84,14 +87,21 @@ def main():
     # Section step s of rVoppBoss is run step offset + s.
     d = json.load(open(os.path.join(tmp, "dump.json")))
     offset = d["step"] - 1
-    for n in range(a.hits):
+    n, waits = 0, 0
+    while n < a.hits:
         now = run.state(cur, steps=offset + last_step(cur))
         if now["hp"] < 1:
             break
         if now["erasers"] < 1:
             got = os.path.join(tmp, "pick.txt")
-            if not any(run.find(cur, via + ["none=objVopp_254"], got, 45)
-                       for via in [[]] + MIDDLE + [MIDDLE[0] + MIDDLE[1], MIDDLE[1] + MIDDLE[0]]):
+            if not any(run.find(cur, via + ["none=objVopp_254", "alive=40"], got, 45)
+                       for via in [[]] + [CLIMB["R"][:2], CLIMB["L"][:2]] + MIDDLE):
+                # Wait out the attack (the apple rings above all) and try again.
+                if waits < 4 and run.find(cur, ["alive=100"], got, 30):
+                    waits += 1
+                    cur = os.path.join(tmp, "waited.%d.txt" % waits)
+                    os.replace(got, cur)
+                    continue
                 print("no way to the pick-up before hit", n + 1)
                 return 1
             cur = os.path.join(tmp, "picked.%d.txt" % n)
@@ -106,28 +116,40 @@ def main():
             s0 = last_step(at)
             hp0 = run.state(at, steps=offset + s0)["hp"]
             face = "right" if side == "L" else "left"
-            for delay in (1, 3, 5, 8, 12, 16, 20):
+            for delay in (0, 1, 3, 5, 8, 12, 16, 20, 26, 32, 40):
                 for rise in (15, 11, 19):
                     s = s0 + delay
                     text = open(at).read().rstrip("\n") + "\n%d %s\n%d-%d jump\n%d shoot\n" % (
                         s, face, s + 2, s + 22, s + 2 + rise)
                     cand = os.path.join(tmp, "try.txt")
                     open(cand, "w").write(text)
-                    r = run.state(cand, steps=offset + s + 45)
-                    if r["death"] == base["death"] and r["kid"] and r["hp"] < hp0:
-                        hit = text
+                    # Alive when the jump ends and the boss hit: the way away from the
+                    # apples after the throw is searched, not written.
+                    up = run.state(cand, steps=offset + s + 23)
+                    r = run.state(cand, steps=offset + s + 2 + rise + 25)
+                    if up["death"] != base["death"] or not up["kid"] or r["hp"] >= hp0:
+                        continue
+                    away = os.path.join(tmp, "away.txt")
+                    if run.find(cand, ["alive=80"], away, 25):
+                        hit = open(away).read()
                         break
                 if hit:
                     break
             if hit:
                 break
         if not hit:
+            if waits < 4 and run.find(cur, ["alive=100"], os.path.join(tmp, "w.txt"), 30):
+                waits += 1
+                cur = os.path.join(tmp, "waited.%d.txt" % waits)
+                os.replace(os.path.join(tmp, "w.txt"), cur)
+                continue
             print("no hit found for hit", n + 1)
             return 1
-        cur = "%s.%d.txt" % (a.out, n + 1)
+        n, waits = n + 1, 0
+        cur = "%s.%d.txt" % (a.out, n)
         open(cur, "w").write(hit)
         open(a.out, "w").write(hit)
-        print("hit", n + 1, "boss health", run.state(cur, steps=offset + last_step(cur))["hp"], flush=True)
+        print("hit", n, "boss health", run.state(cur, steps=offset + last_step(cur))["hp"], flush=True)
     return 0
 
 

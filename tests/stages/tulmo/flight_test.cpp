@@ -6,6 +6,7 @@
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objStageClearUI.h"
+#include "stageflow/objWarps.h"
 #include "stages/melbovo/legs.h"
 #include "stages/tulmo/barrels.h"
 #include "stages/tulmo/enemies.h"
@@ -68,8 +69,8 @@ TEST_F(TulmoFlight, AFlightEndsFlushAgainstASolidAsTheKidWithHisLegs) {
   EXPECT_EQ(kid->xScale, 1);
   EXPECT_EQ(instance_number<objMelbovoPlayerLegs>(), 1);
   auto* legs = first<objMelbovoPlayerLegs>();
-  EXPECT_EQ(legs->x, -32);
-  EXPECT_EQ(legs->y, -32);
+  EXPECT_EQ(legs->x, kid->x) << "the new legs follow the Kid who came back";
+  EXPECT_EQ(legs->y, kid->y);
 }
 
 TEST_F(TulmoFlight, EnemiesStopTheFlightInIceAndKillItInFire) {
@@ -136,6 +137,30 @@ TEST_F(TulmoFlight, EdgeWarpsWrapThenAddTheirOffset) {
     EXPECT_NEAR(kid->x, c.ex, 3) << c.kx << "," << c.ky;
     EXPECT_NEAR(kid->y, c.ey, 3);
     EXPECT_EQ(global.grav, -1) << "the warp keeps gravity";
+  }
+}
+
+// The flight leaves by what it touches, not by the room a changer names: the
+// climb's top exit still names the empty template room.
+TEST_F(TulmoFlight, AFlightLeavesForTheLaunchSceneOrTheLavaRunByWhatItTouches) {
+  struct Case {
+    bool marker;
+    int expect;
+  };
+  int empty = fx::room("rTulmoEmptyTarget", [](RoomDef&) {});
+  for (const Case& c : {Case{false, rTulmo03_Intro}, Case{true, rTulmo03}}) {
+    hz::start([&c, empty](RoomDef& d) {
+      if (c.marker)
+        d.place<objTulmoWall>(400, 284);
+      else
+        d.place<objOutsideRoomChanger>(400, 284, [empty](objOutsideRoomChanger& o) { o.roomTo = empty; });
+      d.place<objTulmoBarrelPlayerLaunch>(300, 300, [](objTulmoBarrelPlayerLaunch& k) {
+        k.direction = 0;
+        k.speed = 8;
+      });
+    });
+    for (int s = 0; s < 40 && room != c.expect; ++s) fx::step();
+    EXPECT_EQ(room, c.expect) << (c.marker ? "marker" : "changer");
   }
 }
 
@@ -209,6 +234,32 @@ TEST_F(TulmoFlight, ASwitchContinuesTheOtherSongAtTheSamePlace) {
   audio_sound_set_track_position(global.currentMusic, 90);
   fx::step();
   EXPECT_GT(audio_sound_get_track_position(global.currentMusic), 90) << "pair 3 loops only at 100.763";
+}
+
+// The stage moves on to its next song pair where its music changes stand: the
+// climb's on foot, the launch scene's in flight, the trigger gone afterwards.
+TEST_F(TulmoFlight, TheMusicChangesMoveToTheNextPairOnFootAndInFlight) {
+  struct Case {
+    int room;
+    bool flying;
+    double type;
+    int song;
+  };
+  for (const Case& c : {Case{rTulmo02, false, 2, musTulmoFire_2}, Case{rTulmo03_Intro, true, 3, musTulmoFire_3}}) {
+    global = Globals{};
+    ASSERT_TRUE(fx::start(c.room));
+    auto* change = first<objTulmoMusicChange>();
+    ASSERT_NE(change, nullptr);
+    global.musicType = c.type - 1;  // as the stage arrives from the room before
+    if (!c.flying) {
+      with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
+      instance_create<objPlayer>(change->x + 16, change->y + 16);
+    }
+    for (int s = 0; s < 20 && instance_exists<objTulmoMusicChange>(); ++s) fx::step();
+    EXPECT_FALSE(instance_exists<objTulmoMusicChange>()) << "acts once, then goes";
+    EXPECT_EQ(global.musicType, c.type) << c.room;
+    EXPECT_EQ(global.currentMusicID, c.song) << c.room;
+  }
 }
 
 }  // namespace

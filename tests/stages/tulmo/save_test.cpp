@@ -4,6 +4,7 @@
 #include "frame/scripts.h"
 #include "frame/frame_fixture.h"
 #include "player/objPlayer.h"
+#include "stages/tulmo/backdrop.h"
 #include "stages/tulmo/switch.h"
 #include "stages/tulmo/theme.h"
 
@@ -35,6 +36,34 @@ TEST_F(TulmoSave, TheRestartBringsBackTheSavedTheme) {
   EXPECT_EQ(instance_number<objTulmoThemeController>(), 1);
   EXPECT_EQ(first<objTulmoSwitchState>()->image_index, 1) << "the fresh switch shows the ice face";
   EXPECT_EQ(global.musicType, 1) << "the pair is not part of the save";
+}
+
+// The scrolling sky keeps its place across a restart, stored when the restart
+// binding is pressed: a rebound restart stores it, the old key does nothing.
+TEST_F(TulmoSave, TheSkyPlaceIsKeptOnTheRestartBindingNotOnR) {
+  ASSERT_TRUE(boot());
+  fx::step();
+  room_goto(rTulmo01);
+  fx::step(20);
+  ASSERT_EQ(room, rTulmo01);
+  ASSERT_EQ(global.theme, 0) << "the sky scrolls in fire";
+  auto* sky = first<objTulmoSetBackground>();
+  ASSERT_NE(sky, nullptr);
+  global.bgY = 0;
+  global.restartButton[0] = ord("Q");
+  keyboard_key_press(static_cast<int>(ord("R")));
+  fx::step();
+  keyboard_key_release(static_cast<int>(ord("R")));
+  EXPECT_EQ(global.bgY, 0) << "R is no longer the restart";
+  fx::step(5);
+  sky = first<objTulmoSetBackground>();
+  ASSERT_NE(sky, nullptr);
+  double place = sky->bck_speed;
+  ASSERT_NE(place, 0);
+  keyboard_key_press(static_cast<int>(ord("Q")));
+  fx::step();
+  keyboard_key_release(static_cast<int>(ord("Q")));
+  EXPECT_EQ(global.bgY, place);
 }
 
 }  // namespace
