@@ -151,9 +151,10 @@ void corridor(RoomDef& r) {
   block(r, 512, 3360, 160, 32);  // over the green blocks
   for (double y : {3392.0, 3424.0, 3456.0}) sheep<objSheepBlockG>(r, 592, y, 2);
   for (double x = 960; x < 1472; x += 32) sheep<objSheepSpikeG>(r, x, 3520, 2);
-  block(r, 1024, 3456, 64, 16);
-  block(r, 1184, 3456, 64, 16);
-  block(r, 1344, 3456, 64, 16);
+  // Stepping stones low over the spike bed, so the asteroids are the danger.
+  block(r, 1024, 3504, 96, 16);
+  block(r, 1184, 3504, 96, 16);
+  block(r, 1344, 3504, 96, 16);
   hiddenKiller(r, 320, 3136, 50, 0.5);
   hiddenKiller(r, 320, 3760, 50, 0.5);
   hiddenKiller(r, 464, 3152, 0.5, 25);
