@@ -166,15 +166,16 @@ void columnBottom(RoomDef& r) {
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
   blocks(r, 1920, 3552, 32, 2576, 4);  // left wall below the corridor
-  block(r, 1952, 3680, 448, 32);       // F8: drop into the wheels at the right
-  block(r, 2496, 3680, 192, 32);
+  // F8: the drop into the wheels lies where no hub cherry stands below it.
+  block(r, 1952, 3680, 576, 32);
+  block(r, 2592, 3680, 96, 32);
   r.place<objStarStage4HelmetDestroyer>(2272, 3616).xscale = 3;
   cherryCircle(r, 2464, 4208, 2, 0.5, true);
   cherryCircle(r, 2176, 4208, 2, 0, true);
   cherryCircle(r, 2320, 4080, 2, 0, true);
   for (double x : {2032.0, 2224.0, 2416.0, 2608.0}) cherryCircle(r, x, 3952, 3, 0, true);
   for (double x : {2128.0, 2320.0, 2512.0}) cherryCircle(r, x, 3792, 3, 0, true);
-  block(r, 1952, 4320, 608, 32);  // F9: right
+  block(r, 1952, 4320, 672, 32);  // F9: right
   block(r, 2080, 4896, 608, 32);  // F10: left, past the eraser
   toolTrigger(r, 2336, 4768, 224, 128, 1, 0);
   spikesU(r, 2208, 4864, 2);
