@@ -84,7 +84,7 @@ TEST_F(StarRoom4Shots, CherryWheelsUnderTheRainbow) {
   kid->y = 3660;
   fx::step(40);
   // White pixels at the cherries, with the overlay and then without it.
-  auto whiteAtCherries = [this](const gfx::Image& img) {
+  auto whiteAtCherries = [](const gfx::Image& img) {
     int white = 0;
     with<objCherryNotDestroyOutsideRoom>([&](Instance& c) {
       int cx = static_cast<int>(c.x - view_xview[0]), cy = static_cast<int>(c.y - view_yview[0]);
