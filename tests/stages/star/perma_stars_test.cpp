@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/globals.h"
+#include "frame/scripts.h"
+#include "game_fixture.h"
 #include "gimmicks/hazards_fixture.h"
 #include "player/objPlayer.h"
 #include "star/perma_stars.h"
@@ -83,6 +85,33 @@ TEST_F(StarPermaStars, StandingOnAStarActsOnceAndAnotherStarActsAgain) {
   EXPECT_DOUBLE_EQ(two->effect, 1);
   EXPECT_DOUBLE_EQ(k->numJumps, 2);
   EXPECT_DOUBLE_EQ(global.permaNumJumps, 2);
+}
+
+// The count outlives the touch: a save with position keeps it, loading the
+// save undoes a later touch, and the Kid of the level takes it at room start.
+class StarPermaSave : public gamefx::GameTest {
+ protected:
+  StarPermaSave() : gamefx::GameTest("star_perma") {}
+};
+
+TEST_F(StarPermaSave, SaveAndLoadCarryTheCountIntoTheLevel) {
+  global.savenum = 1;
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rStarLevel6));
+  if (!instance_exists<objPlayer>()) instance_create<objPlayer>(400, 300);
+  global.permaNumJumps = 3;
+  scrSaveGame(false);  // no position: the saved copy stays as it was
+  EXPECT_DOUBLE_EQ(global.savePermaNumJumps, 2);
+  scrSaveGame(true);
+  EXPECT_DOUBLE_EQ(global.savePermaNumJumps, 3);
+  global.permaNumJumps = 1;  // a touch after the save
+  scrLoadGame(true);
+  EXPECT_DOUBLE_EQ(global.permaNumJumps, 3);
+  fx::step(2);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(room, rStarLevel6);
+  EXPECT_DOUBLE_EQ(kid->numJumps, 3);  // taken at the level's room start
 }
 
 }  // namespace
