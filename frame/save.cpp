@@ -216,7 +216,13 @@ bool frameLoadSaveText(const std::string& text) {
   g.skipFBIntro = frameMapNumber(map, "skipFBIntro", 0);
   if (!ds_map_exists_key(map, std::string("skipFBIntro")))
     show_debug_message("save: the record lacks skipFBIntro; the final fight's warm-up plays in full");
-  num("savePermaNumJumps", g.savePermaNumJumps);
+  // Older records lack the lasting jump count: they start from the normal two.
+  if (!ds_map_exists_key(map, std::string("savePermaNumJumps"))) {
+    g.savePermaNumJumps = 2;
+    show_debug_message("save: the record lacks savePermaNumJumps; the Kid keeps two jumps");
+  } else {
+    num("savePermaNumJumps", g.savePermaNumJumps);
+  }
   for (int i = 0; i < static_cast<int>(g.secretItemTotal); ++i) num(idx("saveSecretItem", i), g.saveSecretItem[i]);
   for (int i = 0; i < static_cast<int>(g.bossItemTotal); ++i) num(idx("saveBossItem", i), g.saveBossItem[i]);
   for (int i = 0; i <= static_cast<int>(g.totalNumberOfStages); ++i)

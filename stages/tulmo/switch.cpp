@@ -9,6 +9,7 @@
 #include "stages/tulmo/theme.h"
 #include "stages/tulmo/traps.h"
 #include "stages/tulmo/walls.h"
+#include "star/tints5.h"
 
 using namespace engine;
 
@@ -52,7 +53,7 @@ void objTulmoSwitchState::ev_user(int n) {
     for (int o : {objTulmoVineR::kIndex, objTulmoVineL::kIndex, objTulmoFinalSegment_Top::kIndex,
                   objTulmoFinalSegment_Depth::kIndex})
       scrTulmoObjectEventUser(o, 0);
-    // The star stage's own backdrop takes alpha 0.4 here once that stage builds it.
+    with<objTulmoStarStageBackground>([](objTulmoStarStageBackground& b) { b.alpha = 0.4; });
     const bool ice = truth(global.theme);
     with<objTulmoSwitchState>([ice](objTulmoSwitchState& s) { s.image_index = ice ? 1 : 0; });
   } else {

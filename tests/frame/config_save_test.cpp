@@ -256,14 +256,18 @@ TEST_F(FrameSaveKeys, MissingAndMistypedKeys) {
     ds_map_delete(m, "skipFBIntro");
     ds_map_replace(m, "death", std::string("lots"));  // a text where a number belongs
     ds_map_delete(m, "difficulty");
+    ds_map_delete(m, "savePermaNumJumps");
   });
   global.death = 11;
+  global.savePermaNumJumps = 3;
   global.difficulty = 3;
   ASSERT_TRUE(frameLoadSaveText(t));
   EXPECT_EQ(global.attemptDeath, 0);
   EXPECT_EQ(global.attemptTime, 0);
   EXPECT_EQ(global.skipFBIntro, 0);
   EXPECT_TRUE(debug_contains("lacks skipFBIntro"));
+  EXPECT_EQ(global.savePermaNumJumps, 2);  // an old record: the normal two jumps
+  EXPECT_TRUE(debug_contains("lacks savePermaNumJumps"));
   EXPECT_EQ(global.death, 11);  // treated as missing: the value stays
   EXPECT_EQ(global.difficulty, 3);
   // A room name that the game lacks, or no saveRoom at all, is refused without the check line.

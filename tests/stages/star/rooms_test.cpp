@@ -49,7 +49,7 @@ double areaAt(double px, double py) {
 // The Kid as he appears at the start or at a save (17 right of and 23 below
 // its corner) touches a trigger of the area he is in, so a restart picks it.
 TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
-  for (const char* name : {"rStarLevel1", "rStarLevel2", "rStarLevel3"}) {
+  for (const char* name : {"rStarLevel1", "rStarLevel2", "rStarLevel3", "rStarLevel4", "rStarLevel5"}) {
     enter(name);
     instance_activate_all();  // the camera's culling keeps far ones asleep
     objPlayer* kid = first<objPlayer>();

@@ -1,0 +1,215 @@
+// Frozen Clockwork, the fourth star stage: one 5000 by 6500 room. The main
+// column (area 1) falls from the start past the red sheep, the sphere box and
+// the cherry wheels to the crystal star; the asteroid field (area 2) opens to
+// the right at y 2304, the green-sheep corridor with the pen (area 3) to the
+// left at y 3552. The corridor's green blocks open the spike gap below it.
+#include "engine/engine.h"
+#include "frame/objPlayMusic.h"
+#include "gimmicks/field_beams.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_sheep.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stages/kuvo/station.h"
+#include "stages/vopp/controls.h"
+#include "star/background.h"
+#include "star/camera.h"
+#include "star/free_roam_eye.h"
+#include "star/level4.h"
+#include "star/renderer.h"
+#include "star/room_kit.h"
+#include "star/shadow_spikes.h"
+
+using namespace engine;
+using namespace starroom;
+
+namespace {
+
+using U = objMirvoShadowSpikeU;
+
+void spikesU(RoomDef& r, double x, double y, int n) { row<U>(r, x, y, n); }
+template <class T>
+void sheep(RoomDef& r, double x, double y, double group) {
+  r.place<T>(x, y, [group](T& s) {
+    s.xp = group;
+    s.yp = group;
+  });
+}
+void cherryCircle(RoomDef& r, double x, double y, double n, double t, bool centre) {
+  r.place<objCherryCircle>(x, y, [=](objCherryCircle& c) {
+    c.numCherries = n;
+    c.dt = 0.0025;
+    c.motion = 1;
+    c.radius = 80;
+    c.t = t;
+    if (!centre) return;
+    Instance* k = instance_create<objCherry>(c.x, c.y);
+    k->sprite_index = sprStarStage4WhiteCherry;
+    k->depth = -2;
+  });
+}
+void toolTrigger(RoomDef& r, double x, double y, double w, double h, double active, double tool) {
+  scaled<objStarStage4VoppTrigger>(r, x, y, w / 32, h / 32, [=](objStarStage4VoppTrigger& t) {
+    t.active = active;
+    if (active > 0.5) t.w = tool;
+  });
+}
+void rect(RoomDef& r, double x1, double y1, double x2, double y2, double index) {
+  trigger(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32, index);
+}
+template <class T>
+void hiddenBeam(RoomDef& r, double x, double y) {
+  r.place<T>(x, y, [](T& b) { b.visible = false; });
+}
+
+void cameraAreas(RoomDef& r) {
+  area(r, 1920, 544, 1, 174.5, 1, 25, 0);
+  area(r, 2720, 1904, 40, 1, 2, 0, 19);
+  area(r, 480, 3152, 45, 1, 3, 0, 19);
+  rect(r, 2272, 608, 2368, 672, 1);
+  rect(r, 2240, 992, 2560, 1088, 1);
+  rect(r, 2208, 1440, 2336, 1520, 1);
+  rect(r, 2368, 2240, 2528, 2304, 1);
+  rect(r, 2696, 2272, 2712, 2304, 1);
+  rect(r, 2728, 2272, 2744, 2304, 2);
+  rect(r, 2400, 2400, 2496, 2464, 1);
+  rect(r, 2208, 2912, 2368, 2976, 1);
+  rect(r, 2144, 3488, 2240, 3552, 1);
+  rect(r, 1928, 3520, 1944, 3552, 1);
+  rect(r, 1896, 3520, 1912, 3552, 3);
+  rect(r, 2272, 3616, 2368, 3680, 1);
+  rect(r, 2336, 4832, 2432, 4896, 1);
+  r.place<objMirvoFreeRoamEye>(2296, 1504, [](objMirvoFreeRoamEye& e) {
+    e.cam_min_y = 1216;
+    e.cam_max_y = 1824;
+  });
+  r.place<objMirvoFreeRoamEye>(2352, 3664, [](objMirvoFreeRoamEye& e) {
+    e.cam_min_y = 3360;
+    e.cam_max_y = 4416;
+  });
+  r.place<objMirvoFreeRoamEye>(1776, 3536);
+}
+
+// ---- Area 1, top half: the start, the spikes and the red sheep -----------------------------
+void columnTop(RoomDef& r) {
+  block(r, 1920, 512, 800, 32);                // ceiling
+  blocks(r, 1920, 544, 32, 2944, 4);           // left wall down to the corridor
+  blocks(r, 2688, 544, 32, 1696, 2);           // right wall down to the field's mouth
+  blocks(r, 2688, 2304, 32, 3824, 4);          // and on below it
+  block(r, 1952, 672, 576, 32);                // F0: walk right off the start ledge
+  block(r, 2080, 1088, 608, 32);               // F1: left
+  spikesU(r, 2336, 1056, 2);
+  save(r, 2496, 1056);
+  block(r, 1952, 1520, 416, 32);               // F2: right, over the red sheep
+  for (double y : {1536.0, 1568.0, 1600.0}) sheep<objSheepBlockR>(r, 2400, y, 0);
+  for (double y = 1664; y <= 1792; y += 32) sheep<objSheepSpikeR>(r, 2400, y, 0);
+  block(r, 2080, 1888, 608, 32);               // F3: left
+  spikesU(r, 2240, 1856, 1);
+  block(r, 2368, 2304, 320, 32);               // F4: the field's floor, inner part
+  r.place<objStarStage4HelmetDestroyer>(2272, 2368).xscale = 3;
+  block(r, 1952, 2464, 640, 32);               // F5: right
+  spikesU(r, 2144, 2432, 2);
+  save(r, 2432, 2432);
+  block(r, 1952, 2976, 640, 32);               // F6: right again, down past the sphere box
+  save(r, 2304, 2944);
+  // The sphere box: ten spheres fenced by four unseen walls.
+  scaled<objStarStage4BounceBlock>(r, 2080, 3072, 15, 0.5);
+  scaled<objStarStage4BounceBlock>(r, 2080, 3312, 15, 0.5);
+  scaled<objStarStage4BounceBlock>(r, 2064, 3072, 0.5, 8);
+  scaled<objStarStage4BounceBlock>(r, 2560, 3072, 0.5, 8);
+  for (int i = 0; i < 10; ++i) r.place<objStarStage4KuvoBounce>(2128 + 40 * i, 3136 + (i % 3) * 60);
+}
+
+// ---- Area 2: the asteroid field ------------------------------------------------------------
+void field(RoomDef& r) {
+  hiddenBeam<objGreenBeam>(r, 2704, 2272);
+  r.place<objHelmet_Kuvo>(2720, 2240);
+  hiddenBeam<objRedBeam>(r, 2728, 2272);
+  block(r, 2720, 2304, 1280, 32);
+  block(r, 3968, 1904, 32, 400);
+  for (double x = 2848; x <= 3088; x += 48)
+    for (double y = 2064; y <= 2256; y += 48)
+      r.place<objStarStage4Asteroid>(x, y, [x](objStarStage4Asteroid& a) {
+        if (x <= 2944) a.index = 1;
+      });
+  hiddenKiller(r, 2720, 1888, 50, 0.5);
+  hiddenKiller(r, 2720, 2512, 50, 0.5);
+  hiddenKiller(r, 4000, 1904, 0.5, 25);
+}
+
+// ---- Area 3: the green-sheep corridor and the pen ------------------------------------------
+void corridor(RoomDef& r) {
+  hiddenBeam<objGreenBeam>(r, 1928, 3520);
+  r.place<objHelmet_Kuvo>(1912, 3488);
+  hiddenBeam<objRedBeam>(r, 1904, 3520);
+  toolTrigger(r, 1880, 3512, 32, 32, 1, 1);
+  toolTrigger(r, 1928, 3504, 32, 32, 0, 0);
+  block(r, 480, 3552, 1472, 32);
+  block(r, 480, 3152, 32, 400);
+  block(r, 512, 3360, 160, 32);  // over the green blocks
+  for (double y : {3392.0, 3424.0, 3456.0}) sheep<objSheepBlockG>(r, 592, y, 2);
+  for (double x = 960; x < 1472; x += 32) sheep<objSheepSpikeG>(r, x, 3520, 2);
+  // Stepping stones low over the spike bed, so the asteroids are the danger.
+  block(r, 1024, 3504, 96, 16);
+  block(r, 1184, 3504, 96, 16);
+  block(r, 1344, 3504, 96, 16);
+  hiddenKiller(r, 320, 3136, 50, 0.5);
+  hiddenKiller(r, 320, 3760, 50, 0.5);
+  hiddenKiller(r, 464, 3152, 0.5, 25);
+}
+
+// ---- Area 1, bottom half: the spike gap, the cherry wheels and the end ----------------------
+void columnBottom(RoomDef& r) {
+  block(r, 1952, 3552, 320, 32);  // F7, with the green spikes in its gap
+  block(r, 2368, 3552, 320, 32);
+  for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
+  blocks(r, 1920, 3552, 32, 2576, 4);  // left wall below the corridor
+  // F8: the drop into the wheels lies where no hub cherry stands below it.
+  block(r, 1952, 3680, 576, 32);
+  block(r, 2592, 3680, 96, 32);
+  r.place<objStarStage4HelmetDestroyer>(2272, 3616).xscale = 3;
+  cherryCircle(r, 2464, 4208, 2, 0.5, true);
+  cherryCircle(r, 2176, 4208, 2, 0, true);
+  cherryCircle(r, 2320, 4080, 2, 0, true);
+  for (double x : {2032.0, 2224.0, 2416.0, 2608.0}) cherryCircle(r, x, 3952, 3, 0, true);
+  for (double x : {2128.0, 2320.0, 2512.0}) cherryCircle(r, x, 3792, 3, 0, true);
+  block(r, 1952, 4320, 672, 32);  // F9: right
+  block(r, 2080, 4896, 608, 32);  // F10: left, past the eraser
+  toolTrigger(r, 2336, 4768, 224, 128, 1, 0);
+  spikesU(r, 2208, 4864, 2);
+  save(r, 2368, 4864);
+  block(r, 1952, 5632, 448, 32);  // F11: right, through the red sheep
+  for (double y = 5408; y <= 5568; y += 32) sheep<objSheepBlockR>(r, 2432, y, 3);
+  cherryCircle(r, 2160, 5504, 3, 0.5, false);
+  blocks(r, 1952, 5984, 736, 144, 2);  // the floor of the end
+  r.place<objMirvoCrystalStar>(2176, 5952, [](objMirvoCrystalStar& s) { s.starNum = 3; });
+  r.place<objWarpStageClear>(2464, 5936);
+}
+
+}  // namespace
+
+QLMR_ROOM(rStarLevel4) {
+  frame(r, 5000, 6500);
+  r.views[0].hborder = 400;
+  r.views[0].vborder = 304;
+  r.place<objMirvoStarStageBG>(0, 0, [](objMirvoStarStageBG& b) {
+    b.base_col_hsv = {0.99, 0.5, 1.35};
+    b.hue_increment = 0.0175;
+    b.sat_increment = -0.02;
+    b.val_increment = 0.2;
+  });
+  renderer(r, sprStarLevel4BlockTexture, 0.5, 0);
+  r.place<objStarCamera>(32, 0);
+  r.place<objPlayMusic>(32, 32, [](objPlayMusic& m) { m.BGM = musStarStage4; });
+  r.place<objVopp_DrawControl>(48, 0);
+  r.place<objVopp_EraserControl>(64, 0);
+  r.place<objStarStage4VoppRaimbow>(80, 0);
+  r.place<objPlayerStart>(2304, 640);
+  cameraAreas(r);
+  columnTop(r);
+  field(r);
+  corridor(r);
+  columnBottom(r);
+}

@@ -1,0 +1,161 @@
+// Starlit Summit, the sixth star stage: one 9000 by 8000 room of towers and
+// walker streams. Area 1 runs along the bottom from the start, area 2 climbs
+// the left column past the gated towers, areas 3 and 20 cross the middle, the
+// middle column (4, 5, 8) with its side rooms (6, 7) leads up to the top strip
+// (9), where the walkers come down to the crystal star and the warp.
+#include "engine/engine.h"
+#include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_triggers.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objWarpStageClear.h"
+#include "star/background.h"
+#include "star/camera.h"
+#include "star/enemies6.h"
+#include "star/perma_stars.h"
+#include "star/renderer.h"
+#include "star/room_kit.h"
+#include "star/towers.h"
+
+using namespace engine;
+using namespace starroom;
+
+namespace {
+
+void rect(RoomDef& r, double x1, double y1, double x2, double y2, double index) {
+  trigger(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32, index);
+}
+void strip(RoomDef& r, double x1, double y1, double x2, double y2) {
+  hiddenKiller(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32);
+}
+void freeTrigger(RoomDef& r, double x1, double y1, double x2, double y2, double trg) {
+  scaled<objFreeTrigger>(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32, [trg](objFreeTrigger& t) { t.trg = trg; });
+}
+template <class T>
+void gated(RoomDef& r, double x, double y) {
+  r.place<T>(x, y, [](T& t) { t.trg = 1; });
+}
+void spawner(RoomDef& r, double x, double y, double dur, double spd, int path) {
+  r.place<objStarStage6EnemySpawner>(x, y, [=](objStarStage6EnemySpawner& s) {
+    s.spawn_dur = dur;
+    s.enemy_spd = spd;
+    s.enemy_path = path;
+    s.enemy = objStarStage6Enemy::kIndex;
+  });
+}
+
+void camera(RoomDef& r) {
+  area(r, 992, 6240, 63, 1, 1, 0, 19);
+  area(r, 992, 5152, 25, 1, 2, 0, 53);
+  area(r, 1408, 4512, 62, 1, 3, 0, 26);
+  area(r, 1408, 4512, 76, 1, 20, 0, 26);
+  area(r, 3808, 4000, 25, 1, 4, 0, 42);
+  area(r, 3808, 3392, 25, 1, 5, 0, 19);
+  area(r, 3008, 3392, 25, 1, 6, 0, 19);
+  area(r, 4608, 3392, 25, 1, 7, 0, 19);
+  area(r, 3808, 2176, 25, 1, 8, 0, 38);
+  area(r, 3904, 1568, 104, 1, 9, 0, 19);
+  rect(r, 2304, 6368, 2400, 6432, 1);
+  rect(r, 2816, 6496, 2912, 6560, 1);
+  rect(r, 1664, 5200, 1760, 5232, 2);
+  rect(r, 1344, 5920, 1440, 5984, 2);
+  rect(r, 1664, 6624, 1760, 6688, 2);
+  rect(r, 2832, 4912, 2865, 5008, 3);
+  rect(r, 1792, 4992, 1891, 5056, 3);
+  rect(r, 1664, 5120, 1760, 5184, 3);
+  rect(r, 2880, 4912, 2913, 5008, 20);
+  rect(r, 3744, 5152, 3810, 5216, 20);
+  rect(r, 4160, 4032, 4256, 4064, 4);
+  rect(r, 3824, 5152, 3904, 5216, 4);
+  rect(r, 4160, 3424, 4256, 3457, 5);
+  rect(r, 3824, 3808, 3857, 3904, 5);
+  rect(r, 4560, 3808, 4593, 3904, 5);
+  rect(r, 4000, 3872, 4416, 3904, 5);
+  rect(r, 4160, 3968, 4256, 4000, 5);
+  rect(r, 3776, 3808, 3809, 3904, 6);
+  rect(r, 3632, 3840, 3696, 3906, 6);
+  rect(r, 4608, 3808, 4641, 3904, 7);
+  rect(r, 4720, 3840, 4784, 3906, 7);
+  rect(r, 4128, 2208, 4227, 2241, 8);
+  rect(r, 3968, 3240, 4034, 3296, 8);
+  rect(r, 4160, 3360, 4256, 3393, 8);
+  rect(r, 4544, 1952, 4610, 2018, 9);
+  rect(r, 4128, 2144, 4227, 2177, 9);
+  strip(r, 3024, 6208, 3040, 7040);
+  strip(r, 1760, 6208, 3360, 6224);
+  strip(r, 592, 6864, 3472, 6880);
+  strip(r, 1792, 5360, 4672, 5376);
+  strip(r, 1792, 4480, 3776, 4496);
+  strip(r, 4608, 4048, 5440, 4064);
+  strip(r, 4608, 2192, 7808, 2208);
+  strip(r, 4576, 1520, 7776, 1536);
+}
+
+// ---- Area 1: the start and the first lasting stars -------------------------------------------
+void bottom(RoomDef& r) {
+  blocks(r, 992, 6560, 2016, 288, 4);
+  block(r, 992, 6240, 32, 320);
+  block(r, 2240, 6432, 224, 32);  // the ledge by the first trigger
+  r.place<objPlayerStart>(2848, 6528);
+  r.place<objPermaSingleJumpStar>(2624, 6528);
+  r.place<objPermaDoubleJumpStar>(2048, 6528);
+  r.place<objPermaTripleJumpStar>(1536, 6528);
+}
+
+// ---- Area 2: the left column's gated towers ----------------------------------------------------
+void column(RoomDef& r) {
+  freeTrigger(r, 1344, 5856, 1440, 5888, 1);
+  freeTrigger(r, 1956, 4864, 2004, 4992, 6);  // the pipe traps' switches, for the pipes to come
+  freeTrigger(r, 1960, 4512, 2001, 4832, 10);
+  block(r, 1344, 5888, 128, 32);
+  block(r, 1152, 5680, 128, 32);
+  block(r, 1504, 5744, 160, 32);
+  gated<objStarStage6Octo>(r, 1216, 5664);
+  gated<objStarStage6Spiral>(r, 1536, 5728);
+  gated<objStarStage6Aimer>(r, 1616, 5776);
+  r.place<objPermaSingleJumpStar>(1392, 5840);
+  r.place<objPermaDoubleJumpStar>(1696, 5200);
+}
+
+// ---- Areas 8 and 9: the upper towers, the walkers and the end ----------------------------------
+void summit(RoomDef& r) {
+  freeTrigger(r, 3936, 3168, 4064, 3200, 1);
+  block(r, 3808, 2904, 800, 32);
+  gated<objStarStage6Spiral>(r, 4000, 2888);
+  gated<objStarStage6Spiral>(r, 4288, 2888);
+  block(r, 4384, 2592, 288, 32);  // where the first stream starts
+  spawner(r, 4656, 2576, 100, 2, pathStar6Enemies1);
+  freeTrigger(r, 4928, 1376, 4960, 1408, 1);
+  freeTrigger(r, 4960, 1888, 5120, 1920, 1);
+  block(r, 3904, 2080, 3328, 96);
+  spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
+  spawner(r, 6400, 1488, 80, 2, pathStar6Enemies3);
+  r.place<objPermaSingleJumpStar>(5632, 2048);
+  r.place<objPermaDoubleJumpStar>(6016, 2048);
+  r.place<objPermaDoubleJumpStar>(4352, 2048);
+  block(r, 6816, 1792, 64, 16);
+  r.place<objMirvoCrystalStar>(6848, 1768, [](objMirvoCrystalStar& s) { s.starNum = 5; });
+  block(r, 7072, 2016, 160, 64);
+  r.place<objWarpStageClear>(7120, 1984);
+}
+
+}  // namespace
+
+QLMR_ROOM(rStarLevel6) {
+  frame(r, 9000, 8000);
+  r.views[0].hborder = 400;
+  r.views[0].vborder = 304;
+  r.place<objMirvoStarStageBG>(0, 0, [](objMirvoStarStageBG& b) {
+    b.base_col_hsv = {0.52, 0.1, 1.25};
+    b.hue_increment = 0.02;
+    b.sat_increment = 0.035;
+    b.val_increment = -0.2;
+  });
+  renderer(r, sprStarLevel6BlockTexture, 0.25, -0.25);
+  r.place<objStarCamera>(32, 0);
+  r.place<objPlayMusic>(32, 32, [](objPlayMusic& m) { m.BGM = musStarStage6; });
+  camera(r);
+  bottom(r);
+  column(r);
+  summit(r);
+}

@@ -1,0 +1,118 @@
+// The fourth star room as entered: its anchors and counts, the spawners'
+// asteroids, and its white cherry wheels painted by the rainbow overlay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/globals.h"
+#include "game_fixture.h"
+#include "gimmicks/hazard_cherries.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stages/kuvo/hazards.h"
+#include "star/camera.h"
+#include "star/level4.h"
+#include "tests/stages/stage_shots.h"
+
+using namespace engine;
+
+namespace {
+
+class StarRoom4 : public gamefx::GameTest {
+ protected:
+  StarRoom4() : gamefx::GameTest("star_room4") {}
+};
+
+TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel4")));
+  instance_activate_all();
+  EXPECT_EQ(room_width, 5000);
+  EXPECT_EQ(room_height, 6500);
+  EXPECT_EQ(instance_number<objStarStage4Asteroid>(), 0);
+  EXPECT_EQ(instance_number<objAstroid_Kuvo>(), 45);
+  int inField = 0;  // the loops of area 2 start right of the main column
+  with<objAstroid_Kuvo>([&](objAstroid_Kuvo& a) { inField += a.x > 2720 ? 1 : 0; });
+  EXPECT_GE(inField, 25);
+  EXPECT_EQ(instance_number<objStarCameraArea>(), 3);
+  EXPECT_EQ(instance_number<objStarCameraTrigger>(), 13);
+  EXPECT_EQ(instance_number<objStarStage4VoppTrigger>(), 3);
+  EXPECT_EQ(instance_number<objStarStage4HelmetDestroyer>(), 2);
+  EXPECT_EQ(instance_number<objStarStage4KuvoBounce>(), 10);
+  EXPECT_EQ(instance_number<objStarStage4BounceBlock>(), 4);
+  EXPECT_EQ(instance_number<objStarStage4VoppRaimbow>(), 1);
+  EXPECT_EQ(instance_number<objCherryCircle>(), 11);
+  // Ten wheels hold a white cherry at their hub.
+  int hubs = 0;
+  with<objCherry>([&](objCherry& c) { hubs += c.sprite_index == sprStarStage4WhiteCherry && c.depth == -2; });
+  EXPECT_EQ(hubs, 10);
+  auto* star = first<objMirvoCrystalStar>();
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->starNum, 3);
+  EXPECT_EQ(star->x, 2176);
+  EXPECT_EQ(star->y, 5952);
+  // The camera areas as laid: the main column, the field and the corridor.
+  struct Box {
+    double index, l, t, r, b;
+  } boxes[] = {{1, 1920, 544, 2720, 6128}, {2, 2720, 1904, 4000, 2512}, {3, 480, 3152, 1920, 3760}};
+  for (const auto& want : boxes) {
+    bool found = false;
+    with<objStarCameraArea>([&](objStarCameraArea& a) {
+      if (a.index != want.index) return;
+      found = true;
+      EXPECT_EQ(a.bbox_left(), want.l);
+      EXPECT_EQ(a.bbox_top(), want.t);
+      EXPECT_EQ(a.bbox_right() + 1, want.r);
+      EXPECT_EQ(a.bbox_bottom() + 1, want.b);
+    });
+    EXPECT_TRUE(found) << want.index;
+  }
+}
+
+class StarRoom4Shots : public stageshots::ShotTest {};
+
+// Over the wheels the white cherries show the rainbow's colours, not white.
+TEST_F(StarRoom4Shots, CherryWheelsUnderTheRainbow) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel4")));
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 2320;
+  kid->y = 3660;
+  fx::step(40);
+  // White pixels at the cherries, with the overlay and then without it.
+  auto whiteAtCherries = [](const gfx::Image& img) {
+    int white = 0;
+    with<objCherryNotDestroyOutsideRoom>([&](Instance& c) {
+      int cx = static_cast<int>(c.x - view_xview[0]), cy = static_cast<int>(c.y - view_yview[0]);
+      white += count(img, cx - 8, cy - 8, cx + 8, cy + 8,
+                     [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; });
+    });
+    return white;
+  };
+  auto painted = shoot("star_level4_wheels");
+  ASSERT_GT(painted.w, 0);
+  const int under = whiteAtCherries(painted);
+  // The sky here is red: green- and blue-led pixels at the cherries come from the rainbow.
+  int led[3] = {};
+  with<objCherryNotDestroyOutsideRoom>([&](Instance& c) {
+    int cx = static_cast<int>(c.x - view_xview[0]), cy = static_cast<int>(c.y - view_yview[0]);
+    count(painted, cx - 8, cy - 8, cx + 8, cy + 8, [&](int r, int g, int b) {
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 90) ++led[r >= g && r >= b ? 0 : g >= b ? 1 : 2];
+      return false;
+    });
+  });
+  EXPECT_GT(led[1], 20);
+  EXPECT_GT(led[2], 20);
+  with<objStarStage4VoppRaimbow>([](Instance& o) { o.instance_destroy(); });
+  fx::step();
+  auto bare = shoot("star_level4_wheels_bare");
+  const int plain = whiteAtCherries(bare);
+  EXPECT_GT(plain, 300);
+  EXPECT_LT(under, plain / 10);
+}
+
+}  // namespace
