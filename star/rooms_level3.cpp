@@ -96,7 +96,10 @@ void area1(RoomDef& r) {
       if (!skip) r.place<objHighSpeedField>(x, y);
     }
   // The dip with the triple-jump star, under the gallery's mouth.
-  block(r, 704, 832, 32, 144);
+  // Its floor sits a half cell under the corridor's: standing on the star, the
+  // Kid's three jumps clear the munchers at the gallery's mouth; from a deeper
+  // dip they topped out under them and the gallery could not be entered.
+  block(r, 704, 784, 32, 192);
   r.place<objTripleJumpStar>(720, 784);
   // The gallery: low gravity over a floor of munchers, three laser columns
   // that the two switches turn, and the lasers over the shaft down.
