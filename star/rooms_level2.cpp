@@ -316,7 +316,9 @@ void area5(RoomDef& r) {
   jumpSpike<objJumpSpike_DownIn>(r, 1632, 608, sprRedDown);
   jumpSpike<objJumpSpike_UpOut>(r, 1712, 576, sprRedUp);
   r.place<objSpikeSwitch>(1680, 384);
-  r.place<Obj_WimboSpikeUp2>(1744, 512);
+  // Eight pixels above the grid: the rising jump between it and the crossed
+  // spikes below had under a step of slack either way.
+  r.place<Obj_WimboSpikeUp2>(1744, 504);
   // The crossed switcher spikes before the exit.
   r.place<Obj_WimboSpikeLeft>(1808, 416);
   r.place<Obj_WimboSpikeRight2>(1856, 448);

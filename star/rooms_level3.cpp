@@ -96,7 +96,10 @@ void area1(RoomDef& r) {
       if (!skip) r.place<objHighSpeedField>(x, y);
     }
   // The dip with the triple-jump star, under the gallery's mouth.
-  block(r, 704, 832, 32, 144);
+  // Its floor sits a quarter cell under the corridor's: standing on the star, the
+  // Kid's three jumps clear the munchers at the gallery's mouth and float him
+  // up level with the switches; from a deeper dip he topped out under them.
+  block(r, 704, 776, 32, 200);
   r.place<objTripleJumpStar>(720, 784);
   // The gallery: low gravity over a floor of munchers, three laser columns
   // that the two switches turn, and the lasers over the shaft down.
