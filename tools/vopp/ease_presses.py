@@ -98,6 +98,24 @@ class Game:
         return bool(d) and d["globals"]["death"] == 0
 
 
+EVENT = re.compile(r"^(\d+)(?:-(\d+))?(\s+\w+.*)$")
+
+
+def with_tail_shifted(lines, i, end, d):
+    """Line i and every later input of its section, up to line `end`, d steps later."""
+    out = list(lines)
+    for j in range(i, end):
+        m = EVENT.match(lines[j].strip())
+        if not m or lines[j].strip().startswith(("#", "@")):
+            continue
+        a = int(m.group(1)) + d
+        b = int(m.group(2)) + d if m.group(2) else None
+        if a < 0:
+            return None
+        out[j] = ("%d-%d" % (a, b) if b is not None else "%d" % a) + m.group(3)
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("route")
@@ -156,11 +174,16 @@ def main():
                 if (d, k) == (0, 0) or a0 + d < 0 or b0 + d + k < a0 + d:
                     continue
                 tries.append((abs(d) + abs(k) / 2, d, k))
-        tries.sort()
+        if not sec[1]:
+            for d in (1, -1, 2, -2, 3, 4, 5, 6, 8):
+                tries.append((abs(d) + 0.25, d, None))
+        tries.sort(key=lambda t: (t[0], t[2] is None))
         found = None
         for n in range(0, len(tries), a.workers):
             batch = tries[n:n + a.workers]
-            cands = [with_press(lines, i, a0 + d, b0 + d + k) for _, d, k in batch]
+            cands = [with_press(lines, i, a0 + d, b0 + d + k) if k is not None else
+                     with_tail_shifted(lines, i, sec[3], d) for _, d, k in batch]
+            cands = [c if c else lines for c in cands]
             res = list(pool.map(lambda c: good(c, i, sec, off), cands))
             for (_, d, k), c, r in zip(batch, cands, res):
                 if r:
@@ -170,7 +193,8 @@ def main():
                 break
         if found:
             d, k, lines = found
-            print("line %d: moved %+d, held %+d: %s" % (i0, d, k, lines[i].strip()), flush=True)
+            print("line %d: moved %+d, %s: %s" % (i0, d, "held %+d" % k if k is not None else "with the rest of the room",
+                                                   lines[i].strip()), flush=True)
             open(a.out, "w").write("\n".join(lines) + "\n")
         else:
             print("line %d: no easy form found" % i0, flush=True)
