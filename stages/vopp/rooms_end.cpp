@@ -169,6 +169,8 @@ QLMR_ROOM(rVoppSecret2) {
 // shelf is erased: one eraser clears its first spike to stand on. Eased: the
 // lone block under the warp's shelf stands three tiles further left (it was
 // at x 320), so the climb from the secret's ledge to the shelf is one jump.
+// The five blocks over the start floor's spikes stand one row lower than
+// their row 33 (same count), so one jump from the floor reaches them.
 QLMR_ROOM(rVoppSecret3) {
   vopp::stageRoom(r, {.height = 1216,
                       .startX = 96,
@@ -226,8 +228,8 @@ QLMR_ROOM(rVoppSecret3) {
              "##.....................##",  // 30
              "##..........###........##",
              "##...............##....##",
-             "##...#####.............##",
              "##.....................##",
+             "##...#####.............##",
              "##.S...^^..............##",  // 35
              "##########www..........##",
              "..#######################",

@@ -10,7 +10,12 @@ at a few delays until a headless run shows the boss's health lower with the Kid
 alive through the jump; the way on from there is searched (`alive=80`), since the
 apples after a throw seldom spare the jump's written fall. A leg that finds
 nothing waits 100 steps alive (an attack such as the apple rings passes) and tries
-again. Each hit's replay is written as OUT.N.txt and the last one as OUT.
+again. A leg is kept only when none of its jump presses starts on the step a hold
+before it releases (one step earlier the two merge) and each, moved one step either
+way with the rest as written, still leaves the Kid alive 300 steps past its release
+(or as long as the unmoved replay keeps him alive, when that is shorter), so the
+route never rests on one exact step. Each hit's replay is written as OUT.N.txt and
+the last one as OUT.
 
   tools/vopp/boss_route.py PREFIX.txt OUT.txt [--hits 9] [--build build] [--workers 2]
 
@@ -18,6 +23,8 @@ PREFIX is a stage-15 replay (tests/replays/wip/stage15.txt cut after its
 rVoppBoss section) that leaves the Kid alive in rVoppBoss.
 """
 import argparse, json, os, subprocess, tempfile
+
+SURVIVE = 300
 
 ROOM = "rVoppBoss"
 LEDGE = {"L": ["rect=140,215,180,216"], "R": ["rect=580,215,630,216"]}
@@ -72,6 +79,48 @@ def last_step(replay):
     return last
 
 
+def jump_spans(lines):
+    """(line index, first step, last step) of each jump press of the last rVoppBoss section."""
+    start = max(k for k, l in enumerate(lines) if l.split("#")[0].strip() == "@" + ROOM)
+    spans = []
+    for k in range(start + 1, len(lines)):
+        body = lines[k].split("#")[0].strip()
+        if body.startswith("@"):
+            break
+        parts = body.split()
+        if len(parts) >= 2 and parts[1] == "jump":
+            a, _, b = parts[0].partition("-")
+            spans.append((k, int(a), int(b) if b else int(a)))
+    return spans
+
+
+def steady(run, text, since, offset, tmp):
+    """Every jump press on a line from `since` on survives being moved a step either way."""
+    lines = text.rstrip("\n").split("\n")
+    spans = jump_spans(lines)
+    new = [sp for sp in spans if sp[0] >= since]
+    for k, a, b in new:
+        if any(b0 + 1 == a for k0, a0, b0 in spans if k0 != k):
+            return False
+    path = os.path.join(tmp, "steady.txt")
+    for k, a, b in new:
+        horizon = offset + b + 1 + SURVIVE
+        open(path, "w").write(text)
+        base = run.state(path, steps=horizon)
+        for d in (-1, 1):
+            if a + d < 0:
+                return False
+            moved = list(lines)
+            note = lines[k][len(lines[k].split("#")[0]):]
+            moved[k] = ("%d-%d jump" % (a + d, b + d) if b > a else "%d jump" % (a + d)) + note
+            open(path, "w").write("\n".join(moved) + "\n")
+            r = run.state(path, steps=horizon + d)
+            # Dying where the unmoved run also dies within the horizon is no worse.
+            if r["death"] > base["death"] or (r["kid"] is None and base["kid"] is not None):
+                return False
+    return True
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("prefix")
@@ -89,6 +138,8 @@ def main():
     offset = d["step"] - 1
     n, waits = 0, 0
     while n < a.hits:
+        # The legs of this hit start after the lines of the replay so far.
+        since = len(open(cur).read().rstrip("\n").split("\n"))
         now = run.state(cur, steps=offset + last_step(cur))
         if now["hp"] < 1:
             break
@@ -97,7 +148,8 @@ def main():
             if not any(run.find(cur, via + ["none=objVopp_254", "alive=40"], got, 45)
                        for via in [[]] + [CLIMB["R"][:2], CLIMB["L"][:2]] + MIDDLE):
                 # Wait out the attack (the apple rings above all) and try again.
-                if waits < 4 and run.find(cur, ["alive=100"], got, 30):
+                if waits < 4 and run.find(cur, ["alive=100"], got, 30) and \
+                        steady(run, open(got).read(), since, offset, tmp):
                     waits += 1
                     cur = os.path.join(tmp, "waited.%d.txt" % waits)
                     os.replace(got, cur)
@@ -130,7 +182,8 @@ def main():
                     if up["death"] != base["death"] or not up["kid"] or r["hp"] >= hp0:
                         continue
                     away = os.path.join(tmp, "away.txt")
-                    if run.find(cand, ["alive=80"], away, 25):
+                    if run.find(cand, ["alive=80"], away, 25) and \
+                            steady(run, open(away).read(), since, offset, tmp):
                         hit = open(away).read()
                         break
                 if hit:
@@ -138,7 +191,8 @@ def main():
             if hit:
                 break
         if not hit:
-            if waits < 4 and run.find(cur, ["alive=100"], os.path.join(tmp, "w.txt"), 30):
+            if waits < 4 and run.find(cur, ["alive=100"], os.path.join(tmp, "w.txt"), 30) and \
+                    steady(run, open(os.path.join(tmp, "w.txt")).read(), since, offset, tmp):
                 waits += 1
                 cur = os.path.join(tmp, "waited.%d.txt" % waits)
                 os.replace(os.path.join(tmp, "w.txt"), cur)
