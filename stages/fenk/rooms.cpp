@@ -108,12 +108,14 @@ const std::vector<std::string> kTower = {
     "######.J..#",
     "#######...#",
     // screen 4: the save under the ceiling spike, the mini pair, the up spike and the bouncing cherry's lane
+    // (the cell over the up yellow spike's left is open, so the hop over it to the low
+    // corridor clears with a step to spare; its block stands by the left wall above)
     "#######...#",
     "#######...#",
     "#######...#",
     "#######...#",
     "#...D.....#",
-    "#.........#",
+    "##........#",
     "#.......S.#",
     "#.#########",
     "#...#^^^^<#",
@@ -122,7 +124,7 @@ const std::vector<std::string> kTower = {
     "#........<#",
     "#######.###",
     "######m...#",
-    "######..#c#",
+    "#####...#c#",
     "#####....c#",
     "#.....U..^#",
     "#.#########",
