@@ -10,6 +10,7 @@
 #include "stages/melbovo/puppet.h"
 #include "stageflow/objSave.h"
 #include "stages/melbovo/balloon.h"
+#include "stages/melbovo/cards.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/setpieces.h"
 #include "stages/melbovo/spikes.h"
@@ -161,6 +162,48 @@ QLMR_ROOM(rMelbovo6) {
     g.alarm[0] = 50;
   });
   rightExit(r, 128, 10, rMelbovo7);
+}
+
+// Card steps over a spike floor: each jump passes the next suit's trigger, so
+// the platform ahead turns solid as the one behind turns to a ghost. The way
+// climbs right along the bottom, back left and up, then right to the exit.
+QLMR_ROOM(rMelbovo7) {
+  melbovoRoom(r, 800, 608, false);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
+      {'1', objMelbovoCardBlockTriggerA::kIndex}, {'2', objMelbovoCardBlockTriggerB::kIndex},
+      {'3', objMelbovoCardBlockTriggerC::kIndex}, {'4', objMelbovoCardBlockTriggerD::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "vvvvvvvvvvvvvvvvvvvvv....",  //  0
+      ".........................",  //  1
+      ".........................",  //  2
+      "....................4....",  //  3
+      "..............3.....4....",  //  4
+      "..............3cccc..dddd",  //  5  the way out
+      ".............2...........",  //  6
+      ".........bbbb2.....1.....",  //  7
+      "...................1.....",  //  8
+      "...............AAAA.4....",  //  9
+      ".........2.....3....4....",  // 10
+      ".........2.....3....4dddd",  // 11
+      ".........2.....3.........",  // 12
+      "####AAAA...bbb...ccc.....",  // 13
+      "####.....................",  // 14
+      "####.....................",  // 15
+      "####.....................",  // 16
+      "####^^^^^^^^^^^^^^^^^^^^^",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objPlayerStart>(0, 384);
+  r.place<objSave>(16, 384);
+  r.place<objSaveBlocker>(64, 384);
+  rightExit(r, -32, 10, rMelbovoFin);
 }
 
 // The dragon's arena: one screen, side walls, the floor's middle closed by

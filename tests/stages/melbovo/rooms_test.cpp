@@ -6,6 +6,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/balloon.h"
+#include "stages/melbovo/cards.h"
 #include "stages/melbovo/moon.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/puppet.h"
@@ -26,16 +27,31 @@ int spikes() {
          instance_number<objMelbovoSpikeMiniLeft>() + instance_number<objMelbovoSpikeMiniRight>();
 }
 
+// Card blocks, their ghosts, card spikes and triggers of every suit.
+int cards() {
+  int n = 0;
+  for (int kind : {objMelbovoCardBlockA::kIndex, objMelbovoCardBlockB::kIndex, objMelbovoCardBlockC::kIndex,
+                   objMelbovoCardBlockD::kIndex, objMelbovoCardBlockAOff::kIndex, objMelbovoCardBlockBOff::kIndex,
+                   objMelbovoCardBlockCOff::kIndex, objMelbovoCardBlockDOff::kIndex, objMelbovoCardSpikeC::kIndex,
+                   objMelbovoCardSpikeCOff::kIndex, objMelbovoCardBlockTriggerA::kIndex,
+                   objMelbovoCardBlockTriggerB::kIndex, objMelbovoCardBlockTriggerC::kIndex,
+                   objMelbovoCardBlockTriggerD::kIndex})
+    n += instance_number(kind);
+  return n;
+}
+
 TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
   struct Case {
     int room;
     double w, h;
     int spikes, gifts, balloons, markers;
     double exitTo;
+    int cards = 0;
   };
   for (const Case& c : {Case{rMelbovo0, 800, 608, 3, 0, 0, 1, double(rMelbovo1)},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
+                        Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
                         Case{rMelbovoMoon, 1600, 1835, 0, 0, 0, 0, -2}}) {
     fx::reset();
     global = Globals{};
@@ -46,6 +62,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
     EXPECT_EQ(instance_number<objMelbovoPuppetGift>(), c.gifts);
     EXPECT_EQ(instance_number<objMelbovoBalloon>(), c.balloons);
     EXPECT_EQ(instance_number<objMelbovoRoom>(), c.markers);
+    EXPECT_EQ(cards(), c.cards) << room_get_name(c.room);
     if (c.exitTo != -2) {
       auto* exit = first<objRoomChanger>();
       ASSERT_NE(exit, nullptr);
