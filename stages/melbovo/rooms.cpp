@@ -2,6 +2,8 @@
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/field_screenwrap.h"
+#include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/boss.h"
@@ -11,6 +13,7 @@
 #include "stageflow/objSave.h"
 #include "stages/melbovo/balloon.h"
 #include "stages/melbovo/cards.h"
+#include "stages/melbovo/legs.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/setpieces.h"
 #include "stages/melbovo/spikes.h"
@@ -204,6 +207,95 @@ QLMR_ROOM(rMelbovo7) {
   r.place<objSave>(16, 384);
   r.place<objSaveBlocker>(64, 384);
   rightExit(r, -32, 10, rMelbovoFin);
+}
+
+// The tall climb: a rail over the pit, steps to the first balloon, and above
+// it rails that catch the Kid wherever a block or a hanging spike pops his
+// balloon. The side walls open where the screen wraps carry him across; the
+// way out is the gap in the ceiling spikes.
+QLMR_ROOM(rMelbovoFin) {
+  melbovoRoom(r, 800, 1824);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'1', objMelbovoCardBlockTriggerA::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#.vvvvvvvv.......vvvvvvv#",  //  0
+      "#.......................#",  //  1
+      "#>..............rrrrr..<#",  //  2
+      "#>.....................<#",  //  3
+      "#>rrrrrrr..............<#",  //  4
+      "#>.....................<#",  //  5
+      "#>............rrrrrrrr.<#",  //  6
+      "#>.....................<#",  //  7
+      "#>..rrrrrr.............<#",  //  8
+      "#>...........####......<#",  //  9
+      "#>^^^^^......vvvv......<#",  // 10
+      "#>#####................<#",  // 11
+      "#>vvvvv.....rrrrrrrrr..<#",  // 12
+      "#>.....................<#",  // 13
+      "#>.rrrrrrrr............<#",  // 14
+      "#>.....................<#",  // 15
+      "#>.######..............<#",  // 16
+      "#>.vvvvvv..............<#",  // 17
+      ".........................",  // 18
+      "....^^^^^^^..............",  // 19
+      "....#######..............",  // 20
+      "....vvvvvvv..............",  // 21
+      "..............rrrrrrrr...",  // 22
+      ".........................",  // 23
+      "#>..rrrrrrrrr..........<#",  // 24
+      "#>.....................<#",  // 25
+      "#>......#######........<#",  // 26
+      "#>......vvvvvvv........<#",  // 27
+      "#>.rrrrr.......rrrrrrr.<#",  // 28
+      "#>.....................<#",  // 29
+      "............1............",  // 30
+      "........2....##..........",  // 31
+      ".........bbbb............",  // 32
+      "........2................",  // 33
+      "....AAAA.................",  // 34
+      ".........................",  // 35
+      "#>.................####<#",  // 36
+      "#>.................vvvv<#",  // 37
+      "#>##...................<#",  // 38
+      "#>##rrrrrrrrrrrrrrr....<#",  // 39
+      ".........................",  // 40
+      "..............^^^^^......",  // 41
+      "..............#####......",  // 42
+      "......^^^^^^^.vvvvv......",  // 43
+      "......#######............",  // 44
+      "......vvvvvvv............",  // 45
+      "#>.....................<#",  // 46
+      "#>...................##<#",  // 47
+      "#>^^^^^................<#",  // 48
+      "#>#####................<#",  // 49
+      "#>vvvvv...........##...<#",  // 50
+      "#>.....................<#",  // 51
+      "........rrrrrrrrrrrr....#",  // 52
+      ".....................####",  // 53
+      "######...............####",  // 54
+      "######...............####",  // 55
+      "######^^^^^^^^^^^^^^^####",  // 56
+  }, bgMelbovoTiles1, marks);
+  r.place<objSmoothCamera>(0, 1664);
+  r.place<objPlayerStart>(0, 1696);
+  r.place<objSave>(128, 1632);
+  const double balloons[][2] = {{712, 1344}, {512, 1120}, {416, 656}, {584, 536}};
+  for (const auto& b : balloons) r.place<objMelbovoBalloon>(b[0], b[1]);
+  for (double wy : {576.0, 960.0, 1280.0}) {
+    r.place<objScreenWrap>(-32, wy).yscale = 6;
+    r.place<objScreenWrap>(800, wy).yscale = 6;
+  }
+  stagemap::scaled<objKillerBlock>(r, -32, 1824, 27, 1);
+  Placement& top = r.place<objMelbovoWarpAutosaveBoss>(327, -1, [](objMelbovoWarpAutosaveBoss& w) { w.visible = false; });
+  top.xscale = 6.625;
+  top.yscale = 0.3;
 }
 
 // The dragon's arena: one screen, side walls, the floor's middle closed by

@@ -3,10 +3,13 @@
 
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/field_screenwrap.h"
+#include "gimmicks/hazard_spikes.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/balloon.h"
 #include "stages/melbovo/cards.h"
+#include "stages/melbovo/legs.h"
 #include "stages/melbovo/moon.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/puppet.h"
@@ -52,6 +55,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
+                        Case{rMelbovoFin, 800, 1824, 173, 0, 4, 1, -1, 11},
                         Case{rMelbovoMoon, 1600, 1835, 0, 0, 0, 0, -2}}) {
     fx::reset();
     global = Globals{};
@@ -63,12 +67,36 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
     EXPECT_EQ(instance_number<objMelbovoBalloon>(), c.balloons);
     EXPECT_EQ(instance_number<objMelbovoRoom>(), c.markers);
     EXPECT_EQ(cards(), c.cards) << room_get_name(c.room);
-    if (c.exitTo != -2) {
+    if (c.exitTo >= 0) {
       auto* exit = first<objRoomChanger>();
       ASSERT_NE(exit, nullptr);
       EXPECT_EQ(exit->roomTo, c.exitTo);
       EXPECT_EQ(exit->x, 800);
     }
+  }
+}
+
+// The last climb: its rails, wraps, killer floor and the hidden top strip
+// that lands in the boss room.
+TEST_F(MelbovoRooms, TheLastClimbKeepsItsAnchors) {
+  ASSERT_TRUE(fx::start(rMelbovoFin));
+  EXPECT_EQ(instance_number<objMelbovoRailing>(), 99);
+  EXPECT_EQ(instance_number<objScreenWrap>(), 6);
+  auto* floor = first<objKillerBlock>();
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->y, 1824);
+  EXPECT_EQ(floor->image_xscale, 27);
+  auto* top = first<objMelbovoWarpAutosaveBoss>();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->x, 327);
+  EXPECT_EQ(top->y, -1);
+  EXPECT_EQ(top->image_xscale, 6.625);
+  EXPECT_FALSE(top->visible);
+  const double at[][2] = {{712, 1344}, {512, 1120}, {416, 656}, {584, 536}};
+  for (const auto& b : at) {
+    bool found = false;
+    with<objMelbovoBalloon>([&found, &b](objMelbovoBalloon& o) { found |= o.x == b[0] && o.y == b[1]; });
+    EXPECT_TRUE(found) << "balloon at " << b[0] << ", " << b[1];
   }
 }
 
