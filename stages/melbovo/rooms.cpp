@@ -92,6 +92,53 @@ QLMR_ROOM(rMelbovo0) {
   rightExit(r, 224, 10, rMelbovo1);
 }
 
+// Card steps over the first pit, the save between its blockers, a climb over
+// the wall that hides a spike, and the shaft where the balloon waits at the
+// bottom: ride it up between the card blocks and out at the right.
+QLMR_ROOM(rMelbovo1) {
+  melbovoRoom(r, 1600, 608);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex}, {'3', objMelbovoCardBlockTriggerC::kIndex},
+      {'4', objMelbovoCardBlockTriggerD::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2         3         4
+      //01234567890123456789012345678901234567890123456789
+      "############################vvvvvvvvvvvvvvvvvvvvvv",  //  0
+      "......vvvvvvvvvvvv................................",  //  1
+      "..................................................",  //  2
+      "..................................................",  //  3
+      "........................................ddddd.....",  //  4
+      "..................................................",  //  5
+      "..................................................",  //  6
+      "..................................................",  //  7
+      ".................................ddddd............",  //  8
+      "..................................................",  //  9
+      "..................................................",  // 10
+      "...........................#....................<#",  // 11
+      "..........2...3............#>...................<#",  // 12
+      "..........2...3............#>...................<#",  // 13
+      ".......AAA.bbb.ccc.....4ddd#>...................<#",  // 14
+      ".......................4...#>...................<#",  // 15
+      "######....................^#>...................<#",  // 16
+      "######............##########>...................<#",  // 17
+      "######^^^^^^^^^^^^##########^^^^^^^^.^^^^^^^^#####",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoSpikeDown>(864, 352, [](objMelbovoSpikeDown& sp) { sp.depth = 1000002; });
+  r.place<objSmoothCamera>(0, 32, [](objSmoothCamera& c) { c.snapDiv = 8; });
+  r.place<objPlayerStart>(0, 480);
+  r.place<objSave>(64, 480);
+  r.place<objSave>(704, 512);
+  for (double bx : {128.0, 608.0, 768.0}) r.place<objSaveBlocker>(bx, bx == 128 ? 480 : 512);
+  r.place<objMelbovoBalloon>(1152, 576);
+  r.place<objMiniBlock>(1536, 336);
+  rightExit(r, 32, 10, rMelbovo2);
+}
+
 // Hold still on the gift when its puppet comes out, drop to the balloon at the
 // bottom of the right shaft and ride it up past the pillar; above the ledge,
 // steer right into the spikes under the ceiling and land on the ledge by the exit.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/globals.h"
+#include "frame/objects.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_screenwrap.h"
 #include "gimmicks/hazard_spikes.h"
@@ -52,6 +53,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
     int cards = 0;
   };
   for (const Case& c : {Case{rMelbovo0, 800, 608, 3, 0, 0, 1, double(rMelbovo1)},
+                        Case{rMelbovo1, 1600, 608, 77, 0, 1, 1, double(rMelbovo2), 28},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
@@ -71,7 +73,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
       auto* exit = first<objRoomChanger>();
       ASSERT_NE(exit, nullptr);
       EXPECT_EQ(exit->roomTo, c.exitTo);
-      EXPECT_EQ(exit->x, 800);
+      EXPECT_EQ(exit->x, c.w);
     }
   }
 }
@@ -106,6 +108,17 @@ TEST_F(MelbovoRooms, PlacedSettingsAreKept) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(instance_find<objBlockInvis>(i)->sprite_index, sprMelbovoBlock);
   ASSERT_EQ(instance_number<objMelbovoNoSecretTrg>(), 1);
   EXPECT_EQ(first<objMelbovoNoSecretTrg>()->image_yscale, 7);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovo1));
+  ASSERT_NE(first<objSmoothCamera>(), nullptr);
+  EXPECT_EQ(first<objSmoothCamera>()->snapDiv, 8);
+  EXPECT_EQ(instance_number<objMiniBlock>(), 1);
+  EXPECT_EQ(instance_number<objSave>(), 2);
+  EXPECT_EQ(instance_number<objSaveBlocker>(), 3);
+  bool under = false;
+  with<objMelbovoSpikeDown>([&under](objMelbovoSpikeDown& s) { under |= s.x == 864 && s.y == 352 && s.depth == 1000002; });
+  EXPECT_TRUE(under) << "the spike under the wall's top tile";
   fx::reset();
   global = Globals{};
   ASSERT_TRUE(fx::start(rMelbovo5));
