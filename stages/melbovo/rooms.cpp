@@ -139,6 +139,71 @@ QLMR_ROOM(rMelbovo1) {
   rightExit(r, 32, 10, rMelbovo2);
 }
 
+// A tall room: down from the start to the save, into the pit where a balloon
+// waits, ride it up left until the spikes under the block pop it over the
+// ledge, then the high balloon by the wall across the ceiling to the exit
+// ledge. The balloon under the spiked island is a trap.
+QLMR_ROOM(rMelbovo2) {
+  melbovoRoom(r, 800, 1216);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvvvvvvvvvvvvvvv#",  //  1
+      "#>......................#",  //  2
+      "#>.......................",  //  3
+      "#>.......................",  //  4
+      "#>.......................",  //  5
+      "#>.......................",  //  6
+      "#>.......................",  //  7
+      "#>........^^^............",  //  8
+      "#.........###............",  //  9
+      "#.........vvv............",  // 10
+      "#........................",  // 11
+      "#..................######",  // 12
+      "#......................<#",  // 13
+      "#.................2....<#",  // 14
+      "#......................<#",  // 15
+      "#...................bb.<#",  // 16
+      "#......................<#",  // 17
+      "#......................<#",  // 18
+      "#...#####..............<#",  // 19
+      "#...vvvvv..............<#",  // 20
+      "#......................<#",  // 21
+      "#......................<#",  // 22
+      "#......................<#",  // 23
+      "#......................<#",  // 24
+      "#..###AAA..............<#",  // 25
+      "#..######..............<#",  // 26
+      "#............^^^^^^....<#",  // 27
+      ".............######....<#",  // 28
+      "##...........vvvvvv....<#",  // 29
+      "##.....................<#",  // 30
+      "#......................<#",  // 31
+      "#......................<#",  // 32
+      "#########...............#",  // 33
+      "#########...............#",  // 34
+      "#########...............#",  // 35
+      "#########...............#",  // 36
+      "#########^##^^^^^^^^^^^^#",  // 37
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoSpikeLeft>(-16, 560, [](objMelbovoSpikeLeft& sp) { sp.depth = 1000002; });
+  r.place<objSmoothCamera>(0, 864);
+  r.place<objPlayerStart>(0, 896);
+  r.place<objSave>(96, 1024);
+  const double balloons[][2] = {{320, 1152}, {512, 1064}, {48, 672}};
+  for (const auto& b : balloons) r.place<objMelbovoBalloon>(b[0], b[1]);
+  r.place<objMiniBlock>(272, 1040);
+  rightExit(r, 96, 10, rMelbovo3);
+}
+
 // Hold still on the gift when its puppet comes out, drop to the balloon at the
 // bottom of the right shaft and ride it up past the pillar; above the ledge,
 // steer right into the spikes under the ceiling and land on the ledge by the exit.

@@ -54,6 +54,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
   };
   for (const Case& c : {Case{rMelbovo0, 800, 608, 3, 0, 0, 1, double(rMelbovo1)},
                         Case{rMelbovo1, 1600, 608, 77, 0, 1, 1, double(rMelbovo2), 28},
+                        Case{rMelbovo2, 800, 1216, 87, 0, 3, 1, double(rMelbovo3), 6},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
