@@ -55,6 +55,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
   for (const Case& c : {Case{rMelbovo0, 800, 608, 3, 0, 0, 1, double(rMelbovo1)},
                         Case{rMelbovo1, 1600, 608, 77, 0, 1, 1, double(rMelbovo2), 28},
                         Case{rMelbovo2, 800, 1216, 87, 0, 3, 1, double(rMelbovo3), 6},
+                        Case{rMelbovo3, 2400, 608, 7, 0, 0, 1, double(rMelbovo4)},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
@@ -84,6 +85,14 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
 TEST_F(MelbovoRooms, TheLastClimbKeepsItsAnchors) {
   ASSERT_TRUE(fx::start(rMelbovoFin));
   EXPECT_EQ(instance_number<objMelbovoRailing>(), 99);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovo3));
+  EXPECT_EQ(instance_number<objMelbovoRailing>(), 66);
+  EXPECT_EQ(instance_number<objBlock>(), 5);
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovoFin));
   EXPECT_EQ(instance_number<objScreenWrap>(), 6);
   auto* floor = first<objKillerBlock>();
   ASSERT_NE(floor, nullptr);
