@@ -5,6 +5,7 @@
 #include "gimmicks/field_screenwrap.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/boss.h"
 #include "stages/melbovo/boss_fx.h"
@@ -235,6 +236,48 @@ QLMR_ROOM(rMelbovo3) {
   r.place<objPlayerStart>(0, 320);
   r.place<objSave>(32, 352);
   rightExit(r, 128, 9, rMelbovo4);
+}
+
+// Rails over a spike floor. The nook under the start shows the whole room;
+// the gift waits above the middle rails, reached from the short high run.
+// The card bridge before the exit stands until a trigger is touched.
+QLMR_ROOM(rMelbovo4) {
+  melbovoRoom(r, 1984, 608);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark more[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'1', objMelbovoCardBlockTriggerA::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(more), std::end(more));
+  stagemap::build(r, {
+      "..................................vvvvvvvvvvvvvvvvvvvvvvvvvvvv",  //  0
+      "..............................................................",  //  1
+      "..............................................................",  //  2
+      "..................................2...........................",  //  3
+      "..............................................................",  //  4
+      ".......................................bbb....................",  //  5
+      ".........................rrrrrr...............................",  //  6
+      "....................^^^^^...................rrrrrr............",  //  7
+      "....................#####.....................................",  //  8
+      "....................vvvvv...............1.....................",  //  9
+      "..............................................................",  // 10
+      "...........................rrrrrrrrrrrr.......................",  // 11
+      "..........rrrrrrrrrrrr....................rrrrrrrrrrrr........",  // 12
+      "##..######.............................................AAA####",  // 13
+      "##..######....................................................",  // 14
+      "##..######....................................................",  // 15
+      "##########....................................................",  // 16
+      "##########....................................................",  // 17
+      "##########^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^....",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoRailing>(272, 528, [](objMelbovoRailing& rail) { rail.depth = 1000001; });
+  r.place<objSmoothCamera>(0, 320);
+  r.place<objPlayerStart>(0, 352);
+  r.place<objSave>(32, 384);
+  r.place<objMelbovoScreenShower>(64, 480);
+  r.place<objVashmereSecretItem>(896, 128, [](objVashmereSecretItem& it) { it.itemID = 22; });
+  rightExit(r, 176, 7.5, rMelbovo5);
 }
 
 // Hold still on the gift when its puppet comes out, drop to the balloon at the

@@ -6,6 +6,7 @@
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_screenwrap.h"
 #include "gimmicks/hazard_spikes.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/balloon.h"
@@ -56,6 +57,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
                         Case{rMelbovo1, 1600, 608, 77, 0, 1, 1, double(rMelbovo2), 28},
                         Case{rMelbovo2, 800, 1216, 87, 0, 3, 1, double(rMelbovo3), 6},
                         Case{rMelbovo3, 2400, 608, 7, 0, 0, 1, double(rMelbovo4)},
+                        Case{rMelbovo4, 1984, 608, 86, 0, 0, 1, double(rMelbovo5), 8},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
@@ -129,6 +131,17 @@ TEST_F(MelbovoRooms, PlacedSettingsAreKept) {
   bool under = false;
   with<objMelbovoSpikeDown>([&under](objMelbovoSpikeDown& s) { under |= s.x == 864 && s.y == 352 && s.depth == 1000002; });
   EXPECT_TRUE(under) << "the spike under the wall's top tile";
+  fx::reset();
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rMelbovo4));
+  EXPECT_EQ(instance_number<objMelbovoRailing>(), 49);
+  auto* item = first<objVashmereSecretItem>();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->itemID, 22);
+  EXPECT_EQ(item->x, 896);
+  EXPECT_EQ(item->y, 128);
+  ASSERT_NE(first<objMelbovoScreenShower>(), nullptr);
+  EXPECT_EQ(first<objMelbovoScreenShower>()->y, 480);
   fx::reset();
   global = Globals{};
   ASSERT_TRUE(fx::start(rMelbovo5));
