@@ -3,6 +3,7 @@
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_screenwrap.h"
+#include "gimmicks/field_water.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
@@ -484,6 +485,101 @@ QLMR_ROOM(rMelbovoFin) {
   Placement& top = r.place<objMelbovoWarpAutosaveBoss>(327, -1, [](objMelbovoWarpAutosaveBoss& w) { w.visible = false; });
   top.xscale = 6.625;
   top.yscale = 0.3;
+}
+
+// A scrapped climb nothing leads to: rails stacked up a tall shaft, a fast
+// balloon, the albatross triggers at the left wrap and over the floor's pit,
+// and card shelves under the ceiling by the note. Its warp leads home.
+QLMR_ROOM(rMelbovoSecret_Scrap) {
+  melbovoRoom(r, 800, 1824);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark more[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'c', objMelbovoCardBlockCOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex}, {'3', objMelbovoCardBlockTriggerC::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(more), std::end(more));
+  stagemap::build(r, {
+      "####vvvvvvvvvvvvvvvvv####",  //  0
+      "#.......................#",  //  1
+      "#.........ccccc.........#",  //  2
+      "#........3.....3........#",  //  3
+      "#.AAAAAAA.......bbbbbbb.#",  //  4
+      "#...........2...........#",  //  5
+      "#...........2...........#",  //  6
+      "#.rrrrrrrrrrrrrr........#",  //  7
+      "#.......................#",  //  8
+      "#.......................#",  //  9
+      "#........rrrrrrrrrrrrrr.#",  // 10
+      "#.......................#",  // 11
+      "#.......................#",  // 12
+      "#.......................#",  // 13
+      "#.rrrrrrrrrrrrrr........#",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "#.......................#",  // 17
+      "#........rrrrrrrrrrrrrr.#",  // 18
+      "#.......................#",  // 19
+      "#.......................#",  // 20
+      "#.......................#",  // 21
+      "#.rrrrrrrrrrrrrr........#",  // 22
+      "#.......................#",  // 23
+      "#.......................#",  // 24
+      "#.......................#",  // 25
+      "#........rrrrrrrrrrrrrr.#",  // 26
+      "#.......................#",  // 27
+      "#.......................#",  // 28
+      "#.......................#",  // 29
+      "#.rrrrrrrrrrrrrr........#",  // 30
+      "#.......................#",  // 31
+      "#.......................#",  // 32
+      "#.......................#",  // 33
+      "#........rrrrrrrrrrrrrr.#",  // 34
+      "#.......................#",  // 35
+      ".........................",  // 36
+      ".........................",  // 37
+      ".........................",  // 38
+      ".........................",  // 39
+      ".........................",  // 40
+      ".........................",  // 41
+      "#.rrrrrrrrrrrrrr........#",  // 42
+      "#.......................#",  // 43
+      "#.......................#",  // 44
+      "#.......................#",  // 45
+      "#........rrrrrrrrrrrrrr.#",  // 46
+      "#.......................#",  // 47
+      "#.......................#",  // 48
+      "#.......................#",  // 49
+      "#.rrrrrrrrrrrrrr.........",  // 50
+      "#........................",  // 51
+      "#........................",  // 52
+      "#........................",  // 53
+      "#.........AAAAAA.........",  // 54
+      "#........................",  // 55
+      "#########........########",  // 56
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoRailing2>(704, 352);  // its creation code sets fields no railing reads
+  r.place<objSmoothCamera>(736, 1728);
+  r.place<objPlayerStart>(768, 1760);
+  r.place<objSave>(672, 1760);
+  r.place<objWarp>(672, 1712, [](objWarp& w) { w.roomTo = rMelbovo0; });
+  r.place<objMelbovoBalloon>(240, 1280, [](objMelbovoBalloon& b) {
+    b.vspd = 1;
+    b.max_vspeed = 100;
+  });
+  r.place<objMelbovoTrigger>(0, 1184, [](objMelbovoTrigger& t) {
+    t.trg = 1;
+    t.script = scrMelbovoTempAlbatross;
+  }).yscale = 2.5;
+  // The script names this one by its editor id.
+  stagemap::scaled<objMelbovoTrigger>(r, 288, 1808, 8, 1, [](objMelbovoTrigger& t) {
+    t.trg = 0;
+    t.partner = 1;
+    t.script = scrMelbovoTempAlbatross;
+  });
+  r.place<objSign>(288, 208, [](objSign& s) { s.signText = "note from fenkor: secret item was here"; });
+  r.place<objScreenWrap>(-32, 1152).yscale = 6;
+  r.place<objScreenWrap>(800, 1152).yscale = 6;
 }
 
 // The dragon's arena: one screen, side walls, the floor's middle closed by

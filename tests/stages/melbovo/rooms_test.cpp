@@ -62,6 +62,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
                         Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
                         Case{rMelbovoFin, 800, 1824, 173, 0, 4, 1, -1, 11},
+                        Case{rMelbovoSecret_Scrap, 800, 1824, 17, 0, 1, 1, -1, 29},
                         Case{rMelbovoMoon, 1600, 1835, 0, 0, 0, 0, -2}}) {
     fx::reset();
     global = Globals{};
@@ -80,6 +81,30 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
       EXPECT_EQ(exit->x, c.w);
     }
   }
+}
+
+// The room nothing leads to: its only way out is home, its balloon is fast,
+// and of its two albatross triggers the one over the pit is the partner.
+TEST_F(MelbovoRooms, TheScrappedRoomLeadsHome) {
+  ASSERT_TRUE(fx::start(rMelbovoSecret_Scrap));
+  EXPECT_EQ(instance_number<objMelbovoRailing>(), 155);
+  EXPECT_EQ(instance_number<objScreenWrap>(), 2);
+  auto* warp = first<objWarp>();
+  ASSERT_NE(warp, nullptr);
+  EXPECT_EQ(warp->roomTo, rMelbovo0);
+  auto* balloon = first<objMelbovoBalloon>();
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_EQ(balloon->max_vspeed, 100);
+  int partners = 0;
+  with<objMelbovoTrigger>([&partners](objMelbovoTrigger& t) {
+    EXPECT_EQ(t.script, scrMelbovoTempAlbatross);
+    if (t.partner != 0) {
+      ++partners;
+      EXPECT_EQ(t.y, 1808);
+    }
+  });
+  EXPECT_EQ(instance_number<objMelbovoTrigger>(), 2);
+  EXPECT_EQ(partners, 1);
 }
 
 // The last climb: its rails, wraps, killer floor and the hidden top strip
@@ -101,6 +126,7 @@ TEST_F(MelbovoRooms, TheLastClimbKeepsItsAnchors) {
   EXPECT_EQ(floor->y, 1824);
   EXPECT_EQ(floor->image_xscale, 27);
   auto* top = first<objMelbovoWarpAutosaveBoss>();
+  EXPECT_EQ(instance_number<objMelbovoWarpAutosaveBoss>(), 1);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->x, 327);
   EXPECT_EQ(top->y, -1);
