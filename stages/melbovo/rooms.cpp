@@ -2,7 +2,11 @@
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/field_screenwrap.h"
+#include "gimmicks/field_water.h"
+#include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objWarps.h"
 #include "stages/melbovo/boss.h"
 #include "stages/melbovo/boss_fx.h"
@@ -10,6 +14,8 @@
 #include "stages/melbovo/puppet.h"
 #include "stageflow/objSave.h"
 #include "stages/melbovo/balloon.h"
+#include "stages/melbovo/cards.h"
+#include "stages/melbovo/legs.h"
 #include "stages/melbovo/parallax.h"
 #include "stages/melbovo/setpieces.h"
 #include "stages/melbovo/spikes.h"
@@ -88,6 +94,193 @@ QLMR_ROOM(rMelbovo0) {
   rightExit(r, 224, 10, rMelbovo1);
 }
 
+// Card steps over the first pit, the save between its blockers, a climb over
+// the wall that hides a spike, and the shaft where the balloon waits at the
+// bottom: ride it up between the card blocks and out at the right.
+QLMR_ROOM(rMelbovo1) {
+  melbovoRoom(r, 1600, 608);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex}, {'3', objMelbovoCardBlockTriggerC::kIndex},
+      {'4', objMelbovoCardBlockTriggerD::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2         3         4
+      //01234567890123456789012345678901234567890123456789
+      "############################vvvvvvvvvvvvvvvvvvvvvv",  //  0
+      "......vvvvvvvvvvvv................................",  //  1
+      "..................................................",  //  2
+      "..................................................",  //  3
+      "........................................ddddd.....",  //  4
+      "..................................................",  //  5
+      "..................................................",  //  6
+      "..................................................",  //  7
+      ".................................ddddd............",  //  8
+      "..................................................",  //  9
+      "..................................................",  // 10
+      "...........................#....................<#",  // 11
+      "..........2...3............#>...................<#",  // 12
+      "..........2...3............#>...................<#",  // 13
+      ".......AAA.bbb.ccc.....4ddd#>...................<#",  // 14
+      ".......................4...#>...................<#",  // 15
+      "######....................^#>...................<#",  // 16
+      "######............##########>...................<#",  // 17
+      "######^^^^^^^^^^^^##########^^^^^^^^.^^^^^^^^#####",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoSpikeDown>(864, 352, [](objMelbovoSpikeDown& sp) { sp.depth = 1000002; });
+  r.place<objSmoothCamera>(0, 32, [](objSmoothCamera& c) { c.snapDiv = 8; });
+  r.place<objPlayerStart>(0, 480);
+  r.place<objSave>(64, 480);
+  r.place<objSave>(704, 512);
+  for (double bx : {128.0, 608.0, 768.0}) r.place<objSaveBlocker>(bx, bx == 128 ? 480 : 512);
+  r.place<objMelbovoBalloon>(1152, 576);
+  r.place<objMiniBlock>(1536, 336);
+  rightExit(r, 32, 10, rMelbovo2);
+}
+
+// A tall room: down from the start to the save, into the pit where a balloon
+// waits, ride it up left until the spikes under the block pop it over the
+// ledge, then the high balloon by the wall across the ceiling to the exit
+// ledge. The balloon under the spiked island is a trap.
+QLMR_ROOM(rMelbovo2) {
+  melbovoRoom(r, 800, 1216);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvvvvvvvvvvvvvvv#",  //  1
+      "#>......................#",  //  2
+      "#>.......................",  //  3
+      "#>.......................",  //  4
+      "#>.......................",  //  5
+      "#>.......................",  //  6
+      "#>.......................",  //  7
+      "#>........^^^............",  //  8
+      "#.........###............",  //  9
+      "#.........vvv............",  // 10
+      "#........................",  // 11
+      "#..................######",  // 12
+      "#......................<#",  // 13
+      "#.................2....<#",  // 14
+      "#......................<#",  // 15
+      "#...................bb.<#",  // 16
+      "#......................<#",  // 17
+      "#......................<#",  // 18
+      "#...#####..............<#",  // 19
+      "#...vvvvv..............<#",  // 20
+      "#......................<#",  // 21
+      "#......................<#",  // 22
+      "#......................<#",  // 23
+      "#......................<#",  // 24
+      "#..###AAA..............<#",  // 25
+      "#..######..............<#",  // 26
+      "#............^^^^^^....<#",  // 27
+      ".............######....<#",  // 28
+      "##...........vvvvvv....<#",  // 29
+      "##.....................<#",  // 30
+      "#......................<#",  // 31
+      "#......................<#",  // 32
+      "#########...............#",  // 33
+      "#########...............#",  // 34
+      "#########...............#",  // 35
+      "#########...............#",  // 36
+      "#########^##^^^^^^^^^^^^#",  // 37
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoSpikeLeft>(-16, 560, [](objMelbovoSpikeLeft& sp) { sp.depth = 1000002; });
+  r.place<objSmoothCamera>(0, 864);
+  r.place<objPlayerStart>(0, 896);
+  r.place<objSave>(96, 1024);
+  const double balloons[][2] = {{320, 1152}, {512, 1064}, {48, 672}};
+  for (const auto& b : balloons) r.place<objMelbovoBalloon>(b[0], b[1]);
+  r.place<objMiniBlock>(272, 1040);
+  rightExit(r, 96, 10, rMelbovo3);
+}
+
+// Rails over open air: drop onto each run, grind right, jump the posts and
+// the hanging spikes, and fly off the last run onto the exit ledge.
+QLMR_ROOM(rMelbovo3) {
+  melbovoRoom(r, 2400, 608);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  marks.push_back({'r', objMelbovoRailing::kIndex});
+  stagemap::build(r, {
+      "...........................................................................",  //  0
+      "...........................................................................",  //  1
+      "...........................................................................",  //  2
+      "...........................................................................",  //  3
+      "...........................................................................",  //  4
+      "..................................................rrrrrrr..................",  //  5
+      "........................rrrrrrr............................................",  //  6
+      "...............................................................vvvv........",  //  7
+      "......................................vvv......#...........................",  //  8
+      "............................................................#..............",  //  9
+      "................................#................rrrrrrrrrr................",  // 10
+      ".....................rrrrrrrrrr...............................rrrrrrrr.....",  // 11
+      "####..rrrrrrrrrrrr................rrrrrrrrrrrr.........................####",  // 12
+      "...........................................................................",  // 13
+      "...........................................................................",  // 14
+      "...........................................................................",  // 15
+      "...........................................................................",  // 16
+      "...........................................................................",  // 17
+      "...........................................................................",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objSmoothCamera>(0, 288);
+  r.place<objPlayerStart>(0, 320);
+  r.place<objSave>(32, 352);
+  rightExit(r, 128, 9, rMelbovo4);
+}
+
+// Rails over a spike floor. The nook under the start shows the whole room;
+// the gift waits above the middle rails, reached from the short high run.
+// The card bridge before the exit stands until a trigger is touched.
+QLMR_ROOM(rMelbovo4) {
+  melbovoRoom(r, 1984, 608);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark more[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'1', objMelbovoCardBlockTriggerA::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(more), std::end(more));
+  stagemap::build(r, {
+      "..................................vvvvvvvvvvvvvvvvvvvvvvvvvvvv",  //  0
+      "..............................................................",  //  1
+      "..............................................................",  //  2
+      "..................................2...........................",  //  3
+      "..............................................................",  //  4
+      ".......................................bbb....................",  //  5
+      ".........................rrrrrr...............................",  //  6
+      "....................^^^^^...................rrrrrr............",  //  7
+      "....................#####.....................................",  //  8
+      "....................vvvvv...............1.....................",  //  9
+      "..............................................................",  // 10
+      "...........................rrrrrrrrrrrr.......................",  // 11
+      "..........rrrrrrrrrrrr....................rrrrrrrrrrrr........",  // 12
+      "##..######.............................................AAA####",  // 13
+      "##..######....................................................",  // 14
+      "##..######....................................................",  // 15
+      "##########....................................................",  // 16
+      "##########....................................................",  // 17
+      "##########^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^....",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoRailing>(272, 528, [](objMelbovoRailing& rail) { rail.depth = 1000001; });
+  r.place<objSmoothCamera>(0, 320);
+  r.place<objPlayerStart>(0, 352);
+  r.place<objSave>(32, 384);
+  r.place<objMelbovoScreenShower>(64, 480);
+  r.place<objVashmereSecretItem>(896, 128, [](objVashmereSecretItem& it) { it.itemID = 22; });
+  rightExit(r, 176, 7.5, rMelbovo5);
+}
+
 // Hold still on the gift when its puppet comes out, drop to the balloon at the
 // bottom of the right shaft and ride it up past the pillar; above the ledge,
 // steer right into the spikes under the ceiling and land on the ledge by the exit.
@@ -161,6 +354,232 @@ QLMR_ROOM(rMelbovo6) {
     g.alarm[0] = 50;
   });
   rightExit(r, 128, 10, rMelbovo7);
+}
+
+// Card steps over a spike floor: each jump passes the next suit's trigger, so
+// the platform ahead turns solid as the one behind turns to a ghost. The way
+// climbs right along the bottom, back left and up, then right to the exit.
+QLMR_ROOM(rMelbovo7) {
+  melbovoRoom(r, 800, 608, false);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
+      {'1', objMelbovoCardBlockTriggerA::kIndex}, {'2', objMelbovoCardBlockTriggerB::kIndex},
+      {'3', objMelbovoCardBlockTriggerC::kIndex}, {'4', objMelbovoCardBlockTriggerD::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "vvvvvvvvvvvvvvvvvvvvv....",  //  0
+      ".........................",  //  1
+      ".........................",  //  2
+      "....................4....",  //  3
+      "..............3.....4....",  //  4
+      "..............3cccc..dddd",  //  5  the way out
+      ".............2...........",  //  6
+      ".........bbbb2.....1.....",  //  7
+      "...................1.....",  //  8
+      "...............AAAA.4....",  //  9
+      ".........2.....3....4....",  // 10
+      ".........2.....3....4dddd",  // 11
+      ".........2.....3.........",  // 12
+      "####AAAA...bbb...ccc.....",  // 13
+      "####.....................",  // 14
+      "####.....................",  // 15
+      "####.....................",  // 16
+      "####^^^^^^^^^^^^^^^^^^^^^",  // 17
+      "#########################",  // 18
+  }, bgMelbovoTiles1, marks);
+  r.place<objPlayerStart>(0, 384);
+  r.place<objSave>(16, 384);
+  r.place<objSaveBlocker>(64, 384);
+  rightExit(r, -32, 10, rMelbovoFin);
+}
+
+// The tall climb: a rail over the pit, steps to the first balloon, and above
+// it rails that catch the Kid wherever a block or a hanging spike pops his
+// balloon. The side walls open where the screen wraps carry him across; the
+// way out is the gap in the ceiling spikes.
+QLMR_ROOM(rMelbovoFin) {
+  melbovoRoom(r, 800, 1824);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark cards[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'1', objMelbovoCardBlockTriggerA::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(cards), std::end(cards));
+  stagemap::build(r, {
+      //0         1         2
+      //0123456789012345678901234
+      "#.vvvvvvvv.......vvvvvvv#",  //  0
+      "#.......................#",  //  1
+      "#>..............rrrrr..<#",  //  2
+      "#>.....................<#",  //  3
+      "#>rrrrrrr..............<#",  //  4
+      "#>.....................<#",  //  5
+      "#>............rrrrrrrr.<#",  //  6
+      "#>.....................<#",  //  7
+      "#>..rrrrrr.............<#",  //  8
+      "#>...........####......<#",  //  9
+      "#>^^^^^......vvvv......<#",  // 10
+      "#>#####................<#",  // 11
+      "#>vvvvv.....rrrrrrrrr..<#",  // 12
+      "#>.....................<#",  // 13
+      "#>.rrrrrrrr............<#",  // 14
+      "#>.....................<#",  // 15
+      "#>.######..............<#",  // 16
+      "#>.vvvvvv..............<#",  // 17
+      ".........................",  // 18
+      "....^^^^^^^..............",  // 19
+      "....#######..............",  // 20
+      "....vvvvvvv..............",  // 21
+      "..............rrrrrrrr...",  // 22
+      ".........................",  // 23
+      "#>..rrrrrrrrr..........<#",  // 24
+      "#>.....................<#",  // 25
+      "#>......#######........<#",  // 26
+      "#>......vvvvvvv........<#",  // 27
+      "#>.rrrrr.......rrrrrrr.<#",  // 28
+      "#>.....................<#",  // 29
+      "............1............",  // 30
+      "........2....##..........",  // 31
+      ".........bbbb............",  // 32
+      "........2................",  // 33
+      "....AAAA.................",  // 34
+      ".........................",  // 35
+      "#>.................####<#",  // 36
+      "#>.................vvvv<#",  // 37
+      "#>##...................<#",  // 38
+      "#>##rrrrrrrrrrrrrrr....<#",  // 39
+      ".........................",  // 40
+      "..............^^^^^......",  // 41
+      "..............#####......",  // 42
+      "......^^^^^^^.vvvvv......",  // 43
+      "......#######............",  // 44
+      "......vvvvvvv............",  // 45
+      "#>.....................<#",  // 46
+      "#>...................##<#",  // 47
+      "#>^^^^^................<#",  // 48
+      "#>#####................<#",  // 49
+      "#>vvvvv...........##...<#",  // 50
+      "#>.....................<#",  // 51
+      "........rrrrrrrrrrrr....#",  // 52
+      ".....................####",  // 53
+      "######...............####",  // 54
+      "######...............####",  // 55
+      "######^^^^^^^^^^^^^^^####",  // 56
+  }, bgMelbovoTiles1, marks);
+  r.place<objSmoothCamera>(0, 1664);
+  r.place<objPlayerStart>(0, 1696);
+  r.place<objSave>(128, 1632);
+  const double balloons[][2] = {{712, 1344}, {512, 1120}, {416, 656}, {584, 536}};
+  for (const auto& b : balloons) r.place<objMelbovoBalloon>(b[0], b[1]);
+  for (double wy : {576.0, 960.0, 1280.0}) {
+    r.place<objScreenWrap>(-32, wy).yscale = 6;
+    r.place<objScreenWrap>(800, wy).yscale = 6;
+  }
+  stagemap::scaled<objKillerBlock>(r, -32, 1824, 27, 1);
+  Placement& top = r.place<objMelbovoWarpAutosaveBoss>(327, -1, [](objMelbovoWarpAutosaveBoss& w) { w.visible = false; });
+  top.xscale = 6.625;
+  top.yscale = 0.3;
+}
+
+// A scrapped climb nothing leads to: rails stacked up a tall shaft, a fast
+// balloon, the albatross triggers at the left wrap and over the floor's pit,
+// and card shelves under the ceiling by the note. Its warp leads home.
+QLMR_ROOM(rMelbovoSecret_Scrap) {
+  melbovoRoom(r, 800, 1824);
+  std::vector<stagemap::Mark> marks = melbovoMarks();
+  const stagemap::Mark more[] = {
+      {'r', objMelbovoRailing::kIndex},           {'A', objMelbovoCardBlockA::kIndex},
+      {'b', objMelbovoCardBlockBOff::kIndex},     {'c', objMelbovoCardBlockCOff::kIndex},
+      {'2', objMelbovoCardBlockTriggerB::kIndex}, {'3', objMelbovoCardBlockTriggerC::kIndex},
+  };
+  marks.insert(marks.end(), std::begin(more), std::end(more));
+  stagemap::build(r, {
+      "####vvvvvvvvvvvvvvvvv####",  //  0
+      "#.......................#",  //  1
+      "#.........ccccc.........#",  //  2
+      "#........3.....3........#",  //  3
+      "#.AAAAAAA.......bbbbbbb.#",  //  4
+      "#...........2...........#",  //  5
+      "#...........2...........#",  //  6
+      "#.rrrrrrrrrrrrrr........#",  //  7
+      "#.......................#",  //  8
+      "#.......................#",  //  9
+      "#........rrrrrrrrrrrrrr.#",  // 10
+      "#.......................#",  // 11
+      "#.......................#",  // 12
+      "#.......................#",  // 13
+      "#.rrrrrrrrrrrrrr........#",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "#.......................#",  // 17
+      "#........rrrrrrrrrrrrrr.#",  // 18
+      "#.......................#",  // 19
+      "#.......................#",  // 20
+      "#.......................#",  // 21
+      "#.rrrrrrrrrrrrrr........#",  // 22
+      "#.......................#",  // 23
+      "#.......................#",  // 24
+      "#.......................#",  // 25
+      "#........rrrrrrrrrrrrrr.#",  // 26
+      "#.......................#",  // 27
+      "#.......................#",  // 28
+      "#.......................#",  // 29
+      "#.rrrrrrrrrrrrrr........#",  // 30
+      "#.......................#",  // 31
+      "#.......................#",  // 32
+      "#.......................#",  // 33
+      "#........rrrrrrrrrrrrrr.#",  // 34
+      "#.......................#",  // 35
+      ".........................",  // 36
+      ".........................",  // 37
+      ".........................",  // 38
+      ".........................",  // 39
+      ".........................",  // 40
+      ".........................",  // 41
+      "#.rrrrrrrrrrrrrr........#",  // 42
+      "#.......................#",  // 43
+      "#.......................#",  // 44
+      "#.......................#",  // 45
+      "#........rrrrrrrrrrrrrr.#",  // 46
+      "#.......................#",  // 47
+      "#.......................#",  // 48
+      "#.......................#",  // 49
+      "#.rrrrrrrrrrrrrr.........",  // 50
+      "#........................",  // 51
+      "#........................",  // 52
+      "#........................",  // 53
+      "#.........AAAAAA.........",  // 54
+      "#........................",  // 55
+      "#########........########",  // 56
+  }, bgMelbovoTiles1, marks);
+  r.place<objMelbovoRailing2>(704, 352);  // its creation code sets fields no railing reads
+  r.place<objSmoothCamera>(736, 1728);
+  r.place<objPlayerStart>(768, 1760);
+  r.place<objSave>(672, 1760);
+  r.place<objWarp>(672, 1712, [](objWarp& w) { w.roomTo = rMelbovo0; });
+  r.place<objMelbovoBalloon>(240, 1280, [](objMelbovoBalloon& b) {
+    b.vspd = 1;
+    b.max_vspeed = 100;
+  });
+  r.place<objMelbovoTrigger>(0, 1184, [](objMelbovoTrigger& t) {
+    t.trg = 1;
+    t.script = scrMelbovoTempAlbatross;
+  }).yscale = 2.5;
+  // The script names this one by its editor id.
+  stagemap::scaled<objMelbovoTrigger>(r, 288, 1808, 8, 1, [](objMelbovoTrigger& t) {
+    t.trg = 0;
+    t.partner = 1;
+    t.script = scrMelbovoTempAlbatross;
+  });
+  r.place<objSign>(288, 208, [](objSign& s) { s.signText = "note from fenkor: secret item was here"; });
+  r.place<objScreenWrap>(-32, 1152).yscale = 6;
+  r.place<objScreenWrap>(800, 1152).yscale = 6;
 }
 
 // The dragon's arena: one screen, side walls, the floor's middle closed by
