@@ -159,6 +159,7 @@ TEST_F(StarTowers, TriggeredTowersWaitForTheGateAndTheRemoverClosesIt) {
     EXPECT_EQ(first_shot_within(300), c.first_after_open);
   }
   // A Kid in the remover closes the gate again and makes plain shots fade.
+  pin = {};  // the aimer case's Kid went with its room
   hz::start([](RoomDef& d) {
     d.place<objStarStage6Spiral>(kTx, kTy, [](auto& t) { t.trg = 1; });
     d.place<objStarStage6ProjectileRemover>(100, 100);
