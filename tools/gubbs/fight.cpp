@@ -24,7 +24,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -39,13 +38,10 @@
 #include "player/objPlayer.h"
 #include "stages/gubbs/boss.h"
 #include "stages/gubbs/cherries.h"
+#include "tools/fight/fight.h"
 #include "tools/route/route.h"
 
 using namespace engine;
-
-namespace engine {
-int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
-}  // namespace engine
 
 namespace {
 
@@ -280,23 +276,8 @@ Score judge(const Move& m, long long depth) {
     return s;
   }
   for (const auto& seq : escapes(depth)) {
-    int fd[2];
-    if (pipe(fd) != 0) continue;
-    pid_t pid = fork();
-    if (pid == 0) {
-      close(fd[0]);
-      alarm(10);
-      std::array<double, 3> r = play_escape(seq);
-      (void)!write(fd[1], r.data(), sizeof(double) * 3);
-      _exit(0);
-    }
-    close(fd[1]);
-    std::array<double, 3> r = {1, 99, -100};
-    if (pid > 0) {
-      (void)!read(fd[0], r.data(), sizeof(double) * 3);
-      waitpid(pid, nullptr, 0);
-    }
-    close(fd[0]);
+    using Res = std::array<double, 3>;
+    const Res r = fight::in_fork(10, Res{1, 99, -100}, [&]() { return play_escape(seq); });
     Score t = s;
     t.esc_dead = static_cast<int>(r[0]);
     t.esc_hits = static_cast<int>(r[1]);
@@ -335,35 +316,12 @@ void cursor_loop(int in, int out, long long depth) {
       (void)!write(out, r, sizeof r);
     } else {  // judge every move, `workers` at a time
       std::vector<Score> sc(kMoves.size());
-      size_t next = 0;
-      std::vector<std::pair<pid_t, std::pair<int, size_t>>> kids;
-      bool good = false;
-      while ((next < kMoves.size() && !good) || !kids.empty()) {
-        while (!good && kids.size() < static_cast<size_t>(g_opt.workers) && next < kMoves.size()) {
-          int fd[2];
-          if (pipe(fd) != 0) _exit(1);
-          pid_t p = fork();
-          if (p == 0) {
-            close(fd[0]);
-            alarm(60);
-            Score s = judge(kMoves[next], depth);
-            (void)!write(fd[1], &s, sizeof s);
-            _exit(0);
-          }
-          close(fd[1]);
-          kids.push_back({p, {fd[0], next}});
-          ++next;
-        }
-        auto k = kids.front();
-        kids.erase(kids.begin());
-        Score s;
-        if (read(k.second.first, &s, sizeof s) != sizeof s) s = Score{};
-        close(k.second.first);
-        waitpid(k.first, nullptr, 0);
-        sc[k.second.second] = s;
-        // Moves are judged in order of preference: a clear one ends the judging.
-        if (s.ok(0) && s.clear >= kGood && (!aiming() || s.aim < 12)) good = true;
-      }
+      // Moves are judged in order of preference: a clear one ends the judging.
+      const bool ok = fight::fork_each(
+          sc, g_opt.workers, 60, [&](size_t i) { return judge(kMoves[i], depth); },
+          std::function<bool(const Score&)>(
+              [](const Score& s) { return s.ok(0) && s.clear >= kGood && (!aiming() || s.aim < 12); }));
+      if (!ok) _exit(1);
       (void)!write(out, sc.data(), sizeof(Score) * sc.size());
     }
   }
@@ -394,55 +352,18 @@ void kill_cursor(Cursor& c) {
   c.pid = -1;
 }
 
-bool boot() {
-  WorldOptions w;
-  w.headless = true;
-  w.deterministic = true;
-  AppOptions a;
-  a.stage = 28;
-  if (stage_entry_prepare(a, w)) return false;
-  if (!world().start(w)) {
-    std::fprintf(stderr, "gubbs_fight: %s\n", world().error().c_str());
-    return false;
-  }
-  return true;
-}
-
 void write_out(const Replay& prefix, long long from) {
   Replay out = prefix;
   ReplaySection sec;
   sec.room = "rGubbBoss1";
   out.sections.push_back(sec);
-  const int s = static_cast<int>(out.sections.size()) - 1;
-  const char* names[3] = {"left", "right", "jump"};
-  for (int key = 0; key < 3; ++key) {
-    auto held = [&](size_t i) {
-      const Keys& k = g_timeline[i];
-      return key == 0 ? k.dir < 0 : key == 1 ? k.dir > 0 : k.jump;
-    };
-    for (size_t t = 0; t < g_timeline.size();) {
-      if (!held(t)) {
-        ++t;
-        continue;
-      }
-      size_t e = t;
-      while (e + 1 < g_timeline.size() && held(e + 1)) ++e;
-      ReplayEvent d;
-      d.section = s;
-      d.binding = names[key];
-      d.step = from + static_cast<long long>(t);
-      d.down = true;
-      out.events.push_back(d);
-      ReplayEvent u = d;
-      u.step = from + static_cast<long long>(e) + 1;
-      u.down = false;
-      out.events.push_back(u);
-      t = e + 1;
-    }
+  std::vector<fight::KeyTrack> keys{{"left", {}}, {"right", {}}, {"jump", {}}};
+  for (const Keys& k : g_timeline) {
+    keys[0].held.push_back(k.dir < 0);
+    keys[1].held.push_back(k.dir > 0);
+    keys[2].held.push_back(k.jump);
   }
-  std::stable_sort(out.events.begin(), out.events.end(), [](const ReplayEvent& a, const ReplayEvent& b) {
-    return a.section != b.section ? a.section < b.section : a.step < b.step;
-  });
+  fight::append_spans(out, static_cast<int>(out.sections.size()) - 1, from, keys);
   std::ofstream(g_opt.out) << replay_format(out);
 }
 
@@ -454,7 +375,7 @@ int main(int argc, char** argv) {
     std::string a = argv[i], v = argv[i + 1];
     if (a == "--replay") o.replay = v;
     else if (a == "--out") o.out = v;
-    else if (a == "--workers") o.workers = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--workers") o.workers = std::max(1, fight::to_int(v));
     else if (a == "--hits") o.hits = std::atoi(v.c_str());
     else if (a == "--end") o.end = std::atof(v.c_str());
     else if (a == "--stuck") o.stuck_limit = std::atoll(v.c_str());
@@ -470,20 +391,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   signal(SIGPIPE, SIG_IGN);
-  char tmpl[] = "/tmp/gubbs_fight_XXXXXX";
-  if (!mkdtemp(tmpl)) return 1;
-  set_data_dir(tmpl);
+  fight::Session session;
+  if (int rc = fight::open_session("gubbs_fight", o.replay, session)) return rc;
+  const Replay& prefix = session.prefix;
   std::string err;
-  if (!assets_load(&err)) {
-    std::fprintf(stderr, "gubbs_fight: assets: %s\n", err.c_str());
-    return 1;
-  }
-  Replay prefix;
-  if (!replay_load(o.replay, prefix, err)) {
-    std::fprintf(stderr, "gubbs_fight: %s\n", err.c_str());
-    return 2;
-  }
-  if (!boot()) return 1;
+  if (!fight::boot("gubbs_fight", 0, "", 28)) return 1;
   ReplayPlayer p(prefix);
   long long n = 0, entered = -1;
   while (!world().ended()) {
@@ -664,6 +576,6 @@ int main(int argc, char** argv) {
   g_timeline = best.timeline;
   kill_cursor(cur);
   write_out(prefix, from);
-  std::filesystem::remove_all(tmpl);
+  fight::close_session(session);
   return 0;
 }

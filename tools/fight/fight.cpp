@@ -1,0 +1,278 @@
+#include "tools/fight/fight.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/app/app.h"
+#include "engine/assets/assets.h"
+#include "engine/engine.h"
+#include "frame/globals.h"
+#include "player/objPlayer.h"
+#include "tools/route/route.h"
+
+namespace engine {
+int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
+}  // namespace engine
+
+using namespace engine;
+
+namespace fight {
+
+int to_int(const std::string& v) { return std::atoi(v.c_str()); }
+
+bool parse_option(const std::string& a, const std::string& v, Options& o) {
+  if (a == "--room") o.room = v;
+  else if (a == "--stage") o.stage = to_int(v);
+  else if (a == "--replay") o.replay = v;
+  else if (a == "--out") o.out = v;
+  else if (a == "--workers") o.workers = std::max(1, to_int(v));
+  else if (a == "--max-steps") o.max_steps = std::atoll(v.c_str());
+  else if (a == "--seed") o.seed = static_cast<unsigned>(to_int(v));
+  else if (a == "--few-jumps") o.few_jumps = v == "1";
+  else if (a == "--jumps") {
+    // Fewer jumps make a fight whose presses a step either way still do.
+    o.jumps.clear();
+    for (size_t at = 0; at <= v.size();) {
+      size_t comma = std::min(v.find(',', at), v.size());
+      o.jumps.push_back(to_int(v.substr(at, comma - at)));
+      at = comma + 1;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int open_session(const char* tool, const std::string& replay, Session& s) {
+  std::string tmpl = std::string("/tmp/") + tool + "_XXXXXX";
+  if (!mkdtemp(tmpl.data())) return 1;
+  s.dir = tmpl;
+  set_data_dir(s.dir);
+  std::string err;
+  if (!assets_load(&err)) {
+    std::fprintf(stderr, "%s: assets: %s\n", tool, err.c_str());
+    return 1;
+  }
+  if (!replay_load(replay, s.prefix, err)) {
+    std::fprintf(stderr, "%s: %s\n", tool, err.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+void close_session(const Session& s) {
+  if (!s.dir.empty()) std::filesystem::remove_all(s.dir);
+}
+
+bool boot(const char* tool, unsigned seed, const std::string& room, int stage) {
+  WorldOptions w;
+  w.headless = true;
+  w.deterministic = true;
+  w.seed = seed;
+  w.start_room = room;
+  if (stage >= 0) {
+    AppOptions a;
+    a.stage = stage;
+    if (stage_entry_prepare(a, w)) return false;
+  }
+  if (!world().start(w)) {
+    std::fprintf(stderr, "%s: %s\n", tool, world().error().c_str());
+    return false;
+  }
+  return true;
+}
+
+int play_prefix(const char* tool, const Replay& prefix, bool stage_poll, long long& from) {
+  ReplayPlayer p(prefix);
+  long long n = 0;
+  long long entered = -1;
+  const std::string last_room = prefix.sections.back().room;
+  while (!world().ended()) {
+    if (stage_poll && stage_entry_poll()) return 1;
+    p.before_step(n + 1);
+    if (p.all_applied() && p.waiting().empty()) break;
+    world().step();
+    ++n;
+    p.after_step(n, room_get_name(room));
+    if (room_get_name(room) == last_room && entered < 0) entered = n + 1;
+    if (room_get_name(room) != last_room) entered = -1;
+    if (n > 200000) {
+      std::fprintf(stderr, "%s: the prefix never ends\n", tool);
+      return 1;
+    }
+  }
+  if (entered < 0 || room_get_name(room) != last_room) {
+    std::fprintf(stderr, "%s: the prefix does not end in %s\n", tool, last_room.c_str());
+    return 1;
+  }
+  from = n + 1 - entered;
+  return 0;
+}
+
+void append_spans(Replay& r, int section, long long from, const std::vector<KeyTrack>& keys) {
+  for (const KeyTrack& k : keys)
+    for (size_t t = 0; t < k.held.size();) {
+      if (!k.held[t]) {
+        ++t;
+        continue;
+      }
+      size_t e = t;
+      while (e + 1 < k.held.size() && k.held[e + 1]) ++e;
+      ReplayEvent d;
+      d.section = section;
+      d.binding = k.binding;
+      d.step = from + static_cast<long long>(t);
+      d.down = true;
+      r.events.push_back(d);
+      ReplayEvent u = d;
+      u.step = from + static_cast<long long>(e) + 1;
+      u.down = false;
+      r.events.push_back(u);
+      t = e + 1;
+    }
+  std::stable_sort(r.events.begin(), r.events.end(), [](const ReplayEvent& a, const ReplayEvent& b) {
+    return a.section != b.section ? a.section < b.section : a.step < b.step;
+  });
+}
+
+bool fork_each_raw(size_t n, int workers, unsigned secs, size_t size, const std::function<void(size_t, void*)>& job,
+                   const std::function<void*(size_t)>& slot, const std::function<bool(size_t)>& enough) {
+  size_t next = 0;
+  std::vector<std::pair<pid_t, std::pair<int, size_t>>> kids;
+  std::vector<char> buf(size);
+  bool done = false;
+  while ((next < n && !done) || !kids.empty()) {
+    while (!done && kids.size() < static_cast<size_t>(workers) && next < n) {
+      int fd[2];
+      if (pipe(fd) != 0) return false;
+      pid_t pid = fork();
+      if (pid == 0) {
+        close(fd[0]);
+        alarm(secs);
+        job(next, buf.data());
+        (void)!write(fd[1], buf.data(), size);
+        _exit(0);
+      }
+      close(fd[1]);
+      kids.push_back({pid, {fd[0], next}});
+      ++next;
+    }
+    auto k = kids.front();
+    kids.erase(kids.begin());
+    if (read(k.second.first, buf.data(), size) == static_cast<ssize_t>(size))
+      std::memcpy(slot(k.second.second), buf.data(), size);
+    close(k.second.first);
+    waitpid(k.first, nullptr, 0);
+    if (enough(k.second.second)) done = true;
+  }
+  return true;
+}
+
+int Greedy::start(const char* tool, const Options& o, Session& s, long long& from) {
+  if (int rc = open_session(tool, o.replay, s)) return rc;
+  if (!boot(tool, o.seed, o.room, o.stage)) return 1;
+  if (int rc = play_prefix(tool, s.prefix, o.stage >= 0, from)) return rc;
+  route::release_keys();
+  jumps = o.jumps;
+  deaths = global.death;
+  std::fprintf(stderr, "fight: from %s step %lld, boss left %.0f\n", s.prefix.sections.back().room.c_str(), from,
+               left());
+  return 0;
+}
+
+std::vector<Move> Greedy::moves() const {
+  std::vector<Move> out;
+  for (int dir : {0, 1, -1})
+    for (int jump : jumps) out.push_back({dir, jump, true});
+  return out;
+}
+
+void Greedy::play(const Move& m, bool record, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    bool jump = i >= m.delay && i < m.jump;
+    // A new jump needs the key up for a step first; a long jump (held past the
+    // move) may go on holding a held key, so a single jump can be a full one.
+    if (i == 0 && m.jump > 0 && (!long_jumps || m.jump <= kLen) && jump_held) jump = false;
+    bool shoot = m.shoot && i % 2 == 0;
+    route::set_keys(m.dir, jump, shoot);
+    jump_held = jump;
+    if (record) timeline.push_back({m.dir < 0, m.dir > 0, jump, shoot});
+    world().step();
+  }
+}
+
+bool Greedy::kid_alive() const { return instance_exists(objPlayer::kIndex) && global.death <= deaths; }
+
+Verdict Greedy::judge(const Move& m) {
+  Verdict v;
+  play(m, false);
+  if (!kid_alive()) return v;
+  v.alive = 1;
+  v.left_now = left();
+  v.aim_now = aim();
+  if (won()) {
+    v.alive = 2;
+    v.left = 0;
+    return v;
+  }
+  using Res = std::array<double, 3>;  // lives, boss left, best aim
+  for (const Move& e : moves()) {
+    Res res = in_fork(escape_secs, Res{0, 1e9, 1e9}, [&]() {
+      Res r{0, 1e9, 1e9};
+      bool ok = true;
+      for (int k = 0; k < 6 && ok; ++k) {
+        play(e, false);
+        ok = kid_alive();
+        if (ok) r[2] = std::min(r[2], aim());
+        if (won()) break;
+      }
+      r[0] = ok ? 1 : 0;
+      r[1] = left();
+      return r;
+    });
+    if (res[0] > 0) {
+      v.alive = 2;
+      v.left = std::min(v.left, res[1]);
+      v.aim_ahead = std::min(v.aim_ahead, res[2]);
+    }
+  }
+  return v;
+}
+
+size_t Greedy::pick(const std::vector<Verdict>& verdicts, const std::vector<Move>& all, bool few_jumps) const {
+  auto better = [&](size_t ia, size_t ib) {
+    const Verdict& a = verdicts[ia];
+    const Verdict& b = verdicts[ib];
+    if (a.alive != b.alive) return a.alive > b.alive;
+    // Every jump in a fight is a press the route report checks one step either way.
+    if (few_jumps && a.alive == 2 && (all[ia].jump == 0) != (all[ib].jump == 0)) return all[ia].jump == 0;
+    if (a.left_now != b.left_now) return a.left_now < b.left_now;
+    if (a.left != b.left) return a.left < b.left;
+    if (a.aim_ahead != b.aim_ahead) return a.aim_ahead < b.aim_ahead;
+    return a.aim_now < b.aim_now;
+  };
+  size_t best = 0;
+  for (size_t i = 1; i < verdicts.size(); ++i)
+    if (better(i, best)) best = i;
+  return best;
+}
+
+Replay Greedy::with_timeline(const Replay& prefix, long long from) const {
+  Replay out = prefix;
+  std::vector<KeyTrack> keys{{"left", {}}, {"right", {}}, {"jump", {}}, {"shoot", {}}};
+  for (const Keys& k : timeline) {
+    keys[0].held.push_back(k.left);
+    keys[1].held.push_back(k.right);
+    keys[2].held.push_back(k.jump);
+    keys[3].held.push_back(k.shoot);
+  }
+  append_spans(out, static_cast<int>(out.sections.size()) - 1, from, keys);
+  return out;
+}
+
+}  // namespace fight
