@@ -114,7 +114,11 @@ void area1(RoomDef& r) {
   }
   for (double x = 736; x <= 928; x += 32)
     for (double y = 480; y <= 608; y += 32) r.place<objLowGravityField>(x, y);
-  blocks(r, 736, 640, 256, 336, 2);
+  block(r, 736, 640, 256, 336);
+  // A shelf over the munchers where the Kid lands after the first shot: his
+  // three jumps are spent at the mouth, so from here he turns the far column
+  // off, walks through it and turns the shaft's lasers off before the drop.
+  block(r, 800, 592, 192, 16);
   for (double x = 736; x <= 960; x += 32) r.place<objStarStageMuncher>(x, 608);
   r.place<objLaserOnH>(992, 640);
   r.place<objLaserOnH>(1024, 640);

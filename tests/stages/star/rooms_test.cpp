@@ -69,6 +69,24 @@ TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
   }
 }
 
+// Neon Relay's gallery: with his jumps spent at the mouth, the Kid needs a
+// footing clear of the munchers between the switch columns and past the far
+// one, or the gallery cannot be crossed.
+TEST_F(StarRooms, TheGalleryHasFootingBetweenItsLaserColumns) {
+  for (double px : {880.0, 970.0}) {
+    enter("rStarLevel3");
+    instance_activate_all();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->x = px;
+    kid->y = 560;
+    fx::step(60);
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr) << "the Kid dropped at x " << px << " died";
+    EXPECT_LT(kid->y, 600) << "the Kid dropped at x " << px << " fell to the munchers";
+  }
+}
+
 // The first room keeps its old save points; every blocker becomes the newer one.
 TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
   enter("rStarLevel1");
