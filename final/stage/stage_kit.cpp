@@ -93,6 +93,8 @@ void trigger(RoomDef& r, double x, double y, double w, double h, double index) {
 }
 
 void placeVoids(RoomDef& r, std::initializer_list<VoidRow> rows) {
+  // Nothing else draws the voids: without their renderer they kill unseen.
+  r.place<objMirvoDarkVoidRenderer>(160, 0);
   for (const VoidRow& v : rows) {
     r.place<objMirvoDarkVoidSpawner>(v.x, v.y, [v](objMirvoDarkVoidSpawner& s) {
       s.void_type = v.type;

@@ -267,4 +267,43 @@ TEST_F(FinalClimbShot, TheFirstScreenShowsTheClimbsLook) {
             20);
 }
 
+
+// Area 10's hall: the streamed voids are drawn, each with its pink rim
+// against the dark sky, and not left as unseen killers.
+TEST_F(FinalClimbShot, TheHallsVoidsShowTheirRimAgainstTheSky) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStage));
+  fx::step(3);
+  auto* kid = first<objPlayer>();
+  kid->x = 13402;
+  kid->y = 2007;
+  global.noDeath = 1;  // the streams cross the hall; the picture is what counts
+  // The view jumps with him, so the culling keeps him and the hall awake.
+  view_xview[0] = 13002;
+  view_yview[0] = 1567;
+  first<objMirvoStarStageCam>()->index = 10;
+  instance_activate_all();
+  fx::step(120);
+  ASSERT_EQ(instance_number(objMirvoDarkVoidRenderer::kIndex), 1);
+  auto img = shoot("final_climb_hall_voids");
+  ASSERT_GT(img.w, 0);
+  const double vx = view_xview[0], vy = view_yview[0];
+  ASSERT_GT(vx, 12900);
+  auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  auto dark = [](int r, int g, int b) { return r + g + b < 60; };
+  int seen = 0;
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+    const int l = static_cast<int>(v.bbox_left() - vx), t = static_cast<int>(v.bbox_top() - vy);
+    const int r = static_cast<int>(v.bbox_right() - vx), b = static_cast<int>(v.bbox_bottom() - vy);
+    if (l < 8 || t < 8 || r > 792 || b > 600) return;
+    ++seen;
+    // The rim runs round the whole shape; the inside is dark.
+    EXPECT_GT(count(img, l - 4, t - 4, r + 8, b + 8, pink), 3 * (r - l)) << v.x << "," << v.y;
+    const int cx = (l + r) / 2, cy = (t + b) / 2;
+    EXPECT_GT(count(img, cx - 20, cy - 20, cx + 20, cy + 20, dark), 40 * 40 * 8 / 10) << v.x << "," << v.y;
+  });
+  EXPECT_GE(seen, 1);
+}
+
 }  // namespace
