@@ -138,7 +138,9 @@ def main():
     ap.add_argument("--build", default="build")
     ap.add_argument("--workers", type=int, default=2)
     ap.add_argument("--waits", type=int, default=8, help="waits allowed before one hit")
+    ap.add_argument("--survive", type=int, default=SURVIVE, help="steps a moved press must keep the Kid alive")
     a = ap.parse_args()
+    globals()["SURVIVE"] = a.survive
     tmp = tempfile.mkdtemp(prefix="vopp_boss_")
     run = Run(a.build, a.workers, tmp)
     cur = a.prefix
@@ -153,6 +155,7 @@ def main():
         now = run.state(cur, steps=offset + last_step(cur))
         if now["hp"] < 1:
             break
+        before_pick = cur
         if now["erasers"] < 1:
             got = os.path.join(tmp, "pick.txt")
             # The pick-up leg must hold a step either way too, or the whole hit fails later.
@@ -209,12 +212,14 @@ def main():
             if hit:
                 break
         if not hit:
-            w = wait(run, cur, since, offset, tmp) if waits < a.waits else None
+            # Drop the pick-up leg that led nowhere and wait before it, so the next
+            # search meets the pick-up and the attacks at another time.
+            w = wait(run, before_pick, since, offset, tmp) if waits < a.waits else None
             if w:
                 waits += 1
                 cur = os.path.join(tmp, "waited.%d.%d.txt" % (n, waits))
                 os.replace(w, cur)
-                print("  waited before the throw", waits, flush=True)
+                print("  waited before the pick-up, after a hit failed", waits, flush=True)
                 continue
             print("no hit found for hit", n + 1)
             return 1
