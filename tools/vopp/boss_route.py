@@ -121,6 +121,15 @@ def steady(run, text, since, offset, tmp):
     return True
 
 
+def wait(run, cur, since, offset, tmp):
+    """A steady leg that keeps the Kid alive a while: long first, shorter when the attack crowds him."""
+    got = os.path.join(tmp, "w.txt")
+    for steps in (100, 60, 150, 40):
+        if run.find(cur, ["alive=%d" % steps], got, 30) and steady(run, open(got).read(), since, offset, tmp):
+            return got
+    return None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("prefix")
@@ -128,7 +137,10 @@ def main():
     ap.add_argument("--hits", type=int, default=9)
     ap.add_argument("--build", default="build")
     ap.add_argument("--workers", type=int, default=2)
+    ap.add_argument("--waits", type=int, default=8, help="waits allowed before one hit")
+    ap.add_argument("--survive", type=int, default=SURVIVE, help="steps a moved press must keep the Kid alive")
     a = ap.parse_args()
+    globals()["SURVIVE"] = a.survive
     tmp = tempfile.mkdtemp(prefix="vopp_boss_")
     run = Run(a.build, a.workers, tmp)
     cur = a.prefix
@@ -143,27 +155,36 @@ def main():
         now = run.state(cur, steps=offset + last_step(cur))
         if now["hp"] < 1:
             break
+        before_pick = cur
         if now["erasers"] < 1:
             got = os.path.join(tmp, "pick.txt")
-            if not any(run.find(cur, via + ["none=objVopp_254", "alive=40"], got, 45)
-                       for via in [[]] + [CLIMB["R"][:2], CLIMB["L"][:2]] + MIDDLE):
+            # The pick-up leg must hold a step either way too, or the whole hit fails later.
+            if not any(run.find(cur, via + ["none=objVopp_254", "alive=40"], got, 45) and
+                       steady(run, open(got).read(), since, offset, tmp)
+                       for via in [[]] + [CLIMB["R"][:2], CLIMB["L"][:2]] + MIDDLE +
+                       [LEDGE["L"], LEDGE["R"], CLIMB["L"][:1], CLIMB["R"][:1]]):
                 # Wait out the attack (the apple rings above all) and try again.
-                if waits < 4 and run.find(cur, ["alive=100"], got, 30) and \
-                        steady(run, open(got).read(), since, offset, tmp):
+                w = wait(run, cur, since, offset, tmp) if waits < a.waits else None
+                if w:
                     waits += 1
-                    cur = os.path.join(tmp, "waited.%d.txt" % waits)
-                    os.replace(got, cur)
+                    cur = os.path.join(tmp, "waited.%d.%d.txt" % (n, waits))
+                    os.replace(w, cur)
+                    print("  waited before the pick-up", waits, flush=True)
                     continue
                 print("no way to the pick-up before hit", n + 1)
                 return 1
             cur = os.path.join(tmp, "picked.%d.txt" % n)
             os.replace(got, cur)
+            print("  picked up an eraser", flush=True)
             now = run.state(cur, steps=offset + last_step(cur))
         sides = ["L", "R"] if now["kid"] and now["kid"][0] < 400 else ["R", "L"]
         hit = None
         for side in sides:
             at = os.path.join(tmp, "ledge.txt")
-            if not (run.find(cur, LEDGE[side], at, 40) or run.find(cur, CLIMB[side], at, 60)):
+            if not any(run.find(cur, goals, at, budget) and steady(run, open(at).read(), since, offset, tmp)
+                       for goals, budget in ((LEDGE[side], 40), (CLIMB[side], 60),
+                                             (["alive=30"] + LEDGE[side], 40))):
+                print("  no steady way to the %s ledge" % side, flush=True)
                 continue
             s0 = last_step(at)
             hp0 = run.state(at, steps=offset + s0)["hp"]
@@ -191,11 +212,14 @@ def main():
             if hit:
                 break
         if not hit:
-            if waits < 4 and run.find(cur, ["alive=100"], os.path.join(tmp, "w.txt"), 30) and \
-                    steady(run, open(os.path.join(tmp, "w.txt")).read(), since, offset, tmp):
+            # Drop the pick-up leg that led nowhere and wait before it, so the next
+            # search meets the pick-up and the attacks at another time.
+            w = wait(run, before_pick, since, offset, tmp) if waits < a.waits else None
+            if w:
                 waits += 1
-                cur = os.path.join(tmp, "waited.%d.txt" % waits)
-                os.replace(os.path.join(tmp, "w.txt"), cur)
+                cur = os.path.join(tmp, "waited.%d.%d.txt" % (n, waits))
+                os.replace(w, cur)
+                print("  waited before the pick-up, after a hit failed", waits, flush=True)
                 continue
             print("no hit found for hit", n + 1)
             return 1
