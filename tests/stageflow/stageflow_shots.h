@@ -8,6 +8,7 @@
 
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "frame_shot.h"
 #include "stageflow/stageflow_fixture.h"
 
 namespace sfx {
@@ -26,18 +27,7 @@ class StageflowShotTest : public StageflowTest {
   }
   // Draws the next frame into <name>.png (kept in $QLMR_KEEP_SHOTS when set) and reads it back.
   engine::gfx::Image shoot(const std::string& name) {
-    using namespace engine;
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img));
-    return img;
+    return gltest::shoot_next_frame(dir_, name);
   }
   // Pixels in the box whose colour is within 12 of (r, g, b).
   static int count(const engine::gfx::Image& img, int x0, int y0, int x1, int y1, int r, int g, int b) {

@@ -9,6 +9,7 @@
 #include "engine/fixture.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "frame_shot.h"
 #include "frame/globals.h"
 
 namespace stageshots {
@@ -32,18 +33,7 @@ class ShotTest : public fx::EngineTest {
   }
   // Saves the next frame as <name>.png (kept in $QLMR_KEEP_SHOTS when set) and loads it.
   engine::gfx::Image shoot(const std::string& name) {
-    using namespace engine;
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    gfx::load_png((dir_ / (name + ".png")).string(), img);
-    return img;
+    return gltest::shoot_next_frame(dir_, name);
   }
   // Pixels inside the box for which `keep(r, g, b)` holds.
   template <class F>
