@@ -605,7 +605,19 @@ void add_instance_removed_hook(InstanceHook hook) { removed_hooks().push_back(ho
 bool object_registry_finalise(std::string* err) { return registry_finalise(err); }
 
 void room_goto(int index) { request(Request::Goto, index); }
+static std::vector<RoomNextHook>& room_next_hooks() {
+  static std::vector<RoomNextHook> h;
+  return h;
+}
+void add_room_next_hook(RoomNextHook hook) { room_next_hooks().push_back(hook); }
 void room_goto_next() {
+  for (RoomNextHook h : room_next_hooks()) {
+    int n = h(room);
+    if (n >= 0) {
+      room_goto(n);
+      return;
+    }
+  }
   int n = room_next(room);
   if (n >= 0) room_goto(n);
 }

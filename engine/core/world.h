@@ -117,7 +117,11 @@ extern double delta_time;  // microseconds of the last step
 extern double fps, fps_real;
 
 void room_goto(int index);
+// The next room in the table, unless a stage whose chain runs in another order
+// names it: the first hook that answers a room index (not -1) wins.
 void room_goto_next();
+using RoomNextHook = int (*)(int from);
+void add_room_next_hook(RoomNextHook hook);
 void room_goto_previous();
 void room_restart();
 void game_restart();

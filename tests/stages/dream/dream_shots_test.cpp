@@ -1,0 +1,67 @@
+// The dream's frame rooms drawn for real: the bedroom at night, the clock
+// fight with its wings, rings and bar, and the waking up.
+#include "frame/globals.h"
+#include "gl_window.h"
+#include "player/objPlayer.h"
+#include "stages/dream/clock.h"
+#include "stages/dream/intro.h"
+#include "stages/stage_shots.h"
+
+namespace {
+
+using namespace engine;
+
+class DreamFrameShots : public stageshots::ShotTest {};
+
+auto near(int cr, int cg, int cb, int tol = 14) {
+  return [=](int r, int g, int b) { return std::abs(r - cr) < tol && std::abs(g - cg) < tol && std::abs(b - cb) < tol; };
+}
+
+TEST_F(DreamFrameShots, BedroomFadesInToTheCaptionUnderTheNight) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rCollab_DreamIntro));
+  fx::step(200);  // faded in, first caption up
+  auto img = shoot("dream_intro");
+  ASSERT_EQ(img.w, 800);
+  auto bright = [](int r, int g, int b) { return r + g + b > 200; };
+  // The caption is the brightest thing in the dark room.
+  EXPECT_GT(count(img, 168, 272, 632, 336, bright), 20000);
+  EXPECT_LT(count(img, 0, 0, 160, 260, bright), 500) << "the night covers the room";
+}
+
+TEST_F(DreamFrameShots, ClockFightShowsWingsRingsAndBar) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rMokebboCollab_boss));
+  obj_ending_clock* c = first<obj_ending_clock>();
+  ASSERT_NE(c, nullptr);
+  while (first<obj_ending_whatever>()->circles < 20) {
+    if (auto* h = first<obj_ending_playerhp>()) {
+      h->visible = true;
+      h->visibletimer = 1000;
+    }
+    fx::step();
+  }
+  auto img = shoot("dream_clock");
+  ASSERT_EQ(img.w, 800);
+  // The bar across the top (red), the wings on both sides of the clock (dark purple).
+  EXPECT_GT(count(img, 80, 20, 720, 40, near(0xe0, 0x30, 0x30)), 4000);
+  int wings = count(img, 0, 150, 800, 500, near(0x3a, 0x1c, 0x3a));
+  EXPECT_GT(wings, 20000);
+  // Rings: white outlines around (x, 120).
+  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+  EXPECT_GT(count(img, int(c->x) - 130, 0, int(c->x) + 130, 250, white), 200);
+}
+
+TEST_F(DreamFrameShots, WakingUpShowsTheBedEightTimesEnlarged) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rMokebboCollab_DreamOutro));
+  fx::step(20);
+  auto img = shoot("dream_outro");
+  ASSERT_EQ(img.w, 800);
+  // The bed fills the lower right of the enlarged view (its colour over a large area).
+  EXPECT_GT(count(img, 0, 0, 800, 608, near(0x78, 0x58, 0xa8)), 40000);
+  // The Kid's face over the pillow.
+  EXPECT_GT(count(img, 0, 0, 800, 608, near(0x20, 0x40, 0xff, 30)), 3000);
+}
+
+}  // namespace
