@@ -60,8 +60,8 @@ TEST_F(DreamFrameShots, WakingUpShowsTheBedEightTimesEnlarged) {
   ASSERT_EQ(img.w, 800);
   // The bed fills the lower right of the enlarged view (its colour over a large area).
   EXPECT_GT(count(img, 0, 0, 800, 608, near(0x78, 0x58, 0xa8)), 40000);
-  // The Kid's face over the pillow.
-  EXPECT_GT(count(img, 0, 0, 800, 608, near(0x20, 0x40, 0xff, 30)), 3000);
+  // The Kid above the blanket, beside the pillow (blue over the bed's left half).
+  EXPECT_GT(count(img, 200, 300, 560, 420, [](int r, int g, int b) { return b > 200 && r < 140 && g < 160; }), 15000);
 }
 
 }  // namespace
