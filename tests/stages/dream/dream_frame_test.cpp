@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/save.h"
+#include "gimmicks/objBlock.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
@@ -250,6 +251,51 @@ TEST_F(DreamFrame, TwoShotsWithin30StepsSaveOnce) {
     EXPECT_EQ(frameSavesWritten() - before, s.saves) << "at " << s.at;
     EXPECT_EQ(std::floor(bed->image_index), 1) << "the saving frame";
   }
+}
+
+TEST_F(DreamFrame, PressingShootOnTheBedSavesOnceThoughTheShotHitsItToo) {
+  int r = fx::room("rDreamBedTest", [](RoomDef& d) {
+    d.place<objFenkBed>(400, 320);
+    d.place<objBlock>(0, 352).xscale = 25;
+  });
+  enter(r);
+  global.gameStarted = 1;
+  instance_create<objPlayer>(400, 343);
+  fx::step(5);
+  long before = frameSavesWritten();
+  press(static_cast<int>(global.shootButton[0]));
+  fx::step(3);
+  EXPECT_EQ(frameSavesWritten() - before, 1);
+  EXPECT_EQ(global.saveRoom, "rDreamBedTest");
+}
+
+// Touching the alarm clock whites the screen out for 151 steps before the room
+// changes, and the alarm grows louder by at most 0.1 a step as the Kid nears a clock.
+TEST_F(DreamFrame, AlarmClockEndsTheRoomAfter201StepsAndItsSoundFollowsTheDistance) {
+  enter(rDulvaVisuals_1_Fenk);
+  objPlayer* k = kid();
+  ASSERT_NE(k, nullptr);
+  auto* sound = instance_create<objFenkAlarmSound>(0, 0);
+  instance_create<objFenkAlarmClock>(k->x + 64 + 24 + 6, k->y);  // 64 pixels from the Kid's box
+  struct Step {
+    int steps;
+    double volume;
+  };
+  for (Step s : {Step{1, 0.1}, Step{2, 0.3}}) {
+    fx::step(s.steps);
+    EXPECT_NEAR(sound->volume, s.volume, 1e-9);
+  }
+  fx::step(10);
+  EXPECT_NEAR(sound->volume, 0.5, 0.06) << "64 of 128 pixels away: half the gain";
+  k = kid();
+  Instance* clock = first<objFenkAlarmClock>();
+  k->x = clock->xstart;
+  k->y = clock->ystart;
+  fx::step();
+  objFenkTransition* t = first<objFenkTransition>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->length1, 200);
+  EXPECT_EQ(stepsToLeave(), 201);
 }
 
 TEST_F(DreamFrame, IntroSkipOnTheFirstStepStartsTheDreamWithFadeNoteAndSave) {

@@ -4,7 +4,9 @@
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/dream/clock.h"
+#include "stages/dream/beds.h"
 #include "stages/dream/intro.h"
+#include "stages/dream/transition.h"
 #include "stages/stage_shots.h"
 
 namespace {
@@ -62,6 +64,26 @@ TEST_F(DreamFrameShots, WakingUpShowsTheBedEightTimesEnlarged) {
   EXPECT_GT(count(img, 0, 0, 800, 608, near(0x78, 0x58, 0xa8)), 40000);
   // The Kid above the blanket, beside the pillow (blue over the bed's left half).
   EXPECT_GT(count(img, 200, 300, 560, 420, [](int r, int g, int b) { return b > 200 && r < 140 && g < 160; }), 15000);
+}
+
+// Half way through the wipe the cloud has shrunk to a disc over the new room's bed.
+TEST_F(DreamFrameShots, TheCloudClosesOnTheBed) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(fx::start(rDulvaVisuals_1_Fenk));
+  objPlayer* k = first<objPlayer>();
+  Instance* w = first<objFenkTwistWarp>();
+  ASSERT_TRUE(k && w);
+  k->x = w->x + 16;
+  k->y = w->y + 16;
+  while (room == rDulvaVisuals_1_Fenk) fx::step();
+  fx::step(50);
+  Instance* bed = first<objFenkBed>();
+  ASSERT_NE(bed, nullptr);
+  auto img = shoot("dream_cloud");
+  int cx = int(bed->x), cy = int(bed->y) - 16;
+  auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+  EXPECT_GT(count(img, cx - 50, cy - 50, cx + 50, cy + 50, white), 9000);
+  EXPECT_LT(count(img, cx + 150, cy - 50, cx + 250, cy + 50, white), 100);
 }
 
 }  // namespace
