@@ -137,6 +137,26 @@ TEST_F(DreamClock, WithoutAKidTheClockRingsOnAndTheRoomStays) {
   EXPECT_GE(clock()->pants, 150);
 }
 
+// The hand ticks from the room's start, 70.2 steps apart on average; the third
+// tick brings the boss music.
+TEST_F(DreamClock, HandTicksFromTheStartAndTheThirdTickBringsTheMusic) {
+  obj_ending_whatever* hand = first<obj_ending_whatever>();
+  ASSERT_NE(hand, nullptr);
+  struct Case {
+    int step;
+    double ticks;
+    bool music;
+  };
+  int now = 0;
+  for (Case c : {Case{70, 0, false}, Case{71, 1, false}, Case{141, 2, false}, Case{210, 2, false}, Case{211, 3, true}}) {
+    runTo(c.step);
+    now = c.step;
+    EXPECT_EQ(hand->homer, c.ticks) << "step " << now;
+    EXPECT_EQ(global.currentMusicID == musEnding_bossmusic_kebbo, c.music) << "step " << now;
+  }
+  EXPECT_DOUBLE_EQ(hand->image_angle, -90 - 3 * 6);
+}
+
 TEST_F(DreamClock, ShotsThatLeaveTheRoomAreGone) {
   auto* shot = instance_create<obj_ending_projectile>(790, 300);
   shot->hspeed = 40;
