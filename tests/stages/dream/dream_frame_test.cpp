@@ -231,6 +231,19 @@ TEST_F(DreamFrame, ABedSavesOnlyWithNormalGravityOutsideNoSaveAndInsideTheRoom) 
   }
 }
 
+TEST_F(DreamFrame, TheFlippedBedSavesOnlyWithFlippedGravity) {
+  for (double g : {1.0, -1.0}) {
+    fx::reset();
+    int r = fx::room("rDreamBedTest", [](RoomDef& d) { d.place<objFenkBed2>(400, 320); });
+    enter(r);
+    global.grav = g;
+    instance_create<objPlayer>(300, 200);
+    long before = frameSavesWritten();
+    first<objFenkBed2>()->event_user(0);
+    EXPECT_EQ(frameSavesWritten() - before, g < 0 ? 1 : 0) << g;
+  }
+}
+
 TEST_F(DreamFrame, TwoShotsWithin30StepsSaveOnce) {
   int r = fx::room("rDreamBedTest", [](RoomDef& d) { d.place<objFenkBed>(400, 320); });
   enter(r);
@@ -327,6 +340,21 @@ TEST_F(DreamFrame, IntroRunsToItsEndAndTurnsTheLightOut) {
   EXPECT_EQ(room, rCollab_DreamIntro);
   fx::step();  // 1275
   EXPECT_EQ(room, rDulvaVisuals_1_Fenk);
+}
+
+// The light goes out at 1130 whether or not the music plays; only playing music fades.
+TEST_F(DreamFrame, LightsOutRemovesTheNightSoundAndFadesItUnlessMuted) {
+  for (double muted : {0.0, 1.0}) {
+    fx::reset();
+    audio_reset();
+    enter(rCollab_DreamIntro);
+    global.muteMusic = muted;
+    global.currentMusic = audio_play_sound(musCollab_Crickets, 1, true);
+    fx::step(1131);
+    EXPECT_FALSE(instance_exists<objPlayMusic>()) << muted;
+    fx::step(110);  // past 2000 ms
+    EXPECT_NEAR(audio_sound_get_gain(global.currentMusic), muted > 0.5 ? 1 : 0, 0.02) << muted;
+  }
 }
 
 TEST_F(DreamFrame, OutroOpensTheStageClearScreen675StepsInWithNoKid) {
