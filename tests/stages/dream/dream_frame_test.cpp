@@ -338,8 +338,12 @@ TEST_F(DreamFrame, IntroRunsToItsEndAndTurnsTheLightOut) {
   EXPECT_LT(kid()->x, 768);
   fx::step(144);
   EXPECT_EQ(room, rCollab_DreamIntro);
+  EXPECT_DOUBLE_EQ(view_wview[0], 200) << "zoomed in four times";
+  EXPECT_NEAR(view_hview[0], 152, 1e-9);
   fx::step();  // 1275
   EXPECT_EQ(room, rDulvaVisuals_1_Fenk);
+  fx::step();
+  EXPECT_EQ(view_wview[0], 800) << "the next room has its own view";
 }
 
 // The light goes out at 1130 whether or not the music plays; only playing music fades.
