@@ -211,6 +211,11 @@ bool Greedy::kid_alive() const { return instance_exists(objPlayer::kIndex) && gl
 Verdict Greedy::judge(const Move& m) {
   Verdict v;
   play(m, false);
+  if (win_removes_kid && won()) {
+    v.alive = 2;
+    v.left = v.left_now = 0;
+    return v;
+  }
   if (!kid_alive()) return v;
   v.alive = 1;
   v.left_now = left();
@@ -227,7 +232,7 @@ Verdict Greedy::judge(const Move& m) {
       bool ok = true;
       for (int k = 0; k < 6 && ok; ++k) {
         play(e, false);
-        ok = kid_alive();
+        ok = kid_alive() || (win_removes_kid && won());
         if (ok) r[2] = std::min(r[2], aim());
         if (won()) break;
       }

@@ -112,6 +112,7 @@ struct Greedy {
   std::vector<int> jumps{0, 3, 6};
   bool long_jumps = false;     // a jump held past the move goes on holding a held key
   unsigned escape_secs = 4;    // an escape that never finishes is dropped
+  bool win_removes_kid = false;  // the win itself takes the Kid away (a fight that ends in a scene)
   double deaths = 0;           // deaths before the fight
   std::function<double()> left;  // how much boss is left, 0 when won
   std::function<double()> aim;   // how badly the Kid lines up for a shot

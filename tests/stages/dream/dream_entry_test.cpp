@@ -10,6 +10,18 @@
 
 namespace {
 
+nlohmann::json run(const std::string& name, const std::string& how, const std::string& replayFile, int steps) {
+  const std::string dir = ::testing::TempDir() + "qlmr_dream_entry_" + name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string dump = dir + "/dump.json";
+  const std::string cmd = std::string(QLMR_BIN) + " --headless " + how + " --replay " + replayFile + " --steps " +
+                          std::to_string(steps) + " --data-dir " + dir + "/data --dump " + dump + " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(dump);
+  return nlohmann::json::parse(in);
+}
+
 nlohmann::json runStage3(const std::string& name, const std::string& replay, int steps) {
   const std::string dir = ::testing::TempDir() + "qlmr_dream_entry_" + name;
   std::filesystem::remove_all(dir);
@@ -31,6 +43,14 @@ TEST(DreamEntry, TheDoorLeadsIntoTheBedroomAndSkipIntoTheFirstDreamRoom) {
   auto s = runStage3("skip", "100 down 83\n101 up 83\n", 300);
   EXPECT_EQ(s["room"], "rDulvaVisuals_1_Fenk");
   EXPECT_EQ(s["globals"]["saveRoom"], "rDulvaVisuals_1_Fenk") << "the arrival is saved";
+}
+
+// The clock fight is survived on foot: its replay reaches the outro with no death.
+TEST(DreamEntry, TheClockFightRouteWakesTheKidWithoutADeath) {
+  auto j = run("clock", "--room rMokebboCollab_boss",
+               std::string(QLMR_SOURCE_DIR) + "/tests/replays/stage03-rMokebboCollab_boss.txt", 2100);
+  EXPECT_EQ(j["room"], "rMokebboCollab_DreamOutro");
+  EXPECT_EQ(j["globals"]["death"], 0);
 }
 
 }  // namespace
