@@ -8,6 +8,7 @@
 //
 //   dream_fight --stage 3 | --room rMokebboCollab_boss --replay PREFIX --out FILE
 //               [--workers N] [--max-steps N] [--seed S] [--jumps 0,3,6] [--few-jumps 1]
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
