@@ -371,4 +371,17 @@ TEST_F(DreamFrame, OutroOpensTheStageClearScreen675StepsInWithNoKid) {
   EXPECT_TRUE(instance_exists<objStageClearUI>());
 }
 
+// After the waking scene the stage-clear screen takes the player back to the
+// hub floor with the dream stage cleared.
+TEST_F(DreamFrame, TheOutroClearsStage3AndReturnsToTheLobbyFloor) {
+  global.gameStarted = 1;
+  enter(rMokebboCollab_DreamOutro);
+  for (int n = 0; n < 3000 && room != rLobbyFloor6; ++n) {
+    if (n > 700 && n % 20 == 0) press(static_cast<int>(global.jumpButton[0]));
+    else fx::step();
+  }
+  EXPECT_EQ(room, rLobbyFloor6);
+  EXPECT_EQ(global.stageCleared[dream::kStage], 1);
+}
+
 }  // namespace
