@@ -96,10 +96,12 @@ void area1(RoomDef& r) {
       if (!skip) r.place<objHighSpeedField>(x, y);
     }
   // The dip with the triple-jump star, under the gallery's mouth.
-  // Its floor sits a quarter cell under the corridor's: standing on the star, the
-  // Kid's three jumps clear the munchers at the gallery's mouth and float him
-  // up level with the switches; from a deeper dip he topped out under them.
-  block(r, 704, 776, 32, 200);
+  // Its floor sits four pixels under the corridor's, just deep enough that the
+  // Kid standing in it touches the star: his three jumps then clear the
+  // munchers at the gallery's mouth and top out level with the lower switch,
+  // with room for a jump pressed a step early or late; from a deeper dip he
+  // topped out at the switch's lower edge.
+  block(r, 704, 772, 32, 204);
   r.place<objTripleJumpStar>(720, 784);
   // The gallery: low gravity over a floor of munchers, three laser columns
   // that the two switches turn, and the lasers over the shaft down.
