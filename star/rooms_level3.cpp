@@ -125,7 +125,7 @@ void area1(RoomDef& r) {
   r.place<objLaserOnH>(992, 640);
   r.place<objLaserOnH>(1024, 640);
   gate(r, 992, 704, 1024, 704);
-  block(r, 992, 768, 64, 96);
+  block(r, 992, 768, 128, 96);
   killer(r, 96, 976, 842, 16);
 }
 
@@ -133,10 +133,17 @@ void area1(RoomDef& r) {
 void area5(RoomDef& r) {
   // The killer slopes and water cherries between the shaft and the vine wall.
   block(r, 1056, 384, 256, 256);
+  // The ledge at the shaft's foot reaches two cells into the pit, so a jump and
+  // a double jump carry the Kid over the rest to the wall-jump below the gate;
+  // the two slopes it covers hang from the ceiling instead, closing it up to
+  // the middle.
   block(r, 992, 864, 320, 112);
-  for (double x = 1056; x < 1312; x += 32) slope(r, x, 832, 0);
+  for (double x = 1120; x < 1312; x += 32) slope(r, x, 832, 0);
   for (double x = 1088; x < 1312; x += 64) slope(r, x, 672, 180);
-  for (auto [cx, cy] : {std::pair{1104.0, 736.0}, {1200, 704}, {1248, 768}, {1136, 688}, {1232, 720}, {1280, 704}})
+  for (double x : {1120.0, 1184.0}) slope(r, x, 672, 180);
+  // The cherries frame one line over the pit: off the ledge's end, under the
+  // ceiling, a double jump past the low ones to the wall-jump.
+  for (auto [cx, cy] : {std::pair{1088.0, 728.0}, {1160, 752}, {1192, 684}, {1208, 792}, {1240, 744}, {1280, 796}})
     r.place<objDoxen_Cherry>(cx, cy);
   r.place<objSingleJumpStar>(1152, 808);
   gate(r, 1312, 672, 1312, 704);
