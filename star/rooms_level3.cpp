@@ -152,8 +152,10 @@ void area5(RoomDef& r) {
     w.sprite_index = sprRuvoWalljumpR;
     w.depth = -201;
   });
-  // The screen's floor with its save; the sheep that open the way right.
-  block(r, 1344, 736, 224, 32);
+  // The screen's floor with its save; the sheep that open the way right. The
+  // floor stops a cell short of the wall, so the green sheep shows in the gap
+  // and the Kid can drop onto it: its spikes gone, he jumps the red column.
+  block(r, 1376, 736, 192, 32);
   skinnedSave(r, 1440, 704, sprRuvoSave);
   blocker(r, 1360, 704);
   blocker(r, 1520, 704);
