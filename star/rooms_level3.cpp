@@ -242,7 +242,8 @@ void area6(RoomDef& r) {
   block(r, 1888, 736, 32, 160);
   blocks(r, 1824, 384, 448, 32, 2);
   row<D>(r, 1920, 416, 3);
-  block(r, 1952, 608, 32, 32);
+  // A stepping stone over the munchers, from which the Kid reaches key 0.
+  block(r, 1792, 640, 32, 32);
 }
 
 // ---- Area 7: the third water screen and the low-gravity shaft ------------------------------
