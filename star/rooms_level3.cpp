@@ -209,7 +209,7 @@ void area5(RoomDef& r) {
   r.place<objDoxen_Cherry>(1536, 872);
   refresher(r, 1472, 872);
   key(r, 1607, 864, 2);
-  blocks(r, 1344, 1232, 896, 32, 4);
+  blocks(r, 1344, 1232, 896, 32, 2);
   row<U>(r, 1344, 1200, 26);  // the pool's bed, out of reach under the strip
 }
 
@@ -254,7 +254,12 @@ void area7(RoomDef& r) {
   cage(r, 2080, 704, 2);
   scaled<objStarSetWaterLevel>(r, 2112, 624, 5, 3, [](objStarSetWaterLevel& s) { s.waterY = 768; });
   gate(r, 2112, 672, 2112, 704);
-  blocks(r, 2080, 736, 352, 32, 2);
+  // The floor leaves a cell open by the wall: the Kid drops through it onto
+  // the ledge at key 3 and climbs back by the ledge under the floor's end.
+  block(r, 2080, 736, 128, 32);
+  block(r, 2240, 736, 192, 32);
+  block(r, 2208, 928, 32, 16);
+  block(r, 2176, 832, 32, 16);
   skinnedSave(r, 2176, 704, sprTrelkSave);
   blocker(r, 2112, 704);
   blocker(r, 2240, 704);
