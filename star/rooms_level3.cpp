@@ -96,10 +96,12 @@ void area1(RoomDef& r) {
       if (!skip) r.place<objHighSpeedField>(x, y);
     }
   // The dip with the triple-jump star, under the gallery's mouth.
-  // Its floor sits a quarter cell under the corridor's: standing on the star, the
-  // Kid's three jumps clear the munchers at the gallery's mouth and float him
-  // up level with the switches; from a deeper dip he topped out under them.
-  block(r, 704, 776, 32, 200);
+  // Its floor sits four pixels under the corridor's, just deep enough that the
+  // Kid standing in it touches the star: his three jumps then clear the
+  // munchers at the gallery's mouth and top out level with the lower switch,
+  // with room for a jump pressed a step early or late; from a deeper dip he
+  // topped out at the switch's lower edge.
+  block(r, 704, 772, 32, 204);
   r.place<objTripleJumpStar>(720, 784);
   // The gallery: low gravity over a floor of munchers, three laser columns
   // that the two switches turn, and the lasers over the shaft down.
@@ -123,7 +125,7 @@ void area1(RoomDef& r) {
   r.place<objLaserOnH>(992, 640);
   r.place<objLaserOnH>(1024, 640);
   gate(r, 992, 704, 1024, 704);
-  block(r, 992, 768, 64, 96);
+  block(r, 992, 768, 128, 96);
   killer(r, 96, 976, 842, 16);
 }
 
@@ -131,10 +133,17 @@ void area1(RoomDef& r) {
 void area5(RoomDef& r) {
   // The killer slopes and water cherries between the shaft and the vine wall.
   block(r, 1056, 384, 256, 256);
+  // The ledge at the shaft's foot reaches two cells into the pit, so a jump and
+  // a double jump carry the Kid over the rest to the wall-jump below the gate;
+  // the two slopes it covers hang from the ceiling instead, closing it up to
+  // the middle.
   block(r, 992, 864, 320, 112);
-  for (double x = 1056; x < 1312; x += 32) slope(r, x, 832, 0);
+  for (double x = 1120; x < 1312; x += 32) slope(r, x, 832, 0);
   for (double x = 1088; x < 1312; x += 64) slope(r, x, 672, 180);
-  for (auto [cx, cy] : {std::pair{1104.0, 736.0}, {1200, 704}, {1248, 768}, {1136, 688}, {1232, 720}, {1280, 704}})
+  for (double x : {1120.0, 1184.0}) slope(r, x, 672, 180);
+  // The cherries frame one line over the pit: off the ledge's end, under the
+  // ceiling, a double jump past the low ones to the wall-jump.
+  for (auto [cx, cy] : {std::pair{1088.0, 728.0}, {1160, 752}, {1192, 684}, {1208, 792}, {1240, 744}, {1280, 796}})
     r.place<objDoxen_Cherry>(cx, cy);
   r.place<objSingleJumpStar>(1152, 808);
   gate(r, 1312, 672, 1312, 704);
@@ -143,8 +152,10 @@ void area5(RoomDef& r) {
     w.sprite_index = sprRuvoWalljumpR;
     w.depth = -201;
   });
-  // The screen's floor with its save; the sheep that open the way right.
-  block(r, 1344, 736, 224, 32);
+  // The screen's floor with its save; the sheep that open the way right. The
+  // floor stops a cell short of the wall, so the green sheep shows in the gap
+  // and the Kid can drop onto it: its spikes gone, he jumps the red column.
+  block(r, 1376, 736, 192, 32);
   skinnedSave(r, 1440, 704, sprRuvoSave);
   blocker(r, 1360, 704);
   blocker(r, 1520, 704);
@@ -198,7 +209,7 @@ void area5(RoomDef& r) {
   r.place<objDoxen_Cherry>(1536, 872);
   refresher(r, 1472, 872);
   key(r, 1607, 864, 2);
-  blocks(r, 1344, 1232, 896, 32, 4);
+  blocks(r, 1344, 1232, 896, 32, 2);
   row<U>(r, 1344, 1200, 26);  // the pool's bed, out of reach under the strip
 }
 
@@ -231,7 +242,8 @@ void area6(RoomDef& r) {
   block(r, 1888, 736, 32, 160);
   blocks(r, 1824, 384, 448, 32, 2);
   row<D>(r, 1920, 416, 3);
-  block(r, 1952, 608, 32, 32);
+  // A stepping stone over the munchers, from which the Kid reaches key 0.
+  block(r, 1792, 640, 32, 32);
 }
 
 // ---- Area 7: the third water screen and the low-gravity shaft ------------------------------
@@ -242,7 +254,12 @@ void area7(RoomDef& r) {
   cage(r, 2080, 704, 2);
   scaled<objStarSetWaterLevel>(r, 2112, 624, 5, 3, [](objStarSetWaterLevel& s) { s.waterY = 768; });
   gate(r, 2112, 672, 2112, 704);
-  blocks(r, 2080, 736, 352, 32, 2);
+  // The floor leaves a cell open by the wall: the Kid drops through it onto
+  // the ledge at key 3 and climbs back by the ledge under the floor's end.
+  block(r, 2080, 736, 128, 32);
+  block(r, 2240, 736, 192, 32);
+  block(r, 2208, 928, 32, 16);
+  block(r, 2176, 832, 32, 16);
   skinnedSave(r, 2176, 704, sprTrelkSave);
   blocker(r, 2112, 704);
   blocker(r, 2240, 704);

@@ -14,7 +14,11 @@
 #include "stageflow/objSave.h"
 #include "gimmicks/hazard_sheep.h"
 #include "stages/doxenulvy/killers.h"
+#include "gimmicks/objBetterBlock.h"
+#include "star/boats.h"
 #include "star/camera.h"
+#include "star/free_roam_eye.h"
+#include "stages/bunto/rainbow_shot.h"
 #include "tests/stages/stage_shots.h"
 
 using namespace engine;
@@ -268,6 +272,82 @@ TEST_F(StarRoomShots, FirstRoomStartsInTheStarLook) {
   EXPECT_GT(shadowed, 200);
   // The sky is no flat fill.
   EXPECT_GT(count(img, 0, 200, 800, 600, [](int r, int g, int b) { return b > r + 40; }), 50000);
+}
+
+}  // namespace
+
+namespace {
+
+// The third room's first boat section once its diamond is shot: the view rests
+// on area 2 over the boat, and the attacker's rings of shots fan out over the
+// sky in the star look.
+TEST_F(StarRoomShots, ThirdRoomsFirstBoatSailsUnderItsAttackersRing) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel3")));
+  // The game start's moving-block controller, which lets the boat carry him.
+  if (!instance_exists<objBetterBlockCtrl>()) instance_create<objBetterBlockCtrl>(0, 0);
+  fx::step(2);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  // On the boat's save, inside its camera trigger.
+  kid->x = 2736;
+  kid->y = 1480;
+  fx::step(40);
+  instance_activate_all();
+  auto* diamond = first<objStarBoatDiamod>();
+  ASSERT_NE(diamond, nullptr);
+  instance_create<objBullet>(diamond->x + 16, diamond->y + 16)->hspeed = 0;
+  fx::step(50);
+  EXPECT_NEAR(kid->x, 2800, 1) << "the boat carries the Kid";
+  ASSERT_NEAR(view_yview[0], 992, 1);
+  ASSERT_NEAR(view_xview[0], 2656, 1);
+  int shots = 0;
+  with<objBunto_RainbowShot>([&](objBunto_RainbowShot& s) {
+    shots += s.x > view_xview[0] && s.x < view_xview[0] + 800 && s.y > view_yview[0] && s.y < view_yview[0] + 608;
+  });
+  ASSERT_GE(shots, 10);  // a ring at least
+  auto img = shoot("star_level3_boat_ring");
+  ASSERT_GT(img.w, 0);
+  // The shots' orange against the violet sky and blocks.
+  auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 180 && b < 110; };
+  EXPECT_GT(count(img, 0, 0, 800, 608, orange), shots * 60);
+  // The boat's brown deck under him, carried 64 px right of its mooring.
+  auto brown = [](int r, int g, int b) { return r > 110 && r < 200 && g > 60 && g < 140 && b < 90 && r > g + 25; };
+  EXPECT_GT(count(img, 80, 520, 210, 560, brown), 800);
+  EXPECT_LT(count(img, 0, 520, 80, 560, brown), 50);
+}
+
+// The second room's free roam: up at the eye freezes the Kid and raises the
+// dark bars over all four edges of the picture, with the sky still between.
+TEST_F(StarRoomShots, SecondRoomsFreeRoamRaisesItsBars) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel2")));
+  fx::step(2);
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 3184;  // under the eye by the length sign, on its ledge
+  kid->y = 1410;
+  instance_activate_all();  // the ledge was culled far from the start
+  fx::step(20);
+  keyboard_key_press(global.upButton[0]);
+  fx::step();
+  keyboard_key_release(global.upButton[0]);
+  auto* cam = first<objStarCamera>();
+  ASSERT_NE(cam, nullptr);
+  ASSERT_EQ(cam->free_roam, 1);
+  ASSERT_EQ(kid->frozen, 1);
+  fx::step(45);  // the bars' rise is 40 steps
+  auto img = shoot("star_level2_free_roam");
+  ASSERT_GT(img.w, 0);
+  auto bar = [](int r, int g, int b) { return std::abs(r - 20) < 8 && std::abs(g - 24) < 8 && std::abs(b - 46) < 8; };
+  const int band = 44 * 800;
+  EXPECT_GT(count(img, 0, 0, 800, 44, bar), band * 9 / 10) << "top bar";
+  EXPECT_GT(count(img, 0, 564, 800, 608, bar), band * 9 / 10) << "bottom bar";
+  EXPECT_GT(count(img, 0, 0, 44, 608, bar), 44 * 608 * 9 / 10) << "left bar";
+  EXPECT_GT(count(img, 756, 0, 800, 608, bar), 44 * 608 * 9 / 10) << "right bar";
+  EXPECT_LT(count(img, 100, 100, 700, 500, bar), 600 * 400 / 4) << "the room shows between them";
 }
 
 }  // namespace
