@@ -28,7 +28,9 @@ class objTibbobounceToggle : public engine::Instance, public DreamCellMotion {
   void ev_alarm(int n) override;
   void ev_draw() override;
   // Started cells that leave the room go, so they do not pile up out there.
-  void ev_outside_room() override { instance_destroy(); }
+  void ev_outside_room() override {
+    if (triggered2) instance_destroy();
+  }
 };
 
 class objTibboMYkillerObj : public objPlayerKiller, public DreamCellMotion {
@@ -37,7 +39,9 @@ class objTibboMYkillerObj : public objPlayerKiller, public DreamCellMotion {
   QLMR_VARS(trg, h, v, dir, spd, triggered2)
   void ev_create() override;
   void ev_begin_step() override { motion_start(*this); }
-  void ev_outside_room() override { instance_destroy(); }
+  void ev_outside_room() override {
+    if (triggered2) instance_destroy();
+  }
 };
 
 class objFenkStopBounceSound : public engine::Instance {

@@ -154,8 +154,11 @@ class objTibboSaw : public objSaw {
   QLMR_OBJECT(objTibboSaw, engine::Instance, 25550)
  public:
   void ev_create() override;
-  // Fallen out of the room for good: it goes, so they do not pile up.
-  void ev_outside_room() override { instance_destroy(); }
+  // Fallen out of the bottom for good: it goes, so they do not pile up. (A new
+  // saw starts above the room, its origin being its bottom edge.)
+  void ev_outside_room() override {
+    if (bbox_top() >= engine::room_height) instance_destroy();
+  }
 };
 
 class objTibboSpawn1 : public engine::Instance {

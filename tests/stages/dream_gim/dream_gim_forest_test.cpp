@@ -210,7 +210,11 @@ TEST_F(DreamGimForest, SawsFallKillWithoutYoshiAndGoOnceOutOfTheRoom) {
   double kidId = kid->id;
   fx::step();
   EXPECT_FALSE(fx::alive(kidId)) << "from above too, without Yoshi";
-  fx::step(150);
+  // A new saw starts wholly above the room: it falls in rather than going.
+  auto* high = instance_create<objTibboSaw>(400, -12);
+  fx::step();
+  EXPECT_TRUE(fx::alive(high->id));
+  fx::step(170);
   EXPECT_EQ(count<objTibboSaw>(), 0) << "a saw below the room is gone, not piling up";
 }
 

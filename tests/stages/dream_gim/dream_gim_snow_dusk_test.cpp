@@ -156,6 +156,10 @@ TEST_F(DreamGimSnowDusk, BounceToggleThrowsEveryStepAndSwapsFiftyStepsAfterTheFi
   // Started, it drifts out of the room and goes.
   fx::step(900);
   EXPECT_EQ(count<objTibbobounceToggle>(), 0);
+  // One that never started stays where it was placed, even outside the room.
+  auto* waiting = instance_create<objTibboMYkillerObj>(-96, 300);
+  fx::step(3);
+  EXPECT_TRUE(fx::alive(waiting->id));
 }
 
 TEST_F(DreamGimSnowDusk, BounceToggleThrowsDownUnderFlippedGravity) {
