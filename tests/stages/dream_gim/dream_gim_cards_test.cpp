@@ -252,6 +252,22 @@ TEST_F(DreamGimCards, QueenOfDiamondsBringsTheRedSpikesOutAndTheBlackIn) {
   EXPECT_NEAR(side->x, 32, 1e-9);
 }
 
+TEST_F(DreamGimCards, CrownFlySpikeWaitsForTheCrownThenFliesOnForGood) {
+  start([](RoomDef& d) {
+    d.place<obj_dorvimma_sRight_CrownFly>(64, 320);
+    d.place<obj_dorvimma_crown>(688, 464);
+  });
+  auto* spike = first<obj_dorvimma_sRight_CrownFly>();
+  fx::step(10);
+  EXPECT_DOUBLE_EQ(spike->x, 64);
+  kidAt(688, 464);
+  fx::step();  // the crown is taken in this step's collisions
+  EXPECT_DOUBLE_EQ(spike->x, 64);
+  fx::step(250);
+  EXPECT_DOUBLE_EQ(spike->x, 64 + 4 * 250) << "past the room's edge and on";
+  EXPECT_TRUE(fx::alive(spike->id));
+}
+
 TEST_F(DreamGimCards, JokerSendsTheDoorOnceAndTurnsUp) {
   start([](RoomDef& d) {
     d.place<obj_dorvimma_joker>(400, 300);

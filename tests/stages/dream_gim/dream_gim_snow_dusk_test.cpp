@@ -96,6 +96,17 @@ TEST_F(DreamGimSnowDusk, TeleWarpsSendTheKidToTheirPartnerAndLatchUntilHeLeaves)
   EXPECT_FALSE(instance_find<objDurbiSnowTeleWarp>(2)->touchingPlayer);
 }
 
+TEST_F(DreamGimSnowDusk, ThreeWarpsOfOneNumberPassTheKidOnToTheLastInEngineOrder) {
+  start([](RoomDef& d) {
+    for (double x : {64.0, 320.0, 576.0})
+      d.place<objDurbiSnowTeleWarp>(x, 256, [](objDurbiSnowTeleWarp& w) { w.num = 3; });
+  });
+  objPlayer* kid = kidAt(336, 272);  // on the middle one
+  fx::step();
+  EXPECT_DOUBLE_EQ(kid->x, 592);
+  EXPECT_DOUBLE_EQ(kid->y, 272);
+}
+
 TEST_F(DreamGimSnowDusk, BreakBlockGoesWithTheBulletAndTheHalfwayTriggerPressesEveryButton) {
   start([](RoomDef& d) {
     d.place<objDurbiSnowBreakBlock>(320, 320);
