@@ -345,4 +345,20 @@ TEST_F(DreamGimCards, GravityCardTurnsOnlyFromTheMatchingSideAndItsArrowsStayAwa
   global.invertControls = 0;
 }
 
+TEST_F(DreamGimCards, EnteringUpsideDownShowsTheCardRoomTurnedBeforeAnyCardIsTouched) {
+  int r = fx::room("rDreamGimFlipped", [](RoomDef& d) {
+    d.views_enabled = true;
+    d.views[0].visible = true;
+    d.place<obj_dorvimma_gravcontrol>(32, 0);
+    d.place<objRotateKidUpFenk>(416, 560);
+  });
+  global.grav = -1;
+  ASSERT_TRUE(fx::start(r));
+  EXPECT_DOUBLE_EQ(view_angle[0], 180);
+  EXPECT_EQ(global.invertControls, 1);
+  view_angle[0] = 0;
+  global.invertControls = 0;
+  global.grav = 1;
+}
+
 }  // namespace
