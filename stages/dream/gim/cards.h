@@ -11,7 +11,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 
-// What the king controls read of the pieces they slide.
+// What the king controls read of the cards and spikes they slide.
 struct CardOffsets {
   double xo = 0, yo = 0;
   virtual ~CardOffsets() = default;
@@ -91,7 +91,7 @@ class obj_dorvimma_joker : public engine::Instance {
 
 // ---- Kings ----------------------------------------------------------------------
 
-// Slides its pieces towards their offsets while a king is touched, back otherwise.
+// Slides its cards and spikes towards their offsets while a king is touched, back otherwise.
 class DreamKingControl : public engine::Instance {
  public:
   double t = 0, touchPlayer = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The dusk rooms' pieces: bounce toggles that throw the Kid up every step he is
+// What the dusk rooms hold: bounce toggles that throw the Kid up every step he is
 // inside them and, 50 steps after the first touch, trade places with the
 // killer blocks; the sound stopper; the cherry circles of the snow and dusk
 // rooms; and the hidden spike that slides out when its entry is set. Toggles

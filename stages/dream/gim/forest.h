@@ -1,5 +1,5 @@
 #pragma once
-// The wide forest room's pieces: its camera and drifting fog, the leaves fields
+// What the wide forest room holds: its camera and drifting fog, the leaves fields
 // with their leaves, the cherries still, on paths and in rings, the falling saws
 // and their spawner, the muncher, the leaves sound and the wind lines. The
 // leaves, the leaves sound and the wind line also serve the sixth star stage.

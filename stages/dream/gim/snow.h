@@ -1,5 +1,5 @@
 #pragma once
-// The snow rooms' pieces: the snowfall that lives on from one snow room to the
+// What the snow rooms hold: the snowfall that lives on from one snow room to the
 // next, snow blocks that break when shot, path cherries, the snowman, the
 // numbered tele-warps and the halfway trigger that presses every button.
 #include "engine/engine.h"

@@ -51,7 +51,7 @@ TEST_F(DreamGimCards, DoorLeavesOnlyWhenOpenOverlappedAndUpIsNewlyPressed) {
   }
 }
 
-TEST_F(DreamGimCards, TheTwoSpecialDoorsGoStraightOnOneAfterAnAutosave) {
+TEST_F(DreamGimCards, TheFenkAndDulvaDoorsGoStraightOnOneAfterAnAutosave) {
   struct Case {
     const char* room;
     double autosave;

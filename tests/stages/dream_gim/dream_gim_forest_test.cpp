@@ -1,4 +1,4 @@
-// The forest room's pieces: camera and fog, leaves fields, cherry rings, saws,
+// The forest room's gimmicks: camera and fog, leaves fields, cherry rings, saws,
 // muncher, leaves sound and wind line, each on a small room.
 #include <cmath>
 

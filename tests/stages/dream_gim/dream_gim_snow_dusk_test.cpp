@@ -1,4 +1,4 @@
-// Snow and dusk pieces on small rooms: the snowfall across rooms, tele-warps,
+// Snow and dusk gimmicks on small rooms: the snowfall across rooms, tele-warps,
 // break blocks, the halfway trigger, bounce toggles and killer blocks, the two
 // cherry circles and the side trigger spike.
 #include "dream_gim_fixture.h"
