@@ -21,6 +21,7 @@
 #include "stages/tobb/globals_tobb.h"
 #include "stages/tulmo/globals_tulmo.h"
 #include "stages/mirvo/globals_mirvo.h"
+#include "stages/dream/gim/globals_dream_gim.h"
 
 struct Globals : GlobalsFrame,
                  GlobalsPlayer,
@@ -41,11 +42,13 @@ struct Globals : GlobalsFrame,
                  GlobalsRuvo,
                  GlobalsTobb,
                  GlobalsTulmo,
-                 GlobalsMirvo {
+                 GlobalsMirvo,
+                 GlobalsDreamGim {
   // BEGIN shared-name resolution (tools/globals_using.py)
   // END shared-name resolution
   // Later parts first, so a name two parts declare shows the earlier part's value.
   void dump(engine::VarSink& s) const {
+    GlobalsDreamGim::dump(s);
     GlobalsMirvo::dump(s);
     GlobalsTulmo::dump(s);
     GlobalsTobb::dump(s);

@@ -61,7 +61,8 @@ void objCherryCircle::ev_room_start() {
   event_perform(*this, EventType::Step, 0);
 }
 
-void objCherryCircle::ev_step() {
+void cherryRingPlace(const Instance& centre, const std::vector<double>& cherries, double numCherries,
+                     double radius, double motion, double t) {
   int n = static_cast<int>(cherries.size());
   for (int i = 0; i < n; ++i) {
     double phase = t + static_cast<double>(i) / numCherries;
@@ -77,9 +78,13 @@ void objCherryCircle::ev_step() {
     // A cherry destroyed by other code is simply left out of the ring.
     Instance* c = find_instance(cherries[i]);
     if (!c) continue;
-    c->x = x + lengthdir_x(r, a);
-    c->y = y + lengthdir_y(r, a);
+    c->x = centre.x + lengthdir_x(r, a);
+    c->y = centre.y + lengthdir_y(r, a);
   }
+}
+
+void objCherryCircle::ev_step() {
+  cherryRingPlace(*this, cherries, numCherries, radius, motion, t);
   t += dt;
 }
 

@@ -51,6 +51,11 @@ class objNoKillCherry : public engine::Instance {
   void ev_create() override;
 };
 
+// Places a ring's cherries about `centre` at phase `t` by one of the four
+// motions (1 steady, 2 breathing, 3 swinging, 4 wobbling; others as 1).
+void cherryRingPlace(const engine::Instance& centre, const std::vector<double>& cherries, double numCherries,
+                     double radius, double motion, double t);
+
 class objCherryCircle : public engine::Instance {
   QLMR_OBJECT(objCherryCircle, engine::Instance, 15050)
  public:
