@@ -1,7 +1,7 @@
 #pragma once
 // The dream stage's frame (its room chain and twist transition) lives apart
 // from the gimmicks; the card door and the queen reach it through these hooks,
-// which the frame sets at start-up. Until then they fall back to plain room order.
+// which a test can swap for counters.
 namespace dreamgim {
 
 // Starts the stage's room transition (the frame creates its transition object).

@@ -7,7 +7,7 @@
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_common.h"
-#include "stages/dream/gim/dream_scripts.h"
+#include "stages/dream/scripts.h"
 
 using namespace engine;
 

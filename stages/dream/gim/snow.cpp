@@ -2,7 +2,7 @@
 
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/hazard_triggers.h"
-#include "stages/dream/gim/dream_scripts.h"
+#include "stages/dream/scripts.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_triggers.h"
 #include "stages/dream/gim/blocks.h"
-#include "stages/dream/gim/dream_scripts.h"
+#include "stages/dream/scripts.h"
 #include "stages/dream/gim/refreshers.h"
 #include "stages/dream/gim/snow.h"
 
