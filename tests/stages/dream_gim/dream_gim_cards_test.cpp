@@ -5,6 +5,7 @@
 
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_togglespikes.h"
+#include "stages/dream/transition.h"
 #include "stages/dream/gim/cards.h"
 
 namespace {
@@ -60,6 +61,8 @@ TEST_F(DreamGimCards, TheFenkAndDulvaDoorsGoStraightOnOneAfterAnAutosave) {
   for (const Case& c : cases) {
     dreamfx::transitions = dreamfx::gotoNexts = 0;
     startRoom(c.room);
+    // The room's own way out would take the Kid first.
+    with<objFenkTwistWarp>([](objFenkTwistWarp& w) { w.instance_destroy(); });
     global.autosave = 0;
     auto* door = instance_create<obj_dorvimma_door>(128, 528);
     door->image_index = 1;
