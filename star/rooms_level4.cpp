@@ -84,13 +84,16 @@ void beam(RoomDef& r, double x, double y, int n) { row<objLazerOnOffVert_Kuvo>(r
 // A borrowed save point (the world-switch stage's stands on its foot, the
 // drawing stage's by its corner) with unseen blockers on both sides, so a shot
 // from another ledge does not save.
-void osvikSave(RoomDef& r, double x, double y) {
+// Every save stands in a camera trigger of its area, so a restart there bounds the view at once.
+void osvikSave(RoomDef& r, double x, double y, bool guarded = true) {
   r.place<objOsvik_Save>(x + 16, y + 32);
+  if (!guarded) return;
   blocker(r, x - 32, y);
   blocker(r, x + 32, y);
 }
-void voppSave(RoomDef& r, double x, double y) {
+void voppSave(RoomDef& r, double x, double y, bool guarded = true) {
   r.place<objVopp_Save>(x, y);
+  if (!guarded) return;
   blocker(r, x - 32, y);
   blocker(r, x + 32, y);
 }
@@ -134,6 +137,7 @@ void columnTop(RoomDef& r) {
   blocks(r, 2688, 544, 32, 1696, 2);           // right wall down to the field's mouth
   blocks(r, 2688, 2304, 32, 3824, 4);          // and on below it
   block(r, 1952, 672, 576, 32);                // F0: walk right off the start ledge
+  voppSave(r, 2336, 640, false);
   block(r, 2080, 1088, 608, 32);               // F1: left
   spikesU(r, 2336, 1056, 2);
   osvikSave(r, 2496, 1056);
@@ -143,6 +147,7 @@ void columnTop(RoomDef& r) {
   r.place<objJumpRefresher>(2016, 1296);
   block(r, 1952, 1520, 416, 32);               // F2: right, over the red sheep
   r.place<objBattery_Kuvo>(2304, 1484);
+  voppSave(r, 2240, 1488);
   for (double y : {1536.0, 1568.0, 1600.0}) sheep<objSheepBlockR>(r, 2400, y, 0);
   for (double y = 1664; y <= 1792; y += 32) sheep<objSheepSpikeR>(r, 2400, y, 0);
   block(r, 2080, 1888, 608, 32);               // F3: left
@@ -151,11 +156,11 @@ void columnTop(RoomDef& r) {
   r.place<objBattery_Kuvo>(2144, 1852);
   r.place<objJumpRefresher>(2016, 2200);
   block(r, 2368, 2304, 320, 32);               // F4: the field's floor, inner part
+  osvikSave(r, 2432, 2272);
   r.place<objStarStage4HelmetDestroyer>(2272, 2368).xscale = 3;
   // F5: right, off its end onto the yellow stairs, which crumble under the Kid.
   block(r, 1952, 2464, 256, 32);
   spikesU(r, 2144, 2432, 1);
-  osvikSave(r, 2000, 2432);
   for (int i = 0; i < 5; ++i) sheep<objSheepBlockY>(r, 2208 + 44 * i, 2528 + 32 * i, 0);
   block(r, 1952, 2976, 640, 32);               // F6: right again, down past the sphere box
   osvikSave(r, 2304, 2944);
@@ -233,10 +238,8 @@ void corridor(RoomDef& r) {
   block(r, 1024, 3504, 96, 16);
   block(r, 1184, 3504, 96, 16);
   block(r, 1344, 3504, 96, 16);
-  r.place<objOsvik_Save>(1808, 3552);
   // The drawing stage's pieces along the corridor: ink, its saves, the draw triggers.
   for (double x : {1760.0, 1568.0, 800.0}) r.place<objVopp_254_2>(x, 3528);
-  for (double x : {1696.0, 544.0}) voppSave(r, x, 3520);
   for (double x : {1632.0, 1504.0, 864.0, 768.0, 704.0}) r.place<objVopp_DrawTrigger>(x, 3520);
   hiddenKiller(r, 320, 3136, 50, 0.5);
   hiddenKiller(r, 320, 3760, 50, 0.5);
@@ -246,6 +249,7 @@ void corridor(RoomDef& r) {
 // ---- Area 1, bottom half: the spike gap, the cherry wheels and the end ----------------------
 void columnBottom(RoomDef& r) {
   block(r, 1952, 3552, 320, 32);  // F7, with the green spikes in its gap
+  voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
   blocks(r, 1920, 3552, 32, 2576, 4);  // left wall below the corridor
@@ -254,7 +258,7 @@ void columnBottom(RoomDef& r) {
   block(r, 2592, 3680, 96, 32);
   r.place<objStarStage4HelmetDestroyer>(2272, 3616).xscale = 3;
   beam(r, 2448, 3584, 3);
-  voppSave(r, 2624, 3648);
+  osvikSave(r, 2304, 3648);
   cherryCircle(r, 2464, 4208, 2, 0.5, true);
   cherryCircle(r, 2176, 4208, 2, 0, true);
   cherryCircle(r, 2320, 4080, 2, 0, true);

@@ -14,6 +14,8 @@
 #include "stageflow/objSave.h"
 #include "gimmicks/hazard_sheep.h"
 #include "stages/doxenulvy/killers.h"
+#include "stages/osvik/save.h"
+#include "stages/vopp/saves.h"
 #include "star/camera.h"
 #include "tests/stages/stage_shots.h"
 
@@ -57,6 +59,9 @@ TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
     std::vector<std::pair<double, double>> points;
     with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
     with<objSave>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
+    // The fourth room saves only at borrowed save points: the Kid stands at their middle.
+    for (int kind : {objOsvik_Save::kIndex, objVopp_Save::kIndex})
+      with(kind, [&](Instance& s) { points.push_back({(s.bbox_left() + s.bbox_right()) / 2, (s.bbox_top() + s.bbox_bottom()) / 2}); });
     ASSERT_GE(points.size(), 2u) << name;
     for (auto [px, py] : points) {
       double area = areaAt(px, py);
