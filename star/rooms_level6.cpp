@@ -128,15 +128,9 @@ void bottom(RoomDef& r) {
 // ---- Area 2: the left column's gated towers ----------------------------------------------------
 void column(RoomDef& r) {
   block(r, 992, 5152, 32, 1536);   // left wall
-  block(r, 1792, 5344, 32, 1216);  // right wall, down to the start's floor
-  // Up the column: ledges left and right, a double jump apart.
-  block(r, 1088, 6592, 192, 32);
-  block(r, 1408, 6496, 192, 32);
-  block(r, 1088, 6400, 192, 32);
-  block(r, 1408, 6304, 256, 32);
-  block(r, 1088, 6208, 192, 32);
-  block(r, 1344, 6112, 192, 32);
-  block(r, 1088, 6016, 128, 32);
+  block(r, 1792, 5344, 32, 1056);  // right wall, open below to the start's floor
+  // Up the column: ledges left and right, a jump apart.
+  for (int i = 0; i < 10; ++i) block(r, i % 2 ? 1056 : 1408, 6624 - 64 * i, 224, 32);
   block(r, 1216, 5984, 576, 32);   // the landing under the switch
   pastelSave(r, 1696, 5952);
   freeTrigger(r, 1344, 5856, 1440, 5888, 1);
