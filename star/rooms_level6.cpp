@@ -138,13 +138,16 @@ void column(RoomDef& r) {
   freeTrigger(r, 1960, 4512, 2001, 4832, 10);
   block(r, 1344, 5888, 128, 32);
   block(r, 1600, 5888, 128, 32);
+  block(r, 1728, 5808, 64, 32);
   block(r, 1152, 5680, 128, 32);
   block(r, 1504, 5744, 160, 32);
-  block(r, 1344, 5632, 96, 32);
-  block(r, 1120, 5536, 160, 32);
-  block(r, 1376, 5440, 128, 32);
-  block(r, 1600, 5344, 128, 32);
+  block(r, 1344, 5664, 96, 32);
+  block(r, 1056, 5584, 96, 32);   // left of the octo
+  block(r, 1248, 5504, 128, 32);
+  block(r, 1408, 5424, 128, 32);
+  block(r, 1600, 5328, 128, 32);
   block(r, 1600, 5232, 192, 32);   // the top, out to the middle band
+  block(r, 1632, 5152, 64, 32);
   gated<objStarStage6Octo>(r, 1216, 5664);
   gated<objStarStage6Spiral>(r, 1536, 5728);
   gated<objStarStage6Aimer>(r, 1616, 5776);
