@@ -181,18 +181,22 @@ void band(RoomDef& r) {
 void middle(RoomDef& r) {
   block(r, 3776, 4032, 32, 1088);  // area 4's walls
   block(r, 4608, 4064, 32, 1152);
-  for (int i = 0; i < 9; ++i) block(r, i % 2 ? 4288 : 3904, 5104 - 112 * i, 224, 32);
-  block(r, 4160, 4096, 96, 32);    // under the shaft
-  tower<objStarStage6Octo>(r, 4400, 4768);
+  for (int i = 0; i < 9; ++i) block(r, i % 2 ? 4256 : 3904, 5104 - 112 * i, 256, 32);
+  block(r, 4288, 4096, 192, 32);   // to the ledge beside the way up
+  block(r, 4256, 4000, 128, 32);
+  tower<objStarStage6Octo>(r, 3584, 3904);  // in room 6, by the remover
   tower<objStarStage6Bouncer>(r, 4032, 4656);
   deflector(r, 4160, 4064, 4256, 4080);  // keeps the bouncer's shots out of the shaft
-  blocks(r, 3008, 3904, 1152, 128, 2);   // area 5's floor, on through room 6
-  blocks(r, 4256, 3904, 1152, 128, 2);   // and room 7
+  blocks(r, 3008, 3904, 1152, 32, 2);    // area 5's floor, on through room 6
+  blocks(r, 4256, 3904, 1152, 32, 2);    // and room 7
   block(r, 3808, 3392, 352, 32);         // its ceiling, the way up at 4160 to 4256
   block(r, 4256, 3392, 352, 32);
   block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
   block(r, 4608, 3424, 32, 384);
-  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4352 : 3936, 3792 - 112 * i, 160, 32);
+  block(r, 3936, 3792, 160, 32);
+  block(r, 4352, 3680, 160, 32);
+  block(r, 3936, 3568, 160, 32);
+  block(r, 4192, 3456, 160, 32);  // under the way up
   tower<objStarStage6Aimer>(r, 4064, 3904);
   tower<objStarStage6Blaster>(r, 4448, 3904);
   // Room 6: a quiet room with the remover, and its sprayer.
