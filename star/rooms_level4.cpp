@@ -3,17 +3,33 @@
 // the cherry wheels to the crystal star; the asteroid field (area 2) opens to
 // the right at y 2304, the green-sheep corridor with the pen (area 3) to the
 // left at y 3552. The corridor's green blocks open the spike gap below it.
+// Blue beams cross the column's ledges, six batteries along the way open the
+// green gate before the end, and the waters on the lower drops take the double
+// jump and give it back. The field holds the world-switch stage's platforms,
+// wheels and vines; the corridor the drawing stage's ink, saves and triggers.
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
+#include "gimmicks/block_simple.h"
 #include "gimmicks/field_beams.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_sheep.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarpStageClear.h"
+#include "stages/jesk/flippers.h"
+#include "stages/jesk/waters.h"
+#include "stages/kuvo/beams.h"
 #include "stages/kuvo/station.h"
+#include "stages/osvik/platforms.h"
+#include "stages/osvik/save.h"
+#include "stages/osvik/wind.h"
+#include "stages/osvik/world.h"
 #include "stages/vopp/controls.h"
+#include "stages/vopp/pickups.h"
+#include "stages/vopp/saves.h"
 #include "star/background.h"
 #include "star/camera.h"
 #include "star/free_roam_eye.h"
@@ -60,6 +76,28 @@ void rect(RoomDef& r, double x1, double y1, double x2, double y2, double index) 
   trigger(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32, index);
 }
 template <class T>
+void overBlocks(RoomDef& r, double x, double y) {
+  r.place<T>(x, y, [](T& o) { o.depth = -201; });
+}
+// A blue beam column from (x, y) down `n` cells, blinking half of each second.
+void beam(RoomDef& r, double x, double y, int n) { row<objLazerOnOffVert_Kuvo>(r, x, y, n, 0, 32); }
+// A borrowed save point (the world-switch stage's stands on its foot, the
+// drawing stage's by its corner) with unseen blockers on both sides, so a shot
+// from another ledge does not save.
+// Every save stands in a camera trigger of its area, so a restart there bounds the view at once.
+void osvikSave(RoomDef& r, double x, double y, bool guarded = true) {
+  r.place<objOsvik_Save>(x + 16, y + 32);
+  if (!guarded) return;
+  blocker(r, x - 32, y);
+  blocker(r, x + 32, y);
+}
+void voppSave(RoomDef& r, double x, double y, bool guarded = true) {
+  r.place<objVopp_Save>(x, y);
+  if (!guarded) return;
+  blocker(r, x - 32, y);
+  blocker(r, x + 32, y);
+}
+template <class T>
 void hiddenBeam(RoomDef& r, double x, double y) {
   r.place<T>(x, y, [](T& b) { b.visible = false; });
 }
@@ -99,27 +137,48 @@ void columnTop(RoomDef& r) {
   blocks(r, 2688, 544, 32, 1696, 2);           // right wall down to the field's mouth
   blocks(r, 2688, 2304, 32, 3824, 4);          // and on below it
   block(r, 1952, 672, 576, 32);                // F0: walk right off the start ledge
+  voppSave(r, 2336, 640, false);
   block(r, 2080, 1088, 608, 32);               // F1: left
   spikesU(r, 2336, 1056, 2);
-  save(r, 2496, 1056);
+  osvikSave(r, 2496, 1056);
+  r.place<objJumpRefresher>(2608, 880);        // over the first drop
+  beam(r, 2144, 992, 3);                       // walked through while it is dark
+  r.place<objBattery_Kuvo>(2112, 1052);        // one of the six that open the last gate
+  r.place<objJumpRefresher>(2016, 1296);
   block(r, 1952, 1520, 416, 32);               // F2: right, over the red sheep
+  r.place<objBattery_Kuvo>(2304, 1484);
+  voppSave(r, 2240, 1488);
   for (double y : {1536.0, 1568.0, 1600.0}) sheep<objSheepBlockR>(r, 2400, y, 0);
   for (double y = 1664; y <= 1792; y += 32) sheep<objSheepSpikeR>(r, 2400, y, 0);
   block(r, 2080, 1888, 608, 32);               // F3: left
   spikesU(r, 2240, 1856, 1);
+  beam(r, 2432, 1792, 3);
+  r.place<objBattery_Kuvo>(2144, 1852);
+  r.place<objJumpRefresher>(2016, 2200);
   block(r, 2368, 2304, 320, 32);               // F4: the field's floor, inner part
+  osvikSave(r, 2432, 2272);
   r.place<objStarStage4HelmetDestroyer>(2272, 2368).xscale = 3;
-  block(r, 1952, 2464, 640, 32);               // F5: right
-  spikesU(r, 2144, 2432, 2);
-  save(r, 2432, 2432);
+  // F5: right, off its end onto the yellow stairs, which crumble under the Kid.
+  block(r, 1952, 2464, 256, 32);
+  spikesU(r, 2144, 2432, 1);
+  for (int i = 0; i < 5; ++i) sheep<objSheepBlockY>(r, 2208 + 44 * i, 2528 + 32 * i, 0);
   block(r, 1952, 2976, 640, 32);               // F6: right again, down past the sphere box
-  save(r, 2304, 2944);
+  osvikSave(r, 2304, 2944);
+  beam(r, 2624, 2880, 3);
+  r.place<objBattery_Kuvo>(2560, 2940);
   // The sphere box: ten spheres fenced by four unseen walls.
   scaled<objStarStage4BounceBlock>(r, 2080, 3072, 15, 0.5);
   scaled<objStarStage4BounceBlock>(r, 2080, 3312, 15, 0.5);
   scaled<objStarStage4BounceBlock>(r, 2064, 3072, 0.5, 8);
   scaled<objStarStage4BounceBlock>(r, 2560, 3072, 0.5, 8);
   for (int i = 0; i < 10; ++i) r.place<objStarStage4KuvoBounce>(2128 + 40 * i, 3136 + (i % 3) * 60);
+  // Sheep of group 1 in the box's corners, out of the Kid's reach.
+  sheep<objSheepBlockB>(r, 2080, 3088, 1);
+  sheep<objSheepSpikeG>(r, 2112, 3088, 1);
+  sheep<objSheepSpikeG>(r, 2080, 3120, 1);
+  sheep<objSheepSpikeG>(r, 2112, 3120, 1);
+  sheep<objSheepBlockG>(r, 2528, 3088, 1);
+  sheep<objSheepSpikeB>(r, 2304, 3312, 1);
 }
 
 // ---- Area 2: the asteroid field ------------------------------------------------------------
@@ -137,6 +196,30 @@ void field(RoomDef& r) {
   hiddenKiller(r, 2720, 1888, 50, 0.5);
   hiddenKiller(r, 2720, 2512, 50, 0.5);
   hiddenKiller(r, 4000, 1904, 0.5, 25);
+  r.place<objOsvik_WorldsController>(96, 0);
+  // A pool of still water on the field's floor, braking a fall from the wheels.
+  for (int i = 0; i < 5; ++i) scaled<objJeskCatharsisWater>(r, 3392, 2144 + 32 * i, 4, 1);
+  // Hanging platforms over the field's floor: six hang still, four bob.
+  for (int i = 0; i < 10; ++i)
+    r.place<objOsvik_FallPlatform>(2800 + 48 * i, 2176 - 16 * (i % 2), [i](objOsvik_FallPlatform& p) {
+      if (i < 6) p.oscillate = 0;
+    });
+  r.place<objOsvik_JumpRefresher>(3296, 2048, [](objOsvik_JumpRefresher&) {});
+  r.place<objOsvik_JumpRefresher>(3712, 1984, [](objOsvik_JumpRefresher&) {});
+  // Two wheels between the vine pillars, wider than the world-switch stage's.
+  r.place<obj_ferrisplatform>(3488, 2160, [](obj_ferrisplatform& w) { w.size = 90; });
+  r.place<obj_ferrisplatform>(3840, 2128, [](obj_ferrisplatform& w) { w.size = 90; });
+  block(r, 3328, 2112, 32, 192);  // a pillar with fire vines on its right face
+  for (double y = 2144; y <= 2240; y += 32) overBlocks<objFireVineL>(r, 3328, y);
+  block(r, 3648, 2176, 32, 128);  // and one with a purple vine on its left
+  overBlocks<objPurpleVineR>(r, 3648, 2208);
+  for (double y = 2176; y <= 2272; y += 32) overBlocks<objWalljumpR>(r, 3968, y);
+  row<objMovingPlatform>(r, 3392, 2016, 3);
+  row<objMovingPlatform>(r, 3712, 2048, 3);
+  // Flippers under the field's ceiling: a shot turns the Kid up to them.
+  for (int i = 0; i < 6; ++i) overBlocks<objJeskShootFlipperL>(r, 2816 + 64 * i, 1936);
+  overBlocks<objJeskShootFlipperR>(r, 3488, 1936);
+  overBlocks<objJeskShootFlipperR>(r, 3552, 1936);
 }
 
 // ---- Area 3: the green-sheep corridor and the pen ------------------------------------------
@@ -155,6 +238,9 @@ void corridor(RoomDef& r) {
   block(r, 1024, 3504, 96, 16);
   block(r, 1184, 3504, 96, 16);
   block(r, 1344, 3504, 96, 16);
+  // The drawing stage's pieces along the corridor: ink, its saves, the draw triggers.
+  for (double x : {1760.0, 1568.0, 800.0}) r.place<objVopp_254_2>(x, 3528);
+  for (double x : {1632.0, 1504.0, 864.0, 768.0, 704.0}) r.place<objVopp_DrawTrigger>(x, 3520);
   hiddenKiller(r, 320, 3136, 50, 0.5);
   hiddenKiller(r, 320, 3760, 50, 0.5);
   hiddenKiller(r, 464, 3152, 0.5, 25);
@@ -163,6 +249,7 @@ void corridor(RoomDef& r) {
 // ---- Area 1, bottom half: the spike gap, the cherry wheels and the end ----------------------
 void columnBottom(RoomDef& r) {
   block(r, 1952, 3552, 320, 32);  // F7, with the green spikes in its gap
+  voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
   blocks(r, 1920, 3552, 32, 2576, 4);  // left wall below the corridor
@@ -170,19 +257,30 @@ void columnBottom(RoomDef& r) {
   block(r, 1952, 3680, 576, 32);
   block(r, 2592, 3680, 96, 32);
   r.place<objStarStage4HelmetDestroyer>(2272, 3616).xscale = 3;
+  beam(r, 2448, 3584, 3);
+  osvikSave(r, 2304, 3648);
   cherryCircle(r, 2464, 4208, 2, 0.5, true);
   cherryCircle(r, 2176, 4208, 2, 0, true);
   cherryCircle(r, 2320, 4080, 2, 0, true);
   for (double x : {2032.0, 2224.0, 2416.0, 2608.0}) cherryCircle(r, x, 3952, 3, 0, true);
   for (double x : {2128.0, 2320.0, 2512.0}) cherryCircle(r, x, 3792, 3, 0, true);
   block(r, 1952, 4320, 672, 32);  // F9: right
+  r.place<objBattery_Kuvo>(2592, 4284);
+  // Angry water in the drop to F10 takes the double jump; the reverse water below gives it back.
+  for (int i = 0; i < 5; ++i) scaled<objJeskAngryWater>(r, 2624, 4480 + 32 * i, 2, 1);
   block(r, 2080, 4896, 608, 32);  // F10: left, past the eraser
   toolTrigger(r, 2336, 4768, 224, 128, 1, 0);
   spikesU(r, 2208, 4864, 2);
-  save(r, 2368, 4864);
+  osvikSave(r, 2368, 4864);
+  beam(r, 2464, 4832, 2);
+  for (double x : {2416.0, 2496.0, 2560.0}) r.place<objVopp_254>(x, 4872);
+  r.place<objBattery_Kuvo>(2144, 4860);
+  scaled<objJeskReverseCatharsis>(r, 1952, 5200, 4, 1);
+  scaled<objJeskReverseCatharsis>(r, 1952, 5232, 4, 1);
   block(r, 1952, 5632, 448, 32);  // F11: right, through the red sheep
   for (double y = 5408; y <= 5568; y += 32) sheep<objSheepBlockR>(r, 2432, y, 3);
   cherryCircle(r, 2160, 5504, 3, 0.5, false);
+  row<objLaserVgreen>(r, 2304, 5536, 3, 0, 32);  // gone once the six batteries are taken
   blocks(r, 1952, 5984, 736, 144, 2);  // the floor of the end
   r.place<objMirvoCrystalStar>(2176, 5952, [](objMirvoCrystalStar& s) { s.starNum = 3; });
   r.place<objWarpStageClear>(2464, 5936);

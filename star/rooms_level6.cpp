@@ -16,6 +16,8 @@
 #include "star/renderer.h"
 #include "star/room_kit.h"
 #include "star/towers.h"
+#include "stages/elbrom/saves.h"
+#include "stages/tallimor/pipes.h"
 
 using namespace engine;
 using namespace starroom;
@@ -31,10 +33,29 @@ void strip(RoomDef& r, double x1, double y1, double x2, double y2) {
 void freeTrigger(RoomDef& r, double x1, double y1, double x2, double y2, double trg) {
   scaled<objFreeTrigger>(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32, [trg](objFreeTrigger& t) { t.trg = trg; });
 }
+// Towers stand at twice their sprites' size; `floor` is the top of what they
+// stand on (their box ends 22 pixels below their origin).
+template <class T>
+void tower(RoomDef& r, double x, double floor) {
+  Placement& p = r.place<T>(x, floor - 22);
+  p.xscale = 2;
+  p.yscale = 2;
+}
 template <class T>
 void gated(RoomDef& r, double x, double y) {
-  r.place<T>(x, y, [](T& t) { t.trg = 1; });
+  Placement& p = r.place<T>(x, y, [](T& t) { t.trg = 1; });
+  p.xscale = 2;
+  p.yscale = 2;
 }
+// An unseen zone that makes plain shots fade and closes the gated towers.
+void remover(RoomDef& r, double x1, double y1, double x2, double y2) {
+  scaled<objStarStage6ProjectileRemover>(r, x1, y1, (x2 - x1) / 32, (y2 - y1) / 32);
+}
+// An unseen wall, 16-pixel cells, that only the bouncer's shots see.
+void deflector(RoomDef& r, double x1, double y1, double x2, double y2) {
+  scaled<objStarStage6BouncerDeflector>(r, x1, y1, (x2 - x1) / 16, (y2 - y1) / 16);
+}
+void pastelSave(RoomDef& r, double x, double y) { r.place<objPasteloftSave>(x, y); }
 void spawner(RoomDef& r, double x, double y, double dur, double spd, int path) {
   r.place<objStarStage6EnemySpawner>(x, y, [=](objStarStage6EnemySpawner& s) {
     s.spawn_dur = dur;
@@ -93,23 +114,40 @@ void camera(RoomDef& r) {
 
 // ---- Area 1: the start and the first lasting stars -------------------------------------------
 void bottom(RoomDef& r) {
-  blocks(r, 992, 6560, 2016, 288, 4);
-  block(r, 992, 6240, 32, 320);
-  block(r, 2240, 6432, 224, 32);  // the ledge by the first trigger
+  blocks(r, 1792, 6560, 1216, 288, 2);  // the start's floor
+  block(r, 992, 6688, 800, 160);        // and the column's, a step lower
+  block(r, 2976, 6240, 32, 320);        // the right wall
+  block(r, 2240, 6432, 224, 32);        // the ledge by the first trigger
   r.place<objPlayerStart>(2848, 6528);
   r.place<objPermaSingleJumpStar>(2624, 6528);
+  tower<objStarStage6Blaster>(r, 2400, 6560);  // fires over the ledge at the Kid walking in
   r.place<objPermaDoubleJumpStar>(2048, 6528);
-  r.place<objPermaTripleJumpStar>(1536, 6528);
+  pastelSave(r, 1856, 6528);
 }
 
 // ---- Area 2: the left column's gated towers ----------------------------------------------------
 void column(RoomDef& r) {
+  block(r, 992, 5152, 32, 1536);   // left wall
+  block(r, 1792, 5344, 32, 1056);  // right wall, open below to the start's floor
+  // Up the column: ledges left and right, a jump apart.
+  for (int i = 0; i < 10; ++i) block(r, i % 2 ? 1056 : 1408, 6624 - 64 * i, 224, 32);
+  block(r, 1216, 5984, 576, 32);   // the landing under the switch
+  pastelSave(r, 1696, 5952);
   freeTrigger(r, 1344, 5856, 1440, 5888, 1);
-  freeTrigger(r, 1956, 4864, 2004, 4992, 6);  // the pipe traps' switches, for the pipes to come
+  freeTrigger(r, 1956, 4864, 2004, 4992, 6);  // the pipe traps' switches
   freeTrigger(r, 1960, 4512, 2001, 4832, 10);
   block(r, 1344, 5888, 128, 32);
+  block(r, 1600, 5888, 128, 32);
+  block(r, 1728, 5808, 64, 32);
   block(r, 1152, 5680, 128, 32);
   block(r, 1504, 5744, 160, 32);
+  block(r, 1344, 5664, 96, 32);
+  block(r, 1056, 5584, 96, 32);   // left of the octo
+  block(r, 1248, 5504, 128, 32);
+  block(r, 1408, 5424, 128, 32);
+  block(r, 1600, 5328, 128, 32);
+  block(r, 1600, 5232, 192, 32);   // the top, out to the middle band
+  block(r, 1632, 5152, 64, 32);
   gated<objStarStage6Octo>(r, 1216, 5664);
   gated<objStarStage6Spiral>(r, 1536, 5728);
   gated<objStarStage6Aimer>(r, 1616, 5776);
@@ -117,17 +155,97 @@ void column(RoomDef& r) {
   r.place<objPermaDoubleJumpStar>(1696, 5200);
 }
 
+// ---- Areas 3 and 20: the middle band, its pipes and towers -----------------------------------
+void band(RoomDef& r) {
+  block(r, 1792, 5056, 1024, 32);
+  block(r, 2816, 5008, 576, 80);
+  block(r, 3392, 5216, 1248, 32);  // on into area 4
+  block(r, 1408, 4480, 2400, 32);  // ceiling
+  r.place<objPasteloftSave>(1808, 5024, [](objPasteloftSave& s) { s.starStage6Destroy = 1; });
+  // The pipes: two sunk in the floor rise at the switch and drop behind the Kid,
+  // the hanging one falls at the high switch; its mask is none, so it cannot hurt.
+  r.place<objTallimorPipe>(2112, 5056);
+  r.place<objTallimorPipe>(2560, 5056);
+  Placement& hanging = r.place<objTallimorPipe>(1892, 4512, [](objTallimorPipe& p) {
+    p.startrap = 10;
+    p.mask_index = sprNone;
+  });
+  hanging.yscale = -1;
+  tower<objStarStage6Aimer>(r, 2336, 5056);
+  tower<objStarStage6Sprayer>(r, 3056, 5008);
+  tower<objStarStage6Blaster>(r, 3264, 5008);
+  pastelSave(r, 3520, 5184);
+}
+
+// ---- Areas 4 to 7: the middle column and its side rooms ----------------------------------------
+void middle(RoomDef& r) {
+  block(r, 3776, 4032, 32, 1088);  // area 4's walls
+  block(r, 4608, 4064, 32, 1152);
+  for (int i = 0; i < 9; ++i) block(r, i % 2 ? 4256 : 3904, 5104 - 112 * i, 256, 32);
+  block(r, 4288, 4096, 192, 32);   // to the ledge beside the way up
+  block(r, 4256, 4000, 128, 32);
+  tower<objStarStage6Octo>(r, 3584, 3904);  // in room 6, by the remover
+  tower<objStarStage6Bouncer>(r, 4032, 4656);
+  deflector(r, 4160, 4064, 4256, 4080);  // keeps the bouncer's shots out of the shaft
+  blocks(r, 3008, 3904, 1152, 32, 2);    // area 5's floor, on through room 6
+  blocks(r, 4256, 3904, 1152, 32, 2);    // and room 7
+  block(r, 3808, 3392, 352, 32);         // its ceiling, the way up at 4160 to 4256
+  block(r, 4256, 3392, 352, 32);
+  block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
+  block(r, 4608, 3424, 32, 384);
+  block(r, 3936, 3792, 160, 32);
+  block(r, 4352, 3680, 160, 32);
+  block(r, 3936, 3568, 160, 32);
+  block(r, 4192, 3456, 160, 32);  // under the way up
+  tower<objStarStage6Aimer>(r, 4064, 3904);
+  tower<objStarStage6Blaster>(r, 4448, 3904);
+  // Room 6: a quiet room with the remover, and its sprayer.
+  block(r, 2976, 3392, 32, 512);
+  remover(r, 3104, 3776, 3200, 3904);
+  pastelSave(r, 3040, 3872);
+  tower<objStarStage6Sprayer>(r, 3328, 3904);
+  // Room 7: the triple star behind the bouncer.
+  block(r, 5408, 3392, 32, 512);
+  tower<objStarStage6Bouncer>(r, 4960, 3904);
+  deflector(r, 4640, 3424, 4656, 3808);
+  r.place<objPermaTripleJumpStar>(5312, 3872);
+}
+
+// ---- Area 8: the climb under the summit --------------------------------------------------------
+void upper(RoomDef& r) {
+  block(r, 3808, 3296, 352, 32);  // over the way in
+  block(r, 3776, 2176, 32, 1216);
+  block(r, 4608, 2208, 32, 384);
+  block(r, 4608, 2624, 32, 768);
+  for (int i = 0; i < 3; ++i) block(r, i % 2 ? 4128 : 4352, 3200 - 96 * i, 160, 32);
+  tower<objStarStage6Octo>(r, 4512, 3392);
+  for (int i = 0; i < 5; ++i) block(r, i % 2 ? 4416 : 3872, 2800 - 112 * i, 160, 32);
+  tower<objStarStage6Aimer>(r, 3936, 2800);
+  remover(r, 4128, 2272, 4224, 2368);
+  block(r, 4032, 2368, 288, 32);
+}
+
+
 // ---- Areas 8 and 9: the upper towers, the walkers and the end ----------------------------------
 void summit(RoomDef& r) {
   freeTrigger(r, 3936, 3168, 4064, 3200, 1);
-  block(r, 3808, 2904, 800, 32);
+  block(r, 3808, 2904, 608, 32);  // the gated spirals' shelf, open at its right
   gated<objStarStage6Spiral>(r, 4000, 2888);
   gated<objStarStage6Spiral>(r, 4288, 2888);
   block(r, 4384, 2592, 288, 32);  // where the first stream starts
   spawner(r, 4656, 2576, 100, 2, pathStar6Enemies1);
   freeTrigger(r, 4928, 1376, 4960, 1408, 1);
   freeTrigger(r, 4960, 1888, 5120, 1920, 1);
-  block(r, 3904, 2080, 3328, 96);
+  block(r, 3904, 2080, 224, 96);   // the summit's floor, with the way up at 4128 to 4224
+  block(r, 4224, 2080, 3008, 96);
+  block(r, 3872, 1568, 32, 512);
+  block(r, 7232, 1568, 32, 448);
+  tower<objStarStage6Blaster>(r, 4864, 2080);
+  tower<objStarStage6Sprayer>(r, 5824, 2080);
+  tower<objStarStage6Spiral>(r, 6592, 2080);
+  block(r, 6560, 1920, 128, 32);  // steps up to the crystal star
+  block(r, 6688, 1840, 96, 32);
+  pastelSave(r, 4352, 2048);
   spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
   spawner(r, 6400, 1488, 80, 2, pathStar6Enemies3);
   r.place<objPermaSingleJumpStar>(5632, 2048);
@@ -157,5 +275,8 @@ QLMR_ROOM(rStarLevel6) {
   camera(r);
   bottom(r);
   column(r);
+  band(r);
+  middle(r);
+  upper(r);
   summit(r);
 }

@@ -8,10 +8,26 @@
 
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/field_beams.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_sheep.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
+#include "stages/jesk/flippers.h"
+#include "stages/jesk/waters.h"
+#include "stages/kuvo/beams.h"
 #include "stages/kuvo/hazards.h"
+#include "stages/kuvo/station.h"
+#include "stages/osvik/platforms.h"
+#include "stages/osvik/save.h"
+#include "stages/osvik/wind.h"
+#include "stages/osvik/world.h"
+#include "stages/vopp/pickups.h"
+#include "stages/vopp/saves.h"
+#include "stageflow/objSave.h"
 #include "star/camera.h"
 #include "star/level4.h"
 #include "tests/stages/stage_shots.h"
@@ -44,6 +60,33 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   EXPECT_EQ(instance_number<objStarStage4BounceBlock>(), 4);
   EXPECT_EQ(instance_number<objStarStage4VoppRaimbow>(), 1);
   EXPECT_EQ(instance_number<objCherryCircle>(), 11);
+  // The borrowed kinds, by the counts the room is laid out with.
+  struct Kind {
+    const char* name;
+    int index, count;
+  } kinds[] = {
+      {"flipper L", objJeskShootFlipperL::kIndex, 6},   {"flippers L and R", objJeskShootFlipperR::kIndex, 8},
+      {"fire vine", objFireVineL::kIndex, 4},           {"purple vine", objPurpleVineR::kIndex, 1},
+      {"walljump", objWalljumpR::kIndex, 4},            {"blue beam", objLazerOnOffVert_Kuvo::kIndex, 14},
+      {"battery", objBattery_Kuvo::kIndex, 6},          {"green beam", objLaserVgreen::kIndex, 3},
+      {"platform", objMovingPlatform::kIndex, 6},       {"helmet", objHelmet_Kuvo::kIndex, 2},
+      {"still water", objJeskCatharsisWater::kIndex, 5}, {"angry water", objJeskAngryWater::kIndex, 5},
+      {"reverse water", objJeskReverseCatharsis::kIndex, 2}, {"draw trigger", objVopp_DrawTrigger::kIndex, 5},
+      {"drawing save", objVopp_Save::kIndex, 3},        {"eraser", objVopp_254::kIndex, 3},
+      {"ink", objVopp_254_2::kIndex, 3},                {"world save", objOsvik_Save::kIndex, 5},
+      {"worlds", objOsvik_WorldsController::kIndex, 1}, {"fall platform", objOsvik_FallPlatform::kIndex, 10},
+      {"wheel", obj_ferrisplatform::kIndex, 2},         {"jump refresher", objJumpRefresher::kIndex, 3},
+      {"save blocker", objSaveBlocker::kIndex, 14},     {"yellow sheep", objSheepBlockY::kIndex, 5},
+      {"blue sheep", objSheepBlockB::kIndex, 1},        {"blue sheep spike", objSheepSpikeB::kIndex, 1},
+      {"green sheep", objSheepBlockG::kIndex, 4},       {"green sheep spike", objSheepSpikeG::kIndex, 22},
+      {"red sheep", objSheepBlockR::kIndex, 9},         {"red sheep spike", objSheepSpikeR::kIndex, 5},
+  };
+  for (const auto& k : kinds) EXPECT_EQ(instance_number(k.index), k.count) << k.name;
+  // Six of the ten hanging platforms hang still; the world-switch stage's own save is not used.
+  int still = 0;
+  with<objOsvik_FallPlatform>([&](objOsvik_FallPlatform& p) { still += p.oscillate == 0 ? 1 : 0; });
+  EXPECT_EQ(still, 6);
+  EXPECT_EQ(instance_number<objSave>(), 0);
   // Ten wheels hold a white cherry at their hub.
   int hubs = 0;
   with<objCherry>([&](objCherry& c) { hubs += c.sprite_index == sprStarStage4WhiteCherry && c.depth == -2; });

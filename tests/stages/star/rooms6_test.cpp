@@ -12,6 +12,8 @@
 #include "star/enemies6.h"
 #include "star/perma_stars.h"
 #include "star/towers.h"
+#include "stages/elbrom/saves.h"
+#include "stages/tallimor/pipes.h"
 
 using namespace engine;
 
@@ -43,6 +45,26 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   int gated = 0;
   with<objStarStage6Tower>([&](objStarStage6Tower& t) { gated += t.trg == 1 ? 1 : 0; });
   EXPECT_EQ(gated, 5);
+  // Twenty towers of the six kinds, all at twice their size, and the pieces around them.
+  struct Kind {
+    const char* name;
+    int index, count;
+  } kinds[] = {
+      {"towers", objStarStage6Tower::kIndex, 20},     {"aimers", objStarStage6Aimer::kIndex, 4},
+      {"octos", objStarStage6Octo::kIndex, 3},        {"spirals", objStarStage6Spiral::kIndex, 4},
+      {"blasters", objStarStage6Blaster::kIndex, 4},  {"sprayers", objStarStage6Sprayer::kIndex, 3},
+      {"bouncers", objStarStage6Bouncer::kIndex, 2},  {"pipes", objTallimorPipe::kIndex, 3},
+      {"removers", objStarStage6ProjectileRemover::kIndex, 2},
+      {"deflectors", objStarStage6BouncerDeflector::kIndex, 2},
+      {"pastel saves", objPasteloftSave::kIndex, 6},
+  };
+  for (const auto& k : kinds) EXPECT_EQ(instance_number(k.index), k.count) << k.name;
+  with<objStarStage6Tower>([](objStarStage6Tower& t) { EXPECT_EQ(t.image_xscale, 2) << t.x << "," << t.y; });
+  int highTrap = 0, fleeting = 0;
+  with<objTallimorPipe>([&](objTallimorPipe& p) { highTrap += p.startrap == 10 && p.mask_index == sprNone; });
+  with<objPasteloftSave>([&](objPasteloftSave& s) { fleeting += s.starStage6Destroy == 1 && s.x == 1808 && s.y == 5024; });
+  EXPECT_EQ(highTrap, 1);
+  EXPECT_EQ(fleeting, 1);
   auto* star = first<objMirvoCrystalStar>();
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->starNum, 5);
