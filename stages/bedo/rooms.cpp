@@ -202,8 +202,9 @@ QLMR_ROOM(rstage2) {
   edgeExit(r, Edge::Right, 480, 579, rstage3);
 }
 
-// Up from the bottom floor on ledges and refreshers, past still blobs, to the
-// high shelf; then across the shafts of two great orbs to the exit ledge.
+// Up from the bottom floor on ledges past still blobs and refreshers to the
+// high shelf; then across the shafts of two great orbs, by the stepping stone
+// between them, to the exit ledge.
 QLMR_ROOM(rstage3) {
   cityRoom(r, true);
   build(r, {
@@ -211,20 +212,20 @@ QLMR_ROOM(rstage3) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#.................j......",  //  2
-      "#........................",  //  3
-      "#.......j......o.......##",  //  4
-      "#.....................j.#",  //  5
-      "#..###......#####.......#",  //  6
+      "#........................",  //  2
+      "#.................j..j...",  //  3
+      "#..............o.......##",  //  4
+      "#.......j...............#",  //  5
+      "#.......###..#####..#...#",  //  6
       "#...........o...........#",  //  7
       "#..o....................#",  //  8
-      "#......###.......w......#",  //  9
-      "#.......................#",  // 10
-      "#..j......j.............#",  // 11
-      "#.......................#",  // 12
-      "#...###.....j...........#",  // 13
-      "#.......................#",  // 14
-      "..........o.............#",  // 15
+      "#..###..................#",  //  9
+      "#..........j............#",  // 10
+      "#..j....................#",  // 11
+      "#......###..............#",  // 12
+      "#...........j...........#",  // 13
+      "#.......o...............#",  // 14
+      "....###.................#",  // 15
       "........................#",  // 16
       "...........^^...........#",  // 17
       "#########################",  // 18
@@ -240,33 +241,34 @@ QLMR_ROOM(rstage3) {
   edgeExit(r, Edge::Right, 32, 128, rstage4);
 }
 
-// The wheel hall: down from the start past two wheels to the middle save,
-// through the square of four turning arms, along the bottom over the laser
-// floor to the low save, then up the right side between the still bars.
+// The wheel hall: from the start over the first wheel to the middle save,
+// over the still bars and down the narrow lane between the wheels to the low
+// save; through the great wheel's sweep to the ledges on the right wall, up
+// them past the right-hand wheels, and out of the top with the refresher.
 QLMR_ROOM(rstage4) {
   cityRoom(r, false);
   build(r, {
       //0         1         2
       //0123456789012345678901234
       "#####################...#",  //  0
-      "...............#.....ww.#",  //  1
-      "................#.......#",  //  2
+      "........................#",  //  1
+      "........................#",  //  2
       "........................#",  //  3
       "###.....................#",  //  4
-      "###.....................#",  //  5
-      "###.....######.........##",  //  6
+      "###..................##.#",  //  5
+      "###.....######..........#",  //  6
       "###.....................#",  //  7
       "###.....................#",  //  8
-      "###.................#####",  //  9
-      "###.....................#",  // 10
-      "###.....................#",  // 11
-      "###.##..................#",  // 12
+      "###.................####.",  //  9
+      "###......................",  // 10
+      "###......................",  // 11
+      "###.##...................",  // 12
       "###.....................#",  // 13
-      "###.....................#",  // 14
-      "###.....................#",  // 15
-      "###.....................#",  // 16
-      "###...........#####.....#",  // 17
-      "###LLLLLLLLLLL#####LLLLL#",  // 18
+      "###......................",  // 14
+      "###......................",  // 15
+      "###......................",  // 16
+      "###....................##",  // 17
+      "###LLLLLLLLLLL#######LL##",  // 18
   });
   r.place<objPlayerStart>(32, 96);
   r.place<objBedozSaveHB>(48, 96);
@@ -306,7 +308,7 @@ QLMR_ROOM(rstage4) {
   wheel<objBedozSpiningLazSoloHor>(r, 272, 464);
   wheel<objBedozSpiningLazSoloHor>(r, 400, 497);
   wheel<objBedozSpiningLazSoloHor>(r, 464, 497);
-  r.place<objBedozJumpRef>(720, 272);
+  r.place<objBedozJumpRef>(688, 48);  // the last lift out of the top
   edgeExit(r, Edge::Left, 32, 128, rstage3);
   edgeExit(r, Edge::Top, 672, 768, rstage5);
 }
