@@ -371,8 +371,11 @@ QLMR_ROOM(rstage5) {
   edgeExit(r, Edge::Right, 192, 288, rstage6);
 }
 
-// Blue spikes that three switches flip, bouncing orbs, refreshers, an
-// elevator block and one wheel, up to the gap in the ceiling.
+// From the entry ledge onto the low ledge under the first spike switch, over
+// the turning bar by a refresher to the save shelf, up to the high ledge and
+// across the flying orb's line by another to the top-left ledge and out of
+// the top past the last switch. The floor's blue spikes, half deadly, flip
+// with every switch.
 QLMR_ROOM(rstage6) {
   cityRoom(r, false);
   build(r, {
@@ -385,12 +388,12 @@ QLMR_ROOM(rstage6) {
       "#....##.................#",  //  4
       "#.......................#",  //  5
       "........................#",  //  6
-      "........................#",  //  7
+      "............###.........#",  //  7
       "........................#",  //  8
       "#####...................#",  //  9
-      "#####............####...#",  // 10
+      "#####...........#####...#",  // 10
       "#####...................#",  // 11
-      "#####...................#",  // 12
+      "#####...###.............#",  // 12
       "#####...................#",  // 13
       "#####...................#",  // 14
       "#####...................#",  // 15
@@ -402,23 +405,23 @@ QLMR_ROOM(rstage6) {
   r.place<objBedozSaveHB>(48, 256);
   r.place<objBedozSaveHB>(512, 288);
   r.place<objBedozOrbBounceVert>(512, 160, [](objBedozOrbBounceVert& o) { o.speed = 3; });
-  r.place<objBedozOrbBounceHor>(224, 416);
+  r.place<objBedozOrbBounceHor>(224, 448);
   r.place<objBedozOrbBounceHor>(416, 96);
-  // The floor between the ledges: half deadly, half faint, flipped by the switches.
   for (int i = 0; i < 19; ++i) {
     const double x = 160 + 32 * i;
     if (i % 2 == 0) r.place<objBedozSpikeBlueON>(x, 544);
     else r.place<objBedozSpikeBlueOFF>(x, 544);
   }
-  for (double y : {320.0, 352.0, 384.0}) r.place<objBedozSpikeBlue2_OFF>(544, y);
-  for (double y : {320.0, 352.0, 384.0}) r.place<objBedozSpikeBlue2_ON>(736, y);
+  // Under the save shelf's edge, and along the right wall.
+  for (double y : {352.0, 384.0, 416.0}) r.place<objBedozSpikeBlue2_OFF>(480, y);
+  for (double y : {224.0, 256.0, 288.0}) r.place<objBedozSpikeBlue2_ON>(736, y);
   r.place<objBedozSpikeSwitch>(256, 352);
   r.place<objBedozSpikeSwitch>(672, 224);
   r.place<objBedozSpikeSwitch>(96, 64);
-  r.place<objBedozJumpRef>(304, 240);
-  r.place<objBedozJumpRef>(432, 400);
+  r.place<objBedozJumpRef>(432, 350);
+  r.place<objBedozJumpRef>(304, 150);
   r.place<objBedozJumpRef>(656, 432);
-  r.place<objBedozJumpRef>(240, 112);
+  r.place<objBedozJumpRef>(96, 200);
   r.place<objElevatorBlockUp>(608, 512);
   wheel<objBedozSpiningLazDuoVer>(r, 400, 256);
   edgeExit(r, Edge::Left, 192, 288, rstage5);
