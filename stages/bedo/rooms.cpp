@@ -381,7 +381,7 @@ QLMR_ROOM(rstage6) {
   build(r, {
       //0         1         2
       //0123456789012345678901234
-      "#.....###################",  //  0
+      "#....####################",  //  0
       "#.......................#",  //  1
       "#.......................#",  //  2
       "#.......................#",  //  3
@@ -455,9 +455,9 @@ QLMR_ROOM(rstage7) {
       "#....###.................",  // 15
       "#.......#...........#####",  // 16
       "#.......#...^^^^....#####",  // 17
-      "#....####################",  // 18
+      "#.....###################",  // 18
   });
-  for (double x : {32.0, 64.0, 96.0, 128.0}) r.place<objBedozBluePlat>(x, 592);
+  for (double x : {32.0, 64.0, 96.0, 128.0, 160.0}) r.place<objBedozBluePlat>(x, 592);
   for (double x : {192.0, 224.0, 256.0}) r.place<objBedozBluePlat>(x, 272);
   r.place<objBedozSaveHB>(80, 560);
   r.place<objBedozSaveHB>(160, 96);
@@ -506,7 +506,7 @@ QLMR_ROOM(rstageEnd) {
       "#####^^^^^^^^^^^^^^^^^..#",  // 17
       "#########################",  // 18
   });
-  for (int i = 0; i < 5; ++i) r.place<objBedozBblockExtraThin>(192 + 96 * i, 448 - 32 * i);
+  for (int i = 0; i < 7; ++i) r.place<objBedozBblockExtraThin>(160 + 64 * i, 448 - 24 * i);
   // The fake floor: looks like the start ledge, the Kid drops through it.
   for (int i = 0; i < 3; ++i) r.place<objBedozBblockSecret1>(160 + 32 * i, 512);
   r.place<objPlayerStart>(24, 480);
