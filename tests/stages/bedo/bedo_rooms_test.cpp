@@ -27,9 +27,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kRooms[] = {"rstage0", "rstage1", "rstage2", "rstage3", "rstage4",
-                              "rstage5", "rstage6", "rstage7", "rstageEnd", "rstageFin"};
-
 class BedoRooms : public fx::EngineTest {
  protected:
   void enter(const char* name, double difficulty = 0) {
