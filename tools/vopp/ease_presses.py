@@ -3,11 +3,11 @@
 
 For each given replay line (a jump press), tries the press moved and held a few
 steps longer or shorter and keeps the first change where the whole route still
-clears the stage without a death and the press moved one step either way, with
-the rest as written, still works: in the fight (a section marked `# fight`) the
+clears the stage without a death and the press moved one step earlier or later
+(as the route report judges it), with the rest as written, still works: in the fight (a section marked `# fight`) the
 Kid lives 300 steps past its release, elsewhere the stage still clears. Presses
 shortly before it in its section are checked the same way, so easing one does
-not spoil another.
+not spoil another (those that needed their exact step already are left to their turn).
 
   tools/vopp/ease_presses.py ROUTE.txt OUT.txt LINE... [--build build] [--workers 3]
 
@@ -139,17 +139,28 @@ def main():
         return None
 
     def moved_ok(cand, i, off, fight):
+        # As the route report judges a press: one step earlier or later must do.
         a0, b0 = press(cand, i)
         for dd in (-1, 1):
             if a0 + dd < 0:
                 continue
             v = with_press(cand, i, a0 + dd, b0 + dd)
             if fight:
-                if not game.lives(v, off + b0 + 1 + dd + SURVIVE):
-                    return False
-            elif not game.clears(v):
-                return False
-        return True
+                if game.lives(v, off + b0 + 1 + dd + SURVIVE):
+                    return True
+            elif game.clears(v):
+                return True
+        return False
+
+    # Presses that already need their exact step in the route as given are not
+    # held against a candidate: they are eased on their own turn.
+    steady_before = {}
+
+    def steady(j, off, fight):
+        key = (j, hash("\n".join(lines)))
+        if key not in steady_before:
+            steady_before[key] = moved_ok(lines, j, off, fight)
+        return steady_before[key]
 
     def good(cand, i, sec, off):
         if not game.clears(cand):
@@ -157,7 +168,8 @@ def main():
         fight = sec[1]
         a0 = press(cand, i)[0]
         checks = [i] + [j for j in range(sec[2], i) if press(cand, j) and a0 - (NEIGHBOURS if fight else NEIGHBOURS_ROOM) <= press(cand, j)[0] < a0]
-        return all(moved_ok(cand, j, off, fight) for j in checks)
+        return moved_ok(cand, i, off, fight) and all(
+            moved_ok(cand, j, off, fight) for j in checks[1:] if steady(j, off, fight))
 
     for i0 in a.lines:
         i = i0 - 1
