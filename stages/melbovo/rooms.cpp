@@ -141,9 +141,10 @@ QLMR_ROOM(rMelbovo1) {
   rightExit(r, 32, 10, rMelbovo2);
 }
 
-// A tall room: down from the start to the save, into the pit where a balloon
-// waits, ride it up left until the spikes under the block pop it over the
-// ledge, then the high balloon by the wall across the ceiling to the exit
+// A tall room: down from the start to the save, over the mini block into the
+// pit where a balloon waits, ride it up past the walled ledge and left until
+// the spikes under the block pop it over the ledge, then the high balloon over
+// the hanging island's corner to pop on the ceiling and drop onto the exit
 // ledge. The balloon under the spiked island is a trap.
 QLMR_ROOM(rMelbovo2) {
   melbovoRoom(r, 800, 1216);
@@ -165,9 +166,9 @@ QLMR_ROOM(rMelbovo2) {
       "#>.......................",  //  5
       "#>.......................",  //  6
       "#>.......................",  //  7
-      "#>........^^^............",  //  8
-      "#.........###............",  //  9
-      "#.........vvv............",  // 10
+      "#>..........^^^..........",  //  8
+      "#...........###..........",  //  9
+      "#...........vvv..........",  // 10
       "#........................",  // 11
       "#..................######",  // 12
       "#......................<#",  // 13
@@ -182,8 +183,8 @@ QLMR_ROOM(rMelbovo2) {
       "#......................<#",  // 22
       "#......................<#",  // 23
       "#......................<#",  // 24
-      "#..###AAA..............<#",  // 25
-      "#..######..............<#",  // 26
+      "######AAA..............<#",  // 25  the ledge, walled so only the pit balloon reaches it
+      "#########..............<#",  // 26
       "#............^^^^^^....<#",  // 27
       ".............######....<#",  // 28
       "##...........vvvvvv....<#",  // 29
