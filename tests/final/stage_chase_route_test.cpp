@@ -49,11 +49,11 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends in area 10's long hall, before its last spike row,
-// past the void shaft, the lift, the colour bridge and the orb bars; a change to
-// the rooms before it shows here.
-TEST(FinalClimbRoute, ReachesTheLongHallAlive) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 4920");
+// The first room's route ends at the far end of area 10's long hall, past the void
+// shaft, the lift, the colour bridge, the orb bars and the diagonal stream; a change
+// to the rooms before it shows here.
+TEST(FinalClimbRoute, CrossesTheLongHallAlive) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 4930");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -61,9 +61,9 @@ TEST(FinalClimbRoute, ReachesTheLongHallAlive) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 13300.0);
-  EXPECT_LT((*kid)["x"].get<double>(), 13536.0);  // short of the spike row
-  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.3, 1.0);  // standing on the hall's floor
+  EXPECT_GE((*kid)["x"].get<double>(), 13900.0);  // past the stream's floor crossing
+  EXPECT_LT((*kid)["x"].get<double>(), 14080.0);  // short of area 11's step
+  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.2, 1.0);  // standing on the hall's floor
 }
 
 }  // namespace
