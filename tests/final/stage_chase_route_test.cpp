@@ -49,11 +49,12 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends at the far end of area 10's long hall, past the void
-// shaft, the lift, the colour bridge, the orb bars and the diagonal stream; a change
-// to the rooms before it shows here.
-TEST(FinalClimbRoute, CrossesTheLongHallAlive) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 4930");
+// The first room's route ends on area 14's entry ledge, past the void shaft, the
+// lift, the colour bridges, the orb bars, the hall's diagonal stream, area 11's rings
+// and area 12's steps, with the camera in area 14; a change to the rooms before it
+// shows here.
+TEST(FinalClimbRoute, ReachesThePlatformPitsLedgeAlive) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 5990");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -61,9 +62,10 @@ TEST(FinalClimbRoute, CrossesTheLongHallAlive) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 13900.0);  // past the stream's floor crossing
-  EXPECT_LT((*kid)["x"].get<double>(), 14080.0);  // short of area 11's step
-  EXPECT_NEAR((*kid)["y"].get<double>(), 2007.2, 1.0);  // standing on the hall's floor
+  EXPECT_GE((*kid)["x"].get<double>(), 16928.0);  // through area 14's first trigger
+  EXPECT_LT((*kid)["x"].get<double>(), 17120.0);  // short of the pit
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1847.5, 1.0);  // standing on the ledge
+  EXPECT_NEAR(j["views"][0]["view_xview"].get<double>(), 16896.0, 1.0);  // area 14's view
 }
 
 }  // namespace
