@@ -49,12 +49,12 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on area 14's entry ledge, past the void shaft, the
-// lift, the colour bridges, the orb bars, the hall's diagonal stream, area 11's rings
-// and area 12's steps, with the camera in area 14; a change to the rooms before it
-// shows here.
-TEST(FinalClimbRoute, ReachesThePlatformPitsLedgeAlive) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 5990");
+// The first room's route ends on the pit's far ledge in area 15's first trigger, past the void shaft, the lift, the
+// colour bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's
+// steps and area 14's platform pit, with the camera in area 15; a change to the rooms
+// before it shows here.
+TEST(FinalClimbRoute, CrossesThePlatformPitAlive) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 6800");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -62,10 +62,10 @@ TEST(FinalClimbRoute, ReachesThePlatformPitsLedgeAlive) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 16928.0);  // through area 14's first trigger
-  EXPECT_LT((*kid)["x"].get<double>(), 17120.0);  // short of the pit
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1847.5, 1.0);  // standing on the ledge
-  EXPECT_NEAR(j["views"][0]["view_xview"].get<double>(), 16896.0, 1.0);  // area 14's view
+  EXPECT_GE((*kid)["x"].get<double>(), 18656.0);  // through area 15's first trigger
+  EXPECT_LT((*kid)["x"].get<double>(), 18720.0);  // still on the far ledge
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1847.4, 1.0);  // standing on it
+  EXPECT_GT(j["views"][0]["view_xview"].get<double>(), 18560.0);  // the view has moved on to area 15
 }
 
 }  // namespace
