@@ -20,8 +20,10 @@ uniform float distort_strength;
 out vec4 frag;
 
 void main() {
-  float dx = distort_strength * texture(distort_tex, fract(v_uv * distort_size + vec2(0.0, distort_time))).r;
-  float dy = distort_strength * texture(distort_tex, fract(v_uv * distort_size * 2.0 + vec2(0.0, 1.5 * distort_time))).r;
+  // The wobble swings both ways about grey, so a shape is drawn where its mask kills.
+  float dx = distort_strength * (texture(distort_tex, fract(v_uv * distort_size + vec2(0.0, distort_time))).r - 0.5);
+  float dy =
+      distort_strength * (texture(distort_tex, fract(v_uv * distort_size * 2.0 + vec2(0.0, 1.5 * distort_time))).r - 0.5);
   vec2 q = v_uv + vec2(dx, dy);
   float a = texture(u_tex, q).a;
   float m = 1.0;

@@ -141,7 +141,9 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
   texture_set_stage(u_distort_tex, distort_page);
-  draw_surface(void_surf, view_xview[0], view_yview[0]);
+  // The shapes sit 4 px into the surface so a rim at the view's edge is not cut; draw it back by as much,
+  // or every void is seen 4 px right of and below the mask that kills.
+  draw_surface(void_surf, view_xview[0] - 4, view_yview[0] - 4);
   shader_reset();
   texture_set_interpolation(false);
 }

@@ -200,7 +200,9 @@ void areas6to10(RoomDef& r) {
   save(r, 11936, 1984);
   row<U>(r, 12704, 1984, 3);
   block(r, 13120, 1920, 96, 96);
-  row<U>(r, 13536, 1984, 4);
+  // Off the block and short of where the diagonal stream rises through the floor
+  // (x 13547..13840): the Kid waits between them for a void to come up, then jumps it.
+  row<U>(r, 13248, 1984, 3);
   gate(r, 14048, 2016, 10);
   hiddenKiller(r, 11504, 2144, 2576, 32);
 }

@@ -286,23 +286,40 @@ TEST_F(FinalClimbShot, TheHallsVoidsShowTheirRimAgainstTheSky) {
   instance_activate_all();
   fx::step(120);
   ASSERT_EQ(instance_number(objMirvoDarkVoidRenderer::kIndex), 1);
-  auto img = shoot("final_climb_hall_voids");
-  ASSERT_GT(img.w, 0);
+  // The picture shows the voids where they stand now, before the shot's own step moves them.
+  struct Box {
+    double x, y;
+    int l, t, r, b;
+  };
+  std::vector<Box> boxes;
   const double vx = view_xview[0], vy = view_yview[0];
   ASSERT_GT(vx, 12900);
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+    boxes.push_back({v.x, v.y, static_cast<int>(v.bbox_left() - vx), static_cast<int>(v.bbox_top() - vy),
+                     static_cast<int>(v.bbox_right() - vx), static_cast<int>(v.bbox_bottom() - vy)});
+  });
+  auto img = shoot("final_climb_hall_voids");
+  ASSERT_GT(img.w, 0);
+  ASSERT_NEAR(view_xview[0], vx, 0.5);  // a still view, so the boxes hold on the picture
   auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
   auto dark = [](int r, int g, int b) { return r + g + b < 60; };
   int seen = 0;
-  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
-    const int l = static_cast<int>(v.bbox_left() - vx), t = static_cast<int>(v.bbox_top() - vy);
-    const int r = static_cast<int>(v.bbox_right() - vx), b = static_cast<int>(v.bbox_bottom() - vy);
-    if (l < 8 || t < 8 || r > 792 || b > 600) return;
+  for (const Box& v : boxes) {
+    const int l = v.l, t = v.t, r = v.r, b = v.b;
+    if (l < 8 || t < 8 || r > 792 || b > 600) continue;
     ++seen;
     // The rim runs round the whole shape; the inside is dark.
     EXPECT_GT(count(img, l - 4, t - 4, r + 8, b + 8, pink), 3 * (r - l)) << v.x << "," << v.y;
+    // ... on the mask's own edge, where the Kid dies, and not beside it.
+    const int inside = count(img, l, t + 8, l + 3, b - 8, pink) + count(img, r - 2, t + 8, r + 1, b - 8, pink) +
+                       count(img, l + 8, t, r - 8, t + 3, pink) + count(img, l + 8, b - 2, r - 8, b + 1, pink);
+    const int outside = count(img, l - 6, t + 8, l - 2, b - 8, pink) + count(img, r + 3, t + 8, r + 7, b - 8, pink) +
+                        count(img, l + 8, t - 6, r - 8, t - 2, pink) + count(img, l + 8, b + 3, r - 8, b + 7, pink);
+    EXPECT_GT(inside, 3 * (b - t)) << v.x << "," << v.y;
+    EXPECT_LT(outside, (b - t) / 4) << v.x << "," << v.y;
     const int cx = (l + r) / 2, cy = (t + b) / 2;
     EXPECT_GT(count(img, cx - 20, cy - 20, cx + 20, cy + 20, dark), 40 * 40 * 8 / 10) << v.x << "," << v.y;
-  });
+  }
   EXPECT_GE(seen, 1);
 }
 
