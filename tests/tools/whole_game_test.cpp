@@ -23,6 +23,8 @@ using namespace engine;
 
 namespace {
 
+constexpr int kFirstStarStage = 35;
+
 std::string replays() { return std::string(QLMR_SOURCE_DIR) + "/tests/replays/"; }
 
 std::string slurp(const std::string& file) {
@@ -110,14 +112,29 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   ASSERT_FALSE(stages.empty());
   for (int stage : stages) {
     EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
-    EXPECT_EQ(save["saveStageClear[" + std::to_string(stage) + "]"], 1) << "stage " << stage << " not in the save";
+    // A star stage's clear is saved as its crystal star.
+    if (stage < kFirstStarStage) {
+      EXPECT_EQ(save["saveStageClear[" + std::to_string(stage) + "]"], 1) << "stage " << stage << " not in the save";
+    }
     for (double id : stageSecretIds(stage)) {
       EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "stage " << stage << ": secret " << id;
       EXPECT_EQ(save["saveSecretItem[" + std::to_string(static_cast<int>(id)) + "]"], 1)
           << "stage " << stage << ": secret " << id << " not in the save";
     }
   }
-  EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(stages.size()));
+  // The star stages hold a crystal star each, numbered in stage order; they are not
+  // counted among the contest stages' clears.
+  size_t contest = 0;
+  for (int stage : stages) {
+    if (stage < kFirstStarStage || stage >= kFirstStarStage + 6) {
+      ++contest;
+      continue;
+    }
+    std::string star = std::to_string(stage - kFirstStarStage);
+    EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1) << "crystal star " << star;
+    EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
+  }
+  EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
   std::printf("whole game: %lld steps (%.1f s of game time at 50 steps a second)\n", j["step"].get<long long>(),
               j["step"].get<double>() / 50.0);
   std::filesystem::remove_all(dir);
