@@ -92,16 +92,21 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   nlohmann::json j = nlohmann::json::parse(slurp(dump));
   auto& g = j["globals"];
 
-  // The first section that never started is where the run went astray.
-  std::smatch m;
-  std::string out = slurp(log);
-  if (std::regex_search(out, m, std::regex(R"(:(\d+): the section @(\S+) never started)")))
-    FAIL() << "astray: expected room " << m[2] << " (whole-game.txt line " << m[1] << "), actual room "
-           << j["room"].get<std::string>() << " at step " << j["step"];
-
   Replay r;
   std::string err;
   ASSERT_TRUE(replay_load(file, r, err)) << err;
+  // The first section that never started is where the run went astray; the one
+  // before it is the last room the run reached as planned.
+  std::smatch m;
+  std::string out = slurp(log);
+  if (std::regex_search(out, m, std::regex(R"(:(\d+): the section @(\S+) never started)"))) {
+    int line = std::stoi(m[1]);
+    std::string last = "the start";
+    for (const ReplaySection& s : r.sections)
+      if (s.line > 0 && s.line < line) last = "@" + s.room + " (line " + std::to_string(s.line) + ")";
+    FAIL() << "astray after " << last << ": expected room " << m[2] << " (whole-game.txt line " << line
+           << "), actual room " << j["room"].get<std::string>() << " when the run ended at step " << j["step"];
+  }
   int intended = 0;
   for (const ReplaySection& s : r.sections) intended += s.deaths_intended;
   EXPECT_LE(g["death"].get<double>(), intended) << "deaths the replay does not declare";
