@@ -140,8 +140,9 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
     EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
   }
   EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
-  std::printf("whole game: %lld steps (%.1f s of game time at 50 steps a second)\n", j["step"].get<long long>(),
-              j["step"].get<double>() / 50.0);
+  int clock = static_cast<int>(g["time"].get<double>());
+  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
+              clock / 60 % 60, clock % 60);
   std::filesystem::remove_all(dir);
 }
 
