@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "tools/route/route.h"
+#include "tools/route/whole_game.h"
 
 using namespace engine;
 
@@ -27,7 +28,10 @@ const char* kHelp =
     "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
     "                       [--seed S] [--data-dir DIR]\n"
+    "       qlmr_route whole ORDER [OUT]\n"
     "\n"
+    "whole  assembles the whole-game replay from ORDER (tests/replays/whole-game.order)\n"
+    "       and the stage routes beside it, into OUT (default: ORDER's name with .txt)\n"
     "find   searches the Kid's inputs from the room's player start (or from where the\n"
     "       PREFIX replay leaves him) to GOAL and writes the section it found as a replay\n"
     "       (to FILE, or standard output). GOAL is one of\n"
@@ -155,6 +159,21 @@ int parse(int argc, char** argv) {
   }
   Options& o = g_opt;
   o.cmd = argv[1];
+  if (o.cmd == "whole") {
+    if (argc < 3 || argc > 4) {
+      std::fprintf(stderr, "qlmr_route: whole needs an order file\n");
+      return 2;
+    }
+    std::string err, text = route::whole_game_assemble(argv[2], err);
+    if (!err.empty()) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 1;
+    }
+    std::string out = argc == 4 ? argv[3] : std::filesystem::path(argv[2]).replace_extension(".txt").string();
+    std::ofstream f(out, std::ios::binary);
+    f << text;
+    return f ? 0 : 1;
+  }
   if (o.cmd != "find" && o.cmd != "report") {
     std::fprintf(stderr, "qlmr_route: unknown command '%s'\n%s", o.cmd.c_str(), kHelp);
     return 2;

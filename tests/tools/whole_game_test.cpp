@@ -1,0 +1,149 @@
+// The whole-game replay: assembled from the stage routes by `qlmr_route whole`,
+// and played from a plain start (no --room, no --stage) with an empty data folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/replay.h"
+#include "engine/io/files.h"
+#include "stageflow/stage.h"
+#include "stageflow/stageflow_fixture.h"
+#include "tools/route/whole_game.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstStarStage = 35;
+
+std::string replays() { return std::string(QLMR_SOURCE_DIR) + "/tests/replays/"; }
+
+std::string slurp(const std::string& file) {
+  std::ifstream f(file, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// The stages the order file plays, in its order.
+std::vector<int> orderedStages() {
+  std::vector<int> out;
+  std::istringstream in(slurp(replays() + "whole-game.order"));
+  std::regex stage(R"(^stage\s+(\d\d)\b)");
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_search(line, m, stage)) out.push_back(std::stoi(m[1]));
+  return out;
+}
+
+TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
+  std::string err;
+  std::string made = route::whole_game_assemble(replays() + "whole-game.order", err);
+  ASSERT_TRUE(err.empty()) << err;
+  EXPECT_TRUE(made == slurp(replays() + "whole-game.txt"))
+      << "tests/replays/whole-game.txt is stale: run build/qlmr_route whole tests/replays/whole-game.order";
+}
+
+TEST(WholeGame, OrderErrorsNameTheirLine) {
+  std::string dir = ::testing::TempDir() + "qlmr_whole_order_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* order;
+    const char* says;
+  } cases[] = {
+      {"stage 00\n", ":1: the order starts with 'boot FILE'"},
+      {"boot none.txt\n", ":1: cannot read none.txt"},
+      {"boot b.txt\n10 right\n", ":2: an input outside a hub section"},
+      {"boot b.txt\nstage 7\n", ":2: a stage is two digits"},
+      {"boot b.txt\nstage 99\n", "an input before the first '@' section"},
+  };
+  std::ofstream(dir + "/b.txt") << "5 down 16\n";
+  std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
+  for (const Case& c : cases) {
+    std::ofstream(dir + "/o.order") << c.order;
+    std::string err;
+    EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", err), "") << c.order;
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.order << " gave: " << err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+class WholeGameRun : public sfx::StageflowTest {};
+
+TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
+  ASSERT_TRUE(play("rTestHub"));
+  std::string file = replays() + "whole-game.txt";
+  std::string dir = ::testing::TempDir() + "qlmr_whole_game_" + std::to_string(getpid());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string dump = dir + "/dump.json", log = dir + "/run.log";
+  std::string cmd = std::string(QLMR_BIN) + " --headless --replay " + file + " --data-dir " + dir + " --dump " +
+                    dump + " > " + log + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << slurp(log);
+  nlohmann::json j = nlohmann::json::parse(slurp(dump));
+  auto& g = j["globals"];
+
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_load(file, r, err)) << err;
+  // The first section that never started is where the run went astray; the one
+  // before it is the last room the run reached as planned.
+  std::smatch m;
+  std::string out = slurp(log);
+  if (std::regex_search(out, m, std::regex(R"(:(\d+): the section @(\S+) never started)"))) {
+    int line = std::stoi(m[1]);
+    std::string last = "the start";
+    for (const ReplaySection& s : r.sections)
+      if (s.line > 0 && s.line < line) last = "@" + s.room + " (line " + std::to_string(s.line) + ")";
+    FAIL() << "astray after " << last << ": expected room " << m[2] << " (whole-game.txt line " << line
+           << "), actual room " << j["room"].get<std::string>() << " when the run ended at step " << j["step"];
+  }
+  int intended = 0;
+  for (const ReplaySection& s : r.sections) intended += s.deaths_intended;
+  EXPECT_LE(g["death"].get<double>(), intended) << "deaths the replay does not declare";
+
+  nlohmann::json save = nlohmann::json::parse(base64_decode(slurp(dir + "/Data/save1")), nullptr, false);
+  ASSERT_FALSE(save.is_discarded()) << "no readable save in slot 1";
+  std::vector<int> stages = orderedStages();
+  ASSERT_FALSE(stages.empty());
+  for (int stage : stages) {
+    EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
+    // A star stage's clear is saved as its crystal star.
+    if (stage < kFirstStarStage) {
+      EXPECT_EQ(save["saveStageClear[" + std::to_string(stage) + "]"], 1) << "stage " << stage << " not in the save";
+    }
+    for (double id : stageSecretIds(stage)) {
+      EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "stage " << stage << ": secret " << id;
+      EXPECT_EQ(save["saveSecretItem[" + std::to_string(static_cast<int>(id)) + "]"], 1)
+          << "stage " << stage << ": secret " << id << " not in the save";
+    }
+  }
+  // The star stages hold a crystal star each, numbered in stage order; they are not
+  // counted among the contest stages' clears.
+  size_t contest = 0;
+  for (int stage : stages) {
+    if (stage < kFirstStarStage || stage >= kFirstStarStage + 6) {
+      ++contest;
+      continue;
+    }
+    std::string star = std::to_string(stage - kFirstStarStage);
+    EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1) << "crystal star " << star;
+    EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
+  }
+  EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
+  int clock = static_cast<int>(g["time"].get<double>());
+  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
+              clock / 60 % 60, clock % 60);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
