@@ -145,6 +145,8 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
   std::string line;
   int n = 0;
   bool exact_next = false;
+  bool fight_next = false;  // a "# fight" after entries starts at the next one
+  bool section_empty = true;
   while (std::getline(in, line)) {
     ++n;
     std::string note;
@@ -155,7 +157,10 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     }
     ReplaySection& sec = out.sections.back();
     if (note == "death intended") ++sec.deaths_intended;
-    if (note == "fight") sec.fight = true;
+    if (note == "fight") {
+      sec.fight = true;
+      fight_next = !section_empty;
+    }
     bool exact = note == "exact press intended";
     std::istringstream ls(line);
     std::vector<std::string> w;
@@ -175,6 +180,8 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
       s.line = n;
       out.sections.push_back(s);
       exact_next = false;
+      fight_next = false;
+      section_empty = true;
       continue;
     }
     ReplayEvent e;
@@ -182,6 +189,7 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     e.section = static_cast<int>(out.sections.size()) - 1;
     e.exact = exact || exact_next;
     exact_next = false;
+    section_empty = false;
     long long from = 0, to = 0;
     if (w.size() == 3) {
       if (!whole(w[0], from) || from > kMaxStep) return bad("bad step '" + w[0] + "'");
@@ -191,6 +199,8 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
       std::string why;
       if (!parse_key(w[2], e, why)) return bad(why);
       e.step = from;
+      if (fight_next) sec.fight_from = from;
+      fight_next = false;
       out.events.push_back(e);
       continue;
     }
@@ -204,6 +214,8 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     if (!parse_key(w[1], e, why)) return bad(why);
     e.step = from;
     e.down = true;
+    if (fight_next) sec.fight_from = from;
+    fight_next = false;
     out.events.push_back(e);
     e.step = to + 1;
     e.down = false;
@@ -236,7 +248,8 @@ std::string replay_format(const Replay& r) {
     const ReplaySection& sec = r.sections[s];
     if (!sec.room.empty()) o << "@" << sec.room << "\n";
     for (int d = 0; d < sec.deaths_intended; ++d) o << "# death intended\n";
-    if (sec.fight) o << "# fight\n";
+    bool fight_due = sec.fight && sec.fight_from > 0;
+    if (sec.fight && !fight_due) o << "# fight\n";
     std::vector<const ReplayEvent*> evs;
     for (const ReplayEvent& e : r.events)
       if (e.section == static_cast<int>(s)) evs.push_back(&e);
@@ -245,6 +258,10 @@ std::string replay_format(const Replay& r) {
     for (size_t i = 0; i < evs.size(); ++i) {
       if (used[i]) continue;
       const ReplayEvent& e = *evs[i];
+      if (fight_due && e.step >= sec.fight_from) {
+        o << "# fight\n";
+        fight_due = false;
+      }
       std::string tail = e.exact ? "  # exact press intended" : "";
       size_t up = i;
       if (e.down)

@@ -13,7 +13,8 @@
 // count from the start of the run (step 1 is the first step).
 // `# death intended` in a section allows one death there (one per note);
 // `# exact press intended` on a press, or alone on the line before it, declares
-// that press exact on purpose.
+// that press exact on purpose. `# fight` declares a fight from the next entry on
+// (the whole section when it comes before the section's first entry).
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct ReplaySection {
   int line = 0;
   int deaths_intended = 0;
   bool fight = false;  // "# fight": the route report judges its moved presses by survival
+  long long fight_from = 0;  // the section step the fight starts at (a boss met mid-room)
 };
 
 struct Replay {

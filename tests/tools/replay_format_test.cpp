@@ -275,3 +275,28 @@ TEST(ReplayRunner, StopsWhereTheReplayOrAConditionSays) {
 }
 
 }  // namespace
+
+// A boss met partway through a room: the fight starts at the entry after the
+// note, and writing the replay back keeps it there.
+TEST(ReplayFormat, FightNoteAfterEntriesStartsAtTheNextOne) {
+  struct Case {
+    const char* text;
+    long long from;
+  };
+  const Case cases[] = {
+      {"@rTest1\n# fight\n3-9 right\n40 jump\n", 0},
+      {"@rTest1\n3-9 right\n# fight\n40 jump\n52-60 shoot\n", 40},
+      {"@rTest1\n3-9 right\n44 shoot  # fight\n50 jump\n", 44},
+  };
+  for (const Case& c : cases) {
+    Replay r, again;
+    std::string err;
+    ASSERT_TRUE(replay_parse(c.text, "t.txt", r, err)) << err;
+    EXPECT_TRUE(r.sections[1].fight) << c.text;
+    EXPECT_EQ(r.sections[1].fight_from, c.from) << c.text;
+    ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err;
+    EXPECT_TRUE(again.sections[1].fight) << replay_format(r);
+    EXPECT_EQ(again.sections[1].fight_from, c.from) << replay_format(r);
+    EXPECT_EQ(again.events.size(), r.events.size());
+  }
+}

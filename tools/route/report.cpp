@@ -138,7 +138,8 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     js.exact_declared = e.exact;
     js.before_room = e.step < 1;
     fork_at[i] = p.at - (js.before_room ? 0 : 1);
-    in_fight[i] = replay.sections[static_cast<size_t>(e.section)].fight;
+    const ReplaySection& sec = replay.sections[static_cast<size_t>(e.section)];
+    in_fight[i] = sec.fight && e.step >= sec.fight_from;
     // Cleared means reaching the room the route goes to next, or, in its last
     // room, the place where it ends.
     Goal& goal = goals[i];
