@@ -33,11 +33,11 @@ TEST_F(DreamGimCards, DoorLeavesOnlyWhenOpenOverlappedAndUpIsNewlyPressed) {
     dreamfx::transitions = 0;
     start();
     auto* door = instance_create<obj_dorvimma_door>(128, 528);
-    auto* crown = instance_create<obj_dorvimma_crown>(688, 464);
+    const auto crown = instance_create<obj_dorvimma_crown>(688, 464)->id;  // it may be freed
     objPlayer* kid = kidAt(c.crownTaken ? 688 : 400, 464);
     fx::step();
     EXPECT_EQ(door->image_index, c.crownTaken ? 1 : 0) << c.what;
-    EXPECT_EQ(fx::alive(crown->id), !c.crownTaken) << c.what;
+    EXPECT_EQ(fx::alive(crown), !c.crownTaken) << c.what;
     if (c.crownTaken) {
       EXPECT_EQ(count<obj_dorvimma_crownbow>(), 1) << c.what;
     }

@@ -116,9 +116,10 @@ TEST_F(DreamGimSnowDusk, BreakBlockGoesWithTheBulletAndTheHalfwayTriggerPressesE
   });
   auto* bullet = instance_create<objBullet>(330, 330);
   bullet->speed = 0;
+  const auto bulletId = bullet->id;  // the block frees it
   fx::step();
   EXPECT_EQ(count<objDurbiSnowBreakBlock>(), 0);
-  EXPECT_FALSE(fx::alive(bullet->id));
+  EXPECT_FALSE(fx::alive(bulletId));
   kidAt(610, 310);
   fx::step();
   with<objTriggerButton>([](objTriggerButton& b) { EXPECT_EQ(b.image_index, 1); });
