@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/app.h"
+#include "engine/core/rng_internal.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stageflow/objTransitions.h"
@@ -84,6 +85,7 @@ bool enterStageFromDoor(int stage, const StageDoorEntry& door, std::string* why)
   global.stage = stage;
   global.stagePresent = 1;
   resetStageVars();
+  random_note_stage_entry();
   room_goto(door.room);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/internal.h"
+#include "engine/core/rng_internal.h"
 #include "engine/core/real.h"
 #include "engine/input/input.h"
 
@@ -157,6 +158,21 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     }
     ReplaySection& sec = out.sections.back();
     if (note == "death intended") ++sec.deaths_intended;
+    const std::string gen = "generator at the next stage:";
+    if (note.rfind(gen, 0) == 0) {
+      std::istringstream gs(note.substr(gen.size()));
+      std::string a, b, c, extra;
+      long long seed = 0, calls = 0, draws = 0;
+      if (!(gs >> a >> b >> c) || (gs >> extra) || !whole(a, seed) || !whole(b, calls) || !whole(c, draws) ||
+          draws > 100000000) {  // draws are replayed one by one
+        err = file + ":" + std::to_string(n) + ": '# " + gen + "' takes three whole numbers (seed, calls, draws up to 100000000)";
+        return false;
+      }
+      sec.stage_generator = true;
+      sec.generator_seed = static_cast<double>(seed);
+      sec.generator_calls = static_cast<unsigned long long>(calls);
+      sec.generator_draws = static_cast<unsigned long long>(draws);
+    }
     if (note == "fight") {
       sec.fight = true;
       fight_next = !section_empty;
@@ -248,6 +264,9 @@ std::string replay_format(const Replay& r) {
     const ReplaySection& sec = r.sections[s];
     if (!sec.room.empty()) o << "@" << sec.room << "\n";
     for (int d = 0; d < sec.deaths_intended; ++d) o << "# death intended\n";
+    if (sec.stage_generator)
+      o << "# generator at the next stage: " << static_cast<long long>(sec.generator_seed) << " " << sec.generator_calls
+        << " " << sec.generator_draws << "\n";
     bool fight_due = sec.fight && sec.fight_from > 0;
     if (sec.fight && !fight_due) o << "# fight\n";
     std::vector<const ReplayEvent*> evs;
@@ -289,8 +308,15 @@ ReplayPlayer::ReplayPlayer(const Replay& r)
   for (size_t i = 0; i < r.events.size(); ++i) by_section_[static_cast<size_t>(r.events[i].section)].push_back(i);
   for (auto& list : by_section_)
     std::stable_sort(list.begin(), list.end(), [&](size_t a, size_t b) { return r.events[a].step < r.events[b].step; });
+  started(0);
   // The room the run stands in before its first step counts as entered.
   after_step(0, room_get_name(room));
+}
+
+void ReplayPlayer::started(size_t section) {
+  const ReplaySection& sec = r_.sections[section];
+  if (sec.stage_generator)
+    random_at_next_stage_entry({sec.generator_seed, sec.generator_calls, sec.generator_draws});
 }
 
 void ReplayPlayer::before_step(long long step) {
@@ -326,6 +352,7 @@ void ReplayPlayer::after_step(long long step, const std::string& now) {
   if (r_.sections[anchored_].room == now) {
     origins_[anchored_] = step + 1;
     last_input_ = std::max(last_input_, step + 1);
+    started(anchored_);
     ++anchored_;
   }
 }

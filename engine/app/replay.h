@@ -15,6 +15,9 @@
 // `# exact press intended` on a press, or alone on the line before it, declares
 // that press exact on purpose. `# fight` declares a fight from the next entry on
 // (the whole section when it comes before the section's first entry).
+// `# generator at the next stage: SEED CALLS DRAWS` sets the random generator,
+// as the section starts, to be set so when the next stage's first room is
+// entered (the whole-game replay gives each stage its own route's draws).
 #include <string>
 #include <vector>
 
@@ -36,6 +39,9 @@ struct ReplaySection {
   int deaths_intended = 0;
   bool fight = false;  // "# fight": the route report judges its moved presses by survival
   long long fight_from = 0;  // the section step the fight starts at (a boss met mid-room)
+  bool stage_generator = false;  // "# generator at the next stage: ..."
+  double generator_seed = 0;
+  unsigned long long generator_calls = 0, generator_draws = 0;
 };
 
 struct Replay {
@@ -85,6 +91,7 @@ class ReplayPlayer {
   std::string room_;
   long long last_input_ = 0;
   size_t anchored_ = 1;
+  void started(size_t section);
 };
 
 // --until conditions: room=NAME, global.NAME, global.NAME=VALUE, global.NAME[i]=VALUE.

@@ -16,7 +16,17 @@ bool g_fixed = false;
 unsigned g_fixed_seed = 0;
 unsigned long long g_randomized = 0;  // randomize() calls since the fixed seed was set
 
-double unit() { return static_cast<double>(g_gen() >> 11) * (1.0 / 9007199254740992.0); }
+unsigned long long g_draws = 0;        // draws since the seed was last set
+bool g_entry_due = false;              // a stage door was taken, its room not yet entered
+bool g_pending = false;                // a replay's state for the next stage entry
+RandomState g_pending_state;
+bool g_have_entry = false;
+RandomState g_entry_state;
+
+double unit() {
+  ++g_draws;
+  return static_cast<double>(g_gen() >> 11) * (1.0 / 9007199254740992.0);
+}
 }  // namespace
 
 double random(double n) { return unit() * n; }
@@ -36,6 +46,7 @@ double irandom_range(double a, double b) {
 void random_set_seed(double seed) {
   g_seed = std::floor(seed);
   g_gen.seed(static_cast<uint64_t>(static_cast<int64_t>(g_seed)));
+  g_draws = 0;
 }
 
 double random_get_seed() { return g_seed; }
@@ -65,6 +76,36 @@ void rng_fix_seed(bool fixed, unsigned seed) {
   g_fixed = fixed;
   g_fixed_seed = seed;
   g_randomized = 0;
+  g_entry_due = g_pending = g_have_entry = false;
+}
+
+RandomState random_state() { return {g_seed, g_randomized, g_draws}; }
+
+void random_restore(const RandomState& s) {
+  random_set_seed(s.seed);
+  g_randomized = s.calls;
+  for (unsigned long long i = 0; i < s.draws; ++i) unit();
+}
+
+void random_note_stage_entry() { g_entry_due = true; }
+
+void random_room_entered() {
+  if (!g_entry_due) return;
+  g_entry_due = false;
+  if (g_pending) random_restore(g_pending_state);
+  g_pending = false;
+  g_entry_state = random_state();
+  g_have_entry = true;
+}
+
+void random_at_next_stage_entry(const RandomState& s) {
+  g_pending_state = s;
+  g_pending = true;
+}
+
+bool random_last_stage_entry(RandomState& out) {
+  if (g_have_entry) out = g_entry_state;
+  return g_have_entry;
 }
 
 }  // namespace engine

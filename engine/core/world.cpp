@@ -251,6 +251,7 @@ void load_room_globals(const RoomDef& r) {
 void enter_room(int target, bool first) {
   const RoomDef* r = room_def(target);
   if (!r) return;
+  random_room_entered();
   load_room_globals(*r);
   collide::invalidate_all();
   gfx::room_loaded(target);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/app/replay.h"
+#include "engine/core/rng.h"
+#include "engine/core/rng_internal.h"
 #include "engine/input/input.h"
 #include "stageflow/stageflow_fixture.h"
 
@@ -209,6 +211,41 @@ TEST_F(ReplayPlay, SectionsStartAtTheirRoomsEntry) {
   EXPECT_TRUE(p.waiting().empty());
   p.before_step(entered + 1);
   EXPECT_TRUE(keyboard_check_direct(37));
+}
+
+// The whole-game replay's generator note: set as its section starts, it waits
+// for the next stage door and rules the draws from that room's entry, and only
+// there; a plain room change before the door leaves the generator alone.
+TEST_F(ReplayPlay, GeneratorNoteWaitsForTheNextStageEntry) {
+  ASSERT_TRUE(play("rTest1"));
+  Replay r, again;
+  std::string err;
+  ASSERT_TRUE(replay_parse("@rTest1\n# generator at the next stage: 7 1 5\n0 right\n", "t.txt", r, err)) << err;
+  ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err;
+  EXPECT_TRUE(again.sections[1].stage_generator && again.sections[1].generator_draws == 5) << replay_format(r);
+
+  random_set_seed(7);
+  for (int i = 0; i < 5; ++i) random(1);
+  const double expected = random(1);
+  random_set_seed(99);
+  ReplayPlayer p(r);
+  room_goto(room_get_index("rTest2"));
+  fx::step();
+  RandomState s;
+  EXPECT_FALSE(random_last_stage_entry(s)) << "no stage door was taken";
+  random_note_stage_entry();
+  room_goto(room_get_index("rTest1"));
+  fx::step();
+  ASSERT_TRUE(random_last_stage_entry(s));
+  EXPECT_EQ(s.seed, 7);
+  EXPECT_EQ(s.calls, 1u);
+  EXPECT_EQ(s.draws, 5u);
+  random_restore({7, 1, 5});
+  EXPECT_EQ(random(1), expected);
+
+  for (const char* bad : {"# generator at the next stage: 7 1\n", "# generator at the next stage: 7 1 x\n",
+                          "# generator at the next stage: 7 1 2 3\n"})
+    EXPECT_FALSE(replay_parse(std::string("@rTest1\n") + bad, "b.txt", r, err)) << bad;
 }
 
 }  // namespace

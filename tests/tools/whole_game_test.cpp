@@ -46,10 +46,13 @@ std::vector<int> orderedStages() {
 }
 
 TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
-  std::string err;
-  std::string made = route::whole_game_assemble(replays() + "whole-game.order", err);
-  ASSERT_TRUE(err.empty()) << err;
-  EXPECT_TRUE(made == slurp(replays() + "whole-game.txt"))
+  // The tool itself: it boots each stage with --stage to learn its generator state.
+  std::string made = ::testing::TempDir() + "qlmr_whole_made_" + std::to_string(getpid()) + ".txt";
+  std::string cmd = std::string(QLMR_ROUTE_BIN) + " whole " + replays() + "whole-game.order " + made + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  bool same = slurp(made) == slurp(replays() + "whole-game.txt");
+  std::filesystem::remove(made);
+  EXPECT_TRUE(same)
       << "tests/replays/whole-game.txt is stale: run build/qlmr_route whole tests/replays/whole-game.order";
 }
 
@@ -71,7 +74,11 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
   for (const Case& c : cases) {
     std::ofstream(dir + "/o.order") << c.order;
     std::string err;
-    EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", err), "") << c.order;
+    auto entry = [](int, engine::RandomState& g, std::string&) {
+      g = {};
+      return true;
+    };
+    EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", entry, err), "") << c.order;
     EXPECT_NE(err.find(c.says), std::string::npos) << c.order << " gave: " << err;
   }
   std::filesystem::remove_all(dir);

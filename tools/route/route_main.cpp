@@ -146,6 +146,40 @@ bool to_start(long long& in_room) {
   return true;
 }
 
+// Boots --stage N in a private data folder and steps until the stage's first
+// room is entered: the generator state a route recorded with --stage N meets.
+bool whole_entry_generator(int stage, RandomState& out, std::string& why) {
+  static std::string dir;
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/qlmr_route_XXXXXX";
+    if (!mkdtemp(tmpl)) {
+      why = "no private data folder";
+      return false;
+    }
+    dir = tmpl;
+    set_data_dir(dir);
+    std::string err;
+    if (!assets_load(&err)) {
+      why = "assets: " + err;
+      return false;
+    }
+  }
+  g_opt.stage = stage;
+  g_opt.room.clear();
+  bool ok = boot_world(true);
+  for (int i = 0; ok && i < 400; ++i) {
+    if (stage_entry_poll()) break;
+    world().step();
+    if (random_last_stage_entry(out)) {
+      world().reset();
+      return true;
+    }
+  }
+  world().reset();
+  why = "a --stage " + std::to_string(stage) + " run never entered the stage";
+  return false;
+}
+
 bool number(const char* s, double& v) {
   char* end = nullptr;
   v = std::strtod(s, &end);
@@ -164,7 +198,7 @@ int parse(int argc, char** argv) {
       std::fprintf(stderr, "qlmr_route: whole needs an order file\n");
       return 2;
     }
-    std::string err, text = route::whole_game_assemble(argv[2], err);
+    std::string err, text = route::whole_game_assemble(argv[2], whole_entry_generator, err);
     if (!err.empty()) {
       std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
       return 1;

@@ -31,7 +31,7 @@ std::vector<std::string> words(const std::string& line) {
 
 }  // namespace
 
-std::string whole_game_assemble(const std::string& order_file, std::string& err) {
+std::string whole_game_assemble(const std::string& order_file, const StageEntryGenerator& entry, std::string& err) {
   std::string order;
   if (!readFile(order_file, order)) {
     err = order_file + ": cannot read the order file";
@@ -77,6 +77,12 @@ std::string whole_game_assemble(const std::string& order_file, std::string& err)
       if (w[0] == "stage")
         for (const engine::ReplayEvent& e : r.events)
           if (e.section == 0) return bad(file + ":" + std::to_string(e.line) + ": an input before the first '@' section");
+      if (w[0] == "stage") {
+        engine::RandomState g;
+        if (!entry(std::stoi(w[1]), g, why)) return bad(file + ": " + why);
+        out << "# generator at the next stage: " << static_cast<long long>(g.seed) << " " << g.calls << " " << g.draws
+            << "\n";
+      }
       booted = true;
       out << "\n# ---- " << file << "\n" << text;
       if (!text.empty() && text.back() != '\n') out << "\n";

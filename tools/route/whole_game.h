@@ -7,11 +7,20 @@
 //   @rRoom        a hub section written here: it and the lines under it (up to
 //                 the next directive) are copied as they stand
 // Files are found beside the order file. `#` lines between directives are kept.
+#include <functional>
 #include <string>
+
+#include "engine/core/rng_internal.h"
 
 namespace route {
 
-// The whole-game replay's text, or "" with `err` set ("order:line: why").
-std::string whole_game_assemble(const std::string& order_file, std::string& err);
+// Where the random generator stands as stage NN's first room is entered in a
+// run started with --stage NN; false with a reason when it could not be found.
+using StageEntryGenerator = std::function<bool(int stage, engine::RandomState& out, std::string& why)>;
+
+// The whole-game replay's text, or "" with `err` set ("order:line: why"). Before
+// each stage it notes the generator state `entry` gives, so the stage meets the
+// draws its own route was recorded with, whatever was played before its door.
+std::string whole_game_assemble(const std::string& order_file, const StageEntryGenerator& entry, std::string& err);
 
 }  // namespace route
