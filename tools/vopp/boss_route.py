@@ -19,7 +19,7 @@ the last one as OUT.
 
   tools/vopp/boss_route.py PREFIX.txt OUT.txt [--hits 9] [--build build] [--workers 2]
 
-PREFIX is a stage-15 replay (tests/replays/wip/stage15.txt cut after its
+PREFIX is a stage-15 replay (tests/replays/stage15.txt cut after its
 rVoppBoss section) that leaves the Kid alive in rVoppBoss.
 """
 import argparse, json, os, subprocess, tempfile
