@@ -268,8 +268,9 @@ QLMR_ROOM(rTibboVisuals_4_Dulva) {
   }
   // Toggle spikes along the floor and the lower ledges: lit ones and empty
   // ones that the aces swap.
-  for (int i = 0; i < 8; ++i) r.place<objToggleSpike_Up>(320 + 32 * (i % 4) + 256 * (i / 4), 544);
-  for (int i = 0; i < 7; ++i) r.place<objToggleSpike_UpEmpty>(192 + 32 * i + 224 * (i / 4), 544 - 0 * i);
+  for (double ux : {256.0, 288.0, 320.0, 352.0, 640.0, 672.0, 704.0, 736.0}) r.place<objToggleSpike_Up>(ux, 544);
+  for (double ux : {448.0, 480.0, 512.0, 544.0}) r.place<objToggleSpike_UpEmpty>(ux, 544);
+  for (double ux : {608.0, 640.0, 704.0}) r.place<objToggleSpike_UpEmpty>(ux, 448);
   for (double dx : {352.0, 384.0, 416.0}) r.place<objToggleSpike_Down>(dx, 352);
   for (double dx : {256.0, 288.0, 448.0}) r.place<objToggleSpike_DownEmpty>(dx, 352);
   for (double ly : {448.0, 416.0}) r.place<objToggleSpike_Left>(560, ly);
