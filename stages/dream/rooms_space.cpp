@@ -192,8 +192,8 @@ QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
       "#%%%%%%%%...............#",  //
       "#.......................#",  //
       "#.......................#",  //
-      "#..........^^...........#",  //
-      "#..........%%...........#",  //
+      "#....^^.................#",  //
+      "#....%%.................#",  //
       "#.......................#",  //
       "#.......................#",  //
       "#>.....................<#",  //
@@ -213,10 +213,12 @@ QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
   r.place<objSheepBlockG>(64, 96);
   r.place<objSheepBlockR>(416, 192);
   r.place<objSheepBlockY>(768, 576);
-  for (int i = 0; i < 8; ++i) r.place<objSheepSpikeB>(416 + 32 * i, 448);
+  for (int i = 0; i < 8; ++i) r.place<objSheepSpikeB>(32 + 32 * i, 32);
   for (int i = 0; i < 11; ++i) r.place<objSheepSpikeG>(288 + 32 * i, 32);
-  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeR>(384 + 32 * i, 160);
-  for (int i = 0; i < 13; ++i) r.place<objSheepSpikeY>(352 + 32 * i, 64);
+  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeR>(640 + 32 * i, 32);
+  for (int i = 0; i < 7; ++i) r.place<objSheepSpikeY>(736, 128 + 32 * i);
+  for (int i = 0; i < 3; ++i) r.place<objSheepSpikeY>(576 + 32 * i, 576);
+  for (int i = 0; i < 3; ++i) r.place<objSheepSpikeY>(672 + 32 * i, 512);
   twistWarp(r, 192, 96);
 }
 
