@@ -259,22 +259,28 @@ QLMR_ROOM(rTibboVisuals_4_Dulva) {
   struct Ace {
     double x, y, scale, angle;
   };
-  for (Ace a : {Ace{560, 336, 1, 0}, Ace{656, 432, 1, 0}, Ace{336, 528, 1, 0}, Ace{240, 528, 1, 0}, Ace{176, 400, 1, 0},
-                Ace{624, 240, 1, 0}, Ace{464, 528, 0.5, 0}, Ace{560, 528, 0.5, 0}, Ace{272, 432, 0.5, 0},
-                Ace{720, 304, 0.25, 0}, Ace{96, 336, 0.75, 90}}) {
+  // The one over the landing below the crown's ledge is met first; the rest
+  // hang clear of the way back along the floor.
+  for (Ace a : {Ace{496, 528, 1, 0}, Ace{560, 176, 1, 0}, Ace{656, 400, 1, 0}, Ace{336, 400, 1, 0}, Ace{240, 400, 1, 0},
+                Ace{624, 240, 1, 0}, Ace{464, 400, 0.5, 0}, Ace{560, 400, 0.5, 0},
+                Ace{272, 432, 0.5, 0}, Ace{720, 304, 0.25, 0}, Ace{96, 336, 0.75, 90}}) {
     Placement& p = r.place<obj_dorvimma_aceofspades>(a.x, a.y);
     p.xscale = p.yscale = a.scale;
     p.angle = a.angle;
   }
-  // Toggle spikes along the floor and the lower ledges: lit ones and empty
-  // ones that the aces swap.
+  // Lit toggle spikes bar the floor on the way back until an ace turns them
+  // off; the empty ones, lit from then on, lie behind the Kid.
   for (double ux : {256.0, 288.0, 320.0, 352.0, 640.0, 672.0, 704.0, 736.0}) r.place<objToggleSpike_Up>(ux, 544);
-  for (double ux : {448.0, 480.0, 512.0, 544.0}) r.place<objToggleSpike_UpEmpty>(ux, 544);
-  for (double ux : {608.0, 640.0, 704.0}) r.place<objToggleSpike_UpEmpty>(ux, 448);
+  for (auto [ux, uy] : {std::pair{608.0, 448.0}, std::pair{640.0, 448.0}, std::pair{704.0, 448.0},
+                        std::pair{736.0, 448.0}, std::pair{704.0, 352.0}, std::pair{64.0, 352.0},
+                        std::pair{128.0, 352.0}})
+    r.place<objToggleSpike_UpEmpty>(ux, uy);
   for (double dx : {352.0, 384.0, 416.0}) r.place<objToggleSpike_Down>(dx, 352);
   for (double dx : {256.0, 288.0, 448.0}) r.place<objToggleSpike_DownEmpty>(dx, 352);
-  for (double ly : {448.0, 416.0}) r.place<objToggleSpike_Left>(560, ly);
-  for (double ry : {448.0, 416.0}) r.place<objToggleSpike_Right>(192, ry);
+  r.place<objToggleSpike_Left>(672, 384);
+  r.place<objToggleSpike_Left>(32, 384);
+  r.place<objToggleSpike_Right>(96, 384);
+  r.place<objToggleSpike_Right>(160, 384);
 }
 
 // The queen speaks, the sword falls, the stage goes on.
