@@ -168,7 +168,7 @@ QLMR_ROOM(rTibboVisuals_3_Durbi) {
       "#.....................^.#",  //
       "#..................######",  //
       "#.......................#",  //
-      "#^^...^^...^^...^^..^...#",  //
+      "#^^...^^...^^.^^....^...#",  //
       "#########################",  //
                });
   r.place<obj_dorvimma_kingcontrol>(32, 0);
@@ -226,7 +226,7 @@ QLMR_ROOM(rTibboVisuals_3_Durbi) {
   for (double kx : {392.0, 344.0, 296.0})
     r.place<obj_dorvimma_kingofhearts>(kx, 144, [](obj_dorvimma_kingofhearts& k) { k.image_angle = 90; });
   for (auto [kx, ky] : {std::pair{176.0, 304.0}, std::pair{80.0, 400.0}, std::pair{560.0, 176.0}, std::pair{720.0, 240.0},
-                        std::pair{208.0, 528.0}, std::pair{496.0, 528.0}, std::pair{752.0, 400.0}})
+                        std::pair{208.0, 528.0}, std::pair{496.0, 528.0}, std::pair{680.0, 456.0}})
     r.place<obj_dorvimma_kingofhearts>(kx, ky);
 }
 
