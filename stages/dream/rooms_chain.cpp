@@ -36,22 +36,6 @@ void twistWarp(RoomDef& r, double x, double y, double depth = 0) {
   });
 }
 
-void spaceRoom(RoomDef& r, double warpX, double warpY) {
-  dreamRoom(r, Section::Space, box(25, 17));
-  startWithBed(r, Section::Space, 192, 512);
-  r.place<objSaveBlocker>(256, 512);
-  sectionMusic(r, Section::Space, 0, -32);
-  twistWarp(r, warpX, warpY);
-}
-
-void cardRoom(RoomDef& r, double exitX, double exitY) {
-  dreamRoom(r, Section::Cards, box(25, 10));
-  startWithBed(r, Section::Cards, 400, 288);
-  r.place<objSaveBlocker>(352, 288);
-  sectionMusic(r, Section::Cards, 0, 0);
-  twistWarp(r, exitX, exitY);
-}
-
 void snowRoom(RoomDef& r, double warpX, double warpY, int cols = 25) {
   dreamRoom(r, Section::Snow, box(cols, 17), 32.0 * cols);
   startWithBed(r, Section::Snow, 48, 512);
@@ -67,37 +51,6 @@ void duskRoom(RoomDef& r, double startX, double musicX, double depth = 0) {
 }
 
 }  // namespace
-
-QLMR_ROOM(rDulvaVisuals_1_Fenk) { spaceRoom(r, 192, 96); }
-QLMR_ROOM(rDulvaVisuals_2_Tibbo) { spaceRoom(r, 160, 160); }
-QLMR_ROOM(rDulvaVisuals_3_Mokebbo) { spaceRoom(r, 192, 96); }
-QLMR_ROOM(rDulvaVisuals_4_Durbi) { spaceRoom(r, 192, 112); }
-
-QLMR_ROOM(rTibboVisuals_1_Ebbo) { cardRoom(r, 128, 528); }
-QLMR_ROOM(rTibboVisuals_2_Fenk) {
-  cardRoom(r, 128, 528);
-  r.place<objSaveBlocker>(432, 288);
-  r.place<objFenkNoSave>(448, 288);
-}
-QLMR_ROOM(rTibboVisuals_2_Joker) {
-  dreamRoom(r, Section::Cards, box(25, 18));
-  r.place<objPlayerStart>(80, 544);
-  sectionMusic(r, Section::Cards, 0, 0);
-  twistWarp(r, 2592, 512);  // the door's start, far right of the room
-}
-QLMR_ROOM(rTibboVisuals_3_Durbi) { cardRoom(r, 128, 528); }
-QLMR_ROOM(rTibboVisuals_4_Dulva) {
-  cardRoom(r, 128, 528);
-  r.place<objSaveBlocker>(432, 288);
-  r.place<objFenkNoSave>(448, 288);
-}
-QLMR_ROOM(rTibboVisuals_4_Queen) {
-  dreamRoom(r, Section::Cards, box(25, 18));
-  r.place<objPlayerStart>(80, 544);
-  r.place<objSaveBlocker>(64, 576);
-  r.place<objSaveBlocker>(96, 576);
-  twistWarp(r, 416, 256);  // where the queen stands; no music object
-}
 
 QLMR_ROOM(rFenkVisuals_1_Durbi) { snowRoom(r, 632, 560); }
 QLMR_ROOM(rFenkVisuals_2_Mokebbo) { snowRoom(r, 624, 448); }

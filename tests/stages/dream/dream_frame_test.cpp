@@ -13,6 +13,7 @@
 #include "stageflow/objStageClearUI.h"
 #include "stageflow/objWarps.h"
 #include "stages/dream/beds.h"
+#include "stages/dream/gim/cards.h"
 #include "stages/dream/globals_dream.h"
 #include "stages/dream/intro.h"
 #include "stages/dream/outro.h"
@@ -34,20 +35,35 @@ class DreamFrame : public gamefx::GameTest {
   }
   void enter(int r) { ASSERT_TRUE(fx::start(r)); }
   objPlayer* kid() { return first<objPlayer>(); }
-  // Puts the Kid on the room's way out (its twist warp, or the forest's autosave warp).
+  // Puts the Kid on the room's way out (its twist warp, the forest's autosave
+  // warp or the card door, opened, with up pressed; in the queen's room the
+  // skip key).
   void touchExit() {
+    exitFrom_ = room;
     objPlayer* k = kid();
     ASSERT_NE(k, nullptr) << room_get_name(room);
+    if (instance_exists<obj_dorvimma_her>()) {
+      press(static_cast<int>(global.skipButton[0]));
+      return;
+    }
     Instance* exit = first<objFenkTwistWarp>();
     if (!exit) exit = first<objWarpAutosaveNext>();
+    obj_dorvimma_door* door = exit ? nullptr : first<obj_dorvimma_door>();
+    if (door) {
+      door->image_index = 1;
+      if (door->x > room_width) door->x = 400;  // the joker's, before it slides in
+      exit = door;
+    }
     ASSERT_NE(exit, nullptr) << room_get_name(room);
     k->x = exit->bbox_left() + 16;
     k->y = exit->bbox_top() + 16;
     k->xprevious = k->x;
     k->yprevious = k->y;
+    if (door) press(static_cast<int>(global.upButton[0]));
   }
   // Steps until the room changes; the number of steps, or -1 after `limit`.
   int stepsToLeave(int limit = 400) {
+    if (exitFrom_ >= 0 && room != exitFrom_) return 1;  // a door that goes straight on
     int from = room;
     for (int n = 1; n <= limit; ++n) {
       fx::step();
@@ -55,6 +71,7 @@ class DreamFrame : public gamefx::GameTest {
     }
     return -1;
   }
+  int exitFrom_ = -1;
 };
 
 TEST_F(DreamFrame, ScriptsKeepTheirShapeAndAnEmptySpanGivesNoNaN) {
@@ -83,7 +100,8 @@ TEST_F(DreamFrame, WalkingTheChainFollowsItsOwnOrderAndSavesOnArrival) {
     ASSERT_GT(stepsToLeave(), 0) << room_get_name(chain[i]);
     EXPECT_EQ(room, chain[i + 1]) << "after " << room_get_name(chain[i]);
     fx::step();
-    EXPECT_EQ(global.saveRoom, room_get_name(chain[i + 1]));
+    // The joker's room is entered without a save: its restart is the last room's.
+    EXPECT_EQ(global.saveRoom, room_get_name(chain[i + 1] == rTibboVisuals_2_Joker ? chain[i] : chain[i + 1]));
     EXPECT_EQ(global.autosave, 0);
     fx::step(110);  // the wipe is over
     EXPECT_FALSE(instance_exists<objFenkTransition>());
@@ -314,7 +332,7 @@ TEST_F(DreamFrame, AlarmClockEndsTheRoomAfter201StepsAndItsSoundFollowsTheDistan
 TEST_F(DreamFrame, IntroSkipOnTheFirstStepStartsTheDreamWithFadeNoteAndSave) {
   enter(rCollab_DreamIntro);
   fx::step();  // the Kid meets the spawner; the scene's first step is the next
-  keyboard_key_press(global.skipButton[0]);
+  keyboard_key_press(static_cast<int>(global.skipButton[0]));
   fx::step();
   keyboard_key_release(global.skipButton[0]);
   EXPECT_EQ(room, rDulvaVisuals_1_Fenk);
