@@ -258,8 +258,8 @@ QLMR_ROOM(rBevuDromStage6) {
   edgeExit(r, true, 384, 448, rBevuDromStage7);
 }
 
-// Under the two spinners past the spikes, then up B, a ledge, C and D to the
-// exit ledge, which A lengthens.
+// Under the two spinners past the spikes, then up B, a ledge and D to the exit
+// ledge, which A lengthens; C beside D.
 QLMR_ROOM(rBevuDromStage7) {
   bevuRoom(r, 32, 416, true, {
       //0         1         2
@@ -272,7 +272,7 @@ QLMR_ROOM(rBevuDromStage7) {
       "#........................",  //  5
       "#.....................A##",  //  6
       "#......................##",  //  7
-      "#...................CCD##",  //  8
+      "#...................DCC##",  //  8
       "#......................##",  //  9
       "#.................##...##",  // 10
       "#......................##",  // 11
