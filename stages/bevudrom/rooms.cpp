@@ -1,0 +1,516 @@
+// The time-block stage: fourteen fixed screens walked left to right, each
+// joined to the next at the same height. Spinners and refreshers first, then
+// the four letters of time block carry the Kid over spike pits in turn (A, B,
+// C, D, 70 steps each), up to the last corridor room's end button; its thwomp
+// drops him into the grey last room with the stage-clear warp. Letters in the
+// grid: A B C D time blocks; S medium save, s save, x save blocker, j refresher.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/objPlayMusic.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarpStageClear.h"
+#include "stageflow/objWarps.h"
+#include "stages/bevudrom/objects.h"
+#include "stages/bevudrom/timeblocks.h"
+#include "stages/stage_map.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDusk = 0x38182a;  // BGR: the violet behind the tiles
+
+std::vector<stagemap::Mark> bevuMarks() {
+  std::vector<stagemap::Mark> m = stagemap::commonMarks();
+  for (stagemap::Mark& k : m)
+    if (k.ch == 'S') k.object = objSaveMedium::kIndex;
+  m.push_back({'s', objSave::kIndex});
+  m.push_back({'A', objBevuDromATimeBlock::kIndex});
+  m.push_back({'B', objBevuDromBTimeBlock::kIndex});
+  m.push_back({'C', objBevuDromCTimeBlock::kIndex});
+  m.push_back({'D', objBevuDromDTimeBlock::kIndex});
+  return m;
+}
+
+// What every room holds: the screen, the music, the persistent background, the
+// start; the ticks where the room has time blocks.
+void bevuRoom(RoomDef& r, double startX, double startY, bool ticks, const std::vector<std::string>& rows,
+              std::function<void(objBevuDromBackgroundChanger&)> changer = {}) {
+  stagemap::screen(r, bgBevuDromStage, kDusk);
+  BackgroundDef& b = r.backgrounds[0];
+  b.stretch = false;
+  b.htiled = true;
+  b.vtiled = true;
+  r.show_colour = false;
+  r.place<objPlayMusic>(0, 0, [](objPlayMusic& m) { m.BGM = musBevuDromMusic; });
+  r.place<objBevuDromBackgroundChanger>(0, 0, std::move(changer));
+  r.place<objPlayerStart>(startX, startY);
+  if (ticks) r.place<objBevuDromTimeBlockSounds>(32, 0);
+  stagemap::build(r, rows, bgBevuDromTiles, bevuMarks());
+  // The changer draws its full-screen picture at the tiles' depth: keep the
+  // scenery in front of it.
+  for (TileDef& t : r.tiles) t.depth = stagemap::kTileDepth - 1;
+}
+
+// A smooth edge exit just outside the left or right edge along y from..to.
+void edgeExit(RoomDef& r, bool right, double from, double to, int target) {
+  Placement& p = r.place<objOutsideRoomChanger>(right ? 800 : -32, from, [target](objOutsideRoomChanger& x) {
+    x.roomTo = target;
+    x.smoothTransition = 1;
+  });
+  p.yscale = (to - from) / 32;
+}
+
+void spinner(RoomDef& r, double x, double y, double xs, double ys, std::function<void(objBevuDromElectricSpinner&)> code = {}) {
+  stagemap::scaled<objBevuDromElectricSpinner>(r, x, y, xs, ys, std::move(code));
+}
+
+auto rate(double v) {
+  return [v](objBevuDromElectricSpinner& s) { s.image_angle_speed = v; };
+}
+
+}  // namespace
+
+// Up the steps and along three ledges above two spinners turning in a spike
+// pit, down to the floor and out.
+QLMR_ROOM(rBevuDromStage1) {
+  bevuRoom(r, 64, 416, false, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#.......................#",  //  2
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#.......................#",  //  5
+      "#.......................#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "#.......................#",  //  9
+      "#.....###...##.....##...#",  // 10
+      "#........................",  // 11
+      "#...##...................",  // 12
+      "#.xSx....................",  // 13
+      "######...............####",  // 14
+      "######^^^^^^^^^^^^^^^####",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  spinner(r, 544, 448, 1.38583, 1.25806, rate(-2));
+  spinner(r, 288, 448, 1.38583, 1.25806, rate(-2));
+  edgeExit(r, true, 160, 448, rBevuDromStage2);
+}
+
+// Over the great spinner's circle on five refreshers and a ledge above it.
+QLMR_ROOM(rBevuDromStage2) {
+  bevuRoom(r, 96, 416, false, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#.......................#",  //  2
+      "#........j.....j........#",  //  3
+      "#..........###..........#",  //  4
+      "#......j.........j......#",  //  5
+      "#.......................#",  //  6
+      "#....j..................#",  //  7
+      "#####...................#",  //  8
+      ".........................",  //  9
+      ".........................",  // 10
+      "...###...................",  // 11
+      ".........................",  // 12
+      "..xSx....................",  // 13
+      "#######^^^^^^^^^^^#######",  // 14
+      "########.............####",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  spinner(r, 400, 352, 2.5, 2.5, rate(-2));
+  edgeExit(r, false, 256, 448, rBevuDromStage1);
+  edgeExit(r, true, 256, 448, rBevuDromStage3);
+}
+
+// A low tunnel over spikes: one pair of stones for each letter, crossed in turn.
+QLMR_ROOM(rBevuDromStage3) {
+  bevuRoom(r, 32, 416, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#########################",  //  2
+      "#########################",  //  3
+      "####.....#######.....####",  //  4
+      "###.......#####.......###",  //  5
+      "###.......#####.......###",  //  6
+      "####.....#######.....####",  //  7
+      "#########################",  //  8
+      "#########################",  //  9
+      ".........................",  // 10
+      ".........................",  // 11
+      ".........................",  // 12
+      ".Sx......................",  // 13
+      "####..AA..BB..CC..DD..###",  // 14
+      "####^^^^^^^^^^^^^^^^^^###",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  edgeExit(r, false, 256, 448, rBevuDromStage2);
+  edgeExit(r, true, 256, 448, rBevuDromStage4);
+}
+
+// A stair of the four letters, each a step higher, up to the top right exit.
+QLMR_ROOM(rBevuDromStage4) {
+  bevuRoom(r, 32, 416, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#........................",  //  2
+      "#........................",  //  3
+      "#......................##",  //  4
+      "#......................##",  //  5
+      "#..................DDDD##",  //  6
+      ".......................##",  //  7
+      "..............CCCC.....##",  //  8
+      ".......................##",  //  9
+      ".........BBBB..........##",  // 10
+      ".......................##",  // 11
+      "....AAAA...............##",  // 12
+      ".Sx....................##",  // 13
+      "####^^^^^^^^^^^^^^^^^^^##",  // 14
+      "########.............####",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  edgeExit(r, false, 224, 448, rBevuDromStage3);
+  edgeExit(r, true, 0, 128, rBevuDromStage5);
+}
+
+// Down and up again on the four letters between two spinners, stones for a
+// fall above the spike floor, two refreshers on the way.
+QLMR_ROOM(rBevuDromStage5) {
+  bevuRoom(r, 32, 96, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      ".........................",  //  2
+      ".Sx.....................#",  //  3
+      "####....................#",  //  4
+      "####.....................",  //  5
+      "####.AAAA................",  //  6
+      "####.....................",  //  7
+      "####................#####",  //  8
+      "####.....BBBB....DDDD####",  //  9
+      "####................#####",  // 10
+      "####....j....CCCC...#####",  // 11
+      "####................#####",  // 12
+      "####................j####",  // 13
+      "####.AA.BB.....CC.DD#####",  // 14
+      "####................#####",  // 15
+      "####................#####",  // 16
+      "####^^^^^^^^^^^^^^^^#####",  // 17
+      "#########################",  // 18
+  });
+  spinner(r, 480, 224, 1, 1, [](objBevuDromElectricSpinner& s) { s.image_angle = 30; });
+  spinner(r, 384, 496, 1, 1, rate(-2));
+  edgeExit(r, false, 0, 128, rBevuDromStage4);
+  edgeExit(r, true, 96, 256, rBevuDromStage6);
+}
+
+// Down the four letters over a deep pit, then the second turn of A carries the
+// Kid to the low exit; stones of A, B and C above the spikes.
+QLMR_ROOM(rBevuDromStage6) {
+  bevuRoom(r, 32, 224, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#########################",  //  2
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "........................#",  //  5
+      "........................#",  //  6
+      ".Sx......j..............#",  //  7
+      "####.AAAA...............#",  //  8
+      "####.........j..........#",  //  9
+      "####......BBB...........#",  // 10
+      "####.............jDDD...#",  // 11
+      "####..........CCC........",  // 12
+      "####.....................",  // 13
+      "####.............AAAAA###",  // 14
+      "####.................j###",  // 15
+      "####.AAA.BBB.CCCCCC...###",  // 16
+      "####^^^^^^^^^^^^^^^^^^###",  // 17
+      "#########################",  // 18
+  });
+  edgeExit(r, false, 96, 256, rBevuDromStage5);
+  edgeExit(r, true, 384, 448, rBevuDromStage7);
+}
+
+// Under the two spinners past the spikes, then up B, a ledge and D to the exit
+// ledge, which A lengthens; C beside D.
+QLMR_ROOM(rBevuDromStage7) {
+  bevuRoom(r, 32, 416, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      "#########################",  //  2
+      "#######################..",  //  3
+      "#........................",  //  4
+      "#........................",  //  5
+      "#.....................A##",  //  6
+      "#......................##",  //  7
+      "#...................DCC##",  //  8
+      "#......................##",  //  9
+      "#.................##...##",  // 10
+      "#......................##",  // 11
+      "...................BB..##",  // 12
+      ".sx.....^^^..........^^##",  // 13
+      "#########################",  // 14
+      "########.............####",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  spinner(r, 496, 256, 1, 1, rate(-2));
+  r.place<objBevuDromElectricSpinner>(496, 160);
+  edgeExit(r, false, 384, 450, rBevuDromStage6);
+  edgeExit(r, true, 32, 192, rBevuDromStage8);
+}
+
+// From the top left down four thick stones in turn to the far floor; from the
+// lower save a second run along the bottom. The ceiling flickers with the rest.
+QLMR_ROOM(rBevuDromStage8) {
+  bevuRoom(r, 32, 160, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#ACDACDACDACDACDACDACDAC#",  //  1
+      "#DACDACDACDAD...........#",  //  2
+      ".........................",  //  3
+      ".........................",  //  4
+      ".Sx......j...............",  //  5
+      "####.AAAA................",  //  6
+      "#....AAAA....j...........",  //  7
+      "#.........BBBB...........",  //  8
+      "#.........BBBB.....j.....",  //  9
+      "#..............CCCC......",  // 10
+      "#..............CCCC......",  // 11
+      "#...................DDDD.",  // 12
+      "#...................DDDD.",  // 13
+      "#.......j...j............",  // 14
+      "Sx.......................",  // 15
+      "###.AAAA.BBB.CCCC.DDD....",  // 16
+      "###^^^^^^^^^^^^^^^^^#####",  // 17
+      "#########################",  // 18
+  });
+  r.place<objBevuDromElectricSpinner>(48, 368, [](objBevuDromElectricSpinner& s) { s.image_angle = 90; });
+  edgeExit(r, false, 0, 192, rBevuDromStage7);
+  edgeExit(r, true, 0, 544, rBevuDromStage9);
+}
+
+// Under the giant slow spinner: wait at the save for its arm to pass, then
+// run behind it over A and B, up C to the exit floor.
+QLMR_ROOM(rBevuDromStage9) {
+  bevuRoom(r, 192, 512, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#.......................#",  //  1
+      "#.......................#",  //  2
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#.......................#",  //  5
+      "#..........DDAA.........#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "#.......................#",  //  9
+      "#.......................#",  // 10
+      "#.......................#",  // 11
+      "........................#",  // 12
+      "........................#",  // 13
+      ".........................",  // 14
+      ".......................##",  // 15
+      ".....xSx...............##",  // 16
+      "########.............####",  // 17
+      "########AA##BB#####CC####",  // 18
+  });
+  spinner(r, 400, 288, 5.13, 5.125, rate(-0.5));
+  spinner(r, 112, 160, 1.19685, 1.25806, rate(2));
+  r.place<objBevuDromElectricSpinner>(232, 296);
+  edgeExit(r, false, 384, 544, rBevuDromStage8);
+  edgeExit(r, true, 0, 480, rBevuDromStage10);
+}
+
+// Seven spinners in a lattice, turning together: up the left steps, from
+// pocket to pocket between them, down the right steps; the letters line the
+// walls, the floor and the pockets.
+QLMR_ROOM(rBevuDromStage10) {
+  bevuRoom(r, 64, 448, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#AAAAA.............CCCCC#",  //  1
+      "#BBBB..............DDDDD#",  //  2
+      "#AAAAA.............CCCCC#",  //  3
+      "#BBBB..............DDDDD#",  //  4
+      "#AAAAA.............CCCCC#",  //  5
+      "#BBBB.............DDDDDD#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "...##...#.......#...##...",  //  9
+      ".........................",  // 10
+      ".##...................##.",  // 11
+      ".........................",  // 12
+      "...##.......#.......##...",  // 13
+      ".xSx.....................",  // 14
+      "#####AAAAABBBBCCCCCDDDD##",  // 15
+      "#########################",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  });
+  for (auto [x, y] : {std::pair{272.0, 160.0}, {528, 160}, {400, 288}, {272, 416}, {528, 416}, {400, 32}, {400, 544}})
+    stagemap::scaled<objBevuDromElectricSpinner>(r, x, y, 1.5, 1.5);
+  edgeExit(r, false, 0, 480, rBevuDromStage9);
+  edgeExit(r, true, 0, 480, rBevuDromStage11);
+}
+
+// A long spike pit crossed on eleven refreshers, resting on A, then B, then C.
+QLMR_ROOM(rBevuDromStage11) {
+  bevuRoom(r, 64, 448, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#BBBBB.........DDD......#",  //  1
+      "#.......................#",  //  2
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#.......................#",  //  5
+      "#.......................#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "#........j.....j.........",  //  9
+      ".........................",  // 10
+      "....j.j.j.j.j.j.j.j.j....",  // 11
+      ".........................",  // 12
+      "...........BBBBB.CCC.####",  // 13
+      ".xSx.AAAAA...........####",  // 14
+      "####.................####",  // 15
+      "####.................####",  // 16
+      "####^^^^^^^^^^^^^^^^^####",  // 17
+      "#########################",  // 18
+  });
+  edgeExit(r, false, 0, 480, rBevuDromStage10);
+  edgeExit(r, true, 0, 416, rBevuDromStage12);
+}
+
+// Four spinners of three speeds over a low channel floored with the letters
+// above spikes, low enough to pass under their reach; then up the steps of the
+// right shaft, out of the spinners' way, to the top exit.
+QLMR_ROOM(rBevuDromStage12) {
+  bevuRoom(r, 96, 448, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#CCCCCCCCCCCC............",  //  1
+      "#DDDDDDDDDDDD............",  //  2
+      "#CCCCBBBBBBBB............",  //  3
+      "#BAAAAAAAAAAA..........##",  //  4
+      "#AABBCCDD...............#",  //  5
+      "#.......................#",  //  6
+      "#.....................###",  //  7
+      "#.......................#",  //  8
+      "#....................##.#",  //  9
+      "#.......................#",  // 10
+      "......................###",  // 11
+      "........................#",  // 12
+      "##...................####",  // 13
+      "##xSx..................##",  // 14
+      "########.............####",  // 15
+      "########...............##",  // 16
+      "########BBBB##CCCC##DDD##",  // 17
+      "########^^^^##^^^^##^^^##",  // 18
+  });
+  spinner(r, 368, 160, 1.88281, 1.625, rate(-1.3));
+  spinner(r, 512, 352, 2.25, 2.25, rate(1));
+  spinner(r, 624, 96, 1, 1, rate(-2));
+  r.place<objBevuDromElectricSpinner>(336, 400);
+  edgeExit(r, false, 0, 416, rBevuDromStage11);
+  edgeExit(r, true, 0, 128, rBevuDromStage13);
+}
+
+// Down the shaft into the last low tunnel, over its four stones in turn to the
+// floor of the end button; its thwomp falls on the Kid who shot it.
+QLMR_ROOM(rBevuDromStage13) {
+  bevuRoom(r, 64, 96, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#########################",  //  1
+      ".........################",  //  2
+      ".xSx.....################",  //  3
+      "#####....################",  //  4
+      "#####....################",  //  5
+      "#####....################",  //  6
+      "#####....################",  //  7
+      "#####....######.....#####",  //  8
+      "#####....#####.......####",  //  9
+      "#####....######.....#####",  // 10
+      "#####....################",  // 11
+      "#####....################",  // 12
+      "#####...................#",  // 13
+      "#####...................#",  // 14
+      "#####...................#",  // 15
+      "########.AA.BB.CC.DD.####",  // 16
+      "########^^^^^^^^^^^^^####",  // 17
+      "#########################",  // 18
+  });
+  r.place<objBevuDromEndButton>(704, 480);
+  edgeExit(r, false, 0, 128, rBevuDromStage12);
+}
+
+// The grey last room: from the thwomp's drop up the letters to the warp,
+// between two spinners.
+QLMR_ROOM(rBevuDromStage14) {
+  bevuRoom(r, 352, 384, true, {
+      //0         1         2
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#AAAA.................DD#",  //  1
+      "#CCC.................AAA#",  //  2
+      "#DDD..................CC#",  //  3
+      "#.......................#",  //  4
+      "#.......................#",  //  5
+      "#.......................#",  //  6
+      "#.......................#",  //  7
+      "#.......................#",  //  8
+      "#........AAA............#",  //  9
+      "#.......................#",  // 10
+      "#...........DDD.........#",  // 11
+      "#.......................#",  // 12
+      "#......CCC.BBBBB........#",  // 13
+      "#.......................#",  // 14
+      "#.......................#",  // 15
+      "#.......................#",  // 16
+      "#DDD############A###C####",  // 17
+      "#########################",  // 18
+  }, [](objBevuDromBackgroundChanger& c) {
+    c.BGsat = 0;
+    c.persistent = false;
+  });
+  spinner(r, 96, 128, 1, 1, rate(-2));
+  r.place<objBevuDromElectricSpinner>(704, 128);
+  r.place<objWarpStageClear>(384, 320);
+}
