@@ -262,6 +262,11 @@ void areas15to20(RoomDef& r) {
   block(r, 18720, 2080, 704, 32);
   block(r, 18848, 1728, 96, 32);
   block(r, 19232, 1440, 96, 32);
+  // Two steps under the ledge: the upper wheel's lowest platforms pass out of a
+  // double jump's reach from the block below; from the upper step the Kid
+  // boards a platform as it rises on the wheel's right side.
+  block(r, 19328, 1312, 64, 32);
+  block(r, 19264, 1216, 64, 32);
   save(r, 19392, 960);
   block(r, 19296, 992, 1568, 32);
   gate(r, 19392, 992, 15);

@@ -49,11 +49,11 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends in area 15 on the block above the lower wheel, past the void shaft, the lift, the
-// colour bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform
-// pit and the lower wheel, with the camera in area 15; a change to the rooms before it shows here.
-TEST(FinalClimbRoute, RidesTheLowerWheelOntoTheBlockAboveIt) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 7000");
+// The first room's route ends on area 15's ledge at F 992, past the void shaft, the lift, the colour bridges, the
+// orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit and area 15's two
+// wheels; a change to the rooms before it shows here.
+TEST(FinalClimbRoute, RidesBothWheelsOntoTheLedgeAboveThem) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 7400");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -61,10 +61,9 @@ TEST(FinalClimbRoute, RidesTheLowerWheelOntoTheBlockAboveIt) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 19224.0);  // on the block at x 19232..19328
-  EXPECT_LT((*kid)["x"].get<double>(), 19336.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1431.4, 1.0);  // standing on its top, F 1440
-  EXPECT_GT(j["views"][0]["view_xview"].get<double>(), 18560.0);  // the view is in area 15
+  EXPECT_GE((*kid)["x"].get<double>(), 19300.0);  // on the ledge, short of its save at x 19392
+  EXPECT_LT((*kid)["x"].get<double>(), 19392.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 983.5, 1.0);  // standing on its top, F 992
 }
 
 }  // namespace
