@@ -49,11 +49,12 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on area 19's floor at its save, past the void shaft, the lift, the colour bridges,
-// the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit, area 15's
-// two wheels and area 18's bars and steps; a change to the rooms before it shows here.
-TEST(FinalClimbRoute, ClimbsPastTheWheelsAndTheBarsToTheTopWalk) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 7950");
+// The first room's route ends on area 20's walk past the trench, past the void shaft, the lift, the colour
+// bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit,
+// area 15's two wheels, area 18's bars and steps and area 19's rising streams; a change to the rooms before it
+// shows here.
+TEST(FinalClimbRoute, ClimbsPastTheWheelsTheBarsAndTheRisingStreams) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 8200");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -61,8 +62,8 @@ TEST(FinalClimbRoute, ClimbsPastTheWheelsAndTheBarsToTheTopWalk) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 20384.0);  // on the top walk, short of the first rising stream at x 20480
-  EXPECT_LT((*kid)["x"].get<double>(), 20440.0);
+  EXPECT_GE((*kid)["x"].get<double>(), 20736.0);  // back on the walk past the trench's right wall
+  EXPECT_LT((*kid)["x"].get<double>(), 20832.0);
   EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // standing on it, F 672
 }
 
