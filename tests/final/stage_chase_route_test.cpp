@@ -49,12 +49,12 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on area 20's walk past the trench, past the void shaft, the lift, the colour
+// The first room's route ends at the far end of area 20's walk, past the void shaft, the lift, the colour
 // bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit,
-// area 15's two wheels, area 18's bars and steps and area 19's rising streams; a change to the rooms before it
-// shows here.
+// area 15's two wheels, area 18's bars and steps, area 19's rising streams and area 20's spike rows; a change to
+// the rooms before it shows here.
 TEST(FinalClimbRoute, ClimbsPastTheWheelsTheBarsAndTheRisingStreams) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 8200");
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 8800");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -62,9 +62,9 @@ TEST(FinalClimbRoute, ClimbsPastTheWheelsTheBarsAndTheRisingStreams) {
   for (const auto& i : j["instances"])
     if (i["object"] == "objPlayer") kid = &i;
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 20736.0);  // back on the walk past the trench's right wall
-  EXPECT_LT((*kid)["x"].get<double>(), 20832.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // standing on it, F 672
+  EXPECT_GE((*kid)["x"].get<double>(), 22272.0);  // past the last spike row
+  EXPECT_LT((*kid)["x"].get<double>(), 22656.0);  // short of area 20's far trigger
+  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // standing on the walk, F 672
 }
 
 }  // namespace
