@@ -49,22 +49,29 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends at the far end of area 20's walk, past the void shaft, the lift, the colour
-// bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit,
-// area 15's two wheels, area 18's bars and steps, area 19's rising streams and area 20's spike rows; a change to
-// the rooms before it shows here.
-TEST(FinalClimbRoute, ClimbsPastTheWheelsTheBarsAndTheRisingStreams) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 8800");
+// The first room's route ends in area 21's opened upper gate, past the void shaft, the lift, the colour bridges,
+// the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit, area 15's
+// two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows and area 21's first eye;
+// a change to the rooms before it shows here.
+TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 9100");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
   const nlohmann::json* kid = nullptr;
-  for (const auto& i : j["instances"])
+  int gateBlocks = 0;
+  for (const auto& i : j["instances"]) {
     if (i["object"] == "objPlayer") kid = &i;
+    if (i["object"] == "objMirvoEye") {
+      EXPECT_NE(i["x"].get<double>(), 22976.0) << "the upper floor's eye is still open";
+    }
+    if (i["object"] == "objMirvoEyeBlock" && i["y"].get<double>() == 640.0) ++gateBlocks;
+  }
+  EXPECT_EQ(gateBlocks, 0);  // the upper gate is gone
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 22272.0);  // past the last spike row
-  EXPECT_LT((*kid)["x"].get<double>(), 22656.0);  // short of area 20's far trigger
-  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // standing on the walk, F 672
+  EXPECT_GE((*kid)["x"].get<double>(), 22912.0);  // where the gate stood
+  EXPECT_LT((*kid)["x"].get<double>(), 23040.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // on the upper floor, F 672
 }
 
 }  // namespace
