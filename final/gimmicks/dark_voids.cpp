@@ -10,12 +10,15 @@
 
 using namespace engine;
 
-double scrMirvoTextureOfItsOwn(double& surf, int spr) {
+double scrMirvoTextureOfItsOwn(double& surf, int spr, bool distortion) {
   double w = sprite_get_width(spr), h = sprite_get_height(spr);
   if (!surface_exists(surf)) {
     surf = surface_create(w, h);
     surface_set_target(surf);
-    draw_clear_alpha(c_black, 0);
+    if (distortion)
+      draw_clear_alpha(make_colour_rgb(128, 128, 128), 1);
+    else
+      draw_clear_alpha(c_black, 0);
     draw_sprite(spr, 0, sprite_get_xoffset(spr), sprite_get_yoffset(spr));
     surface_reset_target();
   }

@@ -79,5 +79,7 @@ class objMirvoDarkVoidRenderer : public engine::Instance {
 
 // A sprite's first frame on a surface of its own, so a shader that repeats it
 // with fract() repeats that frame and not the whole texture page it sits on.
-// Made again when lost; the caller frees `surf`.
-double scrMirvoTextureOfItsOwn(double& surf, int spr);
+// Made again when lost; the caller frees `surf`. A distortion map is laid on
+// opaque mid grey, the shader's "no shift", so a see-through map (or the
+// half-clear stand-in art) does not push every shape one way.
+double scrMirvoTextureOfItsOwn(double& surf, int spr, bool distortion = false);

@@ -295,8 +295,8 @@ void objMirvoChaseMonster::ev_draw() {
     double pulse = std::fabs(dsin(phase)) * chunk_pulse_scale_range * body_scale;
     double size = (body_scale + pulse) * body_size / 64;
     double angle = body_angle + i * 90 / chunk_amnt;
-    draw_sprite_ext(sprMirvoDarkVoidSquareCenter, 0, x - vx + distort_strength * vw / 2,
-                    y - vy + distort_strength * vh / 2, size, size, angle, c_white, 1);
+    // The shader's wobble swings both ways about the shape, so the body is drawn where it stands.
+    draw_sprite_ext(sprMirvoDarkVoidSquareCenter, 0, x - vx, y - vy, size, size, angle, c_white, 1);
   }
   surface_reset_target();
   shader_t += 1;
@@ -306,7 +306,7 @@ void objMirvoChaseMonster::ev_draw() {
   int sh = static_cast<int>(shader);
   // Both textures are made before the shader is set: making one draws.
   double fill_tex = scrMirvoTextureOfItsOwn(texture_surf, static_cast<int>(texture_sprite));
-  double distort_page = scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite));
+  double distort_page = scrMirvoTextureOfItsOwn(distort_surf, static_cast<int>(distort_sprite), true);
   texture_set_interpolation_ext(static_cast<int>(u_distort_tex), true);
   shader_set(sh);
   shader_set_uniform_f(u_outline_w, outline_size / w);

@@ -262,6 +262,11 @@ void areas15to20(RoomDef& r) {
   block(r, 18720, 2080, 704, 32);
   block(r, 18848, 1728, 96, 32);
   block(r, 19232, 1440, 96, 32);
+  // Two steps under the ledge: the upper wheel's lowest platforms pass out of a
+  // double jump's reach from the block below; from the upper step the Kid
+  // boards a platform as it rises on the wheel's right side.
+  block(r, 19328, 1312, 64, 32);
+  block(r, 19264, 1216, 64, 32);
   save(r, 19392, 960);
   block(r, 19296, 992, 1568, 32);
   gate(r, 19392, 992, 15);
@@ -279,7 +284,14 @@ void areas15to20(RoomDef& r) {
   // Area 19 and 20, F 672: the top walk under the platform stream, with squares
   // running along it and up from it.
   block(r, 20192, 192, 2496, 32);
-  block(r, 20384, 672, 2304, 32);
+  // The walk dips under the spawn of the squares that rise at x 20576: their
+  // column leaves 56 px gaps that no run or jump passes through fairly, so the
+  // Kid drops between the two rising columns into a trench and jumps back up
+  // through a gap of the squares running right under the walk.
+  block(r, 20384, 672, 128, 32);
+  block(r, 20512, 800, 224, 32);
+  block(r, 20704, 672, 1984, 32);
+  block(r, 20704, 704, 32, 96);
   gate(r, 20400, 672, 19);
   save(r, 20400, 640);
   gate(r, 20560, 672, 20);

@@ -4,6 +4,8 @@
 // the look switch's black, glitching cover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "final/blocks/clones.h"
 #include "final/gimmicks/box.h"
@@ -40,6 +42,47 @@ TEST_F(FinalGimmickShots, TheMonsterRisesBetweenTheBars) {
   EXPECT_GT(count(img, 100, 64, 700, 544, outline), 500);
   // And the sky is not hidden: the middle band is no flat fill.
   EXPECT_LT(count(img, 0, 64, 800, 544, black), 800 * 480 / 2);
+}
+
+// A risen monster is drawn round its own centre, where its kill range is
+// measured, at any size: the wobble must not carry the body off by a part of
+// the view (16 px at full size).
+TEST_F(FinalGimmickShots, TheMonsterIsDrawnRoundItsOwnCentre) {
+  if (skip_) GTEST_SKIP() << "no display";
+  enter("rFinalTestChase");
+  fx::step();
+  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+  global.noDeath = 1;
+  auto outline = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  for (double scale : {0.5, 0.75}) {
+    SCOPED_TRACE(scale);
+    with<objMirvoChaseMonster>([](objMirvoChaseMonster& m) { instance_destroy(&m); });
+    auto* m = instance_create<objMirvoChaseMonster>(view_xview[0] + 400, view_yview[0] + 304);
+    m->cutscene_finished = 1;
+    m->body_target_scale = scale;
+    m->min_spd = 0;
+    m->min_dist = 1e9;
+    fx::step(60);  // past the spawn's camera shake
+    m->x = view_xview[0] + 400;
+    m->y = view_yview[0] + 304;
+    m->speed = 0;
+    auto img = shoot(scale < 0.6 ? "chase_monster_half" : "chase_monster_three_quarters");
+    ASSERT_GT(img.w, 0);
+    const double cx = m->x - view_xview[0], cy = m->y - view_yview[0];
+    int l = img.w, t = img.h, r = -1, b = -1;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        if (!outline(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255))) continue;
+        l = std::min(l, x);
+        r = std::max(r, x);
+        t = std::min(t, y);
+        b = std::max(b, y);
+      }
+    ASSERT_GT(r, l);
+    EXPECT_NEAR((l + r) / 2.0, cx, 3.0) << l << ".." << r;
+    EXPECT_NEAR((t + b) / 2.0, cy, 3.0) << t << ".." << b;
+  }
 }
 
 TEST_F(FinalGimmickShots, AnActiveBoxShowsItsArenaAndTheShadowCopiesAroundIt) {

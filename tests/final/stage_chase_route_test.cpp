@@ -49,23 +49,29 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on the pit's far ledge in area 15's first trigger, past the void shaft, the lift, the
-// colour bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's
-// steps and area 14's platform pit, with the camera in area 15; a change to the rooms
-// before it shows here.
-TEST(FinalClimbRoute, CrossesThePlatformPitAlive) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 6800");
+// The first room's route ends in area 21's opened upper gate, past the void shaft, the lift, the colour bridges,
+// the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit, area 15's
+// two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows and area 21's first eye;
+// a change to the rooms before it shows here.
+TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 9100");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
   const nlohmann::json* kid = nullptr;
-  for (const auto& i : j["instances"])
+  int gateBlocks = 0;
+  for (const auto& i : j["instances"]) {
     if (i["object"] == "objPlayer") kid = &i;
+    if (i["object"] == "objMirvoEye") {
+      EXPECT_NE(i["x"].get<double>(), 22976.0) << "the upper floor's eye is still open";
+    }
+    if (i["object"] == "objMirvoEyeBlock" && i["y"].get<double>() == 640.0) ++gateBlocks;
+  }
+  EXPECT_EQ(gateBlocks, 0);  // the upper gate is gone
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 18656.0);  // through area 15's first trigger
-  EXPECT_LT((*kid)["x"].get<double>(), 18720.0);  // still on the far ledge
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1847.4, 1.0);  // standing on it
-  EXPECT_GT(j["views"][0]["view_xview"].get<double>(), 18560.0);  // the view has moved on to area 15
+  EXPECT_GE((*kid)["x"].get<double>(), 22912.0);  // where the gate stood
+  EXPECT_LT((*kid)["x"].get<double>(), 23040.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // on the upper floor, F 672
 }
 
 }  // namespace
