@@ -130,6 +130,7 @@ void corridor(RoomDef& r) {
     y.v = -3;
     y.reuse = 1;
   });
+  block(r, 6304, 4352, 32, 32);  // a perch under the balloon, over the orbs' loop
   r.place<objMelbovoBalloon>(6320, 4336, [](objMelbovoBalloon& b) { b.max_vspeed = 10; });
   for (double i = 0; i < 3; ++i)
     r.place<objBedozOrb>(6224, 4384, [i](objBedozOrb& o) {
@@ -156,22 +157,23 @@ void shaft(RoomDef& r) {
   block(r, 6144, 2592, 32, 1376);   // the right lane's wall
   block(r, 5856, 2560, 320, 32);    // the landing beside the balloon's stop
   block(r, 6176, 2368, 224, 32);    // where the balloon bursts
-  block(r, 6144, 1664, 256, 32);    // the top ledge
-  block(r, 5984, 1536, 128, 32);    // the switch's perch
+  block(r, 5856, 1440, 288, 32);    // the last barrel's shot ends here
+  block(r, 5968, 1600, 176, 32);    // the top ledge
   r.place<objMelbovoBalloon>(6128, 3824, [](objMelbovoBalloon& b) { b.max_vspeed = 6; });
   row<objMirvoShadowSpikeL>(r, 6368, 3456, 3, 0, 32);
   row<objMirvoShadowSpikeR>(r, 6176, 3072, 3, 0, 32);
   row<objMirvoShadowSpikeL>(r, 6368, 2720, 2, 0, 32);
   wexaSave(r, 6080, 2528);
-  // Barrels straight up the middle, the last one shooting across to the ledge.
+  // Barrels straight up the middle, the last one shooting up and aside, so
+  // the Kid drops from the roof onto the top ledge.
   for (double y : {2520.0, 2264.0, 2008.0, 1752.0})
     r.place<objTulmoBarrel>(5920, y, [](objTulmoBarrel& b) { b.starStageFix = 1; });
   r.place<objTulmoBarrel>(5920, 1600, [](objTulmoBarrel& b) {
     b.starStageFix = 1;
-    b.image_angle = -90;
+    b.image_angle = -30;
   });
   r.place<objFreeTrigger>(6008, 1528, [](objFreeTrigger& t) { t.trg = 1; });
-  themeSwitch(r, 6080, 1504, true);  // to ice: the lava comes down
+  themeSwitch(r, 6080, 1568, true);  // to ice: the lava comes down
   // The lava over the shaft, mirrored so its surface faces down.
   auto& top = r.place<objTulmoFinalSegment_Top>(5600, 1344, [](objTulmoFinalSegment_Top& s) {
     s.starStageA = 1;
@@ -187,8 +189,7 @@ void shaft(RoomDef& r) {
   wall<objTulmoIceWall_H>(r, 5760, 2304, 3, 1);
   wall<objTulmoIceWall_H>(r, 5760, 3072, 3, 1);
   wall<objTulmoLavaWall_H>(r, 5760, 3776, 3, 1);
-  for (auto [x, y] : {std::pair{5616.0, 2160.0}, {5840.0, 2496.0}, {5616.0, 2832.0}, {5840.0, 3200.0},
-                      {5616.0, 3584.0}, {5840.0, 3808.0}})
+  for (auto [x, y] : {std::pair{5616.0, 2832.0}, {5840.0, 3200.0}, {5616.0, 3584.0}, {5840.0, 3808.0}})
     flame(r, x, y);
   wall<objTulmoLavaWall_V>(r, 5600, 2880, 1, 3, true);
   wall<objTulmoLavaWall_V>(r, 5824, 3648, 1, 3, true);
@@ -200,7 +201,7 @@ void shaft(RoomDef& r) {
 // ---- Areas 5 and 6: the wide hall and its side column -------------------------------------
 void hall(RoomDef& r) {
   block(r, 3504, 1376, 32, 2624);   // the hall's and column's left wall
-  block(r, 3536, 3968, 2000, 32);   // hall floor
+  block(r, 3536, 3968, 2064, 32);   // hall floor
   block(r, 4336, 2672, 1200, 32);   // hall ceiling right of the column
   block(r, 3536, 3328, 736, 32);    // the upper floor
   block(r, 4336, 2336, 32, 336);    // the column's right wall below its way out
@@ -211,16 +212,16 @@ void hall(RoomDef& r) {
       c.bulletSpeed = 3;
     });
   // Frozen flames as stairs up to the upper floor.
-  for (int i = 0; i < 8; ++i) flame(r, 5136 - 112 * i, 3904 - 80 * i);
+  for (int i = 0; i < 10; ++i) flame(r, 5200 - 96 * i, 3920 - 64 * i);
   for (double x : {4800.0, 4512.0})
     r.place<objTavloDartTrapD>(x, 2704, [](objTavloDartTrapD& d) { d.maxtimer = 35; });
   wheel(r, 5376, 3520);
   wheel(r, 4992, 3232, 45);
   wheel(r, 4640, 3040);
   r.place<objTavloBox>(5280, 3936);
-  r.place<objTavloBox>(5312, 3936);
-  r.place<objTavloBox>(4416, 3296);
-  themeSwitch(r, 4320, 3296);  // back to fire before the column
+  r.place<objTavloBox>(4448, 3936);
+  r.place<objTavloBox>(4928, 800);
+  themeSwitch(r, 4288, 3296);  // back to fire, behind the Kid leaving the stairs
   // The spike door on the upper floor and the button it answers to.
   r.place<objTavloSpikeDoor>(4080, 3264, [](objTavloSpikeDoor& d) { d.trg = 22; });
   r.place<objTavloTriggerButton>(3632, 3296, [](objTavloTriggerButton& b) { b.trg = 22; });
