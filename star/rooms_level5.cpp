@@ -275,16 +275,16 @@ void walled(RoomDef& r) {
   r.place<objBedozBbLazWall>(4592, 2272, [](objBedozBbLazWall& w) { w.image_speed = 0.75; });
   // Steps up to the passage; between them one column, lava, ice and lava
   // again, so each step's switch opens the way to the next.
-  block(r, 4512, 2208, 128, 32);
-  block(r, 4704, 2080, 128, 32);
-  block(r, 4512, 1952, 128, 32);
-  block(r, 4704, 1824, 160, 32);
-  wall<objTulmoLavaWall_H>(r, 4656, 2080, 1, 4, true);
-  wall<objTulmoIceWall_H>(r, 4656, 1952, 1, 4, true);
-  wall<objTulmoLavaWall_H>(r, 4656, 1824, 1, 4, true);
-  themeSwitch(r, 4544, 2176);
-  themeSwitch(r, 4768, 2048);
-  themeSwitch(r, 4544, 1920);
+  block(r, 4480, 2224, 128, 32);
+  block(r, 4736, 2112, 128, 32);
+  block(r, 4480, 2000, 128, 32);
+  block(r, 4736, 1888, 160, 32);
+  wall<objTulmoLavaWall_H>(r, 4656, 2112, 1, 4, true);
+  wall<objTulmoIceWall_H>(r, 4656, 2000, 1, 3.5, true);
+  wall<objTulmoLavaWall_H>(r, 4656, 1872, 1, 4, true);
+  themeSwitch(r, 4512, 2192);
+  themeSwitch(r, 4800, 2080);
+  themeSwitch(r, 4512, 1968);
   // The screen's own lining, lit in one theme or the other.
   for (double y : {1856.0, 1984.0, 2112.0, 2240.0}) wall<objTulmoLavaWall_H>(r, 4960, y, 1, 2, true);
   for (double y = 1760; y <= 2144; y += 64) wall<objTulmoIceWall_H>(r, 4368, y, 1, 1, true);
@@ -298,13 +298,13 @@ void walled(RoomDef& r) {
   rect(r, 4400, 2240, 4432, 2336, 7);
   rect(r, 4864, 1344, 4960, 1376, -1);  // the passage follows the Kid
   rect(r, 4864, 1664, 4960, 1696, -1);
-  // Area 8: steps up the left to the leaves in its roof.
+  // Area 8: past the leaves and up the steps on the left to the open roof.
   block(r, 4512, 1344, 320, 32);
   block(r, 4992, 1344, 320, 32);
   block(r, 4480, 704, 32, 672);     // left wall
   block(r, 5312, 832, 32, 544);     // right wall
-  block(r, 4768, 832, 544, 32);     // roof, the leaves its way through
-  for (int i = 0; i < 8; ++i) r.place<objTavloLeafBreakBlock>(4512 + 32 * i, 832);
+  block(r, 4768, 832, 544, 32);     // roof, open at the left
+  for (double y : {1248.0, 1280.0, 1312.0}) r.place<objTavloLeafBreakBlock>(4736, y);
   block(r, 4560, 1248, 160, 32);
   block(r, 4688, 1152, 128, 32);
   block(r, 4560, 1056, 128, 32);
@@ -316,7 +316,7 @@ void walled(RoomDef& r) {
   for (double y : {1184.0, 1024.0, 896.0}) drawnAbove<objWexa_ShootRefresherL>(r, 5280, y);
   for (int i = 0; i < 4; ++i) drawnAbove<objWexa_TJumpR>(r, 5024 + 64 * i, 1312);
   for (int i = 0; i < 14; ++i) ball(r, 5056 + 32 * (i % 7), i < 7 ? 1248 : 1088);
-  wheel(r, 4960, 1184);
+  wheel(r, 5232, 1184);
   wheel(r, 5120, 928);
   r.place<objFenkYellowRight>(4512, 896, [](objFenkYellowRight& y) { y.h = 4; });
   r.place<objFenkYellowDown>(5248, 864, [](objFenkYellowDown& y) { y.v = 2.5; });
@@ -372,6 +372,7 @@ void top(RoomDef& r) {
   for (int i = 0; i < 10; ++i) themeSwitch(r, 4128 - 384 * i, 496, i == 9);
   for (double x = 544; x < 4352; x += 192) flame(r, x + 16, 552);
   for (double x : {3680.0, 2720.0, 1760.0, 800.0}) wheel(r, x, 384);
+  for (double x : {3840.0, 3072.0, 2304.0, 1536.0, 768.0}) r.place<objTavloLeafBreakBlock>(x, 496);
   wexaSave(r, 4448, 496);
   r.place<objMirvoCrystalStar>(1376, 528, [](objMirvoCrystalStar& s) { s.starNum = 4; });
   scaled<objWarpStageClear>(r, 384, 496, 2, 2);
