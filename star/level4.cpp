@@ -113,6 +113,7 @@ void objStarStage4VoppRaimbow::ev_destroy() {
 QLMR_REGISTER(objStarStage4Asteroid, d.sprite = sprAstroid1_Kuvo; d.visible = false; d.depth = 0;);
 QLMR_REGISTER(objStarStage4HelmetDestroyer, d.sprite = sprTriggerMask; d.visible = false; d.depth = 0;
               d.collide(&objStarStage4HelmetDestroyer::col_objHelmet_Kuvo););
+QLMR_REGISTER(objStarBevuSoundMarker, d.sprite = sprTriggerMask; d.visible = false; d.depth = 0;);
 QLMR_REGISTER(objStarStage4BounceBlock, d.sprite = sprSlipBlockMask; d.visible = false; d.depth = 0;);
 QLMR_REGISTER(objStarStage4KuvoBounce, d.sprite = sprSphere2_Kuvo; d.depth = -2;
               d.collide(&objStarStage4KuvoBounce::col_objStarStage4BounceBlock););

@@ -23,6 +23,12 @@ class objStarStage4HelmetDestroyer : public engine::Instance {
   void col_objHelmet_Kuvo(objHelmet_Kuvo& other);
 };
 
+// Where the time blocks' ticks can be heard: they sound only while one of
+// these is in view.
+class objStarBevuSoundMarker : public engine::Instance {
+  QLMR_OBJECT(objStarBevuSoundMarker, engine::Instance, 55047)
+};
+
 // Only a shape the spheres bounce off.
 class objStarStage4BounceBlock : public engine::Instance {
   QLMR_OBJECT(objStarStage4BounceBlock, engine::Instance, 55042)

@@ -19,6 +19,7 @@
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarpStageClear.h"
+#include "stages/bevudrom/timeblocks.h"
 #include "stages/jesk/flippers.h"
 #include "stages/jesk/waters.h"
 #include "stages/kuvo/beams.h"
@@ -220,6 +221,23 @@ void field(RoomDef& r) {
   for (int i = 0; i < 6; ++i) overBlocks<objJeskShootFlipperL>(r, 2816 + 64 * i, 1936);
   overBlocks<objJeskShootFlipperR>(r, 3488, 1936);
   overBlocks<objJeskShootFlipperR>(r, 3552, 1936);
+  // The clockwork shelf under the field's ceiling and the post by its mouth:
+  // four letters of time block in turn, each solid for one beat of four.
+  const int letters[] = {objBevuDromATimeBlock::kIndex, objBevuDromBTimeBlock::kIndex,
+                         objBevuDromCTimeBlock::kIndex, objBevuDromDTimeBlock::kIndex};
+  int left[] = {12, 10, 13, 11};
+  for (int i = 0, k = 0; i < 46; ++k) {
+    const int letter = k % 4;
+    if (left[letter] == 0) continue;
+    --left[letter];
+    if (i < 39)
+      r.place_index(letters[letter], 2752 + 32 * i, 1968);
+    else
+      r.place_index(letters[letter], 2752, 2016 + 32 * (i - 39));
+    ++i;
+  }
+  r.place<objBevuDromTimeBlockSounds>(2752, 1904);
+  for (double x : {2800.0, 3200.0, 3600.0, 3920.0}) r.place<objStarBevuSoundMarker>(x, 2000);
 }
 
 // ---- Area 3: the green-sheep corridor and the pen ------------------------------------------

@@ -16,6 +16,7 @@
 #include "gimmicks/hazard_sheep.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
+#include "stages/bevudrom/timeblocks.h"
 #include "stages/jesk/flippers.h"
 #include "stages/jesk/waters.h"
 #include "stages/kuvo/beams.h"
@@ -58,6 +59,12 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   EXPECT_EQ(instance_number<objStarStage4HelmetDestroyer>(), 2);
   EXPECT_EQ(instance_number<objStarStage4KuvoBounce>(), 10);
   EXPECT_EQ(instance_number<objStarStage4BounceBlock>(), 4);
+  EXPECT_EQ(instance_number<objBevuDromATimeBlock>(), 12);
+  EXPECT_EQ(instance_number<objBevuDromBTimeBlock>(), 10);
+  EXPECT_EQ(instance_number<objBevuDromCTimeBlock>(), 13);
+  EXPECT_EQ(instance_number<objBevuDromDTimeBlock>(), 11);
+  EXPECT_EQ(instance_number<objBevuDromTimeBlockSounds>(), 1);
+  EXPECT_EQ(instance_number<objStarBevuSoundMarker>(), 4);
   EXPECT_EQ(instance_number<objStarStage4VoppRaimbow>(), 1);
   EXPECT_EQ(instance_number<objCherryCircle>(), 11);
   // The borrowed kinds, by the counts the room is laid out with.

@@ -18,6 +18,7 @@
 #include "star/boats.h"
 #include "stages/osvik/save.h"
 #include "stages/vopp/saves.h"
+#include "stages/wexa/flow.h"
 #include "star/camera.h"
 #include "star/free_roam_eye.h"
 #include "stages/bunto/rainbow_shot.h"
@@ -63,8 +64,8 @@ TEST_F(StarRooms, EverySaveAndTheStartLieInATriggerOfTheirOwnArea) {
     std::vector<std::pair<double, double>> points;
     with<objPlayerStart>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
     with<objSave>([&](Instance& s) { points.push_back({s.x + 17, s.y + 23}); });
-    // The fourth room saves only at borrowed save points: the Kid stands at their middle.
-    for (int kind : {objOsvik_Save::kIndex, objVopp_Save::kIndex})
+    // The fourth and fifth rooms save only at borrowed save points: the Kid stands at their middle.
+    for (int kind : {objOsvik_Save::kIndex, objVopp_Save::kIndex, objWexa_Save::kIndex})
       with(kind, [&](Instance& s) { points.push_back({(s.bbox_left() + s.bbox_right()) / 2, (s.bbox_top() + s.bbox_bottom()) / 2}); });
     ASSERT_GE(points.size(), 2u) << name;
     for (auto [px, py] : points) {
