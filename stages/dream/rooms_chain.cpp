@@ -52,20 +52,6 @@ void cardRoom(RoomDef& r, double exitX, double exitY) {
   twistWarp(r, exitX, exitY);
 }
 
-void snowRoom(RoomDef& r, double warpX, double warpY, int cols = 25) {
-  dreamRoom(r, Section::Snow, box(cols, 17), 32.0 * cols);
-  startWithBed(r, Section::Snow, 48, 512);
-  sectionMusic(r, Section::Snow, 0, 0);
-  twistWarp(r, warpX, warpY);
-}
-
-void duskRoom(RoomDef& r, double startX, double musicX, double depth = 0) {
-  dreamRoom(r, Section::Dusk, box(25, 4));
-  startWithBed(r, Section::Dusk, startX, 96);
-  sectionMusic(r, Section::Dusk, musicX, 416);
-  twistWarp(r, 320, 128, depth);
-}
-
 }  // namespace
 
 QLMR_ROOM(rDulvaVisuals_1_Fenk) { spaceRoom(r, 192, 96); }
@@ -97,34 +83,4 @@ QLMR_ROOM(rTibboVisuals_4_Queen) {
   r.place<objSaveBlocker>(64, 576);
   r.place<objSaveBlocker>(96, 576);
   twistWarp(r, 416, 256);  // where the queen stands; no music object
-}
-
-QLMR_ROOM(rFenkVisuals_1_Durbi) { snowRoom(r, 632, 560); }
-QLMR_ROOM(rFenkVisuals_2_Mokebbo) { snowRoom(r, 624, 448); }
-QLMR_ROOM(rFenkVisuals_3_Dulva) {
-  snowRoom(r, 1016, 368, 50);
-  r.place<objCamera>(0, 0);  // screen by screen across its two screens
-}
-QLMR_ROOM(rFenkViausls_4_Tibbo) { snowRoom(r, 448, 192); }
-
-QLMR_ROOM(rDurbiVisuals_1_Tibbo) { duskRoom(r, 704, 32); }
-QLMR_ROOM(rDurbiVisuals_2_Dulva) { duskRoom(r, 688, 80); }
-QLMR_ROOM(rDurbiVisuals_3_Fenk) { duskRoom(r, 704, 32); }
-QLMR_ROOM(rDurbiVisuals_4_Mokebbo) { duskRoom(r, 704, 32, 1); }
-
-QLMR_ROOM(rMokebboVisuals) {
-  std::vector<std::string> map = box(150, 16);
-  for (size_t row = 1; row < 16; ++row) map[row].back() = '.';  // open to the exit along the right edge
-  dreamRoom(r, Section::Forest, map, 4800);
-  // A 400 by 304 view drawn twice its size; it follows the Kid until the forest camera comes.
-  ViewDef& v = r.views[0];
-  v.wview = 400;
-  v.hview = 304;
-  v.object = objPlayer::kIndex;
-  v.hborder = 200;
-  v.vborder = 152;
-  startWithBed(r, Section::Forest, 64, 448);
-  sectionMusic(r, Section::Forest, 112, 64);
-  Placement& exit = r.place<objWarpAutosaveNext>(4800, 0, [](objWarpAutosaveNext& w) { w.sprite_index = sprTriggerMask; });
-  exit.yscale = 15;
 }
