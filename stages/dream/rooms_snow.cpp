@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/objects.h"
+#include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/field_water.h"
@@ -121,7 +122,7 @@ QLMR_ROOM(rFenkVisuals_1_Durbi) {
 QLMR_ROOM(rFenkVisuals_2_Mokebbo) {
   snowRoom(r,
            {
-               "#########################",  //
+               "##.#########.############",  // open over the tele-warps
                "#.......................#",  //
                "####.......###..........#",  // the tele-warps' ledges
                "#.......................#",  //
@@ -180,9 +181,22 @@ QLMR_ROOM(rFenkVisuals_3_Dulva) {
                "#................................................#",  //
                "#...............................^^^^^^^^^^^^^^^^^#",  //
                "#....########..###################################",  // a trench and the dip
-               "##################################################",  //
+               "#############..###################################",  //
            },
            208, 512);
+  // Half a cell of ground in the dip, so the Kid sent to its tele-warp stands.
+  Placement& dip = r.place<objBlock>(416, 592);
+  dip.xscale = 2;
+  dip.yscale = 0.5;
+  for (double x : {416.0, 448.0}) {
+    TileDef t;
+    t.background = look(Section::Snow).tiles;
+    t.height = 16;
+    t.x = x;
+    t.y = 592;
+    t.depth = stagemap::kTileDepth;
+    r.tiles.push_back(t);
+  }
   r.place<objCamera>(0, 0);
   Placement& snowman = r.place<objDurbiSnowman>(508, 34);
   snowman.yscale = 0.9;
