@@ -126,7 +126,9 @@ struct Checker {
   // A warp that takes the Kid away and changes the room some steps later (the
   // dream's white-out) leaves no Kid and counts no death meanwhile.
   bool leaving() const {
-    return (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) && global.death <= deaths;
+    static const int whiteOut = object_get_index("objFenkTransition");
+    return (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) && global.death <= deaths && whiteOut >= 0 &&
+           instance_exists(whiteOut);
   }
   bool reached() const {
     switch (goal.kind) {
