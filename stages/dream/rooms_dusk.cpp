@@ -152,8 +152,11 @@ QLMR_ROOM(rDurbiVisuals_3_Fenk) {
                "#########################",  //
            },
            704, 32);
-  for (auto [x, y, num] : {std::tuple{512.0, 176.0, 4.0}, {704.0, 192.0, 4.0}, {160.0, 192.0, 3.0}, {224.0, 112.0, 3.0}})
-    r.place<objColoredWarp>(x, y, [num](objColoredWarp& w) { w.num = num; });
+  struct Pair {
+    double x, y, num;
+  };
+  for (Pair p : {Pair{512, 176, 4}, Pair{704, 192, 4}, Pair{160, 192, 3}, Pair{224, 112, 3}})
+    r.place<objColoredWarp>(p.x, p.y, [num = p.num](objColoredWarp& w) { w.num = num; });
   Placement& trigger = r.place<objFreeTrigger>(672, 496, [](objFreeTrigger& t) { t.trg = 1; });
   trigger.xscale = 2;
   for (double x : {672.0, 704.0})
