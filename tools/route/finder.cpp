@@ -77,6 +77,7 @@ struct Outcome {
   int status = 0;  // 0 alive, 1 dead, 2 goal, kDone: the node's last action reported
   int ran = 0;     // steps the action ran (fewer when it reached the goal)
   int room = 0;
+  bool kid = false;
   double x = 0, y = 0, vspeed = 0, djump = 0, grav = 0, h = 0;
 };
 
@@ -120,7 +121,14 @@ struct Checker {
   // A death ends a branch; so does leaving the room when the goal lies in it.
   bool dead() const {
     bool left = room != start_room && (goal.kind == Goal::Rect || goal.kind == Goal::NoneLeft || timed());
-    return left || global.death > deaths || !instance_exists(objPlayer::kIndex);
+    return left || global.death > deaths || (!instance_exists(objPlayer::kIndex) && !leaving());
+  }
+  // A warp that takes the Kid away and changes the room some steps later (the
+  // dream's white-out) leaves no Kid and counts no death meanwhile.
+  bool leaving() const {
+    static const int whiteOut = object_get_index("objFenkTransition");
+    return (goal.kind == Goal::LeaveRoom || goal.kind == Goal::Room) && global.death <= deaths && whiteOut >= 0 &&
+           instance_exists(whiteOut);
   }
   bool reached() const {
     switch (goal.kind) {
@@ -150,7 +158,7 @@ struct Checker {
   // Distance, in steps at running speed, to what the goal points at.
   double h() const {
     objPlayer* k = first<objPlayer>();
-    if (!k) return 1e9;
+    if (!k) return leaving() ? 0 : 1e9;
     // Living longer is the only way on: the deepest branch first.
     if (goal.kind == Goal::Alive) return std::max(0.0, goal.value - static_cast<double>(at));
     double tx = 0, ty = 0;
@@ -167,7 +175,7 @@ struct Checker {
       // Looked up once: h runs for every action tried.
       static const std::vector<int> exits = [] {
         std::vector<int> v;
-        for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp"})
+        for (const char* kind : {"objRoomChanger", "objWarpNext", "objWarpStageClear", "objColoredWarp", "objFenkTwistWarp"})
           if (int i = object_get_index(kind); i >= 0) v.push_back(i);
         return v;
       }();
@@ -205,6 +213,7 @@ Outcome outcome_now(const Checker& c, int node, int action, int status, int ran)
   o.ran = ran;
   o.room = room;
   if (objPlayer* k = first<objPlayer>()) {
+    o.kid = true;
     o.x = k->x;
     o.y = k->y;
     o.vspeed = k->vspeed;
@@ -494,9 +503,11 @@ SearchResult find_route(const SearchPlan& plan) {
       return;
     }
     // Positions in 2-pixel cells: two branches that meet there go on as one.
-    // In a fight the same place later is another state: 8-step buckets of time.
+    // In a fight, or on the way out without a Kid, the same place later is
+    // another state: 8-step buckets of time.
     auto key = std::make_tuple(o.room, std::lround(o.x / 2), std::lround(o.y / 2), std::lround(o.vspeed),
-                               static_cast<int>(o.djump) + (check.timed() ? 4 * static_cast<int>(child.steps / 8) : 0),
+                               static_cast<int>(o.djump) +
+                                   (check.timed() || !o.kid ? 4 * static_cast<int>(child.steps / 8) : 0),
                                o.grav > 0 ? 1 : 0);
     if (!seen.insert(key).second) return;
     nodes.push_back(child);
