@@ -352,8 +352,10 @@ QLMR_ROOM(rTavloStage4) {
 }
 
 // Upper screen: from the start down into the corridor, where the button at
-// its start opens the door in its ceiling; the box pushed ahead shields the
-// Kid from the floor trap. Up through the door into the middle, under the
+// its start opens the door in its ceiling; the box shields the Kid from the
+// floor trap and is the first step of a stair, two platforms clear of the
+// darts and the slabs, up to the door (the corridor is four rows tall so the
+// jumps from platform to platform have headroom). Up into the middle, under the
 // down trap, then up the left column through the two crossfires and the
 // falling darts to the ceiling button that opens the door to the top floor.
 // Along it through the leaves, over the shaft mouth to the boulder's ledge
@@ -386,10 +388,10 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
     "#...............##...####",  //  9
     "#...............##...####",  // 10
     "#############...##...####",  // 11
-    "#....########...##...####",  // 12
-    "...-............##...####",  // 13
-    "..............-.##...####",  // 14
-    "#####...........##...####",  // 15
+    "#...............##...####",  // 12
+    "................##...####",  // 13
+    "................##...####",  // 14
+    "#####......-..-.##...####",  // 15
     "#####...........##...####",  // 16
     "########..#..#####...####",  // 17
     "##################...####",  // 18
