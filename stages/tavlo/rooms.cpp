@@ -362,7 +362,7 @@ QLMR_ROOM(rTavloStage4) {
 // and the exit. Pushed off its ledge, the boulder drops down the shaft,
 // flattens a spike and breaks the cover: the way down to the secret area.
 // Lower screen: from the save, the button over the gate opens it; through
-// the leaf, down into the hollow to the button that opens the low door;
+// the leaf, down past the hollow to the button that opens the low door;
 // through the corridor of crossing and falling darts to the item, whose
 // trigger sends the rolling boulder in from the right. It rests in the
 // hollow, the step back up to the gate, the save and the exit to the right.
@@ -404,7 +404,7 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
     "######....-.....l########",  // 25
     "######..........l########",  // 26
     "######L..........########",  // 27
-    "#.....#######..##########",  // 28
+    "#......######..##########",  // 28
     "#r.c-.###########.......#",  // 29
     "#..................-.-..#",  // 30
     "#.......................#",  // 31
