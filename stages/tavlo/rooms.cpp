@@ -362,10 +362,12 @@ QLMR_ROOM(rTavloStage4) {
 // and the exit. Pushed off its ledge, the boulder drops down the shaft,
 // flattens a spike and breaks the cover: the way down to the secret area.
 // Lower screen: from the save, the button over the gate opens it; through
-// the leaf, down past the hollow to the button that opens the low door;
+// the leaf, down its shaft to the pit whose button opens the low door;
 // through the corridor of crossing and falling darts to the item, whose
-// trigger sends the rolling boulder in from the right. It rests in the
-// hollow, the step back up to the gate, the save and the exit to the right.
+// trigger sends the rolling boulder in from the right, over the head of a
+// Kid who keeps to the floor. It rests in the hollow; back through the
+// corridor to the step under the shaft, up to the gate's floor, the save
+// and the exit to the right.
 QLMR_ROOM(rTavloStage5_and_Secret) {
   forestRoom(r);
   r.backgrounds[0].htiled = false;  // drawn once
@@ -405,10 +407,10 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
     "######..........l########",  // 26
     "######L..........########",  // 27
     "#......######..##########",  // 28
-    "#r.c-.###########.......#",  // 29
+    "#r.c-..##########.......#",  // 29
     "#..................-.-..#",  // 30
     "#.......................#",  // 31
-    "#..........-...-........#",  // 32
+    "#......#...-...-........#",  // 32
     "#.......................#",  // 33
     "#####..#####..###########",  // 34
     "#########################",  // 35
