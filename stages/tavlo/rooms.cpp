@@ -555,7 +555,9 @@ QLMR_ROOM(rTavloStage6) {
 
 // From the start ledge over the pit: of the three stones at its middle only
 // the one between is rock, the outer two are spikes under the tiles. Over the
-// two right traps, dropping through their darts, and back along the middle,
+// two right traps, whose darts end on a stone short of the far wall: their
+// lanes lie 12 pixels apart, too close for the Kid to fall between volleys,
+// so he drops beyond the stone. Back along the middle,
 // where boxes cover the slabs, to the button in the nook under the cliff; it
 // opens the door in the floor under the two down traps. Below, over the two
 // floor traps shooting at each other, to the exit.
@@ -570,8 +572,8 @@ QLMR_ROOM(rTavloStage7) {
     "........................#",  //  3
     "........................#",  //  4
     "........................#",  //  5
-    "####....................#",  //  6
-    "####......####..........#",  //  7
+    "####...............#....#",  //  6
+    "####......####.....#....#",  //  7
     "####^^^^^^####..........#",  //  8
     "####################....#",  //  9
     "####....................#",  // 10
