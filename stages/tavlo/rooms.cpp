@@ -352,18 +352,22 @@ QLMR_ROOM(rTavloStage4) {
 }
 
 // Upper screen: from the start down into the corridor, where the button at
-// its start opens the door in its ceiling; the box pushed ahead shields the
-// Kid from the floor trap. Up through the door into the middle, under the
+// its start opens the door in its ceiling; the box shields the Kid from the
+// floor trap and is the first step of a stair, two platforms clear of the
+// darts and the slabs, up to the door (the corridor is four rows tall so the
+// jumps from platform to platform have headroom). Up into the middle, under the
 // down trap, then up the left column through the two crossfires and the
 // falling darts to the ceiling button that opens the door to the top floor.
 // Along it through the leaves, over the shaft mouth to the boulder's ledge
 // and the exit. Pushed off its ledge, the boulder drops down the shaft,
 // flattens a spike and breaks the cover: the way down to the secret area.
 // Lower screen: from the save, the button over the gate opens it; through
-// the leaf, down into the hollow to the button that opens the low door;
+// the leaf, down its shaft to the pit whose button opens the low door;
 // through the corridor of crossing and falling darts to the item, whose
-// trigger sends the rolling boulder in from the right. It rests in the
-// hollow, the step back up to the gate, the save and the exit to the right.
+// trigger sends the rolling boulder in from the right, over the head of a
+// Kid who keeps to the floor. It rests in the hollow; back through the
+// corridor to the step under the shaft, up to the gate's floor, the save
+// and the exit to the right.
 QLMR_ROOM(rTavloStage5_and_Secret) {
   forestRoom(r);
   r.backgrounds[0].htiled = false;  // drawn once
@@ -386,10 +390,10 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
     "#...............##...####",  //  9
     "#...............##...####",  // 10
     "#############...##...####",  // 11
-    "#....########...##...####",  // 12
-    "...-............##...####",  // 13
-    "..............-.##...####",  // 14
-    "#####...........##...####",  // 15
+    "#...............##...####",  // 12
+    "................##...####",  // 13
+    "................##...####",  // 14
+    "#####......-..-.##...####",  // 15
     "#####...........##...####",  // 16
     "########..#..#####...####",  // 17
     "##################...####",  // 18
@@ -402,11 +406,11 @@ QLMR_ROOM(rTavloStage5_and_Secret) {
     "######....-.....l########",  // 25
     "######..........l########",  // 26
     "######L..........########",  // 27
-    "#.....#######..##########",  // 28
-    "#r.c-.###########.......#",  // 29
+    "#......######..##########",  // 28
+    "#r.c-..##########.......#",  // 29
     "#..................-.-..#",  // 30
     "#.......................#",  // 31
-    "#..........-...-........#",  // 32
+    "#......#...-...-........#",  // 32
     "#.......................#",  // 33
     "#####..#####..###########",  // 34
     "#########################",  // 35
@@ -551,7 +555,9 @@ QLMR_ROOM(rTavloStage6) {
 
 // From the start ledge over the pit: of the three stones at its middle only
 // the one between is rock, the outer two are spikes under the tiles. Over the
-// two right traps, dropping through their darts, and back along the middle,
+// two right traps, whose darts end on a stone short of the far wall: their
+// lanes lie 12 pixels apart, too close for the Kid to fall between volleys,
+// so he drops beyond the stone. Back along the middle,
 // where boxes cover the slabs, to the button in the nook under the cliff; it
 // opens the door in the floor under the two down traps. Below, over the two
 // floor traps shooting at each other, to the exit.
@@ -566,8 +572,8 @@ QLMR_ROOM(rTavloStage7) {
     "........................#",  //  3
     "........................#",  //  4
     "........................#",  //  5
-    "####....................#",  //  6
-    "####......####..........#",  //  7
+    "####...............#....#",  //  6
+    "####......####.....#....#",  //  7
     "####^^^^^^####..........#",  //  8
     "####################....#",  //  9
     "####....................#",  // 10
