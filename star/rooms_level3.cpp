@@ -317,7 +317,7 @@ void area3(RoomDef& r) {
   blocks(r, 3920, 384, 800, 32, 3);
   block(r, 3920, 416, 32, 512);
   row<R>(r, 3952, 448, 3, 0, 32);
-  blocks(r, 4032, 832, 400, 144, 2);
+  block(r, 4032, 832, 400, 144);
   gate(r, 4048, 768, 4048, 800);
   blocker(r, 4048, 800);
   skinnedSave(r, 4112, 800, sprTrelkSave);
@@ -351,7 +351,12 @@ void area3(RoomDef& r) {
     s.yScalar = -1;
   });
   block(r, 4432, 864, 160, 112);
-  block(r, 4400, 416, 64, 320);
+  // Both spike pairs close the same cells, so wherever the diamond stands the
+  // column at x 4432 is shut: the way on is over it. A shelf under the slow
+  // fields carries the Kid past the floor's spikes at a crawl, and its last
+  // cell, clear of the fields, is his run-up for the jump over the column.
+  block(r, 4400, 416, 64, 192);
+  block(r, 4240, 736, 192, 16);
   for (double x = 4240; x <= 4368; x += 32)
     for (double y : {672.0, 704.0}) r.place<objLowSpeedField>(x, y);
   row<U>(r, 4240, 800, 5);
