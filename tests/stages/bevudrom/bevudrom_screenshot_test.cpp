@@ -2,11 +2,11 @@
 // after the shot, its backdrop drained of its tint and the thwomp falling over
 // the Kid frozen beside the button.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "frame_shot.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gl_window.h"
@@ -30,19 +30,7 @@ class BevuDromShots : public gamefx::GameTest {
     gfx::reset();
     gamefx::GameTest::TearDown();
   }
-  gfx::Image shoot(const std::string& name) {
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img)) << name;
-    return img;
-  }
+  gfx::Image shoot(const std::string& name) { return gltest::shoot_next_frame(dir_, name); }
   static uint32_t at(const gfx::Image& img, int x, int y) { return img.px[static_cast<size_t>(y * img.w + x)]; }
   static int red(uint32_t p) { return int(p & 255); }
   static int blue(uint32_t p) { return int((p >> 16) & 255); }
