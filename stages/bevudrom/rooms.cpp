@@ -417,8 +417,8 @@ QLMR_ROOM(rBevuDromStage11) {
 }
 
 // Four spinners of three speeds over a low channel floored with the letters
-// above spikes, low enough to pass under their reach; then up the steps of the
-// right shaft, out of the spinners' way, to the top exit.
+// above spikes, low enough to pass under their reach; then up the right shaft
+// on steps to either side, none over another, out of the spinners' way.
 QLMR_ROOM(rBevuDromStage12) {
   bevuRoom(r, 96, 448, true, {
       //0         1         2
@@ -430,11 +430,11 @@ QLMR_ROOM(rBevuDromStage12) {
       "#BAAAAAAAAAAA..........##",  //  4
       "#AABBCCDD...............#",  //  5
       "#.......................#",  //  6
-      "#.....................###",  //  7
+      "#...................##..#",  //  7
       "#.......................#",  //  8
-      "#....................##.#",  //  9
-      "#.......................#",  // 10
-      "......................###",  // 11
+      "#.......................#",  //  9
+      "#......................##",  // 10
+      "........................#",  // 11
       "........................#",  // 12
       "##...................####",  // 13
       "##xSx..................##",  // 14
