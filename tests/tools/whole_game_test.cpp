@@ -147,6 +147,23 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
     EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
   }
   EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
+
+  // The secret floor's lower row, which the order walks under late in the run: each
+  // box whose secret count is met by then must be open, in the globals and the save.
+  struct Box {
+    const char* kind;  // "Hat" or "Pet"
+    int id;
+    double need;
+  } lowerRow[] = {{"Hat", 0, 1}, {"Hat", 1, 2}, {"Hat", 2, 3}, {"Pet", 0, 4},
+                  {"Hat", 3, 6}, {"Hat", 4, 8}, {"Hat", 5, 10}};
+  double found = g["totalSecretsFound"].get<double>();
+  for (const Box& b : lowerRow) {
+    if (b.need > found) continue;
+    std::string name = std::string(b.kind) + " " + std::to_string(b.id);
+    EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1) << "secret floor box: " << name;
+    EXPECT_EQ(save[std::string("savePlayer") + b.kind + "[" + std::to_string(b.id) + "]"], 1)
+        << "secret floor box not in the save: " << name;
+  }
   int clock = static_cast<int>(g["time"].get<double>());
   std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
               clock / 60 % 60, clock % 60);
