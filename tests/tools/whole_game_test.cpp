@@ -15,6 +15,7 @@
 
 #include "engine/app/replay.h"
 #include "engine/io/files.h"
+#include "hub/doors/doors.h"
 #include "stageflow/stage.h"
 #include "stageflow/stageflow_fixture.h"
 #include "tools/route/whole_game.h"
@@ -54,6 +55,19 @@ TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
   std::filesystem::remove(made);
   EXPECT_TRUE(same)
       << "tests/replays/whole-game.txt is stale: run build/qlmr_route whole tests/replays/whole-game.order";
+}
+
+// A star door the order enters before enough contest clears would leave the run at a locked door.
+TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
+  int clears = 0;
+  for (int stage : orderedStages()) {
+    if (stage >= kFirstStarStage && stage < kFirstStarStage + 6) {
+      double star = stage - kFirstStarStage;
+      EXPECT_GE(clears, objMirvoLobbyStarStageDoor::clearsNeeded(star)) << "star stage " << stage;
+    } else {
+      ++clears;
+    }
+  }
 }
 
 TEST(WholeGame, OrderErrorsNameTheirLine) {
