@@ -162,16 +162,17 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   }
   EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
 
-  // The secret floor's lower row, which the order walks under late in the run: each
+  // The secret floor's fourteen boxes, which the order visits late in the run: each
   // box whose secret count is met by then must be open, in the globals and the save.
   struct Box {
     const char* kind;  // "Hat" or "Pet"
     int id;
     double need;
-  } lowerRow[] = {{"Hat", 0, 1}, {"Hat", 1, 2}, {"Hat", 2, 3}, {"Pet", 0, 4},
-                  {"Hat", 3, 6}, {"Hat", 4, 8}, {"Hat", 5, 10}};
+  } boxes[] = {{"Hat", 0, 1},  {"Hat", 1, 2},  {"Hat", 2, 3},  {"Pet", 0, 4},  {"Hat", 3, 6},
+               {"Hat", 4, 8},  {"Hat", 5, 10}, {"Pet", 1, 12}, {"Hat", 6, 14}, {"Hat", 7, 16},
+               {"Pet", 2, 18}, {"Hat", 8, 21}, {"Hat", 9, 24}, {"Pet", 3, 27}};
   double found = g["totalSecretsFound"].get<double>();
-  for (const Box& b : lowerRow) {
+  for (const Box& b : boxes) {
     if (b.need > found) continue;
     std::string name = std::string(b.kind) + " " + std::to_string(b.id);
     EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1) << "secret floor box: " << name;
