@@ -15,6 +15,7 @@
 
 #include "engine/app/replay.h"
 #include "engine/io/files.h"
+#include "hub/doors/doors.h"
 #include "stageflow/stage.h"
 #include "stageflow/stageflow_fixture.h"
 #include "tools/route/whole_game.h"
@@ -54,6 +55,19 @@ TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
   std::filesystem::remove(made);
   EXPECT_TRUE(same)
       << "tests/replays/whole-game.txt is stale: run build/qlmr_route whole tests/replays/whole-game.order";
+}
+
+// A star door the order enters before enough contest clears would leave the run at a locked door.
+TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
+  int clears = 0;
+  for (int stage : orderedStages()) {
+    if (stage >= kFirstStarStage && stage < kFirstStarStage + 6) {
+      double star = stage - kFirstStarStage;
+      EXPECT_GE(clears, objMirvoLobbyStarStageDoor::clearsNeeded(star)) << "star stage " << stage;
+    } else {
+      ++clears;
+    }
+  }
 }
 
 TEST(WholeGame, OrderErrorsNameTheirLine) {
@@ -147,6 +161,24 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
     EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
   }
   EXPECT_EQ(save["saveTotalStagesCleared"], static_cast<double>(contest));
+
+  // The secret floor's fourteen boxes, which the order visits late in the run: each
+  // box whose secret count is met by then must be open, in the globals and the save.
+  struct Box {
+    const char* kind;  // "Hat" or "Pet"
+    int id;
+    double need;
+  } boxes[] = {{"Hat", 0, 1},  {"Hat", 1, 2},  {"Hat", 2, 3},  {"Pet", 0, 4},  {"Hat", 3, 6},
+               {"Hat", 4, 8},  {"Hat", 5, 10}, {"Pet", 1, 12}, {"Hat", 6, 14}, {"Hat", 7, 16},
+               {"Pet", 2, 18}, {"Hat", 8, 21}, {"Hat", 9, 24}, {"Pet", 3, 27}};
+  double found = g["totalSecretsFound"].get<double>();
+  for (const Box& b : boxes) {
+    if (b.need > found) continue;
+    std::string name = std::string(b.kind) + " " + std::to_string(b.id);
+    EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1) << "secret floor box: " << name;
+    EXPECT_EQ(save[std::string("savePlayer") + b.kind + "[" + std::to_string(b.id) + "]"], 1)
+        << "secret floor box not in the save: " << name;
+  }
   int clock = static_cast<int>(g["time"].get<double>());
   std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
               clock / 60 % 60, clock % 60);
