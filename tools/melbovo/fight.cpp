@@ -22,6 +22,7 @@
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/boss.h"
+#include "stages/melbovo/boss_fx.h"
 #include "tools/fight/fight.h"
 #include "tools/route/route.h"
 
@@ -51,7 +52,18 @@ double aim() {
   objMelbovoBoss* b = first<objMelbovoBoss>();
   if (!k || !b) return 1e9;
   const bool facing = (b->x - k->x) * k->xScale >= 0;
-  return std::fabs(b->y - k->y) + (facing ? 0 : 200);
+  double a = std::fabs(b->y - k->y) + (facing ? 0 : 200);
+  // Once the acid shows, the floor is lost: the Kid must keep over a mini dragon.
+  objMelbovoAcidTop* acid = first<objMelbovoAcidTop>();
+  if (acid && acid->visible) {
+    double off = 1e9;
+    for (Instance* m : instances_of(objMelbovoDragonMini::kIndex)) {
+      const double l = m->bbox_left() + 4, r = m->bbox_right() - 4;
+      off = std::min(off, k->x < l ? l - k->x : k->x > r ? k->x - r : 0.0);
+    }
+    if (off < 1e9) a += 4 * off;
+  }
+  return a;
 }
 
 fight::Greedy g_fight(boss_left, aim, won);
