@@ -178,7 +178,11 @@ int main(int argc, char** argv) {
       write_out(o.out + ".hp" + std::to_string(static_cast<int>(boss_left())));
     }
   }
-  if (!won()) _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+  if (!won()) {
+    // Survived to the step limit: kept, so a later search can start from it.
+    write_out(o.out + ".survived");
+    _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+  }
   route::release_keys();
   std::fprintf(stderr, "fight: %s after %lld steps\n", won() ? "won" : "not won", steps);
   write_out(o.out);
