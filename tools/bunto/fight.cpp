@@ -108,78 +108,12 @@ int main(int argc, char** argv) {
   long long from = 0;  // section step of the first found step
   if (int rc = g_fight.start("bunto_fight", o, session, from)) return rc;
   const Replay& prefix = session.prefix;
-  const std::vector<Move> all = g_fight.moves();
   auto write_out = [&](const std::string& path) {
     std::ofstream(path) << "# boss fight found by bunto_fight\n" << replay_format(g_fight.with_timeline(prefix, from));
   };
-  long long steps = 0;
-  // Backing up: every kCheck moves the process becomes a checkpoint that forks
-  // the search on and waits. A search that finds no safe move exits with the
-  // move it took first after its checkpoint, and the checkpoint tries again with
-  // that move banned; once kRetries tries fail it backs up in turn.
-  constexpr int kCheck = 5, kRetries = 3;
-  constexpr int kBacked = 10;  // exit codes from here on: backed up, first move = code - kBacked
-  constexpr int kNoMove = 99;  // not one move from the checkpoint lives
-  int first_move = -1;
-  int moves_here = kCheck;  // the first thing the search does is set a checkpoint
-  bool root = true;
-  std::vector<int> banned;
-  while (!won() && steps < o.max_steps) {
-    if (moves_here == kCheck) {
-      std::vector<int> ban_child;
-      bool resumed = false;
-      for (int tries = 0; tries < kRetries; ++tries) {
-        std::fflush(stderr);
-        pid_t pid = fork();
-        if (pid == 0) {
-          banned = ban_child;
-          first_move = -1;
-          moves_here = 0;
-          root = false;
-          resumed = true;
-          break;
-        }
-        int st = 0;
-        waitpid(pid, &st, 0);
-        int code = WIFEXITED(st) ? WEXITSTATUS(st) : 1;
-        if (code == 0) _exit(0);
-        if (code < kBacked) _exit(code);
-        if (code == kNoMove) break;
-        ban_child.push_back(code - kBacked);
-        std::fprintf(stderr, "fight: backed up to step %lld (try %zu)\n", steps, ban_child.size() + 1);
-      }
-      if (!resumed) {
-        if (root) {
-          std::fprintf(stderr, "fight: no way on from the start\n");
-          return 1;
-        }
-        _exit(first_move < 0 ? kNoMove : kBacked + first_move);
-      }
-    }
-    // Judge every move in parallel, `workers` at a time; a world that never
-    // finishes its step is dropped (the machine may be busy).
-    std::vector<Verdict> verdicts(all.size());
-    if (!fight::fork_each(verdicts, o.workers, 60, [&](size_t i) { return judge(all[i]); })) return 1;
-    for (int b : banned) verdicts[static_cast<size_t>(b)].alive = 0;
-    const size_t best = g_fight.pick(verdicts, all, o.few_jumps);
-    if (verdicts[best].alive < 2) {
-      std::fprintf(stderr, "fight: step %lld: no move keeps the Kid safe, hp %.0f\n", steps, boss_left());
-      _exit(first_move < 0 ? kNoMove : kBacked + first_move);
-    }
-    if (moves_here == 0) first_move = static_cast<int>(best);
-    ++moves_here;
-    double before = boss_left();
-    g_fight.play(all[best], true);
-    steps += kLen;
-    if (boss_left() < before) {
-      std::fprintf(stderr, "fight: %lld steps, boss left %.0f\n", steps, boss_left());
-      // So far: a later search can start from it.
-      write_out(o.out + ".hp" + std::to_string(static_cast<int>(boss_left())));
-    }
-  }
-  if (!won()) _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+  int rc = 0;
+  if (!g_fight.search(o, judge, [&](const std::string& tag) { write_out(o.out + "." + tag); }, rc)) return rc;
   route::release_keys();
-  std::fprintf(stderr, "fight: %s after %lld steps\n", won() ? "won" : "not won", steps);
   write_out(o.out);
   fight::close_session(session);
   return won() ? 0 : 1;

@@ -280,4 +280,85 @@ Replay Greedy::with_timeline(const Replay& prefix, long long from) const {
   return out;
 }
 
+bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>& judge_move,
+                    const std::function<void(const std::string&)>& kept, int& rc) {
+  const std::vector<Move> all = moves();
+  long long steps = 0;
+  // Backing up: every kCheck moves the process becomes a checkpoint that forks
+  // the search on and waits. A search that finds no safe move exits with the
+  // move it took first after its checkpoint, and the checkpoint tries again with
+  // that move banned; once kRetries tries fail it backs up in turn.
+  constexpr int kCheck = 5, kRetries = 3;
+  constexpr int kBacked = 10;  // exit codes from here on: backed up, first move = code - kBacked
+  constexpr int kNoMove = 99;  // not one move from the checkpoint lives
+  int first_move = -1;
+  int moves_here = kCheck;  // the first thing the search does is set a checkpoint
+  bool root = true;
+  std::vector<int> banned;
+  while (!won() && steps < o.max_steps) {
+    if (moves_here == kCheck) {
+      std::vector<int> ban_child;
+      bool resumed = false;
+      for (int tries = 0; tries < kRetries; ++tries) {
+        std::fflush(stderr);
+        pid_t pid = fork();
+        if (pid == 0) {
+          banned = ban_child;
+          first_move = -1;
+          moves_here = 0;
+          root = false;
+          resumed = true;
+          break;
+        }
+        int st = 0;
+        waitpid(pid, &st, 0);
+        int code = WIFEXITED(st) ? WEXITSTATUS(st) : 1;
+        if (code == 0) _exit(0);
+        if (code < kBacked) _exit(code);
+        if (code == kNoMove) break;
+        ban_child.push_back(code - kBacked);
+        std::fprintf(stderr, "fight: backed up to step %lld (try %zu)\n", steps, ban_child.size() + 1);
+      }
+      if (!resumed) {
+        if (root) {
+          std::fprintf(stderr, "fight: no way on from the start\n");
+          rc = 1;
+          return false;
+        }
+        _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+      }
+    }
+    // Judge every move in parallel, `workers` at a time; a world that never
+    // finishes its step is dropped (the machine may be busy).
+    std::vector<Verdict> verdicts(all.size());
+    if (!fight::fork_each(verdicts, o.workers, 60, [&](size_t i) { return judge_move(all[i]); })) {
+      rc = 1;
+      return false;
+    }
+    for (int b : banned) verdicts[static_cast<size_t>(b)].alive = 0;
+    const size_t best = pick(verdicts, all, o.few_jumps);
+    if (verdicts[best].alive < 2) {
+      std::fprintf(stderr, "fight: step %lld: no move keeps the Kid safe, hp %.0f\n", steps, left());
+      _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+    }
+    if (moves_here == 0) first_move = static_cast<int>(best);
+    ++moves_here;
+    double before = left();
+    play(all[best], true);
+    steps += kLen;
+    if (left() < before) {
+      std::fprintf(stderr, "fight: %lld steps, boss left %.0f\n", steps, left());
+      // So far: a later search can start from it.
+      kept("hp" + std::to_string(static_cast<int>(left())));
+    }
+  }
+  if (!won()) {
+    // Survived to the step limit: kept, so a later search can start from it.
+    kept("survived");
+    _exit(first_move < 0 ? kNoMove : kBacked + first_move);
+  }
+  std::fprintf(stderr, "fight: won after %lld steps\n", steps);
+  return true;
+}
+
 }  // namespace fight

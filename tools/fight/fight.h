@@ -135,6 +135,13 @@ struct Greedy {
   size_t pick(const std::vector<Verdict>& v, const std::vector<Move>& all, bool few_jumps) const;
   // The prefix with the timeline appended as spans to its last section.
   engine::Replay with_timeline(const engine::Replay& prefix, long long from) const;
+  // The greedy search with backing up: every few moves the process forks a
+  // checkpoint; a branch with no safe move exits and its checkpoint retries with
+  // that move banned. `kept` writes what is found so far ("hp7" after a hit,
+  // "survived" at the step limit alive). True in the process that won; false
+  // with `rc` for main to return.
+  bool search(const Options& o, const std::function<Verdict(const Move&)>& judge,
+              const std::function<void(const std::string&)>& kept, int& rc);
 };
 
 }  // namespace fight
