@@ -30,7 +30,7 @@ void build(RoomDef& r, const std::vector<std::string>& rows, int tileset, const 
     const std::string& line = rows[row];
     double y = 32.0 * static_cast<double>(row);
     auto wallAt = [&](size_t col) {
-      if (line[col] == '#') return true;
+      if (line[col] == '#' || line[col] == '%') return true;
       for (const Mark& m : marks)
         if (m.ch == line[col]) return m.inWall;
       return false;
@@ -38,7 +38,10 @@ void build(RoomDef& r, const std::vector<std::string>& rows, int tileset, const 
     for (size_t col = 0; col < line.size(); ++col)
       for (const Mark& m : marks)
         if (m.ch == line[col]) {
-          r.place_index(m.object, 32.0 * static_cast<double>(col) + m.dx, y + m.dy).code = m.code;
+          Placement& p = r.place_index(m.object, 32.0 * static_cast<double>(col) + m.dx, y + m.dy);
+          p.code = m.code;
+          p.xscale = m.xs;
+          p.yscale = m.ys;
           break;
         }
     for (size_t col = 0; col < line.size();) {
@@ -46,15 +49,16 @@ void build(RoomDef& r, const std::vector<std::string>& rows, int tileset, const 
         ++col;
         continue;
       }
-      size_t end = col;
-      while (end < line.size() && wallAt(end)) {
+      size_t end = col + 1;
+      if (line[col] != '%')
+        while (end < line.size() && wallAt(end) && line[end] != '%') ++end;
+      for (size_t c = col; c < end; ++c) {
         TileDef t;
         t.background = tileset;
-        t.x = 32.0 * static_cast<double>(end);
+        t.x = 32.0 * static_cast<double>(c);
         t.y = y;
         t.depth = kTileDepth;
         r.tiles.push_back(t);
-        ++end;
       }
       Placement& b = r.place<objBlock>(32.0 * static_cast<double>(col), y);
       b.xscale = static_cast<double>(end - col);

@@ -1,7 +1,9 @@
 #pragma once
 // Room geometry for the small contest stages, written as a grid of 32-pixel
 // cells. '#' is wall: a row of wall cells becomes one stretched block, and
-// every wall cell gets a tile of the stage's sheet at the tile depth. Other
+// every wall cell gets a tile of the stage's sheet at the tile depth; '%' is a
+// wall cell that stays a block of its own (rooms whose block count is fixed
+// mix both). Other
 // characters place the kinds of the legend, each at its offset in the cell
 // (a mini spike sits on the floor or hangs from the ceiling of its cell).
 #include <functional>
@@ -20,6 +22,7 @@ struct Mark {
   double dx = 0, dy = 0;
   bool inWall = false;  // the cell is wall too (a spike that slides out of it)
   std::function<void(engine::Instance&)> code = {};
+  double xs = 1, ys = 1;  // the placed instance's scale
 };
 
 // The marks every small stage uses: spikes ^ v < >, minis i (up) ! (down)

@@ -12,7 +12,6 @@
 #include "stageflow/objSave.h"
 #include "stages/dream/beds.h"
 #include "stages/dream/gim/cards.h"
-#include "stages/dream/grid.h"
 #include "stages/dream/room_look.h"
 #include "stages/stage_map.h"
 
@@ -21,15 +20,22 @@ using namespace dream;
 
 namespace {
 
-const std::vector<GridMark> kCardMarks = {
+// A half-size card spike at its offset in the cell.
+stagemap::Mark half(char ch, int object, double dx, double dy) {
+  stagemap::Mark m{ch, object, dx, dy};
+  m.xs = m.ys = 0.5;
+  return m;
+}
+
+const std::vector<stagemap::Mark> kCardMarks = {
     {'^', obj_dorvimma_sUp::kIndex},
     {'v', obj_dorvimma_sDown::kIndex},
     {'<', obj_dorvimma_sLeft::kIndex},
     {'>', obj_dorvimma_sRight::kIndex},
-    {'u', obj_dorvimma_sUp::kIndex, 8, 16, 0.5, 0.5},
-    {'d', obj_dorvimma_sDown::kIndex, 8, 0, 0.5, 0.5},
-    {'l', obj_dorvimma_sLeft::kIndex, 16, 8, 0.5, 0.5},
-    {'r', obj_dorvimma_sRight::kIndex, 0, 8, 0.5, 0.5},
+    half('u', obj_dorvimma_sUp::kIndex, 8, 16),
+    half('d', obj_dorvimma_sDown::kIndex, 8, 0),
+    half('l', obj_dorvimma_sLeft::kIndex, 16, 8),
+    half('r', obj_dorvimma_sRight::kIndex, 0, 8),
 };
 
 void cardMusic(RoomDef& r) { sectionMusic(r, Section::Cards, 0, 0); }
@@ -37,7 +43,7 @@ void cardMusic(RoomDef& r) { sectionMusic(r, Section::Cards, 0, 0); }
 // The shared frame of the four platforming rooms.
 void cardFrame(RoomDef& r, const std::vector<std::string>& map, double crownX = 688, double crownY = 464) {
   dreamRoom(r, Section::Cards, {});
-  dreamGrid(r, map, look(Section::Cards).tiles, kCardMarks);
+  stagemap::build(r, map, look(Section::Cards).tiles, kCardMarks);
   startWithBed(r, Section::Cards, 400, 288);
   r.place<objSaveBlocker>(352, 288);
   r.place<obj_dorvimma_door>(128, 528);

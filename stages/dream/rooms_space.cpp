@@ -19,7 +19,6 @@
 #include "stageflow/objSave.h"
 #include "stages/dream/gim/blocks.h"
 #include "stages/dream/gim/refreshers.h"
-#include "stages/dream/grid.h"
 #include "stages/dream/room_look.h"
 #include "stages/dream/space.h"
 #include "stages/dream/transition.h"
@@ -30,7 +29,7 @@ using namespace dream;
 
 namespace {
 
-const std::vector<GridMark> kSpaceMarks = {
+const std::vector<stagemap::Mark> kSpaceMarks = {
     {'^', objDulvaSpikeUp::kIndex},
     {'v', objDulvaSpikeDown::kIndex},
     {'<', objDulvaSpikeLeft::kIndex},
@@ -41,7 +40,7 @@ const std::vector<GridMark> kSpaceMarks = {
 // block, the overlay and the music: what all four rooms hold.
 void spaceFrame(RoomDef& r, const std::vector<std::string>& map, double path, double pathSpeed) {
   dreamRoom(r, Section::Space, {});
-  dreamGrid(r, map, look(Section::Space).tiles, kSpaceMarks);
+  stagemap::build(r, map, look(Section::Space).tiles, kSpaceMarks);
   startWithBed(r, Section::Space, 192, 512);
   r.place<objSaveBlocker>(256, 512);
   Placement& beam = r.place<objRedBeam>(160, 480, [](objRedBeam& b) { b.visible = false; });
