@@ -86,6 +86,9 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
       {"boot b.txt\n10 right\n", ":2: an input outside a hub section"},
       {"boot b.txt\nstage 7\n", ":2: a stage is two digits"},
       {"boot b.txt\nstage 99\n", "an input before the first '@' section"},
+      {"boot b.txt\nhub none.txt\n", ":2: cannot read none.txt"},
+      {"hub b.txt\n", ":1: a hub section before 'boot'"},
+      {"boot b.txt\nhub b.txt\n", "b.txt:1: an input before the first '@' section"},
   };
   std::ofstream(dir + "/b.txt") << "5 down 16\n";
   std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
@@ -228,6 +231,25 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
       EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1)
           << "the box the first visit found locked is still shut: " << b.name();
     }
+
+  // The minigame floor's three boxes, opened after a round past their best scores;
+  // the crown of full completion stays shut before the game is cleared.
+  double best = g["lobbyMinigameHighScore"].get<double>();
+  EXPECT_EQ(save["lobbyMinigameHighScore"], best);
+  EXPECT_GE(best, 1200) << "the minigame round no longer reaches the third box: find it again (minigame_round)";
+  const struct {
+    int hat;
+    double score;
+  } minigame_boxes[] = {{10, 800}, {11, 1000}, {12, 1200}};
+  for (const auto& b : minigame_boxes) {
+    if (b.score > best) continue;
+    std::string hat = std::to_string(b.hat);
+    EXPECT_EQ(g["playerHat"][static_cast<size_t>(b.hat)], 1) << "minigame box: hat " << hat;
+    EXPECT_EQ(save["savePlayerHat[" + hat + "]"], 1) << "minigame box not in the save: hat " << hat;
+  }
+  if (g["gameClear"] != 1) {
+    EXPECT_EQ(save["savePlayerHat[13]"], 0) << "the full-completion box opened early";
+  }
 
   // The save menu's completion for slot 1, against what the order plays.
   double secrets = 0;
