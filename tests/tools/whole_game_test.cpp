@@ -157,19 +157,6 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   nlohmann::json j = nlohmann::json::parse(slurp(dump));
   auto& g = j["globals"];
 
-  // The first secret-floor visit: every box its secrets meet is open, the others
-  // (one of them tried) still shut.
-  nlohmann::json early = nlohmann::json::parse(slurp(early_dump));
-  ASSERT_EQ(early["room"], after_early);
-  double early_found = early["globals"]["totalSecretsFound"].get<double>();
-  bool some_shut = false;
-  for (const Box& b : kSecretFloorBoxes) {
-    some_shut = some_shut || b.need > early_found;
-    EXPECT_EQ(early["globals"][std::string("player") + b.kind][static_cast<size_t>(b.id)],
-              b.need <= early_found ? 1 : 0)
-        << "first secret-floor visit with " << early_found << " secrets: " << b.name();
-  }
-  EXPECT_TRUE(some_shut) << "the first visit should come while some boxes are still locked";
   // The first section that never started is where the run went astray; the one
   // before it is the last room the run reached as planned.
   std::smatch m;
@@ -185,6 +172,20 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   int intended = 0;
   for (const ReplaySection& s : r.sections) intended += s.deaths_intended;
   EXPECT_LE(g["death"].get<double>(), intended) << "deaths the replay does not declare";
+
+  // The first secret-floor visit: every box its secrets meet is open, the others
+  // (one of them tried) still shut.
+  nlohmann::json early = nlohmann::json::parse(slurp(early_dump));
+  ASSERT_EQ(early["room"], after_early);
+  double early_found = early["globals"]["totalSecretsFound"].get<double>();
+  bool some_shut = false;
+  for (const Box& b : kSecretFloorBoxes) {
+    some_shut = some_shut || b.need > early_found;
+    EXPECT_EQ(early["globals"][std::string("player") + b.kind][static_cast<size_t>(b.id)],
+              b.need <= early_found ? 1 : 0)
+        << "first secret-floor visit with " << early_found << " secrets: " << b.name();
+  }
+  EXPECT_TRUE(some_shut) << "the first visit should come while some boxes are still locked";
 
   nlohmann::json save = nlohmann::json::parse(base64_decode(slurp(dir + "/Data/save1")), nullptr, false);
   ASSERT_FALSE(save.is_discarded()) << "no readable save in slot 1";
