@@ -262,8 +262,8 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   double want = std::floor(100.0 / 74 * (static_cast<double>(contest) + secrets + stars + g["gameClear"].get<double>()));
   EXPECT_EQ(menu.completion_target, want) << "completion on the save menu";
   int clock = static_cast<int>(g["time"].get<double>());
-  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
-              clock / 60 % 60, clock % 60);
+  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d, slot 1 at %.0f%%\n", j["step"].get<long long>(),
+              clock / 3600, clock / 60 % 60, clock % 60, menu.completion_target);
   std::filesystem::remove_all(dir);
 }
 
