@@ -237,7 +237,7 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   // the crown of full completion stays shut before the game is cleared.
   double best = g["lobbyMinigameHighScore"].get<double>();
   EXPECT_EQ(save["lobbyMinigameHighScore"], best);
-  EXPECT_GE(best, 1200) << "the minigame round no longer reaches the third box: find it again (minigame_round)";
+  EXPECT_GE(best, 1200) << "the minigame round no longer reaches the third box: find it again as tests/replays/minigame-whole-game.txt says";
   const struct {
     int hat;
     double score;

@@ -2,9 +2,14 @@
 //
 //   minigame_round --replay PREFIX [--room NAME] [--out FILE] [--workers N]
 //                  [--candidates N] [--seed S] [--golden POINTS]
+//   minigame_round --whole WHOLE --visit VISIT [--workers N] ...
 //
 // PREFIX ends on the minigame floor with the Kid landing on the start button
 // (from a plain start when no --room is given, as the whole-game replay runs).
+// With --whole and --visit the prefix is the assembled whole-game replay WHOLE up
+// to VISIT's round marker line (VISIT being a file the order takes with `hub`),
+// and the round found is written into VISIT between that line and the next
+// marker, in place of the round there.
 // The round is searched window by window: from the world as it stands, many
 // short key plans are each played in a forked copy and followed by a stretch
 // with the Kid standing, and the plan that leaves the best score (a golden ball
@@ -12,10 +17,14 @@
 // of it is tried again, changed and fresh, in the next window. The round's draws
 // are the run's own, so a plan found after one prefix holds only after it.
 // Written out: the prefix's last section with the round's keys added.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -41,8 +50,11 @@ struct Keys {
 };
 using Plan = std::vector<Keys>;
 
+constexpr const char* kRoundMark = "# ---- the round";
+constexpr const char* kAfterMark = "# ---- after the round";
+
 struct Settings {
-  std::string room, replay, out;
+  std::string room, replay, out, whole, visit;
   int workers = 3, candidates = 48;
   unsigned seed = 1;
   double golden = 60;
@@ -96,7 +108,48 @@ Plan mutate(std::mt19937& rng, const Plan& base) {
   return p;
 }
 
-int run(const Settings& s) {
+bool read_text(const std::string& file, std::string& out) {
+  std::ifstream f(file, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// The whole-game replay's text up to the visit's round marker, and the visit's text
+// split around its round: false with a message when a marker is missing.
+bool split_visit(const Settings& s, std::string& prefix, std::string& head, std::string& tail) {
+  std::string whole, visit;
+  if (!read_text(s.whole, whole) || !read_text(s.visit, visit)) {
+    std::fprintf(stderr, "%s: cannot read %s or %s\n", kTool, s.whole.c_str(), s.visit.c_str());
+    return false;
+  }
+  std::string name = std::filesystem::path(s.visit).filename().string();
+  size_t copy = whole.find("# ---- " + name + "\n");
+  size_t mark = copy == std::string::npos ? copy : whole.find(kRoundMark, copy);
+  size_t vmark = visit.find(kRoundMark), vafter = visit.find(kAfterMark);
+  if (mark == std::string::npos || vmark == std::string::npos || vafter == std::string::npos || vafter < vmark) {
+    std::fprintf(stderr, "%s: %s needs its lines '%s' and '%s', and %s a copy of it\n", kTool, s.visit.c_str(),
+                 kRoundMark, kAfterMark, s.whole.c_str());
+    return false;
+  }
+  prefix = whole.substr(0, mark);
+  head = visit.substr(0, vmark);
+  tail = visit.substr(vafter);
+  return true;
+}
+
+int run(Settings s) {
+  std::string visit_head, visit_tail, prefix_file;
+  if (!s.visit.empty()) {
+    std::string text;
+    if (!split_visit(s, text, visit_head, visit_tail)) return 2;
+    char tmpl[] = "/tmp/minigame_round_prefix_XXXXXX";
+    int fd = mkstemp(tmpl);
+    if (fd < 0) return 1;
+    close(fd);
+    prefix_file = s.replay = tmpl;
+    std::ofstream(prefix_file, std::ios::binary) << text;
+  }
   fight::Session session;
   if (int rc = fight::open_session(kTool, s.replay, session)) return rc;
   if (!fight::boot(kTool, 0, s.room, -1)) return 1;
@@ -179,10 +232,23 @@ int run(const Settings& s) {
     keys[2].held.push_back(played[i].jump);
     keys[3].held.push_back(shoot_at(p.origin(section) + from + static_cast<long long>(i)));
   }
+  fight::close_session(session);
+  if (!s.visit.empty()) {
+    std::filesystem::remove(prefix_file);
+    // Only the round's own keys go between the markers.
+    Replay round;
+    round.sections.push_back(prefix.sections.back());
+    fight::append_spans(round, 1, from, keys);
+    std::string lines = replay_format(round);
+    lines = lines.substr(lines.find('\n') + 1);
+    std::ofstream f(s.visit, std::ios::binary);
+    f << visit_head << kRoundMark << " (found by minigame_round: it scores " << static_cast<int>(score) << ")\n"
+      << lines << visit_tail;
+    return f ? 0 : 1;
+  }
   fight::append_spans(out, 1, from, keys);
   std::string text = "# found by minigame_round: a round scoring " + std::to_string(static_cast<int>(score)) +
                      "\n" + replay_format(out);
-  fight::close_session(session);
   if (s.out.empty()) {
     std::printf("%s", text.c_str());
     return 0;
@@ -205,16 +271,19 @@ int main(int argc, char** argv) {
     else if (a == "--candidates") s.candidates = std::max(3, std::atoi(v.c_str()));
     else if (a == "--seed") s.seed = static_cast<unsigned>(std::atoi(v.c_str()));
     else if (a == "--golden") s.golden = std::atof(v.c_str());
+    else if (a == "--whole") s.whole = v;
+    else if (a == "--visit") s.visit = v;
     else {
       std::fprintf(stderr, "%s: unknown option %s\n", kTool, a.c_str());
       return 2;
     }
   }
-  if (s.replay.empty() || argc % 2 == 0) {
+  if ((s.replay.empty() && (s.whole.empty() || s.visit.empty())) || argc % 2 == 0) {
     std::fprintf(stderr,
                  "usage: %s --replay PREFIX [--room NAME] [--out FILE] [--workers N] [--candidates N]\n"
-                 "       [--seed S] [--golden POINTS]\n",
-                 kTool);
+                 "       [--seed S] [--golden POINTS]\n"
+                 "       %s --whole WHOLE --visit VISIT [--workers N] ...\n",
+                 kTool, kTool);
     return 2;
   }
   return run(s);
