@@ -4,8 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -16,6 +19,7 @@
 #include "engine/app/replay.h"
 #include "engine/io/files.h"
 #include "hub/doors/doors.h"
+#include "hub/menus/save_summary.h"
 #include "stageflow/stage.h"
 #include "stageflow/stageflow_fixture.h"
 #include "tools/route/whole_game.h"
@@ -82,6 +86,9 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
       {"boot b.txt\n10 right\n", ":2: an input outside a hub section"},
       {"boot b.txt\nstage 7\n", ":2: a stage is two digits"},
       {"boot b.txt\nstage 99\n", "an input before the first '@' section"},
+      {"boot b.txt\nhub none.txt\n", ":2: cannot read none.txt"},
+      {"hub b.txt\n", ":1: a hub section before 'boot'"},
+      {"boot b.txt\nhub b.txt\n", "b.txt:1: an input before the first '@' section"},
   };
   std::ofstream(dir + "/b.txt") << "5 down 16\n";
   std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
@@ -98,6 +105,30 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
   std::filesystem::remove_all(dir);
 }
 
+// The secret floor's fourteen boxes and the secrets each needs.
+struct Box {
+  const char* kind;  // "Hat" or "Pet"
+  int id;
+  double need;
+  std::string name() const { return std::string(kind) + " " + std::to_string(id); }
+};
+constexpr Box kSecretFloorBoxes[] = {{"Hat", 0, 1},  {"Hat", 1, 2},  {"Hat", 2, 3},  {"Pet", 0, 4},  {"Hat", 3, 6},
+                                     {"Hat", 4, 8},  {"Hat", 5, 10}, {"Pet", 1, 12}, {"Hat", 6, 14}, {"Hat", 7, 16},
+                                     {"Pet", 2, 18}, {"Hat", 8, 21}, {"Hat", 9, 24}, {"Pet", 3, 27}};
+
+// The room of the section after the replay's first visit to `floor`, when that
+// room is entered there for the first time (so --until room= stops right after it).
+std::string roomAfterFirstVisit(const Replay& r, const std::string& floor) {
+  std::vector<std::string> seen;
+  for (size_t i = 0; i + 1 < r.sections.size(); ++i) {
+    seen.push_back(r.sections[i].room);
+    if (r.sections[i].room != floor) continue;
+    const std::string& next = r.sections[i + 1].room;
+    return std::find(seen.begin(), seen.end(), next) == seen.end() ? next : "";
+  }
+  return "";
+}
+
 class WholeGameRun : public sfx::StageflowTest {};
 
 TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
@@ -107,15 +138,25 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string dump = dir + "/dump.json", log = dir + "/run.log";
-  std::string cmd = std::string(QLMR_BIN) + " --headless --replay " + file + " --data-dir " + dir + " --dump " +
-                    dump + " > " + log + " 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << slurp(log);
-  nlohmann::json j = nlohmann::json::parse(slurp(dump));
-  auto& g = j["globals"];
-
   Replay r;
   std::string err;
   ASSERT_TRUE(replay_load(file, r, err)) << err;
+  // Beside the whole run, a second one stops as the first secret-floor visit ends.
+  std::string after_early = roomAfterFirstVisit(r, "rLobbyBonusFloor");
+  ASSERT_FALSE(after_early.empty()) << "the replay visits the secret floor and then a floor not seen before";
+  std::string early_dir = dir + "/early", early_dump = early_dir + "/dump.json";
+  std::filesystem::create_directories(early_dir);
+  std::string early_cmd = std::string(QLMR_BIN) + " --headless --replay " + file + " --data-dir " + early_dir +
+                          " --until room=" + after_early + " --dump " + early_dump + " > /dev/null 2>&1";
+  auto early_run = std::async(std::launch::async, [early_cmd] { return std::system(early_cmd.c_str()); });
+  std::string cmd = std::string(QLMR_BIN) + " --headless --replay " + file + " --data-dir " + dir + " --dump " +
+                    dump + " > " + log + " 2>&1";
+  int rc = std::system(cmd.c_str());
+  ASSERT_EQ(early_run.get(), 0) << early_cmd;
+  ASSERT_EQ(rc, 0) << slurp(log);
+  nlohmann::json j = nlohmann::json::parse(slurp(dump));
+  auto& g = j["globals"];
+
   // The first section that never started is where the run went astray; the one
   // before it is the last room the run reached as planned.
   std::smatch m;
@@ -131,6 +172,20 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   int intended = 0;
   for (const ReplaySection& s : r.sections) intended += s.deaths_intended;
   EXPECT_LE(g["death"].get<double>(), intended) << "deaths the replay does not declare";
+
+  // The first secret-floor visit: every box its secrets meet is open, the others
+  // (one of them tried) still shut.
+  nlohmann::json early = nlohmann::json::parse(slurp(early_dump));
+  ASSERT_EQ(early["room"], after_early);
+  double early_found = early["globals"]["totalSecretsFound"].get<double>();
+  bool some_shut = false;
+  for (const Box& b : kSecretFloorBoxes) {
+    some_shut = some_shut || b.need > early_found;
+    EXPECT_EQ(early["globals"][std::string("player") + b.kind][static_cast<size_t>(b.id)],
+              b.need <= early_found ? 1 : 0)
+        << "first secret-floor visit with " << early_found << " secrets: " << b.name();
+  }
+  EXPECT_TRUE(some_shut) << "the first visit should come while some boxes are still locked";
 
   nlohmann::json save = nlohmann::json::parse(base64_decode(slurp(dir + "/Data/save1")), nullptr, false);
   ASSERT_FALSE(save.is_discarded()) << "no readable save in slot 1";
@@ -164,24 +219,51 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
 
   // The secret floor's fourteen boxes, which the order visits late in the run: each
   // box whose secret count is met by then must be open, in the globals and the save.
-  struct Box {
-    const char* kind;  // "Hat" or "Pet"
-    int id;
-    double need;
-  } boxes[] = {{"Hat", 0, 1},  {"Hat", 1, 2},  {"Hat", 2, 3},  {"Pet", 0, 4},  {"Hat", 3, 6},
-               {"Hat", 4, 8},  {"Hat", 5, 10}, {"Pet", 1, 12}, {"Hat", 6, 14}, {"Hat", 7, 16},
-               {"Pet", 2, 18}, {"Hat", 8, 21}, {"Hat", 9, 24}, {"Pet", 3, 27}};
   double found = g["totalSecretsFound"].get<double>();
-  for (const Box& b : boxes) {
+  for (const Box& b : kSecretFloorBoxes) {
     if (b.need > found) continue;
-    std::string name = std::string(b.kind) + " " + std::to_string(b.id);
-    EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1) << "secret floor box: " << name;
+    EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1) << "secret floor box: " << b.name();
     EXPECT_EQ(save[std::string("savePlayer") + b.kind + "[" + std::to_string(b.id) + "]"], 1)
-        << "secret floor box not in the save: " << name;
+        << "secret floor box not in the save: " << b.name();
   }
+  // The first visit's refused box opened at a later one.
+  for (const Box& b : kSecretFloorBoxes)
+    if (b.need > early_found && b.need <= found) {
+      EXPECT_EQ(g[std::string("player") + b.kind][static_cast<size_t>(b.id)], 1)
+          << "the box the first visit found locked is still shut: " << b.name();
+    }
+
+  // The minigame floor's three boxes, opened after a round past their best scores;
+  // the crown of full completion stays shut before the game is cleared.
+  double best = g["lobbyMinigameHighScore"].get<double>();
+  EXPECT_EQ(save["lobbyMinigameHighScore"], best);
+  EXPECT_GE(best, 1200) << "the minigame round no longer reaches the third box: find it again as tests/replays/minigame-whole-game.txt says";
+  const struct {
+    int hat;
+    double score;
+  } minigame_boxes[] = {{10, 800}, {11, 1000}, {12, 1200}};
+  for (const auto& b : minigame_boxes) {
+    if (b.score > best) continue;
+    std::string hat = std::to_string(b.hat);
+    EXPECT_EQ(g["playerHat"][static_cast<size_t>(b.hat)], 1) << "minigame box: hat " << hat;
+    EXPECT_EQ(save["savePlayerHat[" + hat + "]"], 1) << "minigame box not in the save: hat " << hat;
+  }
+  if (g["gameClear"] != 1) {
+    EXPECT_EQ(save["savePlayerHat[13]"], 0) << "the full-completion box opened early";
+  }
+
+  // The save menu's completion for slot 1, against what the order plays.
+  double secrets = 0;
+  for (int stage : stages) secrets += static_cast<double>(stageSecretIds(stage).size());
+  double stars = static_cast<double>(stages.size() - contest);
+  EXPECT_EQ(save["saveTotalCrystalStarsFound"], stars) << "star doors entered";
+  EXPECT_EQ(save["saveTotalSecretsFound"], secrets);
+  SaveSummary menu = menuSummaryFromText(slurp(dir + "/Data/save1"));
+  double want = std::floor(100.0 / 74 * (static_cast<double>(contest) + secrets + stars + g["gameClear"].get<double>()));
+  EXPECT_EQ(menu.completion_target, want) << "completion on the save menu";
   int clock = static_cast<int>(g["time"].get<double>());
-  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d\n", j["step"].get<long long>(), clock / 3600,
-              clock / 60 % 60, clock % 60);
+  std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d, slot 1 at %.0f%%\n", j["step"].get<long long>(),
+              clock / 3600, clock / 60 % 60, clock % 60, menu.completion_target);
   std::filesystem::remove_all(dir);
 }
 

@@ -88,6 +88,22 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
       if (!text.empty() && text.back() != '\n') out << "\n";
       continue;
     }
+    if (w[0] == "hub") {
+      // A hub section too long to write here (a minigame round): FILE's sections as they stand.
+      in_hub = false;
+      if (w.size() != 2) return bad("'hub' takes one argument");
+      if (!booted) return bad("a hub section before 'boot'");
+      std::string text;
+      if (!readFile(dir / w[1], text)) return bad("cannot read " + w[1]);
+      engine::Replay r;
+      std::string why;
+      if (!engine::replay_parse(text, w[1], r, why)) return bad(why);
+      for (const engine::ReplayEvent& e : r.events)
+        if (e.section == 0) return bad(w[1] + ":" + std::to_string(e.line) + ": an input before the first '@' section");
+      out << "\n# ---- " << w[1] << "\n" << text;
+      if (!text.empty() && text.back() != '\n') out << "\n";
+      continue;
+    }
     if (w[0][0] == '@') {
       if (!booted) return bad("a hub section before 'boot'");
       if (!in_hub) out << "\n# ---- hub\n";

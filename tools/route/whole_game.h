@@ -6,6 +6,7 @@
 //   stage NN      stageNN.txt's sections, as its door enters it
 //   @rRoom        a hub section written here: it and the lines under it (up to
 //                 the next directive) are copied as they stand
+//   hub FILE      FILE's hub sections, copied as they stand (a minigame round)
 // Files are found beside the order file. `#` lines between directives are kept.
 #include <functional>
 #include <string>
