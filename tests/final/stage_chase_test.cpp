@@ -1,11 +1,13 @@
 // The chase room as entered: its areas and triggers, the first spawner that
-// leaves a hunting monster alone, and the save past the opening scene.
+// leaves a hunting monster alone, the save past the opening scene, and the
+// sliding block's trench, low enough for the block to pass over the Kid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
@@ -123,6 +125,38 @@ TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
   ASSERT_NE(kid, nullptr);
   EXPECT_GT(kid->x, 10440);
   EXPECT_GT(kid->y, 3800);
+}
+
+// Section 4's sliding block runs its trench a block above the floor: a Kid who
+// falls through its trigger and then stands anywhere along the trench, even
+// past where it parks, lives through its whole slide.
+TEST_F(FinalChaseRoom, TheSlidingBlockPassesOverAKidStandingInItsTrench) {
+  for (double standX : {9230.0, 9500.0, 9800.0, 9914.0}) {
+    SCOPED_TRACE(standX);
+    enter();
+    global.death = 0;
+    with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+    first<objMirvoStarStageCam>()->disable_objects = 0;
+    instance_activate_all();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->frozen = 0;
+    kid->x = kid->xprevious = 9168;  // in the trigger's strip
+    kid->y = kid->yprevious = 3830;
+    fx::step(1);
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->x = kid->xprevious = standX;
+    kid->y = kid->yprevious = 3850;  // he drops to the floor
+    kid->vspeed = 0;
+    fx::step(150);
+    EXPECT_EQ(global.death, 0);
+    double blockX = 0;
+    with<objMirvoMovingBlock>([&](objMirvoMovingBlock& b) {
+      if (b.num == 13 && b.ystart == 3680) blockX = b.x;
+    });
+    EXPECT_EQ(blockX, 9824) << "the block slid its whole way";
+  }
 }
 
 }  // namespace
