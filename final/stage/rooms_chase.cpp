@@ -134,6 +134,9 @@ void shaftAndTop(RoomDef& r) {
   block(r, 10384, 2992, 16, 64);
   block(r, 10384, 3120, 16, 640);
   block(r, 11200, 1568, 32, 2240);
+  // A lip under the right wall: the slot below it still lets a shot through to
+  // the eye outside, but no longer a Kid, who walked out and fell to his death.
+  block(r, 11200, 3808, 32, 16);
   // A step under the wheel: from it the double jump rises well above the
   // wheel's lowest platform, so the Kid boards it across a wide window.
   block(r, 11072, 3808, 64, 32);

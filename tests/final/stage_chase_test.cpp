@@ -1,12 +1,14 @@
 // The chase room as entered: its areas and triggers, the first spawner that
 // leaves a hunting monster alone, the save past the opening scene, and the
-// sliding block's trench, low enough for the block to pass over the Kid.
+// sliding block's trench, low enough for the block to pass over the Kid, and
+// the slot under the shaft's right wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/eyes.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
@@ -125,6 +127,39 @@ TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
   ASSERT_NE(kid, nullptr);
   EXPECT_GT(kid->x, 10440);
   EXPECT_GT(kid->y, 3800);
+}
+
+// The slot under the shaft's right wall is a line of fire, not a way out: a Kid
+// running right along the shaft's floor stops at the wall, and his shots from
+// there still reach the eye outside.
+TEST_F(FinalChaseRoom, TheShaftsFloorEndsAtItsRightWallWithASlotForShots) {
+  enter();
+  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+  first<objMirvoStarStageCam>()->disable_objects = 0;
+  instance_activate_all();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->frozen = 0;
+  kid->x = kid->xprevious = 11150;
+  kid->y = kid->yprevious = 3825;
+  keyboard_key_press(global.rightButton[0]);
+  fx::step(40);
+  keyboard_key_release(global.rightButton[0]);
+  EXPECT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_LT(kid->x, 11200);
+  EXPECT_GT(kid->y, 3800);
+  objMirvoEye* eye = nullptr;
+  with<objMirvoEye>([&](objMirvoEye& e) {
+    if (e.x == 11328) eye = &e;
+  });
+  ASSERT_NE(eye, nullptr);
+  keyboard_key_press(global.shootButton[0]);
+  fx::step(3);
+  keyboard_key_release(global.shootButton[0]);
+  fx::step(20);
+  EXPECT_LT(eye->hp, eye->max_hp) << "a shot went through the slot";
 }
 
 // Section 4's sliding block runs its trench a block above the floor: a Kid who
