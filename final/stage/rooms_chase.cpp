@@ -70,9 +70,13 @@ void corridor(RoomDef& r) {
       {6080, 6240, 3760}, {6496, 6720, 3760}, {6784, 6848, 3808}, {6848, 6880, 3760},  // and its pits
       {7008, 7040, 3840},
       {7168, 7712, 3760}, {7712, 7808, 3840}, {7936, 8064, 3872}, {8160, 8544, 3760},  // s4: under the bridge
-      {8608, 8640, 3776}, {8768, 9056, 3760}, {9056, 9856, 3872},                      // the block's run
-      {9856, 10400, 3840},                                                            // down to the shaft
+      {8608, 8640, 3776}, {8768, 8960, 3760}, {8960, 9056, 3728}, {9056, 9088, 3872},  // the block's run
+      {9088, 9920, 3904}, {9920, 10400, 3840},                                        // down to the shaft
   };
+  // Easings at the sliding block: the step before it lifts the jump over its
+  // spike clear of the spike's foot, so the double jump has a wide window; its
+  // run lies a block below its foot, so it slides over a Kid on the ground and
+  // parks short of the wall he climbs out by.
   for (const Floor& fl : kFloors) block(r, fl.x0, fl.f, fl.x1 - fl.x0, 4032 - fl.f);
   // Section 2's high road: a step and a ledge before the spiked pit, a ledge
   // over its far side, and a stone between the rising slab and the falling block.
@@ -130,6 +134,12 @@ void shaftAndTop(RoomDef& r) {
   block(r, 10384, 2992, 16, 64);
   block(r, 10384, 3120, 16, 640);
   block(r, 11200, 1568, 32, 2240);
+  // A lip under the right wall: the slot below it still lets a shot through to
+  // the eye outside, but no longer a Kid, who walked out and fell to his death.
+  block(r, 11200, 3808, 32, 16);
+  // A step under the wheel: from it the double jump rises well above the
+  // wheel's lowest platform, so the Kid boards it across a wide window.
+  block(r, 11072, 3808, 64, 32);
   gate(r, 10432, 3840, 3);
   // The save past section 4, on a ledge of its own; it stands in no trigger.
   block(r, 10816, 3712, 64, 32);

@@ -1,11 +1,15 @@
 // The chase room as entered: its areas and triggers, the first spawner that
-// leaves a hunting monster alone, and the save past the opening scene.
+// leaves a hunting monster alone, the save past the opening scene, and the
+// sliding block's trench, low enough for the block to pass over the Kid, and
+// the slot under the shaft's right wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/eyes.h"
+#include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
@@ -123,6 +127,71 @@ TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
   ASSERT_NE(kid, nullptr);
   EXPECT_GT(kid->x, 10440);
   EXPECT_GT(kid->y, 3800);
+}
+
+// The slot under the shaft's right wall is a line of fire, not a way out: a Kid
+// running right along the shaft's floor stops at the wall, and his shots from
+// there still reach the eye outside.
+TEST_F(FinalChaseRoom, TheShaftsFloorEndsAtItsRightWallWithASlotForShots) {
+  enter();
+  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+  first<objMirvoStarStageCam>()->disable_objects = 0;
+  instance_activate_all();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->frozen = 0;
+  kid->x = kid->xprevious = 11150;
+  kid->y = kid->yprevious = 3825;
+  keyboard_key_press(global.rightButton[0]);
+  fx::step(40);
+  keyboard_key_release(global.rightButton[0]);
+  EXPECT_EQ(global.death, 0);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_LT(kid->x, 11200);
+  EXPECT_GT(kid->y, 3800);
+  objMirvoEye* eye = nullptr;
+  with<objMirvoEye>([&](objMirvoEye& e) {
+    if (e.x == 11328) eye = &e;
+  });
+  ASSERT_NE(eye, nullptr);
+  keyboard_key_press(global.shootButton[0]);
+  fx::step(3);
+  keyboard_key_release(global.shootButton[0]);
+  fx::step(20);
+  EXPECT_LT(eye->hp, eye->max_hp) << "a shot went through the slot";
+}
+
+// Section 4's sliding block runs its trench a block above the floor: a Kid who
+// falls through its trigger and then stands anywhere along the trench, even
+// past where it parks, lives through its whole slide.
+TEST_F(FinalChaseRoom, TheSlidingBlockPassesOverAKidStandingInItsTrench) {
+  for (double standX : {9230.0, 9500.0, 9800.0, 9914.0}) {
+    SCOPED_TRACE(standX);
+    enter();
+    global.death = 0;
+    with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+    first<objMirvoStarStageCam>()->disable_objects = 0;
+    instance_activate_all();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->frozen = 0;
+    kid->x = kid->xprevious = 9168;  // in the trigger's strip
+    kid->y = kid->yprevious = 3830;
+    fx::step(1);
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->x = kid->xprevious = standX;
+    kid->y = kid->yprevious = 3850;  // he drops to the floor
+    kid->vspeed = 0;
+    fx::step(150);
+    EXPECT_EQ(global.death, 0);
+    double blockX = 0;
+    with<objMirvoMovingBlock>([&](objMirvoMovingBlock& b) {
+      if (b.num == 13 && b.ystart == 3680) blockX = b.x;
+    });
+    EXPECT_EQ(blockX, 9824) << "the block slid its whole way";
+  }
 }
 
 }  // namespace
