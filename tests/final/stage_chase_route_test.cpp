@@ -49,29 +49,29 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends in area 21's opened upper gate, past the void shaft, the lift, the colour bridges,
-// the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit, area 15's
-// two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows and area 21's first eye;
-// a change to the rooms before it shows here.
-TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 9100");
+// The first room's route ends on the landing ledge at the foot of the drop, past the void shaft, the lift, the
+// colour bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform
+// pit, area 15's two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows, area 21's
+// four eyes and both gates, and the shaft of areas 22 to 24 past the diamond lane; a change to the rooms before
+// it shows here.
+TEST(FinalClimbRoute, ShootsEveryEyeOfArea21AndDropsDownTheShaftOntoTheLandingLedge) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 10500");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStage");
   EXPECT_EQ(j["globals"]["death"], 0);
   const nlohmann::json* kid = nullptr;
-  int gateBlocks = 0;
+  int eyes = 0, eyeBlocks = 0;
   for (const auto& i : j["instances"]) {
     if (i["object"] == "objPlayer") kid = &i;
-    if (i["object"] == "objMirvoEye") {
-      EXPECT_NE(i["x"].get<double>(), 22976.0) << "the upper floor's eye is still open";
-    }
-    if (i["object"] == "objMirvoEyeBlock" && i["y"].get<double>() == 640.0) ++gateBlocks;
+    if (i["object"] == "objMirvoEye") ++eyes;
+    if (i["object"] == "objMirvoEyeBlock") ++eyeBlocks;
   }
-  EXPECT_EQ(gateBlocks, 0);  // the upper gate is gone
+  EXPECT_EQ(eyes, 0);       // all four eyes of area 21 are shot out
+  EXPECT_EQ(eyeBlocks, 0);  // so both its gates are open
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 22912.0);  // where the gate stood
-  EXPECT_LT((*kid)["x"].get<double>(), 23040.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // on the upper floor, F 672
+  EXPECT_GE((*kid)["x"].get<double>(), 23616.0);  // on the landing ledge, 96 px wide
+  EXPECT_LT((*kid)["x"].get<double>(), 23712.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 2839.2, 1.0);  // F 2848
 }
 
 }  // namespace
