@@ -1,8 +1,8 @@
 // The final stage's unfinished routes, played by the runner from their rooms'
 // starts: the chase route lives through the whole chase and the villain's scene
-// sends the Kid into the boss room; the first room's route, still short of the
-// room's end, brings him alive to where it stops. Both wait in wip/ until they
-// are whole and their presses' slack has been checked.
+// sends the Kid into the boss room; the first room's route runs through the
+// villain's first scene into the detour room. Both wait in wip/ until the
+// stage's whole route takes them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,29 +49,21 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends on the landing ledge at the foot of the drop, past the void shaft, the lift, the
-// colour bridges, the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform
-// pit, area 15's two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows, area 21's
-// four eyes and both gates, and the shaft of areas 22 to 24 past the diamond lane; a change to the rooms before
-// it shows here.
-TEST(FinalClimbRoute, ShootsEveryEyeOfArea21AndDropsDownTheShaftOntoTheLandingLedge) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 10500");
+// The first room's route runs from its start to the villain's scene, which sends the Kid on to the detour room:
+// past the void shaft, the lift, the colour bridges, the orb bars, the hall's diagonal stream, area 11's rings,
+// area 12's steps, area 14's platform pit, area 15's two wheels, area 18's bars and steps, area 19's rising
+// streams, area 20's spike rows, area 21's four eyes and both gates, the shaft of areas 22 to 24 and the beam
+// corridor of area 25; a change to any of them shows here.
+TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourRoom) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--until room=rFinalStagePart2 --steps 15000");
   ASSERT_FALSE(j.is_null());
-  EXPECT_EQ(j["room"], "rFinalStage");
+  EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
-  const nlohmann::json* kid = nullptr;
-  int eyes = 0, eyeBlocks = 0;
-  for (const auto& i : j["instances"]) {
-    if (i["object"] == "objPlayer") kid = &i;
-    if (i["object"] == "objMirvoEye") ++eyes;
-    if (i["object"] == "objMirvoEyeBlock") ++eyeBlocks;
-  }
-  EXPECT_EQ(eyes, 0);       // all four eyes of area 21 are shot out
-  EXPECT_EQ(eyeBlocks, 0);  // so both its gates are open
-  ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 23616.0);  // on the landing ledge, 96 px wide
-  EXPECT_LT((*kid)["x"].get<double>(), 23712.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 2839.2, 1.0);  // F 2848
+  // The scene set autosave, so the Kid that the detour room makes has saved there at once.
+  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStagePart2");
+  bool kid = false;
+  for (const auto& i : j["instances"]) kid = kid || i["object"] == "objPlayer";
+  EXPECT_TRUE(kid);
 }
 
 }  // namespace
