@@ -307,8 +307,11 @@ void areas21to25(RoomDef& r) {
   // at the end of the lower floor (F 864).
   block(r, 22688, 384, 800, 32);
   block(r, 22688, 672, 352, 32);
-  block(r, 22688, 864, 192, 32);
-  block(r, 22880, 928, 64, 32);
+  // The lowest eye sits in a pit under the floor, level only with a Kid standing in it; the pit runs
+  // 96 px left of the eye, so he shoots it from out of reach of its burst and jumps out to the left.
+  block(r, 22688, 864, 128, 96);
+  block(r, 22816, 928, 160, 32);
+  block(r, 22944, 896, 32, 32);
   block(r, 22944, 864, 544, 32);
   gate(r, 22704, 672, 21);
   r.place<objMirvoEye>(22976, 512);

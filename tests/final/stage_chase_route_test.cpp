@@ -1,8 +1,8 @@
 // The final stage's unfinished routes, played by the runner from their rooms'
 // starts: the chase route lives through the whole chase and the villain's scene
-// sends the Kid into the boss room; the first room's route, still short of the
-// room's end, brings him alive to where it stops. Both wait in wip/ until they
-// are whole and their presses' slack has been checked.
+// sends the Kid into the boss room; the first room's route runs through the
+// villain's first scene into the detour room. Both wait in wip/ until the
+// stage's whole route takes them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,29 +49,21 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   EXPECT_EQ(j["globals"]["death"], 0);
 }
 
-// The first room's route ends in area 21's opened upper gate, past the void shaft, the lift, the colour bridges,
-// the orb bars, the hall's diagonal stream, area 11's rings, area 12's steps, area 14's platform pit, area 15's
-// two wheels, area 18's bars and steps, area 19's rising streams, area 20's spike rows and area 21's first eye;
-// a change to the rooms before it shows here.
-TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
-  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--steps 9100");
+// The first room's route runs from its start to the villain's scene, which sends the Kid on to the detour room:
+// past the void shaft, the lift, the colour bridges, the orb bars, the hall's diagonal stream, area 11's rings,
+// area 12's steps, area 14's platform pit, area 15's two wheels, area 18's bars and steps, area 19's rising
+// streams, area 20's spike rows, area 21's four eyes and both gates, the shaft of areas 22 to 24 and the beam
+// corridor of area 25; a change to any of them shows here.
+TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourRoom) {
+  nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--until room=rFinalStagePart2 --steps 15000");
   ASSERT_FALSE(j.is_null());
-  EXPECT_EQ(j["room"], "rFinalStage");
+  EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
-  const nlohmann::json* kid = nullptr;
-  int gateBlocks = 0;
-  for (const auto& i : j["instances"]) {
-    if (i["object"] == "objPlayer") kid = &i;
-    if (i["object"] == "objMirvoEye") {
-      EXPECT_NE(i["x"].get<double>(), 22976.0) << "the upper floor's eye is still open";
-    }
-    if (i["object"] == "objMirvoEyeBlock" && i["y"].get<double>() == 640.0) ++gateBlocks;
-  }
-  EXPECT_EQ(gateBlocks, 0);  // the upper gate is gone
-  ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 22912.0);  // where the gate stood
-  EXPECT_LT((*kid)["x"].get<double>(), 23040.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // on the upper floor, F 672
+  // The scene set autosave, so the Kid that the detour room makes has saved there at once.
+  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStagePart2");
+  bool kid = false;
+  for (const auto& i : j["instances"]) kid = kid || i["object"] == "objPlayer";
+  EXPECT_TRUE(kid);
 }
 
 }  // namespace
