@@ -158,8 +158,10 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
     }
     ReplaySection& sec = out.sections.back();
     if (note == "death intended") ++sec.deaths_intended;
-    const std::string gen = "generator at the next stage:";
-    if (note.rfind(gen, 0) == 0) {
+    // "stage": set as the next stage door's room is entered; "room": as the next room is.
+    for (const char* where : {"stage", "room"}) {
+      const std::string gen = std::string("generator at the next ") + where + ":";
+      if (note.rfind(gen, 0) != 0) continue;
       std::istringstream gs(note.substr(gen.size()));
       std::string a, b, c, extra;
       long long seed = 0, calls = 0, draws = 0;
@@ -168,7 +170,11 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
         err = file + ":" + std::to_string(n) + ": '# " + gen + "' takes three whole numbers (seed, calls, draws up to 100000000)";
         return false;
       }
-      sec.stage_generator = true;
+      if (sec.stage_generator || sec.room_generator) {
+        err = file + ":" + std::to_string(n) + ": a second generator note in one section";
+        return false;
+      }
+      (where[0] == 's' ? sec.stage_generator : sec.room_generator) = true;
       sec.generator_seed = static_cast<double>(seed);
       sec.generator_calls = static_cast<unsigned long long>(calls);
       sec.generator_draws = static_cast<unsigned long long>(draws);
@@ -264,9 +270,9 @@ std::string replay_format(const Replay& r) {
     const ReplaySection& sec = r.sections[s];
     if (!sec.room.empty()) o << "@" << sec.room << "\n";
     for (int d = 0; d < sec.deaths_intended; ++d) o << "# death intended\n";
-    if (sec.stage_generator)
-      o << "# generator at the next stage: " << static_cast<long long>(sec.generator_seed) << " " << sec.generator_calls
-        << " " << sec.generator_draws << "\n";
+    if (sec.stage_generator || sec.room_generator)
+      o << "# generator at the next " << (sec.stage_generator ? "stage" : "room") << ": "
+        << static_cast<long long>(sec.generator_seed) << " " << sec.generator_calls << " " << sec.generator_draws << "\n";
     bool fight_due = sec.fight && sec.fight_from > 0;
     if (sec.fight && !fight_due) o << "# fight\n";
     std::vector<const ReplayEvent*> evs;
@@ -317,6 +323,8 @@ void ReplayPlayer::started(size_t section) {
   const ReplaySection& sec = r_.sections[section];
   if (sec.stage_generator)
     random_at_next_stage_entry({sec.generator_seed, sec.generator_calls, sec.generator_draws});
+  if (sec.room_generator)
+    random_at_next_room_entry({sec.generator_seed, sec.generator_calls, sec.generator_draws});
 }
 
 void ReplayPlayer::before_step(long long step) {

@@ -40,6 +40,7 @@ struct ReplaySection {
   bool fight = false;  // "# fight": the route report judges its moved presses by survival
   long long fight_from = 0;  // the section step the fight starts at (a boss met mid-room)
   bool stage_generator = false;  // "# generator at the next stage: ..."
+  bool room_generator = false;   // "# generator at the next room: ..."
   double generator_seed = 0;
   unsigned long long generator_calls = 0, generator_draws = 0;
 };

@@ -22,6 +22,10 @@ bool g_pending = false;                // a replay's state for the next stage en
 RandomState g_pending_state;
 bool g_have_entry = false;
 RandomState g_entry_state;
+bool g_room_pending = false;  // a replay's state for the next room entered
+RandomState g_room_pending_state;
+bool g_have_room = false;
+RandomState g_room_state;
 
 double unit() {
   ++g_draws;
@@ -77,6 +81,7 @@ void rng_fix_seed(bool fixed, unsigned seed) {
   g_fixed_seed = seed;
   g_randomized = 0;
   g_entry_due = g_pending = g_have_entry = false;
+  g_room_pending = g_have_room = false;
 }
 
 RandomState random_state() { return {g_seed, g_randomized, g_draws}; }
@@ -90,12 +95,18 @@ void random_restore(const RandomState& s) {
 void random_note_stage_entry() { g_entry_due = true; }
 
 void random_room_entered() {
-  if (!g_entry_due) return;
-  g_entry_due = false;
-  if (g_pending) random_restore(g_pending_state);
-  g_pending = false;
-  g_entry_state = random_state();
-  g_have_entry = true;
+  if (g_entry_due) {
+    g_entry_due = false;
+    if (g_pending) random_restore(g_pending_state);
+    g_pending = false;
+    g_entry_state = random_state();
+    g_have_entry = true;
+  }
+  // A room note is the more particular of the two, so it wins where both meet.
+  if (g_room_pending) random_restore(g_room_pending_state);
+  g_room_pending = false;
+  g_room_state = random_state();
+  g_have_room = true;
 }
 
 void random_at_next_stage_entry(const RandomState& s) {
@@ -106,6 +117,16 @@ void random_at_next_stage_entry(const RandomState& s) {
 bool random_last_stage_entry(RandomState& out) {
   if (g_have_entry) out = g_entry_state;
   return g_have_entry;
+}
+
+void random_at_next_room_entry(const RandomState& s) {
+  g_room_pending_state = s;
+  g_room_pending = true;
+}
+
+bool random_last_room_entry(RandomState& out) {
+  if (g_have_room) out = g_room_state;
+  return g_have_room;
 }
 
 }  // namespace engine

@@ -24,4 +24,9 @@ void random_room_entered();
 void random_at_next_stage_entry(const RandomState& s);
 // The state the last stage started with (false before any stage entry).
 bool random_last_stage_entry(RandomState& out);
+// A replay's state for the next room entered, whatever it is (a restart
+// counts): a boss fight recorded from its own room holds after any route.
+void random_at_next_room_entry(const RandomState& s);
+// The state the last room entered started with (false before any room).
+bool random_last_room_entry(RandomState& out);
 }  // namespace engine

@@ -248,6 +248,39 @@ TEST_F(ReplayPlay, GeneratorNoteWaitsForTheNextStageEntry) {
     EXPECT_FALSE(replay_parse(std::string("@rTest1\n") + bad, "b.txt", r, err)) << bad;
 }
 
+// The room note: set as its section starts, it rules the draws from the next
+// room entered (a boss fight recorded from its own room meets them after any
+// route), once; a second note in one section is refused.
+TEST_F(ReplayPlay, RoomGeneratorNoteRulesOnlyTheNextRoomEntered) {
+  ASSERT_TRUE(play("rTest1"));
+  Replay r, again;
+  std::string err;
+  ASSERT_TRUE(replay_parse("@rTest1\n0 right\n# generator at the next room: 7 1 5\n", "t.txt", r, err)) << err;
+  ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err;
+  EXPECT_TRUE(again.sections[1].room_generator && !again.sections[1].stage_generator) << replay_format(r);
+
+  random_set_seed(7);
+  for (int i = 0; i < 5; ++i) random(1);
+  const double expected = random(1);
+  random_set_seed(99);
+  ReplayPlayer p(r);
+  room_goto(room_get_index("rTest2"));
+  fx::step();
+  RandomState s;
+  ASSERT_TRUE(random_last_room_entry(s));
+  EXPECT_EQ(s.seed, 7);
+  EXPECT_EQ(s.draws, 5u);
+  random_restore(s);
+  EXPECT_EQ(random(1), expected);
+  room_goto(room_get_index("rTest1"));
+  fx::step();
+  ASSERT_TRUE(random_last_room_entry(s));
+  EXPECT_FALSE(s.seed == 7 && s.draws == 5) << "the note is spent on the first room entered";
+
+  EXPECT_FALSE(replay_parse("@rTest1\n# generator at the next room: 1 0 0\n# generator at the next stage: 1 0 0\n",
+                            "b.txt", r, err));
+}
+
 }  // namespace
 
 namespace {

@@ -29,7 +29,11 @@ const char* kHelp =
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
     "                       [--seed S] [--data-dir DIR]\n"
     "       qlmr_route whole ORDER [OUT]\n"
+    "       qlmr_route generator --room NAME\n"
     "\n"
+    "generator  prints the note that makes a replay section's next room start with the\n"
+    "       generator a route recorded with --room NAME met ('# generator at the next\n"
+    "       room: SEED CALLS DRAWS'): put it in the section before that room's\n"
     "whole  assembles the whole-game replay from ORDER (tests/replays/whole-game.order)\n"
     "       and the stage routes beside it, into OUT (default: ORDER's name with .txt)\n"
     "find   searches the Kid's inputs from the room's player start (or from where the\n"
@@ -148,7 +152,8 @@ bool to_start(long long& in_room) {
 
 // Boots --stage N in a private data folder and steps until the stage's first
 // room is entered: the generator state a route recorded with --stage N meets.
-bool whole_entry_generator(int stage, RandomState& out, std::string& why) {
+// One private data folder and asset load for every boot these make.
+bool private_data(std::string& why) {
   static std::string dir;
   if (dir.empty()) {
     char tmpl[] = "/tmp/qlmr_route_XXXXXX";
@@ -161,9 +166,15 @@ bool whole_entry_generator(int stage, RandomState& out, std::string& why) {
     std::string err;
     if (!assets_load(&err)) {
       why = "assets: " + err;
+      dir.clear();
       return false;
     }
   }
+  return true;
+}
+
+bool whole_entry_generator(int stage, RandomState& out, std::string& why) {
+  if (!private_data(why)) return false;
   g_opt.stage = stage;
   g_opt.room.clear();
   bool ok = boot_world(true);
@@ -178,6 +189,21 @@ bool whole_entry_generator(int stage, RandomState& out, std::string& why) {
   world().reset();
   why = "a --stage " + std::to_string(stage) + " run never entered the stage";
   return false;
+}
+
+// The generator as a --room NAME run enters its room.
+bool room_entry_generator(const std::string& name, RandomState& out, std::string& why) {
+  if (!private_data(why)) return false;
+  if (room_get_index(name) < 0) {
+    why = "unknown room '" + name + "'";
+    return false;
+  }
+  g_opt.stage = 0;
+  g_opt.room = name;
+  bool ok = boot_world(true) && random_last_room_entry(out);
+  world().reset();
+  if (!ok) why = "a --room " + name + " run never entered its room";
+  return ok;
 }
 
 bool number(const char* s, double& v) {
@@ -207,6 +233,20 @@ int parse(int argc, char** argv) {
     std::ofstream f(out, std::ios::binary);
     f << text;
     return f ? 0 : 1;
+  }
+  if (o.cmd == "generator") {
+    if (argc != 4 || std::string(argv[2]) != "--room") {
+      std::fprintf(stderr, "qlmr_route: generator needs --room NAME\n");
+      return 2;
+    }
+    RandomState g;
+    std::string why;
+    if (!room_entry_generator(argv[3], g, why)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", why.c_str());
+      return 1;
+    }
+    std::printf("# generator at the next room: %lld %llu %llu\n", static_cast<long long>(g.seed), g.calls, g.draws);
+    return 0;
   }
   if (o.cmd != "find" && o.cmd != "report") {
     std::fprintf(stderr, "qlmr_route: unknown command '%s'\n%s", o.cmd.c_str(), kHelp);
