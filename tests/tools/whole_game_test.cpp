@@ -76,7 +76,7 @@ TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
 
 TEST(WholeGame, OrderErrorsNameTheirLine) {
   std::string dir = ::testing::TempDir() + "qlmr_whole_order_" + std::to_string(getpid());
-  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(dir + "/sub");
   struct Case {
     const char* order;
     const char* says;
@@ -89,6 +89,9 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
       {"boot b.txt\nhub none.txt\n", ":2: cannot read none.txt"},
       {"hub b.txt\n", ":1: a hub section before 'boot'"},
       {"boot b.txt\nhub b.txt\n", "b.txt:1: an input before the first '@' section"},
+      {"routes none\nboot b.txt\n", ":1: no folder none beside the order file"},
+      {"routes sub\nboot b.txt\n", ":2: cannot read b.txt"},
+      {"boot b.txt\nroutes\n", ":2: 'routes' takes one folder"},
   };
   std::ofstream(dir + "/b.txt") << "5 down 16\n";
   std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
@@ -102,6 +105,28 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
     EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", entry, err), "") << c.order;
     EXPECT_NE(err.find(c.says), std::string::npos) << c.order << " gave: " << err;
   }
+  std::filesystem::remove_all(dir);
+}
+
+// A trial order in a subfolder plays the committed routes above it and, after
+// `routes .`, a stage route of its own folder.
+TEST(WholeGame, RoutesDirectiveSwitchesTheFolder) {
+  std::string dir = ::testing::TempDir() + "qlmr_whole_routes_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir + "/wip");
+  std::ofstream(dir + "/b.txt") << "5 down 16\n";
+  std::ofstream(dir + "/stage01.txt") << "@rCommitted\n1 jump\n";
+  std::ofstream(dir + "/wip/stage01.txt") << "@rTrial\n1 jump\n";
+  std::ofstream(dir + "/wip/t.order") << "routes ..\nboot b.txt\nstage 01\nroutes .\nstage 01\n";
+  auto entry = [](int, engine::RandomState& g, std::string&) {
+    g = {};
+    return true;
+  };
+  std::string err, made = route::whole_game_assemble(dir + "/wip/t.order", entry, err);
+  EXPECT_EQ(err, "");
+  size_t committed = made.find("@rCommitted"), trial = made.find("@rTrial");
+  EXPECT_NE(committed, std::string::npos) << made;
+  EXPECT_NE(trial, std::string::npos) << made;
+  EXPECT_LT(committed, trial);
   std::filesystem::remove_all(dir);
 }
 
