@@ -156,6 +156,36 @@ std::string roomAfterFirstVisit(const Replay& r, const std::string& floor) {
 
 class WholeGameRun : public sfx::StageflowTest {};
 
+// Plays `file`'s sections in process from the state the test made, until `room` is
+// entered or `limit` steps have run.
+void playSections(const std::string& file, const std::string& room, long long limit) {
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_load(file, r, err)) << err;
+  ReplayPlayer p(r);
+  p.after_step(0, room_get_name(engine::room));
+  for (long long s = 1; s <= limit && room_get_name(engine::room) != room; ++s) {
+    p.before_step(s);
+    fx::step();
+    p.after_step(s, room_get_name(engine::room));
+  }
+}
+
+// From the sixth star door to the final door, which wants all six crystal stars: the
+// run cannot bring them there until star stage 40's route is whole, so the stars are
+// set as its clear leaves them and the Kid comes back through that stage's exit.
+TEST_F(WholeGameRun, FinalDoorWalkFromTheSixthStarDoorEntersTheFinalStage) {
+  ASSERT_TRUE(play("rPulkoF01"));
+  global.totalStagesCleared = 34;
+  for (auto& s : global.crystalStar) s = 1;
+  global.stage = 40;
+  scrExitStage();
+  playSections(replays() + "wip/whole-final-door.txt", "rFinalStage", 2000);
+  EXPECT_EQ(roomName(), "rFinalStage");
+  EXPECT_EQ(global.stage, 41);
+  EXPECT_EQ(global.death, 0);
+}
+
 TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   ASSERT_TRUE(play("rTestHub"));
   std::string file = replays() + "whole-game.txt";
