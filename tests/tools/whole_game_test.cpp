@@ -158,10 +158,12 @@ class WholeGameRun : public sfx::StageflowTest {};
 
 // Plays `file`'s sections in process from the state the test made, until `room` is
 // entered or `limit` steps have run.
-void playSections(const std::string& file, const std::string& room, long long limit) {
+void playSections(const std::vector<std::string>& files, const std::string& room, long long limit) {
+  std::string text;
+  for (const std::string& f : files) text += slurp(f) + "\n";
   Replay r;
   std::string err;
-  ASSERT_TRUE(replay_load(file, r, err)) << err;
+  ASSERT_TRUE(replay_parse(text, files.front(), r, err)) << err;
   ReplayPlayer p(r);
   p.after_step(0, room_get_name(engine::room));
   for (long long s = 1; s <= limit && room_get_name(engine::room) != room; ++s) {
@@ -180,9 +182,36 @@ TEST_F(WholeGameRun, FinalDoorWalkFromTheSixthStarDoorEntersTheFinalStage) {
   for (auto& s : global.crystalStar) s = 1;
   global.stage = 40;
   scrExitStage();
-  playSections(replays() + "wip/whole-final-door.txt", "rFinalStage", 2000);
+  playSections({replays() + "wip/whole-final-door.txt"}, "rFinalStage", 2000);
   EXPECT_EQ(roomName(), "rFinalStage");
   EXPECT_EQ(global.stage, 41);
+  EXPECT_EQ(global.death, 0);
+}
+
+// After the credits: the reception's elevator to the star floor, up to the minigame
+// door and on to the full-completion box, then the pause menu's cosmetics page, whose
+// back saves the crown. The run reaches the reception only once the final stage is in
+// the order, so this starts there with the globals a full clear leaves.
+TEST_F(WholeGameRun, AfterTheCreditsTheCrownIsTakenAndSaved) {
+  ASSERT_TRUE(play("rLobbyReception"));
+  for (int i = 0; i < static_cast<int>(global.totalNumberOfStages); ++i) global.stageCleared[i] = 1;
+  for (auto& s : global.secretItem) s = 1;
+  for (auto& s : global.crystalStar) s = 1;
+  global.gameClear = 1;
+  global.stage = 42;  // and stageFrom 42 again, as the reception's Kid is made
+  global.totalStagesCleared = global.totalNumberOfStages;
+  global.totalSecretsFound = global.secretItemTotal;
+  global.totalCrystalStarsFound = global.totalNumberOfCrystalStars;
+  playSections({replays() + "wip/whole-reception-crown.txt", replays() + "wip/minigame-crown.txt"}, "", 3000);
+  EXPECT_EQ(roomName(), "rMinigameFloor");
+  EXPECT_EQ(global.playerHat[13], 1) << "the full-completion box";
+  EXPECT_EQ(global.currentPlayerHat, 13) << "worn from the cosmetics page";
+  EXPECT_EQ(global.gamePaused, 0);
+  nlohmann::json save = nlohmann::json::parse(base64_decode(slurp(saveFile())), nullptr, false);
+  ASSERT_FALSE(save.is_discarded());
+  EXPECT_EQ(save["savePlayerHat[13]"], 1) << "the crown is not in the save";
+  EXPECT_EQ(save["saveGameClear"], 1);
+  EXPECT_EQ(menuSummaryFromText(slurp(saveFile())).completion_target, 100);
   EXPECT_EQ(global.death, 0);
 }
 
