@@ -190,20 +190,21 @@ TEST_F(WholeGameRun, FinalDoorWalkFromTheSixthStarDoorEntersTheFinalStage) {
 
 // After the credits: the reception's elevator to the star floor, up to the minigame
 // door and on to the full-completion box, then the pause menu's cosmetics page, whose
-// back saves the crown. The run reaches the reception only once the final stage is in
-// the order, so this starts there with the globals a full clear leaves.
+// back saves the crown. The run reaches the credits only once the final stage is in
+// the order, so this starts them with the globals a full clear leaves.
 TEST_F(WholeGameRun, AfterTheCreditsTheCrownIsTakenAndSaved) {
-  ASSERT_TRUE(play("rLobbyReception"));
+  ASSERT_TRUE(play("rCredits"));
   for (int i = 0; i < static_cast<int>(global.totalNumberOfStages); ++i) global.stageCleared[i] = 1;
   for (auto& s : global.secretItem) s = 1;
   for (auto& s : global.crystalStar) s = 1;
   global.gameClear = 1;
-  global.stage = 42;  // and stageFrom 42 again, as the reception's Kid is made
+  global.stage = 41;
   global.totalStagesCleared = global.totalNumberOfStages;
   global.totalSecretsFound = global.secretItemTotal;
   global.totalCrystalStarsFound = global.totalNumberOfCrystalStars;
-  playSections({replays() + "wip/whole-reception-crown.txt", replays() + "wip/minigame-crown.txt"}, "", 3000);
+  playSections({replays() + "wip/whole-reception-crown.txt", replays() + "wip/minigame-crown.txt"}, "", 16000);
   EXPECT_EQ(roomName(), "rMinigameFloor");
+  EXPECT_EQ(global.stage, 42) << "the credits hand over to the hub";
   EXPECT_EQ(global.playerHat[13], 1) << "the full-completion box";
   EXPECT_EQ(global.currentPlayerHat, 13) << "worn from the cosmetics page";
   EXPECT_EQ(global.gamePaused, 0);
