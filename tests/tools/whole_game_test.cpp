@@ -29,6 +29,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstStarStage = 35;
+constexpr int kFinalStage = 41;  // ends in the credits: no clear entry of its own, but the game clear
+bool isStar(int stage) { return stage >= kFirstStarStage && stage < kFirstStarStage + 6; }
 
 std::string replays() { return std::string(QLMR_SOURCE_DIR) + "/tests/replays/"; }
 
@@ -50,6 +52,24 @@ std::vector<int> orderedStages() {
   return out;
 }
 
+// A hub file beside the order, or in wip/ while it waits for the stages around it.
+std::string hubFile(const std::string& name) {
+  std::string committed = replays() + name;
+  return std::filesystem::exists(committed) ? committed : replays() + "wip/" + name;
+}
+
+// Whether the order has `directive` as one of its lines (comments aside).
+bool orderHas(const std::string& directive) {
+  std::istringstream in(slurp(replays() + "whole-game.order"));
+  std::regex ws(R"(\s+)");
+  for (std::string line; std::getline(in, line);) {
+    line = std::regex_replace(line.substr(0, line.find('#')), ws, " ");
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (line == directive) return true;
+  }
+  return false;
+}
+
 TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
   // The tool itself: it boots each stage with --stage to learn its generator state.
   std::string made = ::testing::TempDir() + "qlmr_whole_made_" + std::to_string(getpid()) + ".txt";
@@ -63,11 +83,14 @@ TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
 
 // A star door the order enters before enough contest clears would leave the run at a locked door.
 TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
-  int clears = 0;
+  int clears = 0, stars = 0;
   for (int stage : orderedStages()) {
-    if (stage >= kFirstStarStage && stage < kFirstStarStage + 6) {
+    if (isStar(stage)) {
       double star = stage - kFirstStarStage;
       EXPECT_GE(clears, objMirvoLobbyStarStageDoor::clearsNeeded(star)) << "star stage " << stage;
+      ++stars;
+    } else if (stage == kFinalStage) {
+      EXPECT_EQ(stars, 6) << "the final door opens to six crystal stars";
     } else {
       ++clears;
     }
@@ -182,7 +205,7 @@ TEST_F(WholeGameRun, FinalDoorWalkFromTheSixthStarDoorEntersTheFinalStage) {
   for (auto& s : global.crystalStar) s = 1;
   global.stage = 40;
   scrExitStage();
-  playSections({replays() + "wip/whole-final-door.txt"}, "rFinalStage", 2000);
+  playSections({hubFile("whole-final-door.txt")}, "rFinalStage", 2000);
   EXPECT_EQ(roomName(), "rFinalStage");
   EXPECT_EQ(global.stage, 41);
   EXPECT_EQ(global.death, 0);
@@ -202,7 +225,7 @@ TEST_F(WholeGameRun, AfterTheCreditsTheCrownIsTakenAndSaved) {
   global.totalStagesCleared = global.totalNumberOfStages;
   global.totalSecretsFound = global.secretItemTotal;
   global.totalCrystalStarsFound = global.totalNumberOfCrystalStars;
-  playSections({replays() + "wip/whole-reception-crown.txt", replays() + "wip/minigame-crown.txt"}, "", 16000);
+  playSections({hubFile("whole-reception-crown.txt"), hubFile("minigame-crown.txt")}, "", 16000);
   EXPECT_EQ(roomName(), "rMinigameFloor");
   EXPECT_EQ(global.stage, 42) << "the credits hand over to the hub";
   EXPECT_EQ(global.playerHat[13], 1) << "the full-completion box";
@@ -212,6 +235,7 @@ TEST_F(WholeGameRun, AfterTheCreditsTheCrownIsTakenAndSaved) {
   ASSERT_FALSE(save.is_discarded());
   EXPECT_EQ(save["savePlayerHat[13]"], 1) << "the crown is not in the save";
   EXPECT_EQ(save["saveGameClear"], 1);
+  EXPECT_EQ(save["currentPlayerHat"], 13);
   EXPECT_EQ(menuSummaryFromText(slurp(saveFile())).completion_target, 100);
   EXPECT_EQ(global.death, 0);
 }
@@ -277,6 +301,7 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   std::vector<int> stages = orderedStages();
   ASSERT_FALSE(stages.empty());
   for (int stage : stages) {
+    if (stage == kFinalStage) continue;
     EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
     // A star stage's clear is saved as its crystal star.
     if (stage < kFirstStarStage) {
@@ -290,12 +315,14 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   }
   // The star stages hold a crystal star each, numbered in stage order; they are not
   // counted among the contest stages' clears.
-  size_t contest = 0;
+  size_t contest = 0, star_stages = 0;
   for (int stage : stages) {
-    if (stage < kFirstStarStage || stage >= kFirstStarStage + 6) {
+    if (stage == kFinalStage) continue;
+    if (!isStar(stage)) {
       ++contest;
       continue;
     }
+    ++star_stages;
     std::string star = std::to_string(stage - kFirstStarStage);
     EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1) << "crystal star " << star;
     EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
@@ -336,16 +363,32 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   if (g["gameClear"] != 1) {
     EXPECT_EQ(save["savePlayerHat[13]"], 0) << "the full-completion box opened early";
   }
+  // The final stage ends in the credits, which hand the run back to the hub.
+  if (std::find(stages.begin(), stages.end(), kFinalStage) != stages.end()) {
+    EXPECT_EQ(g["gameClear"], 1) << "the final stage was played but the game is not cleared";
+    EXPECT_EQ(save["saveGameClear"], 1) << "the game clear is not in the save";
+    EXPECT_EQ(g["stage"], 42) << "the credits did not hand the run back to the hub";
+  }
+  // After them the crown: owned, worn from the cosmetics page, and saved by its back.
+  const bool crown = orderHas("hub minigame-crown.txt");
+  if (crown) {
+    EXPECT_EQ(g["playerHat"][13], 1) << "the full-completion box";
+    EXPECT_EQ(save["savePlayerHat[13]"], 1) << "the crown is not in the save";
+    EXPECT_EQ(save["currentPlayerHat"], 13) << "the crown is not worn in the save";
+  }
 
   // The save menu's completion for slot 1, against what the order plays.
   double secrets = 0;
   for (int stage : stages) secrets += static_cast<double>(stageSecretIds(stage).size());
-  double stars = static_cast<double>(stages.size() - contest);
+  double stars = static_cast<double>(star_stages);
   EXPECT_EQ(save["saveTotalCrystalStarsFound"], stars) << "star doors entered";
   EXPECT_EQ(save["saveTotalSecretsFound"], secrets);
   SaveSummary menu = menuSummaryFromText(slurp(dir + "/Data/save1"));
   double want = std::floor(100.0 / 74 * (static_cast<double>(contest) + secrets + stars + g["gameClear"].get<double>()));
   EXPECT_EQ(menu.completion_target, want) << "completion on the save menu";
+  if (crown) {
+    EXPECT_EQ(menu.completion_target, 100) << "the crown box opens only at full completion";
+  }
   int clock = static_cast<int>(g["time"].get<double>());
   std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d, slot 1 at %.0f%%\n", j["step"].get<long long>(),
               clock / 3600, clock / 60 % 60, clock % 60, menu.completion_target);
