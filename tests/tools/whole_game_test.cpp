@@ -29,6 +29,8 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstStarStage = 35;
+constexpr int kFinalStage = 41;  // ends in the credits: no clear entry of its own, but the game clear
+bool isStar(int stage) { return stage >= kFirstStarStage && stage < kFirstStarStage + 6; }
 
 std::string replays() { return std::string(QLMR_SOURCE_DIR) + "/tests/replays/"; }
 
@@ -50,6 +52,24 @@ std::vector<int> orderedStages() {
   return out;
 }
 
+// A hub file beside the order, or in wip/ while it waits for the stages around it.
+std::string hubFile(const std::string& name) {
+  std::string committed = replays() + name;
+  return std::filesystem::exists(committed) ? committed : replays() + "wip/" + name;
+}
+
+// Whether the order has `directive` as one of its lines (comments aside).
+bool orderHas(const std::string& directive) {
+  std::istringstream in(slurp(replays() + "whole-game.order"));
+  std::regex ws(R"(\s+)");
+  for (std::string line; std::getline(in, line);) {
+    line = std::regex_replace(line.substr(0, line.find('#')), ws, " ");
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (line == directive) return true;
+  }
+  return false;
+}
+
 TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
   // The tool itself: it boots each stage with --stage to learn its generator state.
   std::string made = ::testing::TempDir() + "qlmr_whole_made_" + std::to_string(getpid()) + ".txt";
@@ -63,11 +83,14 @@ TEST(WholeGame, CommittedReplayIsWhatTheToolMakesFromTheRoutes) {
 
 // A star door the order enters before enough contest clears would leave the run at a locked door.
 TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
-  int clears = 0;
+  int clears = 0, stars = 0;
   for (int stage : orderedStages()) {
-    if (stage >= kFirstStarStage && stage < kFirstStarStage + 6) {
+    if (isStar(stage)) {
       double star = stage - kFirstStarStage;
       EXPECT_GE(clears, objMirvoLobbyStarStageDoor::clearsNeeded(star)) << "star stage " << stage;
+      ++stars;
+    } else if (stage == kFinalStage) {
+      EXPECT_EQ(stars, 6) << "the final door opens to six crystal stars";
     } else {
       ++clears;
     }
@@ -76,7 +99,7 @@ TEST(WholeGame, OrderMeetsEachStarDoorsClears) {
 
 TEST(WholeGame, OrderErrorsNameTheirLine) {
   std::string dir = ::testing::TempDir() + "qlmr_whole_order_" + std::to_string(getpid());
-  std::filesystem::create_directories(dir);
+  std::filesystem::create_directories(dir + "/sub");
   struct Case {
     const char* order;
     const char* says;
@@ -89,6 +112,9 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
       {"boot b.txt\nhub none.txt\n", ":2: cannot read none.txt"},
       {"hub b.txt\n", ":1: a hub section before 'boot'"},
       {"boot b.txt\nhub b.txt\n", "b.txt:1: an input before the first '@' section"},
+      {"routes none\nboot b.txt\n", ":1: no folder none beside the order file"},
+      {"routes sub\nboot b.txt\n", ":2: cannot read b.txt"},
+      {"boot b.txt\nroutes\n", ":2: 'routes' takes one folder"},
   };
   std::ofstream(dir + "/b.txt") << "5 down 16\n";
   std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
@@ -102,6 +128,28 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
     EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", entry, err), "") << c.order;
     EXPECT_NE(err.find(c.says), std::string::npos) << c.order << " gave: " << err;
   }
+  std::filesystem::remove_all(dir);
+}
+
+// A trial order in a subfolder plays the committed routes above it and, after
+// `routes .`, a stage route of its own folder.
+TEST(WholeGame, RoutesDirectiveSwitchesTheFolder) {
+  std::string dir = ::testing::TempDir() + "qlmr_whole_routes_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir + "/wip");
+  std::ofstream(dir + "/b.txt") << "5 down 16\n";
+  std::ofstream(dir + "/stage01.txt") << "@rCommitted\n1 jump\n";
+  std::ofstream(dir + "/wip/stage01.txt") << "@rTrial\n1 jump\n";
+  std::ofstream(dir + "/wip/t.order") << "routes ..\nboot b.txt\nstage 01\nroutes .\nstage 01\n";
+  auto entry = [](int, engine::RandomState& g, std::string&) {
+    g = {};
+    return true;
+  };
+  std::string err, made = route::whole_game_assemble(dir + "/wip/t.order", entry, err);
+  EXPECT_EQ(err, "");
+  size_t committed = made.find("@rCommitted"), trial = made.find("@rTrial");
+  EXPECT_NE(committed, std::string::npos) << made;
+  EXPECT_NE(trial, std::string::npos) << made;
+  EXPECT_LT(committed, trial);
   std::filesystem::remove_all(dir);
 }
 
@@ -130,6 +178,67 @@ std::string roomAfterFirstVisit(const Replay& r, const std::string& floor) {
 }
 
 class WholeGameRun : public sfx::StageflowTest {};
+
+// Plays `file`'s sections in process from the state the test made, until `room` is
+// entered or `limit` steps have run.
+void playSections(const std::vector<std::string>& files, const std::string& room, long long limit) {
+  std::string text;
+  for (const std::string& f : files) text += slurp(f) + "\n";
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(replay_parse(text, files.front(), r, err)) << err;
+  ReplayPlayer p(r);
+  p.after_step(0, room_get_name(engine::room));
+  for (long long s = 1; s <= limit && room_get_name(engine::room) != room; ++s) {
+    p.before_step(s);
+    fx::step();
+    p.after_step(s, room_get_name(engine::room));
+  }
+}
+
+// From the sixth star door to the final door, which wants all six crystal stars: the
+// run cannot bring them there until star stage 40's route is whole, so the stars are
+// set as its clear leaves them and the Kid comes back through that stage's exit.
+TEST_F(WholeGameRun, FinalDoorWalkFromTheSixthStarDoorEntersTheFinalStage) {
+  ASSERT_TRUE(play("rPulkoF01"));
+  global.totalStagesCleared = 34;
+  for (auto& s : global.crystalStar) s = 1;
+  global.stage = 40;
+  scrExitStage();
+  playSections({hubFile("whole-final-door.txt")}, "rFinalStage", 2000);
+  EXPECT_EQ(roomName(), "rFinalStage");
+  EXPECT_EQ(global.stage, 41);
+  EXPECT_EQ(global.death, 0);
+}
+
+// After the credits: the reception's elevator to the star floor, up to the minigame
+// door and on to the full-completion box, then the pause menu's cosmetics page, whose
+// back saves the crown. The run reaches the credits only once the final stage is in
+// the order, so this starts them with the globals a full clear leaves.
+TEST_F(WholeGameRun, AfterTheCreditsTheCrownIsTakenAndSaved) {
+  ASSERT_TRUE(play("rCredits"));
+  for (int i = 0; i < static_cast<int>(global.totalNumberOfStages); ++i) global.stageCleared[i] = 1;
+  for (auto& s : global.secretItem) s = 1;
+  for (auto& s : global.crystalStar) s = 1;
+  global.gameClear = 1;
+  global.stage = 41;
+  global.totalStagesCleared = global.totalNumberOfStages;
+  global.totalSecretsFound = global.secretItemTotal;
+  global.totalCrystalStarsFound = global.totalNumberOfCrystalStars;
+  playSections({hubFile("whole-reception-crown.txt"), hubFile("minigame-crown.txt")}, "", 16000);
+  EXPECT_EQ(roomName(), "rMinigameFloor");
+  EXPECT_EQ(global.stage, 42) << "the credits hand over to the hub";
+  EXPECT_EQ(global.playerHat[13], 1) << "the full-completion box";
+  EXPECT_EQ(global.currentPlayerHat, 13) << "worn from the cosmetics page";
+  EXPECT_EQ(global.gamePaused, 0);
+  nlohmann::json save = nlohmann::json::parse(base64_decode(slurp(saveFile())), nullptr, false);
+  ASSERT_FALSE(save.is_discarded());
+  EXPECT_EQ(save["savePlayerHat[13]"], 1) << "the crown is not in the save";
+  EXPECT_EQ(save["saveGameClear"], 1);
+  EXPECT_EQ(save["currentPlayerHat"], 13);
+  EXPECT_EQ(menuSummaryFromText(slurp(saveFile())).completion_target, 100);
+  EXPECT_EQ(global.death, 0);
+}
 
 TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   ASSERT_TRUE(play("rTestHub"));
@@ -192,6 +301,7 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   std::vector<int> stages = orderedStages();
   ASSERT_FALSE(stages.empty());
   for (int stage : stages) {
+    if (stage == kFinalStage) continue;
     EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
     // A star stage's clear is saved as its crystal star.
     if (stage < kFirstStarStage) {
@@ -205,12 +315,14 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   }
   // The star stages hold a crystal star each, numbered in stage order; they are not
   // counted among the contest stages' clears.
-  size_t contest = 0;
+  size_t contest = 0, star_stages = 0;
   for (int stage : stages) {
-    if (stage < kFirstStarStage || stage >= kFirstStarStage + 6) {
+    if (stage == kFinalStage) continue;
+    if (!isStar(stage)) {
       ++contest;
       continue;
     }
+    ++star_stages;
     std::string star = std::to_string(stage - kFirstStarStage);
     EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1) << "crystal star " << star;
     EXPECT_EQ(save["saveCrystalStar[" + star + "]"], 1) << "crystal star " << star << " not in the save";
@@ -251,16 +363,32 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   if (g["gameClear"] != 1) {
     EXPECT_EQ(save["savePlayerHat[13]"], 0) << "the full-completion box opened early";
   }
+  // The final stage ends in the credits, which hand the run back to the hub.
+  if (std::find(stages.begin(), stages.end(), kFinalStage) != stages.end()) {
+    EXPECT_EQ(g["gameClear"], 1) << "the final stage was played but the game is not cleared";
+    EXPECT_EQ(save["saveGameClear"], 1) << "the game clear is not in the save";
+    EXPECT_EQ(g["stage"], 42) << "the credits did not hand the run back to the hub";
+  }
+  // After them the crown: owned, worn from the cosmetics page, and saved by its back.
+  const bool crown = orderHas("hub minigame-crown.txt");
+  if (crown) {
+    EXPECT_EQ(g["playerHat"][13], 1) << "the full-completion box";
+    EXPECT_EQ(save["savePlayerHat[13]"], 1) << "the crown is not in the save";
+    EXPECT_EQ(save["currentPlayerHat"], 13) << "the crown is not worn in the save";
+  }
 
   // The save menu's completion for slot 1, against what the order plays.
   double secrets = 0;
   for (int stage : stages) secrets += static_cast<double>(stageSecretIds(stage).size());
-  double stars = static_cast<double>(stages.size() - contest);
+  double stars = static_cast<double>(star_stages);
   EXPECT_EQ(save["saveTotalCrystalStarsFound"], stars) << "star doors entered";
   EXPECT_EQ(save["saveTotalSecretsFound"], secrets);
   SaveSummary menu = menuSummaryFromText(slurp(dir + "/Data/save1"));
   double want = std::floor(100.0 / 74 * (static_cast<double>(contest) + secrets + stars + g["gameClear"].get<double>()));
   EXPECT_EQ(menu.completion_target, want) << "completion on the save menu";
+  if (crown) {
+    EXPECT_EQ(menu.completion_target, 100) << "the crown box opens only at full completion";
+  }
   int clock = static_cast<int>(g["time"].get<double>());
   std::printf("whole game: %lld steps, in-game clock %d:%02d:%02d, slot 1 at %.0f%%\n", j["step"].get<long long>(),
               clock / 3600, clock / 60 % 60, clock % 60, menu.completion_target);

@@ -37,7 +37,8 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
     err = order_file + ": cannot read the order file";
     return "";
   }
-  std::filesystem::path dir = std::filesystem::path(order_file).parent_path();
+  const std::filesystem::path order_dir = std::filesystem::path(order_file).parent_path();
+  std::filesystem::path dir = order_dir;
   std::string order_name = std::filesystem::path(order_file).filename().string();
   std::ostringstream out;
   out << "# Made by `qlmr_route whole " << order_name << "` from the stage routes and the\n"
@@ -55,6 +56,14 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
     std::vector<std::string> w = words(line);
     if (w.empty()) {
       if (in_hub || line.find('#') != std::string::npos) out << line << "\n";
+      continue;
+    }
+    if (w[0] == "routes") {
+      // A trial order kept in wip/ plays the committed routes and, after `routes .`, its own.
+      in_hub = false;
+      if (w.size() != 2) return bad("'routes' takes one folder");
+      dir = order_dir / w[1];
+      if (!std::filesystem::is_directory(dir)) return bad("no folder " + w[1] + " beside the order file");
       continue;
     }
     if (w[0] == "boot" || w[0] == "stage") {

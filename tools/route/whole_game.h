@@ -7,6 +7,8 @@
 //   @rRoom        a hub section written here: it and the lines under it (up to
 //                 the next directive) are copied as they stand
 //   hub FILE      FILE's hub sections, copied as they stand (a minigame round)
+//   routes DIR    the files named after it are found in DIR, relative to the
+//                 order file (a trial order in wip/ takes `routes ..` first)
 // Files are found beside the order file. `#` lines between directives are kept.
 #include <functional>
 #include <string>
