@@ -196,7 +196,11 @@ void area6(RoomDef& r) {
   save(r, 7232, 1664);
   // The snake carries the Kid from x 7952 over the pit; it ends at the marker.
   r.place<objMirvoSnakeBlockEnd>(8480, 1648);
-  block(r, 9376, 1568, 32, 224);
+  // Area 4's clone is shaken off past the void streams; it would follow the Kid
+  // through the rest of the room and kill him at every pause.
+  r.place<objMirvoDarkCloneDespawnArea>(8672, 1696).yscale = 3;
+  // The wall before the troll block, eased to 128 so the double jump clears it.
+  block(r, 9376, 1664, 32, 128);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
   gate(r, 11000, 1792, 6);

@@ -74,4 +74,26 @@ TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
   EXPECT_NEAR((*kid)["y"].get<double>(), 663.3, 1.0);  // on the upper floor, F 672
 }
 
+
+// The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
+// clone, onto area 5's snake ahead of the expanding ring and off its head between the void streams onto area 6's
+// floor; a change to those areas shows here.
+TEST(FinalDetourRoute, RidesTheSnakeOverThePitAndLandsPastTheVoids) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 3300");
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], "rFinalStagePart2");
+  EXPECT_EQ(j["globals"]["death"], 0);
+  const nlohmann::json* kid = nullptr;
+  bool boxOpen = true;
+  for (const auto& i : j["instances"]) {
+    if (i["object"] == "objPlayer") kid = &i;
+    if (i["object"] == "objMirvoPandoraBox" && i["x"].get<double>() < 6000) boxOpen = false;
+  }
+  EXPECT_TRUE(boxOpen) << "area 3's box still stands";
+  ASSERT_NE(kid, nullptr);
+  EXPECT_GE((*kid)["x"].get<double>(), 8672.0);  // past the void streams
+  EXPECT_LT((*kid)["x"].get<double>(), 8740.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1783.4, 1.0);  // on area 6's floor, F 1792
+}
+
 }  // namespace
