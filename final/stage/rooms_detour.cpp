@@ -115,7 +115,9 @@ void eyeGroup(RoomDef& r, const EyeGroup& g, bool coded) {
 // A Pandora box with the area that wakes it, and its key on the way in.
 void pandora(RoomDef& r, double x, double y, double newCam, double areaX, double areaY, double areaW, double areaH,
              double keyX, double keyY) {
-  r.place<objMirvoPandoraBoxArea>(areaX, areaY, [areaW, areaH](objMirvoPandoraBoxArea& a) {
+  // The area's sprite has its origin at its centre: placed at the corner it
+  // missed its box and took the camera from a Kid who never woke one.
+  r.place<objMirvoPandoraBoxArea>(areaX + areaW / 2, areaY + areaH / 2, [areaW, areaH](objMirvoPandoraBoxArea& a) {
     a.image_xscale = areaW / 32;
     a.image_yscale = areaH / 32;
   });

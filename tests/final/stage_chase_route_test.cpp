@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -76,24 +77,31 @@ TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
 
 
 // The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
-// clone, onto area 5's snake ahead of the expanding ring and off its head between the void streams onto area 6's
-// floor; a change to those areas shows here.
-TEST(FinalDetourRoute, RidesTheSnakeOverThePitAndLandsPastTheVoids) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 3300");
+// clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
+// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera to area 8;
+// a change to those areas shows here.
+TEST(FinalDetourRoute, CrossesTheSnakeAndTheVoidHallAndOpensAreaEightsBox) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 4500");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
   const nlohmann::json* kid = nullptr;
-  bool boxOpen = true;
+  const nlohmann::json* cam = nullptr;
+  std::vector<double> boxes;
   for (const auto& i : j["instances"]) {
     if (i["object"] == "objPlayer") kid = &i;
-    if (i["object"] == "objMirvoPandoraBox" && i["x"].get<double>() < 6000) boxOpen = false;
+    if (i["object"] == "objMirvoStarStageCam") cam = &i;
+    if (i["object"] == "objMirvoPandoraBox") boxes.push_back(i["x"].get<double>());
   }
-  EXPECT_TRUE(boxOpen) << "area 3's box still stands";
+  // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
+  EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ((*cam)["vars"]["index"], 8.0);
   ASSERT_NE(kid, nullptr);
-  EXPECT_GE((*kid)["x"].get<double>(), 8672.0);  // past the void streams
-  EXPECT_LT((*kid)["x"].get<double>(), 8740.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1783.4, 1.0);  // on area 6's floor, F 1792
+  // Following the Kid again, not the arena.
+  EXPECT_NEAR((*cam)["vars"]["yTarget"].get<double>(), (*kid)["y"].get<double>() - 304, 0.5);
+  EXPECT_NEAR((*kid)["x"].get<double>(), 12300.0, 16.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 2103.4, 1.0);  // on area 8's floor, F 2112
 }
 
 }  // namespace
