@@ -236,6 +236,16 @@ void areas7to14(RoomDef& r) {
   block(r, 13056, 2112, 224, 32);
   block(r, 12608, 1888, 160, 32);
   block(r, 12928, 1696, 384, 32);
+  // Steps of our own up the climb, which rose 192 to 288 at a time, past the
+  // Kid's double jump: a zigzag right of the void streams and clear of the orb
+  // line, through trigger 10's strip and up beside the top ledge's left end.
+  block(r, 13120, 2496, 96, 32);
+  block(r, 12960, 2400, 96, 32);
+  block(r, 13088, 2304, 64, 32);
+  block(r, 12960, 2208, 64, 32);
+  block(r, 13120, 2000, 96, 32);
+  block(r, 12928, 1936, 64, 32);
+  block(r, 12848, 1824, 64, 32);
   // Area 11, F 1696, and area 12 above it: the loops of path platforms.
   trigger(r, 13288, 1072, 160, 32, 12);
   trigger(r, 13288, 1136, 160, 32, 11);

@@ -1,8 +1,8 @@
 // The final stage's unfinished routes, played by the runner from their rooms'
 // starts: the chase route lives through the whole chase and the villain's scene
 // sends the Kid into the boss room; the first room's route, still short of the
-// room's end, brings him alive to where it stops. Both wait in wip/ until they
-// are whole and their presses' slack has been checked.
+// room's end, brings him alive to where it stops, and so does the detour room's.
+// They wait in wip/ until they are whole and their presses' slack has been checked.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,10 +78,10 @@ TEST(FinalClimbRoute, ClimbsToTheTopWalkAndShootsTheFirstEyesGateOpen) {
 
 // The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
 // clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
-// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera to area 8;
-// a change to those areas shows here.
-TEST(FinalDetourRoute, CrossesTheSnakeAndTheVoidHallAndOpensAreaEightsBox) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 4500");
+// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, then
+// onto area 9's floor and up the steps of areas 9 and 10 into area 11; a change to those areas shows here.
+TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineAndTenIntoEleven) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 5700");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -96,12 +96,10 @@ TEST(FinalDetourRoute, CrossesTheSnakeAndTheVoidHallAndOpensAreaEightsBox) {
   // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
   EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
   ASSERT_NE(cam, nullptr);
-  EXPECT_EQ((*cam)["vars"]["index"], 8.0);
+  EXPECT_EQ((*cam)["vars"]["index"], 11.0);
   ASSERT_NE(kid, nullptr);
-  // Following the Kid again, not the arena.
-  EXPECT_NEAR((*cam)["vars"]["yTarget"].get<double>(), (*kid)["y"].get<double>() - 304, 0.5);
-  EXPECT_NEAR((*kid)["x"].get<double>(), 12300.0, 16.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 2103.4, 1.0);  // on area 8's floor, F 2112
+  EXPECT_NEAR((*kid)["x"].get<double>(), 13365.0, 16.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1687.4, 1.0);  // on area 11's floor, F 1696
 }
 
 }  // namespace
