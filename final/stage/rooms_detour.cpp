@@ -115,7 +115,9 @@ void eyeGroup(RoomDef& r, const EyeGroup& g, bool coded) {
 // A Pandora box with the area that wakes it, and its key on the way in.
 void pandora(RoomDef& r, double x, double y, double newCam, double areaX, double areaY, double areaW, double areaH,
              double keyX, double keyY) {
-  r.place<objMirvoPandoraBoxArea>(areaX, areaY, [areaW, areaH](objMirvoPandoraBoxArea& a) {
+  // The area's sprite has its origin at its centre: placed at the corner it
+  // missed its box and took the camera from a Kid who never woke one.
+  r.place<objMirvoPandoraBoxArea>(areaX + areaW / 2, areaY + areaH / 2, [areaW, areaH](objMirvoPandoraBoxArea& a) {
     a.image_xscale = areaW / 32;
     a.image_yscale = areaH / 32;
   });
@@ -196,7 +198,11 @@ void area6(RoomDef& r) {
   save(r, 7232, 1664);
   // The snake carries the Kid from x 7952 over the pit; it ends at the marker.
   r.place<objMirvoSnakeBlockEnd>(8480, 1648);
-  block(r, 9376, 1568, 32, 224);
+  // Area 4's clone is shaken off past the void streams; it would follow the Kid
+  // through the rest of the room and kill him at every pause.
+  r.place<objMirvoDarkCloneDespawnArea>(8672, 1696).yscale = 3;
+  // The wall before the troll block, eased to 128 so the double jump clears it.
+  block(r, 9376, 1664, 32, 128);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
   gate(r, 11000, 1792, 6);
@@ -230,6 +236,16 @@ void areas7to14(RoomDef& r) {
   block(r, 13056, 2112, 224, 32);
   block(r, 12608, 1888, 160, 32);
   block(r, 12928, 1696, 384, 32);
+  // Steps of our own up the climb, which rose 192 to 288 at a time, past the
+  // Kid's double jump: a zigzag right of the void streams and clear of the orb
+  // line, through trigger 10's strip and up beside the top ledge's left end.
+  block(r, 13120, 2496, 96, 32);
+  block(r, 12960, 2400, 96, 32);
+  block(r, 13088, 2304, 64, 32);
+  block(r, 12960, 2208, 64, 32);
+  block(r, 13120, 2000, 96, 32);
+  block(r, 12928, 1936, 64, 32);
+  block(r, 12848, 1824, 64, 32);
   // Area 11, F 1696, and area 12 above it: the loops of path platforms.
   trigger(r, 13288, 1072, 160, 32, 12);
   trigger(r, 13288, 1136, 160, 32, 11);

@@ -1,7 +1,8 @@
 // The final stage's unfinished routes, played by the runner from their rooms'
 // starts: the chase route lives through the whole chase and the villain's scene
 // sends the Kid into the boss room; the first room's route runs through the
-// villain's first scene into the detour room. Both wait in wip/ until the
+// villain's first scene into the detour room, and the detour room's, still short
+// of its end, brings him alive to where it stops. They wait in wip/ until the
 // stage's whole route takes them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +66,32 @@ TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourR
   bool kid = false;
   for (const auto& i : j["instances"]) kid = kid || i["object"] == "objPlayer";
   EXPECT_TRUE(kid);
+}
+
+// The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
+// clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
+// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, then
+// onto area 9's floor and up the steps of areas 9 and 10 into area 11; a change to those areas shows here.
+TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineAndTenIntoEleven) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 5700");
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], "rFinalStagePart2");
+  EXPECT_EQ(j["globals"]["death"], 0);
+  const nlohmann::json* kid = nullptr;
+  const nlohmann::json* cam = nullptr;
+  std::vector<double> boxes;
+  for (const auto& i : j["instances"]) {
+    if (i["object"] == "objPlayer") kid = &i;
+    if (i["object"] == "objMirvoStarStageCam") cam = &i;
+    if (i["object"] == "objMirvoPandoraBox") boxes.push_back(i["x"].get<double>());
+  }
+  // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
+  EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ((*cam)["vars"]["index"], 11.0);
+  ASSERT_NE(kid, nullptr);
+  EXPECT_NEAR((*kid)["x"].get<double>(), 13365.0, 16.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1687.4, 1.0);  // on area 11's floor, F 1696
 }
 
 }  // namespace

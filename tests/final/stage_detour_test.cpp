@@ -150,6 +150,38 @@ TEST_F(FinalDetour, AnyFiveOfTheSixChamberEyesOpenItsBlock) {
   }
 }
 
+// Each box stands inside the arena that wakes it (the arenas once sat half a
+// size up and left, and area 8's took the camera without waking its box); a
+// Kid dropped into area 8's arena wakes that box and hands it the camera.
+TEST_F(FinalDetour, EachBoxStandsInTheArenaThatWakesIt) {
+  enter();
+  int boxes = 0;
+  with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+    ++boxes;
+    SCOPED_TRACE(b.x);
+    auto* a = static_cast<objMirvoPandoraBoxArea*>(instance_place(b, b.x, b.y, objMirvoPandoraBoxArea::kIndex));
+    ASSERT_NE(a, nullptr);
+    EXPECT_LE(a->bbox_left(), b.bbox_left());
+    EXPECT_GE(a->bbox_right(), b.bbox_right());
+    EXPECT_LE(a->bbox_top(), b.bbox_top());
+    EXPECT_GE(a->bbox_bottom(), b.bbox_bottom());
+  });
+  EXPECT_EQ(boxes, 4);
+
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 12200;
+  kid->y = 2000;
+  fx::step(2);
+  objMirvoPandoraBox* box8 = nullptr;
+  with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+    if (b.new_cam_index == 8) box8 = &b;
+  });
+  ASSERT_NE(box8, nullptr);
+  EXPECT_EQ(box8->active, 1);
+  EXPECT_EQ(cam().index, -1);  // the arena holds the view until the box bursts
+}
+
 TEST_F(FinalDetour, ARestartClearsTheFreeTriggersSoTheTrollBlocksAreUnarmed) {
   enter();
   global.trigger[0] = global.trigger[1] = 1;
