@@ -5,6 +5,9 @@
 // (9), where the walkers come down to the crystal star and the warp.
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_pastel.h"
+#include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
@@ -16,7 +19,13 @@
 #include "star/renderer.h"
 #include "star/room_kit.h"
 #include "star/towers.h"
+#include "stages/dream/gim/cards.h"
+#include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
+#include "stages/elbrom/sheep.h"
+#include "stages/elbrom/switches.h"
+#include "stages/pulko/small.h"
+#include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 
 using namespace engine;
@@ -62,6 +71,38 @@ void spawner(RoomDef& r, double x, double y, double dur, double spd, int path) {
     s.enemy_spd = spd;
     s.enemy_path = path;
     s.enemy = objStarStage6Enemy::kIndex;
+  });
+}
+
+void spinner(RoomDef& r, double x, double y, double n, double dt, double t, double motion, double radius) {
+  r.place<objPasteloftSpinner>(x, y, [=](objPasteloftSpinner& s) {
+    s.numCherries = n;
+    s.dt = dt;
+    s.t = t;
+    s.motion = motion;
+    s.radius = radius;
+  });
+}
+// Half-size cherries sent `dist` pixels in `dir` every 40 steps.
+void emitter(RoomDef& r, double x, double y, double dist, double dir) {
+  r.place<objCherryCtrl>(x, y, [=](objCherryCtrl& c) {
+    c.pDist = dist;
+    c.pTime = dist;
+    c.pDir = dir;
+    c.pRate = 40;
+    c.pOff = 0;
+    c.pSize = 0.5;
+  });
+}
+void pastelCherry(RoomDef& r, double x, double y) {
+  r.place<objCherry>(x, y, [](objCherry& c) { c.sprite_index = sprDarodidedUruriv; });
+}
+// Launch spikes are spent by their first bullet.
+template <class T>
+void launcher(RoomDef& r, double x, double y, double speed) {
+  r.place<T>(x, y, [=](T& s) {
+    s.destroy = 1;
+    s.waterSpeed = speed;
   });
 }
 
@@ -197,7 +238,7 @@ void middle(RoomDef& r) {
   block(r, 4352, 3680, 160, 32);
   block(r, 3936, 3568, 160, 32);
   block(r, 4192, 3456, 160, 32);  // under the way up
-  tower<objStarStage6Aimer>(r, 4064, 3904);
+  tower<objStarStage6Aimer>(r, 3904, 3904);  // out of reach of the way up and the first ledge's right end
   tower<objStarStage6Blaster>(r, 4448, 3904);
   // Room 6: a quiet room with the remover, and its sprayer.
   block(r, 2976, 3392, 32, 512);
@@ -257,6 +298,85 @@ void summit(RoomDef& r) {
   r.place<objWarpStageClear>(7120, 1984);
 }
 
+// ---- The borrowed pastel, card and platformer pieces ------------------------------------------
+void borrowed(RoomDef& r) {
+  // Cherry rings: three down the left column, two out of sight behind the band,
+  // one over the band's floor, two over area 4's ledges, one in room 7 and a
+  // plain one in room 6.
+  spinner(r, 1664, 6400, 4, 1.0 / 300, 0, 1, 48);
+  spinner(r, 1328, 6432, 5, 0.0025, 0.5, 1, 64);
+  spinner(r, 1136, 6336, 3, 0.002, 0.5, 4, 64);
+  spinner(r, 2464, 5552, 3, 0.001, 80, 2, 100);
+  spinner(r, 2464, 5808, 3, -0.001, 50, 2, 100);
+  spinner(r, 2480, 5024, 3, 1.0 / 300, 0, 1, 48);
+  spinner(r, 4064, 4544, 3, 1.0 / 300, 0.5, 1, 72);
+  spinner(r, 3952, 4416, 3, 1.0 / 300, 0.5, 1, 72);
+  spinner(r, 5280, 3664, 3, 1.0 / 300, 0.5, 1, 48);
+  r.place<objPasteloftSpinner>(3440, 3632);
+  emitter(r, 1703, 6281, 80, 180);
+  emitter(r, 1049, 6138, 176, 0);
+  pastelCherry(r, 3136, 3424);
+  pastelCherry(r, 3168, 3424);
+  pastelCherry(r, 5120, 3424);
+  pastelCherry(r, 5152, 3424);
+  pastelCherry(r, 7168, 1600);
+  // Card blocks: the king in room 6 drops them, and they take 20 seconds back.
+  r.place<obj_dorvimma_block>(1056, 5728, [](obj_dorvimma_block& b) { b.yo = 128; });
+  r.place<obj_dorvimma_block>(2160, 4736, [](obj_dorvimma_block& b) { b.yo = 460; });
+  r.place<obj_dorvimma_kingcontrol>(64, 32);
+  r.place<obj_dorvimma_kingofhearts>(3232, 3808);
+  // Half-size shiny blocks over the band, drawn with the platformer's animation.
+  for (double x : {2272.0, 2288.0, 2656.0, 2672.0}) {
+    scaled<objBlock>(r, x, 4864, 0.5, 0.5, [](objBlock& b) {
+      b.sprite_index = sprTallimorShinyBlock;
+      b.image_speed = 0.2;
+      b.visible = true;
+    });
+  }
+  scaled<objTallimorCactus>(r, 1760, 4640, -3, -3, [](objTallimorCactus& c) { c.depth = -30; });
+  r.place<objTallimorCactus>(3616, 3872);
+  r.place<objTallimorCactus>(3424, 3872);
+  r.place<objTallimorCactus>(4800, 3872);
+  // Gravity lines in pairs, so a Kid turned over at one is turned back at the other.
+  r.place<objPulkoGravLineH>(5216, 3776, [](objPulkoGravLineH& g) { g.depth = -1; });
+  r.place<objPulkoGravLineH>(5216, 3488);
+  r.place<objPulkoGravLineH>(4800, 3776);
+  r.place<objPulkoGravLineH>(4800, 3488);
+  r.place<objPulkoGravLineH>(3440, 3776);
+  r.place<objPulkoGravLineH>(3440, 3488);
+  // Size changers, one in each side room; the first takes the band's save point away.
+  r.place<objPasteloftDotkidChanger>(3264, 3872);
+  r.place<objPasteloftDotkidChanger>(4896, 3872);
+  // Launch spikes. Room 7's floor spikes bar the way to the triple star until shot,
+  // each shot sending a sheep up; the walls send sheep across.
+  launcher<objPLBUp>(r, 5056, 3872, 2);
+  launcher<objPLBUp>(r, 5088, 3872, 1.5);
+  launcher<objPLBUp>(r, 5120, 3872, 1);
+  launcher<objPLBUp>(r, 5152, 3872, 1);
+  r.place<objPLBUp>(5184, 3872);
+  launcher<objPLBLeft>(r, 5376, 3744, 2);
+  r.place<objPLBLeft>(5376, 3680);
+  launcher<objPLBRight>(r, 3008, 3744, 4);
+  r.place<objPLBRight>(3008, 3680);
+  // The big one looks like an up spike and its big sheep rises.
+  r.place<objPLBDownBig>(3520, 3840, [](objPLBDownBig& s) {
+    s.destroy = 1;
+    s.waterSpeed = -2;
+    s.sprite_index = sprPLBUp;
+  });
+  launcher<objPastelBlueDown>(r, 3264, 3424, 1.1);
+  r.place<objPastelBlueDown>(3296, 3424);
+  launcher<objPastelBlueRight>(r, 4640, 3680, 3);
+  r.place<objPastelBlueRight>(4640, 3616);
+  r.place<objPastelBlueUp>(3712, 3872, [](objPastelBlueUp& s) {
+    s.destroy = 1;
+    s.waterSpeed = 2.5;
+    s.waterXScale = 2;
+    s.waterYScale = 2;
+  });
+  r.place<objPastelBlueUp>(3744, 3872);
+}
+
 }  // namespace
 
 QLMR_ROOM(rStarLevel6) {
@@ -279,4 +399,5 @@ QLMR_ROOM(rStarLevel6) {
   middle(r);
   upper(r);
   summit(r);
+  borrowed(r);
 }
