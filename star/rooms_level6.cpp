@@ -170,8 +170,10 @@ void bottom(RoomDef& r) {
 void column(RoomDef& r) {
   block(r, 992, 5152, 32, 1536);   // left wall
   block(r, 1792, 5344, 32, 1056);  // right wall, open below to the start's floor
-  // Up the column: ledges left and right, a jump apart.
-  for (int i = 0; i < 10; ++i) block(r, i % 2 ? 1056 : 1408, 6624 - 64 * i, 224, 32);
+  // Up the column between the two lower cherry rings: short ledges left and
+  // right a jump apart, then out to the left over the emitter's cherries.
+  for (int i = 0; i < 9; ++i) block(r, i % 2 ? 1504 : 1416, 6624 - 64 * i, 88, 32);
+  block(r, 1056, 6048, 224, 32);
   block(r, 1216, 5984, 576, 32);   // the landing under the switch
   pastelSave(r, 1696, 5952);
   freeTrigger(r, 1344, 5856, 1440, 5888, 1);
