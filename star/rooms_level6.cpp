@@ -236,12 +236,12 @@ void middle(RoomDef& r) {
   block(r, 4256, 3392, 352, 32);
   block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
   block(r, 4608, 3424, 32, 384);
-  block(r, 3936, 3792, 160, 32);
-  block(r, 4352, 3680, 160, 32);
-  block(r, 3936, 3568, 160, 32);
-  block(r, 4192, 3456, 160, 32);  // under the way up
-  tower<objStarStage6Aimer>(r, 3904, 3904);  // out of reach of the way up and the first ledge's right end
-  tower<objStarStage6Blaster>(r, 4448, 3904);
+  // Ledges left and right of the two holes, a jump apart, the last one under the way up.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4064 : 4288, 3824 - 80 * i, 128, 32);
+  block(r, 4192, 3504, 128, 32);
+  // The towers stand back by the doors, out of reach of the ledges.
+  tower<objStarStage6Aimer>(r, 3904, 3904);
+  tower<objStarStage6Blaster>(r, 4544, 3904);
   // Room 6: a quiet room with the remover, and its sprayer.
   block(r, 2976, 3392, 32, 512);
   remover(r, 3104, 3776, 3200, 3904);
@@ -260,19 +260,23 @@ void upper(RoomDef& r) {
   block(r, 3776, 2176, 32, 1216);
   block(r, 4608, 2208, 32, 384);
   block(r, 4608, 2624, 32, 768);
-  for (int i = 0; i < 3; ++i) block(r, i % 2 ? 4128 : 4352, 3200 - 96 * i, 160, 32);
+  // Up the right side past the octo to the shelf's open end.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4448 : 4288, 3312 - 80 * i, 128, 32);
+  block(r, 4368, 2992, 112, 32);
   tower<objStarStage6Octo>(r, 4512, 3392);
-  for (int i = 0; i < 5; ++i) block(r, i % 2 ? 4416 : 3872, 2800 - 112 * i, 160, 32);
-  tower<objStarStage6Aimer>(r, 3936, 2800);
-  remover(r, 4128, 2272, 4224, 2368);
-  block(r, 4032, 2368, 288, 32);
+  // Above the walkers' low stretch: ledges left and right, then under the way up.
+  for (int i = 0; i < 7; ++i) block(r, i % 2 ? 3904 : 4160, 2760 - 80 * i, 160, 32);
+  block(r, 4064, 2224, 128, 32);
+  remover(r, 3904, 2400, 4000, 2496);
 }
 
 
 // ---- Areas 8 and 9: the upper towers, the walkers and the end ----------------------------------
 void summit(RoomDef& r) {
   freeTrigger(r, 3936, 3168, 4064, 3200, 1);
-  block(r, 3808, 2904, 608, 32);  // the gated spirals' shelf, open at its right
+  block(r, 3808, 2904, 528, 32);  // the gated spirals' shelf, open at its right
+  block(r, 4064, 2872, 64, 32);   // a step up to the ledges over the walkers
+  tower<objStarStage6Aimer>(r, 3840, 2904);
   gated<objStarStage6Spiral>(r, 4000, 2888);
   gated<objStarStage6Spiral>(r, 4288, 2888);
   block(r, 4384, 2592, 288, 32);  // where the first stream starts
