@@ -266,7 +266,7 @@ void upper(RoomDef& r) {
   tower<objStarStage6Octo>(r, 4512, 3392);
   // Above the walkers' low stretch: ledges left and right, then under the way up.
   for (int i = 0; i < 7; ++i) block(r, i % 2 ? 3904 : 4160, 2760 - 80 * i, 160, 32);
-  block(r, 4064, 2224, 128, 32);
+  block(r, 4128, 2216, 96, 32);  // right under the way up, a double jump below the summit
   remover(r, 3904, 2400, 4000, 2496);
 }
 
