@@ -290,8 +290,8 @@ void summit(RoomDef& r) {
   tower<objStarStage6Blaster>(r, 4864, 2080);
   tower<objStarStage6Sprayer>(r, 5824, 2080);
   tower<objStarStage6Spiral>(r, 6592, 2080);
-  block(r, 6560, 1920, 128, 32);  // steps up to the crystal star
-  block(r, 6688, 1840, 96, 32);
+  block(r, 6480, 1984, 112, 32);  // steps up to the crystal star, over the walkers
+  block(r, 6656, 1904, 128, 32);
   pastelSave(r, 4352, 2048);
   spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
   spawner(r, 6400, 1488, 80, 2, pathStar6Enemies3);
@@ -300,7 +300,7 @@ void summit(RoomDef& r) {
   r.place<objPermaDoubleJumpStar>(4352, 2048);
   block(r, 6816, 1792, 64, 16);
   r.place<objMirvoCrystalStar>(6848, 1768, [](objMirvoCrystalStar& s) { s.starNum = 5; });
-  block(r, 7072, 2016, 160, 64);
+  block(r, 6944, 2016, 288, 64);  // the warp's ledge, over the last walkers
   r.place<objWarpStageClear>(7120, 1984);
 }
 
