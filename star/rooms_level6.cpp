@@ -326,11 +326,13 @@ void borrowed(RoomDef& r) {
   pastelCherry(r, 5120, 3424);
   pastelCherry(r, 5152, 3424);
   pastelCherry(r, 7168, 1600);
-  // Card blocks: the king in room 6 drops them, and they take 20 seconds back.
+  // Card blocks: the king over the band drops them, and they take 20 seconds back.
+  // The king and its control stand by the band's block, so that the view's
+  // culling keeps the three running together.
   r.place<obj_dorvimma_block>(1056, 5728, [](obj_dorvimma_block& b) { b.yo = 128; });
   r.place<obj_dorvimma_block>(2160, 4736, [](obj_dorvimma_block& b) { b.yo = 460; });
-  r.place<obj_dorvimma_kingcontrol>(64, 32);
-  r.place<obj_dorvimma_kingofhearts>(3232, 3808);
+  r.place<obj_dorvimma_kingcontrol>(2112, 4800);
+  r.place<obj_dorvimma_kingofhearts>(2080, 4920);
   // Half-size shiny blocks over the band, drawn with the platformer's animation.
   for (double x : {2272.0, 2288.0, 2656.0, 2672.0}) {
     scaled<objBlock>(r, x, 4864, 0.5, 0.5, [](objBlock& b) {
@@ -350,9 +352,10 @@ void borrowed(RoomDef& r) {
   r.place<objPulkoGravLineH>(4800, 3488);
   r.place<objPulkoGravLineH>(3440, 3776);
   r.place<objPulkoGravLineH>(3440, 3488);
-  // Size changers, one in each side room; the first takes the band's save point away.
-  r.place<objPasteloftDotkidChanger>(3264, 3872);
-  r.place<objPasteloftDotkidChanger>(4896, 3872);
+  // Size changers over the band's start, a jump up from its floor: the first one
+  // touched takes the band's save point away, the other gives the Kid his size back.
+  r.place<objPasteloftDotkidChanger>(1872, 4928);
+  r.place<objPasteloftDotkidChanger>(1920, 4928);
   // Launch spikes. Room 7's floor spikes bar the way to the triple star until shot,
   // each shot sending a sheep up; the walls send sheep across.
   launcher<objPLBUp>(r, 5056, 3872, 2);

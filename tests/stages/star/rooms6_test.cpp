@@ -2,7 +2,9 @@
 // strips, the walker streams filled at room start, and its lasting stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "frame/globals.h"
@@ -122,6 +124,50 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   EXPECT_LE(view_xview[0] + 800, 3008);
   EXPECT_GE(view_yview[0], 6240);
   EXPECT_LE(view_yview[0] + 608, 6848);
+}
+
+// The band's save point lasts until the Kid first changes size over the band;
+// the king over the band drops its card block, which then climbs back slowly.
+TEST_F(StarRoom6, SizeChangerTakesTheBandSaveAndTheKingDropsTheCards) {
+  global.gameStarted = 1;
+  global.debugNoDeath = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
+  auto fleeting = [] {
+    int n = 0;
+    with<objPasteloftSave>([&](objPasteloftSave& s) { n += s.starStage6Destroy == 1; });
+    return n;
+  };
+  auto hold = [](double x, double y, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      if (auto* k = first<objPlayer>()) {
+        k->x = x;
+        k->y = y;
+        k->vspeed = 0;
+      }
+      fx::step();
+    }
+  };
+  instance_activate_all();
+  EXPECT_EQ(fleeting(), 1);
+  hold(1840, 5020, 40);  // in the band's trigger, so the view and its culling follow
+  hold(1872, 4928, 3);
+  instance_activate_all();
+  EXPECT_EQ(fleeting(), 0);
+  EXPECT_EQ(instance_number<objPasteloftDotkidChanger>(), 1);
+  // On the king for 60 steps: t reaches 1 and the band's block hangs 460 lower;
+  // off it, the block is a tenth of the way back after 100 steps.
+  auto bandDrop = [] {
+    instance_activate_all();
+    double d = -1;
+    with<obj_dorvimma_block>([&](obj_dorvimma_block& b) {
+      if (b.ystart == 4736) d = b.y - b.ystart;
+    });
+    return d;
+  };
+  hold(2080, 4925, 60);
+  EXPECT_NEAR(bandDrop(), 460, 1e-6);
+  hold(1840, 5020, 100);
+  EXPECT_NEAR(bandDrop(), 460 * 0.9, 3);
 }
 
 class StarRoom6Shots : public stageshots::ShotTest {};
