@@ -102,7 +102,8 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   with<objPastelBlueRight>([&](objPastelBlueRight& i) { spent += i.destroy == 1; });
   with<objPastelBlueUp>([&](objPastelBlueUp& i) { spent += i.destroy == 1 && i.waterXScale == 2; });
   EXPECT_EQ(spent, 4 + 1 + 1 + 1 + 1 + 1 + 1);
-  int pastelCherries = 0, shiny = 0, drop = 0;
+  int pastelCherries = 0, shiny = 0;
+  double drop = 0;
   with<objCherry>([&](objCherry& c) {
     pastelCherries += c.object_index == objCherry::kIndex && c.sprite_index == sprDarodidedUruriv;
   });
