@@ -5,6 +5,9 @@
 // (9), where the walkers come down to the crystal star and the warp.
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_pastel.h"
+#include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
@@ -16,7 +19,13 @@
 #include "star/renderer.h"
 #include "star/room_kit.h"
 #include "star/towers.h"
+#include "stages/dream/gim/cards.h"
+#include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
+#include "stages/elbrom/sheep.h"
+#include "stages/elbrom/switches.h"
+#include "stages/pulko/small.h"
+#include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 
 using namespace engine;
@@ -62,6 +71,38 @@ void spawner(RoomDef& r, double x, double y, double dur, double spd, int path) {
     s.enemy_spd = spd;
     s.enemy_path = path;
     s.enemy = objStarStage6Enemy::kIndex;
+  });
+}
+
+void spinner(RoomDef& r, double x, double y, double n, double dt, double t, double motion, double radius) {
+  r.place<objPasteloftSpinner>(x, y, [=](objPasteloftSpinner& s) {
+    s.numCherries = n;
+    s.dt = dt;
+    s.t = t;
+    s.motion = motion;
+    s.radius = radius;
+  });
+}
+// Half-size cherries sent `dist` pixels in `dir` every 40 steps.
+void emitter(RoomDef& r, double x, double y, double dist, double dir) {
+  r.place<objCherryCtrl>(x, y, [=](objCherryCtrl& c) {
+    c.pDist = dist;
+    c.pTime = dist;
+    c.pDir = dir;
+    c.pRate = 40;
+    c.pOff = 0;
+    c.pSize = 0.5;
+  });
+}
+void pastelCherry(RoomDef& r, double x, double y) {
+  r.place<objCherry>(x, y, [](objCherry& c) { c.sprite_index = sprDarodidedUruriv; });
+}
+// Launch spikes are spent by their first bullet.
+template <class T>
+void launcher(RoomDef& r, double x, double y, double speed) {
+  r.place<T>(x, y, [=](T& s) {
+    s.destroy = 1;
+    s.waterSpeed = speed;
   });
 }
 
@@ -129,8 +170,10 @@ void bottom(RoomDef& r) {
 void column(RoomDef& r) {
   block(r, 992, 5152, 32, 1536);   // left wall
   block(r, 1792, 5344, 32, 1056);  // right wall, open below to the start's floor
-  // Up the column: ledges left and right, a jump apart.
-  for (int i = 0; i < 10; ++i) block(r, i % 2 ? 1056 : 1408, 6624 - 64 * i, 224, 32);
+  // Up the column between the two lower cherry rings: short ledges left and
+  // right a jump apart, then out to the left over the emitter's cherries.
+  for (int i = 0; i < 9; ++i) block(r, i % 2 ? 1504 : 1416, 6624 - 64 * i, 88, 32);
+  block(r, 1056, 6048, 224, 32);
   block(r, 1216, 5984, 576, 32);   // the landing under the switch
   pastelSave(r, 1696, 5952);
   freeTrigger(r, 1344, 5856, 1440, 5888, 1);
@@ -193,12 +236,12 @@ void middle(RoomDef& r) {
   block(r, 4256, 3392, 352, 32);
   block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
   block(r, 4608, 3424, 32, 384);
-  block(r, 3936, 3792, 160, 32);
-  block(r, 4352, 3680, 160, 32);
-  block(r, 3936, 3568, 160, 32);
-  block(r, 4192, 3456, 160, 32);  // under the way up
-  tower<objStarStage6Aimer>(r, 4064, 3904);
-  tower<objStarStage6Blaster>(r, 4448, 3904);
+  // Ledges left and right of the two holes, a jump apart, the last one under the way up.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4064 : 4288, 3824 - 80 * i, 128, 32);
+  block(r, 4192, 3504, 128, 32);
+  // The towers stand back by the doors, out of reach of the ledges.
+  tower<objStarStage6Aimer>(r, 3904, 3904);
+  tower<objStarStage6Blaster>(r, 4544, 3904);
   // Room 6: a quiet room with the remover, and its sprayer.
   block(r, 2976, 3392, 32, 512);
   remover(r, 3104, 3776, 3200, 3904);
@@ -217,19 +260,23 @@ void upper(RoomDef& r) {
   block(r, 3776, 2176, 32, 1216);
   block(r, 4608, 2208, 32, 384);
   block(r, 4608, 2624, 32, 768);
-  for (int i = 0; i < 3; ++i) block(r, i % 2 ? 4128 : 4352, 3200 - 96 * i, 160, 32);
+  // Up the right side past the octo to the shelf's open end.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4448 : 4288, 3312 - 80 * i, 128, 32);
+  block(r, 4368, 2992, 112, 32);
   tower<objStarStage6Octo>(r, 4512, 3392);
-  for (int i = 0; i < 5; ++i) block(r, i % 2 ? 4416 : 3872, 2800 - 112 * i, 160, 32);
-  tower<objStarStage6Aimer>(r, 3936, 2800);
-  remover(r, 4128, 2272, 4224, 2368);
-  block(r, 4032, 2368, 288, 32);
+  // Above the walkers' low stretch: ledges left and right, then under the way up.
+  for (int i = 0; i < 7; ++i) block(r, i % 2 ? 3904 : 4160, 2760 - 80 * i, 160, 32);
+  block(r, 4128, 2216, 96, 32);  // right under the way up, a double jump below the summit
+  remover(r, 3904, 2400, 4000, 2496);
 }
 
 
 // ---- Areas 8 and 9: the upper towers, the walkers and the end ----------------------------------
 void summit(RoomDef& r) {
   freeTrigger(r, 3936, 3168, 4064, 3200, 1);
-  block(r, 3808, 2904, 608, 32);  // the gated spirals' shelf, open at its right
+  block(r, 3808, 2904, 528, 32);  // the gated spirals' shelf, open at its right
+  block(r, 4064, 2872, 64, 32);   // a step up to the ledges over the walkers
+  tower<objStarStage6Aimer>(r, 3840, 2904);
   gated<objStarStage6Spiral>(r, 4000, 2888);
   gated<objStarStage6Spiral>(r, 4288, 2888);
   block(r, 4384, 2592, 288, 32);  // where the first stream starts
@@ -243,8 +290,8 @@ void summit(RoomDef& r) {
   tower<objStarStage6Blaster>(r, 4864, 2080);
   tower<objStarStage6Sprayer>(r, 5824, 2080);
   tower<objStarStage6Spiral>(r, 6592, 2080);
-  block(r, 6560, 1920, 128, 32);  // steps up to the crystal star
-  block(r, 6688, 1840, 96, 32);
+  block(r, 6480, 1984, 112, 32);  // steps up to the crystal star, over the walkers
+  block(r, 6656, 1904, 128, 32);
   pastelSave(r, 4352, 2048);
   spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
   spawner(r, 6400, 1488, 80, 2, pathStar6Enemies3);
@@ -253,8 +300,90 @@ void summit(RoomDef& r) {
   r.place<objPermaDoubleJumpStar>(4352, 2048);
   block(r, 6816, 1792, 64, 16);
   r.place<objMirvoCrystalStar>(6848, 1768, [](objMirvoCrystalStar& s) { s.starNum = 5; });
-  block(r, 7072, 2016, 160, 64);
+  block(r, 6944, 2016, 288, 64);  // the warp's ledge, over the last walkers
   r.place<objWarpStageClear>(7120, 1984);
+}
+
+// ---- The borrowed pastel, card and platformer pieces ------------------------------------------
+void borrowed(RoomDef& r) {
+  // Cherry rings: three down the left column, two out of sight behind the band,
+  // one over the band's floor, two over area 4's ledges, one in room 7 and a
+  // plain one in room 6.
+  spinner(r, 1664, 6400, 4, 1.0 / 300, 0, 1, 48);
+  spinner(r, 1328, 6432, 5, 0.0025, 0.5, 1, 64);
+  spinner(r, 1136, 6336, 3, 0.002, 0.5, 4, 64);
+  spinner(r, 2464, 5552, 3, 0.001, 80, 2, 100);
+  spinner(r, 2464, 5808, 3, -0.001, 50, 2, 100);
+  spinner(r, 2480, 5024, 3, 1.0 / 300, 0, 1, 48);
+  spinner(r, 4064, 4544, 3, 1.0 / 300, 0.5, 1, 72);
+  spinner(r, 3952, 4416, 3, 1.0 / 300, 0.5, 1, 72);
+  spinner(r, 5280, 3664, 3, 1.0 / 300, 0.5, 1, 48);
+  r.place<objPasteloftSpinner>(3440, 3632);
+  emitter(r, 1703, 6281, 80, 180);
+  emitter(r, 1049, 6138, 176, 0);
+  pastelCherry(r, 3136, 3424);
+  pastelCherry(r, 3168, 3424);
+  pastelCherry(r, 5120, 3424);
+  pastelCherry(r, 5152, 3424);
+  pastelCherry(r, 7168, 1600);
+  // Card blocks: the king over the band drops them, and they take 20 seconds back.
+  // The king and its control stand by the band's block, so that the view's
+  // culling keeps the three running together.
+  r.place<obj_dorvimma_block>(1056, 5728, [](obj_dorvimma_block& b) { b.yo = 128; });
+  r.place<obj_dorvimma_block>(2160, 4736, [](obj_dorvimma_block& b) { b.yo = 460; });
+  r.place<obj_dorvimma_kingcontrol>(2112, 4800);
+  r.place<obj_dorvimma_kingofhearts>(2080, 4920);
+  // Half-size shiny blocks over the band, drawn with the platformer's animation.
+  for (double x : {2272.0, 2288.0, 2656.0, 2672.0}) {
+    scaled<objBlock>(r, x, 4864, 0.5, 0.5, [](objBlock& b) {
+      b.sprite_index = sprTallimorShinyBlock;
+      b.image_speed = 0.2;
+      b.visible = true;
+    });
+  }
+  scaled<objTallimorCactus>(r, 1760, 4640, -3, -3, [](objTallimorCactus& c) { c.depth = -30; });
+  r.place<objTallimorCactus>(3616, 3872);
+  r.place<objTallimorCactus>(3424, 3872);
+  r.place<objTallimorCactus>(4800, 3872);
+  // Gravity lines in pairs, so a Kid turned over at one is turned back at the other.
+  r.place<objPulkoGravLineH>(5216, 3776, [](objPulkoGravLineH& g) { g.depth = -1; });
+  r.place<objPulkoGravLineH>(5216, 3488);
+  r.place<objPulkoGravLineH>(4800, 3776);
+  r.place<objPulkoGravLineH>(4800, 3488);
+  r.place<objPulkoGravLineH>(3440, 3776);
+  r.place<objPulkoGravLineH>(3440, 3488);
+  // Size changers over the band's start, a jump up from its floor: the first one
+  // touched takes the band's save point away, the other gives the Kid his size back.
+  r.place<objPasteloftDotkidChanger>(1872, 4928);
+  r.place<objPasteloftDotkidChanger>(1920, 4928);
+  // Launch spikes. Room 7's floor spikes bar the way to the triple star until shot,
+  // each shot sending a sheep up; the walls send sheep across.
+  launcher<objPLBUp>(r, 5056, 3872, 2);
+  launcher<objPLBUp>(r, 5088, 3872, 1.5);
+  launcher<objPLBUp>(r, 5120, 3872, 1);
+  launcher<objPLBUp>(r, 5152, 3872, 1);
+  r.place<objPLBUp>(5184, 3872);
+  launcher<objPLBLeft>(r, 5376, 3744, 2);
+  r.place<objPLBLeft>(5376, 3680);
+  launcher<objPLBRight>(r, 3008, 3744, 4);
+  r.place<objPLBRight>(3008, 3680);
+  // The big one looks like an up spike and its big sheep rises.
+  r.place<objPLBDownBig>(3520, 3840, [](objPLBDownBig& s) {
+    s.destroy = 1;
+    s.waterSpeed = -2;
+    s.sprite_index = sprPLBUp;
+  });
+  launcher<objPastelBlueDown>(r, 3264, 3424, 1.1);
+  r.place<objPastelBlueDown>(3296, 3424);
+  launcher<objPastelBlueRight>(r, 4640, 3680, 3);
+  r.place<objPastelBlueRight>(4640, 3616);
+  r.place<objPastelBlueUp>(3712, 3872, [](objPastelBlueUp& s) {
+    s.destroy = 1;
+    s.waterSpeed = 2.5;
+    s.waterXScale = 2;
+    s.waterYScale = 2;
+  });
+  r.place<objPastelBlueUp>(3744, 3872);
 }
 
 }  // namespace
@@ -279,4 +408,5 @@ QLMR_ROOM(rStarLevel6) {
   middle(r);
   upper(r);
   summit(r);
+  borrowed(r);
 }

@@ -2,8 +2,15 @@
 // strips, the walker streams filled at room start, and its lasting stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#include <string>
+
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
@@ -12,7 +19,14 @@
 #include "star/enemies6.h"
 #include "star/perma_stars.h"
 #include "star/towers.h"
+#include "tests/stages/stage_shots.h"
+#include "stages/dream/gim/cards.h"
+#include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
+#include "stages/elbrom/sheep.h"
+#include "stages/elbrom/switches.h"
+#include "stages/pulko/small.h"
+#include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 
 using namespace engine;
@@ -57,6 +71,21 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
       {"removers", objStarStage6ProjectileRemover::kIndex, 2},
       {"deflectors", objStarStage6BouncerDeflector::kIndex, 2},
       {"pastel saves", objPasteloftSave::kIndex, 6},
+      {"cherry spinners", objPasteloftSpinner::kIndex, 10},
+      {"cherry emitters", objCherryCtrl::kIndex, 2},
+      {"card blocks", obj_dorvimma_block::kIndex, 2},
+      {"king controls", obj_dorvimma_kingcontrol::kIndex, 1},
+      {"cacti", objTallimorCactus::kIndex, 4},
+      {"gravity lines", objPulkoGravLineH::kIndex, 6},
+      {"up launchers", objPLBUp::kIndex, 5},
+      {"left launchers", objPLBLeft::kIndex, 2},
+      {"right launchers", objPLBRight::kIndex, 2},
+      {"big launchers", objPLBDownBig::kIndex, 1},
+      {"blue down", objPastelBlueDown::kIndex, 2},
+      {"blue right", objPastelBlueRight::kIndex, 2},
+      {"blue up", objPastelBlueUp::kIndex, 2},
+      // The rings' cherries, made at room start: 4 + 5 + eight rings of 3.
+      {"ring cherries", objCherryNotDestroyOutsideRoom::kIndex, 33},
   };
   for (const auto& k : kinds) EXPECT_EQ(instance_number(k.index), k.count) << k.name;
   with<objStarStage6Tower>([](objStarStage6Tower& t) { EXPECT_EQ(t.image_xscale, 2) << t.x << "," << t.y; });
@@ -64,6 +93,25 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   with<objTallimorPipe>([&](objTallimorPipe& p) { highTrap += p.startrap == 10 && p.mask_index == sprNone; });
   with<objPasteloftSave>([&](objPasteloftSave& s) { fleeting += s.starStage6Destroy == 1 && s.x == 1808 && s.y == 5024; });
   EXPECT_EQ(highTrap, 1);
+  // Each launch spike with settings is spent by one bullet; the plain ones are not.
+  int spent = 0;
+  for (int kind : {objPLBUp::kIndex, objPLBLeft::kIndex, objPLBRight::kIndex, objPLBDownBig::kIndex}) {
+    with(kind, [&](Instance& i) { spent += static_cast<PastelLaunchSpike&>(i).destroy == 1; });
+  }
+  with<objPastelBlueDown>([&](objPastelBlueDown& i) { spent += i.destroy == 1; });
+  with<objPastelBlueRight>([&](objPastelBlueRight& i) { spent += i.destroy == 1; });
+  with<objPastelBlueUp>([&](objPastelBlueUp& i) { spent += i.destroy == 1 && i.waterXScale == 2; });
+  EXPECT_EQ(spent, 4 + 1 + 1 + 1 + 1 + 1 + 1);
+  int pastelCherries = 0, shiny = 0;
+  double drop = 0;
+  with<objCherry>([&](objCherry& c) {
+    pastelCherries += c.object_index == objCherry::kIndex && c.sprite_index == sprDarodidedUruriv;
+  });
+  with<objBlock>([&](objBlock& b) { shiny += b.sprite_index == sprTallimorShinyBlock && b.visible; });
+  with<obj_dorvimma_block>([&](obj_dorvimma_block& b) { drop += b.yo; });
+  EXPECT_EQ(pastelCherries, 5);
+  EXPECT_EQ(shiny, 4);
+  EXPECT_EQ(drop, 128 + 460);
   EXPECT_EQ(fleeting, 1);
   auto* star = first<objMirvoCrystalStar>();
   ASSERT_NE(star, nullptr);
@@ -77,6 +125,92 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   EXPECT_LE(view_xview[0] + 800, 3008);
   EXPECT_GE(view_yview[0], 6240);
   EXPECT_LE(view_yview[0] + 608, 6848);
+}
+
+// The band's save point lasts until the Kid first changes size over the band;
+// the king over the band drops its card block, which then climbs back slowly.
+TEST_F(StarRoom6, SizeChangerTakesTheBandSaveAndTheKingDropsTheCards) {
+  global.gameStarted = 1;
+  global.debugNoDeath = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
+  auto fleeting = [] {
+    int n = 0;
+    with<objPasteloftSave>([&](objPasteloftSave& s) { n += s.starStage6Destroy == 1; });
+    return n;
+  };
+  auto hold = [](double x, double y, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      if (auto* k = first<objPlayer>()) {
+        k->x = x;
+        k->y = y;
+        k->vspeed = 0;
+      }
+      fx::step();
+    }
+  };
+  instance_activate_all();
+  EXPECT_EQ(fleeting(), 1);
+  hold(1840, 5020, 40);  // in the band's trigger, so the view and its culling follow
+  hold(1872, 4928, 3);
+  instance_activate_all();
+  EXPECT_EQ(fleeting(), 0);
+  EXPECT_EQ(instance_number<objPasteloftDotkidChanger>(), 1);
+  // On the king for 60 steps: t reaches 1 and the band's block hangs 460 lower;
+  // off it, the block is a tenth of the way back after 100 steps.
+  auto bandDrop = [] {
+    instance_activate_all();
+    double d = -1;
+    with<obj_dorvimma_block>([&](obj_dorvimma_block& b) {
+      if (b.ystart == 4736) d = b.y - b.ystart;
+    });
+    return d;
+  };
+  hold(2080, 4925, 60);
+  EXPECT_NEAR(bandDrop(), 460, 1e-6);
+  hold(1840, 5020, 100);
+  EXPECT_NEAR(bandDrop(), 460 * 0.9, 3);
+}
+
+class StarRoom6Shots : public stageshots::ShotTest {};
+
+// Each camera area drawn with the Kid held in one of its triggers: the view
+// settles inside the area and the screen shows the level, not an empty sky.
+TEST_F(StarRoom6Shots, EveryAreaDrawsItsScreen) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  global.debugNoDeath = 1;  // held in place, the Kid would die to the towers' shots
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
+  struct Spot {
+    const char* name;
+    double x, y, index;
+  };
+  const Spot spots[] = {{"a1", 2864, 6528, 1},    {"a2", 1392, 5950, 2},    {"a3", 1840, 5020, 3},
+                        {"a20", 2896, 4960, 20},  {"a4", 4208, 4048, 4},    {"a5", 4208, 3440, 5},
+                        {"a6", 3664, 3870, 6},    {"a7", 4752, 3870, 7},    {"a8", 4176, 2224, 8},
+                        {"a9", 4576, 1984, 9}};
+  for (const Spot& s : spots) {
+    for (int i = 0; i < 60; ++i) {
+      if (auto* k = first<objPlayer>()) {
+        k->x = s.x;
+        k->y = s.y;
+        k->vspeed = 0;
+      }
+      fx::step();
+    }
+    auto* cam = first<objStarCamera>();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_EQ(cam->index, s.index) << s.name;
+    auto img = shoot(std::string("star_level6_") + s.name);
+    ASSERT_GT(img.w, 0) << s.name;
+    uint32_t sky = img.px[0];
+    int differ = 0;
+    for (uint32_t p : img.px) {
+      int d = std::abs(int(p & 255) - int(sky & 255)) + std::abs(int((p >> 8) & 255) - int((sky >> 8) & 255)) +
+              std::abs(int((p >> 16) & 255) - int((sky >> 16) & 255));
+      differ += d > 60;
+    }
+    EXPECT_GT(differ, 800 * 608 / 20) << s.name;
+  }
 }
 
 }  // namespace
