@@ -365,7 +365,9 @@ void top(RoomDef& r) {
   block(r, 5056, 224, 32, 608);
   block(r, 4352, 528, 160, 304);    // the arrival pillar
   block(r, 4640, 736, 96, 32);      // steps up to it from area 8's roof
-  block(r, 4544, 640, 64, 32);
+  // The top step reaches back to the pillar: the Kid climbs from against its
+  // side, so he stands in the same place whatever step he jumps on.
+  block(r, 4512, 640, 96, 32);
   r.place<objFenkYellowLeft>(5024, 736, [](objFenkYellowLeft& y) { y.h = -3.5; });
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
   // The walkway: short floors over the lava, a switch on every other one and
