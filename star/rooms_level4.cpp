@@ -19,6 +19,7 @@
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarpStageClear.h"
+#include "stages/bevudrom/objects.h"
 #include "stages/bevudrom/timeblocks.h"
 #include "stages/jesk/flippers.h"
 #include "stages/jesk/waters.h"
@@ -101,6 +102,28 @@ void voppSave(RoomDef& r, double x, double y, bool guarded = true) {
 template <class T>
 void hiddenBeam(RoomDef& r, double x, double y) {
   r.place<T>(x, y, [](T& b) { b.visible = false; });
+}
+
+// An electric spinner turning `speed` degrees a step from `angle`.
+void spinner(RoomDef& r, double x, double y, double angle, double speed) {
+  r.place<objBevuDromElectricSpinner>(x, y, [=](objBevuDromElectricSpinner& s) {
+    if (angle != 0) s.image_angle = angle;
+    s.image_angle_speed = speed;
+  });
+}
+
+// The electric spinners: one turning over the red sheep and one at the field's
+// mouth; the still ones cap a jump over spikes, flank the drops between the
+// ledges and hang under the corridor's ceiling, so a careless double jump
+// or a drift off the line of a fall is met by one.
+void spinners(RoomDef& r) {
+  spinner(r, 2384, 1360, 30, 0);
+  spinner(r, 2432, 1456, 30, 4);
+  spinner(r, 2576, 2224, 0, -4);
+  const double still[][2] = {{2400, 880},  {2240, 1300}, {2560, 1300}, {2176, 1700}, {2272, 2150},
+                             {2592, 2700}, {2080, 2830}, {800, 3260},  {1280, 3280}, {1600, 3280},
+                             {2400, 4600}, {2272, 5080}, {2560, 5350}, {2112, 5760}};
+  for (const auto& p : still) spinner(r, p[0], p[1], 0, 0);
 }
 
 void cameraAreas(RoomDef& r) {
@@ -328,4 +351,5 @@ QLMR_ROOM(rStarLevel4) {
   field(r);
   corridor(r);
   columnBottom(r);
+  spinners(r);
 }

@@ -115,7 +115,7 @@ void corridor(RoomDef& r) {
   block(r, 6400, 1440, 64, 3232);   // the shaft's right wall, down to the pit
   r.place<objPlayerStart>(4000, 4320);
   wexaSave(r, 4128, 4320);
-  wall<objTulmoLavaWall_H>(r, 4288, 4320, 3, 1);
+  wall<objTulmoLavaWall_H>(r, 4288, 4320, 2, 1);  // two wide: cleared with room to spare
   themeSwitch(r, 4480, 4320);  // to ice
   wall<objTulmoLavaWall_V>(r, 4576, 4064, 1, 9, true);
   wall<objTulmoIceWall_H>(r, 4704, 4320, 3, 1);
@@ -130,7 +130,9 @@ void corridor(RoomDef& r) {
     y.v = -3;
     y.reuse = 1;
   });
-  block(r, 6304, 4352, 32, 32);  // a perch under the balloon, over the orbs' loop
+  // A perch under the balloon, over the orbs' loop, two blocks wide so a jump
+  // from the floor's end that comes down a step early still lands on it.
+  block(r, 6272, 4352, 64, 32);
   r.place<objMelbovoBalloon>(6320, 4336, [](objMelbovoBalloon& b) { b.max_vspeed = 10; });
   for (double i = 0; i < 3; ++i)
     r.place<objBedozOrb>(6224, 4384, [i](objBedozOrb& o) {
@@ -363,7 +365,9 @@ void top(RoomDef& r) {
   block(r, 5056, 224, 32, 608);
   block(r, 4352, 528, 160, 304);    // the arrival pillar
   block(r, 4640, 736, 96, 32);      // steps up to it from area 8's roof
-  block(r, 4544, 640, 64, 32);
+  // The top step reaches back to the pillar: the Kid climbs from against its
+  // side, so he stands in the same place whatever step he jumps on.
+  block(r, 4512, 640, 96, 32);
   r.place<objFenkYellowLeft>(5024, 736, [](objFenkYellowLeft& y) { y.h = -3.5; });
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
   // The walkway: short floors over the lava, a switch on every other one and

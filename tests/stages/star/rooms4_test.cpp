@@ -16,6 +16,7 @@
 #include "gimmicks/hazard_sheep.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
+#include "stages/bevudrom/objects.h"
 #include "stages/bevudrom/timeblocks.h"
 #include "stages/jesk/flippers.h"
 #include "stages/jesk/waters.h"
@@ -67,6 +68,11 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   EXPECT_EQ(instance_number<objStarBevuSoundMarker>(), 4);
   EXPECT_EQ(instance_number<objStarStage4VoppRaimbow>(), 1);
   EXPECT_EQ(instance_number<objCherryCircle>(), 11);
+  // Seventeen spinners; only the two placed to turn do.
+  EXPECT_EQ(instance_number<objBevuDromElectricSpinner>(), 17);
+  int turning = 0;
+  with<objBevuDromElectricSpinner>([&](objBevuDromElectricSpinner& s) { turning += s.image_angle_speed != 0; });
+  EXPECT_EQ(turning, 2);
   // The borrowed kinds, by the counts the room is laid out with.
   struct Kind {
     const char* name;
@@ -119,6 +125,38 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
     });
     EXPECT_TRUE(found) << want.index;
   }
+}
+
+// The placed spinners from their start angles: still, turning up, turning down.
+// The Kid stands by the red sheep so the column's spinners there are in view.
+TEST_F(StarRoom4, PlacedSpinnersTurnFromTheirAngles) {
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel4")));
+  struct Case {
+    double x, y, start, perStep;
+  } cases[] = {{2384, 1360, 30, 0}, {2432, 1456, 30, 4}, {2576, 2224, 0, -4}, {2400, 880, 0, 0}};
+  auto find = [](double x, double y) {
+    objBevuDromElectricSpinner* found = nullptr;
+    with<objBevuDromElectricSpinner>([&](objBevuDromElectricSpinner& s) {
+      if (s.x == x && s.y == y) found = &s;
+    });
+    return found;
+  };
+  instance_activate_all();
+  for (const auto& c : cases) {
+    auto* s = find(c.x, c.y);
+    ASSERT_NE(s, nullptr) << c.x << "," << c.y;
+    EXPECT_EQ(s->image_angle, c.start) << c.x << "," << c.y;
+    EXPECT_EQ(s->image_angle_speed, c.perStep) << c.x << "," << c.y;
+  }
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = 2240;
+  kid->y = 1500;
+  fx::step(10);
+  instance_activate_all();
+  EXPECT_EQ(find(2384, 1360)->image_angle, 30);
+  EXPECT_NEAR(std::fmod(find(2432, 1456)->image_angle - 30, 360), 40, 1e-9);
 }
 
 class StarRoom4Shots : public stageshots::ShotTest {};
