@@ -193,6 +193,17 @@ std::vector<Move> Greedy::moves() const {
 }
 
 void Greedy::play(const Move& m, bool record, int steps) {
+  if (!m.script.empty()) {
+    for (size_t i = 0; i < m.script.size(); ++i) {
+      Keys k = m.script[i];
+      if (i == 0 && k.jump && jump_held) k.jump = false;  // a press needs the key up first
+      route::set_keys(k.left ? -1 : k.right ? 1 : 0, k.jump, k.shoot);
+      jump_held = k.jump;
+      if (record) timeline.push_back(k);
+      world().step();
+    }
+    return;
+  }
   for (int i = 0; i < steps; ++i) {
     bool jump = i >= m.delay && i < m.jump;
     // A new jump needs the key up for a step first; a long jump (held past the
@@ -282,7 +293,8 @@ Replay Greedy::with_timeline(const Replay& prefix, long long from) const {
 
 bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>& judge_move,
                     const std::function<void(const std::string&)>& kept, int& rc) {
-  const std::vector<Move> all = moves();
+  std::vector<Move> all = moves();
+  const size_t n_short = all.size();
   long long steps = 0;
   // Backing up: every kCheck moves the process becomes a checkpoint that forks
   // the search on and waits. A search that finds no safe move exits with the
@@ -328,6 +340,9 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
         _exit(first_move < 0 ? kNoMove : kBacked + first_move);
       }
     }
+    all.resize(n_short);
+    if (extra_moves)
+      for (Move& m : extra_moves()) all.push_back(std::move(m));
     // Judge every move in parallel, `workers` at a time; a world that never
     // finishes its step is dropped (the machine may be busy).
     std::vector<Verdict> verdicts(all.size());
@@ -345,7 +360,7 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
     ++moves_here;
     double before = left();
     play(all[best], true);
-    steps += kLen;
+    steps += all[best].length();
     if (left() < before) {
       std::fprintf(stderr, "fight: %lld steps, boss left %.0f\n", steps, left());
       // So far: a later search can start from it.
