@@ -124,6 +124,11 @@ struct Greedy {
   // Scripted moves the search may take besides the short ones, asked afresh
   // before each choice (none when unset).
   std::function<std::vector<Move>()> extra_moves;
+  // Above 0, each jump press the search keeps is checked as the route report
+  // checks a fight's presses: moved a step either way, with the keys found after
+  // it kept, the Kid must live this many steps on. A press that fails is banned
+  // where it was chosen and the search backs up to there.
+  long long moved_press_steps = 0;
 
   std::vector<Keys> timeline;  // per-step keys as they were held, for the replay
   bool jump_held = false;

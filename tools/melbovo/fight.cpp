@@ -6,6 +6,7 @@
 //
 //   melbovo_fight --stage 6 --replay PREFIX --out FILE [--workers N] [--max-steps N]
 //                 [--seed S] [--jumps 0,3,6] [--few-jumps 1] [--slack 0] [--macros 0]
+//                 [--press-check 300]
 //
 // Over the acid the dragon's box bottom (y about 320-340) is out of reach of
 // short moves: from a mini dragon's back (y 484) only a full jump with the double
@@ -41,6 +42,7 @@ namespace {
 struct Options : fight::Options {
   bool slack = true;   // a jump press must do a step later too
   bool macros = true;  // the full jump and double jump at the dragon
+  long long press_check = 300;  // steps a kept press moved a step must live on
 } g_opt;
 
 // The dragon is gone once beaten (its falling body takes its place).
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     if (fight::parse_option(a, v, o)) continue;
     if (a == "--slack") o.slack = v == "1";
     else if (a == "--macros") o.macros = v == "1";
+    else if (a == "--press-check") o.press_check = std::atoll(v.c_str());
     else {
       std::fprintf(stderr, "melbovo_fight: bad option %s\n", a.c_str());
       return 2;
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
   g_fight.long_jumps = true;
   g_fight.escape_secs = 30;
   g_fight.extra_moves = climb_shots;
+  g_fight.moved_press_steps = o.slack ? o.press_check : 0;
   fight::Session session;
   long long from = 0;  // section step of the first found step
   if (int rc = g_fight.start("melbovo_fight", o, session, from)) return rc;
