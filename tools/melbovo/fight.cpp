@@ -106,6 +106,26 @@ std::vector<Move> climb_shots() {
   return out;
 }
 
+// Still for `wait` steps, then `dir` held: whether the Kid stands on a mini
+// dragon within 45 steps and lives 12 more.
+int lands(int dir, int wait) {
+  for (int i = 0; i < 45; ++i) {
+    route::set_keys(i < wait ? 0 : dir, false, i % 2 == 0);
+    world().step();
+    if (!g_fight.kid_alive()) return 0;
+    objPlayer* k = first<objPlayer>();
+    if (k && place_meeting(*k, k->x, k->y + 1, objMelbovoDragonMini::kIndex)) {
+      for (int j = 0; j < 12; ++j) {
+        route::set_keys(0, false, j % 2 == 0);
+        world().step();
+        if (!g_fight.kid_alive()) return 0;
+      }
+      return 1;
+    }
+  }
+  return 0;
+}
+
 // The script with the jump press that starts at step `at` moved by `d`.
 Move moved_press(const Move& m, size_t at, int d) {
   Move out = m;
@@ -130,6 +150,19 @@ Verdict judge(const Move& m) {
     Verdict v = fight::in_fork(0, Verdict{}, [&]() { return g_fight.judge(m); });
     if (v.alive < 2 || v.left_now >= before) {
       v.alive = std::min(v.alive, 1);
+      return v;
+    }
+    // A climb lasts long enough that its escapes' horizon falls short: after it
+    // the Kid must come down on a mini dragon's back and live a while there.
+    const int next_ok = fight::in_fork(0, 0, [&]() {
+      g_fight.play(m, false);
+      for (int d : {-1, 0, 1})
+        for (int wait : {0, 6, 12, 18, 24})
+          if (fight::in_fork(0, 0, [&]() { return lands(d, wait); })) return 1;
+      return 0;
+    });
+    if (!next_ok) {
+      v.alive = 1;
       return v;
     }
     if (g_opt.slack)
