@@ -156,6 +156,7 @@ Verdict judge(const Move& m) {
     // the Kid must come down on a mini dragon's back and live a while there.
     const int next_ok = fight::in_fork(0, 0, [&]() {
       g_fight.play(m, false);
+      if (won()) return 1;  // the last hit takes the mini dragons away
       for (int d : {-1, 0, 1})
         for (int wait : {0, 6, 12, 18, 24})
           if (fight::in_fork(0, 0, [&]() { return lands(d, wait); })) return 1;
