@@ -1,5 +1,8 @@
 #include "tools/fight/fight.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -193,6 +196,17 @@ std::vector<Move> Greedy::moves() const {
 }
 
 void Greedy::play(const Move& m, bool record, int steps) {
+  if (!m.script.empty()) {
+    for (size_t i = 0; i < m.script.size(); ++i) {
+      Keys k = m.script[i];
+      if (i == 0 && k.jump && jump_held) k.jump = false;  // a press needs the key up first
+      route::set_keys(k.left ? -1 : k.right ? 1 : 0, k.jump, k.shoot);
+      jump_held = k.jump;
+      if (record) timeline.push_back(k);
+      world().step();
+    }
+    return;
+  }
   for (int i = 0; i < steps; ++i) {
     bool jump = i >= m.delay && i < m.jump;
     // A new jump needs the key up for a step first; a long jump (held past the
@@ -280,9 +294,114 @@ Replay Greedy::with_timeline(const Replay& prefix, long long from) const {
   return out;
 }
 
+namespace {
+
+bool read_all(int fd, void* buf, size_t n) {
+  char* p = static_cast<char*>(buf);
+  while (n > 0) {
+    ssize_t r = read(fd, p, n);
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+
+bool write_all(int fd, const void* buf, size_t n) {
+  const char* p = static_cast<const char*>(buf);
+  while (n > 0) {
+    ssize_t r = write(fd, p, n);
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+
+// A copy of the world as it stood before timeline step `from`, kept to replay
+// the keys found since with one jump press moved.
+struct Witness {
+  pid_t pid = -1, owner = -1;
+  int query = -1, answer = -1;
+  size_t from = 0;
+};
+
+// A kept press waiting for enough keys after it to be checked.
+struct PendingPress {
+  size_t witness, at;  // the press's timeline step
+  long long dec;       // the decision that chose it
+  int move;
+};
+
+Witness fork_witness(const Greedy& g, size_t from) {
+  Witness w;
+  w.from = from;
+  w.owner = getpid();
+  int q[2], a[2];
+  if (pipe(q) != 0) return w;
+  if (pipe(a) != 0) {
+    close(q[0]);
+    close(q[1]);
+    return w;
+  }
+  pid_t pid = fork();
+  if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != w.owner) _exit(0);
+    close(q[1]);
+    close(a[0]);
+    for (;;) {
+      long long head[3];  // keys, press, end of its run (relative)
+      if (!read_all(q[0], head, sizeof head)) _exit(0);
+      std::vector<Keys> keys(static_cast<size_t>(head[0]));
+      if (!read_all(q[0], keys.data(), keys.size() * sizeof(Keys))) _exit(0);
+      int ok[2] = {0, 0};
+      for (int k = 0; k < 2; ++k) {
+        const long long d = k == 0 ? -1 : 1;
+        ok[k] = in_fork(60, 0, [&]() {
+          std::vector<Keys> moved = keys;
+          for (long long i = head[1]; i < head[2]; ++i) moved[static_cast<size_t>(i)].jump = false;
+          for (long long i = head[1]; i < head[2]; ++i)
+            if (i + d >= 0 && i + d < head[0]) moved[static_cast<size_t>(i + d)].jump = true;
+          for (const Keys& kk : moved) {
+            route::set_keys(kk.left ? -1 : kk.right ? 1 : 0, kk.jump, kk.shoot);
+            world().step();
+            if (!g.kid_alive()) return 0;
+          }
+          return 1;
+        });
+      }
+      if (!write_all(a[1], ok, sizeof ok)) _exit(0);
+    }
+  }
+  close(q[0]);
+  close(a[1]);
+  if (pid < 0) {
+    close(q[1]);
+    close(a[0]);
+    return w;
+  }
+  w.pid = pid;
+  w.query = q[1];
+  w.answer = a[0];
+  return w;
+}
+
+void dismiss(Witness& w) {
+  if (w.pid <= 0 || w.owner != getpid()) return;
+  kill(w.pid, SIGKILL);
+  waitpid(w.pid, nullptr, 0);
+  close(w.query);
+  close(w.answer);
+  w.pid = -1;
+}
+
+}  // namespace
+
 bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>& judge_move,
                     const std::function<void(const std::string&)>& kept, int& rc) {
-  const std::vector<Move> all = moves();
+  std::vector<Move> all = moves();
+  const size_t n_short = all.size();
   long long steps = 0;
   // Backing up: every kCheck moves the process becomes a checkpoint that forks
   // the search on and waits. A search that finds no safe move exits with the
@@ -291,15 +410,61 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
   constexpr int kCheck = 5, kRetries = 3;
   constexpr int kBacked = 10;  // exit codes from here on: backed up, first move = code - kBacked
   constexpr int kNoMove = 99;  // not one move from the checkpoint lives
+  // A kept press failed its check: the ban file names the decision and the
+  // move, and each checkpoint passes it up to the one that made that decision.
+  constexpr int kDeep = 98;
+  const std::string ban_file = "/tmp/fight_ban_" + std::to_string(getpid());
   int first_move = -1;
   int moves_here = kCheck;  // the first thing the search does is set a checkpoint
   bool root = true;
-  std::vector<int> banned;
+  long long dec = 0;  // decisions taken so far
+  std::vector<std::pair<long long, int>> banned;  // (decision, move)
+  std::vector<Witness> witnesses;
+  std::vector<PendingPress> pending;
+  // Checks the pending presses with keys up to `need` steps after them (all
+  // found keys when `all`); false when one fails, with the ban written.
+  auto check_pending = [&](bool all) {
+    for (size_t p = 0; p < pending.size();) {
+      const PendingPress pp = pending[p];
+      size_t end = pp.at;
+      while (end < timeline.size() && timeline[end].jump) ++end;
+      const size_t upto = pp.at + 1 + static_cast<size_t>(moved_press_steps);
+      if (!all && (end >= timeline.size() || timeline.size() < upto)) {
+        ++p;
+        continue;
+      }
+      Witness& w = witnesses[pp.witness];
+      const size_t stop = std::min(upto, timeline.size());
+      long long head[3] = {static_cast<long long>(stop - w.from), static_cast<long long>(pp.at - w.from),
+                           static_cast<long long>(end - w.from)};
+      int ok[2] = {0, 0};
+      if (w.pid > 0 && write_all(w.query, head, sizeof head) &&
+          write_all(w.query, timeline.data() + w.from, (stop - w.from) * sizeof(Keys)))
+        read_all(w.answer, ok, sizeof ok);
+      if (!ok[0] || !ok[1]) {
+        std::fprintf(stderr, "fight: the press at step %zu needs its exact step; backing up to it\n", pp.at);
+        FILE* f = std::fopen(ban_file.c_str(), "w");
+        if (f) {
+          std::fprintf(f, "%lld %d\n", pp.dec, pp.move);
+          std::fclose(f);
+        }
+        return false;
+      }
+      pending.erase(pending.begin() + static_cast<long>(p));
+      bool used = false;
+      for (const PendingPress& q : pending) used = used || q.witness == pp.witness;
+      if (!used) dismiss(w);
+    }
+    return true;
+  };
   while (!won() && steps < o.max_steps) {
     if (moves_here == kCheck) {
-      std::vector<int> ban_child;
+      const long long here = dec;
+      std::vector<std::pair<long long, int>> ban_child;
       bool resumed = false;
-      for (int tries = 0; tries < kRetries; ++tries) {
+      // A press that fails its check is one of many moves: more tries then.
+      const int retries = moved_press_steps > 0 ? 2 * kRetries : kRetries;
+      for (int tries = 0; tries < retries; ++tries) {
         std::fflush(stderr);
         pid_t pid = fork();
         if (pid == 0) {
@@ -316,7 +481,22 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
         if (code == 0) _exit(0);
         if (code < kBacked) _exit(code);
         if (code == kNoMove) break;
-        ban_child.push_back(code - kBacked);
+        if (code == kDeep) {
+          long long bd = -1;
+          int bm = -1;
+          FILE* f = std::fopen(ban_file.c_str(), "r");
+          if (f) {
+            if (std::fscanf(f, "%lld %d", &bd, &bm) != 2) bd = -1;
+            std::fclose(f);
+          }
+          if (bd < here || bd >= here + kCheck || bm < 0) {
+            if (root) break;
+            _exit(kDeep);
+          }
+          ban_child.push_back({bd, bm});
+        } else {
+          ban_child.push_back({here, code - kBacked});
+        }
         std::fprintf(stderr, "fight: backed up to step %lld (try %zu)\n", steps, ban_child.size() + 1);
       }
       if (!resumed) {
@@ -328,6 +508,9 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
         _exit(first_move < 0 ? kNoMove : kBacked + first_move);
       }
     }
+    all.resize(n_short);
+    if (extra_moves)
+      for (Move& m : extra_moves()) all.push_back(std::move(m));
     // Judge every move in parallel, `workers` at a time; a world that never
     // finishes its step is dropped (the machine may be busy).
     std::vector<Verdict> verdicts(all.size());
@@ -335,7 +518,9 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
       rc = 1;
       return false;
     }
-    for (int b : banned) verdicts[static_cast<size_t>(b)].alive = 0;
+    for (const auto& b : banned)
+      if (b.first == dec && static_cast<size_t>(b.second) < verdicts.size())
+        verdicts[static_cast<size_t>(b.second)].alive = 0;
     const size_t best = pick(verdicts, all, o.few_jumps);
     if (verdicts[best].alive < 2) {
       std::fprintf(stderr, "fight: step %lld: no move keeps the Kid safe, hp %.0f\n", steps, left());
@@ -344,14 +529,33 @@ bool Greedy::search(const Options& o, const std::function<Verdict(const Move&)>&
     if (moves_here == 0) first_move = static_cast<int>(best);
     ++moves_here;
     double before = left();
+    const size_t start = timeline.size();
+    if (moved_press_steps > 0) witnesses.push_back(fork_witness(*this, start));
     play(all[best], true);
-    steps += kLen;
+    steps += all[best].length();
+    if (moved_press_steps > 0) {
+      const size_t mine = witnesses.size() - 1;
+      for (size_t i = start; i < timeline.size(); ++i) {
+        if (!timeline[i].jump || (i > 0 && timeline[i - 1].jump)) continue;
+        // A press on the move's first step, moved earlier, needs the copy before.
+        const size_t w = i > start || mine == 0 ? mine : mine - 1;
+        pending.push_back({w, i, dec, static_cast<int>(best)});
+      }
+      if (mine > 0) {
+        bool used = false;
+        for (const PendingPress& q : pending) used = used || q.witness == mine - 1;
+        if (!used) dismiss(witnesses[mine - 1]);
+      }
+      if (!check_pending(false)) _exit(kDeep);
+    }
+    ++dec;
     if (left() < before) {
       std::fprintf(stderr, "fight: %lld steps, boss left %.0f\n", steps, left());
       // So far: a later search can start from it.
       kept("hp" + std::to_string(static_cast<int>(left())));
     }
   }
+  if (moved_press_steps > 0 && !check_pending(true)) _exit(kDeep);
   if (!won()) {
     // Survived to the step limit: kept, so a later search can start from it.
     kept("survived");

@@ -93,14 +93,18 @@ bool fork_each(std::vector<R>& out, int workers, unsigned secs, Job job,
 // The greedy look-ahead: moves of kLen steps, each judged by the escapes that
 // may follow it; the scoring comes from the search's own callbacks.
 constexpr int kLen = 6;
+struct Keys {
+  bool left, right, jump, shoot;
+};
 struct Move {
   int dir = 0;   // -1, 0, 1
   int jump = 0;  // steps the jump is held from the first
   bool shoot = true;
   int delay = 0;  // steps the jump key waits (a press moved a step later)
-};
-struct Keys {
-  bool left, right, jump, shoot;
+  // A scripted move: these keys, a step each, instead of the fields above (a
+  // full jump and a double jump at its top take longer than a short move).
+  std::vector<Keys> script;
+  int length() const { return script.empty() ? kLen : static_cast<int>(script.size()); }
 };
 struct Verdict {
   int alive = 0;  // 0 dead in the move, 1 alive but no escape lives, 2 an escape lives
@@ -117,6 +121,14 @@ struct Greedy {
   std::function<double()> left;  // how much boss is left, 0 when won
   std::function<double()> aim;   // how badly the Kid lines up for a shot
   std::function<bool()> won;
+  // Scripted moves the search may take besides the short ones, asked afresh
+  // before each choice (none when unset).
+  std::function<std::vector<Move>()> extra_moves;
+  // Above 0, each jump press the search keeps is checked as the route report
+  // checks a fight's presses: moved a step either way, with the keys found after
+  // it kept, the Kid must live this many steps on. A press that fails is banned
+  // where it was chosen and the search backs up to there.
+  long long moved_press_steps = 0;
 
   std::vector<Keys> timeline;  // per-step keys as they were held, for the replay
   bool jump_held = false;
@@ -126,7 +138,7 @@ struct Greedy {
   // 0 or the exit code.
   int start(const char* tool, const Options& o, Session& s, long long& from);
   std::vector<Move> moves() const;
-  void play(const Move& m, bool record, int steps = kLen);
+  void play(const Move& m, bool record, int steps = kLen);  // a scripted move plays it all
   bool kid_alive() const;
   // Plays `m`, then each escape in a fork for a few moves.
   Verdict judge(const Move& m);
