@@ -232,6 +232,12 @@ void scrClearStage() {
       Instance* fx = instance_create(0, 0, k);
       sf::allClearEffectStart(*fx, 400);
       if (auto* ui = first<objStageClearUI>()) fx->depth = ui->depth - 1;
+      // The effect and the credits take the place of the exit's room change, but the
+      // stage's gravity and controls must not follow the Kid into the hotel: a last
+      // clear made upside down left him falling up out of the reception.
+      if (!truth(global.grav)) sf::flipGrav();
+      global.invertControls = 0;
+      global.permaNumJumps = 2;
       return;
     }
     // Without the all-clear effect there is no road to the credits: back to the hub.

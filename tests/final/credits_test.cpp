@@ -95,6 +95,10 @@ TEST_F(Credits, ClearingTheLastStageWritesStagesClearAndGoesToTheCredits) {
   ASSERT_TRUE(fx::start(r));
   for (int s = 0; s < 35; s++) global.stageCleared[s] = s == 7 ? 0 : 1;
   global.stage = 7;
+  // Cleared upside down, under reversed keys, with a stage's jump count.
+  global.grav = -1;
+  global.invertControls = 1;
+  global.permaNumJumps = 1;
   // The stage-clear screen goes to its room and clears the stage from there.
   instance_create<objStageClearUI>(0, 0);
   objMirvoFB2DefeatCutsceneColorEffect* e = nullptr;
@@ -115,6 +119,10 @@ TEST_F(Credits, ClearingTheLastStageWritesStagesClearAndGoesToTheCredits) {
   EXPECT_EQ(e->letter_x[6], 135);
   ASSERT_NE(first<objStageClearUI>(), nullptr);
   EXPECT_EQ(e->depth, first<objStageClearUI>()->depth - 1);
+  // No exit runs, yet the hotel must get the Kid upright with his own keys.
+  EXPECT_EQ(global.grav, 1);
+  EXPECT_EQ(global.invertControls, 0);
+  EXPECT_EQ(global.permaNumJumps, 2);
   fx::step(598);
   EXPECT_EQ(room, room_get_index("rStageClear"));
   fx::step(1);

@@ -115,9 +115,11 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
       {"routes none\nboot b.txt\n", ":1: no folder none beside the order file"},
       {"routes sub\nboot b.txt\n", ":2: cannot read b.txt"},
       {"boot b.txt\nroutes\n", ":2: 'routes' takes one folder"},
+      {"boot b.txt\nhub c.txt\n10 right\n", ":3: an input outside a hub section"},
   };
   std::ofstream(dir + "/b.txt") << "5 down 16\n";
   std::ofstream(dir + "/stage99.txt") << "5 right\n@rRoom\n1 jump\n";
+  std::ofstream(dir + "/c.txt") << "@rRoom\n1 jump\n";
   for (const Case& c : cases) {
     std::ofstream(dir + "/o.order") << c.order;
     std::string err;
@@ -128,6 +130,32 @@ TEST(WholeGame, OrderErrorsNameTheirLine) {
     EXPECT_EQ(route::whole_game_assemble(dir + "/o.order", entry, err), "") << c.order;
     EXPECT_NE(err.find(c.says), std::string::npos) << c.order << " gave: " << err;
   }
+  std::filesystem::remove_all(dir);
+}
+
+// Inputs right after a stage go on in that stage's last room, before the next hub section.
+TEST(WholeGame, InputsRightAfterAStageGoOnInItsLastRoom) {
+  std::string dir = ::testing::TempDir() + "qlmr_whole_after_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/b.txt") << "5 down 16\n";
+  std::ofstream(dir + "/stage98.txt") << "@rLast\n1 jump\n";
+  std::ofstream(dir + "/o.order") << "boot b.txt\nstage 98\n500 down\n@rHub\n10 right\n";
+  std::string err;
+  auto entry = [](int, engine::RandomState& g, std::string&) {
+    g = {};
+    return true;
+  };
+  std::string text = route::whole_game_assemble(dir + "/o.order", entry, err);
+  ASSERT_EQ(err, "");
+  engine::Replay r;
+  ASSERT_TRUE(engine::replay_parse(text, "w.txt", r, err)) << err;
+  bool found = false;
+  for (const engine::ReplayEvent& e : r.events)
+    if (e.step == 500) {
+      found = true;
+      EXPECT_EQ(r.sections[static_cast<size_t>(e.section)].room, "rLast");
+    }
+  EXPECT_TRUE(found) << text;
   std::filesystem::remove_all(dir);
 }
 

@@ -46,7 +46,7 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
   std::istringstream in(order);
   std::string line;
   int n = 0;
-  bool booted = false, in_hub = false;
+  bool booted = false, in_hub = false, after_stage = false;
   auto bad = [&](const std::string& why) {
     err = order_file + ":" + std::to_string(n) + ": " + why;
     return std::string();
@@ -60,7 +60,7 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
     }
     if (w[0] == "routes") {
       // A trial order kept in wip/ plays the committed routes and, after `routes .`, its own.
-      in_hub = false;
+      in_hub = after_stage = false;
       if (w.size() != 2) return bad("'routes' takes one folder");
       dir = order_dir / w[1];
       if (!std::filesystem::is_directory(dir)) return bad("no folder " + w[1] + " beside the order file");
@@ -68,6 +68,7 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
     }
     if (w[0] == "boot" || w[0] == "stage") {
       in_hub = false;
+      after_stage = w[0] == "stage";
       if (w.size() != 2) return bad("'" + w[0] + "' takes one argument");
       if ((w[0] == "boot") == booted) return bad(booted ? "a second 'boot'" : "the order starts with 'boot FILE'");
       std::string file = w[1];
@@ -99,7 +100,7 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
     }
     if (w[0] == "hub") {
       // A hub section too long to write here (a minigame round): FILE's sections as they stand.
-      in_hub = false;
+      in_hub = after_stage = false;
       if (w.size() != 2) return bad("'hub' takes one argument");
       if (!booted) return bad("a hub section before 'boot'");
       std::string text;
@@ -114,13 +115,16 @@ std::string whole_game_assemble(const std::string& order_file, const StageEntryG
       continue;
     }
     if (w[0][0] == '@') {
+      after_stage = false;
       if (!booted) return bad("a hub section before 'boot'");
       if (!in_hub) out << "\n# ---- hub\n";
       in_hub = true;
       out << line << "\n";
       continue;
     }
-    if (!in_hub) return bad("an input outside a hub section");
+    // Right after a stage, an input goes on in its last room (what only this place in
+    // the order sees there, such as the colour effect of the last contest clear).
+    if (!in_hub && !after_stage) return bad("an input outside a hub section");
     out << line << "\n";
   }
   if (!booted) return bad("no 'boot' line");
