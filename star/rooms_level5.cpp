@@ -279,10 +279,10 @@ void walled(RoomDef& r) {
   // again, so each step's switch opens the way to the next.
   block(r, 4480, 2224, 128, 32);
   block(r, 4736, 2112, 128, 32);
-  block(r, 4480, 2000, 128, 32);
+  block(r, 4480, 2000, 160, 32);  // reaches toward the ice: a long jump onto it lands
   block(r, 4736, 1888, 160, 32);
   wall<objTulmoLavaWall_H>(r, 4656, 2112, 1, 4, true);
-  wall<objTulmoIceWall_H>(r, 4656, 2000, 1, 3.5, true);
+  wall<objTulmoIceWall_H>(r, 4656, 2032, 1, 2.5, true);  // its top below the step, cleared by a jump
   wall<objTulmoLavaWall_H>(r, 4656, 1872, 1, 4, true);
   themeSwitch(r, 4512, 2192);
   themeSwitch(r, 4800, 2080);
