@@ -279,10 +279,10 @@ void walled(RoomDef& r) {
   // again, so each step's switch opens the way to the next.
   block(r, 4480, 2224, 128, 32);
   block(r, 4736, 2112, 128, 32);
-  block(r, 4480, 2000, 128, 32);
+  block(r, 4480, 2000, 160, 32);  // reaches toward the ice: a long jump onto it lands
   block(r, 4736, 1888, 160, 32);
   wall<objTulmoLavaWall_H>(r, 4656, 2112, 1, 4, true);
-  wall<objTulmoIceWall_H>(r, 4656, 2000, 1, 3.5, true);
+  wall<objTulmoIceWall_H>(r, 4656, 2032, 1, 2.5, true);  // its top below the step, cleared by a jump
   wall<objTulmoLavaWall_H>(r, 4656, 1872, 1, 4, true);
   themeSwitch(r, 4512, 2192);
   themeSwitch(r, 4800, 2080);
@@ -307,10 +307,11 @@ void walled(RoomDef& r) {
   block(r, 5312, 832, 32, 544);     // right wall
   block(r, 4768, 832, 544, 32);     // roof, open at the left
   for (double y : {1248.0, 1280.0, 1312.0}) r.place<objTavloLeafBreakBlock>(4736, y);
-  block(r, 4560, 1248, 160, 32);
+  block(r, 4560, 1248, 128, 32);  // short of the leaves: the Kid rises between them
   block(r, 4688, 1152, 128, 32);
   block(r, 4560, 1056, 128, 32);
   block(r, 4640, 960, 128, 32);
+  block(r, 4544, 848, 64, 32);   // a step in the open roof, halfway to the top step
   r.place<objBedozBbLazWall>(4864, 1024, [](objBedozBbLazWall& w) { w.image_speed = 0.75; });
   for (int i = 0; i < 4; ++i) r.place<objMelbovoCardBlockC>(5024 + 32 * i, 1152);
   r.place<objMelbovoCardBlockTriggerC>(5184, 992, [](objMelbovoCardBlockTriggerC& t) { t.depth = 100; });
