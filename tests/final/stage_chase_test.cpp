@@ -31,6 +31,27 @@ class FinalChaseRoom : public gamefx::GameTest {
     ASSERT_TRUE(fx::start(rFinalStageChase));
     instance_activate_all();
   }
+  // The room awake with the Kid free at (x, y): no opening scene, nothing put to
+  // sleep while the camera stays at the start.
+  objPlayer* placeKid(double x, double y) {
+    enter();
+    with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
+    first<objMirvoStarStageCam>()->disable_objects = 0;
+    instance_activate_all();
+    objPlayer* kid = first<objPlayer>();
+    if (!kid) return nullptr;
+    kid->frozen = 0;
+    kid->x = kid->xprevious = x;
+    kid->y = kid->yprevious = y;
+    return kid;
+  }
+  // Runs right for `steps` and returns the Kid then (null if he is gone).
+  objPlayer* runRight(int steps) {
+    keyboard_key_press(global.rightButton[0]);
+    fx::step(steps);
+    keyboard_key_release(global.rightButton[0]);
+    return first<objPlayer>();
+  }
 };
 
 TEST_F(FinalChaseRoom, TheRoomRunsThroughItsSixAreasInTriggerOrder) {
@@ -109,21 +130,9 @@ TEST_F(FinalChaseRoom, TheSavePastTheSceneLiesRightOfItsArea) {
 // The corridor's end runs into the shaft: a Kid running right from its last
 // stretch passes under the shaft's left wall and stands on the shaft's floor.
 TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
-  enter();
-  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
-  objPlayer* kid = first<objPlayer>();
-  ASSERT_NE(kid, nullptr);
-  // The camera stays at the start, so nothing is put to sleep.
-  first<objMirvoStarStageCam>()->disable_objects = 0;
-  instance_activate_all();
-  kid->frozen = 0;
-  kid->x = kid->xprevious = 10200;
-  kid->y = kid->yprevious = 3800;
-  keyboard_key_press(global.rightButton[0]);
-  fx::step(150);
-  keyboard_key_release(global.rightButton[0]);
+  ASSERT_NE(placeKid(10200, 3800), nullptr);
+  objPlayer* kid = runRight(150);
   EXPECT_EQ(global.death, 0);
-  kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
   EXPECT_GT(kid->x, 10440);
   EXPECT_GT(kid->y, 3800);
@@ -133,20 +142,9 @@ TEST_F(FinalChaseRoom, TheCorridorRunsIntoTheShaftUnderItsWall) {
 // running right along the shaft's floor stops at the wall, and his shots from
 // there still reach the eye outside.
 TEST_F(FinalChaseRoom, TheShaftsFloorEndsAtItsRightWallWithASlotForShots) {
-  enter();
-  with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
-  first<objMirvoStarStageCam>()->disable_objects = 0;
-  instance_activate_all();
-  objPlayer* kid = first<objPlayer>();
-  ASSERT_NE(kid, nullptr);
-  kid->frozen = 0;
-  kid->x = kid->xprevious = 11150;
-  kid->y = kid->yprevious = 3825;
-  keyboard_key_press(global.rightButton[0]);
-  fx::step(40);
-  keyboard_key_release(global.rightButton[0]);
+  ASSERT_NE(placeKid(11150, 3825), nullptr);
+  objPlayer* kid = runRight(40);
   EXPECT_EQ(global.death, 0);
-  kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
   EXPECT_LT(kid->x, 11200);
   EXPECT_GT(kid->y, 3800);
@@ -168,16 +166,9 @@ TEST_F(FinalChaseRoom, TheShaftsFloorEndsAtItsRightWallWithASlotForShots) {
 TEST_F(FinalChaseRoom, TheSlidingBlockPassesOverAKidStandingInItsTrench) {
   for (double standX : {9230.0, 9500.0, 9800.0, 9914.0}) {
     SCOPED_TRACE(standX);
-    enter();
+    objPlayer* kid = placeKid(9168, 3830);  // in the trigger's strip
     global.death = 0;
-    with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
-    first<objMirvoStarStageCam>()->disable_objects = 0;
-    instance_activate_all();
-    objPlayer* kid = first<objPlayer>();
     ASSERT_NE(kid, nullptr);
-    kid->frozen = 0;
-    kid->x = kid->xprevious = 9168;  // in the trigger's strip
-    kid->y = kid->yprevious = 3830;
     fx::step(1);
     kid = first<objPlayer>();
     ASSERT_NE(kid, nullptr);

@@ -213,6 +213,13 @@ TEST_F(ReplayPlay, SectionsStartAtTheirRoomsEntry) {
   EXPECT_TRUE(keyboard_check_direct(37));
 }
 
+// The draw after `n` draws from `seed`: what a generator note of (seed, 1, n) must give next.
+double drawAfter(double seed, int n) {
+  random_set_seed(seed);
+  for (int i = 0; i < n; ++i) random(1);
+  return random(1);
+}
+
 // The whole-game replay's generator note: set as its section starts, it waits
 // for the next stage door and rules the draws from that room's entry, and only
 // there; a plain room change before the door leaves the generator alone.
@@ -224,9 +231,7 @@ TEST_F(ReplayPlay, GeneratorNoteWaitsForTheNextStageEntry) {
   ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err;
   EXPECT_TRUE(again.sections[1].stage_generator && again.sections[1].generator_draws == 5) << replay_format(r);
 
-  random_set_seed(7);
-  for (int i = 0; i < 5; ++i) random(1);
-  const double expected = random(1);
+  const double expected = drawAfter(7, 5);
   random_set_seed(99);
   ReplayPlayer p(r);
   room_goto(room_get_index("rTest2"));
@@ -259,9 +264,7 @@ TEST_F(ReplayPlay, RoomGeneratorNoteRulesOnlyTheNextRoomEntered) {
   ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err;
   EXPECT_TRUE(again.sections[1].room_generator && !again.sections[1].stage_generator) << replay_format(r);
 
-  random_set_seed(7);
-  for (int i = 0; i < 5; ++i) random(1);
-  const double expected = random(1);
+  const double expected = drawAfter(7, 5);
   random_set_seed(99);
   ReplayPlayer p(r);
   room_goto(room_get_index("rTest2"));
