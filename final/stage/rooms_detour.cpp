@@ -264,7 +264,12 @@ void areas7to14(RoomDef& r) {
       p.dir = d;
       p.distance_to_travel_y = 80;
     });
-  block(r, 13312, 1088, 576, 32);
+  // Area 12's floor had no way up through it under its triggers, 608 px over
+  // area 11's: a hole beside the save, over a ledge of our own above the orb
+  // circles that the Kid reaches off the leftward stream.
+  block(r, 13312, 1088, 64, 32);
+  block(r, 13440, 1088, 448, 32);
+  block(r, 13376, 1216, 384, 32);
   block(r, 13952, 1088, 128, 32);
   gate(r, 14040, 1088, 12);
   save(r, 13344, 1056);
