@@ -264,7 +264,12 @@ void areas7to14(RoomDef& r) {
       p.dir = d;
       p.distance_to_travel_y = 80;
     });
-  block(r, 13312, 1088, 576, 32);
+  // Area 12's floor had no way up through it under its triggers, 608 px over
+  // area 11's: a hole beside the save, over a ledge of our own above the orb
+  // circles that the Kid reaches off the leftward stream.
+  block(r, 13312, 1088, 64, 32);
+  block(r, 13440, 1088, 448, 32);
+  block(r, 13376, 1216, 384, 32);
   block(r, 13952, 1088, 128, 32);
   gate(r, 14040, 1088, 12);
   save(r, 13344, 1056);
@@ -273,7 +278,9 @@ void areas7to14(RoomDef& r) {
   gate(r, 14096, 1280, 13);
   block(r, 14400, 1152, 128, 32);
   block(r, 14624, 1040, 128, 32);
-  block(r, 14752, 944, 1024, 32);
+  // Ends with area 14: running on over area 15 it roofed gate 15, so the camera
+  // never left area 14 for a Kid dropping to area 15's floor.
+  block(r, 14752, 944, 928, 32);
   trigger(r, 14864, 848, 32, 96, 14);
   trigger(r, 14832, 848, 32, 96, 13);
   colourSwitch(r, 14864, 800, 2, 944);
@@ -286,7 +293,10 @@ void areas7to14(RoomDef& r) {
 void areas15to23(RoomDef& r) {
   // Area 15, F 1040: circles round the Kid, colour bridges, the troll column,
   // the snake and the four eyes of the big gate.
-  hall(r, 15680, 19280, 1040, 464);
+  // The floor breaks for the colour bridge, whose unseen killer was under it.
+  block(r, 15680, 1040, 1472, 32);
+  block(r, 17664, 1040, 1616, 32);
+  block(r, 15680, 464, 3600, 32);
   gate(r, 15712, 1040, 15);
   colourSwitch(r, 15680, 784, 3, 1040);
   {
@@ -301,8 +311,12 @@ void areas15to23(RoomDef& r) {
     p.yscale = 5;
   }
   r.place<objMirvoDeactivateCircleSpawner>(16864, 784).yscale = 8;
+  // Portal 3's clones are shaken off once the circles stop; they would catch the
+  // Kid at the first pause by the colour switch.
+  r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
   colourSwitch(r, 17008, 832, 3, 1040);
-  colourBridge(r, 17152, 1040, 8, 2, 4);
+  // Colour blocks have their origin at their centre: half a cell on, they lie in the floor's line.
+  colourBridge(r, 17168, 1056, 8, 2, 4);
   hiddenKiller(r, 17152, 1072, 512, 32);
   gate(r, 17200, 1040, 15);
   save(r, 17200, 1008);

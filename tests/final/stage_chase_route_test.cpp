@@ -72,8 +72,8 @@ TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourR
 // clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
 // along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, then
 // onto area 9's floor and up the steps of areas 9 and 10 into area 11; a change to those areas shows here.
-TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineAndTenIntoEleven) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 5700");
+TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineToFourteenAndCrossesTheColourBridge) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 7700");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -84,14 +84,15 @@ TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineAndTenIntoEleven) {
     if (i["object"] == "objPlayer") kid = &i;
     if (i["object"] == "objMirvoStarStageCam") cam = &i;
     if (i["object"] == "objMirvoPandoraBox") boxes.push_back(i["x"].get<double>());
+    EXPECT_NE(i["object"], "objMirvoDarkClone");  // portal 3's clones were shaken off
   }
   // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
   EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
   ASSERT_NE(cam, nullptr);
-  EXPECT_EQ((*cam)["vars"]["index"], 11.0);
+  EXPECT_EQ((*cam)["vars"]["index"], 15.0);
   ASSERT_NE(kid, nullptr);
-  EXPECT_NEAR((*kid)["x"].get<double>(), 13365.0, 16.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1687.4, 1.0);  // on area 11's floor, F 1696
+  EXPECT_NEAR((*kid)["x"].get<double>(), 17700.0, 16.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1031.2, 1.0);  // on area 15's floor past the bridge, F 1040
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/dark_voids.h"
 #include "frame/globals.h"
+#include "gimmicks/objBlock.h"
 #include "game_fixture.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
@@ -180,6 +182,29 @@ TEST_F(FinalDetour, EachBoxStandsInTheArenaThatWakesIt) {
   ASSERT_NE(box8, nullptr);
   EXPECT_EQ(box8->active, 1);
   EXPECT_EQ(cam().index, -1);  // the arena holds the view until the box bursts
+}
+
+// Area 15's colour bridge is the floor over its pit: its blocks (origin at
+// their centre) once stood half a cell proud of a floor that ran on beneath
+// them, so the Kid met a step and never needed the colours.
+TEST_F(FinalDetour, AreaFifteensColourBridgeSpansItsPitInTheFloorsLine) {
+  enter();
+  double left = 1e9, right = -1e9;
+  int cells = 0;
+  with<objMirvoColorBlockRed>([&](objMirvoColorBlockRed& c) {
+    if (c.x < 15680) return;  // area 3's bridge
+    ++cells;
+    EXPECT_EQ(c.bbox_top(), 1040);
+    left = std::min(left, c.x - 16);
+    right = std::max(right, c.x + 16);
+  });
+  EXPECT_EQ(cells, 4);  // two two-cell red spans of the eight
+  EXPECT_EQ(left, 17152);
+  with<objBlock>([&](objBlock& b) {
+    if (dynamic_cast<objMirvoColorBlock*>(&b)) return;
+    bool under = b.bbox_right() >= 17152 && b.bbox_left() < 17664 && b.bbox_bottom() >= 1040 && b.bbox_top() < 1104;
+    EXPECT_FALSE(under) << "a block at " << b.x << ", " << b.y << " fills the pit";
+  });
 }
 
 TEST_F(FinalDetour, ARestartClearsTheFreeTriggersSoTheTrollBlocksAreUnarmed) {
