@@ -21,6 +21,7 @@
 #include "star/room_kit.h"
 #include "star/towers.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
 #include "stages/elbrom/sheep.h"
@@ -416,6 +417,9 @@ void sideRooms(RoomDef& r) {
   r.place<objPulkoGravityPlatformUp>(5184, 3808);
   r.place<objPulkoGravityPlatformDown>(5184, 3456);
   r.place<objDoubleJumpStar>(5312, 3712);
+  // Two still pictures, brought in front of the star background.
+  r.place<objEbboMario>(3403, 4907, [](objEbboMario& m) { m.depth = 1; });
+  r.place<objEbboMario>(4480, 2432, [](objEbboMario& m) { m.depth = 2; });
   // The sign over the band's sprayer, whose top is the way over its shots.
   r.place<objStarStageLandOnTowerIndicator>(3056, 5008 - 22 - 64);
 }

@@ -21,6 +21,7 @@
 #include "star/towers.h"
 #include "tests/stages/stage_shots.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
 #include "stages/elbrom/sheep.h"
@@ -94,6 +95,7 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
       {"moles", objPulkoYo::kIndex, 2},
       {"gravity managers", objPulkoGravityPlatformManager::kIndex, 1},
       {"tower signs", objStarStageLandOnTowerIndicator::kIndex, 1},
+      {"still pictures", objEbboMario::kIndex, 2},
       // The rings' cherries, made at room start: 4 + 5 + eight rings of 3.
       {"ring cherries", objCherryNotDestroyOutsideRoom::kIndex, 33},
   };
