@@ -171,7 +171,7 @@ void bottom(RoomDef& r) {
   block(r, 2240, 6432, 224, 32);        // the ledge by the first trigger
   r.place<objPlayerStart>(2848, 6528);
   r.place<objPermaSingleJumpStar>(2624, 6528);
-  tower<objStarStage6Blaster>(r, 2400, 6560);  // fires over the ledge at the Kid walking in
+  tower<objStarStage6Blaster>(r, 2352, 6432);  // on the ledge, firing down at the Kid walking in
   r.place<objPermaDoubleJumpStar>(2048, 6528);
   pastelSave(r, 1856, 6528);
 }
