@@ -7,6 +7,7 @@
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_pastel.h"
+#include "gimmicks/field_stars.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
@@ -20,11 +21,15 @@
 #include "star/room_kit.h"
 #include "star/towers.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
 #include "stages/elbrom/sheep.h"
 #include "stages/elbrom/switches.h"
 #include "stages/pulko/small.h"
+#include "stages/pulko/gravity.h"
+#include "stages/tallimor/blocks.h"
+#include "stages/tallimor/goombas.h"
 #include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 
@@ -63,6 +68,11 @@ void remover(RoomDef& r, double x1, double y1, double x2, double y2) {
 // An unseen wall, 16-pixel cells, that only the bouncer's shots see.
 void deflector(RoomDef& r, double x1, double y1, double x2, double y2) {
   scaled<objStarStage6BouncerDeflector>(r, x1, y1, (x2 - x1) / 16, (y2 - y1) / 16);
+}
+// A column or row of the platformer's shiny blocks, each on its own hidden block,
+// so a blaster's burst can knock single ones out.
+void shiny(RoomDef& r, double x, double y, int n, bool down) {
+  for (int i = 0; i < n; ++i) r.place<objTallimorShinyBlock>(down ? x : x + 32 * i, down ? y + 32 * i : y);
 }
 void pastelSave(RoomDef& r, double x, double y) { r.place<objPasteloftSave>(x, y); }
 void spawner(RoomDef& r, double x, double y, double dur, double spd, int path) {
@@ -157,11 +167,11 @@ void camera(RoomDef& r) {
 void bottom(RoomDef& r) {
   blocks(r, 1792, 6560, 1216, 288, 2);  // the start's floor
   block(r, 992, 6688, 800, 160);        // and the column's, a step lower
-  block(r, 2976, 6240, 32, 320);        // the right wall
+  shiny(r, 2976, 6240, 10, true);       // the right wall
   block(r, 2240, 6432, 224, 32);        // the ledge by the first trigger
   r.place<objPlayerStart>(2848, 6528);
   r.place<objPermaSingleJumpStar>(2624, 6528);
-  tower<objStarStage6Blaster>(r, 2400, 6560);  // fires over the ledge at the Kid walking in
+  tower<objStarStage6Blaster>(r, 2352, 6432);  // on the ledge, firing down at the Kid walking in
   r.place<objPermaDoubleJumpStar>(2048, 6528);
   pastelSave(r, 1856, 6528);
 }
@@ -203,7 +213,7 @@ void band(RoomDef& r) {
   block(r, 1792, 5056, 1024, 32);
   block(r, 2816, 5008, 576, 80);
   block(r, 3392, 5216, 1248, 32);  // on into area 4
-  block(r, 1408, 4480, 2400, 32);  // ceiling
+  shiny(r, 1408, 4480, 75, false);  // ceiling
   r.place<objPasteloftSave>(1808, 5024, [](objPasteloftSave& s) { s.starStage6Destroy = 1; });
   // The pipes: two sunk in the floor rise at the switch and drop behind the Kid,
   // the hanging one falls at the high switch; its mask is none, so it cannot hurt.
@@ -285,7 +295,8 @@ void summit(RoomDef& r) {
   freeTrigger(r, 4960, 1888, 5120, 1920, 1);
   block(r, 3904, 2080, 224, 96);   // the summit's floor, with the way up at 4128 to 4224
   block(r, 4224, 2080, 3008, 96);
-  block(r, 3872, 1568, 32, 512);
+  shiny(r, 3872, 1568, 10, true);
+  block(r, 3872, 1888, 32, 192);
   block(r, 7232, 1568, 32, 448);
   tower<objStarStage6Blaster>(r, 4864, 2080);
   tower<objStarStage6Sprayer>(r, 5824, 2080);
@@ -386,6 +397,33 @@ void borrowed(RoomDef& r) {
   r.place<objPastelBlueUp>(3744, 3872);
 }
 
+// ---- The platformer's and the gravity stage's pieces in the side rooms -------------------------
+void sideRooms(RoomDef& r) {
+  // Room 6: a goomba pacing between the remover and the sprayer, a mystery block
+  // over it, a hidden mole by the remover and two paragoombas under the ceiling.
+  r.place<objTallimorGoomba>(3232, 3872);
+  r.place<objTallimorMysteryBlock>(3264, 3776);
+  r.place<objPulkoYo>(3232, 3904);
+  r.place<objTallimorParagoomba>(3264, 3584);
+  r.place<objTallimorParagoomba>(3648, 3552);
+  r.place<objSingleJumpStar>(3072, 3680);
+  // Room 7: three paragoombas over the launch spikes, a mole at the door and a
+  // gravity platform pair for the manager to work.
+  r.place<objTallimorParagoomba>(4768, 3616);
+  r.place<objTallimorParagoomba>(4928, 3552);
+  r.place<objTallimorParagoomba>(5088, 3616);
+  r.place<objPulkoYo>(4704, 3904);
+  r.place<objPulkoGravityPlatformManager>(64, 64);
+  r.place<objPulkoGravityPlatformUp>(5184, 3808);
+  r.place<objPulkoGravityPlatformDown>(5184, 3456);
+  r.place<objDoubleJumpStar>(5312, 3712);
+  // Two still pictures, brought in front of the star background.
+  r.place<objEbboMario>(3403, 4907, [](objEbboMario& m) { m.depth = 1; });
+  r.place<objEbboMario>(4480, 2432, [](objEbboMario& m) { m.depth = 2; });
+  // The sign over the band's sprayer, whose top is the way over its shots.
+  r.place<objStarStageLandOnTowerIndicator>(3056, 5008 - 22 - 64);
+}
+
 }  // namespace
 
 QLMR_ROOM(rStarLevel6) {
@@ -409,4 +447,5 @@ QLMR_ROOM(rStarLevel6) {
   upper(r);
   summit(r);
   borrowed(r);
+  sideRooms(r);
 }

@@ -34,5 +34,6 @@ QLMR_REGISTER(objDulvaSpikeUp, d.sprite = sprDulvaSpikeUp; d.depth = 10;);
 QLMR_REGISTER(objDulvaSpikeDown, d.sprite = sprDulvaSpikeDown; d.depth = 10;);
 QLMR_REGISTER(objDulvaSpikeLeft, d.sprite = sprDulvaSpikeLeft; d.depth = 2500000;);
 QLMR_REGISTER(objDulvaSpikeRight, d.sprite = sprDulvaSpikeRight; d.depth = 2500000;);
+QLMR_REGISTER(objEbboMario, d.sprite = sprEbboMario; d.depth = 2000000;);
 QLMR_REGISTER(objDurbi_BonkersNoSavey, d.sprite = sprTriggerMask; d.visible = false;
               d.collide(&objDurbi_BonkersNoSavey::col_objPlayer););

@@ -29,3 +29,8 @@ class objDurbi_BonkersNoSavey : public engine::Instance {
  public:
   void col_objPlayer(objPlayer& other);
 };
+
+// A still picture, no events; the star room sets its depth per instance.
+class objEbboMario : public engine::Instance {
+  QLMR_OBJECT(objEbboMario, engine::Instance, 25976)
+};

@@ -21,11 +21,15 @@
 #include "star/towers.h"
 #include "tests/stages/stage_shots.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
 #include "stages/elbrom/sheep.h"
 #include "stages/elbrom/switches.h"
+#include "stages/pulko/gravity.h"
 #include "stages/pulko/small.h"
+#include "stages/tallimor/blocks.h"
+#include "stages/tallimor/goombas.h"
 #include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
 
@@ -84,6 +88,14 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
       {"blue down", objPastelBlueDown::kIndex, 2},
       {"blue right", objPastelBlueRight::kIndex, 2},
       {"blue up", objPastelBlueUp::kIndex, 2},
+      {"shiny blocks", objTallimorShinyBlock::kIndex, 95},
+      {"goombas", objTallimorGoomba::kIndex, 1},
+      {"paragoombas", objTallimorParagoomba::kIndex, 5},
+      {"mystery blocks", objTallimorMysteryBlock::kIndex, 1},
+      {"moles", objPulkoYo::kIndex, 2},
+      {"gravity managers", objPulkoGravityPlatformManager::kIndex, 1},
+      {"tower signs", objStarStageLandOnTowerIndicator::kIndex, 1},
+      {"still pictures", objEbboMario::kIndex, 2},
       // The rings' cherries, made at room start: 4 + 5 + eight rings of 3.
       {"ring cherries", objCherryNotDestroyOutsideRoom::kIndex, 33},
   };
