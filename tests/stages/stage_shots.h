@@ -11,8 +11,22 @@
 #include "engine/gfx/internal.h"
 #include "frame_shot.h"
 #include "frame/globals.h"
+#include "player/objPlayer.h"
 
 namespace stageshots {
+
+// Keeps the Kid still at (x, y) for `steps` steps, so a view and its culling
+// settle round him there.
+inline void holdKid(double x, double y, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    if (auto* k = engine::first<objPlayer>()) {
+      k->x = x;
+      k->y = y;
+      k->vspeed = 0;
+    }
+    fx::step();
+  }
+}
 
 class ShotTest : public fx::EngineTest {
  protected:

@@ -172,14 +172,7 @@ TEST_F(StarRoom5Shots, EveryAreaDrawsItsScreen) {
                         {"a5", 5520, 3950}, {"a6", 3700, 3150}, {"a7", 4384, 2300}, {"a8", 4900, 1390},
                         {"a9", 4430, 500},  {"a9w", 1500, 500}};
   for (const Spot& s : spots) {
-    for (int i = 0; i < 60; ++i) {
-      if (auto* k = first<objPlayer>()) {
-        k->x = s.x;
-        k->y = s.y;
-        k->vspeed = 0;
-      }
-      fx::step();
-    }
+    stageshots::holdKid(s.x, s.y, 60);
     auto img = shoot(std::string("star_level5_") + s.name);
     ASSERT_GT(img.w, 0) << s.name;
     // Blocks and gimmicks in sight: many pixels far from the sky's colour.

@@ -150,20 +150,10 @@ TEST_F(StarRoom6, SizeChangerTakesTheBandSaveAndTheKingDropsTheCards) {
     with<objPasteloftSave>([&](objPasteloftSave& s) { n += s.starStage6Destroy == 1; });
     return n;
   };
-  auto hold = [](double x, double y, int steps) {
-    for (int i = 0; i < steps; ++i) {
-      if (auto* k = first<objPlayer>()) {
-        k->x = x;
-        k->y = y;
-        k->vspeed = 0;
-      }
-      fx::step();
-    }
-  };
   instance_activate_all();
   EXPECT_EQ(fleeting(), 1);
-  hold(1840, 5020, 40);  // in the band's trigger, so the view and its culling follow
-  hold(1872, 4928, 3);
+  stageshots::holdKid(1840, 5020, 40);  // in the band's trigger, so the view and its culling follow
+  stageshots::holdKid(1872, 4928, 3);
   instance_activate_all();
   EXPECT_EQ(fleeting(), 0);
   EXPECT_EQ(instance_number<objPasteloftDotkidChanger>(), 1);
@@ -177,9 +167,9 @@ TEST_F(StarRoom6, SizeChangerTakesTheBandSaveAndTheKingDropsTheCards) {
     });
     return d;
   };
-  hold(2080, 4925, 60);
+  stageshots::holdKid(2080, 4925, 60);
   EXPECT_NEAR(bandDrop(), 460, 1e-6);
-  hold(1840, 5020, 100);
+  stageshots::holdKid(1840, 5020, 100);
   EXPECT_NEAR(bandDrop(), 460 * 0.9, 3);
 }
 
@@ -201,14 +191,7 @@ TEST_F(StarRoom6Shots, EveryAreaDrawsItsScreen) {
                         {"a6", 3664, 3870, 6},    {"a7", 4752, 3870, 7},    {"a8", 4176, 2224, 8},
                         {"a9", 4576, 1984, 9}};
   for (const Spot& s : spots) {
-    for (int i = 0; i < 60; ++i) {
-      if (auto* k = first<objPlayer>()) {
-        k->x = s.x;
-        k->y = s.y;
-        k->vspeed = 0;
-      }
-      fx::step();
-    }
+    stageshots::holdKid(s.x, s.y, 60);
     auto* cam = first<objStarCamera>();
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam->index, s.index) << s.name;
