@@ -1,6 +1,8 @@
 #pragma once
 // Stage rooms drawn for real (needs a display): a window, the next frame saved
 // as a PNG and loaded back, and pixel counts over parts of it.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -33,8 +35,11 @@ class ShotTest : public fx::EngineTest {
   void SetUp() override {
     fx::EngineTest::SetUp();
     global = Globals{};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("qlmr_stageshots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Suite, test and process in the name: tests of one name in two suites run side by side
+    // under ctest, and one's tear-down must not take the other's frames away.
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() / ("qlmr_stageshots_" + std::string(info->test_suite_name()) + "_" +
+                                                     info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     engine::gfx::reset();
     if (!std::getenv("DISPLAY") || !engine::gfx::window_open(800, 608, true)) skip_ = true;
