@@ -237,7 +237,7 @@ void middle(RoomDef& r) {
   for (int i = 0; i < 9; ++i) block(r, i % 2 ? 4256 : 3904, 5104 - 112 * i, 256, 32);
   block(r, 4288, 4096, 192, 32);   // to the ledge beside the way up
   block(r, 4256, 4000, 128, 32);
-  tower<objStarStage6Octo>(r, 3584, 3904);  // in room 6, by the remover
+  tower<objStarStage6Blaster>(r, 3584, 3904);  // in room 6, by the remover
   tower<objStarStage6Bouncer>(r, 4032, 4656);
   deflector(r, 4160, 4064, 4256, 4080);  // keeps the bouncer's shots out of the shaft
   blocks(r, 3008, 3904, 1152, 32, 2);    // area 5's floor, on through room 6

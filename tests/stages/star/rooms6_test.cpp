@@ -69,8 +69,8 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
     int index, count;
   } kinds[] = {
       {"towers", objStarStage6Tower::kIndex, 20},     {"aimers", objStarStage6Aimer::kIndex, 4},
-      {"octos", objStarStage6Octo::kIndex, 3},        {"spirals", objStarStage6Spiral::kIndex, 4},
-      {"blasters", objStarStage6Blaster::kIndex, 4},  {"sprayers", objStarStage6Sprayer::kIndex, 3},
+      {"octos", objStarStage6Octo::kIndex, 2},        {"spirals", objStarStage6Spiral::kIndex, 4},
+      {"blasters", objStarStage6Blaster::kIndex, 5},  {"sprayers", objStarStage6Sprayer::kIndex, 3},
       {"bouncers", objStarStage6Bouncer::kIndex, 2},  {"pipes", objTallimorPipe::kIndex, 3},
       {"removers", objStarStage6ProjectileRemover::kIndex, 2},
       {"deflectors", objStarStage6BouncerDeflector::kIndex, 2},
