@@ -71,18 +71,7 @@ fight::Greedy g_fight(boss_left, aim, won);
 // same press a step later is safe too: the route report moves every press of
 // the fight a step either way and wants the Kid to live on.
 Verdict judge(const Move& m) {
-  const bool fresh = m.jump > 0 && !(g_fight.jump_held && m.jump > kLen);
-  if (fresh && g_opt.slack) {
-    Move late = m;
-    late.delay = g_fight.jump_held ? 2 : 1;
-    const int late_alive = fight::in_fork(0, 0, [&]() { return g_fight.judge(late).alive; });
-    if (late_alive < 2) {
-      Verdict v = g_fight.judge(m);
-      v.alive = std::min(v.alive, 1);
-      return v;
-    }
-  }
-  return g_fight.judge(m);
+  return g_opt.slack ? g_fight.judge_late_press_too(m) : g_fight.judge(m);
 }
 
 }  // namespace

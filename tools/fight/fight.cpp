@@ -222,6 +222,20 @@ void Greedy::play(const Move& m, bool record, int steps) {
 
 bool Greedy::kid_alive() const { return instance_exists(objPlayer::kIndex) && global.death <= deaths; }
 
+Verdict Greedy::judge_late_press_too(const Move& m) {
+  const bool fresh = m.jump > 0 && !(jump_held && m.jump > kLen);
+  if (fresh) {
+    Move late = m;
+    late.delay = jump_held ? 2 : 1;
+    if (in_fork(0, 0, [&]() { return judge(late).alive; }) < 2) {
+      Verdict v = judge(m);
+      v.alive = std::min(v.alive, 1);
+      return v;
+    }
+  }
+  return judge(m);
+}
+
 Verdict Greedy::judge(const Move& m) {
   Verdict v;
   play(m, false);

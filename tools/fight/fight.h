@@ -142,6 +142,10 @@ struct Greedy {
   bool kid_alive() const;
   // Plays `m`, then each escape in a fork for a few moves.
   Verdict judge(const Move& m);
+  // As judge, but a move that presses jump counts as safe only when the same
+  // press a step later is safe too: the route report moves every press of a
+  // fight a step either way and wants the Kid to live on.
+  Verdict judge_late_press_too(const Move& m);
   // The best verdict's index: alive first, then (with few_jumps) no jump, then
   // the boss weakest, then the aim.
   size_t pick(const std::vector<Verdict>& v, const std::vector<Move>& all, bool few_jumps) const;

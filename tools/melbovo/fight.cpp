@@ -179,18 +179,7 @@ Verdict judge(const Move& m) {
       }
     return v;
   }
-  const bool fresh = m.jump > 0 && !(g_fight.jump_held && m.jump > kLen);
-  if (fresh && g_opt.slack) {
-    Move late = m;
-    late.delay = g_fight.jump_held ? 2 : 1;
-    const int late_alive = fight::in_fork(0, 0, [&]() { return g_fight.judge(late).alive; });
-    if (late_alive < 2) {
-      Verdict v = g_fight.judge(m);
-      v.alive = std::min(v.alive, 1);
-      return v;
-    }
-  }
-  return g_fight.judge(m);
+  return g_opt.slack ? g_fight.judge_late_press_too(m) : g_fight.judge(m);
 }
 
 }  // namespace
