@@ -8,7 +8,7 @@
 #include "engine/gfx/internal.h"
 #include "frame_shot.h"
 #include "frame/globals.h"
-#include "game_fixture.h"
+#include "game_shots.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/bevudrom/objects.h"
@@ -17,24 +17,12 @@ namespace {
 
 using namespace engine;
 
-class BevuDromShots : public gamefx::GameTest {
+class BevuDromShots : public gamefx::GameShots {
  protected:
-  BevuDromShots() : gamefx::GameTest("bevudrom_shots") {}
-  void SetUp() override {
-    gamefx::GameTest::SetUp();
-    gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) gfx::window_close();
-    gfx::reset();
-    gamefx::GameTest::TearDown();
-  }
-  gfx::Image shoot(const std::string& name) { return gltest::shoot_next_frame(dir_, name); }
+  BevuDromShots() : gamefx::GameShots("bevudrom_shots") {}
   static uint32_t at(const gfx::Image& img, int x, int y) { return img.px[static_cast<size_t>(y * img.w + x)]; }
   static int red(uint32_t p) { return int(p & 255); }
   static int blue(uint32_t p) { return int((p >> 16) & 255); }
-  bool skip_ = false;
 };
 
 TEST_F(BevuDromShots, ButtonRoomTurnsGreyAndTheThwompFalls) {

@@ -8,7 +8,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"
-#include "game_fixture.h"
+#include "game_shots.h"
 #include "player/objPlayer.h"
 #include "gl_window.h"
 
@@ -17,32 +17,9 @@ namespace {
 
 using namespace engine;
 
-class JeskShots : public gamefx::GameTest {
+class JeskShots : public gamefx::GameShots {
  protected:
-  JeskShots() : gamefx::GameTest("jesk_shots") {}
-  void SetUp() override {
-    gamefx::GameTest::SetUp();
-    gfx::reset();
-    if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) gfx::window_close();
-    gfx::reset();
-    gamefx::GameTest::TearDown();
-  }
-  gfx::Image shoot(const std::string& name) {
-    gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
-    gfx::window_info().screenshot_done = false;
-    fx::step();
-    gfx::window_info().screenshot.clear();
-    EXPECT_TRUE(gfx::window_info().screenshot_done) << name;
-    if (const char* keep = std::getenv("QLMR_KEEP_SHOTS"))
-      std::filesystem::copy_file(dir_ / (name + ".png"), std::filesystem::path(keep) / (name + ".png"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    gfx::Image img;
-    EXPECT_TRUE(gfx::load_png((dir_ / (name + ".png")).string(), img)) << name;
-    return img;
-  }
+  JeskShots() : gamefx::GameShots("jesk_shots") {}
   template <class F>
   static int countPixels(const gfx::Image& img, int x0, int y0, int x1, int y1, F&& pred) {
     int n = 0;
@@ -53,7 +30,6 @@ class JeskShots : public gamefx::GameTest {
       }
     return n;
   }
-  bool skip_ = false;
 };
 
 TEST_F(JeskShots, TheBossRoomAfterTheFourthSwitchFillsWithWaterAndGreyCherries) {
