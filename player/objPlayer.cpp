@@ -610,7 +610,9 @@ void objPlayerStart::ev_room_start() {
   // A Kid made while an autosave is pending saves in his create event; the start
   // then has nothing new to write.
   bool kidSaves = truth(global.autosave);
-  objPlayer* k = instance_create<objPlayer>(x + 17, y + 23);
+  double sx = x + 17, sy = y + 23;
+  world_take_start_point(sx, sy);
+  objPlayer* k = instance_create<objPlayer>(sx, sy);
   // The new Kid gets no room-start event of his own in this room.
   if (k) {
     k->max_hp = room == rFinalBoss ? 3 : 0;

@@ -19,12 +19,16 @@ struct AppOptions {
   std::string data_dir;     // --data-dir DIR
   int slot = 1;             // --slot N
   int stage = -1;           // --stage N (a row of the stage table)
+  bool start_at = false;    // --start X,Y with --room: the Kid begins there (route making)
+  double start_x = 0, start_y = 0;
   std::vector<std::string> until;  // --until COND (any one holding ends the run)
 };
 
 int app_main(int argc, char** argv);
 // Parses argv; on bad input writes a message to `err` and returns false.
 bool parse_options(int argc, char** argv, AppOptions& out, std::string& err);
+// "X,Y" as two finite numbers.
+bool parse_point(const std::string& s, double& x, double& y);
 // Runs with a window until the game ends (implemented by the platform layer).
 int run_windowed(const AppOptions& opt);
 // Runs without a window; returns the exit code.

@@ -1,6 +1,7 @@
 // Command line: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE]
 //   [--seed S] [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]
 //   [--stage N] [--until COND]
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@ const char* kUsage =
     "usage: qlmr2 [--headless] [--room NAME] [--steps N] [--replay FILE] [--seed S]\n"
     "             [--dump FILE] [--screenshot FILE] [--data-dir DIR] [--slot N]\n"
     "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
+    "             [--start X,Y]   (with --room: the Kid begins at X,Y; for making routes)\n"
     "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {
@@ -26,6 +28,20 @@ bool to_ll(const std::string& s, long long& v) {
   }
 }
 }  // namespace
+
+bool parse_point(const std::string& s, double& x, double& y) {
+  size_t comma = s.find(',');
+  if (comma == std::string::npos) return false;
+  try {
+    size_t a = 0, b = 0;
+    std::string xs = s.substr(0, comma), ys = s.substr(comma + 1);
+    x = std::stod(xs, &a);
+    y = std::stod(ys, &b);
+    return a == xs.size() && b == ys.size() && std::isfinite(x) && std::isfinite(y);
+  } catch (...) {
+    return false;
+  }
+}
 
 bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
   out = AppOptions{};
@@ -82,6 +98,13 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
         return false;
       }
       out.stage = static_cast<int>(n);
+    } else if (a == "--start") {
+      if (!value(v)) return false;
+      if (!parse_point(v, out.start_x, out.start_y)) {
+        err = "--start needs a point X,Y, not '" + v + "'";
+        return false;
+      }
+      out.start_at = true;
     } else if (a == "--until") {
       UntilCondition c;
       if (!value(v)) return false;
@@ -97,6 +120,10 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
   }
   if (out.stage >= 0 && !out.room.empty()) {
     err = "--stage and --room cannot be used together";
+    return false;
+  }
+  if (out.start_at && out.room.empty()) {
+    err = "--start needs --room";
     return false;
   }
   return true;

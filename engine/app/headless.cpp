@@ -76,6 +76,9 @@ int app_start_world(const AppOptions& opt, bool headless) {
   w.seed = opt.seed;
   w.start_room = opt.room;
   w.slot = opt.slot;
+  w.start_at = opt.start_at;
+  w.start_x = opt.start_x;
+  w.start_y = opt.start_y;
   if (opt.seed_given) w.deterministic = true;
   if (int rc = stage_entry_prepare(opt, w)) return rc;
   if (!world().start(w)) {

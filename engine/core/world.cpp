@@ -55,6 +55,7 @@ struct State {
 
   WorldOptions opt;
   bool override_pending = false;  // the first change out of room 0 goes to opt.start_room
+  bool start_point_pending = false;  // opt.start_at waits for the Kid of that room
   bool started = false;
   std::vector<std::pair<int, const CollisionFn*>> scratch_pairs;
   std::vector<std::pair<int, int>> done_pairs;
@@ -316,6 +317,7 @@ int resolve_target(int target) {
     int t = room_get_index(s.opt.start_room);
     if (t >= 0) {
       if (g_override_hook) g_override_hook(s.opt.slot);
+      s.start_point_pending = s.opt.start_at;
       return t;
     }
   }
@@ -599,6 +601,15 @@ void globals_dump(VarSink& s) {
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }
+
+bool world_take_start_point(double& x, double& y) {
+  State& s = S();
+  if (!s.start_point_pending) return false;
+  s.start_point_pending = false;
+  x = s.opt.start_x;
+  y = s.opt.start_y;
+  return true;
+}
 using RoomOverrideHook = void (*)(int slot);
 RoomOverrideHook room_override_hook() { return g_override_hook; }
 void add_instance_removed_hook(InstanceHook hook) { removed_hooks().push_back(hook); }
@@ -836,6 +847,7 @@ bool World::start(const WorldOptions& opt) {
   if (opt.deterministic) random_set_seed(opt.seed);
   else randomize();
   s.override_pending = !opt.start_room.empty();
+  s.start_point_pending = false;
   s.started = true;
   s.last_step = std::chrono::steady_clock::now();
   enter_room(opt.first_room, true);

@@ -220,7 +220,13 @@ struct WorldOptions {
   std::string start_room;     // go here in place of the room after room 0
   int slot = 1;               // save slot handed to the room override hook
   int first_room = 0;         // tests: enter this room first (as the game's first room)
+  bool start_at = false;      // the --room target's Kid begins at (start_x, start_y)
+  double start_x = 0, start_y = 0;
 };
+
+// A developer start point for the --room target, handed out once: true and the point
+// the first time it is asked for after that room was entered in place of room 0's next.
+bool world_take_start_point(double& x, double& y);
 
 // Called just before the --room target is entered in place of the room after room 0.
 void set_room_override_hook(void (*hook)(int slot));

@@ -347,6 +347,40 @@ TEST(ReplayRunner, StopsWhereTheReplayOrAConditionSays) {
   EXPECT_NE(out.find(":3: the section @rTest9 never started"), std::string::npos) << out;
 }
 
+// --start puts the --room target's Kid at a point of its own, once: a death
+// brings him back to the save his creation made there.
+TEST(ReplayRunner, StartPointPlacesTheRoomsKid) {
+  std::string dump = tmp("start.json"), dir = tmp("start-data");
+  int code = -1;
+  std::string base = "--headless --room rTest1 --steps 10 --data-dir " + dir + " --dump " + dump;
+  std::string out = runBin(base, code);
+  ASSERT_EQ(code, 0) << out;
+  auto kid = [&]() -> nlohmann::json {
+    std::ifstream in(dump);
+    const nlohmann::json j = nlohmann::json::parse(in);
+    for (auto& i : j["instances"])
+      if (i["object"] == "objPlayer") return i;
+    return {};
+  };
+  const double startX = kid()["x"].get<double>();
+  out = runBin(base + " --start " + std::to_string(startX + 64) + ",100.5", code);
+  ASSERT_EQ(code, 0) << out;
+  EXPECT_DOUBLE_EQ(kid()["x"].get<double>(), startX + 64);
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"--start 10", "needs a point X,Y"},
+      {"--start 10,y", "needs a point X,Y"},
+      {"--start nan,4", "needs a point X,Y"},
+  };
+  for (auto& [arg, why] : bad) {
+    out = runBin(base + " " + arg, code);
+    EXPECT_EQ(code, 2) << arg << "\n" << out;
+    EXPECT_NE(out.find(why), std::string::npos) << arg << "\n" << out;
+  }
+  out = runBin("--headless --steps 3 --start 1,2", code);
+  EXPECT_EQ(code, 2);
+  EXPECT_NE(out.find("--start needs --room"), std::string::npos) << out;
+}
+
 }  // namespace
 
 // A boss met partway through a room: the fight starts at the entry after the

@@ -25,12 +25,14 @@ namespace {
 const char* kHelp =
     "usage: qlmr_route find --room NAME|--stage N [--replay PREFIX] [--goal GOAL]... [--budget SECONDS]\n"
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
-    "                       [--out FILE] [--data-dir DIR] [--quiet]\n"
+    "                       [--out FILE] [--data-dir DIR] [--quiet] [--start X,Y]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
-    "                       [--seed S] [--data-dir DIR]\n"
+    "                       [--seed S] [--data-dir DIR] [--start X,Y]\n"
     "       qlmr_route whole ORDER [OUT]\n"
     "       qlmr_route generator --room NAME\n"
     "\n"
+    "--start X,Y  the --room run's Kid begins at X,Y instead of the room's start (a\n"
+    "       section of a long room can be searched before the route reaches it)\n"
     "generator  prints the note that makes a replay section's next room start with the\n"
     "       generator a route recorded with --room NAME met ('# generator at the next\n"
     "       room: SEED CALLS DRAWS'): put it in the section before that room's\n"
@@ -69,6 +71,8 @@ struct Options {
   bool fork_copy = true, shoot = false, quiet = false, slack = true;
   unsigned seed = 0;
   int stage = -1;  // start as --stage N does: on its hub floor, entered by its door
+  bool start_at = false;  // --start X,Y: the --room Kid begins there
+  double start_x = 0, start_y = 0;
 };
 
 Options g_opt;
@@ -86,6 +90,9 @@ bool boot_world(bool again) {
   w.deterministic = true;
   w.seed = g_opt.seed;
   w.start_room = g_opt.room;
+  w.start_at = g_opt.start_at;
+  w.start_x = g_opt.start_x;
+  w.start_y = g_opt.start_y;
   if (g_opt.stage >= 0) {
     AppOptions a;
     a.stage = g_opt.stage;
@@ -286,6 +293,8 @@ int parse(int argc, char** argv) {
       return 2;
     } else if (a == "--room") {
       o.room = v;
+    } else if (a == "--start" && engine::parse_point(v, o.start_x, o.start_y)) {
+      o.start_at = true;
     } else if (a == "--replay") {
       o.replay = v;
     } else if (a == "--out") {
@@ -313,6 +322,10 @@ int parse(int argc, char** argv) {
       std::fprintf(stderr, "qlmr_route: bad option or value: %s %s\n", a.c_str(), v);
       return 2;
     }
+  }
+  if (o.start_at && o.room.empty()) {
+    std::fprintf(stderr, "qlmr_route: --start needs --room\n");
+    return 2;
   }
   if (o.room.empty() && o.stage < 0) {
     std::fprintf(stderr, "qlmr_route: --room NAME or --stage N says where to start\n");
