@@ -25,6 +25,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstStarStage = 35;
+constexpr int kLastStage = 41;
 
 std::vector<std::string> stageRoutes() {
   std::vector<std::string> out;
@@ -69,19 +70,27 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   std::string floor = room_get_name(stageExitRoom(stage));
 
   std::string start = main_route ? "--stage " + std::to_string(stage) : "--room " + room;
+  // The last stage has no clear of its own: it ends with the credits in the reception.
+  const bool last_stage = main_route && stage == kLastStage;
+  std::string until = last_stage ? " --until room=rLobbyReception" : "";
   // Per process: checkouts side by side may run the same route at once.
   std::string tag = std::to_string(getpid()) + "_" + name;
   std::string dump = ::testing::TempDir() + "qlmr_stage_route_" + tag + ".json";
   std::string data = ::testing::TempDir() + "qlmr_stage_route_data_" + tag;
   int code = -1;
   std::string out = runCmd(std::string(QLMR_BIN) + " --headless " + start + " --replay " + file + " --data-dir " +
-                               data + " --dump " + dump,
+                               data + " --dump " + dump + until,
                            code);
   ASSERT_EQ(code, 0) << out;
   std::ifstream in(dump);
   auto j = nlohmann::json::parse(in);
   auto& g = j["globals"];
-  if (main_route) {
+  if (last_stage) {
+    EXPECT_EQ(j["room"], "rLobbyReception") << "the route does not end in the reception after the credits";
+    EXPECT_EQ(g["gameClear"], 1);
+    EXPECT_EQ(g["stage"], 42);
+    EXPECT_EQ(g["stageFrom"], 41);
+  } else if (main_route) {
     EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
     EXPECT_EQ(j["room"], floor) << "the route ends off the stage's hub floor";
     for (double id : secrets)
