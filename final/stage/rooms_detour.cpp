@@ -334,8 +334,7 @@ void areas15to23(RoomDef& r) {
   block(r, 19280, 2000, 1680, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
-  // Past the shaft's foot the hall was bare: a roof, spikes and a block of our own
-  // before the save, clear of the floor under the shaft where the Kid lands.
+  // Ours: the hall past the shaft's foot was bare; a roof, spikes and a block, clear of where the Kid lands.
   block(r, 20080, 1520, 848, 32);
   block(r, 20928, 1408, 32, 144);
   row<U>(r, 20256, 1968, 2);
@@ -343,11 +342,11 @@ void areas15to23(RoomDef& r) {
   row<U>(r, 20672, 1968, 2);
 
   // Areas 18 to 21, F 1920: the flip screens under three orb spawners.
-  // Beams of our own hang from the roof at the seams, out of the strips' reach,
-  // so each screen is framed; area 21 has no rain: blocks and spikes of our own.
+  // Ours: beams hang from the roof at the seams, out of the strips' reach, to frame each screen.
   for (double seam : {21760.0, 22560.0, 23360.0}) block(r, seam - 64, 1440, 128, 128);
   block(r, 20960, 1440, 64, 128);
   block(r, 24096, 1440, 64, 128);
+  // Ours: area 21 has no rain and was a bare screen; blocks and spikes.
   block(r, 23552, 1856, 64, 64);
   row<U>(r, 23616, 1888, 3);
   block(r, 23712, 1824, 64, 96);
