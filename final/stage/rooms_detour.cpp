@@ -334,8 +334,24 @@ void areas15to23(RoomDef& r) {
   block(r, 19280, 2000, 1680, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
+  // Ours: the hall past the shaft's foot was bare; a roof, spikes and a block, clear of where the Kid lands.
+  block(r, 20080, 1520, 848, 32);
+  block(r, 20928, 1408, 32, 144);
+  row<U>(r, 20256, 1968, 2);
+  block(r, 20480, 1936, 64, 64);
+  row<U>(r, 20672, 1968, 2);
 
   // Areas 18 to 21, F 1920: the flip screens under three orb spawners.
+  // Ours: beams hang from the roof at the seams, out of the strips' reach, to frame each screen.
+  for (double seam : {21760.0, 22560.0, 23360.0}) block(r, seam - 64, 1440, 128, 128);
+  block(r, 20960, 1440, 64, 128);
+  block(r, 24096, 1440, 64, 128);
+  // Ours: area 21 has no rain and was a bare screen; blocks and spikes.
+  block(r, 23552, 1856, 64, 64);
+  row<U>(r, 23616, 1888, 3);
+  block(r, 23712, 1824, 64, 96);
+  row<U>(r, 23776, 1888, 3);
+  block(r, 23872, 1856, 64, 64);
   block(r, 20960, 1920, 3200, 32);
   block(r, 20960, 1408, 3200, 32);
   block(r, 20928, 1952, 32, 48);

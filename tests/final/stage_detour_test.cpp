@@ -285,3 +285,106 @@ TEST_F(FinalDetourShot, TheFirstFlipScreenRainsOrbs) {
 }
 
 }  // namespace
+
+#include "final/boss_attacks/black_orbs.h"
+#include "gimmicks/objPlayerKiller.h"
+
+namespace {
+
+// ---- Areas 17 to 21: the flip screens and their rain ----------------------------------
+
+// The Kid standing on the floor whose top is f, with the view brought to area `index`
+// and what lies there woken, as if he had walked in.
+objPlayer* standAt(double x, double f, double index, double viewX, double viewY) {
+  objPlayer* kid = first<objPlayer>();
+  if (!kid) return nullptr;
+  kid->x = kid->xprevious = x;
+  kid->y = kid->yprevious = f - 8.8;  // where he stands on a floor at f
+  kid->hspeed = kid->vspeed = 0;
+  objMirvoStarStageCam* cam = first<objMirvoStarStageCam>();
+  cam->index = index;
+  cam->x = view_xview[0] = viewX;
+  cam->y = view_yview[0] = viewY;
+  cam->event_user(2);
+  return kid;
+}
+
+struct SeamCase {
+  double x, floor, index, camX;  // camX: the area's fixed view x, or -1 where it scrolls
+};
+
+// Walking right, the Kid meets the trigger of the screen he leaves and then the
+// screen's own just past the seam; each one covers him standing on its floor, with
+// ground under him and no killer on him, and the view flips to the screen's edge.
+TEST_F(FinalDetour, EachFlipSeamHandsTheViewToTheNextScreenOverItsFloor) {
+  enter();
+  const SeamCase cases[] = {
+      {20924, 2000, 17, -1},    {20976, 1920, 18, 20960}, {21728, 1920, 18, 20960}, {21776, 1920, 19, 21760},
+      {22528, 1920, 19, 21760}, {22576, 1920, 20, 22560}, {23328, 1920, 20, 22560}, {23376, 1920, 21, 23360},
+      {24128, 1920, 21, 23360}, {24176, 1920, 22, -1},
+  };
+  for (const SeamCase& c : cases) {
+    SCOPED_TRACE(c.x);
+    objPlayer* kid = standAt(c.x, c.floor, -1, c.x - 400, 1408);
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NE(instance_place(*kid, c.x, kid->y + 1, objBlock::kIndex), nullptr) << "no ground";
+    EXPECT_EQ(instance_place(*kid, c.x, kid->y, objPlayerKiller::kIndex), nullptr) << "a killer";
+    cam().event_user(0);
+    EXPECT_EQ(cam().index, c.index);
+    if (c.camX >= 0) {
+      EXPECT_EQ(cam().xMin, c.camX);
+      EXPECT_EQ(cam().xMax, c.camX);
+    }
+  }
+}
+
+struct RainCase {
+  double num, on, off, strip, period;
+};
+
+// Each strip rains only once the Kid has touched its own switch, and its orbs fall
+// the whole screen onto the floor: none is born in the roof's beams and bursts there.
+// The Kid waits on the roof over the switch, out of the rain, then stands in the
+// screen's off switch.
+TEST_F(FinalDetour, EachRainStripRunsFromItsSwitchToTheNextAndItsOrbsReachTheFloor) {
+  const RainCase cases[] = {
+      {0, 20960, 21712, 21056, 40}, {1, 21760, 22512, 21856, 30}, {2, 22560, 23312, 22656, 25}};
+  for (const RainCase& c : cases) {
+    SCOPED_TRACE(c.num);
+    enter();
+    ASSERT_NE(standAt(c.on + 16, 1920, 18 + c.num, c.on, 1408), nullptr);
+    fx::step();
+    std::map<double, double> on;
+    with<objMirvoOrbSpawner>([&](objMirvoOrbSpawner& s) { on[s.spawner_num] = s.active; });
+    for (double n = 0; n < 3; ++n) EXPECT_EQ(on[n], n == c.num ? 1 : 0) << "spawner " << n;
+
+    ASSERT_NE(standAt(c.on + 16, 1408, 18 + c.num, c.on, 1408), nullptr);
+    // Three orbs have had time to land; each must fall the whole screen.
+    std::map<int, double> deepest;
+    double left = 1e9, right = -1e9;
+    for (int i = 0; i < c.period * 3 + 70; ++i) {
+      fx::step();
+      with<objMirvoFBPFadeBeamOrb>([&](objMirvoFBPFadeBeamOrb& o) {
+        left = std::min(left, o.x);
+        right = std::max(right, o.x);
+        deepest[o.id] = std::max(deepest[o.id], o.y);
+      });
+    }
+    ASSERT_EQ(global.death, 0);
+    int landed = 0;
+    for (auto& d : deepest) landed += d.second > 1920 - 64;
+    EXPECT_GE(landed, 3) << "orbs burst before the floor";
+    EXPECT_GE(left, c.strip);
+    EXPECT_LE(right, c.strip + 608);
+
+    ASSERT_NE(standAt(c.off + 16, 1920, 18 + c.num, c.on, 1408), nullptr);
+    fx::step();
+    with<objMirvoOrbSpawner>([&](objMirvoOrbSpawner& s) {
+      if (s.spawner_num == c.num) {
+        EXPECT_EQ(s.active, 0);
+      }
+    });
+  }
+}
+
+}  // namespace
