@@ -242,7 +242,17 @@ TEST_F(FinalDetour, AreaSixteensShaftOpensOnlyThroughTheFourEyesBlock) {
   enter();
   objPlayer* kid = placeKid(19300, 823);
   ASSERT_NE(kid, nullptr);
-  kid = runRight(150);
+  // Running and double-jumping at the door: the wall above it reaches the roof.
+  keyboard_key_press(global.rightButton[0]);
+  for (int hop = 0; hop < 2; ++hop) {
+    keyboard_key_press(global.jumpButton[0]);
+    fx::step(15);
+    keyboard_key_release(global.jumpButton[0]);
+    fx::step(3);
+  }
+  fx::step(100);
+  keyboard_key_release(global.rightButton[0]);
+  kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
   EXPECT_LT(kid->x, 19360);
   EXPECT_LT(kid->y, 832) << "fell off the lid";
