@@ -323,10 +323,28 @@ void areas15to23(RoomDef& r) {
   for (int i = 0; i < 10; ++i)
     r.place<objMirvoTrollBlock>(18240, 576 + 32 * i, [](objMirvoTrollBlock& t) { t.trg = 1; });
   r.place<objFreeTrigger>(18336, 816, [](objFreeTrigger& t) { t.trg = 1; }).yscale = 7;
+  // Portal 4's clone is shaken off past the troll column, before the Kid stops to shoot.
+  r.place<objMirvoDarkCloneDespawnArea>(18400, 944).yscale = 3;
+  // Steps of our own right of the troll column up to a ledge a hop below the two high eyes, so their
+  // bursts' level orbs pass over a Kid who shot them jumping.
+  block(r, 18432, 944, 96, 32);
+  block(r, 18560, 848, 96, 32);
+  block(r, 18432, 752, 96, 32);
+  block(r, 18560, 656, 320, 32);
+  // A step of our own up onto the shaft's lid.
+  block(r, 19152, 944, 96, 32);
   gate(r, 19200, 1040, 15);
 
   // Area 16, the shaft, and area 17 at its foot (F 2096).
   block(r, 19280, 1072, 32, 1056);
+  // The shaft's lid, roof and right wall are ours: the eye block is the only door, in a wall down from the
+  // roof, into a chamber whose one way on is the slot under snake 2, which ends at the shaft's foot.
+  block(r, 19280, 464, 800, 32);
+  block(r, 19360, 496, 128, 208);
+  block(r, 19280, 832, 368, 240);
+  block(r, 19712, 832, 368, 240);
+  block(r, 20080, 464, 32, 1056);
+  r.place<objMirvoSnakeBlockEnd>(19680, 1936);
   trigger(r, 19296, 1904, 32, 96, 17);
   trigger(r, 19360, 1088, 640, 32, 16);
   trigger(r, 19360, 1536, 640, 32, 17);

@@ -70,10 +70,12 @@ TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourR
 
 // The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
 // clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
-// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, then
-// onto area 9's floor and up the steps of areas 9 and 10 into area 11; a change to those areas shows here.
-TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineToFourteenAndCrossesTheColourBridge) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 7700");
+// along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, up
+// the steps of areas 9 to 12, over area 15's colour bridge, past portal 4's clone and under the troll column,
+// shooting out area 15's four eyes, through the eye block's door and down area 16's shaft onto area 17's floor;
+// a change to those areas shows here.
+TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSeventeensFloor) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 9000");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -84,15 +86,21 @@ TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineToFourteenAndCrossesT
     if (i["object"] == "objPlayer") kid = &i;
     if (i["object"] == "objMirvoStarStageCam") cam = &i;
     if (i["object"] == "objMirvoPandoraBox") boxes.push_back(i["x"].get<double>());
-    EXPECT_NE(i["object"], "objMirvoDarkClone");  // portal 3's clones were shaken off
+    EXPECT_NE(i["object"], "objMirvoDarkClone");  // portal 3's and 4's clones were shaken off
+    if (i["object"] == "objMirvoEye") {
+      EXPECT_NE(i["vars"]["num"], 1.0) << "an eye of area 15 stands";
+    }
+    if (i["object"] == "objMirvoEyeBlock") {
+      EXPECT_NE(i["x"], 19424.0) << "the shaft's door stands";
+    }
   }
   // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
   EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
   ASSERT_NE(cam, nullptr);
-  EXPECT_EQ((*cam)["vars"]["index"], 15.0);
+  EXPECT_EQ((*cam)["vars"]["index"], 17.0);
   ASSERT_NE(kid, nullptr);
-  EXPECT_NEAR((*kid)["x"].get<double>(), 17700.0, 16.0);
-  EXPECT_NEAR((*kid)["y"].get<double>(), 1031.2, 1.0);  // on area 15's floor past the bridge, F 1040
+  EXPECT_NEAR((*kid)["x"].get<double>(), 19668.0, 16.0);
+  EXPECT_NEAR((*kid)["y"].get<double>(), 1991.5, 1.0);  // on area 17's floor under the slot, F 2000
 }
 
 }  // namespace

@@ -216,6 +216,91 @@ TEST_F(FinalDetour, ARestartClearsTheFreeTriggersSoTheTrollBlocksAreUnarmed) {
   EXPECT_EQ(global.trigger[1], 0);
 }
 
+// The Kid in area 15 with every instance awake, so a test can walk him about.
+objPlayer* placeKid(double x, double y) {
+  first<objMirvoStarStageCam>()->disable_objects = 0;
+  instance_activate_all();
+  objPlayer* kid = first<objPlayer>();
+  if (!kid) return nullptr;
+  kid->x = kid->xprevious = x;
+  kid->y = kid->yprevious = y;
+  return kid;
+}
+
+objPlayer* runRight(int steps) {
+  keyboard_key_press(global.rightButton[0]);
+  fx::step(steps);
+  keyboard_key_release(global.rightButton[0]);
+  return first<objPlayer>();
+}
+
+// The shaft's lid leaves the eye block as its one door: with the block standing
+// a Kid running along the lid stops at it; once the four eyes of its group are
+// gone he runs through and drops down the slot onto area 17's floor, handed
+// from area 16's view to area 17's on the way.
+TEST_F(FinalDetour, AreaSixteensShaftOpensOnlyThroughTheFourEyesBlock) {
+  enter();
+  objPlayer* kid = placeKid(19300, 823);
+  ASSERT_NE(kid, nullptr);
+  // Running and double-jumping at the door: the wall above it reaches the roof.
+  keyboard_key_press(global.rightButton[0]);
+  for (int hop = 0; hop < 2; ++hop) {
+    keyboard_key_press(global.jumpButton[0]);
+    fx::step(15);
+    keyboard_key_release(global.jumpButton[0]);
+    fx::step(3);
+  }
+  fx::step(100);
+  keyboard_key_release(global.rightButton[0]);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_LT(kid->x, 19360);
+  EXPECT_LT(kid->y, 832) << "fell off the lid";
+  int eyes = 0;
+  with<objMirvoEye>([&](objMirvoEye& e) {
+    if (e.num != 1) return;
+    ++eyes;
+    e.instance_destroy();
+  });
+  EXPECT_EQ(eyes, 4);
+  fx::step(60);
+  instance_activate_all();
+  kid = runRight(105);
+  ASSERT_NE(kid, nullptr);
+  fx::step(200);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_NEAR(kid->y, 1991.5, 1) << "not on area 17's floor";
+  EXPECT_GT(kid->x, 19648);
+  EXPECT_LT(kid->x, 20080);
+  EXPECT_EQ(cam().index, 17);
+}
+
+// The two high eyes are shot jumping from the long ledge below them; their
+// bursts' level orbs must pass over a Kid standing there (a ledge at the eyes'
+// own height put him in their line).
+TEST_F(FinalDetour, AreaFifteensHighEyesBurstOverAKidOnTheLedgeBelow) {
+  for (double eyeX : {18608.0, 19296.0}) {
+    SCOPED_TRACE(eyeX);
+    enter();
+    objPlayer* kid = placeKid(18833, 647);
+    ASSERT_NE(kid, nullptr);
+    fx::step(5);
+    objMirvoEye* eye = nullptr;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      if (e.x == eyeX) eye = &e;
+    });
+    ASSERT_NE(eye, nullptr);
+    eye->hp = 0;
+    double id = eye->id;
+    fx::step(150);
+    EXPECT_FALSE(fx::alive(id)) << "the eye never burst";
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr) << "the burst reached the ledge";
+    EXPECT_NEAR(kid->y, 647.2, 1);
+  }
+}
+
 TEST_F(FinalDetour, TheRoomWearsItsOwnLookAndLoopsItsTrack) {
   enter();
   objMirvoStarStageBG* bg = first<objMirvoStarStageBG>();
