@@ -75,14 +75,29 @@ void objTulmoBarrelPlayerLaunch::solidResponse() {
     bool left = normal ? rle(hspeed, 0) : rlt(hspeed, 0);
     move_contact_solid(*this, left ? 180 : 0, std::fabs(hspeed));
     hspeed = 0;
+    fitKid();
     event_user(0);
   }
   if (!place_free(*this, x, y + vspeed)) {
     move_contact_solid(*this, rle(vspeed, 0) ? 90 : 270, std::fabs(vspeed));
     vspeed = 0;
+    fitKid();
     event_user(0);
   }
   if (!place_free(*this, x + hspeed, y + vspeed)) hspeed = 0;
+}
+
+// The Kid's mask is never mirrored, while a flight facing left has its mask
+// mirrored to cover the pixels his would a pixel further left. Flush against
+// a wall on his right he would come back a pixel inside it and be crushed, so
+// he comes back that pixel to the left, over the pixels the flight held.
+void objTulmoBarrelPlayerLaunch::fitKid() {
+  if (!rlt(image_xscale, 0)) return;
+  const double facing = image_xscale, ky = y + (truth(asd) ? 8 : 0);
+  image_xscale = 1;
+  const bool inside = !place_free(*this, x, ky) && place_free(*this, x - 1, ky);
+  image_xscale = facing;
+  if (inside) x -= 1;
 }
 
 void objTulmoBarrelPlayerLaunch::fatalTouch() {

@@ -44,5 +44,6 @@ class objTulmoBarrelPlayerLaunch : public engine::Instance {
 
  private:
   void solidResponse();
+  void fitKid();
   void fatalTouch();
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/scripts.h"
+#include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objStageClearUI.h"
@@ -71,6 +72,66 @@ TEST_F(TulmoFlight, AFlightEndsFlushAgainstASolidAsTheKidWithHisLegs) {
   auto* legs = first<objMelbovoPlayerLegs>();
   EXPECT_EQ(legs->x, kid->x) << "the new legs follow the Kid who came back";
   EXPECT_EQ(legs->y, kid->y);
+}
+
+// The Kid's mask is never mirrored, but a flight facing left (a barrel turned
+// under 270) has its mask mirrored a pixel left of his: against a wall on the
+// right he came back a pixel inside it, stuck, and the crush rule killed him.
+// Walls are 32 wide and 384 tall (x 32..63 and 736..767, y 128..511) under a
+// ledge that roofs the right wall's corner (x 704..735, y 96..127); the floor
+// is y 544.
+TEST_F(TulmoFlight, AFlightStoppedByASolidHandsTheKidBackOutsideIt) {
+  struct Case {
+    const char* what;
+    double x, y, dir, xscale, asd;
+    int tx, ty;  // toward the solid that stops the flight
+  };
+  const Case cases[] = {
+      {"level into the right wall facing left", 500, 300, 0, -1, 0, 1, 0},
+      {"down-right into the right wall (barrel at 240)", 500, 200, 330, -1, 0, 1, 0},
+      {"up-right into the right wall, 8 px lower (barrel at -70)", 500, 400, 20, -1, 1, 1, 0},
+      {"up-right into the right wall facing right", 500, 400, 30, 1, 0, 1, 0},
+      {"up along the right wall into its roof", 731, 300, 90, -1, 0, 0, -1},
+      {"level into the left wall", 300, 300, 180, -1, 0, -1, 0},
+      {"up-left into the left wall facing right", 300, 400, 160, 1, 0, -1, 0},
+      {"down-left into the left wall", 300, 200, 210, -1, 0, -1, 0},
+      {"straight down onto the floor facing left", 400, 300, 270, -1, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    hz::start([&c](RoomDef& d) {
+      d.place<objBlock>(32, 128).yscale = 12;
+      d.place<objBlock>(736, 128).yscale = 12;
+      d.place<objBlock>(704, 96);
+      d.place<objBlock>(0, 544).xscale = 25;
+      d.place<objTulmoBarrelPlayerLaunch>(c.x, c.y, [&c](objTulmoBarrelPlayerLaunch& k) {
+        k.direction = c.dir;
+        k.speed = 8;
+        k.image_xscale = c.xscale;
+        k.asd = c.asd;
+      });
+    });
+    global.gameStarted = 1;
+    instance_create<objBetterBlockCtrl>(0, 0);  // the world's, with the crush rule
+    for (int s = 0; s < 120 && instance_exists<objTulmoBarrelPlayerLaunch>(); ++s) fx::step();
+    ASSERT_FALSE(instance_exists<objTulmoBarrelPlayerLaunch>()) << c.what;
+    auto* kid = first<objPlayer>();
+    if (!kid) {
+      ADD_FAILURE() << c.what << ": no Kid after the hand-back";
+      continue;
+    }
+    EXPECT_FALSE(place_free(*kid, kid->x + 2 * c.tx, kid->y + 2 * c.ty)) << c.what << ": back where the flight touched";
+    if (c.ty == 1) {
+      EXPECT_EQ(kid->x, c.x) << "the floor hand-back is as before";
+      EXPECT_EQ(kid->bbox_bottom(), 543) << "flush on the floor";
+    }
+    fx::step();
+    kid = first<objPlayer>();
+    if (!kid) {
+      ADD_FAILURE() << c.what << ": the Kid died a step later";
+      continue;
+    }
+    EXPECT_TRUE(place_free(*kid, kid->x, kid->y)) << c.what << ": inside a solid at " << kid->x << "," << kid->y;
+  }
 }
 
 TEST_F(TulmoFlight, EnemiesStopTheFlightInIceAndKillItInFire) {
@@ -263,3 +324,4 @@ TEST_F(TulmoFlight, TheMusicChangesMoveToTheNextPairOnFootAndInFlight) {
 }
 
 }  // namespace
+
