@@ -348,12 +348,33 @@ void areas15to23(RoomDef& r) {
   save(r, 20960, 1888);
 
   // Area 22, F 1920, the last eye gate; area 23, the villain's stage.
-  block(r, 24160, 1920, 3232, 32);
+  // Ours: the eyes hung under the ceiling and under the floor, out of a shot's
+  // reach, and the gate's block floated over an open floor. Steps climb to a
+  // balcony level with the two high eyes, a pit under the stream holds the low
+  // one, and the block is the only way through a wall, from a sill at its foot.
+  block(r, 24160, 1920, 832, 32);
   block(r, 24160, 1408, 3232, 32);
   trigger(r, 24160, 1728, 32, 198, 22);
-  gate(r, 25400, 1920, 22);
-  gate(r, 25472, 1920, 23);
-  pandora(r, 25856, 1888, -1, 25664, 1664, 640, 256, 25600, 1888);
+  block(r, 24800, 1792, 64, 32);
+  block(r, 24928, 1664, 64, 32);
+  block(r, 25024, 1568, 96, 32);  // the balcony, level with the high eyes
+  block(r, 24960, 1952, 32, 160);
+  block(r, 24992, 2080, 384, 32);  // the pit's floor, under the stream's line
+  block(r, 25024, 1984, 64, 32);
+  block(r, 25152, 1856, 64, 32);
+  block(r, 25248, 1760, 64, 32);
+  block(r, 25312, 1664, 64, 32);  // the sill at the gate's foot
+  block(r, 25376, 1440, 64, 160);
+  block(r, 25376, 1664, 64, 448);
+  trigger(r, 25392, 1600, 32, 64, 22);
+  trigger(r, 25472, 1664, 32, 256, 23);
+  // The gate's clone is shaken off past the wall; it would catch the Kid
+  // waiting at the box.
+  r.place<objMirvoDarkCloneDespawnArea>(25536, 1824).yscale = 3;
+  block(r, 25440, 1920, 1952, 32);
+  // The arena reaches under the floor's top: a Kid on the floor stands only 9 px
+  // above it, never the 16 px inside that wakes the box.
+  pandora(r, 25856, 1888, -1, 25664, 1664, 640, 288, 25600, 1888);
   block(r, 27360, 1440, 32, 480);
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 26400, 1440)) p->yscale = 15;
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1440)) p->yscale = 15;
@@ -494,7 +515,7 @@ QLMR_ROOM(rFinalStagePart2) {
                  {12880, 2272, 1, 2, 60, 30, 12320, 2656},
                  {15056, 848, 3, 2, 35, 50, 15264, 848},
                  {17632, 768, 1, 1, 40, 20, 17760, 944},
-                 {24272, 1568, 1, 3, 70, 30, 24448, 1824},
+                 {24272, 1568, 1, 3, 70, 30, 25088, 1984},
              });
 
   // Unseen killers under the pits and along the room's edges.
