@@ -376,6 +376,10 @@ void areas15to23(RoomDef& r) {
   // above it, never the 16 px inside that wakes the box.
   pandora(r, 25856, 1888, -1, 25664, 1664, 640, 288, 25600, 1888);
   block(r, 27360, 1440, 32, 480);
+  // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
+  block(r, 26336, 1856, 64, 64);
+  row<U>(r, 26400, 1888, 3);
+  block(r, 26496, 1856, 64, 64);
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 26400, 1440)) p->yscale = 15;
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1440)) p->yscale = 15;
   finalstage::placeStoryScene(r, 26880, 1632, finalstage::detourScene());
@@ -515,6 +519,7 @@ QLMR_ROOM(rFinalStagePart2) {
                  {12880, 2272, 1, 2, 60, 30, 12320, 2656},
                  {15056, 848, 3, 2, 35, 50, 15264, 848},
                  {17632, 768, 1, 1, 40, 20, 17760, 944},
+                 // Portal 5's strip is in the pit: released on the floor, its clone caught the Kid on the balcony.
                  {24272, 1568, 1, 3, 70, 30, 25088, 1984},
              });
 
