@@ -355,6 +355,11 @@ void areas15to23(RoomDef& r) {
   block(r, 24160, 1920, 832, 32);
   block(r, 24160, 1408, 3232, 32);
   trigger(r, 24160, 1728, 32, 198, 22);
+  // Ours: the look-out eye stood in the air 192 px over the floor; a ledge under
+  // it and a step up to the ledge.
+  block(r, 24192, 1728, 96, 32);
+  block(r, 24352, 1824, 64, 32);
+  row<U>(r, 24512, 1888, 2);  // ours: a spike pair on the bare floor before the column
   block(r, 24800, 1792, 64, 32);
   block(r, 24928, 1664, 64, 32);
   block(r, 25024, 1568, 96, 32);  // the balcony, level with the high eyes

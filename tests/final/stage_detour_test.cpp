@@ -411,6 +411,18 @@ TEST_F(FinalDetourGate, AKidWalkingIntoTheLastArenaWakesItsBoxAndHandsItTheView)
   EXPECT_EQ(cam().index, -1);
 }
 
+// Area 22's look-out eye stood 192 px over the floor, out of the Kid's reach;
+// from the ledge under it, up hands him the free view over the area.
+TEST_F(FinalDetourGate, TheLookOutEyeOverAreaTwentyTwosFloorCanBeStoodAt) {
+  objPlayer* kid = enterAt(24240, 1719.2);
+  ASSERT_NE(kid, nullptr);
+  EXPECT_NEAR(kid->y, 1719.2, 0.5) << "no ledge under the eye";
+  fx::step(45);
+  press(global.upButton[0]);
+  fx::step(2);
+  EXPECT_EQ(cam().free_roam, 1);
+}
+
 // The section from area 22's floor: the three eyes, the gate, the clone, the
 // box and the villain's lines, into the chase room, which the Kid has saved.
 TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) {
