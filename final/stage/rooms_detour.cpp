@@ -373,20 +373,25 @@ void areas15to23(RoomDef& r) {
   block(r, 25376, 1664, 64, 448);
   trigger(r, 25392, 1600, 32, 64, 22);
   trigger(r, 25472, 1664, 32, 256, 23);
-  // The gate's clone is shaken off past the wall; it would catch the Kid
-  // waiting at the box.
-  r.place<objMirvoDarkCloneDespawnArea>(25536, 1824).yscale = 3;
+  // The gate's clone is shaken off where the Kid lands past the wall; it would
+  // catch him waiting at the box.
+  r.place<objMirvoDarkCloneDespawnArea>(25472, 1664).yscale = 8;
   block(r, 25440, 1920, 1952, 32);
-  // The arena reaches under the floor's top: a Kid on the floor stands only 9 px
-  // above it, never the 16 px inside that wakes the box.
-  pandora(r, 25856, 1888, -1, 25664, 1664, 640, 288, 25600, 1888);
+  // The box comes before the song's fade, whose zone stood in its arena, so the
+  // key bringing the music back no longer undoes the fade. The arena reaches
+  // under the floor's top: a Kid on the floor stands only 9 px above it, never
+  // the 16 px inside that wakes the box.
+  pandora(r, 25680, 1888, -1, 25520, 1664, 256, 288, 25584, 1888);
   block(r, 27360, 1440, 32, 480);
   // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
   block(r, 26336, 1856, 64, 64);
   row<U>(r, 26400, 1888, 3);
   block(r, 26496, 1856, 64, 64);
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 26400, 1440)) p->yscale = 15;
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1440)) p->yscale = 15;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 25792, 1520)) {
+    p->xscale = 2.5;
+    p->yscale = 12.5;
+  }
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1504)) p->yscale = 13;
   finalstage::placeStoryScene(r, 26880, 1632, finalstage::detourScene());
 }
 

@@ -87,7 +87,7 @@ TEST(FinalDetourRoute, OpensAreaEightsBoxAndClimbsAreasNineToFourteenAndCrossesT
     EXPECT_NE(i["object"], "objMirvoDarkClone");  // portal 3's clones were shaken off
   }
   // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
-  EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
+  EXPECT_EQ(boxes, (std::vector<double>{11328, 25680}));
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ((*cam)["vars"]["index"], 15.0);
   ASSERT_NE(kid, nullptr);

@@ -297,6 +297,8 @@ TEST_F(FinalDetourShot, TheFirstFlipScreenRainsOrbs) {
 
 #include <nlohmann/json.hpp>
 
+#include "final/scenes/zones.h"
+
 namespace {
 
 class FinalDetourGate : public FinalDetour {
@@ -400,15 +402,34 @@ TEST_F(FinalDetourGate, TheLastGatesBlockIsTheOnlyWayThroughItsWall) {
 // Area 23's arena once ended at the floor's top: a Kid walking along the floor
 // was never the 16 px inside it that wakes the box, so the box never shut him in.
 TEST_F(FinalDetourGate, AKidWalkingIntoTheLastArenaWakesItsBoxAndHandsItTheView) {
-  ASSERT_NE(enterAt(25620, 1911.4), nullptr);
-  walkRight(40);
+  ASSERT_NE(enterAt(25500, 1911.2), nullptr);
+  walkRight(30);
   objMirvoPandoraBox* box = nullptr;
   with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
-    if (b.x == 25856) box = &b;
+    if (b.x == 25680) box = &b;
   });
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->active, 1);
   EXPECT_EQ(cam().index, -1);
+}
+
+// The song's fade zone once stood inside the last box's arena, so the key,
+// which brings the music back as it opens the box, undid the fade. The zone
+// keeps its place and the whole arena now lies before it.
+TEST_F(FinalDetourGate, TheLastBoxIsOpenedBeforeTheSongFades) {
+  enter();
+  objMirvoFinalStageSongFadeOut* fade = first<objMirvoFinalStageSongFadeOut>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->bbox_left(), 25792);
+  EXPECT_EQ(fade->bbox_top(), 1520);
+  EXPECT_EQ(fade->bbox_right() + 1 - fade->bbox_left(), 80);
+  EXPECT_EQ(fade->bbox_bottom() + 1 - fade->bbox_top(), 400);
+  double arenaRight = -1;
+  with<objMirvoPandoraBoxArea>([&](objMirvoPandoraBoxArea& a) {
+    if (a.x > 24160) arenaRight = a.bbox_right();
+  });
+  ASSERT_GT(arenaRight, 0);
+  EXPECT_LT(arenaRight, fade->bbox_left());
 }
 
 // Area 22's look-out eye stood 192 px over the floor, out of the Kid's reach;
