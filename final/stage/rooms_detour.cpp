@@ -355,6 +355,7 @@ void areas15to23(RoomDef& r) {
   block(r, 24160, 1920, 832, 32);
   block(r, 24160, 1408, 3232, 32);
   trigger(r, 24160, 1728, 32, 198, 22);
+  save(r, 24160, 1888);  // ours: the last save was four flip screens back
   // Ours: the look-out eye stood in the air 192 px over the floor; a ledge under
   // it and a step up to the ledge.
   block(r, 24192, 1728, 96, 32);
@@ -376,6 +377,7 @@ void areas15to23(RoomDef& r) {
   // The gate's clone is shaken off where the Kid lands past the wall; it would
   // catch him waiting at the box.
   r.place<objMirvoDarkCloneDespawnArea>(25472, 1664).yscale = 8;
+  save(r, 25472, 1888);  // ours: in trigger 23, so a restart past the gate need not open it again
   block(r, 25440, 1920, 1952, 32);
   // The box comes before the song's fade, whose zone stood in its arena, so the
   // key bringing the music back no longer undoes the fade. The arena reaches
