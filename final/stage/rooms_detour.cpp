@@ -382,15 +382,52 @@ void areas15to23(RoomDef& r) {
   save(r, 20960, 1888);
 
   // Area 22, F 1920, the last eye gate; area 23, the villain's stage.
-  block(r, 24160, 1920, 3232, 32);
+  // Ours: the eyes hung under the ceiling and under the floor, out of a shot's
+  // reach, and the gate's block floated over an open floor. Steps climb to a
+  // balcony level with the two high eyes, a pit under the stream holds the low
+  // one, and the block is the only way through a wall, from a sill at its foot.
+  block(r, 24160, 1920, 832, 32);
   block(r, 24160, 1408, 3232, 32);
   trigger(r, 24160, 1728, 32, 198, 22);
-  gate(r, 25400, 1920, 22);
-  gate(r, 25472, 1920, 23);
-  pandora(r, 25856, 1888, -1, 25664, 1664, 640, 256, 25600, 1888);
+  save(r, 24160, 1888);  // ours: the last save was four flip screens back
+  // Ours: the look-out eye stood in the air 192 px over the floor; a ledge under
+  // it and a step up to the ledge.
+  block(r, 24192, 1728, 96, 32);
+  block(r, 24352, 1824, 64, 32);
+  row<U>(r, 24512, 1888, 2);  // ours: a spike pair on the bare floor before the column
+  block(r, 24800, 1792, 64, 32);
+  block(r, 24928, 1664, 64, 32);
+  block(r, 25024, 1568, 96, 32);  // the balcony, level with the high eyes
+  block(r, 24960, 1952, 32, 160);
+  block(r, 24992, 2080, 384, 32);  // the pit's floor, under the stream's line
+  block(r, 25024, 1984, 64, 32);
+  block(r, 25152, 1856, 64, 32);
+  block(r, 25248, 1760, 64, 32);
+  block(r, 25312, 1664, 64, 32);  // the sill at the gate's foot
+  block(r, 25376, 1440, 64, 160);
+  block(r, 25376, 1664, 64, 448);
+  trigger(r, 25392, 1600, 32, 64, 22);
+  trigger(r, 25472, 1664, 32, 256, 23);
+  // The gate's clone is shaken off where the Kid lands past the wall; it would
+  // catch him waiting at the box.
+  r.place<objMirvoDarkCloneDespawnArea>(25472, 1664).yscale = 8;
+  save(r, 25472, 1888);  // ours: in trigger 23, so a restart past the gate need not open it again
+  block(r, 25440, 1920, 1952, 32);
+  // The box comes before the song's fade, whose zone stood in its arena, so the
+  // key bringing the music back no longer undoes the fade. The arena reaches
+  // under the floor's top: a Kid on the floor stands only 9 px above it, never
+  // the 16 px inside that wakes the box.
+  pandora(r, 25680, 1888, -1, 25520, 1664, 256, 288, 25584, 1888);
   block(r, 27360, 1440, 32, 480);
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 26400, 1440)) p->yscale = 15;
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1440)) p->yscale = 15;
+  // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
+  block(r, 26336, 1856, 64, 64);
+  row<U>(r, 26400, 1888, 3);
+  block(r, 26496, 1856, 64, 64);
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 25792, 1520)) {
+    p->xscale = 2.5;
+    p->yscale = 12.5;
+  }
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 26624, 1504)) p->yscale = 13;
   finalstage::placeStoryScene(r, 26880, 1632, finalstage::detourScene());
 }
 
@@ -528,7 +565,8 @@ QLMR_ROOM(rFinalStagePart2) {
                  {12880, 2272, 1, 2, 60, 30, 12320, 2656},
                  {15056, 848, 3, 2, 35, 50, 15264, 848},
                  {17632, 768, 1, 1, 40, 20, 17760, 944},
-                 {24272, 1568, 1, 3, 70, 30, 24448, 1824},
+                 // Portal 5's strip is in the pit: released on the floor, its clone caught the Kid on the balcony.
+                 {24272, 1568, 1, 3, 70, 30, 25088, 1984},
              });
 
   // Unseen killers under the pits and along the room's edges.

@@ -75,7 +75,7 @@ TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourR
 // shooting out area 15's four eyes, through the eye block's door and down area 16's shaft onto area 17's floor;
 // a change to those areas shows here.
 TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSeventeensFloor) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 9000");
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 8950");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -95,12 +95,22 @@ TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSev
     }
   }
   // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
-  EXPECT_EQ(boxes, (std::vector<double>{11328, 25856}));
+  EXPECT_EQ(boxes, (std::vector<double>{11328, 25680}));
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ((*cam)["vars"]["index"], 17.0);
   ASSERT_NE(kid, nullptr);
   EXPECT_NEAR((*kid)["x"].get<double>(), 19668.0, 16.0);
   EXPECT_NEAR((*kid)["y"].get<double>(), 1991.5, 1.0);  // on area 17's floor under the slot, F 2000
+}
+
+// On from there: area 17's save and restart, the flip screens' rain, area 22's eyes and gate ahead of the clone,
+// area 23's box and the villain's scene, into the chase room with no death and the save made there.
+TEST(FinalDetourRoute, PlaysOnThroughTheLastGateAndTheSceneIntoTheChaseRoom) {
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--until room=rFinalStageChase");
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], "rFinalStageChase");
+  EXPECT_EQ(j["globals"]["death"], 0);
+  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStageChase");
 }
 
 }  // namespace

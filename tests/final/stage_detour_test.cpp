@@ -22,6 +22,17 @@
 #include "star/background.h"
 #include "star/camera.h"
 #include "star/music_intro.h"
+#include "final/blocks/spawners.h"
+#include "tests/stages/stage_shots.h"
+#include "final/boss_attacks/black_orbs.h"
+#include "gimmicks/objPlayerKiller.h"
+#include <sys/wait.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <nlohmann/json.hpp>
+#include "final/scenes/zones.h"
 
 using namespace engine;
 
@@ -321,8 +332,6 @@ TEST_F(FinalDetour, TheRoomWearsItsOwnLookAndLoopsItsTrack) {
 
 }  // namespace
 
-#include "final/blocks/spawners.h"
-#include "tests/stages/stage_shots.h"
 
 namespace {
 
@@ -371,8 +380,6 @@ TEST_F(FinalDetourShot, TheFirstFlipScreenRainsOrbs) {
 
 }  // namespace
 
-#include "final/boss_attacks/black_orbs.h"
-#include "gimmicks/objPlayerKiller.h"
 
 namespace {
 
@@ -470,6 +477,183 @@ TEST_F(FinalDetour, EachRainStripRunsFromItsSwitchToTheNextAndItsOrbsReachTheFlo
       }
     });
   }
+}
+
+}  // namespace
+
+// ---- Areas 22 and 23: the last eye gate, the box and the villain's scene ----------------
+
+
+
+
+
+namespace {
+
+class FinalDetourGate : public FinalDetour {
+ protected:
+  // The room entered with the Kid standing at (x, y) and nothing culled, so the
+  // blocks round him are there whatever the view does.
+  objPlayer* enterAt(double x, double y, double facing = 1) {
+    enter();
+    cam().disable_objects = 0;
+    instance_activate_all();
+    objPlayer* kid = first<objPlayer>();
+    if (!kid) return nullptr;
+    kid->x = kid->xprevious = x;
+    kid->y = kid->yprevious = y;
+    kid->hspeed = kid->vspeed = 0;
+    kid->xScale = facing;
+    fx::step(5);
+    return first<objPlayer>();
+  }
+  static objMirvoEye* eyeAt(double x, double y) {
+    objMirvoEye* found = nullptr;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      if (e.x == x && e.y == y) found = &e;
+    });
+    return found;
+  }
+  static objMirvoEyeBlock* gateBlock() {
+    objMirvoEyeBlock* found = nullptr;
+    with<objMirvoEyeBlock>([&](objMirvoEyeBlock& b) {
+      if (b.x == 25408 && b.y == 1632) found = &b;
+    });
+    return found;
+  }
+  static double walkRight(int steps) {
+    keyboard_key_press(global.rightButton[0]);
+    fx::step(steps);
+    keyboard_key_release(global.rightButton[0]);
+    objPlayer* kid = first<objPlayer>();
+    return kid ? kid->x : -1;
+  }
+};
+
+struct GateShot {
+  double kidX, kidY, facing, eyeX, eyeY;
+};
+
+// The group's eyes once hung under the ceiling and under the floor where no
+// shot reached them. From the balcony a jump brings each high eye into the line
+// of fire, and from the pit's floor a hop the low one.
+TEST_F(FinalDetourGate, EachEyeOfTheLastGateFallsToShotsFromOneJump) {
+  for (const GateShot& c : {GateShot{25052, 1559.2, -1, 24912, 1472}, GateShot{25097, 1559.4, 1, 25344, 1472},
+                            GateShot{25136, 2071.4, 1, 25344, 2016}}) {
+    SCOPED_TRACE(c.eyeX + c.eyeY / 10000);
+    objPlayer* kid = enterAt(c.kidX, c.kidY, c.facing);
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NEAR(kid->y, c.kidY, 0.5) << "no ground to stand on";
+    ASSERT_NE(eyeAt(c.eyeX, c.eyeY), nullptr);
+    keyboard_key_press(global.jumpButton[0]);
+    for (int t = 0; t < 30; ++t) {
+      if (t == 20) keyboard_key_release(global.jumpButton[0]);
+      if (t >= 8 && t % 3 == 2) press(global.shootButton[0]);
+      else fx::step();
+    }
+    keyboard_key_release(global.jumpButton[0]);
+    fx::step(20);  // the last shots still in flight
+    EXPECT_EQ(eyeAt(c.eyeX, c.eyeY), nullptr);
+  }
+}
+
+struct GateSpot {
+  double x, y;
+  bool throughWhenOpen;
+};
+
+// The block once floated over an open floor that the Kid walked along beneath
+// it. Now it is the one way through a wall: from the sill at its foot only, and
+// only once the three eyes are gone.
+TEST_F(FinalDetourGate, TheLastGatesBlockIsTheOnlyWayThroughItsWall) {
+  for (const GateSpot& c : {GateSpot{25344, 1655.2, true}, GateSpot{25330, 2071.4, false}}) {
+    SCOPED_TRACE(c.y);
+    ASSERT_NE(enterAt(c.x, c.y), nullptr);
+    EXPECT_LT(walkRight(40), 25376) << "past the wall with the block standing";
+    ASSERT_NE(gateBlock(), nullptr);
+    std::vector<objMirvoEye*> group;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      if (e.num == 2) group.push_back(&e);
+    });
+    ASSERT_EQ(group.size(), 3u);
+    for (objMirvoEye* e : group) e->instance_destroy();
+    fx::step(60);
+    EXPECT_EQ(gateBlock(), nullptr);
+    double x = walkRight(40);
+    if (c.throughWhenOpen)
+      EXPECT_GT(x, 25440);
+    else
+      EXPECT_LT(x, 25376);
+    EXPECT_EQ(global.death, 0);
+  }
+}
+
+// Area 23's arena once ended at the floor's top: a Kid walking along the floor
+// was never the 16 px inside it that wakes the box, so the box never shut him in.
+TEST_F(FinalDetourGate, AKidWalkingIntoTheLastArenaWakesItsBoxAndHandsItTheView) {
+  ASSERT_NE(enterAt(25500, 1911.2), nullptr);
+  walkRight(30);
+  objMirvoPandoraBox* box = nullptr;
+  with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+    if (b.x == 25680) box = &b;
+  });
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->active, 1);
+  EXPECT_EQ(cam().index, -1);
+}
+
+// The song's fade zone once stood inside the last box's arena, so the key,
+// which brings the music back as it opens the box, undid the fade. The zone
+// keeps its place and the whole arena now lies before it.
+TEST_F(FinalDetourGate, TheLastBoxIsOpenedBeforeTheSongFades) {
+  enter();
+  objMirvoFinalStageSongFadeOut* fade = first<objMirvoFinalStageSongFadeOut>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->bbox_left(), 25792);
+  EXPECT_EQ(fade->bbox_top(), 1520);
+  EXPECT_EQ(fade->bbox_right() + 1 - fade->bbox_left(), 80);
+  EXPECT_EQ(fade->bbox_bottom() + 1 - fade->bbox_top(), 400);
+  double arenaRight = -1;
+  with<objMirvoPandoraBoxArea>([&](objMirvoPandoraBoxArea& a) {
+    if (a.x > 24160) arenaRight = a.bbox_right();
+  });
+  ASSERT_GT(arenaRight, 0);
+  EXPECT_LT(arenaRight, fade->bbox_left());
+}
+
+// Area 22's look-out eye stood 192 px over the floor, out of the Kid's reach;
+// from the ledge under it, up hands him the free view over the area.
+TEST_F(FinalDetourGate, TheLookOutEyeOverAreaTwentyTwosFloorCanBeStoodAt) {
+  objPlayer* kid = enterAt(24240, 1719.2);
+  ASSERT_NE(kid, nullptr);
+  EXPECT_NEAR(kid->y, 1719.2, 0.5) << "no ledge under the eye";
+  fx::step(45);
+  press(global.upButton[0]);
+  fx::step(2);
+  EXPECT_EQ(cam().free_roam, 1);
+}
+
+// The section from area 22's floor: the three eyes, the gate, the clone, the
+// box and the villain's lines, into the chase room, which the Kid has saved.
+TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) {
+  std::filesystem::path file =
+      std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / "stage41-detour-22on.txt";
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  std::string tag = std::to_string(getpid());
+  std::string dump = ::testing::TempDir() + "qlmr_detour22_" + tag + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_detour22_data_" + tag;
+  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStagePart2 --start 24176,1900 --replay " +
+                    file.string() + " --until room=rFinalStageChase --steps 3000 --data-dir " + data + " --dump " +
+                    dump + " >/dev/null 2>&1";
+  int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  std::ifstream in(dump);
+  ASSERT_TRUE(in);
+  nlohmann::json j = nlohmann::json::parse(in);
+  std::filesystem::remove(dump);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(j["room"], "rFinalStageChase");
+  EXPECT_EQ(j["globals"]["death"], 0);
+  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStageChase");
 }
 
 }  // namespace
