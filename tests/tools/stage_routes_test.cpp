@@ -89,7 +89,9 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
     EXPECT_EQ(j["room"], "rLobbyReception") << "the route does not end in the reception after the credits";
     EXPECT_EQ(g["gameClear"], 1);
     EXPECT_EQ(g["stage"], 42);
-    EXPECT_EQ(g["stageFrom"], 41);
+    // The credits hand over with stageFrom 41; the reception's hub start, having placed the Kid, sets it
+    // back to no stage.
+    EXPECT_EQ(g["stageFrom"], 42);
   } else if (main_route) {
     EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
     EXPECT_EQ(j["room"], floor) << "the route ends off the stage's hub floor";
