@@ -247,8 +247,10 @@ void middle(RoomDef& r) {
   block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
   block(r, 4608, 3424, 32, 384);
   // Ledges left and right of the two holes, a jump apart, the last one under the way up.
-  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4064 : 4288, 3824 - 80 * i, 128, 32);
-  block(r, 4192, 3504, 128, 32);
+  // The first is on the left, so the Kid comes up the hole onto the right floor and
+  // every hop across starts from a ledge's inner end, clear of the ledge above it.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4288 : 4064, 3824 - 80 * i, 128, 32);
+  block(r, 4192, 3504, 64, 32);  // right under the way up, so the Kid rises through it standing
   // The towers stand back by the doors, out of reach of the ledges.
   tower<objStarStage6Aimer>(r, 3904, 3904);
   tower<objStarStage6Blaster>(r, 4544, 3904);
