@@ -246,9 +246,10 @@ void middle(RoomDef& r) {
   block(r, 4256, 3392, 352, 32);
   block(r, 3776, 3424, 32, 384);         // its walls, with doors on the floor
   block(r, 4608, 3424, 32, 384);
-  // Ledges left and right of the two holes, a jump apart, the last one under the way up.
-  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4064 : 4288, 3824 - 80 * i, 128, 32);
-  block(r, 4192, 3504, 128, 32);
+  // Ledges left and right of the two holes, a jump apart, then one in the way up.
+  // The first is on the left, so each hop across leaves a ledge's inner end, clear of the one above.
+  for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4288 : 4064, 3824 - 80 * i, 128, 32);
+  block(r, 4192, 3504, 64, 32);  // in the way up, and short, so the hop beneath gets out from under it
   // The towers stand back by the doors, out of reach of the ledges.
   tower<objStarStage6Aimer>(r, 3904, 3904);
   tower<objStarStage6Blaster>(r, 4544, 3904);
@@ -272,7 +273,7 @@ void upper(RoomDef& r) {
   block(r, 4608, 2624, 32, 768);
   // Up the right side past the octo to the shelf's open end.
   for (int i = 0; i < 4; ++i) block(r, i % 2 ? 4448 : 4288, 3312 - 80 * i, 128, 32);
-  block(r, 4368, 2992, 112, 32);
+  block(r, 4352, 2992, 96, 32);  // clear of the ledge under it, so the Kid jumps up to it from where he lands
   tower<objStarStage6Octo>(r, 4512, 3392);
   // Above the walkers' low stretch: ledges left and right, then under the way up.
   for (int i = 0; i < 7; ++i) block(r, i % 2 ? 3904 : 4160, 2760 - 80 * i, 160, 32);
