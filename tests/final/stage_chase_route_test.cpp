@@ -44,6 +44,14 @@ nlohmann::json playWip(const std::string& name, const std::string& room, const s
   return j;
 }
 
+// A room route that ends in the next room with no death, saved there on arrival.
+void expectEnteredAndSaved(const nlohmann::json& j, const std::string& room) {
+  ASSERT_FALSE(j.is_null());
+  EXPECT_EQ(j["room"], room);
+  EXPECT_EQ(j["globals"]["death"], 0);
+  EXPECT_EQ(j["globals"]["saveRoom"], room);
+}
+
 TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
   nlohmann::json j = playWip("stage41-rFinalStageChase.txt", "rFinalStageChase", "--until room=rFinalBoss");
   ASSERT_FALSE(j.is_null());
@@ -58,11 +66,8 @@ TEST(FinalChaseRoute, RunsFromTheRoomsStartIntoTheBossRoom) {
 // corridor of area 25; a change to any of them shows here.
 TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourRoom) {
   nlohmann::json j = playWip("stage41-rFinalStage.txt", "rFinalStage", "--until room=rFinalStagePart2 --steps 15000");
-  ASSERT_FALSE(j.is_null());
-  EXPECT_EQ(j["room"], "rFinalStagePart2");
-  EXPECT_EQ(j["globals"]["death"], 0);
   // The scene set autosave, so the Kid that the detour room makes has saved there at once.
-  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStagePart2");
+  expectEnteredAndSaved(j, "rFinalStagePart2");
   bool kid = false;
   for (const auto& i : j["instances"]) kid = kid || i["object"] == "objPlayer";
   EXPECT_TRUE(kid);
@@ -107,10 +112,7 @@ TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSev
 // area 23's box and the villain's scene, into the chase room with no death and the save made there.
 TEST(FinalDetourRoute, PlaysOnThroughTheLastGateAndTheSceneIntoTheChaseRoom) {
   nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--until room=rFinalStageChase");
-  ASSERT_FALSE(j.is_null());
-  EXPECT_EQ(j["room"], "rFinalStageChase");
-  EXPECT_EQ(j["globals"]["death"], 0);
-  EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStageChase");
+  expectEnteredAndSaved(j, "rFinalStageChase");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
+#include "tests/final/stage_kid.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "star/camera.h"
@@ -36,22 +37,11 @@ class FinalChaseRoom : public gamefx::GameTest {
   objPlayer* placeKid(double x, double y) {
     enter();
     with<objMirvoChaseMonsterCutscene>([](objMirvoChaseMonsterCutscene& c) { instance_destroy(&c); });
-    first<objMirvoStarStageCam>()->disable_objects = 0;
-    instance_activate_all();
-    objPlayer* kid = first<objPlayer>();
-    if (!kid) return nullptr;
-    kid->frozen = 0;
-    kid->x = kid->xprevious = x;
-    kid->y = kid->yprevious = y;
+    objPlayer* kid = finaltest::placeKid(x, y);
+    if (kid) kid->frozen = 0;
     return kid;
   }
-  // Runs right for `steps` and returns the Kid then (null if he is gone).
-  objPlayer* runRight(int steps) {
-    keyboard_key_press(global.rightButton[0]);
-    fx::step(steps);
-    keyboard_key_release(global.rightButton[0]);
-    return first<objPlayer>();
-  }
+  objPlayer* runRight(int steps) { return finaltest::runRight(steps); }
 };
 
 TEST_F(FinalChaseRoom, TheRoomRunsThroughItsSixAreasInTriggerOrder) {

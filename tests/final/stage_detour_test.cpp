@@ -17,6 +17,7 @@
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "game_fixture.h"
+#include "tests/final/stage_kid.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "star/background.h"
@@ -227,23 +228,8 @@ TEST_F(FinalDetour, ARestartClearsTheFreeTriggersSoTheTrollBlocksAreUnarmed) {
   EXPECT_EQ(global.trigger[1], 0);
 }
 
-// The Kid in area 15 with every instance awake, so a test can walk him about.
-objPlayer* placeKid(double x, double y) {
-  first<objMirvoStarStageCam>()->disable_objects = 0;
-  instance_activate_all();
-  objPlayer* kid = first<objPlayer>();
-  if (!kid) return nullptr;
-  kid->x = kid->xprevious = x;
-  kid->y = kid->yprevious = y;
-  return kid;
-}
-
-objPlayer* runRight(int steps) {
-  keyboard_key_press(global.rightButton[0]);
-  fx::step(steps);
-  keyboard_key_release(global.rightButton[0]);
-  return first<objPlayer>();
-}
+using finaltest::placeKid;
+using finaltest::runRight;
 
 // The shaft's lid leaves the eye block as its one door: with the block standing
 // a Kid running along the lid stops at it; once the four eyes of its group are

@@ -302,6 +302,16 @@ std::string runBin(const std::string& args, int& code) {
 
 std::string tmp(const std::string& name) { return ::testing::TempDir() + "qlmr_replay_format_" + name; }
 
+// Each extra argument makes the runner refuse the run (exit 2) and say why.
+void expectRefused(const std::string& base, const std::vector<std::pair<std::string, std::string>>& cases) {
+  for (auto& [arg, why] : cases) {
+    int code = -1;
+    std::string out = runBin(base + " " + arg, code);
+    EXPECT_EQ(code, 2) << arg << "\n" << out;
+    EXPECT_NE(out.find(why), std::string::npos) << arg << "\n" << out;
+  }
+}
+
 // The runner: no --steps ends 300 steps after the last input; --until ends at once.
 TEST(ReplayRunner, StopsWhereTheReplayOrAConditionSays) {
   std::string rp = tmp("walk.txt"), dump = tmp("dump.json"), dir = tmp("data");
@@ -335,11 +345,7 @@ TEST(ReplayRunner, StopsWhereTheReplayOrAConditionSays) {
       {"--until room=rNoSuchRoom", "unknown room 'rNoSuchRoom'"},
       {"--until rTest2", "expected room=NAME"},
   };
-  for (auto& [arg, why] : bad) {
-    out = runBin(base + " " + arg, code);
-    EXPECT_EQ(code, 2) << arg << "\n" << out;
-    EXPECT_NE(out.find(why), std::string::npos) << arg << "\n" << out;
-  }
+  expectRefused(base, bad);
   // A section whose room never comes is named.
   std::ofstream(rp) << "@rTest1\n0-9 right\n@rTest9\n0 jump\n";
   out = runBin(base, code);
@@ -371,11 +377,7 @@ TEST(ReplayRunner, StartPointPlacesTheRoomsKid) {
       {"--start 10,y", "needs a point X,Y"},
       {"--start nan,4", "needs a point X,Y"},
   };
-  for (auto& [arg, why] : bad) {
-    out = runBin(base + " " + arg, code);
-    EXPECT_EQ(code, 2) << arg << "\n" << out;
-    EXPECT_NE(out.find(why), std::string::npos) << arg << "\n" << out;
-  }
+  expectRefused(base, bad);
   out = runBin("--headless --steps 3 --start 1,2", code);
   EXPECT_EQ(code, 2);
   EXPECT_NE(out.find("--start needs --room"), std::string::npos) << out;
