@@ -172,11 +172,12 @@ void shaftAndTop(RoomDef& r) {
   block(r, 13600, 1344, 448, 160);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 1216)) p->yscale = 9;
   finalstage::placeVisualSwitch(r, 14592, 1184, &finalstage::detourLook());
   finalstage::placeVisualSwitch(r, 15360, 1184, nullptr);
   // The villain's last words before the boss, started by the strip before them.
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 992)) p->yscale = 16;
+  // 13 cells up from the floor, higher than any jump.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 1088)) p->yscale = 13;
   finalstage::placeNamed(r, "objMirvoFinalStagePreBossCutscene", 16896, 1472);
 }
 
