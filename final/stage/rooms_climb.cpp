@@ -400,7 +400,7 @@ void areas21to25(RoomDef& r) {
 }  // namespace
 
 QLMR_ROOM(rFinalStage) {
-  finalstage::frame(r, 31104, 3200, finalstage::climbLook());
+  finalstage::frame(r, 31000, 3200, finalstage::climbLook());
 
   // Camera areas 1 to 25; each comment gives the camera's x and y ranges.
   area(r, 128, 768, 20, 12, 1);          // 128..607, 768..927
@@ -444,7 +444,7 @@ QLMR_ROOM(rFinalStage) {
 
   // Unseen killers: the room's edges, top and bottom, and the walls beside the start and the end.
   for (double x : {0.0, 9600.0, 19200.0, 28800.0}) {
-    double w = std::min(9600.0, 31104 - x);
+    double w = std::min(9600.0, 31000 - x);
     hiddenKiller(r, x, -32, w, 32);
     hiddenKiller(r, x, 3168, w, 32);
   }

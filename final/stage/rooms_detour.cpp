@@ -435,7 +435,7 @@ void areas15to23(RoomDef& r) {
 
 
 QLMR_ROOM(rFinalStagePart2) {
-  finalstage::frame(r, 27392, 2880, finalstage::detourLook());
+  finalstage::frame(r, 30000, 2880, finalstage::detourLook());
 
   area(r, 288, 768, 50, 10.5, 1);
   area(r, 2656, 864, 12.5, 12, 2);
@@ -571,7 +571,7 @@ QLMR_ROOM(rFinalStagePart2) {
 
   // Unseen killers under the pits and along the room's edges.
   for (double x : {0.0, 9600.0, 19200.0}) {
-    double w = std::min(9600.0, 27392 - x);
+    double w = std::min(9600.0, 30000 - x);
     hiddenKiller(r, x, -32, w, 32);
     hiddenKiller(r, x, 2880, w, 32);
   }

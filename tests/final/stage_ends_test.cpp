@@ -74,4 +74,20 @@ TEST_F(FinalEnds, EachEndStripStandsAsPlacedAndNoKidSlipsPastIt) {
   }
 }
 
+// The rooms' widths (and the chase room's height, the only one given).
+TEST_F(FinalEnds, EachRoomHasItsWidth) {
+  struct Size {
+    int room;
+    double w, h;
+  };
+  for (const Size& c : {Size{rFinalStage, 31000, 0}, Size{rFinalStagePart2, 30000, 0}, Size{rFinalStageChase, 20000, 5000}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    enter(c.room);
+    EXPECT_EQ(room_width, c.w);
+    if (c.h > 0) {
+      EXPECT_EQ(room_height, c.h);
+    }
+  }
+}
+
 }  // namespace
