@@ -118,6 +118,13 @@ void corridor(RoomDef& r) {
     r.place<objSave_new>(x, y);
     trigger(r, x - 32, y - 64, 96, 96, 2);
   }
+  // Behind the start, where the monster rises: three locked boxes, each with a
+  // one-cell area that can never shut the Kid in, and its key over it.
+  for (double x : {144.0, 304.0, 464.0}) {
+    r.place<objMirvoPandoraBoxArea>(x, 3818);
+    r.place<objMirvoPandoraBox>(x, 3818);  // 44 px, centred: it rests on the floor
+    r.place<objMirvoPandoraKey>(x, 3752);
+  }
   row<U>(r, 2400, 3744, 3);
   row<U>(r, 5600, 3728, 4);
   row<U>(r, 8800, 3728, 3);

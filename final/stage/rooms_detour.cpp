@@ -419,6 +419,11 @@ void areas15to23(RoomDef& r) {
   // the 16 px inside that wakes the box.
   pandora(r, 25680, 1888, -1, 25520, 1664, 256, 288, 25584, 1888);
   block(r, 27360, 1440, 32, 480);
+  // The fifth box, sealed in a chamber behind the end wall, with a 16 by 16 arena.
+  block(r, 27424, 1376, 704, 32);
+  block(r, 27424, 1920, 704, 32);
+  block(r, 28096, 1408, 32, 512);
+  pandora(r, 27776, 1898, -1, 27520, 1408, 512, 512, 27648, 1880);
   // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
   block(r, 26336, 1856, 64, 64);
   row<U>(r, 26400, 1888, 3);
