@@ -154,7 +154,7 @@ void areas1to5(RoomDef& r) {
   row<U>(r, 1984, 1344, 4);
   block(r, 2304, 1312, 64, 64);
   gate(r, 2592, 1376, 1);
-  r.place<objMirvoSnakeBlock>(592, 592);
+  finalstage::straySnake(r, 592, 592);
   hiddenKiller(r, 288, 1408, 2368, 32);
 
   // Area 2, F 1568: one screen down, round the expanding ring.
@@ -315,6 +315,9 @@ void areas15to23(RoomDef& r) {
   // Kid at the first pause by the colour switch.
   r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
   colourSwitch(r, 17008, 832, 3, 1040);
+  // Two switches without creation code, each just past a twin that sets the same four colours.
+  r.place<objMirvoChangeColorBlockGlobals>(15744, 784).yscale = 8;
+  r.place<objMirvoChangeColorBlockGlobals>(17072, 832).yscale = 7;
   // Colour blocks have their origin at their centre: half a cell on, they lie in the floor's line.
   colourBridge(r, 17168, 1056, 8, 2, 4);
   hiddenKiller(r, 17152, 1072, 512, 32);
@@ -471,6 +474,8 @@ QLMR_ROOM(rFinalStagePart2) {
   area6(r);
   areas7to14(r);
   areas15to23(r);
+
+  finalstage::platformCluster(r, 112, 2000);  // under the start, out of every view
 
   // Look-out eyes.
   r.place<objMirvoFreeRoamEye>(7808, 1616, [](objMirvoFreeRoamEye& e) { e.cam_max_x = 9952; });

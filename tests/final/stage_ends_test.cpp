@@ -1,12 +1,21 @@
 // The strips at the end of each final room: the song's fade zone and the
 // scene trigger stand where and as large as placed, and a Kid on the way
-// cannot slip past one under its foot, nor jump over the trigger.
+// cannot slip past one under its foot, nor jump over the trigger. Then each
+// room's size, the count of every placed kind, and the boxes' areas.
 #include <gtest/gtest.h>
 
+#include "final/blocks/colour.h"
+#include "final/blocks/snake.h"
+#include "final/gimmicks/box.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
 #include "final/scenes/villain.h"
 #include "final/scenes/zones.h"
 #include "game_fixture.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
+#include "star/camera.h"
+#include "star/free_roam_eye.h"
 #include "stageflow/roomsets.h"
 
 using namespace engine;
@@ -87,6 +96,60 @@ TEST_F(FinalEnds, EachRoomHasItsWidth) {
     if (c.h > 0) {
       EXPECT_EQ(room_height, c.h);
     }
+  }
+}
+
+template <class T>
+int count() {
+  int n = 0;
+  with<T>([&n](T&) { ++n; });
+  return n;
+}
+
+// The counts each room places, climb, detour and chase.
+TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
+  struct Kind {
+    const char* name;
+    int (*n)();
+    int climb, detour, chase;
+  };
+  const Kind kinds[] = {
+      {"camera areas", count<objMirvoStarCameraArea>, 26, 24, 6},
+      {"camera triggers", count<objMirvoStarCameraTrigger>, 56, 46, 13},
+      {"free-roam eyes", count<objMirvoFreeRoamEye>, 5, 5, 1},
+      {"killer blocks", count<objKillerBlock>, 21, 19, 3},
+      {"boxes", count<objMirvoPandoraBox>, 0, 5, 3},
+      {"box areas", count<objMirvoPandoraBoxArea>, 0, 5, 3},
+      {"keys", count<objMirvoPandoraKey>, 0, 5, 3},
+      {"void spawners", count<objMirvoDarkVoidSpawner>, 24, 9, 1},
+      {"platform spawners", count<objMirvoPlatformSpawner>, 7, 8, 4},
+      {"wheels", count<objMirvoPlatformWheel>, 4, 3, 3},
+      {"path platforms", count<objMirvoFSPathPlatform>, 16, 5, 1},
+      {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
+      {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
+  };
+  const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(room_get_name(rooms[i]));
+    enter(rooms[i]);
+    for (const Kind& k : kinds) EXPECT_EQ(k.n(), i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
+  }
+}
+
+// The chase room's boxes stand on one-cell areas, which can never shut the Kid
+// in: its key alone opens each. Every box overlaps the area it belongs to.
+TEST_F(FinalEnds, EveryBoxHasItsAreaAndTheChaseRoomsAreOneCell) {
+  for (int room : {rFinalStagePart2, rFinalStageChase}) {
+    SCOPED_TRACE(room_get_name(room));
+    enter(room);
+    with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+      auto* a = static_cast<objMirvoPandoraBoxArea*>(instance_place(b, b.x, b.y, objMirvoPandoraBoxArea::kIndex));
+      ASSERT_NE(a, nullptr) << b.x;
+      if (room == rFinalStageChase) {
+        EXPECT_EQ(a->bbox_right() + 1 - a->bbox_left(), 32);
+        EXPECT_EQ(a->bbox_bottom() + 1 - a->bbox_top(), 32);
+      }
+    });
   }
 }
 
