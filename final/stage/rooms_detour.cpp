@@ -171,7 +171,7 @@ void areas1to5(RoomDef& r) {
   hiddenKiller(r, 3840, 1760, 576, 32);
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
-  pandora(r, 5248, 1696, -1, 4960, 1504, 640, 224, 4864, 1696);
+  pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
   gate(r, 5728, 1728, 3);
 
   // Area 4, F 1600: five eyes round the chamber, any five of six open its block.
@@ -216,10 +216,10 @@ void area6(RoomDef& r) {
 void areas7to14(RoomDef& r) {
   // Area 7 and area 8: entered only through their boxes.
   hall(r, 11232, 12032, 1792, 1568);
-  pandora(r, 11328, 1664, 7, 11264, 1600, 736, 192, 11712, 1760);
+  pandora(r, 11328, 1664, 7, 11296, 1408, 704, 384, 11712, 1760);  // 22 by 12 cells
   block(r, 11584, 2112, 928, 32);
   block(r, 12000, 1792, 32, 320);
-  pandora(r, 12128, 2048, 8, 11616, 1856, 864, 256, 11680, 2080);
+  pandora(r, 12128, 2048, 8, 11872, 1856, 608, 608, 11680, 2080);  // 19 by 19 cells
   // Side screen 8.5, F 2752: the bars over the pit.
   block(r, 12032, 2752, 800, 32);
   trigger(r, 12160, 2448, 99, 48, 8.5);
