@@ -153,4 +153,33 @@ TEST_F(FinalEnds, EveryBoxHasItsAreaAndTheChaseRoomsAreOneCell) {
   }
 }
 
+// The detour's arenas that take the given sizes: each box, its area's corner
+// and its size in cells (the last gate's, 8 by 9, is not yet one of them).
+TEST_F(FinalEnds, TheDetoursArenasTakeTheirSizes) {
+  struct Arena {
+    double boxX, boxY, left, top, cellsW, cellsH;
+  };
+  const Arena arenas[] = {
+      {5248, 1696, 4960, 1280, 20, 14},
+      {11328, 1664, 11296, 1408, 22, 12},
+      {12128, 2048, 11872, 1856, 19, 19},
+      {27776, 1898, 27520, 1408, 16, 16},
+  };
+  enter(rFinalStagePart2);
+  for (const Arena& c : arenas) {
+    SCOPED_TRACE(c.boxX);
+    objMirvoPandoraBox* box = nullptr;
+    with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+      if (b.x == c.boxX && b.y == c.boxY) box = &b;
+    });
+    ASSERT_NE(box, nullptr);
+    auto* a = static_cast<objMirvoPandoraBoxArea*>(instance_place(*box, box->x, box->y, objMirvoPandoraBoxArea::kIndex));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->bbox_left(), c.left);
+    EXPECT_EQ(a->bbox_top(), c.top);
+    EXPECT_EQ(a->bbox_right() + 1 - a->bbox_left(), 32 * c.cellsW);
+    EXPECT_EQ(a->bbox_bottom() + 1 - a->bbox_top(), 32 * c.cellsH);
+  }
+}
+
 }  // namespace
