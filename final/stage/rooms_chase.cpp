@@ -3,8 +3,11 @@
 // shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
 // where the song fades and the two visual switches bring back the looks of the
 // first two rooms. The moving obstacles of the five sections are their own file.
+#include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
 #include "final/scenes/chase.h"
 #include "final/stage/chase_obstacles.h"
 #include "final/stage/stage_kit.h"
@@ -118,6 +121,13 @@ void corridor(RoomDef& r) {
     r.place<objSave_new>(x, y);
     trigger(r, x - 32, y - 64, 96, 96, 2);
   }
+  // Behind the start, where the monster rises: three locked boxes, each with a
+  // one-cell area that can never shut the Kid in, and its key over it.
+  for (double x : {144.0, 304.0, 464.0}) {
+    r.place<objMirvoPandoraBoxArea>(x, 3818);
+    r.place<objMirvoPandoraBox>(x, 3818);  // 44 px, centred: it rests on the floor
+    r.place<objMirvoPandoraKey>(x, 3752);
+  }
   row<U>(r, 2400, 3744, 3);
   row<U>(r, 5600, 3728, 4);
   row<U>(r, 8800, 3728, 3);
@@ -172,11 +182,12 @@ void shaftAndTop(RoomDef& r) {
   block(r, 13600, 1344, 448, 160);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 992)) p->yscale = 16;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 1216)) p->yscale = 9;
   finalstage::placeVisualSwitch(r, 14592, 1184, &finalstage::detourLook());
   finalstage::placeVisualSwitch(r, 15360, 1184, nullptr);
   // The villain's last words before the boss, started by the strip before them.
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 992)) p->yscale = 16;
+  // 13 cells up from the floor, higher than any jump.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 16128, 1088)) p->yscale = 13;
   finalstage::placeNamed(r, "objMirvoFinalStagePreBossCutscene", 16896, 1472);
 }
 
@@ -218,6 +229,18 @@ QLMR_ROOM(rFinalStageChase) {
                                           {11064, 3296, 90, 2, 40, 1, 11064, 1600},
                                       });
   finalstage::placeWheels(r, {{11104, 3648, 4, 0, -0.00666666666666667, 64, 0}});
+  // Under the corridor, out of every view: the pieces left at their defaults.
+  finalstage::platformCluster(r, 128, 4400);
+  r.place<objMirvoPlatformWheel>(640, 4400);
+  r.place<objMirvoPlatformSpawner>(800, 4400);
+  r.place<objMirvoPlatformKiller>(832, 4400);
+  r.place<objMirvoDarkVoidRenderer>(160, 0);
+  r.place<objMirvoDarkVoidSpawner>(960, 4400);
+  r.place<objMirvoDarkVoidKiller>(1024, 4400);
+  finalstage::straySnake(r, 1200, 4400);
+  // Two colour switches without creation code; the room has no colour blocks.
+  r.place<objMirvoChangeColorBlockGlobals>(2976, 3648).yscale = 3;
+  r.place<objMirvoChangeColorBlockGlobals>(11152, 1408).yscale = 3;
 
   // Group 0: any one of the three eyes opens both blocks.
   for (auto [x, y] : {std::pair{1120.0, 2096.0}, {11040.0, 2376.0}, {11328.0, 3808.0}}) r.place<objMirvoEye>(x, y);

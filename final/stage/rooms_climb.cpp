@@ -378,7 +378,9 @@ void areas21to25(RoomDef& r) {
   row<U>(r, 25856, 3040, 2);
   block(r, 27520, 2944, 128, 128);
   row<U>(r, 27904, 3040, 3);
-  block(r, 28320, 2976, 96, 96);
+  // The last block runs on as a bench under the song's fade zone, whose foot
+  // stands 64 px over the floor: a Kid on the floor would pass under it.
+  block(r, 28320, 2976, 1440, 96);
   {
     Placement& p = r.place<objMirvoDeactivateBeamSpawner>(29440, 2688);
     p.yscale = 12;
@@ -386,15 +388,19 @@ void areas21to25(RoomDef& r) {
   block(r, 23808, 2592, 7296, 32);
   block(r, 31072, 2624, 32, 448);
   // The song fades, the villain speaks and sends the Kid on.
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 29920, 2624)) p->yscale = 14;
-  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 30304, 2624)) p->yscale = 14;
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 29664, 2608)) {
+    p->xscale = 1.5;
+    p->yscale = 12.5;
+  }
+  // 13 cells up from the floor, higher than any jump.
+  if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageCutsceneTrigger", 30304, 2656)) p->yscale = 13;
   finalstage::placeStoryScene(r, 30688, 2752, finalstage::climbScene());
 }
 
 }  // namespace
 
 QLMR_ROOM(rFinalStage) {
-  finalstage::frame(r, 31104, 3200, finalstage::climbLook());
+  finalstage::frame(r, 31000, 3200, finalstage::climbLook());
 
   // Camera areas 1 to 25; each comment gives the camera's x and y ranges.
   area(r, 128, 768, 20, 12, 1);          // 128..607, 768..927
@@ -438,7 +444,7 @@ QLMR_ROOM(rFinalStage) {
 
   // Unseen killers: the room's edges, top and bottom, and the walls beside the start and the end.
   for (double x : {0.0, 9600.0, 19200.0, 28800.0}) {
-    double w = std::min(9600.0, 31104 - x);
+    double w = std::min(9600.0, 31000 - x);
     hiddenKiller(r, x, -32, w, 32);
     hiddenKiller(r, x, 3168, w, 32);
   }

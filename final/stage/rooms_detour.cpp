@@ -154,7 +154,7 @@ void areas1to5(RoomDef& r) {
   row<U>(r, 1984, 1344, 4);
   block(r, 2304, 1312, 64, 64);
   gate(r, 2592, 1376, 1);
-  r.place<objMirvoSnakeBlock>(592, 592);
+  finalstage::straySnake(r, 592, 592);
   hiddenKiller(r, 288, 1408, 2368, 32);
 
   // Area 2, F 1568: one screen down, round the expanding ring.
@@ -171,7 +171,7 @@ void areas1to5(RoomDef& r) {
   hiddenKiller(r, 3840, 1760, 576, 32);
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
-  pandora(r, 5248, 1696, -1, 4960, 1504, 640, 224, 4864, 1696);
+  pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
   gate(r, 5728, 1728, 3);
 
   // Area 4, F 1600: five eyes round the chamber, any five of six open its block.
@@ -216,10 +216,10 @@ void area6(RoomDef& r) {
 void areas7to14(RoomDef& r) {
   // Area 7 and area 8: entered only through their boxes.
   hall(r, 11232, 12032, 1792, 1568);
-  pandora(r, 11328, 1664, 7, 11264, 1600, 736, 192, 11712, 1760);
+  pandora(r, 11328, 1664, 7, 11296, 1408, 704, 384, 11712, 1760);  // 22 by 12 cells
   block(r, 11584, 2112, 928, 32);
   block(r, 12000, 1792, 32, 320);
-  pandora(r, 12128, 2048, 8, 11616, 1856, 864, 256, 11680, 2080);
+  pandora(r, 12128, 2048, 8, 11872, 1856, 608, 608, 11680, 2080);  // 19 by 19 cells
   // Side screen 8.5, F 2752: the bars over the pit.
   block(r, 12032, 2752, 800, 32);
   trigger(r, 12160, 2448, 99, 48, 8.5);
@@ -315,6 +315,9 @@ void areas15to23(RoomDef& r) {
   // Kid at the first pause by the colour switch.
   r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
   colourSwitch(r, 17008, 832, 3, 1040);
+  // Two switches without creation code, each just past a twin that sets the same four colours.
+  r.place<objMirvoChangeColorBlockGlobals>(15744, 784).yscale = 8;
+  r.place<objMirvoChangeColorBlockGlobals>(17072, 832).yscale = 7;
   // Colour blocks have their origin at their centre: half a cell on, they lie in the floor's line.
   colourBridge(r, 17168, 1056, 8, 2, 4);
   hiddenKiller(r, 17152, 1072, 512, 32);
@@ -419,6 +422,11 @@ void areas15to23(RoomDef& r) {
   // the 16 px inside that wakes the box.
   pandora(r, 25680, 1888, -1, 25520, 1664, 256, 288, 25584, 1888);
   block(r, 27360, 1440, 32, 480);
+  // The fifth box, sealed in a chamber behind the end wall, with a 16 by 16 arena.
+  block(r, 27424, 1376, 704, 32);
+  block(r, 27424, 1920, 704, 32);
+  block(r, 28096, 1408, 32, 512);
+  pandora(r, 27776, 1898, -1, 27520, 1408, 512, 512, 27648, 1880);
   // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
   block(r, 26336, 1856, 64, 64);
   row<U>(r, 26400, 1888, 3);
@@ -435,7 +443,7 @@ void areas15to23(RoomDef& r) {
 
 
 QLMR_ROOM(rFinalStagePart2) {
-  finalstage::frame(r, 27392, 2880, finalstage::detourLook());
+  finalstage::frame(r, 30000, 2880, finalstage::detourLook());
 
   area(r, 288, 768, 50, 10.5, 1);
   area(r, 2656, 864, 12.5, 12, 2);
@@ -466,6 +474,8 @@ QLMR_ROOM(rFinalStagePart2) {
   area6(r);
   areas7to14(r);
   areas15to23(r);
+
+  finalstage::platformCluster(r, 112, 2000);  // under the start, out of every view
 
   // Look-out eyes.
   r.place<objMirvoFreeRoamEye>(7808, 1616, [](objMirvoFreeRoamEye& e) { e.cam_max_x = 9952; });
@@ -571,7 +581,7 @@ QLMR_ROOM(rFinalStagePart2) {
 
   // Unseen killers under the pits and along the room's edges.
   for (double x : {0.0, 9600.0, 19200.0}) {
-    double w = std::min(9600.0, 27392 - x);
+    double w = std::min(9600.0, 30000 - x);
     hiddenKiller(r, x, -32, w, 32);
     hiddenKiller(r, x, 2880, w, 32);
   }

@@ -2,6 +2,7 @@
 
 #include "final/blocks/colour.h"
 #include "final/blocks/orb_blocks.h"
+#include "final/blocks/snake.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/platforms.h"
 #include "frame/objPlayMusic.h"
@@ -151,6 +152,26 @@ void placeOrbBlocks(RoomDef& r, std::initializer_list<OrbRow> rows) {
     if (o.kind == Orbs::line) orbBlock<objMirvoOrbBlockLine>(r, o);
     if (o.kind == Orbs::expanding) orbBlock<objMirvoOrbBlockExpandingCircle>(r, o);
   }
+}
+
+void platformCluster(RoomDef& r, double x, double y) {
+  r.place<objMirvoPlatformWheel>(x, y);
+  r.place<objMirvoPlatformArrowRight>(x + 160, y);
+  r.place<objMirvoPlatformArrowDown>(x + 192, y);
+  r.place<objMirvoPlatformArrowLeft>(x + 224, y);
+  r.place<objMirvoPlatformArrowUp>(x + 256, y);
+  r.place<objMirvoPlatformSpawner>(x + 320, y);
+  r.place<objMirvoPlatformKiller>(x + 352, y);
+  r.place<objMirvoFSPathPlatform>(x + 160, y + 96);
+}
+
+void straySnake(RoomDef& r, double x, double y) {
+  r.place<objMirvoSnakeBlock>(x, y);
+  r.place<objMirvoSnakeBlockDirRight>(x + 64, y);
+  r.place<objMirvoSnakeBlockDirLeft>(x + 96, y);
+  r.place<objMirvoSnakeBlockDirUp>(x + 128, y);
+  r.place<objMirvoSnakeBlockDirDown>(x + 160, y);
+  r.place<objMirvoSnakeBlockEnd>(x + 192, y);
 }
 
 Placement* placeNamed(RoomDef& r, std::string_view object, double x, double y) {

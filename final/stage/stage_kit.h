@@ -56,6 +56,13 @@ void placePlatformStreams(engine::RoomDef& r, std::initializer_list<PlatformRow>
 void placeWheels(engine::RoomDef& r, std::initializer_list<WheelRow> rows);
 void placeOrbBlocks(engine::RoomDef& r, std::initializer_list<OrbRow> rows);
 
+// The small cluster of platform pieces left at their defaults out of sight near
+// the left edge: a wheel, four arrows 32 px apart, a spawner whose killer 32 px
+// on takes each platform before it is drawn, and a path platform on no arrow.
+void platformCluster(engine::RoomDef& r, double x, double y);
+// A snake head left at its create values beside one marker of each kind and an end.
+void straySnake(engine::RoomDef& r, double x, double y);
+
 // An instance of a kind that another part of the game defines, placed by its
 // name; nothing is placed while that kind is not in the game.
 engine::Placement* placeNamed(engine::RoomDef& r, std::string_view object, double x, double y);

@@ -99,8 +99,8 @@ TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSev
       EXPECT_NE(i["x"], 19424.0) << "the shaft's door stands";
     }
   }
-  // Area 3's and area 8's boxes are gone; area 7's, never woken, and the last one stand.
-  EXPECT_EQ(boxes, (std::vector<double>{11328, 25680}));
+  // Area 3's and area 8's boxes are gone; area 7's, never woken, the last one and the one sealed past the end stand.
+  EXPECT_EQ(boxes, (std::vector<double>{11328, 25680, 27776}));
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ((*cam)["vars"]["index"], 17.0);
   ASSERT_NE(kid, nullptr);

@@ -180,7 +180,7 @@ TEST_F(FinalDetour, EachBoxStandsInTheArenaThatWakesIt) {
     EXPECT_LE(a->bbox_top(), b.bbox_top());
     EXPECT_GE(a->bbox_bottom(), b.bbox_bottom());
   });
-  EXPECT_EQ(boxes, 4);
+  EXPECT_EQ(boxes, 5);
 
   objPlayer* kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
@@ -600,7 +600,7 @@ TEST_F(FinalDetourGate, TheLastBoxIsOpenedBeforeTheSongFades) {
   EXPECT_EQ(fade->bbox_bottom() + 1 - fade->bbox_top(), 400);
   double arenaRight = -1;
   with<objMirvoPandoraBoxArea>([&](objMirvoPandoraBoxArea& a) {
-    if (a.x > 24160) arenaRight = a.bbox_right();
+    if (a.x > 24160 && a.x < 27360) arenaRight = a.bbox_right();  // area 23's, before the end wall
   });
   ASSERT_GT(arenaRight, 0);
   EXPECT_LT(arenaRight, fade->bbox_left());

@@ -1,0 +1,185 @@
+// The strips at the end of each final room: the song's fade zone and the
+// scene trigger stand where and as large as placed, and a Kid on the way
+// cannot slip past one under its foot, nor jump over the trigger. Then each
+// room's size, the count of every placed kind, and the boxes' areas.
+#include <gtest/gtest.h>
+
+#include "final/blocks/colour.h"
+#include "final/blocks/snake.h"
+#include "final/gimmicks/box.h"
+#include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
+#include "final/scenes/villain.h"
+#include "final/scenes/zones.h"
+#include "game_fixture.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
+#include "star/camera.h"
+#include "star/free_roam_eye.h"
+#include "stageflow/roomsets.h"
+
+using namespace engine;
+
+namespace {
+
+class FinalEnds : public gamefx::GameTest {
+ protected:
+  FinalEnds() : gamefx::GameTest("final_ends") {}
+  void enter(double room) {
+    global.gameStarted = 1;
+    global.difficulty = 0;
+    ASSERT_TRUE(fx::start(room));
+    instance_activate_all();
+  }
+};
+
+// Free pixels between a strip's foot and the first block under it, looked for
+// over the strip's width; 64 when there is none within that.
+double gap(const Instance& s) {
+  for (double d = 1; d <= 64; ++d) {
+    double y = s.bbox_bottom() + d;
+    if (collision_rectangle(s.bbox_left(), y, s.bbox_right(), y, objBlock::kIndex, false, true)) return d - 1;
+  }
+  return 64;
+}
+
+struct StripRow {
+  int room;
+  bool trigger;  // the scene trigger, else the fade zone
+  double x, y, xscale, yscale;
+};
+
+const StripRow kStrips[] = {
+    {rFinalStage, false, 29664, 2608, 1.5, 12.5},      {rFinalStage, true, 30304, 2656, 1, 13},
+    {rFinalStagePart2, false, 25792, 1520, 2.5, 12.5}, {rFinalStagePart2, true, 26624, 1504, 1, 13},
+    {rFinalStageChase, false, 13824, 1216, 1, 9},      {rFinalStageChase, true, 16128, 1088, 1, 13},
+};
+
+constexpr double kKidHeight = 21;
+constexpr double kJumpReach = 192;  // well over the double jump's rise
+
+TEST_F(FinalEnds, EachEndStripStandsAsPlacedAndNoKidSlipsPastIt) {
+  for (const StripRow& c : kStrips) {
+    SCOPED_TRACE(testing::Message() << room_get_name(c.room) << (c.trigger ? " trigger" : " fade"));
+    enter(c.room);
+    int n = 0;
+    auto check = [&](Instance& s) {
+      ++n;
+      EXPECT_EQ(s.x, c.x);
+      EXPECT_EQ(s.y, c.y);
+      EXPECT_EQ(s.image_xscale, c.xscale);
+      EXPECT_EQ(s.image_yscale, c.yscale);
+      EXPECT_LE(c.yscale, c.trigger ? 13 : 12.5);
+      EXPECT_LT(gap(s), kKidHeight);
+      if (c.trigger) {
+        EXPECT_GE(s.bbox_bottom() + gap(s) + 1 - s.bbox_top(), kJumpReach);
+      }
+    };
+    if (c.trigger)
+      with<objMirvoFinalStageCutsceneTrigger>(check);
+    else
+      with<objMirvoFinalStageSongFadeOut>(check);
+    EXPECT_EQ(n, 1);
+  }
+}
+
+// The rooms' widths (and the chase room's height, the only one given).
+TEST_F(FinalEnds, EachRoomHasItsWidth) {
+  struct Size {
+    int room;
+    double w, h;
+  };
+  for (const Size& c : {Size{rFinalStage, 31000, 0}, Size{rFinalStagePart2, 30000, 0}, Size{rFinalStageChase, 20000, 5000}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    enter(c.room);
+    EXPECT_EQ(room_width, c.w);
+    if (c.h > 0) {
+      EXPECT_EQ(room_height, c.h);
+    }
+  }
+}
+
+template <class T>
+int count() {
+  int n = 0;
+  with<T>([&n](T&) { ++n; });
+  return n;
+}
+
+// The counts each room places, climb, detour and chase.
+TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
+  struct Kind {
+    const char* name;
+    int (*n)();
+    int climb, detour, chase;
+  };
+  const Kind kinds[] = {
+      {"camera areas", count<objMirvoStarCameraArea>, 26, 24, 6},
+      {"camera triggers", count<objMirvoStarCameraTrigger>, 56, 46, 13},
+      {"free-roam eyes", count<objMirvoFreeRoamEye>, 5, 5, 1},
+      {"killer blocks", count<objKillerBlock>, 21, 19, 3},
+      {"boxes", count<objMirvoPandoraBox>, 0, 5, 3},
+      {"box areas", count<objMirvoPandoraBoxArea>, 0, 5, 3},
+      {"keys", count<objMirvoPandoraKey>, 0, 5, 3},
+      {"void spawners", count<objMirvoDarkVoidSpawner>, 24, 9, 1},
+      {"platform spawners", count<objMirvoPlatformSpawner>, 7, 8, 4},
+      {"wheels", count<objMirvoPlatformWheel>, 4, 3, 3},
+      {"path platforms", count<objMirvoFSPathPlatform>, 16, 5, 1},
+      {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
+      {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
+  };
+  const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(room_get_name(rooms[i]));
+    enter(rooms[i]);
+    for (const Kind& k : kinds) EXPECT_EQ(k.n(), i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
+  }
+}
+
+// The chase room's boxes stand on one-cell areas, which can never shut the Kid
+// in: its key alone opens each. Every box overlaps the area it belongs to.
+TEST_F(FinalEnds, EveryBoxHasItsAreaAndTheChaseRoomsAreOneCell) {
+  for (int room : {rFinalStagePart2, rFinalStageChase}) {
+    SCOPED_TRACE(room_get_name(room));
+    enter(room);
+    with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+      auto* a = static_cast<objMirvoPandoraBoxArea*>(instance_place(b, b.x, b.y, objMirvoPandoraBoxArea::kIndex));
+      ASSERT_NE(a, nullptr) << b.x;
+      if (room == rFinalStageChase) {
+        EXPECT_EQ(a->bbox_right() + 1 - a->bbox_left(), 32);
+        EXPECT_EQ(a->bbox_bottom() + 1 - a->bbox_top(), 32);
+      }
+    });
+  }
+}
+
+// The detour's arenas that take the given sizes: each box, its area's corner
+// and its size in cells (the last gate's, 8 by 9, is not yet one of them).
+TEST_F(FinalEnds, TheDetoursArenasTakeTheirSizes) {
+  struct Arena {
+    double boxX, boxY, left, top, cellsW, cellsH;
+  };
+  const Arena arenas[] = {
+      {5248, 1696, 4960, 1280, 20, 14},
+      {11328, 1664, 11296, 1408, 22, 12},
+      {12128, 2048, 11872, 1856, 19, 19},
+      {27776, 1898, 27520, 1408, 16, 16},
+  };
+  enter(rFinalStagePart2);
+  for (const Arena& c : arenas) {
+    SCOPED_TRACE(c.boxX);
+    objMirvoPandoraBox* box = nullptr;
+    with<objMirvoPandoraBox>([&](objMirvoPandoraBox& b) {
+      if (b.x == c.boxX && b.y == c.boxY) box = &b;
+    });
+    ASSERT_NE(box, nullptr);
+    auto* a = static_cast<objMirvoPandoraBoxArea*>(instance_place(*box, box->x, box->y, objMirvoPandoraBoxArea::kIndex));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->bbox_left(), c.left);
+    EXPECT_EQ(a->bbox_top(), c.top);
+    EXPECT_EQ(a->bbox_right() + 1 - a->bbox_left(), 32 * c.cellsW);
+    EXPECT_EQ(a->bbox_bottom() + 1 - a->bbox_top(), 32 * c.cellsH);
+  }
+}
+
+}  // namespace
