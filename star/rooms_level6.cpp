@@ -308,7 +308,7 @@ void summit(RoomDef& r) {
   tower<objStarStage6Blaster>(r, 4864, 2080);
   tower<objStarStage6Sprayer>(r, 5824, 2080);
   tower<objStarStage6Spiral>(r, 6592, 2080);
-  block(r, 6480, 1984, 112, 32);  // steps up to the crystal star, over the walkers
+  block(r, 6480, 2000, 112, 32);  // steps up to the crystal star, over the walkers; the first one a plain jump up
   block(r, 6656, 1904, 128, 32);
   pastelSave(r, 4352, 2048);
   spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
