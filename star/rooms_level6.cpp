@@ -3,6 +3,9 @@
 // the left column past the gated towers, areas 3 and 20 cross the middle, the
 // middle column (4, 5, 8) with its side rooms (6, 7) leads up to the top strip
 // (9), where the walkers come down to the crystal star and the warp.
+#include <initializer_list>
+#include <utility>
+
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_cherries.h"
@@ -21,6 +24,7 @@
 #include "star/room_kit.h"
 #include "star/towers.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/gim/forest.h"
 #include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
@@ -32,6 +36,7 @@
 #include "stages/tallimor/goombas.h"
 #include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
+#include "stages/tallimor/traps.h"
 
 using namespace engine;
 using namespace starroom;
@@ -181,9 +186,11 @@ void column(RoomDef& r) {
   block(r, 992, 5152, 32, 1536);   // left wall
   block(r, 1792, 5344, 32, 1056);  // right wall, open below to the start's floor
   // Up the column between the two lower cherry rings: short ledges left and
-  // right a jump apart, then out to the left over the emitter's cherries.
+  // right a jump apart, then left into the lift past the emitter's cherries.
   for (int i = 0; i < 9; ++i) block(r, i % 2 ? 1504 : 1416, 6624 - 64 * i, 88, 32);
-  block(r, 1056, 6048, 224, 32);
+  // The left of the column is the leaves' lift, from the floor to the landing's height;
+  // a step under the landing leads from the last ledge to it.
+  block(r, 1232, 6096, 96, 32);
   block(r, 1216, 5984, 576, 32);   // the landing under the switch
   pastelSave(r, 1696, 5952);
   freeTrigger(r, 1344, 5856, 1440, 5888, 1);
@@ -302,7 +309,7 @@ void summit(RoomDef& r) {
   tower<objStarStage6Blaster>(r, 4864, 2080);
   tower<objStarStage6Sprayer>(r, 5824, 2080);
   tower<objStarStage6Spiral>(r, 6592, 2080);
-  block(r, 6480, 1984, 112, 32);  // steps up to the crystal star, over the walkers
+  block(r, 6480, 2000, 112, 32);  // steps up to the crystal star, over the walkers; the first one a plain jump up
   block(r, 6656, 1904, 128, 32);
   pastelSave(r, 4352, 2048);
   spawner(r, 5440, 1488, 70, 3.5, pathStar6Enemies2);
@@ -425,6 +432,45 @@ void sideRooms(RoomDef& r) {
   r.place<objStarStageLandOnTowerIndicator>(3056, 5008 - 22 - 64);
 }
 
+// ---- The forest stage's leaves, wind lines and the platformer's thwomps -------------------------
+template <class F>
+void field(RoomDef& r, double x, double y, double xs, double ys) {
+  scaled<F>(r, x, y, xs, ys);
+}
+// A thwomp hung from (x, y) by its top-left corner; nothing drops these.
+void thwomps(RoomDef& r, std::initializer_list<std::pair<double, double>> at) {
+  for (const auto& p : at) r.place<objTallimorThwomp>(p.first, p.second);
+}
+
+void forest(RoomDef& r) {
+  // A still knot of the four kinds far left of the column, and the fields on the way:
+  // the column's lift and its gust over the ledges, the small lift by the right wall,
+  // the lift out of the band's ring and the draught under the band's ceiling.
+  field<objDulvaLeavesUp>(r, 1056, 3872, 1, 1);
+  field<objDulvaLeavesDown>(r, 1056, 3936, 1, 1);
+  field<objDulvaLeavesLeft>(r, 1024, 3904, 1, 1);
+  field<objDulvaLeavesRight>(r, 1088, 3904, 1, 1);
+  field<objDulvaLeavesUp>(r, 1056, 6016, 5, 18);
+  field<objDulvaLeavesLeft>(r, 1440, 6272, 3, 1);
+  field<objDulvaLeavesUp>(r, 1632, 6144, 2, 7);
+  field<objDulvaLeavesUp>(r, 2448, 4768, 2, 18);
+  field<objDulvaLeavesRight>(r, 2304, 4528, 11, 3);
+  r.place<objFenkLeavesSound>(64, 3616);
+  const std::pair<double, double> lines[] = {{2480, 4548}, {2420, 4580}, {2540, 4608}, {1488, 6284},
+                                             {1136, 6200}, {5200, 1700}, {5900, 1640}, {6500, 1720}};
+  for (const auto& p : lines) r.place<objKebboWindLine>(p.first, p.second);
+  // Thwomps hang under the killer strips and ceilings, over the route's jumps,
+  // and stand guard in the side rooms.
+  thwomps(r, {{1904, 6240}, {2096, 6256}, {2528, 6240}, {2688, 6256}, {2848, 6240}});  // area 1
+  thwomps(r, {{1040, 5184}, {1104, 5248}});                                           // the column's top
+  thwomps(r, {{2704, 4512}, {2896, 4512}, {3088, 4512}, {3280, 4512}, {3472, 4512}, {3664, 4512}});  // the band
+  thwomps(r, {{3824, 4288}, {3824, 4640}, {4544, 4448}, {4544, 4800}});  // area 4, by its walls
+  thwomps(r, {{3360, 3424}, {3552, 3424}, {3696, 3456}});                // room 6
+  thwomps(r, {{4720, 3424}, {4880, 3424}, {5264, 3424}});                // room 7
+  thwomps(r, {{3816, 2320}, {3816, 2640}});                              // area 8, by its left wall
+  thwomps(r, {{4736, 1664}, {5472, 1632}, {6208, 1664}});                // the summit's sky
+}
+
 }  // namespace
 
 QLMR_ROOM(rStarLevel6) {
@@ -449,4 +495,5 @@ QLMR_ROOM(rStarLevel6) {
   summit(r);
   borrowed(r);
   sideRooms(r);
+  forest(r);
 }

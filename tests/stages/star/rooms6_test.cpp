@@ -21,6 +21,7 @@
 #include "star/towers.h"
 #include "tests/stages/stage_shots.h"
 #include "stages/dream/gim/cards.h"
+#include "stages/dream/gim/forest.h"
 #include "stages/dream/space.h"
 #include "stages/elbrom/cherries.h"
 #include "stages/elbrom/saves.h"
@@ -32,6 +33,7 @@
 #include "stages/tallimor/goombas.h"
 #include "stages/tallimor/markers.h"
 #include "stages/tallimor/pipes.h"
+#include "stages/tallimor/traps.h"
 
 using namespace engine;
 
@@ -96,6 +98,13 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
       {"gravity managers", objPulkoGravityPlatformManager::kIndex, 1},
       {"tower signs", objStarStageLandOnTowerIndicator::kIndex, 1},
       {"still pictures", objEbboMario::kIndex, 2},
+      {"up leaves", objDulvaLeavesUp::kIndex, 4},
+      {"down leaves", objDulvaLeavesDown::kIndex, 1},
+      {"left leaves", objDulvaLeavesLeft::kIndex, 2},
+      {"right leaves", objDulvaLeavesRight::kIndex, 2},
+      {"leaves sounds", objFenkLeavesSound::kIndex, 1},
+      {"wind lines", objKebboWindLine::kIndex, 8},
+      {"thwomps", objTallimorThwomp::kIndex, 28},
       // The rings' cherries, made at room start: 4 + 5 + eight rings of 3.
       {"ring cherries", objCherryNotDestroyOutsideRoom::kIndex, 33},
   };
@@ -137,6 +146,25 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   EXPECT_LE(view_xview[0] + 800, 3008);
   EXPECT_GE(view_yview[0], 6240);
   EXPECT_LE(view_yview[0] + 608, 6848);
+}
+
+// The column's lift carries a Kid who jumps into it from the floor up past the
+// landing's edge (nothing solid left in its way), and the calm thwomps stay put.
+TEST_F(StarRoom6, ColumnLiftRaisesTheKidToTheLandingAndThwompsStayCalm) {
+  global.gameStarted = 1;
+  global.debugNoDeath = 1;
+  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
+  stageshots::holdKid(1136, 6580, 1);
+  double top = 1e9;
+  for (int i = 0; i < 260; ++i) {
+    fx::step();
+    if (auto* k = first<objPlayer>()) top = std::min(top, k->y);
+  }
+  EXPECT_LT(top + 8, 6016);  // his feet clear the field's top, beside the landing at 5984
+  instance_activate_all();
+  int moved = 0;
+  with<objTallimorThwomp>([&](objTallimorThwomp& t) { moved += t.x != t.xstart || t.y != t.ystart || t.image_index != 0; });
+  EXPECT_EQ(moved, 0);
 }
 
 // The band's save point lasts until the Kid first changes size over the band;
@@ -186,7 +214,7 @@ TEST_F(StarRoom6Shots, EveryAreaDrawsItsScreen) {
     const char* name;
     double x, y, index;
   };
-  const Spot spots[] = {{"a1", 2864, 6528, 1},    {"a2", 1392, 5950, 2},    {"a3", 1840, 5020, 3},
+  const Spot spots[] = {{"a1", 2864, 6528, 1},    {"a2", 1392, 5950, 2},    {"a2lift", 1136, 6200, 2},    {"a3", 1840, 5020, 3},
                         {"a20", 2896, 4960, 20},  {"a4", 4208, 4048, 4},    {"a5", 4208, 3440, 5},
                         {"a6", 3664, 3870, 6},    {"a7", 4752, 3870, 7},    {"a8", 4176, 2224, 8},
                         {"a9", 4576, 1984, 9}};
