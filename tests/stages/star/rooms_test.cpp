@@ -131,7 +131,32 @@ void expectCounts(const char* room, const std::vector<Kind>& kinds) {
   }
 }
 
-TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
+// Every placement of the room, of whatever kind.
+int placements(const char* room) {
+  const RoomDef* def = room_def(room_get_index(room));
+  return def ? static_cast<int>(def->instances.size()) : -1;
+}
+
+TEST_F(StarRooms, TheFirstThreeRoomsHoldTheirCountsByKind) {
+  expectCounts("rStarLevel1", {
+      {"objMirvoBlockWithShadow", 199}, {"objMirvoShadowSpikeU", 151}, {"objMirvoShadowSpikeD", 73},
+      {"objMirvoShadowSpikeL", 25},     {"objMirvoShadowSpikeR", 25},  {"objLaserOnH", 99},
+      {"objLaserOffH", 60},             {"objLaserOnV", 14},           {"objLaserOffV", 2},
+      {"objLaserSwitch", 5},            {"nuldrapobjToggleBlockEmpty", 27}, {"nuldrapobjToggleBlockFull", 20},
+      {"objKillerBlock", 23},           {"objBetterBlockHammerBrosBlock", 18}, {"objStarCameraTrigger", 13},
+      {"objStarCameraArea", 4},         {"objStarCamera", 1},          {"objTobbBlueJ", 11},
+      {"objTobbBlueT", 3},              {"objSave", 11},               {"objSaveBlocker", 8},
+      {"objSaw", 6},                    {"objVCoinA", 5},              {"objVCoinB", 2},
+      {"objFlipBlockDown", 3},          {"objFlipBlockUp", 2},         {"objDotkidSwap", 3},
+      {"objGlentReverseControlsField", 3}, {"objGlentFlipGravityField", 1}, {"objBlock", 2},
+      {"objSingleJumpStar", 1},         {"objDoubleJumpStar", 1},      {"objTripleJumpStar", 1},
+      {"objSheepBlockG", 1},            {"objSheepSpikeG", 1},         {"objBetterBlockExpandCtrl", 1},
+      {"objWalljumpL", 1},              {"objJumpRefresher", 1},       {"objCherry", 1},
+      {"objPastelBlueUp", 1},           {"objPlim_DotkidTrigger", 1},  {"objCoolBlockPleaseIgnore", 1},
+      {"objMirvoStarStageBG", 1},       {"objMirvoObstacleRenderer", 1}, {"objPlayMusic", 1},
+      {"objPlayerStart", 1},            {"objMirvoCrystalStar", 1},    {"objWarpStageClear", 1},
+  });
+  EXPECT_EQ(placements("rStarLevel1"), 837);
   expectCounts("rStarLevel2", {
       {"objMirvoBlockWithShadow", 76}, {"objMirvoShadowSpikeU", 59}, {"objMirvoShadowSpikeD", 65},
       {"objMirvoShadowSpikeL", 35},    {"objMirvoShadowSpikeR", 29}, {"objGesk_SpikeNo", 63},
@@ -181,6 +206,8 @@ TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
       {"objDoxen_BreathHandler", 1},  {"objDoxen_WaterShaderHandler", 1}, {"objDoxen_WaterMarker", 1},
       {"objTrelkShadowTrail", 1},
   });
+  EXPECT_EQ(placements("rStarLevel2"), 572);
+  EXPECT_EQ(placements("rStarLevel3"), 634);
 }
 
 // The third room's path cherries: the four of the pool circle their rectangle
