@@ -184,8 +184,8 @@ void area2(RoomDef& r) {
     s.v = -4;
   });
   r.place<objTobbBlueT>(4272, 864, [](objTobbBlueT& t) { t.trg = 1; });
-  r.place<objTobbBlueT>(3592, 1088, [](objTobbBlueT& t) { t.trg = 2; });
   r.place<objTobbBlueT>(3656, 1056, [](objTobbBlueT& t) { t.trg = 3; });
+  r.place<objTobbBlueT>(3592, 1088, [](objTobbBlueT& t) { t.trg = 2; });
   // Expanding blocks working up and down beside the shaft.
   r.place<objBetterBlockExpandCtrl>(3744, 1072, [](objBetterBlockExpandCtrl& c) {
     c.horizontal = 0;

@@ -20,6 +20,8 @@
 #include "stages/vopp/saves.h"
 #include "stages/wexa/flow.h"
 #include "star/camera.h"
+#include "star/shadow_spikes.h"
+#include "gimmicks/field_gravity.h"
 #include "star/free_roam_eye.h"
 #include "stages/bunto/rainbow_shot.h"
 #include "tests/stages/stage_shots.h"
@@ -110,6 +112,56 @@ TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
   EXPECT_EQ(instance_number<objSave>(), saves);
   EXPECT_EQ(instance_number<objSaveBlocker>(), 0);
   EXPECT_EQ(instance_number<objSaveBlocker_new>(), blockers);
+}
+
+// Shattered Skyline's wiring as the Kid meets it in area 2: each trigger letter
+// shoots up only its own floor spike; the flagged small-Kid swap takes away
+// only the save below it, the unflagged one nothing. The camera's culling is
+// off, so what the Kid is put beside is awake.
+TEST_F(StarRooms, TheFirstRoomsLettersAndSwapsActOnlyOnTheirOwn) {
+  auto wake = [] {
+    instance_activate_all();
+    if (auto* cam = first<objStarCamera>()) cam->disable_objects = 0;
+  };
+  struct Letter {
+    double x, y, spikeX;
+  };
+  for (const Letter& t : {Letter{4272, 864, 3712}, Letter{3592, 1088, 3744}, Letter{3656, 1056, 3776}}) {
+    enter("rStarLevel1");
+    wake();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->x = t.x + 16;
+    kid->y = t.y + 8;
+    fx::step(6);
+    instance_activate_all();
+    with<objMirvoShadowSpikeU>([&](objMirvoShadowSpikeU& s) {
+      if (s.xstart < 3700 || s.xstart > 3800 || s.ystart != 848) return;
+      if (s.xstart == t.spikeX)
+        EXPECT_LT(s.y, 848) << "the letter at " << t.x << " left its spike down";
+      else
+        EXPECT_EQ(s.y, 848) << "the letter at " << t.x << " released the spike at " << s.xstart;
+    });
+  }
+  struct Swap {
+    double x, y;
+    int savesLeft;
+  };
+  for (const Swap& w : {Swap{3824, 840, 10}, Swap{3920, 1552, 11}}) {
+    enter("rStarLevel1");
+    wake();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    ASSERT_EQ(instance_number<objSave>(), 11);
+    kid->x = w.x;
+    kid->y = w.y;
+    fx::step(1);
+    instance_activate_all();
+    EXPECT_EQ(instance_number<objSave>(), w.savesLeft) << "the swap at " << w.x;
+    bool flaggedLeft = false;
+    with<objSave>([&](objSave& s) { flaggedLeft = flaggedLeft || (s.x == 3984 && s.y == 976); });
+    EXPECT_EQ(flaggedLeft, w.savesLeft == 11) << "the swap at " << w.x;
+  }
 }
 
 // The second room holds its instances by kind as laid out: a kind that loses
