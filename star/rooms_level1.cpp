@@ -5,6 +5,9 @@
 // back left past the jump stars and a long spike run; area 4 descends through
 // laser gates and toggle walls to the crystal star and the clear warp.
 // Invisible killer strips close the gaps around the areas.
+#include <algorithm>
+#include <iterator>
+
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
@@ -141,6 +144,13 @@ void area1(RoomDef& r) {
   row<objLaserOnH>(r, 4208, 384, 4);
   row<objLaserOffH>(r, 4208, 416, 4);
 
+  // Spiked undersides and a spiked pit floor where the Kid falls out of area 1.
+  row<D>(r, 544, 480, 12);
+  row<D>(r, 944, 608, 20);
+  row<D>(r, 1744, 464, 19);
+  row<D>(r, 2784, 464, 13);
+  row<U>(r, 0, 720, 60);
+
   // Invisible killers under area 1 and over its flip-gravity part.
   hiddenKiller(r, 0, 768, 123.355, 0.5);
   hiddenKiller(r, 1632, 96, 85, 1);
@@ -149,7 +159,7 @@ void area1(RoomDef& r) {
 
 // ---- Area 2: one screen between the two drops ---------------------------------------
 void area2(RoomDef& r) {
-  block(r, 3552, 784, 16, 592);
+  blocks(r, 3552, 784, 16, 592, 37);
   // The landing under the drop, the save the small-Kid swap takes away.
   block(r, 3936, 1008, 128, 32);
   r.place<objSave>(3984, 976, [](objSave& s) { s.starStage1SaveDestroy = 1; });
@@ -174,15 +184,15 @@ void area2(RoomDef& r) {
     s.v = -4;
   });
   r.place<objTobbBlueT>(4272, 864, [](objTobbBlueT& t) { t.trg = 1; });
-  r.place<objTobbBlueT>(3592, 1088, [](objTobbBlueT& t) { t.trg = 2; });
   r.place<objTobbBlueT>(3656, 1056, [](objTobbBlueT& t) { t.trg = 3; });
+  r.place<objTobbBlueT>(3592, 1088, [](objTobbBlueT& t) { t.trg = 2; });
   // Expanding blocks working up and down beside the shaft.
   r.place<objBetterBlockExpandCtrl>(3744, 1072, [](objBetterBlockExpandCtrl& c) {
     c.horizontal = 0;
     c.moveTime = 50;
   });
   // The floor: saws to hop, the stacked reverse fields, the drop between its posts.
-  block(r, 3584, 1312, 400, 64);
+  blocks(r, 3584, 1312, 400, 64, 25);
   for (int i = 0; i < 2; ++i) r.place<objGlentReverseControlsField>(3664, 1280);
   r.place<objSaw>(3792, 1312);
   r.place<objSaw>(3904, 1312);
@@ -192,13 +202,13 @@ void area2(RoomDef& r) {
   r.place<objSaw>(4320, 1200);
   scaled<objBlock>(r, 3968, 1312, 0.5, 2);
   scaled<objBlock>(r, 4032, 1312, 0.5, 2);
-  block(r, 4048, 1312, 304, 64);
+  blocks(r, 4048, 1312, 304, 64, 19);
   scaled<objSheepSpikeG>(r, 4000, 1336, 0.5, 0.5, [](objSheepSpikeG& s) {
     s.xp = 0;
     s.yp = 0;
   });
   // The right side: half-size switches, springs, killer blocks and the pastel spike.
-  block(r, 4080, 1120, 192, 32);
+  blocks(r, 4080, 1120, 192, 32, 6);
   scaled<objLaserSwitch>(r, 4096, 1104, 0.5, 0.5);
   scaled<objLaserSwitch>(r, 4144, 1104, 0.5, 0.5);
   r.place<objTobbBlueJ>(4192, 1280);
@@ -222,13 +232,37 @@ void area3(RoomDef& r) {
   r.place<objTripleJumpStar>(3520, 1824);
   flip(r, 4144, 1632, false);
   flip(r, 4176, 2080, true);
-  block(r, 4096, 1664, 96, 32);
+  blocks(r, 4096, 1664, 96, 32, 2);
   block(r, 4128, 2112, 96, 32);
   // The long spike run on the area's floor, under a high ceiling.
-  block(r, 1312, 2016, 2080, 32);
+  blocks(r, 1312, 2016, 2080, 32, 65);
   block(r, 1312, 2208, 2208, 16);
   for (double x = 3296; x > 1400; x -= 192) row<U>(r, x, 2176, 2);
   for (double x = 3200; x > 1400; x -= 384) r.place<D>(x, 2048);
+  // Over the corridor's ceiling, out of reach: spiked pillars on a bed of
+  // spikes, a toggle bridge and a laser strung between the last two pillars.
+  const double pillars[] = {1504, 1824, 2144, 2464, 2784, 3104};
+  for (double px : pillars) {
+    double top = px == 1504 ? 1824 : 1856;
+    int sides = static_cast<int>((1984 - top) / 32);
+    block(r, px, top, 32, 2016 - top);
+    row<L>(r, px - 32, top, sides, 0, 32);
+    row<R>(r, px + 32, top, sides, 0, 32);
+  }
+  for (double x = 1312; x <= 3296; x += 32)
+    if (std::find(std::begin(pillars), std::end(pillars), x) == std::end(pillars)) r.place<U>(x, 1984);
+  for (int i = 0; i < 17; ++i) {
+    if (i % 4 == 0)
+      r.place<nuldrapobjToggleBlockFull>(1952 + 32 * i, 1728);
+    else
+      r.place<nuldrapobjToggleBlockEmpty>(1952 + 32 * i, 1728);
+  }
+  for (int i = 0; i < 6; ++i) {
+    if (i % 2 == 0)
+      r.place<objLaserOnH>(2848 + 32 * i, 1792);
+    else
+      r.place<objLaserOffH>(2848 + 32 * i, 1792);
+  }
   // The swap at the end falls with the Kid into area 4.
   r.place<objDotkidSwap>(1264, 2192);
 
@@ -266,9 +300,25 @@ void area4(RoomDef& r) {
       row<nuldrapobjToggleBlockFull>(r, wall, f.y - 96, 3, 0, 32);
     else
       row<nuldrapobjToggleBlockEmpty>(r, wall, f.y - 96, 3, 0, 32);
-    // Laser rows under each floor's solid span, beyond reach from below.
+    // Laser rows under each floor's solid span, beyond reach from below:
+    // every third beam lights when the switch is thrown, the rest go dark.
     double from = f.gapRight ? 1248 : 1344;
-    if (f.y < 3500) row<objLaserOffH>(r, from, f.y + 32, 6, 96);
+    if (f.y < 3500) {
+      for (int i = 0; i < 19; ++i) {
+        if (i % 3 == 0)
+          r.place<objLaserOffH>(from + 32 * i, f.y + 32);
+        else
+          r.place<objLaserOnH>(from + 32 * i, f.y + 32);
+      }
+    }
+  }
+  // A laser bed under the last floor for a Kid who misses the warp.
+  for (int i = 0; i < 20; ++i) {
+    if (i == 0 || i == 19)
+      r.place<objLaserOnH>(1248 + 32 * i, 3856);
+    else
+      r.place<objLaserOffH>(1248 + 32 * i, 3856);
+    r.place<objLaserOnH>(1248 + 32 * i, 3888);
   }
   r.place<objLaserSwitch>(1360, 2528);
   flip(r, 1280, 2528, false);

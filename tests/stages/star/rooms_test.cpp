@@ -20,6 +20,8 @@
 #include "stages/vopp/saves.h"
 #include "stages/wexa/flow.h"
 #include "star/camera.h"
+#include "star/shadow_spikes.h"
+#include "gimmicks/field_gravity.h"
 #include "star/free_roam_eye.h"
 #include "stages/bunto/rainbow_shot.h"
 #include "tests/stages/stage_shots.h"
@@ -112,6 +114,56 @@ TEST_F(StarRooms, TheWorldSwapsBlockersButKeepsTheFirstRoomsSaves) {
   EXPECT_EQ(instance_number<objSaveBlocker_new>(), blockers);
 }
 
+// Shattered Skyline's wiring as the Kid meets it in area 2: each trigger letter
+// shoots up only its own floor spike; the flagged small-Kid swap takes away
+// only the save below it, the unflagged one nothing. The camera's culling is
+// off, so what the Kid is put beside is awake.
+TEST_F(StarRooms, TheFirstRoomsLettersAndSwapsActOnlyOnTheirOwn) {
+  auto wake = [] {
+    instance_activate_all();
+    if (auto* cam = first<objStarCamera>()) cam->disable_objects = 0;
+  };
+  struct Letter {
+    double x, y, spikeX;
+  };
+  for (const Letter& t : {Letter{4272, 864, 3712}, Letter{3592, 1088, 3744}, Letter{3656, 1056, 3776}}) {
+    enter("rStarLevel1");
+    wake();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    kid->x = t.x + 16;
+    kid->y = t.y + 8;
+    fx::step(6);
+    instance_activate_all();
+    with<objMirvoShadowSpikeU>([&](objMirvoShadowSpikeU& s) {
+      if (s.xstart < 3700 || s.xstart > 3800 || s.ystart != 848) return;
+      if (s.xstart == t.spikeX)
+        EXPECT_LT(s.y, 848) << "the letter at " << t.x << " left its spike down";
+      else
+        EXPECT_EQ(s.y, 848) << "the letter at " << t.x << " released the spike at " << s.xstart;
+    });
+  }
+  struct Swap {
+    double x, y;
+    int savesLeft;
+  };
+  for (const Swap& w : {Swap{3824, 840, 10}, Swap{3920, 1552, 11}}) {
+    enter("rStarLevel1");
+    wake();
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    ASSERT_EQ(instance_number<objSave>(), 11);
+    kid->x = w.x;
+    kid->y = w.y;
+    fx::step(1);
+    instance_activate_all();
+    EXPECT_EQ(instance_number<objSave>(), w.savesLeft) << "the swap at " << w.x;
+    bool flaggedLeft = false;
+    with<objSave>([&](objSave& s) { flaggedLeft = flaggedLeft || (s.x == 3984 && s.y == 976); });
+    EXPECT_EQ(flaggedLeft, w.savesLeft == 11) << "the swap at " << w.x;
+  }
+}
+
 // The second room holds its instances by kind as laid out: a kind that loses
 // or gains placements changes the stage.
 struct Kind {
@@ -131,7 +183,32 @@ void expectCounts(const char* room, const std::vector<Kind>& kinds) {
   }
 }
 
-TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
+// Every placement of the room, of whatever kind.
+int placements(const char* room) {
+  const RoomDef* def = room_def(room_get_index(room));
+  return def ? static_cast<int>(def->instances.size()) : -1;
+}
+
+TEST_F(StarRooms, TheFirstThreeRoomsHoldTheirCountsByKind) {
+  expectCounts("rStarLevel1", {
+      {"objMirvoBlockWithShadow", 199}, {"objMirvoShadowSpikeU", 151}, {"objMirvoShadowSpikeD", 73},
+      {"objMirvoShadowSpikeL", 25},     {"objMirvoShadowSpikeR", 25},  {"objLaserOnH", 99},
+      {"objLaserOffH", 60},             {"objLaserOnV", 14},           {"objLaserOffV", 2},
+      {"objLaserSwitch", 5},            {"nuldrapobjToggleBlockEmpty", 27}, {"nuldrapobjToggleBlockFull", 20},
+      {"objKillerBlock", 23},           {"objBetterBlockHammerBrosBlock", 18}, {"objStarCameraTrigger", 13},
+      {"objStarCameraArea", 4},         {"objStarCamera", 1},          {"objTobbBlueJ", 11},
+      {"objTobbBlueT", 3},              {"objSave", 11},               {"objSaveBlocker", 8},
+      {"objSaw", 6},                    {"objVCoinA", 5},              {"objVCoinB", 2},
+      {"objFlipBlockDown", 3},          {"objFlipBlockUp", 2},         {"objDotkidSwap", 3},
+      {"objGlentReverseControlsField", 3}, {"objGlentFlipGravityField", 1}, {"objBlock", 2},
+      {"objSingleJumpStar", 1},         {"objDoubleJumpStar", 1},      {"objTripleJumpStar", 1},
+      {"objSheepBlockG", 1},            {"objSheepSpikeG", 1},         {"objBetterBlockExpandCtrl", 1},
+      {"objWalljumpL", 1},              {"objJumpRefresher", 1},       {"objCherry", 1},
+      {"objPastelBlueUp", 1},           {"objPlim_DotkidTrigger", 1},  {"objCoolBlockPleaseIgnore", 1},
+      {"objMirvoStarStageBG", 1},       {"objMirvoObstacleRenderer", 1}, {"objPlayMusic", 1},
+      {"objPlayerStart", 1},            {"objMirvoCrystalStar", 1},    {"objWarpStageClear", 1},
+  });
+  EXPECT_EQ(placements("rStarLevel1"), 837);
   expectCounts("rStarLevel2", {
       {"objMirvoBlockWithShadow", 76}, {"objMirvoShadowSpikeU", 59}, {"objMirvoShadowSpikeD", 65},
       {"objMirvoShadowSpikeL", 35},    {"objMirvoShadowSpikeR", 29}, {"objGesk_SpikeNo", 63},
@@ -181,6 +258,8 @@ TEST_F(StarRooms, TheSecondAndThirdRoomsHoldTheirCountsByKind) {
       {"objDoxen_BreathHandler", 1},  {"objDoxen_WaterShaderHandler", 1}, {"objDoxen_WaterMarker", 1},
       {"objTrelkShadowTrail", 1},
   });
+  EXPECT_EQ(placements("rStarLevel2"), 572);
+  EXPECT_EQ(placements("rStarLevel3"), 634);
 }
 
 // The third room's path cherries: the four of the pool circle their rectangle
