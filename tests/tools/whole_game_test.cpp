@@ -330,10 +330,14 @@ TEST_F(WholeGameRun, ClearsEveryStageInTurnFromANewGame) {
   ASSERT_FALSE(stages.empty());
   for (int stage : stages) {
     if (stage == kFinalStage) continue;
-    EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
-    // A star stage's clear is saved as its crystal star.
+    // A star stage's clear is kept as its crystal star: its stageCleared entry lives
+    // only until the next load (the final stage's route restarts once), as the save
+    // holds the contest stages' entries alone.
     if (stage < kFirstStarStage) {
+      EXPECT_EQ(g["stageCleared"][static_cast<size_t>(stage)], 1) << "stage " << stage << " is not cleared";
       EXPECT_EQ(save["saveStageClear[" + std::to_string(stage) + "]"], 1) << "stage " << stage << " not in the save";
+    } else {
+      EXPECT_EQ(g["crystalStar"][static_cast<size_t>(stage - kFirstStarStage)], 1) << "star stage " << stage;
     }
     for (double id : stageSecretIds(stage)) {
       EXPECT_EQ(g["secretItem"][static_cast<size_t>(id)], 1) << "stage " << stage << ": secret " << id;
