@@ -370,6 +370,17 @@ void top(RoomDef& r) {
   // side, so he stands in the same place whatever step he jumps on.
   block(r, 4512, 640, 96, 32);
   r.place<objFenkYellowLeft>(5024, 736, [](objFenkYellowLeft& y) { y.h = -3.5; });
+  // The laser nook right of the arrival: lit and dark lasers that its wall
+  // switch swaps, guarding the corner behind them.
+  for (double y : {352.0, 384.0, 416.0}) {
+    r.place<objBedozLazVer>(4896, y);
+    r.place<objBedozLazVerOff>(4960, y);
+  }
+  for (double x : {4800.0, 4832.0, 4864.0}) {
+    r.place<objBedozLazHor>(x, 608);
+    r.place<objBedozLazHorOff>(x + 96, 608);
+  }
+  r.place<objBedozLazerSwitch>(5024, 480);
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
   // The walkway: short floors over the lava, a switch on every other one and
   // flames in the gaps, frozen solid in the ice theme.

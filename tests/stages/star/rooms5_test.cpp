@@ -68,7 +68,9 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
       {"objFenkCatharsisWater", 1},    {"objMelbovoCardBlockTriggerC", 1}, {"objWexa_Bouncy", 74},
       {"objWexa_Save", 5},             {"objTavloBox", 3},               {"objTavloLeafBreakBlock", 11},
       {"objFreeTrigger", 2},           {"objTavloTriggerButton", 1},     {"objTavloSpikeDoor", 1},
-      {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3}};
+      {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3},
+      {"objBedozLazVer", 3},           {"objBedozLazVerOff", 3},         {"objBedozLazHor", 3},
+      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1}};
   for (auto [name, n] : counts) EXPECT_EQ(instance_number(object_get_index(name)), n) << name;
   int once = 0;
   with<objTulmoSwitchState>([&](objTulmoSwitchState& s) { once += s.changeOnce > 0.5 ? 1 : 0; });
