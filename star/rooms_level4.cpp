@@ -249,9 +249,10 @@ void field(RoomDef& r) {
   block(r, 3968, 1904, 32, 400);
   for (double x = 2848; x <= 3088; x += 48)
     for (double y = 2064; y <= 2256; y += 48)
-      r.place<objStarStage4Asteroid>(x, y, [x](objStarStage4Asteroid& a) {
-        if (x <= 2944) a.index = 1;
-      });
+      if (x <= 2944)
+        r.place<objStarStage4Asteroid>(x, y, [](objStarStage4Asteroid& a) { a.index = 1; });
+      else
+        r.place<objStarStage4Asteroid>(x, y);
   hiddenKiller(r, 2720, 1888, 50, 0.5);
   hiddenKiller(r, 2720, 2512, 50, 0.5);
   hiddenKiller(r, 4000, 1904, 0.5, 25);
@@ -259,10 +260,13 @@ void field(RoomDef& r) {
   // A pool of still water on the field's floor, braking a fall from the wheels.
   for (int i = 0; i < 5; ++i) scaled<objJeskCatharsisWater>(r, 3392, 2144 + 32 * i, 4, 1);
   // Hanging platforms over the field's floor: six hang still, four bob.
-  for (int i = 0; i < 10; ++i)
-    r.place<objOsvik_FallPlatform>(2800 + 48 * i, 2176 - 16 * (i % 2), [i](objOsvik_FallPlatform& p) {
-      if (i < 6) p.oscillate = 0;
-    });
+  for (int i = 0; i < 10; ++i) {
+    const double px = 2800 + 48 * i, py = 2176 - 16 * (i % 2);
+    if (i < 6)
+      r.place<objOsvik_FallPlatform>(px, py, [](objOsvik_FallPlatform& p) { p.oscillate = 0; });
+    else
+      r.place<objOsvik_FallPlatform>(px, py);
+  }
   r.place<objOsvik_JumpRefresher>(3296, 2048, [](objOsvik_JumpRefresher&) {});
   r.place<objOsvik_JumpRefresher>(3712, 1984, [](objOsvik_JumpRefresher&) {});
   // Two wheels between the vine pillars, wider than the world-switch stage's.

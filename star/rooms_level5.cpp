@@ -55,23 +55,26 @@ void rect(RoomDef& r, double x1, double y1, double x2, double y2, double index) 
 }
 template <class T>
 void wall(RoomDef& r, double x, double y, double xs, double ys, bool behind = false) {
-  scaled<T>(r, x, y, xs, ys, [behind](T& w) {
-    if (behind) w.depth = 10;
-  });
+  if (behind)
+    scaled<T>(r, x, y, xs, ys, [](T& w) { w.depth = 10; });
+  else
+    scaled<T>(r, x, y, xs, ys);
 }
 void themeSwitch(RoomDef& r, double x, double y, bool once = false) {
-  r.place<objTulmoSwitchState>(x, y, [once](objTulmoSwitchState& s) {
-    if (once) s.changeOnce = 1;
-  });
+  if (once)
+    r.place<objTulmoSwitchState>(x, y, [](objTulmoSwitchState& s) { s.changeOnce = 1; });
+  else
+    r.place<objTulmoSwitchState>(x, y);
 }
 void wexaSave(RoomDef& r, double x, double y) { r.place<objWexa_Save>(x, y); }
 // A flame that freezes into a stepping stone in the ice theme.
 void flame(RoomDef& r, double x, double y) { r.place<objTulmoEnemy_1>(x, y); }
 void ball(RoomDef& r, double x, double y) { r.place<objWexa_Bouncy>(x, y); }
 void wheel(RoomDef& r, double x, double y, double angle = 0) {
-  r.place<objBedozSpiningLaz>(x, y, [angle](objBedozSpiningLaz& w) {
-    if (angle != 0) w.image_angle = angle;
-  });
+  if (angle != 0)
+    r.place<objBedozSpiningLaz>(x, y, [angle](objBedozSpiningLaz& w) { w.image_angle = angle; });
+  else
+    r.place<objBedozSpiningLaz>(x, y);
 }
 template <class T>
 void drawnAbove(RoomDef& r, double x, double y) {

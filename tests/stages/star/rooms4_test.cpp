@@ -50,6 +50,11 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   instance_activate_all();
   EXPECT_EQ(room_width, 5000);
   EXPECT_EQ(room_height, 6500);
+  // The room as laid: 652 placed instances, and how many carry their own code.
+  const RoomDef& def = *room_def(room_get_index("rStarLevel4"));
+  EXPECT_EQ(def.instances.size(), 652u);
+  const auto coded = std::count_if(def.instances.begin(), def.instances.end(), [](const Placement& p) { return bool(p.code); });
+  EXPECT_EQ(coded, 152);
   EXPECT_EQ(instance_number<objStarStage4Asteroid>(), 0);
   EXPECT_EQ(instance_number<objAstroid_Kuvo>(), 45);
   int inField = 0;  // the loops of area 2 start right of the main column

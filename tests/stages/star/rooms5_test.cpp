@@ -54,6 +54,8 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
   enter();
   EXPECT_EQ(room_width, 7000);
   EXPECT_EQ(room_height, 5000);
+  const RoomDef& def = *room_def(room_get_index("rStarLevel5"));
+  EXPECT_EQ(std::count_if(def.instances.begin(), def.instances.end(), [](const Placement& p) { return bool(p.code); }), 127);
   const std::pair<const char*, int> counts[] = {
       {"objStarCameraArea", 9},        {"objStarCameraTrigger", 25},     {"objTulmoSwitchState", 17},
       {"objTulmoBarrel", 5},           {"objTulmoEnemy_1", 36},          {"objTulmoLavaWall_H", 12},
