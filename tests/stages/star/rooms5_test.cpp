@@ -55,6 +55,7 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
   EXPECT_EQ(room_width, 7000);
   EXPECT_EQ(room_height, 5000);
   const RoomDef& def = *room_def(room_get_index("rStarLevel5"));
+  EXPECT_EQ(def.instances.size(), 1137u);
   EXPECT_EQ(std::count_if(def.instances.begin(), def.instances.end(), [](const Placement& p) { return bool(p.code); }), 127);
   const std::pair<const char*, int> counts[] = {
       {"objStarCameraArea", 9},        {"objStarCameraTrigger", 25},     {"objTulmoSwitchState", 17},
@@ -72,7 +73,7 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
       {"objFreeTrigger", 2},           {"objTavloTriggerButton", 1},     {"objTavloSpikeDoor", 1},
       {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3},
       {"objBedozLazVer", 3},           {"objBedozLazVerOff", 3},         {"objBedozLazHor", 3},
-      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1}};
+      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1},       {"objMirvoShadowSpikeD", 112}};
   for (auto [name, n] : counts) EXPECT_EQ(instance_number(object_get_index(name)), n) << name;
   int once = 0;
   with<objTulmoSwitchState>([&](objTulmoSwitchState& s) { once += s.changeOnce > 0.5 ? 1 : 0; });
