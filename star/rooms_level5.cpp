@@ -206,7 +206,7 @@ void shaft(RoomDef& r) {
 // ---- Areas 5 and 6: the wide hall and its side column -------------------------------------
 void hall(RoomDef& r) {
   blocks(r, 3504, 1376, 32, 2624, 82);   // the hall's and column's left wall
-  blocks(r, 3536, 3968, 2064, 32, 3);   // hall floor
+  block(r, 3536, 3968, 2064, 32);   // hall floor
   blocks(r, 4336, 2672, 1200, 32, 2);   // hall ceiling right of the column
   blocks(r, 3536, 3328, 736, 32, 2);    // the upper floor
   block(r, 4336, 2336, 32, 336);    // the column's right wall below its way out
@@ -253,6 +253,18 @@ void hall(RoomDef& r) {
   r.place<objFenkYellowUp>(4000, 2208, [](objFenkYellowUp& y) { y.v = -1; });
   r.place<objFenkCatharsisWater>(3776, 2080, [](objFenkCatharsisWater& w) { w.depth = 2; });
   block(r, 3840, 2336, 496, 32);  // the column's top floor, right of the balls
+  // Above it, the card suits of the balloon stage: a trigger for each of A, B
+  // and D over two rows of cards, some solid and some ghosts, that it swaps.
+  r.place<objMelbovoCardBlockTriggerA>(3968, 1824);
+  r.place<objMelbovoCardBlockTriggerB>(4096, 1824);
+  r.place<objMelbovoCardBlockTriggerD>(4224, 1824);
+  r.place<objMelbovoCardBlockA>(3968, 1984);
+  r.place<objMelbovoCardBlockBOff>(4000, 1984);
+  r.place<objMelbovoCardBlockDOff>(4032, 1984);
+  r.place<objMelbovoCardBlockAOff>(4128, 2080);
+  r.place<objMelbovoCardBlockB>(4160, 2080);
+  r.place<objMelbovoCardBlockCOff>(4192, 2080);
+  r.place<objMelbovoCardBlockD>(4224, 2080);
   blocks(r, 3536, 1696, 832, 32, 4);  // the column's ceiling
   for (double y : {2240.0, 2272.0, 2304.0}) r.place<objTavloLeafBreakBlock>(4336, y);
   rect(r, 5504, 3872, 5536, 3968, 5);
@@ -432,7 +444,6 @@ void spikeLining(RoomDef& r) {
   row<L>(r, 6368, 2432, 8, 0, 32);
   row<L>(r, 6368, 2816, 19, 0, 32);
   row<L>(r, 6368, 3584, 17, 0, 32);
-  row<L>(r, 6368, 4480, 4, 0, 32);
   row<R>(r, 3536, 1760, 14, 0, 32);
   row<R>(r, 3536, 2304, 9, 0, 32);
   row<R>(r, 3536, 2656, 9, 0, 32);
@@ -443,7 +454,6 @@ void spikeLining(RoomDef& r) {
   row<R>(r, 5600, 2048, 23, 0, 32);
   row<R>(r, 5600, 3008, 17, 0, 32);
   row<R>(r, 5600, 3616, 7, 0, 32);
-  row<R>(r, 6176, 4480, 4, 0, 32);
   row<U>(r, 4800, 800, 3);
   row<U>(r, 5120, 800, 6);
   row<U>(r, 4720, 2304, 7);
