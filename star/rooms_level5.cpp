@@ -26,6 +26,7 @@
 #include "stages/fenk/tower_hazards.h"
 #include "stages/melbovo/balloon.h"
 #include "stages/melbovo/cards.h"
+#include "stages/melbovo/legs.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/tavlo/darts.h"
 #include "stages/tavlo/doors.h"
@@ -265,6 +266,11 @@ void hall(RoomDef& r) {
   r.place<objMelbovoCardBlockB>(4160, 2080);
   r.place<objMelbovoCardBlockCOff>(4192, 2080);
   r.place<objMelbovoCardBlockD>(4224, 2080);
+  // And a short humped rail of the balloon stage above the balls' column.
+  r.place<objMelbovoRailing2>(3584, 1984);
+  r.place<objMelbovoRailing>(3616, 1984);
+  r.place<objMelbovoRailing>(3648, 1984);
+  r.place<objMelbovoRailing3>(3680, 1984);
   blocks(r, 3536, 1696, 832, 32, 4);  // the column's ceiling
   for (double y : {2240.0, 2272.0, 2304.0}) r.place<objTavloLeafBreakBlock>(4336, y);
   rect(r, 5504, 3872, 5536, 3968, 5);
@@ -433,7 +439,6 @@ void spikeLining(RoomDef& r) {
   row<D>(r, 4336, 2704, 5);
   row<D>(r, 4560, 2704, 7);
   row<D>(r, 4848, 2704, 9);
-  row<D>(r, 5392, 2704, 4);
   row<D>(r, 3536, 3360, 5);
   row<D>(r, 4000, 4064, 30);
   row<L>(r, 4304, 2464, 6, 0, 32);

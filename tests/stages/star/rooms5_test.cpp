@@ -73,11 +73,12 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
       {"objFreeTrigger", 2},           {"objTavloTriggerButton", 1},     {"objTavloSpikeDoor", 1},
       {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3},
       {"objBedozLazVer", 3},           {"objBedozLazVerOff", 3},         {"objBedozLazHor", 3},
-      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1},       {"objMirvoShadowSpikeD", 112},
+      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1},       {"objMirvoShadowSpikeD", 108},
       {"objMelbovoCardBlockA", 1},     {"objMelbovoCardBlockB", 1},      {"objMelbovoCardBlockC", 4},
       {"objMelbovoCardBlockD", 1},     {"objMelbovoCardBlockAOff", 1},   {"objMelbovoCardBlockBOff", 1},
       {"objMelbovoCardBlockCOff", 1},  {"objMelbovoCardBlockDOff", 1},   {"objMelbovoCardBlockTriggerA", 1},
-      {"objMelbovoCardBlockTriggerB", 1}, {"objMelbovoCardBlockTriggerD", 1}};
+      {"objMelbovoCardBlockTriggerB", 1}, {"objMelbovoCardBlockTriggerD", 1}, {"objMelbovoRailing", 4},
+      {"objMelbovoRailing2", 1},       {"objMelbovoRailing3", 1}};
   for (auto [name, n] : counts) EXPECT_EQ(instance_number(object_get_index(name)), n) << name;
   int once = 0;
   with<objTulmoSwitchState>([&](objTulmoSwitchState& s) { once += s.changeOnce > 0.5 ? 1 : 0; });
