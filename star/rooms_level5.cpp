@@ -401,6 +401,8 @@ void top(RoomDef& r) {
     r.place<objBedozLazHor>(x, 608);
     r.place<objBedozLazHorOff>(x + 96, 608);
   }
+  r.place<objBedozLazBlok>(4896, 448);  // the lit column's foot and the dark one's
+  r.place<objBedozLazBlokOff>(4960, 448);
   r.place<objBedozLazerSwitch>(5024, 480);
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
   // The walkway: short floors over the lava, a switch on every other one and
@@ -464,7 +466,7 @@ void spikeLining(RoomDef& r) {
   row<U>(r, 4720, 2304, 7);
   row<U>(r, 3600, 3936, 8);
   row<U>(r, 3984, 3936, 14);
-  row<U>(r, 4496, 3936, 3);
+  row<U>(r, 4496, 3936, 1);
   row<U>(r, 6208, 4576, 5);
 }
 
