@@ -126,6 +126,39 @@ void spinners(RoomDef& r) {
   for (const auto& p : still) spinner(r, p[0], p[1], 0, 0);
 }
 
+// Spikes lining the column and its ledges where the way does not pass: under
+// the ceiling and the ledges, along both walls, and in beds on the ledges'
+// far ends, so a jump or a fall off the line ends on one.
+void spikeLining(RoomDef& r) {
+  using D = objMirvoShadowSpikeD;
+  using L = objMirvoShadowSpikeL;
+  using R = objMirvoShadowSpikeR;
+  row<D>(r, 1984, 544, 8);  // ceiling
+  row<D>(r, 2528, 544, 5);
+  row<D>(r, 1952, 704, 9);  // under F0, F2, F4, F6 and F10
+  row<D>(r, 1952, 1552, 6);
+  row<D>(r, 2400, 2336, 9);
+  row<D>(r, 1952, 3008, 14);
+  row<D>(r, 2592, 4928, 3);
+  row<R>(r, 1952, 1216, 9, 0, 32);  // the left wall
+  row<R>(r, 1952, 2016, 10, 0, 32);
+  row<R>(r, 1952, 2560, 6, 0, 32);
+  row<L>(r, 2656, 1184, 6, 0, 32);  // the right wall
+  row<L>(r, 2656, 1392, 15, 0, 32);
+  row<L>(r, 2656, 1936, 6, 0, 32);
+  spikesU(r, 1952, 640, 9);  // beds on the ledges
+  spikesU(r, 1952, 1488, 4);
+  spikesU(r, 1952, 2432, 5);
+  spikesU(r, 1952, 2944, 9);
+  spikesU(r, 2400, 2944, 2);
+  spikesU(r, 1952, 3648, 9);
+  spikesU(r, 1952, 4288, 17);
+  spikesU(r, 2592, 4864, 3);
+  spikesU(r, 1952, 5600, 6);
+  spikesU(r, 1952, 5952, 3);
+  spikesU(r, 2544, 5952, 4);
+}
+
 void cameraAreas(RoomDef& r) {
   area(r, 1920, 544, 1, 174.5, 1, 25, 0);
   area(r, 2720, 1904, 40, 1, 2, 0, 19);
@@ -157,7 +190,7 @@ void cameraAreas(RoomDef& r) {
 // ---- Area 1, top half: the start, the spikes and the red sheep -----------------------------
 void columnTop(RoomDef& r) {
   block(r, 1920, 512, 800, 32);                // ceiling
-  blocks(r, 1920, 544, 32, 2944, 4);           // left wall down to the corridor
+  blocks(r, 1920, 544, 32, 2944, 23);          // left wall down to the corridor
   blocks(r, 2688, 544, 32, 1696, 2);           // right wall down to the field's mouth
   blocks(r, 2688, 2304, 32, 3824, 4);          // and on below it
   block(r, 1952, 672, 576, 32);                // F0: walk right off the start ledge
@@ -210,13 +243,16 @@ void field(RoomDef& r) {
   hiddenBeam<objGreenBeam>(r, 2704, 2272);
   r.place<objHelmet_Kuvo>(2720, 2240);
   hiddenBeam<objRedBeam>(r, 2728, 2272);
-  block(r, 2720, 2304, 1280, 32);
+  blocks(r, 2720, 2304, 1280, 32, 20);
+  // Where the wheels' platforms pass, the floor stays awake when the view is away.
+  for (double x : {3392.0, 3488.0, 3840.0}) r.place<objMirvoAlwaysActiveBlock>(x, 2304);
   block(r, 3968, 1904, 32, 400);
   for (double x = 2848; x <= 3088; x += 48)
     for (double y = 2064; y <= 2256; y += 48)
-      r.place<objStarStage4Asteroid>(x, y, [x](objStarStage4Asteroid& a) {
-        if (x <= 2944) a.index = 1;
-      });
+      if (x <= 2944)
+        r.place<objStarStage4Asteroid>(x, y, [](objStarStage4Asteroid& a) { a.index = 1; });
+      else
+        r.place<objStarStage4Asteroid>(x, y);
   hiddenKiller(r, 2720, 1888, 50, 0.5);
   hiddenKiller(r, 2720, 2512, 50, 0.5);
   hiddenKiller(r, 4000, 1904, 0.5, 25);
@@ -224,10 +260,13 @@ void field(RoomDef& r) {
   // A pool of still water on the field's floor, braking a fall from the wheels.
   for (int i = 0; i < 5; ++i) scaled<objJeskCatharsisWater>(r, 3392, 2144 + 32 * i, 4, 1);
   // Hanging platforms over the field's floor: six hang still, four bob.
-  for (int i = 0; i < 10; ++i)
-    r.place<objOsvik_FallPlatform>(2800 + 48 * i, 2176 - 16 * (i % 2), [i](objOsvik_FallPlatform& p) {
-      if (i < 6) p.oscillate = 0;
-    });
+  for (int i = 0; i < 10; ++i) {
+    const double px = 2800 + 48 * i, py = 2176 - 16 * (i % 2);
+    if (i < 6)
+      r.place<objOsvik_FallPlatform>(px, py, [](objOsvik_FallPlatform& p) { p.oscillate = 0; });
+    else
+      r.place<objOsvik_FallPlatform>(px, py);
+  }
   r.place<objOsvik_JumpRefresher>(3296, 2048, [](objOsvik_JumpRefresher&) {});
   r.place<objOsvik_JumpRefresher>(3712, 1984, [](objOsvik_JumpRefresher&) {});
   // Two wheels between the vine pillars, wider than the world-switch stage's.
@@ -270,7 +309,7 @@ void corridor(RoomDef& r) {
   hiddenBeam<objRedBeam>(r, 1904, 3520);
   toolTrigger(r, 1880, 3512, 32, 32, 1, 1);
   toolTrigger(r, 1928, 3504, 32, 32, 0, 0);
-  block(r, 480, 3552, 1472, 32);
+  blocks(r, 480, 3552, 1472, 32, 23);
   block(r, 480, 3152, 32, 400);
   block(r, 512, 3360, 160, 32);  // over the green blocks
   for (double y : {3392.0, 3424.0, 3456.0}) sheep<objSheepBlockG>(r, 592, y, 2);
@@ -293,7 +332,7 @@ void columnBottom(RoomDef& r) {
   voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
-  blocks(r, 1920, 3552, 32, 2576, 4);  // left wall below the corridor
+  blocks(r, 1920, 3552, 32, 2576, 23);  // left wall below the corridor
   // F8: the drop into the wheels lies where no hub cherry stands below it.
   block(r, 1952, 3680, 576, 32);
   block(r, 2592, 3680, 96, 32);
@@ -321,8 +360,9 @@ void columnBottom(RoomDef& r) {
   block(r, 1952, 5632, 448, 32);  // F11: right, through the red sheep
   for (double y = 5408; y <= 5568; y += 32) sheep<objSheepBlockR>(r, 2432, y, 3);
   cherryCircle(r, 2160, 5504, 3, 0.5, false);
-  row<objLaserVgreen>(r, 2304, 5536, 3, 0, 32);  // gone once the six batteries are taken
-  blocks(r, 1952, 5984, 736, 144, 2);  // the floor of the end
+  // Lying across the headroom over the sheep: no jump past them until the six batteries are taken.
+  for (double x : {2304.0, 2336.0, 2368.0}) r.place<objLaserVgreen>(x, 5568).angle = 90;
+  blocks(r, 1952, 5984, 736, 144, 23);  // the floor of the end
   r.place<objMirvoCrystalStar>(2176, 5952, [](objMirvoCrystalStar& s) { s.starNum = 3; });
   r.place<objWarpStageClear>(2464, 5936);
 }
@@ -352,4 +392,5 @@ QLMR_ROOM(rStarLevel4) {
   corridor(r);
   columnBottom(r);
   spinners(r);
+  spikeLining(r);
 }

@@ -26,6 +26,7 @@
 #include "stages/fenk/tower_hazards.h"
 #include "stages/melbovo/balloon.h"
 #include "stages/melbovo/cards.h"
+#include "stages/melbovo/legs.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/tavlo/darts.h"
 #include "stages/tavlo/doors.h"
@@ -55,23 +56,26 @@ void rect(RoomDef& r, double x1, double y1, double x2, double y2, double index) 
 }
 template <class T>
 void wall(RoomDef& r, double x, double y, double xs, double ys, bool behind = false) {
-  scaled<T>(r, x, y, xs, ys, [behind](T& w) {
-    if (behind) w.depth = 10;
-  });
+  if (behind)
+    scaled<T>(r, x, y, xs, ys, [](T& w) { w.depth = 10; });
+  else
+    scaled<T>(r, x, y, xs, ys);
 }
 void themeSwitch(RoomDef& r, double x, double y, bool once = false) {
-  r.place<objTulmoSwitchState>(x, y, [once](objTulmoSwitchState& s) {
-    if (once) s.changeOnce = 1;
-  });
+  if (once)
+    r.place<objTulmoSwitchState>(x, y, [](objTulmoSwitchState& s) { s.changeOnce = 1; });
+  else
+    r.place<objTulmoSwitchState>(x, y);
 }
 void wexaSave(RoomDef& r, double x, double y) { r.place<objWexa_Save>(x, y); }
 // A flame that freezes into a stepping stone in the ice theme.
 void flame(RoomDef& r, double x, double y) { r.place<objTulmoEnemy_1>(x, y); }
 void ball(RoomDef& r, double x, double y) { r.place<objWexa_Bouncy>(x, y); }
 void wheel(RoomDef& r, double x, double y, double angle = 0) {
-  r.place<objBedozSpiningLaz>(x, y, [angle](objBedozSpiningLaz& w) {
-    if (angle != 0) w.image_angle = angle;
-  });
+  if (angle != 0)
+    r.place<objBedozSpiningLaz>(x, y, [angle](objBedozSpiningLaz& w) { w.image_angle = angle; });
+  else
+    r.place<objBedozSpiningLaz>(x, y);
 }
 template <class T>
 void drawnAbove(RoomDef& r, double x, double y) {
@@ -108,11 +112,11 @@ void cameraAreas(RoomDef& r) {
 
 // ---- Areas 1 to 3: the bottom corridor ------------------------------------------------------
 void corridor(RoomDef& r) {
-  block(r, 3936, 4352, 2240, 256);  // floor, up to the orb pit
+  blocks(r, 3936, 4352, 2240, 256, 70);  // floor, up to the orb pit
   block(r, 3936, 4000, 32, 352);    // the corridor's left end
   block(r, 3968, 4000, 1888, 64);   // ceiling; right of it the shaft opens
   block(r, 6176, 4608, 224, 64);    // the pit's floor
-  block(r, 6400, 1440, 64, 3232);   // the shaft's right wall, down to the pit
+  blocks(r, 6400, 1440, 64, 3232, 101);   // the shaft's right wall, down to the pit
   r.place<objPlayerStart>(4000, 4320);
   wexaSave(r, 4128, 4320);
   wall<objTulmoLavaWall_H>(r, 4288, 4320, 2, 1);  // two wide: cleared with room to spare
@@ -154,7 +158,7 @@ void corridor(RoomDef& r) {
 
 // ---- Area 4: the lava shaft ------------------------------------------------------------------
 void shaft(RoomDef& r) {
-  block(r, 5536, 1408, 64, 2432);   // left wall, open below into the hall
+  blocks(r, 5536, 1408, 64, 2432, 76);   // left wall, open below into the hall
   block(r, 5600, 3968, 256, 96);    // the left lane's floor
   block(r, 6144, 2592, 32, 1376);   // the right lane's wall
   block(r, 5856, 2560, 320, 32);    // the landing beside the balloon's stop
@@ -202,10 +206,10 @@ void shaft(RoomDef& r) {
 
 // ---- Areas 5 and 6: the wide hall and its side column -------------------------------------
 void hall(RoomDef& r) {
-  block(r, 3504, 1376, 32, 2624);   // the hall's and column's left wall
+  blocks(r, 3504, 1376, 32, 2624, 82);   // the hall's and column's left wall
   block(r, 3536, 3968, 2064, 32);   // hall floor
-  block(r, 4336, 2672, 1200, 32);   // hall ceiling right of the column
-  block(r, 3536, 3328, 736, 32);    // the upper floor
+  blocks(r, 4336, 2672, 1200, 32, 2);   // hall ceiling right of the column
+  blocks(r, 3536, 3328, 736, 32, 2);    // the upper floor
   block(r, 4336, 2336, 32, 336);    // the column's right wall below its way out
   // Cannons along the floor and the upper floor, firing at the Kid coming in.
   for (double y : {3936.0, 3296.0})
@@ -250,7 +254,24 @@ void hall(RoomDef& r) {
   r.place<objFenkYellowUp>(4000, 2208, [](objFenkYellowUp& y) { y.v = -1; });
   r.place<objFenkCatharsisWater>(3776, 2080, [](objFenkCatharsisWater& w) { w.depth = 2; });
   block(r, 3840, 2336, 496, 32);  // the column's top floor, right of the balls
-  block(r, 3536, 1696, 832, 32);  // the column's ceiling
+  // Above it, the card suits of the balloon stage: a trigger for each of A, B
+  // and D over two rows of cards, some solid and some ghosts, that it swaps.
+  r.place<objMelbovoCardBlockTriggerA>(3968, 1824);
+  r.place<objMelbovoCardBlockTriggerB>(4096, 1824);
+  r.place<objMelbovoCardBlockTriggerD>(4224, 1824);
+  r.place<objMelbovoCardBlockA>(3968, 1984);
+  r.place<objMelbovoCardBlockBOff>(4000, 1984);
+  r.place<objMelbovoCardBlockDOff>(4032, 1984);
+  r.place<objMelbovoCardBlockAOff>(4128, 2080);
+  r.place<objMelbovoCardBlockB>(4160, 2080);
+  r.place<objMelbovoCardBlockCOff>(4192, 2080);
+  r.place<objMelbovoCardBlockD>(4224, 2080);
+  // And a short humped rail of the balloon stage above the balls' column.
+  r.place<objMelbovoRailing2>(3584, 1984);
+  r.place<objMelbovoRailing>(3616, 1984);
+  r.place<objMelbovoRailing>(3648, 1984);
+  r.place<objMelbovoRailing3>(3680, 1984);
+  blocks(r, 3536, 1696, 832, 32, 4);  // the column's ceiling
   for (double y : {2240.0, 2272.0, 2304.0}) r.place<objTavloLeafBreakBlock>(4336, y);
   rect(r, 5504, 3872, 5536, 3968, 5);
   rect(r, 4176, 3232, 4272, 3328, 5);
@@ -370,6 +391,19 @@ void top(RoomDef& r) {
   // side, so he stands in the same place whatever step he jumps on.
   block(r, 4512, 640, 96, 32);
   r.place<objFenkYellowLeft>(5024, 736, [](objFenkYellowLeft& y) { y.h = -3.5; });
+  // The laser nook right of the arrival: lit and dark lasers that its wall
+  // switch swaps, guarding the corner behind them.
+  for (double y : {352.0, 384.0, 416.0}) {
+    r.place<objBedozLazVer>(4896, y);
+    r.place<objBedozLazVerOff>(4960, y);
+  }
+  for (double x : {4800.0, 4832.0, 4864.0}) {
+    r.place<objBedozLazHor>(x, 608);
+    r.place<objBedozLazHorOff>(x + 96, 608);
+  }
+  r.place<objBedozLazBlok>(4896, 448);  // the lit column's foot and the dark one's
+  r.place<objBedozLazBlokOff>(4960, 448);
+  r.place<objBedozLazerSwitch>(5024, 480);
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
   // The walkway: short floors over the lava, a switch on every other one and
   // flames in the gaps, frozen solid in the ice theme.
@@ -390,6 +424,50 @@ void top(RoomDef& r) {
     b.image_xscale = 25;
     b.image_yscale = 19;
   });
+}
+
+// Shadow spikes lining the walls, ceilings and floors where the way does not
+// pass: the corridor's ceiling, both lanes of the shaft, the hall's ceiling and
+// walls, the column's sides and the roofs of the upper screens.
+void spikeLining(RoomDef& r) {
+  using D = objMirvoShadowSpikeD;
+  using L = objMirvoShadowSpikeL;
+  using R = objMirvoShadowSpikeR;
+  using U = objMirvoShadowSpikeU;
+  row<D>(r, 4384, 224, 21);
+  row<D>(r, 4800, 864, 8);
+  row<D>(r, 3536, 1728, 10);
+  row<D>(r, 3920, 1728, 13);
+  row<D>(r, 4336, 2704, 5);
+  row<D>(r, 4560, 2704, 7);
+  row<D>(r, 4848, 2704, 9);
+  row<D>(r, 3536, 3360, 5);
+  row<D>(r, 4000, 4064, 30);
+  row<L>(r, 4304, 2464, 6, 0, 32);
+  row<L>(r, 5024, 256, 6, 0, 32);
+  row<L>(r, 5024, 544, 5, 0, 32);
+  row<L>(r, 5504, 2752, 34, 0, 32);
+  row<L>(r, 6368, 1472, 28, 0, 32);
+  row<L>(r, 6368, 2432, 8, 0, 32);
+  row<L>(r, 6368, 2816, 19, 0, 32);
+  row<L>(r, 6368, 3584, 17, 0, 32);
+  row<R>(r, 3536, 1760, 14, 0, 32);
+  row<R>(r, 3536, 2304, 9, 0, 32);
+  row<R>(r, 3536, 2656, 9, 0, 32);
+  row<R>(r, 3536, 3008, 8, 0, 32);
+  row<R>(r, 3536, 3392, 16, 0, 32);
+  row<R>(r, 5088, 736, 3, 0, 32);
+  row<R>(r, 5600, 1472, 15, 0, 32);
+  row<R>(r, 5600, 2048, 23, 0, 32);
+  row<R>(r, 5600, 3008, 17, 0, 32);
+  row<R>(r, 5600, 3616, 7, 0, 32);
+  row<U>(r, 4800, 800, 3);
+  row<U>(r, 5120, 800, 6);
+  row<U>(r, 4720, 2304, 7);
+  row<U>(r, 3600, 3936, 8);
+  row<U>(r, 3984, 3936, 14);
+  row<U>(r, 4496, 3936, 1);
+  row<U>(r, 6208, 4576, 5);
 }
 
 }  // namespace
@@ -413,6 +491,7 @@ QLMR_ROOM(rStarLevel5) {
   hall(r);
   walled(r);
   top(r);
+  spikeLining(r);
   // Always the fire theme on entry; the walls and lava take it without a burst.
   r.creation_code = [] {
     global.trigger[0] = 0;

@@ -32,6 +32,7 @@
 #include "stageflow/objSave.h"
 #include "star/camera.h"
 #include "star/level4.h"
+#include "star/shadow_spikes.h"
 #include "tests/stages/stage_shots.h"
 
 using namespace engine;
@@ -49,6 +50,11 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   instance_activate_all();
   EXPECT_EQ(room_width, 5000);
   EXPECT_EQ(room_height, 6500);
+  // The room as laid: 652 placed instances, and how many carry their own code.
+  const RoomDef& def = *room_def(room_get_index("rStarLevel4"));
+  EXPECT_EQ(def.instances.size(), 652u);
+  const auto coded = std::count_if(def.instances.begin(), def.instances.end(), [](const Placement& p) { return bool(p.code); });
+  EXPECT_EQ(coded, 152);
   EXPECT_EQ(instance_number<objStarStage4Asteroid>(), 0);
   EXPECT_EQ(instance_number<objAstroid_Kuvo>(), 45);
   int inField = 0;  // the loops of area 2 start right of the main column
@@ -93,6 +99,9 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
       {"blue sheep", objSheepBlockB::kIndex, 1},        {"blue sheep spike", objSheepSpikeB::kIndex, 1},
       {"green sheep", objSheepBlockG::kIndex, 4},       {"green sheep spike", objSheepSpikeG::kIndex, 22},
       {"red sheep", objSheepBlockR::kIndex, 9},         {"red sheep spike", objSheepSpikeR::kIndex, 5},
+      {"star block", objMirvoBlockWithShadow::kIndex, 141}, {"awake block", objMirvoAlwaysActiveBlock::kIndex, 3},
+      {"spike up", objMirvoShadowSpikeU::kIndex, 77},   {"spike down", objMirvoShadowSpikeD::kIndex, 54},
+      {"spike left", objMirvoShadowSpikeL::kIndex, 27}, {"spike right", objMirvoShadowSpikeR::kIndex, 25},
   };
   for (const auto& k : kinds) EXPECT_EQ(instance_number(k.index), k.count) << k.name;
   // Six of the ten hanging platforms hang still; the world-switch stage's own save is not used.
@@ -100,6 +109,11 @@ TEST_F(StarRoom4, HoldsItsAnchorsAndLaysFortyFiveAsteroids) {
   with<objOsvik_FallPlatform>([&](objOsvik_FallPlatform& p) { still += p.oscillate == 0 ? 1 : 0; });
   EXPECT_EQ(still, 6);
   EXPECT_EQ(instance_number<objSave>(), 0);
+  // The green beams lie on their side: each is wider than it is tall.
+  with<objLaserVgreen>([](objLaserVgreen& g) {
+    EXPECT_EQ(g.image_angle, 90);
+    EXPECT_GT(g.bbox_right() - g.bbox_left(), 4 * (g.bbox_bottom() - g.bbox_top()));
+  });
   // Ten wheels hold a white cherry at their hub.
   int hubs = 0;
   with<objCherry>([&](objCherry& c) { hubs += c.sprite_index == sprStarStage4WhiteCherry && c.depth == -2; });

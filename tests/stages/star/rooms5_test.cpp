@@ -54,6 +54,9 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
   enter();
   EXPECT_EQ(room_width, 7000);
   EXPECT_EQ(room_height, 5000);
+  const RoomDef& def = *room_def(room_get_index("rStarLevel5"));
+  EXPECT_EQ(def.instances.size(), 1137u);
+  EXPECT_EQ(std::count_if(def.instances.begin(), def.instances.end(), [](const Placement& p) { return bool(p.code); }), 127);
   const std::pair<const char*, int> counts[] = {
       {"objStarCameraArea", 9},        {"objStarCameraTrigger", 25},     {"objTulmoSwitchState", 17},
       {"objTulmoBarrel", 5},           {"objTulmoEnemy_1", 36},          {"objTulmoLavaWall_H", 12},
@@ -68,7 +71,15 @@ TEST_F(StarRoom5, PlacesEachCountedKindAndItsAnchors) {
       {"objFenkCatharsisWater", 1},    {"objMelbovoCardBlockTriggerC", 1}, {"objWexa_Bouncy", 74},
       {"objWexa_Save", 5},             {"objTavloBox", 3},               {"objTavloLeafBreakBlock", 11},
       {"objFreeTrigger", 2},           {"objTavloTriggerButton", 1},     {"objTavloSpikeDoor", 1},
-      {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3}};
+      {"objPlayMusic", 1},             {"objWarpStageClear", 1},         {"objTulmoWall", 3},
+      {"objBedozLazVer", 3},           {"objBedozLazVerOff", 3},         {"objBedozLazHor", 3},
+      {"objBedozLazHorOff", 3},        {"objBedozLazerSwitch", 1},       {"objBedozLazBlok", 1},
+      {"objBedozLazBlokOff", 1},       {"objMirvoShadowSpikeD", 108},
+      {"objMelbovoCardBlockA", 1},     {"objMelbovoCardBlockB", 1},      {"objMelbovoCardBlockC", 4},
+      {"objMelbovoCardBlockD", 1},     {"objMelbovoCardBlockAOff", 1},   {"objMelbovoCardBlockBOff", 1},
+      {"objMelbovoCardBlockCOff", 1},  {"objMelbovoCardBlockDOff", 1},   {"objMelbovoCardBlockTriggerA", 1},
+      {"objMelbovoCardBlockTriggerB", 1}, {"objMelbovoCardBlockTriggerD", 1}, {"objMelbovoRailing", 4},
+      {"objMelbovoRailing2", 1},       {"objMelbovoRailing3", 1}};
   for (auto [name, n] : counts) EXPECT_EQ(instance_number(object_get_index(name)), n) << name;
   int once = 0;
   with<objTulmoSwitchState>([&](objTulmoSwitchState& s) { once += s.changeOnce > 0.5 ? 1 : 0; });
