@@ -137,15 +137,19 @@ void areas1to5(RoomDef& r) {
   block(r, 5696, 1440, 512, 32);
   trigger(r, 6144, 1344, 32, 96, -1);
 
-  // Area 5, F 1440: the bubble lesson under the two orb rings. A bubble floats
-  // a hop over the floor; ridden up the right side, clear of the lower ring, it
-  // passes the strip that shows the jump sign and, 176 px higher, the one that
-  // hides it, beside the shelf it is jumped out onto.
+  // Area 5, F 1440: the bubble lesson under the two orb rings. A wall shuts the
+  // floor off under a shelf; a bubble over two steps on the left carries the Kid
+  // under the lower ring and up the right side clear of it, past the strip that
+  // shows the jump sign and, 176 px higher, the one that hides it, beside the
+  // shelf he jumps out onto. The low bubble is the same lesson from the floor.
   block(r, 6208, 896, 800, 32);
   block(r, 6208, 1440, 800, 32);
+  block(r, 6208, 1376, 192, 64);
+  block(r, 6288, 1312, 112, 64);
   block(r, 6880, 1120, 128, 32);
+  block(r, 6976, 1152, 32, 288);
   gate(r, 6224, 1440, 5);
-  gate(r, 6976, 1440, 5);
+  gate(r, 6976, 1120, 5);
   r.place<objMirvoBubble>(6352, 1280);
   r.place<objMirvoBubble>(6640, 1360);
   r.place<objMirvoBubbleJumpSign>(6928, 1328);
