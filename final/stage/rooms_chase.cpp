@@ -6,6 +6,7 @@
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
+#include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/platforms.h"
 #include "final/scenes/chase.h"
@@ -177,6 +178,8 @@ void shaftAndTop(RoomDef& r) {
   gate(r, 18560, 1504, 6);
   hiddenKiller(r, 20000, 960, 32, 576);
   hiddenKiller(r, 10400, 4000, 800, 32);
+  // Bubbles under the top stretch's ceiling, over every jump from its floor.
+  for (double x : {12608.0, 14816.0, 16416.0, 17824.0}) r.place<objMirvoBubble>(x, 1104);
   // A rise over the monster's last despawn, so the way runs through it.
   block(r, 13504, 1424, 96, 80);
   block(r, 13600, 1344, 448, 160);

@@ -11,6 +11,7 @@
 #include "final/blocks/eyes.h"
 #include "final/blocks/orb_blocks.h"
 #include "final/blocks/spawners.h"
+#include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/platforms.h"
 #include "final/stage/stage_kit.h"
@@ -136,12 +137,27 @@ void areas1to5(RoomDef& r) {
   block(r, 5696, 1440, 512, 32);
   trigger(r, 6144, 1344, 32, 96, -1);
 
-  // Area 5, F 1440: a hump under the two orb rings.
+  // Area 5, F 1440: the bubble lesson under the two orb rings. A wall shuts the
+  // floor off under a shelf; a bubble over two steps on the left carries the Kid
+  // under the lower ring and up the right side clear of it, past the strip that
+  // shows the jump sign and, 176 px higher, the one that hides it, beside the
+  // shelf he jumps out onto. The low bubble is the same lesson from the floor.
   block(r, 6208, 896, 800, 32);
   block(r, 6208, 1440, 800, 32);
-  block(r, 6400, 1376, 352, 64);
+  block(r, 6208, 1376, 192, 64);
+  block(r, 6288, 1312, 112, 64);
+  block(r, 6880, 1120, 128, 32);
+  block(r, 6976, 1152, 32, 288);
   gate(r, 6224, 1440, 5);
-  gate(r, 6976, 1440, 5);
+  gate(r, 6976, 1120, 5);
+  r.place<objMirvoBubble>(6352, 1280);
+  r.place<objMirvoBubble>(6640, 1360);
+  r.place<objMirvoBubbleJumpSign>(6928, 1328);
+  r.place<objMirvoBubbleActivateSign>(6752, 1264).xscale = 3;
+  r.place<objMirvoBubbleDeactivateSign>(6752, 1088).xscale = 3;
+  // Up by the ceiling, over the upper ring: a ride that tempts and goes nowhere.
+  r.place<objMirvoBubble>(6288, 1008);
+  r.place<objMirvoBubble>(6592, 976);
 }
 
 // ---- Areas 6 to 10: the void shaft, the colour bridge, the orb bars -------------------
@@ -433,6 +449,12 @@ QLMR_ROOM(rFinalStage) {
   areas11to14(r);
   areas15to20(r);
   areas21to25(r);
+
+  // Bubbles high over the way, out of a jump's reach from it: each takes a Kid
+  // who goes for it on a ride that ends where he started.
+  for (auto [x, y] : {std::pair{2560.0, 704.0}, {2848.0, 608.0}, {9440.0, 1664.0}, {12320.0, 1568.0},
+                      {13632.0, 1536.0}, {19904.0, 752.0}, {24640.0, 2720.0}, {26000.0, 2704.0}})
+    r.place<objMirvoBubble>(x, y);
 
   r.place<objMirvoFreeRoamEye>(8288, 1168);
   r.place<objMirvoFreeRoamEye>(12032, 1808);

@@ -18,6 +18,7 @@
 #include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
 #include "final/gimmicks/box.h"
+#include "final/gimmicks/bubble.h"
 #include "final/gimmicks/hidden_blocks.h"
 #include "final/gimmicks/platforms.h"
 #include "final/stage/stage_kit.h"
@@ -156,6 +157,9 @@ void areas1to5(RoomDef& r) {
   gate(r, 2592, 1376, 1);
   finalstage::straySnake(r, 592, 592);
   hiddenKiller(r, 288, 1408, 2368, 32);
+  // High in the hall, over a jump from the floor and from the block.
+  r.place<objMirvoBubble>(832, 960);
+  r.place<objMirvoBubble>(2016, 944);
 
   // Area 2, F 1568: one screen down, round the expanding ring.
   hall(r, 2656, 3456, 1568, 864);

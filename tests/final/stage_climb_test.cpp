@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/scenes/villain.h"
 #include "final/stage/story.h"
@@ -22,6 +23,7 @@
 #include "star/camera.h"
 #include "star/renderer.h"
 #include "tests/stages/stage_shots.h"
+#include "tests/final/stage_kid.h"
 
 using namespace engine;
 
@@ -206,6 +208,52 @@ TEST_F(FinalClimb, ThePlacedSceneCarriesItsLinesAndItsRoom) {
   ASSERT_EQ(ds_list_size(scene->dialog_list), 4);
   EXPECT_EQ(ds_list_find_value(scene->dialog_list, 0).str(), finalstage::climbScene().lines[0]);
   EXPECT_EQ(ds_list_find_value(scene->dialog_list, 3).str(), finalstage::climbScene().lines[3]);
+}
+
+// The lesson of area 5: a Kid caught by the low bubble and steered right, then
+// up past the lower ring, crosses the strip that shows the jump sign and, higher,
+// the one that hides it, each once and in that order, without the ring popping him.
+TEST_F(FinalClimb, ABubbleRiddenUpPassesTheSignsShowingStripThenItsHidingStrip) {
+  enter();
+  objPlayer* kid = finaltest::placeKid(6640, 1360);
+  ASSERT_NE(kid, nullptr);
+  auto* sign = first<objMirvoBubbleJumpSign>();
+  ASSERT_NE(sign, nullptr);
+  fx::step(1);
+  ASSERT_NE(kid->frozen, 0) << "the bubble did not take the Kid";
+  int shownAt = -1, hiddenAt = -1;
+  double showY = 0, hideY = 0;
+  keyboard_key_press(global.rightButton[0]);
+  for (int t = 1; t <= 160 && hiddenAt < 0; ++t) {
+    if (t == 43) {
+      keyboard_key_release(global.rightButton[0]);
+      keyboard_key_press(global.upButton[0]);
+    }
+    fx::step(1);
+    ASSERT_EQ(instance_number(objPlayer::kIndex), 1) << t;
+    ASSERT_NE(kid->frozen, 0) << "the bubble popped at step " << t;
+    if (shownAt < 0 && instance_number(objMirvoBubbleActivateSign::kIndex) == 0) {
+      shownAt = t;
+      showY = kid->y;
+      EXPECT_EQ(instance_number(objMirvoBubbleDeactivateSign::kIndex), 1) << "hidden before it was shown";
+    }
+    if (instance_number(objMirvoBubbleDeactivateSign::kIndex) == 0) {
+      hiddenAt = t;
+      hideY = kid->y;
+    } else if (shownAt > 0) {
+      EXPECT_EQ(sign->active, 1) << t;
+      if (t > shownAt + 10) {
+        EXPECT_GT(sign->image_xscale, 1) << "the sign never grew in";
+      }
+    }
+  }
+  keyboard_key_release(global.upButton[0]);
+  ASSERT_GT(shownAt, 0);
+  ASSERT_GT(hiddenAt, shownAt);
+  EXPECT_EQ(sign->active, 0);
+  EXPECT_GT(showY - hideY, 150);
+  fx::step(41);
+  EXPECT_DOUBLE_EQ(sign->image_alpha, 0);
 }
 
 TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {

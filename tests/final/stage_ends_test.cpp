@@ -7,6 +7,7 @@
 #include "final/blocks/colour.h"
 #include "final/blocks/snake.h"
 #include "final/gimmicks/box.h"
+#include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/platforms.h"
 #include "final/scenes/villain.h"
@@ -127,6 +128,10 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"path platforms", count<objMirvoFSPathPlatform>, 16, 5, 1},
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
+      {"bubbles", count<objMirvoBubble>, 12, 2, 4},
+      {"jump signs", count<objMirvoBubbleJumpSign>, 1, 0, 0},
+      {"sign strips that show", count<objMirvoBubbleActivateSign>, 1, 0, 0},
+      {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
   };
   const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
   for (int i = 0; i < 3; ++i) {
