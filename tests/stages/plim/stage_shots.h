@@ -6,30 +6,14 @@
 #include <string>
 
 #include "engine/fixture.h"
-#include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
-#include "frame_shot.h"
-#include "game_fixture.h"
+#include "game_shots.h"
 
 namespace stageshots {
 
-class Shots : public gamefx::GameTest {
+class Shots : public gamefx::GameShots {
  protected:
-  Shots() : GameTest("stageshots") {}
-  void SetUp() override {
-    GameTest::SetUp();
-    engine::gfx::reset();
-    if (!std::getenv("DISPLAY") || !engine::gfx::window_open(800, 608, true)) skip_ = true;
-  }
-  void TearDown() override {
-    if (!skip_) engine::gfx::window_close();
-    engine::gfx::reset();
-    GameTest::TearDown();
-  }
-  // Saves the next frame as <name>.png (kept in $QLMR_KEEP_SHOTS when set) and loads it.
-  engine::gfx::Image shoot(const std::string& name) {
-    return gltest::shoot_next_frame(dir_, name);
-  }
+  Shots() : GameShots("stageshots") {}
   // Pixels within 3 of the colour (0xRRGGBB) in each channel, inside the box.
   static int count(const engine::gfx::Image& img, unsigned rgb, int x0, int y0, int x1, int y1) {
     int r = static_cast<int>(rgb >> 16) & 255, g = static_cast<int>(rgb >> 8) & 255, b = static_cast<int>(rgb) & 255;
@@ -43,7 +27,6 @@ class Shots : public gamefx::GameTest {
       }
     return n;
   }
-  bool skip_ = false;
 };
 
 }  // namespace stageshots
