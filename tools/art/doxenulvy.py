@@ -1,22 +1,10 @@
 #!/usr/bin/env python3
 """Draws the lighthouse stage's clouds, tile sheets and larger props as PNG
 files in assets/art (run again after changing it; the output is committed)."""
-import math, pathlib, random, struct, zlib
+import math, pathlib, random, sys
 
-ART = pathlib.Path(__file__).resolve().parent.parent.parent / "assets" / "art"
-
-
-def write_png(name, w, h, px):
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)
-        raw.extend(px[y * w * 4:(y + 1) * w * 4])
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    (ART / (name + ".png")).write_bytes(png)
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from qlmr import ART, write_art as write_png  # noqa: E402  (the stage scripts import it from here)
 
 
 def canvas(w, h, rgba=(0, 0, 0, 0)):

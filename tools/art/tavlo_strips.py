@@ -3,29 +3,21 @@
 (spike trap, spike door, multi-use floor, trigger button) into assets/art/.
 The engine reads each frame's opaque pixels as that frame's mask, so the
 shapes here are the rules: rerun after changing one."""
-import os
-import struct
-import zlib
+import pathlib
+import sys
 
-ART = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art")
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from qlmr import write_art  # noqa: E402
 
 
 def write_png(name, w, h, frames, paint):
     """paint(f, x, y) -> (r, g, b, a) for pixel (x, y) of frame f."""
-    W = w * frames
-    rows = bytearray()
+    px = bytearray()
     for y in range(h):
-        rows.append(0)
         for f in range(frames):
             for x in range(w):
-                rows.extend(paint(f, x, y))
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(ART, name + ".png"), "wb") as fh:
-        fh.write(png)
+                px.extend(paint(f, x, y))
+    write_art(name, w * frames, h, px)
 
 
 CLEAR = (0, 0, 0, 0)

@@ -11,7 +11,10 @@ room-anchored section (@rFinalBoss) to the output file.
 Where no chunk goes on, it first tries whole dodges of six chunks from two
 chunks back (a closing ring needs a plan further ahead), then backs up.
 """
-import argparse, json, math, os, random, subprocess, tempfile
+import argparse, json, math, os, pathlib, random, sys, tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import qlmr  # noqa: E402
 from concurrent.futures import ThreadPoolExecutor
 
 ROOM = "rFinalBoss"
@@ -27,18 +30,7 @@ def render(spans):
 
 
 def play(binary, spans, steps, data):
-    fd, name = tempfile.mkstemp(suffix=".txt", dir=data)
-    os.write(fd, render(spans).encode())
-    os.close(fd)
-    dump = name + ".json"
-    try:
-        subprocess.run([binary, "--headless", "--room", ROOM, "--replay", name, "--steps", str(steps),
-                        "--data-dir", data, "--dump", dump], check=True, capture_output=True, timeout=600)
-        return json.load(open(dump))
-    finally:
-        for f in (name, dump):
-            if os.path.exists(f):
-                os.unlink(f)
+    return qlmr.play(["--room", ROOM], render(spans), steps, game=binary, timeout=600, data_dir=data)
 
 
 def find(d, name):

@@ -7,22 +7,16 @@ the output file.
 
   tools/final/boss2_route.py build/qlmr2 OUT.txt [--chunk 40] [--tries 10]
 """
-import argparse, json, math, os, random, subprocess, tempfile
+import argparse, json, math, os, pathlib, random, sys, tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import qlmr  # noqa: E402
 
 KEYS = ("left", "right", "up", "down")
 
 
 def play(binary, spans, steps, data, dump):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
-        f.write(render(spans))
-        name = f.name
-    try:
-        subprocess.run([binary, "--headless", "--room", "rFinalBoss2", "--replay", name, "--steps", str(steps),
-                        "--data-dir", data, "--dump", dump],
-                       check=True, capture_output=True, timeout=600)
-        return json.load(open(dump))
-    finally:
-        os.unlink(name)
+    return qlmr.play(["--room", "rFinalBoss2"], render(spans), steps, game=binary, timeout=600, data_dir=data)
 
 
 def render(spans):

@@ -15,7 +15,10 @@ about are read from the dumps.
 
   tools/mirvo/route.py [--bin build/qlmr2] [--out tests/replays/stage02.txt] [--waves N]
 """
-import argparse, collections, concurrent.futures, copy, heapq, json, math, os, shutil, subprocess, sys, tempfile
+import argparse, collections, concurrent.futures, copy, heapq, json, math, os, pathlib, shutil, subprocess, sys, tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import qlmr  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PATH = [(112, -16), (112, 104), (48, 104), (48, 248), (112, 248), (112, 184), (208, 184), (208, 72), (352, 72),
@@ -321,18 +324,7 @@ class Plan:
 
 
 def run(binary, replay_text, until, data, steps=400000):
-    fd, name = tempfile.mkstemp(prefix="mirvo-", suffix=".txt")
-    with os.fdopen(fd, "w") as f:
-        f.write(replay_text)
-    dump = name + ".json"
-    cmd = [binary, "--headless", "--stage", "2", "--replay", name, "--dump", dump, "--data-dir", data,
-           "--steps", str(steps)] + sum([["--until", u] for u in until], [])
-    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    with open(dump) as f:
-        d = json.load(f)
-    os.unlink(name)
-    os.unlink(dump)
-    return d
+    return qlmr.play(["--stage", "2"], replay_text, steps, until, game=binary, data_dir=data)
 
 
 def inst(d, obj):

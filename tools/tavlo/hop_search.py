@@ -22,11 +22,12 @@ inputs found are printed as replay lines to append to BASE.txt.
 import argparse
 import json
 import os
-import subprocess
 import sys
-import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import qlmr  # noqa: E402
+
+ROOT = str(qlmr.ROOT)
 
 
 def main():
@@ -43,17 +44,10 @@ def main():
     if not base.endswith("\n"):
         base += "\n"
     hops = json.load(open(a.hops))
-    tmp = tempfile.mkdtemp(prefix="hops_")
-    replay, dump = os.path.join(tmp, "r.txt"), os.path.join(tmp, "d.json")
 
     def kid_after(lines, step):
-        with open(replay, "w") as f:
-            f.write(base + "\n".join(lines) + "\n")
-        subprocess.run([a.bin, "--headless", "--stage", a.stage, "--replay", replay, "--steps",
-                        str(a.entry + step), "--dump", dump], cwd=ROOT, capture_output=True)
-        with open(dump) as f:
-            d = json.load(f)
-        k = [i for i in d["instances"] if i["object"] == "objPlayer"]
+        d = qlmr.play(["--stage", a.stage], base + "\n".join(lines) + "\n", a.entry + step, game=a.bin)
+        k = qlmr.instances(d, "objPlayer")
         return (k[0]["x"], k[0]["y"]) if k else None
 
     def inputs(h, t):

@@ -3,8 +3,11 @@
 its letter tiles (assets/art/sprTobb*.png): a tile of one of four colours with
 a white capital, turned as the sprite's name says. Run from the repo root."""
 import json
-import struct
-import zlib
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from qlmr import write_png  # noqa: E402
 
 COLOURS = {"B": (48, 96, 224), "G": (40, 168, 64), "R": (216, 52, 44), "Y": (232, 184, 24)}
 
@@ -50,14 +53,7 @@ CENTRED = {"A", "R"}  # their origin is the middle of the cell
 
 
 def png(path, w, h, px):
-    raw = b"".join(b"\0" + bytes(c for p in px[y * w:(y + 1) * w] for c in p) for y in range(h))
-
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    write_png(path, w, h, b"".join(bytes(p) for p in px))
 
 
 def shade(c, f):

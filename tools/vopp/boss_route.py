@@ -22,7 +22,10 @@ the last one as OUT.
 PREFIX is a stage-15 replay (tests/replays/stage15.txt cut after its
 rVoppBoss section) that leaves the Kid alive in rVoppBoss.
 """
-import argparse, json, os, subprocess, tempfile
+import argparse, json, os, pathlib, subprocess, sys, tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+import qlmr  # noqa: E402
 
 SURVIVE = 300
 
@@ -41,16 +44,9 @@ class Run:
         self.tmp = tmp
 
     def state(self, replay, steps=None, until=None):
-        dump = os.path.join(self.tmp, "dump.json")
-        cmd = [self.game, "--headless", "--stage", "15", "--replay", replay, "--dump", dump]
-        if steps is not None:
-            cmd += ["--steps", str(steps)]
-        if until:
-            cmd += ["--until", until]
-        subprocess.run(cmd, capture_output=True, check=True)
-        d = json.load(open(dump))
-        of = lambda kind: [i for i in d["instances"] if i["object"] == kind]
-        boss, kid, ctl = of("objVopp_Boss"), of("objPlayer"), of("objVopp_EraserControl")
+        d = qlmr.play(["--stage", "15"], pathlib.Path(replay).read_text(), steps, [until] if until else (),
+                      game=self.game)
+        boss, kid, ctl = (qlmr.instances(d, k) for k in ("objVopp_Boss", "objPlayer", "objVopp_EraserControl"))
         return {"death": d["globals"]["death"], "hp": boss[0]["vars"]["bossHP"] if boss else 0,
                 "kid": (kid[0]["x"], kid[0]["y"]) if kid else None,
                 "erasers": ctl[0]["vars"]["amnt"] if ctl else 0}
