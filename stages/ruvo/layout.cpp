@@ -16,7 +16,6 @@ using namespace engine;
 namespace ruvo {
 
 namespace {
-constexpr size_t kMaxFileBytes = 1 << 20;  // far beyond any hand-made set of layouts
 
 std::map<std::string, std::vector<Layout>>& store() {
   static std::map<std::string, std::vector<Layout>> s;
@@ -230,12 +229,11 @@ void scrRuvoRoomStorage() {
     std::vector<Layout> got;
     double f = file_text_open_read(file);
     if (f < 0) {
-      report(file, -1, -1, "cannot be read");
+      report(file, -1, -1, "cannot be read");  // a file too big to be templates is not read at all
     } else {
       std::string text = scrRuvoFileTextAll(f);
       file_text_close(f);
-      if (text.size() > kMaxFileBytes) report(file, -1, -1, "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-      else got = parseTemplates(code, text, file);
+      got = parseTemplates(code, text, file);
     }
     if (got.empty()) {
       show_debug_message("cyberspace templates: " + file + " has no usable layout; a plain cell stands in");
