@@ -50,7 +50,7 @@ bool write_file_atomic(const std::string& path, const std::string& contents, std
 
 // Outside files are sized up before they are read: each kind has a limit a few times
 // the largest real one, and a bigger file is not read at all.
-constexpr size_t kMaxSaveFileBytes = 256 * 1024;        // a slot: about 12 KB
+constexpr size_t kMaxSaveFileBytes = 256 * 1024;        // a slot: about 7 KB, more with a tower field
 constexpr size_t kMaxDataFileBytes = 64 * 1024;         // stage table, credits, reviews, templates, config: 5 KB at most
 constexpr size_t kMaxReplayFileBytes = 4 * 1024 * 1024;  // the whole-game replay: 390 KB
 // Reads a whole file. False when it is missing, a folder, unreadable or bigger than

@@ -10,9 +10,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <system_error>
@@ -204,12 +204,15 @@ std::string read_path(const std::string& name) {
   return is_file(p) ? p : d;
 }
 
-bool ensure_parent_dir(const std::string& path) {
+bool ensure_parent_dir(const std::string& path, std::string* why) {
   fs::path parent = fs::path(path).parent_path();
   if (parent.empty()) return true;
   std::error_code ec;
   fs::create_directories(parent, ec);
-  return fs::is_directory(parent, ec);
+  std::error_code dir_ec;
+  if (fs::is_directory(parent, dir_ec)) return true;
+  if (why) *why = ec ? ec.message() : "its folder cannot be made";
+  return false;
 }
 
 }  // namespace io
@@ -252,17 +255,12 @@ bool write_file_atomic(const std::string& path, const std::string& contents, std
   if (path.empty()) return fail("no file name");
   if (data_dir_in_use() && is_under(normal_dir(path), data_dir_ref()))
     return fail("the save folder is in use by another copy of the game");
-  {
-    std::error_code ec;
-    fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    if (!parent.empty() && !fs::is_directory(parent)) return fail(ec ? ec.message() : "its folder cannot be made");
-  }
+  std::string why;
+  if (!io::ensure_parent_dir(path, &why)) return fail(why);
   std::string tmp = path + ".tmp" + std::to_string(getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(std::strerror(errno));
   bool ok = true;
-  std::string why;
   size_t done = 0;
   if (g_fail_writes > 0) {
     --g_fail_writes;
