@@ -5,13 +5,29 @@
 
 #include "frame/globals.h"
 #include "frame/objWorld.h"
+#include "frame/save.h"
 #include "frame/scripts.h"
 
 using namespace engine;
 
 namespace {
-// A key that is missing gives its default; one that holds no number reads as 0.
-double read(const char* section, const char* key, double def) {
+// What a key may hold. A key that is missing gives its default silently; one that holds
+// no number, or a number outside its kind, gives its default with one debug line.
+enum class Kind { Flag, Volume, Key, PadButton, PadIndex };
+
+bool fits(Kind k, double v) {
+  bool whole = v == std::floor(v);
+  switch (k) {
+    case Kind::Flag: return v == 0 || v == 1;
+    case Kind::Volume: return true;  // any number: floored and clamped by the caller
+    case Kind::Key: return whole && v >= 0 && v <= 255;
+    case Kind::PadButton: return whole && v >= 32769 && v <= 32788;
+    case Kind::PadIndex: return whole && v >= -1 && v < gamepad_get_device_count();
+  }
+  return false;
+}
+
+double read(const char* section, const char* key, double def, Kind kind = Kind::Flag) {
   if (!ini_key_exists(section, key)) return def;
   std::string s = ini_read_string(section, key, "");
   const char* b = s.c_str();
@@ -19,8 +35,11 @@ double read(const char* section, const char* key, double def) {
   errno = 0;
   double v = std::strtod(b, &end);
   while (end && (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')) ++end;
-  if (end == b || (end && *end) || !std::isfinite(v)) return 0;
-  return v;
+  bool number = end != b && end && !*end && std::isfinite(v);
+  if (number && fits(kind, v)) return v;
+  show_debug_message(std::string("config.ini: ") + section + "/" + key + " = \"" + s + "\" is " +
+                     (number ? "out of range" : "not a number") + "; the default " + string(def) + " is used");
+  return def;
 }
 
 struct Row {
@@ -43,16 +62,19 @@ const char* kConfig = "config.ini";
 }  // namespace
 
 void scrLoadConfig() {
+  // Each game start: a second copy on this save folder is told at once that it will not save.
+  frameResetSaveNotice();
+  if (data_dir_in_use()) frameSaveFailed("another copy of the game is using the save folder");
   ini_open(kConfig);
   global.muteMusic = read("Settings", "Mute_music", 0);
-  global.volumeLevel = clamp(std::floor(read("Settings", "Volume_level", 100)), 0, 100);
+  global.volumeLevel = clamp(std::floor(read("Settings", "Volume_level", 100, Kind::Volume)), 0, 100);
   audio_master_gain(global.volumeLevel / 100);
   global.fullscreenMode = read("Settings", "Fullscreen_mode", 0);
   window_set_fullscreen(truth(global.fullscreenMode));
   global.smoothingMode = read("Settings", "Smoothing_mode", 0);
   global.vsyncMode = read("Settings", "Vsync_mode", 0);
   if (truth(global.vsyncMode)) scrSetVsync();
-  for (int i = 0; i < 12; ++i) (*rows()[i].b)[0] = read("Controls", rows()[i].key, kKeyDefaults[i]);
+  for (int i = 0; i < 12; ++i) (*rows()[i].b)[0] = read("Controls", rows()[i].key, kKeyDefaults[i], Kind::Key);
   global.menuLeftButton[0] = 37;
   global.menuRightButton[0] = 39;
   global.menuUpButton[0] = 38;
@@ -61,8 +83,8 @@ void scrLoadConfig() {
   global.menuBackButton[0] = 90;
   global.menuOptionsButton[0] = 13;
   if (truth(global.controllerEnabled)) {
-    global.controllerIndex = read("Controller", "Index", -1);
-    for (int i = 0; i < 12; ++i) (*rows()[i].b)[1] = read("Controller", rows()[i].key, kPadDefaults[i]);
+    global.controllerIndex = read("Controller", "Index", -1, Kind::PadIndex);
+    for (int i = 0; i < 12; ++i) (*rows()[i].b)[1] = read("Controller", rows()[i].key, kPadDefaults[i], Kind::PadButton);
   }
   global.menuLeftButton[1] = 32783;
   global.menuRightButton[1] = 32784;

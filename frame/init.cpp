@@ -152,8 +152,9 @@ void scrInitializeGlobals() {
   initAllStageData();
 }
 
-// --room NAME starts a room as a game in progress on save slot --slot: as after New Game,
-// the Kid's first creation takes the save point.
+// --room NAME starts a room as a game in progress on save slot --slot (without it on slot 0,
+// which no menu shows, so a start from the command line never overwrites a player's save):
+// as after New Game, the Kid's first creation takes the save point.
 namespace {
 void start_in_room(int slot) {
   global.savenum = slot;

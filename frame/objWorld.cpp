@@ -8,6 +8,7 @@
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
+#include "frame/save.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "player/objPlayer.h"
@@ -227,7 +228,14 @@ bool objWorld::restart_key() {
   return false;
 }
 
+// The pause menu, and over everything a notice about saving when there is one.
+void objWorld::ev_draw_gui() {
+  draw_pause_menu();
+  frameDrawSaveNotice();
+}
+
 void objWorld::ev_step() {
+  frameSaveNoticeStep();
   with_kind("objTallimorTransitionCamera",
             [](Instance& c) { scrSetTransitionCameraDontDeactivate(c, global.gamePaused); });
   global.count += 1;

@@ -83,6 +83,7 @@ class objWorld : public engine::Instance {
   void ev_user(int n) override;
   void ev_draw() override {}
   void ev_draw_gui() override;
+  void draw_pause_menu();
 
   // The pause menu's share of the step, and the pages' scripts (run as this instance).
   void pause_step();

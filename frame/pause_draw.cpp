@@ -28,7 +28,7 @@ double row_alpha(const objWorld& w, double y, bool fade_bottom) {
 }
 }  // namespace
 
-void objWorld::ev_draw_gui() {
+void objWorld::draw_pause_menu() {
   if (!rgt(pause_anim_progress, 0)) return;
   double W = display_get_gui_width(), H = display_get_gui_height();
   draw_clear(0);

@@ -93,9 +93,58 @@ std::string frameSaveText() {
 
 namespace {
 long g_saves_written = 0;
-}
+
+// Long enough to read twice; short enough not to sit over the play.
+constexpr int kNoticeSteps = 250;
+std::string g_notice;
+int g_notice_steps = 0;
+bool g_save_failing = false;  // the last save failed: the player has been told
+}  // namespace
 
 long frameSavesWritten() { return g_saves_written; }
+
+const std::string& frameSaveNotice() { return g_notice; }
+
+void frameSaveFailed(const std::string& why) {
+  if (g_save_failing) return;
+  show_debug_message("saving fails (" + why + "); the player is told, and every save tries again");
+  g_save_failing = true;
+  g_notice = "Progress not saved: " + why;
+  g_notice_steps = kNoticeSteps;
+}
+
+void frameSaveWorked() {
+  if (!g_save_failing) return;
+  show_debug_message("saving works again");
+  g_save_failing = false;
+  g_notice = "Saving works again";
+  g_notice_steps = kNoticeSteps;
+}
+
+void frameResetSaveNotice() {
+  g_save_failing = false;
+  g_notice.clear();
+  g_notice_steps = 0;
+}
+
+void frameSaveNoticeStep() {
+  if (g_notice_steps > 0 && --g_notice_steps == 0) g_notice.clear();
+}
+
+void frameDrawSaveNotice() {
+  if (g_notice.empty()) return;
+  draw_set_font(fDefault12);
+  draw_set_halign(fa_left);
+  draw_set_valign(fa_top);
+  double w = string_width(g_notice) + 16, h = string_height(g_notice) + 8;
+  draw_set_alpha(0.75);
+  draw_set_colour(c_black);
+  draw_rectangle(8, 8, 8 + w, 8 + h, false);
+  draw_set_alpha(1);
+  draw_set_colour(g_save_failing ? make_colour_rgb(255, 200, 64) : c_white);
+  draw_text(16, 12, g_notice);
+  draw_set_colour(c_white);
+}
 
 void scrSaveGame(bool save_position) {
   bool kid = instance_exists<objPlayer>();
@@ -154,9 +203,14 @@ void scrSaveGame(bool save_position) {
   for (int i = 0; i < static_cast<int>(global.totalNumberOfHats); ++i) global.savePlayerHat[i] = global.playerHat[i];
   for (int i = 0; i < static_cast<int>(global.totalNumberOfPets); ++i) global.savePlayerPet[i] = global.playerPet[i];
   std::string path = data_path(frameSaveName(global.savenum));
-  // write_file_atomic reports a failure in the debug output and leaves the old file as it was.
-  write_file_atomic(path, frameSaveText());
+  // A failed write leaves the old file as it was; the next save tries again.
+  std::string why;
+  bool saved = write_file_atomic(path, frameSaveText(), &why);
   ++g_saves_written;
+  if (saved)
+    frameSaveWorked();
+  else
+    frameSaveFailed(why);
 }
 
 // ---- Loading -------------------------------------------------------------------------------------

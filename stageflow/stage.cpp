@@ -66,6 +66,8 @@ bool stageDataLoadText(const std::string& raw) {
   double grid = ds_grid_create(kCount, kRows);
   global.stageData = grid;
   bool ok = true;
+  // A damaged table tells its first faults, then how many more it has.
+  FileFaults fault("stage table");
 
   std::string text = raw;
   if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
@@ -79,13 +81,13 @@ bool stageDataLoadText(const std::string& raw) {
     if (lines.size() < static_cast<size_t>(kRows) && text.find('\n') != std::string::npos &&
         text.find("\r\n") == std::string::npos)
       why += " (the lines end in LF only)";
-    tableMessage(why);
+    fault(why);
   }
 
   size_t rowsRead = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i >= static_cast<size_t>(kRows)) {
-      tableMessage("line " + std::to_string(i) + " is past the last stage and is not stored");
+      fault("line " + std::to_string(i) + " is past the last stage and is not stored");
       continue;
     }
     ++rowsRead;
@@ -93,7 +95,7 @@ bool stageDataLoadText(const std::string& raw) {
     std::vector<std::string> f = splitText(lines[i], "\t");
     if (f.size() != static_cast<size_t>(kCount)) {
       ok = false;
-      tableMessage("line " + std::to_string(i) + " has " + std::to_string(f.size()) + " fields, expected 20");
+      fault("line " + std::to_string(i) + " has " + std::to_string(f.size()) + " fields, expected 20");
       f.resize(kCount);
     }
     for (int c : {kTitle, kMaker, kNote}) ds_grid_set(grid, c, row, Value(f[c]));
@@ -101,7 +103,7 @@ bool stageDataLoadText(const std::string& raw) {
       int r = roomByName(f[c]);
       if (r < 0) {
         ok = false;
-        tableMessage("line " + std::to_string(i) + " field " + std::to_string(c) + ": no room named \"" + f[c] + "\"");
+        fault("line " + std::to_string(i) + " field " + std::to_string(c) + ": no room named \"" + f[c] + "\"");
       }
       ds_grid_set(grid, c, row, Value(r));
     }
@@ -111,13 +113,13 @@ bool stageDataLoadText(const std::string& raw) {
         double id = 0;
         if (!parseNumber(part, id)) {
           ok = false;
-          tableMessage("line " + std::to_string(i) + ": secret id \"" + part + "\" is not a number; left out");
+          fault("line " + std::to_string(i) + ": secret id \"" + part + "\" is not a number; left out");
           continue;
         }
         // Ids index the secret flags: whole and within an int.
         if (id < 0 || id > INT_MAX || id != std::floor(id)) {
           ok = false;
-          tableMessage("line " + std::to_string(i) + ": secret id \"" + part + "\" is no secret's number; left out");
+          fault("line " + std::to_string(i) + ": secret id \"" + part + "\" is no secret's number; left out");
           continue;
         }
         ds_list_add(list, Value(id));
@@ -128,7 +130,7 @@ bool stageDataLoadText(const std::string& raw) {
       double v = 0;
       if (!parseNumber(f[c], v)) {
         ok = false;
-        tableMessage("line " + std::to_string(i) + " field " + std::to_string(c) + ": \"" + f[c] +
+        fault("line " + std::to_string(i) + " field " + std::to_string(c) + ": \"" + f[c] +
                      "\" is not a number; 0 used");
       }
       ds_grid_set(grid, c, row, Value(v));

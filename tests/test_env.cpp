@@ -1,6 +1,6 @@
 // Every test process works in a scratch folder of its own: saves and config go
-// to its data folder, and the program folder that reads fall back to holds
-// only the shipped data files. What a game run left beside the test binary
+// to its data folder, the programs it starts default to a user data folder in
+// it, and the program folder that reads fall back to holds only the shipped data files. What a game run left beside the test binary
 // (config.ini, Data/) is never seen. Tests that need their own folders set them.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,9 @@ class ScratchFolders : public ::testing::Environment {
     ASSERT_FALSE(ec) << "could not set up the scratch program folder: " << ec.message();
     engine::set_data_dir(root_ + "/data");
     engine::set_program_dir(root_ + "/program");
+    // The games the tests start find their default save folder here, never the user's.
+    fs::create_directories(root_ + "/user-data", ec);
+    setenv("XDG_DATA_HOME", (root_ + "/user-data").c_str(), 1);
   }
   void TearDown() override {
     std::error_code ec;

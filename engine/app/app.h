@@ -17,7 +17,7 @@ struct AppOptions {
   std::string dump;         // --dump FILE
   std::string screenshot;   // --screenshot FILE
   std::string data_dir;     // --data-dir DIR
-  int slot = 1;             // --slot N
+  int slot = 0;             // --slot N; 0: the command line's own slot, which no menu shows
   int stage = -1;           // --stage N (a row of the stage table)
   bool start_at = false;    // --start X,Y with --room: the Kid begins there (route making)
   double start_x = 0, start_y = 0;

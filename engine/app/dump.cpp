@@ -7,6 +7,7 @@
 #include "engine/core/internal.h"
 #include "engine/core/value.h"
 #include "engine/gfx/draw.h"
+#include "engine/io/files.h"
 
 namespace engine {
 
@@ -18,17 +19,41 @@ ojson num(double v) {
   return ojson(v);
 }
 
+// JSON holds UTF-8 only: a byte that does not begin a valid sequence is written as the
+// text \xNN (a string may hold any bytes: file contents, damaged saves).
+std::string utf8_text(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    if (size_t n = utf8_sequence_length(s, i)) {
+      out.append(s, i, n);
+      i += n;
+      continue;
+    }
+    static const char* hex = "0123456789ABCDEF";
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    out += "\\x";
+    out += hex[c >> 4];
+    out += hex[c & 15];
+  }
+  return out;
+}
+
 class JsonSink : public VarSink {
  public:
   explicit JsonSink(ojson& o) : o_(o) {}
   void put(std::string_view n, double v) override { o_[std::string(n)] = num(v); }
-  void put(std::string_view n, const std::string& v) override { o_[std::string(n)] = v; }
+  void put(std::string_view n, const std::string& v) override { o_[std::string(n)] = utf8_text(v); }
   void put(std::string_view n, const std::vector<double>& v) override {
     ojson a = ojson::array();
     for (double d : v) a.push_back(num(d));
     o_[std::string(n)] = a;
   }
-  void put(std::string_view n, const std::vector<std::string>& v) override { o_[std::string(n)] = v; }
+  void put(std::string_view n, const std::vector<std::string>& v) override {
+    ojson a = ojson::array();
+    for (const std::string& t : v) a.push_back(utf8_text(t));
+    o_[std::string(n)] = a;
+  }
   void put(std::string_view n, const std::vector<std::vector<double>>& v) override {
     ojson a = ojson::array();
     for (auto& row : v) {

@@ -54,7 +54,8 @@ std::vector<std::string> room_near_names(const std::string& name, size_t max) {
 
 int app_start_world(const AppOptions& opt, bool headless) {
   if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
-  remove_stale_temporaries();
+  // Held until the program ends; a second copy on the folder plays without writing into it.
+  if (lock_data_dir() != DataDirLock::InUse) remove_stale_temporaries();
   std::string err;
   if (!assets_load(&err)) {
     std::fprintf(stderr, "qlmr2: assets: %s\n", err.c_str());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "engine/core/rng_internal.h"
 #include "engine/core/real.h"
 #include "engine/input/input.h"
+#include "engine/io/files.h"
 
 namespace engine {
 
@@ -248,6 +251,18 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
 }
 
 bool replay_load(const std::string& file, Replay& out, std::string& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err = file + ": is a folder, not a replay file";
+    return false;
+  }
+  // Sized up before it is read: a replay far longer than any route is no replay.
+  auto size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxReplayFileBytes) {
+    err = file + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxReplayFileBytes) +
+          " a replay file can hold";
+    return false;
+  }
   std::ifstream f(file, std::ios::binary);
   if (!f) {
     err = file + ": cannot read the replay file";
@@ -255,7 +270,14 @@ bool replay_load(const std::string& file, Replay& out, std::string& err) {
   }
   std::stringstream ss;
   ss << f.rdbuf();
-  return replay_parse(ss.str(), file, out, err);
+  if (f.bad()) {
+    err = file + ": cannot read the replay file";
+    return false;
+  }
+  if (!replay_parse(ss.str(), file, out, err)) return false;
+  if (out.events.empty() && out.sections.size() <= 1)
+    std::fprintf(stderr, "qlmr2: %s: the replay holds no input; the run plays without any\n", file.c_str());
+  return true;
 }
 
 std::string replay_format(const Replay& r) {

@@ -66,7 +66,10 @@ std::string real_file(const std::string& sub, const std::string& name, std::init
   for (const char* ext : exts) {
     std::string p = asset_file_dir() + "/" + sub + "/" + name + ext;
     std::error_code ec;
-    if (std::filesystem::exists(p, ec)) return p;
+    if (!std::filesystem::exists(p, ec)) continue;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+    std::fprintf(stderr, "asset %s: %s is not a file; its stand-in is used\n", name.c_str(), p.c_str());
+    return {};
   }
   return {};
 }

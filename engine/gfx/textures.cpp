@@ -228,7 +228,13 @@ TexView sprite_texture(int spr, int frame) {
   if (!t.tried) {
     t.tried = true;
     Image img;
-    if (!load_png(art_path(a->name, a->file), img)) img = make_sprite_placeholder(spr);
+    if (!load_png(art_path(a->name, a->file), img)) {
+      img = make_sprite_placeholder(spr);
+    } else if (img.w != a->width * std::max(1, a->frames) || img.h != a->height) {
+      // Drawn as it is, frames cut from it by the asset's size: stretched or cut off.
+      std::fprintf(stderr, "sprite %s: image %s is %dx%d, expected %d frames of %dx%d\n", a->name.c_str(),
+                   art_path(a->name, a->file).c_str(), img.w, img.h, std::max(1, a->frames), a->width, a->height);
+    }
     if (!atlas_place(img, t)) {
       t.w = t.iw = img.w;
       t.h = t.ih = img.h;

@@ -147,7 +147,7 @@ bool ds_map_secure_save(double map, const std::string& name) {
 double ds_map_secure_load(const std::string& name) {
   std::string raw;
   std::string path = io::read_path(name);
-  if (path.empty() || !read_file(path, raw)) return -1;
+  if (path.empty() || !read_file(path, raw, read_limit_for(name))) return -1;
   size_t nl = raw.find('\n');
   if (nl == std::string::npos) return -1;
   std::string text = base64_decode(raw.substr(0, nl));

@@ -1,11 +1,16 @@
 #pragma once
 // Files beside the program: INI, text files, save paths, JSON, base64, MD5.
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-// The folder holding config.ini and Data/ (beside the program, or --data-dir).
+// The folder holding config.ini and Data/: on Linux the user's data folder
+// ($XDG_DATA_HOME/qlmr2, else ~/.local/share/qlmr2), elsewhere beside the program;
+// --data-dir sets another. Created by the first write into it.
 void set_data_dir(const std::string& dir);
 const std::string& data_dir();
 // Folder the shipped data files sit in (beside the program).
@@ -23,15 +28,54 @@ std::string program_path(const std::string& name);
 // The program folder with a trailing separator (the game's `working_directory`).
 std::string working_directory();
 
+// One game at a time per data folder: the first copy holds a lock on it for its whole
+// life (a lock file, released by the system when the process ends, however it ends).
+// A copy that finds the folder held plays on without writing into it.
+enum class DataDirLock { None, Held, InUse };
+DataDirLock lock_data_dir();
+// True while another copy of the game holds the data folder (writes into it are refused).
+bool data_dir_in_use();
+
 // Reads look in the data folder first, then beside the program; writes go to the data folder.
+// The player's own files (config.ini, everything in Data/) are only ever the data folder's:
+// a stale copy beside the program is not theirs.
 bool file_exists(const std::string& name);
 bool file_delete(const std::string& name);
 bool directory_exists(const std::string& name);
 bool directory_create(const std::string& name);
 // Writes through a temporary file, flushed and renamed into place. False on failure
-// (the old file is left as it was, and the failure goes to the debug output).
-bool write_file_atomic(const std::string& path, const std::string& contents);
-bool read_file(const std::string& path, std::string& out);
+// (the old file is left as it was, the failure goes to the debug output and, when
+// asked, its reason in a player's words to `why`).
+bool write_file_atomic(const std::string& path, const std::string& contents, std::string* why = nullptr);
+
+// Outside files are sized up before they are read: each kind has a limit a few times
+// the largest real one, and a bigger file is not read at all.
+constexpr size_t kMaxSaveFileBytes = 256 * 1024;        // a slot: about 7 KB, more with a tower field
+constexpr size_t kMaxDataFileBytes = 64 * 1024;         // stage table, credits, reviews, templates, config: 5 KB at most
+constexpr size_t kMaxReplayFileBytes = 4 * 1024 * 1024;  // the whole-game replay: 390 KB
+// Reads a whole file. False when it is missing, a folder, unreadable or bigger than
+// `limit`; all but a missing file say so on the debug output (a few times per file).
+bool read_file(const std::string& path, std::string& out, size_t limit = kMaxSaveFileBytes);
+// Why the last read_file failed, in a few words ("" for a missing file).
+const std::string& read_file_error();
+// The limit read_file uses for a game file name: slots get the save limit, the rest the data one.
+size_t read_limit_for(const std::string& name);
+
+// Debug lines about one outside file: each says "<file>: <what>"; after `cap` lines the
+// rest are only counted, and one last line tells how many were not shown.
+class FileFaults {
+ public:
+  explicit FileFaults(std::string file, int cap = 10) : file_(std::move(file)), cap_(cap) {}
+  ~FileFaults();
+  FileFaults(const FileFaults&) = delete;
+  FileFaults& operator=(const FileFaults&) = delete;
+  void operator()(const std::string& what);
+  int count() const { return count_; }
+
+ private:
+  std::string file_;
+  int cap_, count_ = 0;
+};
 // Removes what writes killed midway left in the data folder and the folders
 // in it: "<name>.tmp<pid>" files of processes no longer running. Run at start.
 // Returns how many were removed (each gets a debug line).
@@ -118,6 +162,9 @@ void external_free(const std::string& library);
 int external_calls_made();
 
 // Strings.
+// Length of the valid UTF-8 sequence that starts at s[i] (overlong forms, surrogates and
+// code points past U+10FFFF are not valid), or 0 when none does.
+size_t utf8_sequence_length(std::string_view s, size_t i);
 std::string string(double v);
 std::string string_upper(const std::string& s);
 std::string string_lower(const std::string& s);

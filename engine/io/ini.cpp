@@ -99,7 +99,7 @@ void ini_open(const std::string& name) {
   g_ini.path = data_path(name);
   std::string text;
   std::string rp = io::read_path(name);
-  if (!rp.empty() && read_file(rp, text)) parse(text, g_ini.sections);
+  if (!rp.empty() && read_file(rp, text, read_limit_for(name))) parse(text, g_ini.sections);
 }
 
 void ini_close() {

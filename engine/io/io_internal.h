@@ -7,8 +7,8 @@ namespace engine::io {
 // Real path to read a game file name from: the data folder when the file is
 // there, else beside the program; "" when the name is refused.
 std::string read_path(const std::string& name);
-// Creates the folders above a real path; false when that fails.
-bool ensure_parent_dir(const std::string& path);
+// Creates the folders above a real path; false when that fails, with the reason in `why`.
+bool ensure_parent_dir(const std::string& path, std::string* why = nullptr);
 // Strict decimal number ("-12", "3.5", "1e3", surrounding blanks allowed).
 bool parse_real(const std::string& s, double& out);
 // Shortest text that reads back as the same double; integers without a fraction.

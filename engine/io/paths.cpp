@@ -2,14 +2,19 @@
 // half a file behind.
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <system_error>
 
 #include "engine/core/world.h"
@@ -48,9 +53,29 @@ std::string normal_dir(const std::string& dir) {
   return s;
 }
 
+// The user's data folder on Linux; beside the program elsewhere, or with no home at all.
+std::string default_data_dir() {
+#if defined(__linux__)
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return normal_dir(std::string(xdg) + "/qlmr2");
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return normal_dir(std::string(home) + "/.local/share/qlmr2");
+#endif
+  return normal_dir(exe_dir());
+}
+
 std::string& data_dir_ref() {
-  static std::string d = normal_dir(exe_dir());
+  static std::string d = default_data_dir();
   return d;
+}
+
+int g_lock_fd = -1;
+DataDirLock g_lock = DataDirLock::None;
+
+void unlock_data_dir() {
+  if (g_lock_fd >= 0) ::close(g_lock_fd);  // closing the file drops the lock
+  g_lock_fd = -1;
+  g_lock = DataDirLock::None;
 }
 
 bool is_under(const std::string& path, const std::string& dir) {
@@ -107,6 +132,15 @@ std::string map_into(const std::string& dir, const std::string& name) {
   return dir + "/" + rel;
 }
 
+// config.ini and the slots in Data/: written by the game, so never a shipped file.
+bool players_file(const std::string& name) {
+  std::string rel;
+  if (!relative_parts(name, rel)) return false;
+  std::string first = rel.substr(0, rel.find('/'));
+  for (char& c : first) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return first == "config.ini" || (first == "data" && rel.size() > 5);
+}
+
 bool is_file(const std::string& p) {
   std::error_code ec;
   return !p.empty() && fs::is_regular_file(p, ec);
@@ -114,7 +148,40 @@ bool is_file(const std::string& p) {
 
 }  // namespace
 
-void set_data_dir(const std::string& dir) { data_dir_ref() = normal_dir(dir); }
+void set_data_dir(const std::string& dir) {
+  unlock_data_dir();
+  data_dir_ref() = normal_dir(dir);
+}
+
+DataDirLock lock_data_dir() {
+  if (g_lock == DataDirLock::Held) return g_lock;
+  unlock_data_dir();
+  std::error_code ec;
+  fs::create_directories(data_dir_ref(), ec);
+  std::string file = data_dir_ref() + "/qlmr2.lock";
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A folder that cannot hold the lock cannot hold saves either; the writes will say why.
+    show_debug_message("could not lock " + data_dir_ref() + ": " + std::strerror(errno));
+    return g_lock;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK) {
+      g_lock = DataDirLock::InUse;
+      show_debug_message(data_dir_ref() + " is in use by another copy of the game; this one does not save");
+    } else {
+      show_debug_message("could not lock " + data_dir_ref() + ": " + std::strerror(err));
+    }
+    return g_lock;
+  }
+  g_lock_fd = fd;
+  g_lock = DataDirLock::Held;
+  return g_lock;
+}
+
+bool data_dir_in_use() { return g_lock == DataDirLock::InUse; }
 const std::string& data_dir() { return data_dir_ref(); }
 namespace {
 std::string& program_dir_ref() {
@@ -132,17 +199,20 @@ namespace io {
 
 std::string read_path(const std::string& name) {
   std::string d = data_path(name);
-  if (d.empty() || is_file(d)) return d;
+  if (d.empty() || is_file(d) || players_file(name)) return d;
   std::string p = program_path(name);
   return is_file(p) ? p : d;
 }
 
-bool ensure_parent_dir(const std::string& path) {
+bool ensure_parent_dir(const std::string& path, std::string* why) {
   fs::path parent = fs::path(path).parent_path();
   if (parent.empty()) return true;
   std::error_code ec;
   fs::create_directories(parent, ec);
-  return fs::is_directory(parent, ec);
+  std::error_code dir_ec;
+  if (fs::is_directory(parent, dir_ec)) return true;
+  if (why) *why = ec ? ec.message() : "its folder cannot be made";
+  return false;
 }
 
 }  // namespace io
@@ -152,6 +222,10 @@ bool file_exists(const std::string& name) { return is_file(io::read_path(name));
 bool file_delete(const std::string& name) {
   std::string p = data_path(name);
   if (!is_file(p)) return false;
+  if (data_dir_in_use()) {
+    show_debug_message("not deleting " + p + ": the folder is in use by another copy of the game");
+    return false;
+  }
   std::error_code ec;
   return fs::remove(p, ec);
 }
@@ -172,18 +246,21 @@ bool directory_create(const std::string& name) {
 
 void io_fail_next_writes(int n) { g_fail_writes = n; }
 
-bool write_file_atomic(const std::string& path, const std::string& contents) {
+bool write_file_atomic(const std::string& path, const std::string& contents, std::string* reason) {
   auto fail = [&](const std::string& why) {
     show_debug_message("could not write " + path + ": " + why);
+    if (reason) *reason = why;
     return false;
   };
   if (path.empty()) return fail("no file name");
-  if (!io::ensure_parent_dir(path)) return fail("could not create its folder");
+  if (data_dir_in_use() && is_under(normal_dir(path), data_dir_ref()))
+    return fail("the save folder is in use by another copy of the game");
+  std::string why;
+  if (!io::ensure_parent_dir(path, &why)) return fail(why);
   std::string tmp = path + ".tmp" + std::to_string(getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(std::strerror(errno));
   bool ok = true;
-  std::string why;
   size_t done = 0;
   if (g_fail_writes > 0) {
     --g_fail_writes;
@@ -222,6 +299,7 @@ bool write_file_atomic(const std::string& path, const std::string& contents) {
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (reason) reason->clear();
   return true;
 }
 
@@ -257,17 +335,74 @@ int remove_stale_temporaries() {
   return removed;
 }
 
-bool read_file(const std::string& path, std::string& out) {
+namespace {
+std::string g_read_error;
+// Lines told about each file so far: a file read again and again is told about a few times.
+constexpr int kReadFaultLines = 3;
+std::map<std::string, int> g_read_faults;
+
+bool read_fault(const std::string& path, const std::string& why) {
+  g_read_error = why;
+  int& told = ++g_read_faults[path];
+  if (told <= kReadFaultLines) show_debug_message(path + ": " + why + "; not read");
+  if (told == kReadFaultLines + 1) show_debug_message(path + ": further faults of this file are not shown");
+  return false;
+}
+}  // namespace
+
+bool read_file(const std::string& path, std::string& out, size_t limit) {
   out.clear();
+  g_read_error.clear();
   if (path.empty()) return false;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? false : read_fault(path, std::strerror(errno));
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return read_fault(path, "is a folder, not a file");
+  }
+  // The size is checked before anything is read; a file that grows meanwhile is cut at the limit.
+  if (ok && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
+    ::close(fd);
+    return read_fault(path, std::to_string(st.st_size) + " bytes, more than the " + std::to_string(limit) +
+                                " a file of its kind can hold");
+  }
   char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  while (ok) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return read_fault(path, std::strerror(errno));
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<size_t>(n) > limit) {
+      ::close(fd);
+      out.clear();
+      return read_fault(path, "more than the " + std::to_string(limit) + " bytes a file of its kind can hold");
+    }
+    out.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return ok;
+}
+
+const std::string& read_file_error() { return g_read_error; }
+
+size_t read_limit_for(const std::string& name) {
+  std::string rel;
+  bool slot = relative_parts(name, rel) && players_file(name) && rel != "config.ini";
+  return slot ? kMaxSaveFileBytes : kMaxDataFileBytes;
+}
+
+FileFaults::~FileFaults() {
+  if (count_ > cap_)
+    show_debug_message(file_ + ": " + std::to_string(count_ - cap_) + " more faults like these not shown");
+}
+
+void FileFaults::operator()(const std::string& what) {
+  if (++count_ <= cap_) show_debug_message(file_ + ": " + what);
 }
 
 // ---- Debug output and message boxes ----------------------------------------

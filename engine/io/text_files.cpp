@@ -39,7 +39,7 @@ double open_write(const std::string& name, bool append) {
   if (t.path.empty()) return -1;
   if (append) {
     std::string rp = io::read_path(name);
-    read_file(rp, t.text);  // a missing file starts empty
+    read_file(rp, t.text, read_limit_for(name));  // a missing file starts empty
   }
   int h = g_next_handle++;
   g_files.emplace(h, std::move(t));
@@ -56,7 +56,8 @@ double file_text_open_read(const std::string& name) {
   std::string p = io::read_path(name);
   TextFile t;
   t.name = name;
-  if (p.empty() || !read_file(p, t.text)) {
+  if (p.empty() || !read_file(p, t.text, read_limit_for(name))) {
+    // read_file told what was wrong with a file that is there.
     show_debug_message("file_text_open_read: cannot open " + name);
     return -1;
   }

@@ -287,10 +287,30 @@ void objCreditsDude::ev_draw() {
 std::vector<std::string> creditsReadLines(const std::string& name) {
   std::vector<std::string> lines;
   std::string path = program_path(name), text;
-  if (path.empty() || !read_file(path, text)) {
+  if (path.empty() || !read_file(path, text, kMaxDataFileBytes)) {
     show_debug_message("credits: cannot read " + name + "; the credits roll without text");
     return lines;
   }
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    show_debug_message("credits: " + name + " is empty; the credits roll without text");
+    return lines;
+  }
+  // Bytes that are not text (a damaged or foreign file) would draw as nothing or as junk.
+  size_t first_bad = std::string::npos, bad = 0;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = utf8_sequence_length(text, i);
+    if (n == 0 || (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) {
+      if (first_bad == std::string::npos) first_bad = i;
+      ++bad;
+      text[i++] = '?';
+    } else {
+      i += n;
+    }
+  }
+  if (bad > 0)
+    show_debug_message("credits: " + name + " holds " + std::to_string(bad) + " bytes that are not text (the first at byte " +
+                       std::to_string(first_bad) + "); they show as '?'");
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find_first_of("\r\n", at);

@@ -6,16 +6,6 @@ namespace review {
 
 namespace {
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-size_t utf8Length(std::string_view s, size_t i) {
-  unsigned char c = static_cast<unsigned char>(s[i]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-  if (n == 0 || i + n > s.size()) return 0;
-  for (size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-  return n;
-}
-
 // A paragraph as drawable text: its line end off, control bytes and broken sequences as '?'.
 std::string paragraphText(std::string_view line, bool& cleaned) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
@@ -23,7 +13,7 @@ std::string paragraphText(std::string_view line, bool& cleaned) {
   out.reserve(line.size());
   for (size_t i = 0; i < line.size();) {
     unsigned char c = static_cast<unsigned char>(line[i]);
-    size_t n = utf8Length(line, i);
+    size_t n = engine::utf8_sequence_length(line, i);
     if (n == 0 || (c < 0x20 && c != '\t') || c == 0x7F) {
       out += '?';
       cleaned = true;

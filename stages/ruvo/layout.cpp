@@ -16,18 +16,18 @@ using namespace engine;
 namespace ruvo {
 
 namespace {
-constexpr size_t kMaxFileBytes = 1 << 20;  // far beyond any hand-made set of layouts
 
 std::map<std::string, std::vector<Layout>>& store() {
   static std::map<std::string, std::vector<Layout>> s;
   return s;
 }
 
-void report(const std::string& file, int layout, int entry, const std::string& why) {
+// A damaged file tells its first faults, then how many more it has.
+void report(FileFaults& fault, const std::string& file, int layout, int entry, const std::string& why) {
   std::string at = file;
   if (layout >= 0) at += ", layout " + std::to_string(layout + 1);
   if (entry >= 0) at += ", entry " + std::to_string(entry + 1);
-  show_debug_message("cyberspace templates: " + at + ": " + why + "; skipped");
+  fault(at + ": " + why + "; skipped");
 }
 
 // A whole number or a decimal, nothing else (no blanks, no exponent games).
@@ -141,19 +141,20 @@ bool scrRuvoNotIndexes(const Instance& inst, std::initializer_list<int> kinds) {
 }
 
 std::vector<Layout> parseTemplates(const std::string& code, const std::string& raw, const std::string& file) {
+  FileFaults fault("cyberspace templates");
   std::vector<Layout> out;
   std::string text = raw;
   // A line break left by an editor at the end is not part of the last field.
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   if (text.empty()) {
-    report(file, -1, -1, "the file is empty");
+    report(fault, file, -1, -1, "the file is empty");
     return out;
   }
   std::vector<std::string> layouts = scrRuvoStringSplit(text, "|");
   for (size_t li = 0; li < layouts.size(); ++li) {
     int L = static_cast<int>(li);
     if (layouts[li].empty()) {
-      report(file, L, -1, "empty layout");
+      report(fault, file, L, -1, "empty layout");
       continue;
     }
     Layout lay;
@@ -163,26 +164,26 @@ std::vector<Layout> parseTemplates(const std::string& code, const std::string& r
     for (size_t ei = 0; ei < entries.size(); ++ei) {
       int E = static_cast<int>(ei);
       if (entries[ei].empty()) {
-        report(file, L, E, "empty entry");
+        report(fault, file, L, E, "empty entry");
         continue;
       }
       std::vector<std::string> f = scrRuvoStringSplit(entries[ei], ",");
       if (f.size() != 4) {
-        report(file, L, E, "has " + std::to_string(f.size()) + " fields, not 4");
+        report(fault, file, L, E, "has " + std::to_string(f.size()) + " fields, not 4");
         continue;
       }
       Entry e;
       e.object = object_get_index(f[0]);
       if (e.object < 0 || !allowedKind(e.object)) {
-        report(file, L, E, "'" + f[0].substr(0, 40) + "' is not a kind a template may place");
+        report(fault, file, L, E, "'" + f[0].substr(0, 40) + "' is not a kind a template may place");
         continue;
       }
       if (!number(f[2], e.x) || !number(f[3], e.y)) {
-        report(file, L, E, "a coordinate is not a number");
+        report(fault, file, L, E, "a coordinate is not a number");
         continue;
       }
       if (e.x < 0 || e.x > 255 || e.y < 0 || e.y > 191) {
-        report(file, L, E, "the position lies outside the cell");
+        report(fault, file, L, E, "the position lies outside the cell");
         continue;
       }
       int spr = asset_get_index(f[1]);
@@ -191,21 +192,21 @@ std::vector<Layout> parseTemplates(const std::string& code, const std::string& r
         e.sprite = spr;
       } else {
         e.sprite = -1;
-        show_debug_message("cyberspace templates: " + file + ", layout " + std::to_string(L + 1) + ", entry " +
-                           std::to_string(E + 1) + ": no sprite '" + f[1].substr(0, 40) + "'; the object keeps its own");
+        fault(file + ", layout " + std::to_string(L + 1) + ", entry " + std::to_string(E + 1) + ": no sprite '" +
+              f[1].substr(0, 40) + "'; the object keeps its own");
       }
       if (e.object == objRuvoSpecial::kIndex) ++specials;
       lay.entries.push_back(e);
     }
     if (code.size() == 1 && specials != 1) {
-      report(file, L, -1, "a one-side layout needs exactly one special spot, it has " + std::to_string(specials));
+      report(fault, file, L, -1, "a one-side layout needs exactly one special spot, it has " + std::to_string(specials));
       continue;
     }
     bool squares = true;
     for (char letter : code)
       for (const Square& s : squaresOf(letter)) squares = squares && hasSquare(lay, s.x, s.y);
     if (!squares) {
-      report(file, L, -1, "it lacks the doorway squares of " + code);
+      report(fault, file, L, -1, "it lacks the doorway squares of " + code);
       continue;
     }
     out.push_back(std::move(lay));
@@ -230,12 +231,12 @@ void scrRuvoRoomStorage() {
     std::vector<Layout> got;
     double f = file_text_open_read(file);
     if (f < 0) {
-      report(file, -1, -1, "cannot be read");
+      // Said why already when the file is there (a file too big to be templates is not read at all).
+      show_debug_message("cyberspace templates: " + file + ": cannot be read; skipped");
     } else {
       std::string text = scrRuvoFileTextAll(f);
       file_text_close(f);
-      if (text.size() > kMaxFileBytes) report(file, -1, -1, "is larger than " + std::to_string(kMaxFileBytes) + " bytes");
-      else got = parseTemplates(code, text, file);
+      got = parseTemplates(code, text, file);
     }
     if (got.empty()) {
       show_debug_message("cyberspace templates: " + file + " has no usable layout; a plain cell stands in");

@@ -139,7 +139,9 @@ TEST(CoreCli, StageEntersItsFirstRoomAsThroughItsDoor) {
   }
   EXPECT_EQ(cards, 1);
   EXPECT_EQ(fades, 1);
-  EXPECT_TRUE(std::ifstream(dir + "/Data/save1").good());  // the arrival was saved
+  // The arrival was saved, on the command line's own slot: the player's first slot is untouched.
+  EXPECT_TRUE(std::ifstream(dir + "/Data/save0").good());
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Data/save1"));
 }
 
 TEST(CoreCli, StageOutsideTheTableOrWithoutItsFirstRoomGivesCodeTwo) {

@@ -73,4 +73,23 @@ TEST(IoIsolation, WhatAGameRunLeftBesideTheProgramIsNotSeen) {
   EXPECT_EQ(j["globals"]["jumpButton"][0], 16);
   fs::remove_all(dir);
 }
+// The player's own files are the data folder's alone: a stale save or config beside the
+// program is never taken for theirs (a slot that looks used and then loads as invalid).
+TEST(IoIsolation, ThePlayersFilesAreNeverTakenFromBesideTheProgram) {
+  const fs::path program = program_dir();
+  Planted save(program / "Data" / "save1", "a stale save");
+  Planted config(program / "config.ini", "[Settings]\r\nVolume_level=\"7.000000\"\r\n");
+  Planted review(program / "reviews" / "stage99.txt", "shipped beside the program");
+  EXPECT_FALSE(file_exists("Data\\save1"));
+  EXPECT_FALSE(file_exists("data/save1"));
+  EXPECT_EQ(file_text_open_read("Data\\save1"), -1);
+  EXPECT_FALSE(file_exists("config.ini"));
+  ini_open("config.ini");
+  EXPECT_EQ(ini_read_real("Settings", "Volume_level", -5), -5);
+  ini_close();
+  file_delete("config.ini");
+  // What the game ships still comes from beside the program.
+  EXPECT_TRUE(file_exists("reviews\\stage99.txt"));
+}
+
 }  // namespace

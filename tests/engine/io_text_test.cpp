@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "io_fixture.h"
 
 using namespace engine;
@@ -101,4 +103,61 @@ TEST_F(IoText, BadHandlesAndMissingFiles) {
   file_text_write_string(f, "not for a read handle");
   file_text_close(f);
   EXPECT_EQ(slurp("r.txt"), "x");
+}
+
+// Outside files are sized up before they are read, by kind: a slot may be bigger than the
+// game's data files. What is not read is told, a few times per file at most.
+TEST_F(IoText, FilesAreSizedUpBeforeTheyAreRead) {
+  struct Case {
+    const char* name;
+    size_t bytes;
+    bool read;
+  } cases[] = {
+      {"qlmr_stage_info.txt", kMaxDataFileBytes, true},
+      {"credits.txt", kMaxDataFileBytes + 1, false},
+      {"config.ini", kMaxDataFileBytes + 1, false},
+      {"Data\\save1", kMaxDataFileBytes + 1, true},
+      {"Data\\save2", kMaxSaveFileBytes + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string real = data_path(c.name);
+    std::filesystem::create_directories(std::filesystem::path(real).parent_path());
+    { std::ofstream(real, std::ios::binary) << std::string(c.bytes, 'x'); }
+    debug_.clear();
+    double f = file_text_open_read(c.name);
+    EXPECT_EQ(f >= 0, c.read);
+    if (f >= 0) {
+      EXPECT_EQ(file_text_read_string(f).size(), c.bytes);
+      file_text_close(f);
+    } else {
+      EXPECT_TRUE(logged(real + ": " + std::to_string(c.bytes) + " bytes, more than the"));
+    }
+  }
+  // A folder is no file; a missing file is no fault.
+  std::filesystem::create_directories(path("reviews/stage3.txt"));
+  debug_.clear();
+  std::string out = "stale";
+  EXPECT_FALSE(read_file(path("reviews/stage3.txt"), out));
+  EXPECT_EQ(out, "");
+  EXPECT_TRUE(logged(path("reviews/stage3.txt") + ": is a folder, not a file; not read"));
+  debug_.clear();
+  EXPECT_FALSE(read_file(path("missing.txt"), out));
+  EXPECT_TRUE(debug_.empty());
+  // Read again and again, a file is told about three times and then once that it goes quiet.
+  for (int i = 0; i < 20; ++i) read_file(path("reviews/stage3.txt"), out);
+  EXPECT_EQ(debug_.size(), 3u);
+  EXPECT_TRUE(logged("further faults of this file are not shown"));
+}
+
+TEST_F(IoText, FaultsOfOneFileAreCapped) {
+  {
+    FileFaults fault("table.txt", 10);
+    for (int i = 0; i < 25; ++i) fault("line " + std::to_string(i) + " is bad");
+    EXPECT_EQ(fault.count(), 25);
+  }
+  ASSERT_EQ(debug_.size(), 11u);
+  EXPECT_EQ(debug_[0], "table.txt: line 0 is bad");
+  EXPECT_EQ(debug_[9], "table.txt: line 9 is bad");
+  EXPECT_EQ(debug_[10], "table.txt: 15 more faults like these not shown");
 }

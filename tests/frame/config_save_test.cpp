@@ -1,4 +1,9 @@
 // config.ini defaults, clamps and bad values; the save record's round trip, its check and its file.
+#include <sys/mount.h>
+
+#include <cstdio>
+#include <functional>
+
 #include "frame/save.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
@@ -34,7 +39,7 @@ TEST_F(FrameConfig, VolumeIsFlooredAndClamped) {
   struct Case {
     const char* text;
     double want;
-  } cases[] = {{"150", 100}, {"-5", 0}, {"55.9", 55}, {"100", 100}, {"abc", 0}, {"nan", 0}, {"7 apples", 0}};
+  } cases[] = {{"150", 100}, {"-5", 0}, {"55.9", 55}, {"100", 100}, {"abc", 100}, {"nan", 100}, {"7 apples", 100}};
   for (const auto& c : cases) {
     load_with(std::string("[Settings]\nVolume_level=") + c.text + "\n");
     EXPECT_EQ(global.volumeLevel, c.want) << c.text;
@@ -47,7 +52,7 @@ TEST_F(FrameConfig, VolumeIsFlooredAndClamped) {
 TEST_F(FrameConfig, MissingKeysTakeDefaultsAndOthersAreReadAsTheyStand) {
   load_with("[Controls]\nJump=65\nShoot=\"not a key\"\n[Settings]\nSmoothing_mode=1\n[Controller]\nIndex=2\n");
   EXPECT_EQ(global.jumpButton[0], 65);
-  EXPECT_EQ(global.shootButton[0], 0);   // present but no number
+  EXPECT_EQ(global.shootButton[0], 90);  // present but no number: its default
   EXPECT_EQ(global.leftButton[0], 37);   // missing: default
   EXPECT_EQ(global.jumpButton[1], 32769);
   EXPECT_EQ(global.smoothingMode, 1);
@@ -55,6 +60,52 @@ TEST_F(FrameConfig, MissingKeysTakeDefaultsAndOthersAreReadAsTheyStand) {
   // Menu keys never move with the file.
   load_with("[Controls]\nLeft=1\n");
   EXPECT_EQ(global.menuLeftButton, (Binding{37, 32783}));
+}
+
+// Every key is read against its kind; a value outside it is told once, with its key and
+// the default taken, and the default is what the file is written back with.
+TEST_F(FrameConfig, ValuesOutsideTheirKindTakeTheDefault) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+    double (*got)();
+    double want;
+    bool told;
+  } cases[] = {
+      {"Settings", "Volume_level", "\"loud\"", [] { return global.volumeLevel; }, 100, true},
+      {"Settings", "Mute_music", "7", [] { return global.muteMusic; }, 0, true},
+      {"Settings", "Fullscreen_mode", "0.5", [] { return global.fullscreenMode; }, 0, true},
+      {"Settings", "Reduce_effects", "1", [] { return global.reduceEffects; }, 1, false},
+      {"Controls", "Jump", "\"-5\"", [] { return global.jumpButton[0]; }, 16, true},
+      {"Controls", "Jump", "\"99999999\"", [] { return global.jumpButton[0]; }, 16, true},
+      {"Controls", "Left", "\"1e308\"", [] { return global.leftButton[0]; }, 37, true},
+      {"Controls", "Left", "65.5", [] { return global.leftButton[0]; }, 37, true},
+      {"Controls", "Left", "65", [] { return global.leftButton[0]; }, 65, false},
+      {"Controller", "Jump", "90", [] { return global.jumpButton[1]; }, 32769, true},  // a key, not a button
+      {"Controller", "Jump", "32770", [] { return global.jumpButton[1]; }, 32770, false},
+      {"Controller", "Index", "99", [] { return global.controllerIndex; }, -1, true},
+      {"Misc", "skipGameIntro", "inf", [] { return global.skipGameIntro; }, 0, true},
+  };
+  for (const auto& c : cases) {
+    std::string line = std::string(c.key) + "=" + c.value;
+    SCOPED_TRACE(line);
+    debug_.clear();
+    load_with(std::string("[") + c.section + "]\n" + line + "\n");
+    EXPECT_EQ(c.got(), c.want);
+    int told = 0;
+    for (const auto& l : debug_)
+      if (l.find(std::string("config.ini: ") + c.section + "/" + c.key + " = ") != std::string::npos) {
+        ++told;
+        EXPECT_NE(l.find("the default " + string(c.want) + " is used"), std::string::npos) << l;
+      }
+    EXPECT_EQ(told, c.told ? 1 : 0);
+    // Written back as taken: the next start reads it without a word.
+    debug_.clear();
+    scrLoadConfig();
+    EXPECT_EQ(c.got(), c.want);
+    EXPECT_FALSE(debug_has("config.ini: "));
+  }
 }
 
 TEST_F(FrameConfig, FailedWriteKeepsThePreviousFile) {
@@ -313,6 +364,89 @@ TEST_F(FrameSave, FailedWriteKeepsThePreviousFile) {
   global.savenum = 3;
   scrSaveGame(false);
   EXPECT_EQ(ffx::read_text(slot_path(1)), before);
+}
+
+// A save that fails is told to the player once per run of failures, with its reason; the
+// game plays on, every save tries again, and the first that lands says so. The faults: an
+// injected one, a folder where the slot's file should be, a read-only folder and a full
+// disk (the last two on small mounts of their own, where the machine lets a test mount).
+TEST_F(FrameSave, FailedSavesAreToldOncePerRunOfFailures) {
+  struct Fault {
+    const char* name;
+    const char* reason;  // what the notice names
+    std::function<bool(const std::filesystem::path&)> make;  // false: this machine cannot make it
+    std::function<void(const std::filesystem::path&)> mend;
+  };
+  namespace fs = std::filesystem;
+  auto mount_tmpfs = [](const fs::path& at, const char* opts) {
+    fs::create_directories(at);
+    return ::mount("tmpfs", at.c_str(), "tmpfs", 0, opts) == 0;
+  };
+  const Fault faults[] = {
+      {"injected", "disk full", [](const fs::path&) { io_fail_next_writes(3); return true; },
+       [](const fs::path&) { io_fail_next_writes(0); }},
+      {"folder in the slot's place", "Is a directory",
+       [](const fs::path& d) { return fs::create_directories(d / "Data" / "save1"); },
+       [](const fs::path& d) { fs::remove_all(d / "Data" / "save1"); }},
+      {"read-only folder", "Read-only file system",
+       [&](const fs::path& d) {
+         return mount_tmpfs(d, "size=64k") && ::mount(nullptr, d.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+       },
+       [](const fs::path& d) { ::mount(nullptr, d.c_str(), nullptr, MS_REMOUNT, "size=64k"); }},
+      {"full disk", "No space left on device",
+       [&](const fs::path& d) {
+         if (!mount_tmpfs(d, "size=16k")) return false;
+         std::ofstream fill(d / "filler", std::ios::binary);
+         fill << std::string(64 * 1024, 'x');  // as much as fits
+         return true;
+       },
+       [](const fs::path& d) { fs::remove(d / "filler"); }},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    const fs::path d = dir_ / (std::string("slot_") + std::to_string(&f - faults));
+    set_data_dir(d.string());
+    if (!f.make(d)) {
+      ::umount2(d.c_str(), MNT_DETACH);
+      std::printf("skipped the %s case: this machine does not let a test mount a folder\n", f.name);
+      continue;
+    }
+    frameResetSaveNotice();
+    debug_.clear();
+    global.savenum = 1;
+    global.death = 1;
+    scrSaveGame(true);
+    EXPECT_EQ(frameSaveNotice(), std::string("Progress not saved: ") + f.reason);
+    // The notice stays a while, then goes; play went on all along.
+    fx::step(10);
+    EXPECT_FALSE(frameSaveNotice().empty());
+    fx::step(400);
+    EXPECT_EQ(frameSaveNotice(), "");
+    // The same fault again is not told again.
+    global.death = 2;
+    scrSaveGame(false);
+    EXPECT_EQ(frameSaveNotice(), "");
+    int told = 0;
+    for (const auto& l : debug_) told += l.find("saving fails") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    // Mended: the next save lands, and the player is told.
+    f.mend(d);
+    global.death = 3;
+    scrSaveGame(false);
+    EXPECT_EQ(frameSaveNotice(), "Saving works again");
+    std::string text = ffx::read_text((d / "Data" / "save1").string());
+    ASSERT_TRUE(frameLoadSaveText(text));
+    EXPECT_EQ(global.death, 3);
+    // Working saves say nothing more; a new failure is told again.
+    fx::step(400);
+    scrSaveGame(false);
+    EXPECT_EQ(frameSaveNotice(), "");
+    io_fail_next_writes(1);
+    scrSaveGame(false);
+    EXPECT_EQ(frameSaveNotice(), "Progress not saved: disk full");
+    ::umount2(d.c_str(), MNT_DETACH);
+  }
+  set_data_dir(dir_.string());
 }
 
 TEST_F(FrameSave, InvalidSaveShowsMessageAndRestarts) {

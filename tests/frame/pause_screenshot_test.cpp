@@ -3,6 +3,8 @@
 
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
+#include "frame/save.h"
+#include "frame/scripts.h"
 #include "frame_fixture.h"
 #include "gl_window.h"
 
@@ -23,7 +25,7 @@ class FramePauseShots : public ffx::FrameTest {
     ffx::FrameTest::TearDown();
   }
   // Saves the next frame as <name>.png and counts pixels of the outline colour in a box.
-  int shoot(const std::string& name, int x0, int y0, int x1, int y1) {
+  int shoot(const std::string& name, int x0, int y0, int x1, int y1, int r = 20, int g = 24, int b = 46) {
     gfx::window_info().screenshot = (dir_ / (name + ".png")).string();
     gfx::window_info().screenshot_done = false;
     fx::step();
@@ -42,7 +44,7 @@ class FramePauseShots : public ffx::FrameTest {
     int n = 0;
     for (int y = y0; y < y1 && y < img.h; ++y)
       for (int x = x0; x < x1 && x < img.w; ++x)
-        if (near(img.px[static_cast<size_t>(y * img.w + x)], 20, 24, 46)) ++n;
+        if (near(img.px[static_cast<size_t>(y * img.w + x)], r, g, b)) ++n;
     return n;
   }
   gltest::Window window_ = gltest::Window::no_display;
@@ -94,6 +96,26 @@ TEST_F(FramePauseShots, EveryPageShowsOutlinedText) {
   fx::step(20);
   EXPECT_EQ(world().pause_exit_menu, 1);
   EXPECT_GT(shoot("pause_exit_confirm", 360, 310, 460, 340), 20);
+}
+
+// A failed save is told in a notice at the top left, over the play and over the pause
+// menu alike; it goes after a while, and the game never stops for it.
+TEST_F(FramePauseShots, FailedSaveNoticeIsDrawnOverPlayAndPause) {
+  QLMR_NEED_WINDOW(window_);
+  ASSERT_TRUE(boot());
+  fx::step();
+  global.gameStarted = 1;
+  const int text_r = 255, text_g = 200, text_b = 64;  // the notice's text while saving fails
+  EXPECT_EQ(shoot("notice_none", 0, 0, 400, 40, text_r, text_g, text_b), 0);
+  io_fail_next_writes(1);
+  scrSaveGame(false);
+  EXPECT_GT(shoot("notice_play", 0, 0, 400, 40, text_r, text_g, text_b), 20);
+  press(vk_escape);
+  fx::step(30);
+  EXPECT_GT(shoot("notice_pause", 0, 0, 400, 40, text_r, text_g, text_b), 20);
+  press(vk_escape);
+  fx::step(300);
+  EXPECT_EQ(shoot("notice_gone", 0, 0, 400, 40, text_r, text_g, text_b), 0);
 }
 
 }  // namespace

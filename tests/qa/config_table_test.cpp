@@ -19,10 +19,10 @@ class QaBadFiles : public sfx::StageflowTest {
   }
 };
 
-// Numbers are taken as they stand, the volume is clamped, a value that is no number
-// reads as 0 and a key the file does not hold keeps its default. A key code that
-// names no key is shown as an empty name and never reads as held; the Kid runs
-// right only while the right binding is the right arrow.
+// A value outside its kind (a key code past the keys, a button that is no button, a
+// flag that is neither 0 nor 1, no number at all) takes its default; the volume is
+// clamped, and a key the file does not hold keeps its default. The Kid runs right
+// only while the right binding is the right arrow.
 TEST_F(QaBadFiles, ConfigWithHugeAndBrokenValues) {
   struct Case {
     std::string text;
@@ -32,9 +32,10 @@ TEST_F(QaBadFiles, ConfigWithHugeAndBrokenValues) {
   };
   const Case cases[] = {
       {"[Controls]\nLeft=1e300\nRight=-1e300\nJump=4294967296\n[Controller]\nIndex=1e300\nJump=1e300\nShoot=-7\n",
-       1e300, -1e300, 4294967296, 90, 27, 100, 0, 1e300, 1e300, -7, "", "", "Unknown"},
-      {"[Settings]\nVolume_level=1e308\nFullscreen_mode=1e308\n[Controls]\nShoot=nan\nPause=inf\n", 37, 39, 16, 0,
-       0, 100, 1e308, -1, 32769, 32771, "Left", "Right", "A/Cross"},
+       37, 39, 16, 90, 27, 100, 0, -1, 32769, 32771, "Left", "Right", "A/Cross"},
+      {"[Settings]\nVolume_level=1e308\nFullscreen_mode=1e308\n[Controls]\nShoot=nan\nPause=inf\n", 37, 39, 16, 90,
+       27, 100, 0, -1, 32769, 32771, "Left", "Right", "A/Cross"},
+      {"[Controls]\nRight=300\nLeft=-1\n", 37, 39, 16, 90, 27, 100, 0, -1, 32769, 32771, "Left", "Right", "A/Cross"},
       // Broken section lines hold no keys; a key line without '=' is none.
       {std::string("\x00\xff[Controls\nLeft==\n[]\n=\n\n[Controls]\nLeft", 36), 37, 39, 16, 90, 27, 100, 0, -1,
        32769, 32771, "Left", "Right", "A/Cross"},
@@ -106,6 +107,18 @@ TEST_F(QaBadFiles, SecretIdsThatIndexNothingAreLeftOut) {
     EXPECT_EQ(stageSecretIds(0), c.want);
     EXPECT_TRUE(debugHas("left out"));
   }
+}
+
+// A table damaged on every line tells its first faults and how many more, not one line each.
+TEST_F(QaBadFiles, ADamagedTableTellsAFewFaultsNotEveryOne) {
+  std::string t;
+  for (int s = 0; s < 5000; ++s) t += (s ? "\r\n" : "") + std::string("x\tnan,y\tno room\tq");
+  debug_.clear();
+  EXPECT_FALSE(stageDataLoadText(t));
+  int lines = 0;
+  for (const auto& l : debug_) lines += l.rfind("stage table: ", 0) == 0;
+  EXPECT_EQ(lines, 11);
+  EXPECT_TRUE(debugHas("more faults like these not shown"));
 }
 
 // After a damaged table is read, a stage's pause menu and clear screen still work.

@@ -52,7 +52,7 @@ class StageReplay : public ::testing::Test {
     fs::remove_all(dir_ + "/data/Data");
     std::string dump = dir_ + "/dump.json";
     fs::remove(dump);
-    std::string cmd = std::string(QLMR_BIN) + " --headless --room rStageFlowTest --steps " + std::to_string(steps) +
+    std::string cmd = std::string(QLMR_BIN) + " --headless --room rStageFlowTest --slot 1 --steps " + std::to_string(steps) +
                       " --replay " + kReplay + " --dump " + dump + " --data-dir " + dir_ + "/data > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     State s;

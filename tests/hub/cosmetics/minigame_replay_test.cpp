@@ -27,7 +27,7 @@ Round play(const std::string& dir, int seed) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::string dump = dir + "/dump.json";
-  std::string cmd = std::string(QLMR_BIN) + " --headless --room rMinigameFloor --steps 4300 --seed " +
+  std::string cmd = std::string(QLMR_BIN) + " --headless --room rMinigameFloor --slot 1 --steps 4300 --seed " +
                     std::to_string(seed) + " --replay " + kReplay + " --dump " + dump + " --data-dir " + dir +
                     " > /dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

@@ -36,7 +36,7 @@ class DoorReplay : public ::testing::Test {
     std::string dump = dir_ + "/dump.json";
     fs::remove(dump);
     std::string from = start.rfind("--", 0) == 0 ? start : "--room " + start;
-    std::string cmd = std::string(QLMR_BIN) + " --headless " + from + " --steps " + std::to_string(steps) +
+    std::string cmd = std::string(QLMR_BIN) + " --headless " + from + " --slot 1 --steps " + std::to_string(steps) +
                       " --replay " + replay(rep) + " --dump " + dump + " --data-dir " + dir_ + " > /dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(dump);
