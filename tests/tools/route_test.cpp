@@ -317,7 +317,7 @@ TEST(RouteFinder, AnAliveGoalKeepsTheKidInTheRoomForItsSteps) {
 }
 
 // The report names what a run did: the last stage's two boss phases, its game
-// clear (its clear), and a star stage's crystal star.
+// clear (its clear), a star stage's crystal star and a boss by its own flag.
 TEST(RouteReport, NamesTheBossesTheClearAndTheCrystalStars) {
   struct Case {
     const char* file;
@@ -329,6 +329,8 @@ TEST(RouteReport, NamesTheBossesTheClearAndTheCrystalStars) {
        {"bosses defeated: the final boss, first phase (into rFinalBoss2), the final boss, second phase (gameClear)\n",
         "stages cleared: 41\n", "game clear: yes\n"}},
       {"stage36.txt", 36, {"crystal stars collected: 1\n", "stages cleared: 36\n", "game clear: no\n"}},
+      // A boss that sets a flag of its own, named once (its room's declared fight is the same boss).
+      {"stage13.txt", 13, {"bosses defeated: the boss of stage 13 (bossDead_Kuvo)\n", "stages cleared: 13\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -51,13 +51,14 @@ struct Press {
 struct BossSign {
   const char* name;
   const char* global;  // a flag that goes to 1, or null
-  const char* room;    // where the flag is set, or the boss's room
+  const char* room;    // where the flag must be set (null: anywhere), or the room left
   const char* next;    // the room its defeat sends the Kid to, or null
+  const char* arena;   // the boss's room: its declared fight is this boss
 };
 constexpr BossSign kBossSigns[] = {
-    {"the boss of stage 13 (bossDead_Kuvo)", "bossDead_Kuvo", nullptr, nullptr},
-    {"the final boss, first phase (into rFinalBoss2)", nullptr, "rFinalBoss", "rFinalBoss2"},
-    {"the final boss, second phase (gameClear)", "gameClear", "rFinalBoss2", nullptr},
+    {"the boss of stage 13 (bossDead_Kuvo)", "bossDead_Kuvo", nullptr, nullptr, "rKuvo_boss"},
+    {"the final boss, first phase (into rFinalBoss2)", nullptr, "rFinalBoss", "rFinalBoss2", "rFinalBoss"},
+    {"the final boss, second phase (gameClear)", "gameClear", "rFinalBoss2", nullptr, "rFinalBoss2"},
 };
 
 // The signs' flags as they stand (0 for a sign with none), in one pass over the globals.
@@ -201,7 +202,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     bool left = false, named = false;
     for (size_t v = 0; v + 1 < rep.rooms.size(); ++v) left = left || rep.rooms[v].room == s.room;
     for (size_t b = 0; b < std::size(kBossSigns); ++b)
-      named = named || (boss_seen[b] && kBossSigns[b].room && s.room == kBossSigns[b].room);
+      named = named || (boss_seen[b] && s.room == kBossSigns[b].arena);
     std::string name = "the fight in " + s.room;
     if (left && !named && std::find(rep.bosses.begin(), rep.bosses.end(), name) == rep.bosses.end())
       rep.bosses.push_back(name);
