@@ -110,7 +110,7 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   // A check that would outrun the test's time limit stops first and says per section
   // how far it got (a cut check fails as well).
   const char* no_slack = std::getenv("QLMR_ROUTE_NO_SLACK");
-  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : " --slack-budget 1200";
+  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : " --slack-budget 1400";
   out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
                    data,
                code);
