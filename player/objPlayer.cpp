@@ -621,6 +621,15 @@ void objPlayerStart::ev_room_start() {
   if (truth(autosave) && !kidSaves) scrSaveGame(true);
 }
 
+// --start X,Y: the Kid comes into the room at the point, ahead of its instances.
+namespace {
+struct StartPoint {
+  StartPoint() {
+    set_start_point_hook([](double x, double y) { instance_create<objPlayer>(x, y); });
+  }
+} start_point;
+}  // namespace
+
 void objPlayerStartHub::ev_create() { autosave = 0; }
 
 void objPlayerStartHub::ev_room_start() {

@@ -73,7 +73,8 @@ int app_start_world(const AppOptions& opt, bool headless) {
   }
   WorldOptions w;
   w.headless = headless;
-  w.deterministic = headless;
+  // A replay replays: in a window too it draws the numbers a headless run draws.
+  w.deterministic = headless || !opt.replay.empty();
   w.seed = opt.seed;
   w.start_room = opt.room;
   w.slot = opt.slot;

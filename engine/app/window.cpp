@@ -238,6 +238,20 @@ double current_weekday() { return clock_now().tm_wday; }
 double current_month() { return clock_now().tm_mon + 1; }
 double current_year() { return clock_now().tm_year + 1900; }
 
+namespace {
+// SDL falls back to drivers that draw nowhere (offscreen, dummy) when no display
+// answers: a game started on one would run unseen at full speed.
+bool display_found() {
+  if (!g_sdl_video) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    g_sdl_video = true;
+  }
+  const char* d = SDL_GetCurrentVideoDriver();
+  std::string driver = d ? d : "";
+  return driver != "offscreen" && driver != "dummy" && !driver.empty();
+}
+}  // namespace
+
 int run_windowed(const AppOptions& opt) {
   Replay replay;
   std::string err;
@@ -247,6 +261,12 @@ int run_windowed(const AppOptions& opt) {
   }
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     std::fprintf(stderr, "qlmr2: SDL could not start: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (!display_found()) {
+    std::fprintf(stderr,
+                 "qlmr2: no display found: start the game from a desktop session, or run checks with --headless\n");
+    SDL_Quit();
     return 1;
   }
   if (!window_open(800, 608, false)) {

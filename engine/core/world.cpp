@@ -73,6 +73,7 @@ State& S() {
 void (*g_globals_dump)(VarSink&) = nullptr;
 void (*g_globals_reset)() = nullptr;
 void (*g_override_hook)(int) = nullptr;
+void (*g_start_point_hook)(double, double) = nullptr;
 std::vector<InstanceHook>& removed_hooks() {
   static std::vector<InstanceHook> v;
   return v;
@@ -277,6 +278,8 @@ void enter_room(int target, bool first) {
     placed.push_back(i);
   }
   ++S().pass;
+  double sx = 0, sy = 0;
+  if (g_start_point_hook && world_take_start_point(sx, sy)) g_start_point_hook(sx, sy);
   for (size_t k = 0; k < placed.size(); ++k) {
     Instance* i = placed[k];
     if (!i || i->destroyed()) continue;
@@ -601,6 +604,7 @@ void globals_dump(VarSink& s) {
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }
+void set_start_point_hook(void (*hook)(double x, double y)) { g_start_point_hook = hook; }
 
 bool world_take_start_point(double& x, double& y) {
   State& s = S();

@@ -228,6 +228,11 @@ struct WorldOptions {
 // the first time it is asked for after that room was entered in place of room 0's next.
 bool world_take_start_point(double& x, double& y);
 
+// With a start point, called as the --room target is entered, before any of its
+// instances is created: makes the Kid there, so the room's cameras meet him as on a
+// room entry. Without one, the start point is taken by the room's player start.
+void set_start_point_hook(void (*hook)(double x, double y));
+
 // Called just before the --room target is entered in place of the room after room 0.
 void set_room_override_hook(void (*hook)(int slot));
 // The hook now in place (tests put it back after replacing it).

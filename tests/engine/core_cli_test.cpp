@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,9 +20,10 @@ struct RunResult {
   std::string out;  // stdout and stderr together
 };
 
-RunResult run(const std::string& args) {
+// `prefix` goes before the program (an environment for it, a time limit).
+RunResult run(const std::string& args, const std::string& prefix = "") {
   RunResult r;
-  std::string cmd = std::string(QLMR_BIN) + " " + args + " 2>&1";
+  std::string cmd = prefix + " " + std::string(QLMR_BIN) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -173,6 +175,43 @@ TEST(CoreCli, StageOutsideTheTableOrWithoutItsFirstRoomGivesCodeTwo) {
   }
   // The same damaged table leaves the other rows playable.
   EXPECT_EQ(run("--headless --stage 6 --steps 5 --data-dir " + dir).code, 0);
+}
+
+// Without a display SDL offers only drivers that draw nowhere: the game says so and
+// how to run instead, and stops, rather than running unseen at full speed.
+TEST(CoreCli, WithoutADisplayTheGameSaysSoAndStops) {
+  for (const char* env : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy", "-u DISPLAY -u WAYLAND_DISPLAY"}) {
+    SCOPED_TRACE(env);
+    RunResult r = run("--room rTest1 --steps 50 --data-dir " + temp("nodisplay"),
+                      std::string("timeout 60 env ") + env + " SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("no display found"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+  }
+}
+
+// A replay played in a window draws the random numbers a headless run draws
+// (the generator is fixed, at --seed when given): the boot draws the star
+// backdrop's timer, so the dumps agree on it.
+TEST(CoreCli, AReplayInAWindowDrawsTheHeadlessNumbers) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the suite runs under Xvfb)";
+  std::string replay = temp("window.replay");
+  write(replay, "@rTest1\n0-20 right\n");
+  auto timer = [&](const std::string& mode, const std::string& seed) {
+    std::string dump = temp("window.json");
+    std::filesystem::remove(dump);
+    RunResult r = run(mode + " --room rTest1 --replay " + replay + seed + " --steps 30 --data-dir " + temp("window") +
+                          " --dump " + dump,
+                      "env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(r.code, 0) << r.out;
+    auto j = nlohmann::json::parse(slurp(dump), nullptr, false);
+    return j.is_discarded() ? -1.0 : j["globals"]["starBGTimer"].get<double>();
+  };
+  for (const std::string seed : {"", " --seed 7"}) {
+    SCOPED_TRACE(seed);
+    EXPECT_EQ(timer("", seed), timer("--headless", seed));
+  }
+  EXPECT_NE(timer("--headless", ""), timer("--headless", " --seed 7"));
 }
 
 }  // namespace

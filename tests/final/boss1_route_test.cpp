@@ -15,7 +15,8 @@ namespace {
 
 TEST(FinalBoss1Route, TheFightRouteBeatsTheBossAndEndsInTheSecondPhase) {
   std::filesystem::path file = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "stage41-rFinalBoss.txt";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << "no fight route recorded yet";
+  // A missing route is a fault, not a skip: a renamed file must not turn this green.
+  ASSERT_TRUE(std::filesystem::exists(file)) << file << ": the fight route is missing";
   std::string tag = std::to_string(getpid());
   std::string dump = ::testing::TempDir() + "qlmr_fb1_route_" + tag + ".json";
   std::string data = ::testing::TempDir() + "qlmr_fb1_route_data_" + tag;

@@ -383,6 +383,33 @@ TEST(ReplayRunner, StartPointPlacesTheRoomsKid) {
   EXPECT_NE(out.find("--start needs --room"), std::string::npos) << out;
 }
 
+// The view meets a --start Kid as it meets one coming in from the room before: in
+// rooms whose camera places the view from the Kid as it is made, the first step's
+// view holds him, on a screen other than the room's start.
+TEST(ReplayRunner, StartPointMovesTheViewAsARoomEntryDoes) {
+  struct Case {
+    const char* room;
+    double x, y;
+  };
+  for (Case c : {Case{"rTallimorStage1", 4100, 1100}, Case{"rGUKRoomBoss", 300, 1500}}) {
+    SCOPED_TRACE(c.room);
+    std::string dump = tmp("start-view.json");
+    int code = -1;
+    std::string out = runBin("--headless --room " + std::string(c.room) + " --start " + std::to_string(c.x) + "," +
+                                 std::to_string(c.y) + " --steps 1 --data-dir " + tmp("start-view-data") + " --dump " +
+                                 dump,
+                             code);
+    ASSERT_EQ(code, 0) << out;
+    std::ifstream in(dump);
+    const nlohmann::json j = nlohmann::json::parse(in);
+    ASSERT_FALSE(j["views"].empty());
+    const auto& v = j["views"][0];
+    const double vx = v["view_xview"], vy = v["view_yview"], vw = v["view_wview"], vh = v["view_hview"];
+    EXPECT_TRUE(c.x >= vx && c.x < vx + vw && c.y >= vy && c.y < vy + vh)
+        << "the view stands at " << vx << "," << vy;
+  }
+}
+
 }  // namespace
 
 // A boss met partway through a room: the fight starts at the entry after the

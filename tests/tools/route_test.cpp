@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
@@ -174,6 +175,40 @@ TEST_F(RouteReportTest, InAFightAMovedPressOnlyHasToKeepTheKidAlive) {
   }
 }
 
+// A moved press whose run meets the recorded world again is judged by the recorded
+// run from there: the verdicts are those of playing every run out. The fair jump
+// pressed a step earlier lands where the recorded one lands and stops early (a step
+// later it lands a tenth of a pixel higher, and plays out).
+TEST_F(RouteReportTest, AMovedPressThatRejoinsTheRouteIsJudgedByIt) {
+  const std::string route = "@rRouteFixturePit\n0-299 right\n70-89 jump\n";
+  route::RouteReport on = reportOf(*this, route, 96, true);
+  route::RouteReport off = reportOf(*this, route, 96, true, [](route::ReportPlan& p) { p.rejoin = false; });
+  ASSERT_EQ(on.jumps.size(), 1u);
+  ASSERT_EQ(off.jumps.size(), 1u);
+  EXPECT_TRUE(on.jumps[0].earlier && on.jumps[0].later) << on.text();
+  EXPECT_TRUE(off.jumps[0].earlier && off.jumps[0].later) << off.text();
+  EXPECT_TRUE(on.jumps[0].earlier_rejoined) << on.text();
+  EXPECT_FALSE(off.jumps[0].earlier_rejoined || off.jumps[0].later_rejoined);
+}
+
+// A slack check cut by its budget says how far it got and is no pass.
+TEST_F(RouteReportTest, ACutSlackCheckSaysHowFarItGot) {
+  route::RouteReport r = reportOf(*this, "@rRouteFixturePit\n0-299 right\n70-89 jump\n", 96, true,
+                                  [](route::ReportPlan& p) { p.slack_budget_seconds = 1e-9; });
+  ASSERT_EQ(r.jumps.size(), 1u);
+  EXPECT_FALSE(r.jumps[0].checked);
+  EXPECT_FALSE(r.jumps[0].frame_perfect());
+  EXPECT_TRUE(r.slack_cut);
+  ASSERT_FALSE(r.slack_sections.empty());
+  const route::SectionSlack& pit = r.slack_sections.back();
+  EXPECT_EQ(pit.room, "rRouteFixturePit");
+  EXPECT_EQ(pit.presses, 1);
+  EXPECT_EQ(pit.checked, 0);
+  EXPECT_NE(r.text().find("line 1 @rRouteFixturePit: 0 of 1"), std::string::npos) << r.text();
+  ASSERT_EQ(r.faults().size(), 1u) << r.text();
+  EXPECT_NE(r.faults()[0].find("cut by its budget"), std::string::npos);
+}
+
 route::RouteReport reportOf(RouteReportTest& t, const std::string& text, double gap, bool slack,
                             const std::function<void(route::ReportPlan&)>& tweak) {
   struct Access : RouteReportTest {
@@ -279,4 +314,31 @@ TEST(RouteFinder, AnAliveGoalKeepsTheKidInTheRoomForItsSteps) {
   auto j = nlohmann::json::parse(in);
   EXPECT_EQ(j["room"], "rTest1");
   EXPECT_EQ(j["globals"]["death"], 0);
+}
+
+// The report names what a run did: the last stage's two boss phases, its game
+// clear (its clear), a star stage's crystal star and a boss by its own flag.
+TEST(RouteReport, NamesTheBossesTheClearAndTheCrystalStars) {
+  struct Case {
+    const char* file;
+    int stage;
+    std::vector<std::string> says;
+  };
+  const std::vector<Case> cases = {
+      {"stage41.txt", 41,
+       {"bosses defeated: the final boss, first phase (into rFinalBoss2), the final boss, second phase (gameClear)\n",
+        "stages cleared: 41\n", "game clear: yes\n"}},
+      {"stage36.txt", 36, {"crystal stars collected: 1\n", "stages cleared: 36\n", "game clear: no\n"}},
+      // A boss that sets a flag of its own, named once (its room's declared fight is the same boss).
+      {"stage13.txt", 13, {"bosses defeated: the boss of stage 13 (bossDead_Kuvo)\n", "stages cleared: 13\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    int code = -1;
+    std::string out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + QLMR_SOURCE_DIR + "/tests/replays/" + c.file +
+                                 " --stage " + std::to_string(c.stage) + " --no-slack --data-dir " + tmp("names"),
+                             code);
+    EXPECT_EQ(code, 0) << out;
+    for (const std::string& line : c.says) EXPECT_NE(out.find(line), std::string::npos) << line << out;
+  }
 }

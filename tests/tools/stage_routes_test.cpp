@@ -107,8 +107,10 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   // Deaths and presses on one exact step: what the route does not declare fails.
   // The slack of every press is a search around it: the sanitizer build, many times
   // slower, checks deaths and declarations only (the plain build checks the slack).
+  // A check that would outrun the test's time limit stops first and says per section
+  // how far it got (a cut check fails as well).
   const char* no_slack = std::getenv("QLMR_ROUTE_NO_SLACK");
-  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : "";
+  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : " --slack-budget 1400";
   out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
                    data,
                code);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "engine/app/app.h"
+#include "engine/core/internal.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
@@ -44,6 +46,66 @@ struct Press {
   size_t visit;   // index of the room visit it falls in
 };
 
+// Bosses that drop no item, named by what their defeat sets: a global going to 1
+// (in `room`, when given), or the run leaving the boss's room for the next.
+struct BossSign {
+  const char* name;
+  const char* global;  // a flag that goes to 1, or null
+  const char* room;    // where the flag must be set (null: anywhere), or the room left
+  const char* next;    // the room its defeat sends the Kid to, or null
+  const char* arena;   // the boss's room: its declared fight is this boss
+};
+constexpr BossSign kBossSigns[] = {
+    {"the boss of stage 13 (bossDead_Kuvo)", "bossDead_Kuvo", nullptr, nullptr, "rKuvo_boss"},
+    {"the final boss, first phase (into rFinalBoss2)", nullptr, "rFinalBoss", "rFinalBoss2", "rFinalBoss"},
+    {"the final boss, second phase (gameClear)", "gameClear", "rFinalBoss2", nullptr, "rFinalBoss2"},
+};
+
+// The signs' flags as they stand (0 for a sign with none), in one pass over the globals.
+std::vector<double> sign_flags() {
+  struct Find : VarSink {
+    std::vector<double> out = std::vector<double>(std::size(kBossSigns), 0.0);
+    void put(std::string_view n, double v) override {
+      for (size_t b = 0; b < std::size(kBossSigns); ++b)
+        if (kBossSigns[b].global && n == kBossSigns[b].global) out[b] = v;
+    }
+    void put(std::string_view, const std::string&) override {}
+    void put(std::string_view, const std::vector<double>&) override {}
+    void put(std::string_view, const std::vector<std::string>&) override {}
+    void put(std::string_view, const std::vector<std::vector<double>>&) override {}
+  } f;
+  globals_dump(f);
+  return f.out;
+}
+
+// What the recorded run did at each step after the route's start, so a moved
+// press whose run comes back to the same world can be judged without playing on.
+struct Recorded {
+  long long first = 0;  // absolute step of the first entry
+  std::vector<uint64_t> hash;
+  std::vector<double> deaths;
+  std::vector<int> rooms;
+  std::vector<long long> origins;  // each section's start, -1 if never
+  bool kid_at_end = false;
+  bool has(long long n) const { return n >= first && n - first < static_cast<long long>(hash.size()); }
+  size_t at(long long n) const { return static_cast<size_t>(n - first); }
+  // The world at step `n` of a run is the recorded one, and so is the replay's anchoring.
+  bool same(long long n, const ReplayPlayer& p) const {
+    if (!has(n) || hash[at(n)] != state_hash()) return false;
+    for (size_t s = 0; s < origins.size(); ++s) {
+      long long o = p.origin(static_cast<int>(s));
+      if (o >= 0 ? o != origins[s] : origins[s] >= 0 && origins[s] <= n) return false;
+    }
+    return true;
+  }
+};
+
+// A moved press's run is compared with the recorded one every few steps: the hash
+// costs more than a step of most rooms.
+constexpr long long kRejoinEvery = 4;
+// Exit codes of a moved press's run that met the recorded world again.
+constexpr int kRejoinedClears = 2, kRejoinedFails = 4;
+
 // Index of the release that ends the press `i` (the next up of the same key in its section).
 long long release_of(const Replay& r, size_t i) {
   const ReplayEvent& e = r.events[i];
@@ -61,6 +123,13 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   RouteReport rep;
   ReplayPlayer player(replay);
   std::vector<double> secrets0 = global.secretItem, bosses0 = global.bossItem, cleared0 = global.stageCleared;
+  std::vector<double> stars0 = global.crystalStar;
+  const double clear0 = global.gameClear;
+  double clear_stage = -1;  // the stage being played when the game was cleared
+  const std::vector<double> flags0 = sign_flags();
+  std::vector<bool> boss_seen(std::size(kBossSigns), false);
+  Recorded rec;
+  rec.first = static_cast<long long>(world().step_count()) + 1;
   std::vector<int> section_deaths(replay.sections.size(), 0);
   std::vector<Press> presses;
   std::string now = room_get_name(room);
@@ -94,16 +163,50 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       section_deaths[static_cast<size_t>(current_section(player, replay.sections.size()))] += d;
       deaths = global.death;
     }
+    if (clear_stage < 0 && clear0 <= 0.5 && global.gameClear > 0.5) clear_stage = global.stage;
+    const std::vector<double> flags = sign_flags();
+    for (size_t b = 0; b < std::size(kBossSigns); ++b) {
+      const BossSign& sign = kBossSigns[b];
+      if (sign.global ? flags[b] > 0.5 && flags0[b] <= 0.5 && (!sign.room || now == sign.room)
+                      : now == sign.room && room_get_name(room) == std::string(sign.next))
+        boss_seen[b] = true;
+    }
     if (room_get_name(room) != now) {
       now = room_get_name(room);
       rep.rooms.push_back({now});
     }
+    if (plan.slack) {
+      rec.hash.push_back(state_hash());
+      rec.deaths.push_back(global.death);
+      rec.rooms.push_back(room);
+    }
   }
+  for (size_t s = 0; s < replay.sections.size(); ++s) rec.origins.push_back(player.origin(static_cast<int>(s)));
   rep.steps = step_no();
   rep.final_room = now;
   rep.secrets = newly_set(secrets0, global.secretItem);
-  rep.bosses = newly_set(bosses0, global.bossItem);
+  rep.boss_items = newly_set(bosses0, global.bossItem);
+  rep.crystal_stars = newly_set(stars0, global.crystalStar);
+  for (size_t b = 0; b < std::size(kBossSigns); ++b)
+    if (boss_seen[b]) rep.bosses.push_back(kBossSigns[b].name);
   rep.cleared = newly_set(cleared0, global.stageCleared);
+  rep.game_clear = global.gameClear > 0.5 && clear0 <= 0.5;
+  // The last stage has no clear of its own: the game clear is its clear.
+  const int stage_no = static_cast<int>(clear_stage);
+  if (rep.game_clear && std::find(rep.cleared.begin(), rep.cleared.end(), stage_no) == rep.cleared.end())
+    rep.cleared.push_back(stage_no);
+  // A declared fight the run gets out of alive is a boss beaten, named by its room
+  // when no flag above names it.
+  for (const ReplaySection& s : replay.sections) {
+    if (!s.fight) continue;
+    bool left = false, named = false;
+    for (size_t v = 0; v + 1 < rep.rooms.size(); ++v) left = left || rep.rooms[v].room == s.room;
+    for (size_t b = 0; b < std::size(kBossSigns); ++b)
+      named = named || (boss_seen[b] && s.room == kBossSigns[b].arena);
+    std::string name = "the fight in " + s.room;
+    if (left && !named && std::find(rep.bosses.begin(), rep.bosses.end(), name) == rep.bosses.end())
+      rep.bosses.push_back(name);
+  }
   for (size_t s = 0; s < replay.sections.size(); ++s) {
     rep.deaths += section_deaths[s];
     rep.deaths_intended += std::min(section_deaths[s], replay.sections[s].deaths_intended);
@@ -113,6 +216,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       if (s.room == v.room) v.deaths_intended = s.deaths_intended;
   objPlayer* k = first<objPlayer>();
   double endx = k ? static_cast<double>(k->x) : 0, endy = k ? static_cast<double>(k->y) : 0;
+  rec.kid_at_end = k != nullptr;
 
   if (!plan.slack || !plan.boot) return rep;
   // Each press moved one step either way is tried in a process forked from a
@@ -168,7 +272,9 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       return;
     }
     JumpSlack& js = rep.jumps[it->second.first];
-    (it->second.second < 0 ? js.earlier : js.later) = WIFEXITED(st) && WEXITSTATUS(st) == 0;
+    const int code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    (it->second.second < 0 ? js.earlier : js.later) = code == 0 || code == kRejoinedClears;
+    (it->second.second < 0 ? js.earlier_rejoined : js.later_rejoined) = code == kRejoinedClears;
     running.erase(it);
   };
   auto try_moved = [&](size_t i, int d) {
@@ -190,6 +296,19 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     pid_t rest = fork();
     if (rest == 0) {
       const long long lived = stop + plan.fight_survive_steps;
+      const int goal_room = goal.kind == Goal::Room ? room_get_index(goal.name) : -1;
+      // What this loop decides after step `n`, from the recorded run's steps from there on.
+      auto as_recorded = [&](long long n) {
+        for (long long k = n + 1; rec.has(k); ++k) {
+          if (rec.deaths[rec.at(k)] > deaths0) return 1;
+          if (goal_room >= 0 && rec.rooms[rec.at(k)] == goal_room) return 0;
+          if (in_fight[i] && k >= lived) return 0;
+        }
+        return goal.kind == Goal::Rect && rec.kid_at_end ? 0 : 1;  // the recorded run ends where the goal is
+      };
+      // Once both the recorded and the moved press are released, the same world at
+      // the same step plays on as the recorded run did: nothing is left to prove.
+      const long long rejoin_from = std::max(p.end, p.end + d) + 1;
       while (!world().ended() && !again.done(step_no())) {
         long long n = step_no() + 1;
         if (stage_entry_poll()) _exit(3);
@@ -197,6 +316,12 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
         if (global.death > deaths0) _exit(1);
         if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
         if (in_fight[i] && step_no() >= lived) _exit(0);
+        if (plan.rejoin && n >= rejoin_from && n % kRejoinEvery == 0 && rec.same(n, again)) {
+          if (std::getenv("QLMR_SLACK_DEBUG"))
+            std::fprintf(stderr, "line %d %+d: rejoins the recorded run %lld steps after the release\n",
+                         rep.jumps[i].line, d, n - stop);
+          _exit(as_recorded(n) == 0 ? kRejoinedClears : kRejoinedFails);
+        }
       }
       objPlayer* kk = first<objPlayer>();
       bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
@@ -204,7 +329,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     }
     int st = 0;
     waitpid(rest, &st, 0);
-    if (WIFEXITED(st) && WEXITSTATUS(st) == 0) _exit(0);
+    if (WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == kRejoinedClears)) _exit(WEXITSTATUS(st));
     if (in_fight[i]) _exit(1);
     SearchPlan s;
     s.goal = goal;
@@ -218,10 +343,15 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     _exit(r.found ? 0 : 1);
   };
   const size_t workers = static_cast<size_t>(std::max(1, plan.workers));
+  const auto started = std::chrono::steady_clock::now();
+  auto out_of_time = [&] {
+    return plan.slack_budget_seconds > 0 &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() > plan.slack_budget_seconds;
+  };
   size_t next = 0;
-  while (next < order.size() && !world().ended()) {
+  while (next < order.size() && !world().ended() && !out_of_time()) {
     long long n = step_no() + 1;
-    for (; next < order.size() && fork_at[order[next]] <= n; ++next) {
+    for (; next < order.size() && fork_at[order[next]] <= n && !out_of_time(); ++next) {
       size_t i = order[next];
       for (int d : {-1, 1}) {
         if (d < 0 && rep.jumps[i].before_room) continue;
@@ -236,7 +366,16 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     if (stage_entry_poll()) break;
     play_step(again, n);
   }
+  for (; next < order.size(); ++next) rep.jumps[order[next]].checked = false;
   while (!running.empty()) collect();
+  for (size_t s = 0; s < replay.sections.size(); ++s)
+    rep.slack_sections.push_back({replay.sections[s].line, replay.sections[s].room});
+  for (size_t i = 0; i < presses.size(); ++i) {
+    SectionSlack& ss = rep.slack_sections[static_cast<size_t>(replay.events[presses[i].event].section)];
+    ++ss.presses;
+    if (rep.jumps[i].checked) ++ss.checked;
+    rep.slack_cut = rep.slack_cut || !rep.jumps[i].checked;
+  }
   return rep;
 }
 
@@ -256,16 +395,31 @@ std::string RouteReport::text() const {
   };
   o << "deaths: " << deaths << " (" << deaths_intended << " declared intended)\n";
   list("secrets collected", secrets);
-  list("bosses defeated", bosses);
+  list("crystal stars collected", crystal_stars);
+  list("boss items collected", boss_items);
+  o << "bosses defeated:";
+  if (bosses.empty()) o << " none";
+  for (size_t i = 0; i < bosses.size(); ++i) o << (i ? ", " : " ") << bosses[i];
+  o << "\n";
   list("stages cleared", cleared);
+  o << "game clear: " << (game_clear ? "yes" : "no") << "\n";
   o << "ends in: " << final_room << " after " << steps << " steps\n";
   o << "jump presses: " << jumps.size() << "\n";
   for (const JumpSlack& j : jumps) {
-    o << "  line " << j.line << " (" << j.room << " step " << j.step << "): one step earlier "
-      << (j.before_room ? "is before the room" : j.earlier ? "clears" : "fails") << ", later "
+    o << "  line " << j.line << " (" << j.room << " step " << j.step << "): ";
+    if (!j.checked) {
+      o << "not checked (the slack budget ran out)\n";
+      continue;
+    }
+    o << "one step earlier " << (j.before_room ? "is before the room" : j.earlier ? "clears" : "fails") << ", later "
       << (j.later ? "clears" : "fails");
     if (j.frame_perfect()) o << (j.exact_declared ? "  frame-perfect, declared" : "  FRAME-PERFECT");
     o << "\n";
+  }
+  if (slack_cut) {
+    o << "slack check cut by its budget; presses checked per section:\n";
+    for (const SectionSlack& s : slack_sections)
+      if (s.presses) o << "  line " << s.line << " @" << s.room << ": " << s.checked << " of " << s.presses << "\n";
   }
   for (const std::string& f : faults()) o << "fault: " << f << "\n";
   return o.str();
@@ -275,6 +429,7 @@ std::vector<std::string> RouteReport::faults() const {
   std::vector<std::string> out;
   if (deaths > deaths_intended)
     out.push_back(std::to_string(deaths - deaths_intended) + " death(s) not declared with '# death intended'");
+  if (slack_cut) out.push_back("the slack check was cut by its budget: not every press was checked");
   for (const JumpSlack& j : jumps)
     if (j.frame_perfect() && !j.exact_declared)
       out.push_back("line " + std::to_string(j.line) + ": the jump in " + j.room +

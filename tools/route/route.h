@@ -9,6 +9,7 @@
 // is one per process, so a state is copied by forking the process (the default)
 // or rebuilt by booting again and re-running the inputs (--copy resim); the
 // numbers behind the choice are in tools/bench/README.md.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,7 +83,17 @@ struct JumpSlack {
   bool earlier = false, later = false;  // the room is still cleared with the press moved
   bool before_room = false;  // one step earlier falls before the section starts: judged by later alone
   bool exact_declared = false;
-  bool frame_perfect() const { return !earlier && !later; }
+  bool checked = true;  // false when the slack budget ran out before its turn
+  // Judged by the recorded run from where the moved press's run met its world again.
+  bool earlier_rejoined = false, later_rejoined = false;
+  bool frame_perfect() const { return checked && !earlier && !later; }
+};
+
+// How far the slack check got in each section of the route.
+struct SectionSlack {
+  int line = 0;
+  std::string room;
+  int presses = 0, checked = 0;
 };
 
 struct RoomVisit {
@@ -95,11 +106,16 @@ struct RoomVisit {
 struct RouteReport {
   std::vector<RoomVisit> rooms;
   int deaths = 0, deaths_intended = 0;
-  std::vector<int> secrets, bosses;  // item numbers collected on the way
-  std::vector<int> cleared;          // stage numbers whose stageCleared went to 1
+  std::vector<int> secrets, boss_items;  // item numbers collected on the way
+  std::vector<int> crystal_stars;        // crystal star numbers collected
+  std::vector<std::string> bosses;       // each named by what its defeat sets
+  std::vector<int> cleared;              // stage numbers whose stageCleared went to 1 (or the game's, 41)
+  bool game_clear = false;               // gameClear went to 1
   std::string final_room;
   long long steps = 0;
   std::vector<JumpSlack> jumps;
+  std::vector<SectionSlack> slack_sections;
+  bool slack_cut = false;  // the slack budget ran out before every press was checked
   std::string text() const;
   // Undeclared deaths and undeclared frame-perfect presses, one line each.
   std::vector<std::string> faults() const;
@@ -113,9 +129,18 @@ struct ReportPlan {
   // Kid alive for this many steps with the rest as written (see report.cpp).
   long long fight_survive_steps = 300;
   int workers = 1;
+  // A moved press whose run comes back to the recorded world (same state hash at the
+  // same step) is judged by the recorded run from there (off: plays every one out, to compare).
+  bool rejoin = true;
+  // Wall time for the whole slack check, 0 for none: presses not reached by then are left unchecked.
+  double slack_budget_seconds = 0;
   // Brings a fresh process to the start of the route (boot and room); the replay then plays from there.
   std::function<bool()> boot;
 };
+
+// A hash of everything the world goes on from: instances (place, motion, alarms,
+// paths, timelines, variables), globals, views, the room and the generator.
+uint64_t state_hash();
 
 // Plays `replay` from the current (booted) world and reports on it.
 RouteReport report_route(const engine::Replay& replay, const ReportPlan& plan);

@@ -27,7 +27,7 @@ const char* kHelp =
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
     "                       [--out FILE] [--data-dir DIR] [--quiet] [--start X,Y]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
-    "                       [--seed S] [--data-dir DIR] [--start X,Y]\n"
+    "                       [--slack-budget SECONDS] [--no-rejoin] [--seed S] [--data-dir DIR] [--start X,Y]\n"
     "       qlmr_route whole ORDER [OUT]\n"
     "       qlmr_route generator --room NAME\n"
     "\n"
@@ -54,12 +54,18 @@ const char* kHelp =
     "       A death ends a branch. Workers default to every core. The budget is wall time\n"
     "       (default 60 s); when it runs out, the reason and the closest approach are given.\n"
     "report plays FILE from the room's start as the runner would and lists the rooms and\n"
-    "       steps, deaths (and those declared '# death intended'), secrets, bosses, clears,\n"
-    "       the end, and for each jump press whether the room can still be cleared with the\n"
-    "       press one step earlier or later (a short search each). Exit code 1 when a death\n"
-    "       or a frame-perfect press is not declared. Each search expands at most N nodes\n"
+    "       steps, deaths (and those declared '# death intended'), secrets, crystal stars,\n"
+    "       bosses (by the flags their defeat sets, or a declared fight left alive), clears,\n"
+    "       the game clear, the end, and for each jump press whether the room can still be\n"
+    "       cleared with the press one step earlier or later (a short search each). Exit\n"
+    "       code 1 when a death or a frame-perfect press is not declared. Each search\n"
+    "       expands at most N nodes\n"
     "       (default 100) with one worker, so a verdict does not hang on the machine's load;\n"
-    "       --workers sets how many presses are tried at once.\n";
+    "       --workers sets how many presses are tried at once. A moved press whose run\n"
+    "       comes back to the recorded run's world (the same state hash at the same step)\n"
+    "       is judged by the recorded run from there; --no-rejoin plays each one out.\n"
+    "       --slack-budget stops trying presses after SECONDS and says per section how\n"
+    "       many were checked (a cut check is a fault).\n";
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
@@ -68,7 +74,8 @@ struct Options {
   long long slack_nodes = 100;
   long long nodes = 0;
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  bool fork_copy = true, shoot = false, quiet = false, slack = true;
+  bool fork_copy = true, shoot = false, quiet = false, slack = true, rejoin = true;
+  double slack_budget = 0;
   unsigned seed = 0;
   int stage = -1;  // start as --stage N does: on its hub floor, entered by its door
   bool start_at = false;  // --start X,Y: the --room Kid begins there
@@ -289,6 +296,8 @@ int parse(int argc, char** argv) {
       o.quiet = true;
     } else if (a == "--no-slack") {
       o.slack = false;
+    } else if (a == "--no-rejoin") {
+      o.rejoin = false;
     } else if (!(v = value())) {
       return 2;
     } else if (a == "--room") {
@@ -311,6 +320,8 @@ int parse(int argc, char** argv) {
       o.fork_copy = std::string(v) == "fork";
     } else if (a == "--budget" && number(v, d) && d > 0) {
       o.budget = d;
+    } else if (a == "--slack-budget" && number(v, d) && d > 0) {
+      o.slack_budget = d;
     } else if (a == "--stage" && number(v, d) && d == static_cast<int>(d) && d <= 41) {
       o.stage = static_cast<int>(d);
     } else if ((a == "--nodes" || a == "--slack-nodes" || a == "--workers" || a == "--seed") && number(v, d) && d == static_cast<long long>(d)) {
@@ -367,6 +378,8 @@ int main(int argc, char** argv) {
     plan.slack = o.slack;
     plan.slack_nodes = o.slack_nodes;
     plan.workers = o.workers;
+    plan.rejoin = o.rejoin;
+    plan.slack_budget_seconds = o.slack_budget;
     plan.boot = [] { return boot_world(true); };
     route::RouteReport rep = route::report_route(r, plan);
     std::printf("%s", rep.text().c_str());
