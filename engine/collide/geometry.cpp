@@ -12,6 +12,7 @@
 // transform into the image.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/collide/internal.h"
 
@@ -97,8 +98,58 @@ bool axis_any(const Geo& g, int l, int t, int r, int b) {
   return false;
 }
 
+// tighten for an axis-aligned mask whose rows and columns are single runs:
+// the same answer without the pixel scan. Each room column samples one mask
+// index along x, each room row one along y; a room row has a covered pixel
+// when the run of its mask line holds an index some column of the box samples.
+bool tighten_runs(Geo& g) {
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  if (!m->row_runs || !m->col_runs) return false;
+  const bool sw = g.swap;
+  const int nx = sw ? m->bh : m->bw, ny = sw ? m->bw : m->bh;
+  // Runs across room x, by the mask index a room row samples; runs across room y, by a room column's.
+  const auto &lo_y = sw ? m->col_lo : m->row_lo, &hi_y = sw ? m->col_hi : m->row_hi;
+  const auto &lo_x = sw ? m->row_lo : m->col_lo, &hi_x = sw ? m->row_hi : m->col_hi;
+  auto ax = [&](int x) { return axis_index(x, g.m0, g.m2, nx, g.fx); };
+  auto ay = [&](int y) { return axis_index(y, g.m1, g.m3, ny, g.fy); };
+  // sampled[k + 1] - sampled[j]: how many of mask indices j..k some room pixel of the span samples.
+  static thread_local std::vector<int> sampled;
+  auto mark = [&](int n, int from, int to, auto&& index) {
+    sampled.assign(static_cast<size_t>(n) + 1, 0);
+    for (int p = from; p <= to; ++p) sampled[static_cast<size_t>(index(p)) + 1] = 1;
+    for (int k = 0; k < n; ++k) sampled[static_cast<size_t>(k) + 1] += sampled[static_cast<size_t>(k)];
+  };
+  auto any = [&](int n, int lo, int hi) {
+    lo = std::max(lo, 0), hi = std::min(hi, n - 1);
+    return lo <= hi && sampled[static_cast<size_t>(hi) + 1] > sampled[static_cast<size_t>(lo)];
+  };
+  int l = g.l, r = g.r, t = g.t, b = g.b;
+  mark(nx, l, r, ax);
+  auto row_hit = [&](int y) {
+    const size_t k = static_cast<size_t>(ay(y));
+    return any(nx, lo_y[k], hi_y[k]);
+  };
+  while (t <= b && !row_hit(t)) ++t;
+  if (t > b) {
+    g.kind = 0;
+    g.l = 0, g.r = -1, g.t = 0, g.b = -1;
+    return true;
+  }
+  while (!row_hit(b)) --b;
+  mark(ny, t, b, ay);
+  auto col_hit = [&](int x) {
+    const size_t k = static_cast<size_t>(ax(x));
+    return any(ny, lo_x[k], hi_x[k]);
+  };
+  while (!col_hit(l)) ++l;
+  while (!col_hit(r)) --r;
+  g.l = l, g.r = r, g.t = t, g.b = b;
+  return true;
+}
+
 // Pulls a candidate box in to the pixels actually covered.
 void tighten(Geo& g) {
+  if (g.kind == 2 && tighten_runs(g)) return;
   int l = g.l, r = g.r, t = g.t, b = g.b;
   auto row_hit = [&](int y) {
     for (int x = l; x <= r; ++x)

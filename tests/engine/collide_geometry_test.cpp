@@ -242,7 +242,7 @@ using namespace collide_test;
 TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
   const int sprites[] = {kSpikeUp, kEllipse, kCentred, kPrecise, kSlopeDL};
   const double angles[] = {0, 30, 45, 90, 137, 200, 359.5};
-  const double scales[] = {1, 0.4, 2.5, -1.5};
+  const double scales[] = {1, 0.4, 2.5, -1.5, 0.25, -0.3};
   int checked = 0;
   for (int spr : sprites)
     for (double a : angles)
