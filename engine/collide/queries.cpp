@@ -26,8 +26,31 @@ std::vector<Instance*>& scratch() {
   return v;
 }
 
+// The last geometry probe() built. move_contact and its kin step the instance
+// onto the place they have just probed, so its geometry there is known already:
+// the build is a function of what `built_for` compares.
+Geo g_last_probe;
+
+bool built_for(const Geo& g, const Instance& inst) {
+  return g.x == inst.x && g.y == inst.y && g.sprite == collide::detail::mask_sprite(inst) &&
+         g.xs == inst.image_xscale && g.ys == inst.image_yscale && g.angle == inst.image_angle &&
+         g.gen == collide::detail::generation() &&
+         (g.frame < 0 || g.frame == static_cast<int>(std::floor(inst.image_index)));
+}
+
+// Takes the geometry of `from` into an instance's cache, keeping the index's bookkeeping.
+void take_geometry(const Geo& from, Geo& cache) {
+  Geo keep = cache;
+  cache = from;
+  cache.where = keep.where, cache.still = keep.still, cache.slot = keep.slot;
+  cache.c0 = keep.c0, cache.r0 = keep.r0, cache.c1 = keep.c1, cache.r1 = keep.r1;
+  cache.ord = keep.ord, cache.ord_obj = keep.ord_obj;
+}
+
 // The caller's geometry at (x, y), from its cache when it stands there.
 void probe(const Instance& self, double x, double y, Geo& g) {
+  if (collide::detail::in_sweep() && !collide::detail::current(self) && built_for(g_last_probe, self))
+    take_geometry(g_last_probe, self.col_);
   const Geo& c = collide::detail::geo(self);
   if (x == self.x && y == self.y) {
     g = c;
@@ -51,6 +74,7 @@ void probe(const Instance& self, double x, double y, Geo& g) {
     return;
   }
   collide::detail::build(self, x, y, g);
+  if (collide::detail::in_sweep()) g_last_probe = g;
 }
 
 enum class Filter { Any, Solid };
@@ -198,6 +222,7 @@ int steps_for(double maxdist) {
 }
 
 void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   if (blocked(self, self.x, self.y, solid_only)) return;
   double ux, uy;
   unit(dir, ux, uy);
@@ -211,6 +236,7 @@ void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
 }
 
 void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   double ux, uy;
   unit(dir, ux, uy);
   const int n = steps_for(maxdist);
@@ -221,6 +247,7 @@ void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {
 }
 
 void move_bounce(Instance& self, bool adv, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   const double hs = self.hspeed, vs = self.vspeed;
   if (hs == 0 && vs == 0) return;
   if (!blocked(self, self.x + hs, self.y + vs, solid_only)) return;
