@@ -112,22 +112,25 @@ bool tighten_runs(Geo& g) {
   const auto &lo_x = sw ? m->row_lo : m->col_lo, &hi_x = sw ? m->row_hi : m->col_hi;
   auto ax = [&](int x) { return axis_index(x, g.m0, g.m2, nx, g.fx); };
   auto ay = [&](int y) { return axis_index(y, g.m1, g.m3, ny, g.fy); };
-  // sampled[k + 1] - sampled[j]: how many of mask indices j..k some room pixel of the span samples.
+  // The mask indices the box's columns (rows) sample, ascending: a pixel's
+  // index follows its position, one way or the other.
   static thread_local std::vector<int> sampled;
-  auto mark = [&](int n, int from, int to, auto&& index) {
-    sampled.assign(static_cast<size_t>(n) + 1, 0);
-    for (int p = from; p <= to; ++p) sampled[static_cast<size_t>(index(p)) + 1] = 1;
-    for (int k = 0; k < n; ++k) sampled[static_cast<size_t>(k) + 1] += sampled[static_cast<size_t>(k)];
+  auto mark = [&](int from, int to, auto&& index) {
+    sampled.clear();
+    for (int p = from; p <= to; ++p) sampled.push_back(index(p));
+    if (sampled.front() > sampled.back()) std::reverse(sampled.begin(), sampled.end());
   };
-  auto any = [&](int n, int lo, int hi) {
-    lo = std::max(lo, 0), hi = std::min(hi, n - 1);
-    return lo <= hi && sampled[static_cast<size_t>(hi) + 1] > sampled[static_cast<size_t>(lo)];
+  // Whether any sampled index lies in [lo, hi].
+  auto any = [&](int lo, int hi) {
+    if (hi < lo) return false;
+    auto it = std::lower_bound(sampled.begin(), sampled.end(), lo);
+    return it != sampled.end() && *it <= hi;
   };
   int l = g.l, r = g.r, t = g.t, b = g.b;
-  mark(nx, l, r, ax);
+  mark(l, r, ax);
   auto row_hit = [&](int y) {
     const size_t k = static_cast<size_t>(ay(y));
-    return any(nx, lo_y[k], hi_y[k]);
+    return any(lo_y[k], hi_y[k]);
   };
   while (t <= b && !row_hit(t)) ++t;
   if (t > b) {
@@ -136,10 +139,10 @@ bool tighten_runs(Geo& g) {
     return true;
   }
   while (!row_hit(b)) --b;
-  mark(ny, t, b, ay);
+  mark(t, b, ay);
   auto col_hit = [&](int x) {
     const size_t k = static_cast<size_t>(ax(x));
-    return any(ny, lo_x[k], hi_x[k]);
+    return any(lo_x[k], hi_x[k]);
   };
   while (!col_hit(l)) ++l;
   while (!col_hit(r)) --r;

@@ -711,10 +711,23 @@ void visit_kind(double obj, F&& f) {
   }
   int slot = type_slot(static_cast<int>(obj));
   if (slot < 0 || obj < 0) return;
-  for (int ds : type_at(slot).desc_slots) {
-    if (static_cast<size_t>(ds) >= s.by_type.size()) continue;  // no world running
+  const std::vector<int>& desc = type_at(slot).desc_slots;
+  auto visit = [&](int ds) {
     for (Instance* i : s.by_type[static_cast<size_t>(ds)])
-      if (i->active() && !f(i)) return;
+      if (i->active() && !f(i)) return false;
+    return true;
+  };
+  if (desc.size() > s.occupied.size()) {
+    // A parent of many kinds: walk the kinds present instead (both lists ascend).
+    for (size_t j = 0; j < s.occupied.size(); ++j) {
+      const int ds = s.occupied[j];
+      if (std::binary_search(desc.begin(), desc.end(), ds) && !visit(ds)) return;
+    }
+    return;
+  }
+  for (int ds : desc) {
+    if (static_cast<size_t>(ds) >= s.by_type.size()) continue;  // no world running
+    if (!visit(ds)) return;
   }
 }
 }  // namespace
