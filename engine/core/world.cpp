@@ -172,9 +172,26 @@ bool depth_before_draw(const Instance* a, const Instance* b) {
   return a->order_ < b->order_;
 }
 
+// The order is a total one (creation order breaks ties), so any sort gives the
+// same list. Last frame's order is mostly right: insertion sort, unless many moved.
 void sort_draw_order() {
   auto& d = S().draw_order;
-  if (!std::is_sorted(d.begin(), d.end(), depth_before_draw)) std::sort(d.begin(), d.end(), depth_before_draw);
+  const size_t limit = 4 * d.size() + 64;
+  size_t moves = 0;
+  for (size_t k = 1; k < d.size(); ++k) {
+    Instance* v = d[k];
+    size_t j = k;
+    while (j > 0 && depth_before_draw(v, d[j - 1]) && moves <= limit) {
+      d[j] = d[j - 1];
+      --j;
+      ++moves;
+    }
+    d[j] = v;
+    if (moves > limit) {
+      std::sort(d.begin(), d.end(), depth_before_draw);
+      return;
+    }
+  }
 }
 
 void reclaim() {
