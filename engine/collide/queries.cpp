@@ -47,15 +47,12 @@ void take_geometry(const Geo& from, Geo& cache) {
   cache.ord = keep.ord, cache.ord_obj = keep.ord_obj;
 }
 
-// The caller's geometry at (x, y), from its cache when it stands there.
-void probe(const Instance& self, double x, double y, Geo& g) {
+// The caller's geometry at (x, y): its cache when it stands there, else made in `g`.
+const Geo& probe(const Instance& self, double x, double y, Geo& g) {
   if (collide::detail::in_sweep() && !collide::detail::current(self) && built_for(g_last_probe, self))
     take_geometry(g_last_probe, self.col_);
   const Geo& c = collide::detail::geo(self);
-  if (x == self.x && y == self.y) {
-    g = c;
-    return;
-  }
+  if (x == self.x && y == self.y) return c;
   // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel
   // by exactly that much: shift the cached geometry.
   const double dx = x - self.x, dy = y - self.y;
@@ -71,10 +68,11 @@ void probe(const Instance& self, double x, double y, Geo& g) {
     } else {
       g.m0 += dx, g.m1 += dy;
     }
-    return;
+    return g;
   }
   collide::detail::build(self, x, y, g);
   if (collide::detail::in_sweep()) g_last_probe = g;
+  return g;
 }
 
 enum class Filter { Any, Solid };
@@ -83,8 +81,8 @@ enum class Filter { Any, Solid };
 // `fn` returns true to stop.
 template <class F>
 void each_meeting(const Instance& self, double x, double y, const Target& tg, Filter f, F&& fn) {
-  Geo g;
-  probe(self, x, y, g);
+  static Geo made;  // queries do not nest: one is enough
+  const Geo& g = probe(self, x, y, made);
   if (empty(g)) return;
   auto& cand = scratch();
   gather(tg, g.l, g.t, g.r, g.b, cand);
