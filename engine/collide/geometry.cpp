@@ -346,6 +346,51 @@ bool any_covered(const Geo& g, int l, int t, int r, int b) {
   }
 }
 
+namespace {
+// An axis-aligned mask whose lines across room x are single runs covers, in a
+// room row, the pixels whose mask index falls in that row's run: one stretch,
+// since the index follows the position one way or the other.
+bool has_row_spans(const Geo& g) {
+  if (g.kind != 2) return false;
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  return g.swap ? m->col_runs : m->row_runs;
+}
+
+// The covered pixels of row y within [l, r], as [x0, x1]; false when none.
+bool row_span(const Geo& g, int y, int l, int r, int& x0, int& x1) {
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  l = std::max(l, g.l), r = std::min(r, g.r);
+  if (r < l || y < g.t || y > g.b) return false;
+  const bool sw = g.swap;
+  const int nx = sw ? m->bh : m->bw, ny = sw ? m->bw : m->bh;
+  const size_t k = static_cast<size_t>(axis_index(y, g.m1, g.m3, ny, g.fy));
+  const int lo = (sw ? m->col_lo : m->row_lo)[k], hi = (sw ? m->col_hi : m->row_hi)[k];
+  if (hi < lo) return false;
+  auto in = [&](int x) {
+    const int j = axis_index(x, g.m0, g.m2, nx, g.fx);
+    return j >= lo && j <= hi;
+  };
+  // The index rises with x, or falls when mirrored: the run's pixels are those
+  // past its first end and before its second; find both ends by halving.
+  auto before = [&](int x) { return g.fx ? axis_index(x, g.m0, g.m2, nx, g.fx) > hi : axis_index(x, g.m0, g.m2, nx, g.fx) < lo; };
+  int a = l, b = r + 1;  // first x not before the run
+  while (a < b) {
+    const int mid = a + (b - a) / 2;
+    if (before(mid)) a = mid + 1;
+    else b = mid;
+  }
+  if (a > r || !in(a)) return false;
+  int c = a, d = r;  // last x in the run
+  while (c < d) {
+    const int mid = c + (d - c + 1) / 2;
+    if (in(mid)) c = mid;
+    else d = mid - 1;
+  }
+  x0 = a, x1 = c;
+  return true;
+}
+}  // namespace
+
 bool meet(const Geo& a, const Geo& b) {
   const int l = std::max(a.l, b.l), r = std::min(a.r, b.r);
   if (r < l) return false;
@@ -354,6 +399,13 @@ bool meet(const Geo& a, const Geo& b) {
   if (a.kind == 0 || b.kind == 0) return false;
   if (a.kind == 1) return any_covered(b, l, t, r, bt);
   if (b.kind == 1) return any_covered(a, l, t, r, bt);
+  if (has_row_spans(a) && has_row_spans(b)) {
+    for (int y = t; y <= bt; ++y) {
+      int a0, a1, b0, b1;
+      if (row_span(a, y, l, r, a0, a1) && row_span(b, y, l, r, b0, b1) && a0 <= b1 && b0 <= a1) return true;
+    }
+    return false;
+  }
   for (int y = t; y <= bt; ++y)
     for (int x = l; x <= r; ++x)
       if (covers(a, x, y) && covers(b, x, y)) return true;
