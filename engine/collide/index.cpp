@@ -93,7 +93,7 @@ inline Index& ix() { return g_index; }
 struct SweepCache {
   int depth = 0;
   const Instance* self = nullptr;
-  const KindInfo* kind = nullptr;
+  int kind = -2;  // the kind asked for (-1: all)
   uint64_t members_ver = 0, mobile_ver = 0;
   bool valid = false;
   std::vector<Entry> boxes;
@@ -502,7 +502,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   // the large and mobile members have been looked at, their boxes stand.
   SweepCache& sw = g_sweep;
   update_mobile(k);
-  if (sw.valid && sw.kind == &k && sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
+  if (sw.valid && sw.kind == k.kind && sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
     for (const Entry& e : sw.boxes)
       if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
     if (sw.self && live(sw.self) && kind_has(k, ordinal_of(sw.self))) {
@@ -539,7 +539,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   }
   if (record) {
     sw.valid = true;
-    sw.kind = &k;
+    sw.kind = k.kind;
     sw.members_ver = I.members_ver;
     sw.mobile_ver = I.mobile_ver;
   }
