@@ -221,7 +221,8 @@ void build(const Instance& inst, double x, double y, Geo& g) {
 
   double ang = 0, quarter = 0, qn = 0;
   if (g.angle != 0) {
-    ang = std::fmod(std::isfinite(g.angle) ? g.angle : 0.0, 360.0);
+    const double a = std::isfinite(g.angle) ? g.angle : 0.0;
+    ang = (a > -360.0 && a < 360.0) ? a : std::fmod(a, 360.0);  // fmod leaves these as they are
     if (ang < 0) ang += 360.0;
     quarter = ang / 90.0, qn = std::nearbyint(quarter);
   }
