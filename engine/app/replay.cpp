@@ -350,8 +350,9 @@ void ReplayPlayer::started(size_t section) {
 }
 
 void ReplayPlayer::before_step(long long step) {
-  for (size_t s = 0; s < by_section_.size(); ++s) {
-    if (origins_[s] < 0) continue;
+  // Sections start in order: those before `open_` have no input left, those from `anchored_` on wait for their room.
+  while (open_ < anchored_ && open_ < by_section_.size() && next_[open_] >= by_section_[open_].size()) ++open_;
+  for (size_t s = open_; s < anchored_ && s < by_section_.size(); ++s) {
     auto& list = by_section_[s];
     while (next_[s] < list.size() && origins_[s] + r_.events[list[next_[s]]].step <= step) {
       const ReplayEvent& e = r_.events[list[next_[s]++]];
@@ -396,8 +397,8 @@ void ReplayPlayer::resort() {
 }
 
 bool ReplayPlayer::all_applied() const {
-  for (size_t s = 0; s < by_section_.size(); ++s)
-    if (origins_[s] >= 0 && next_[s] < by_section_[s].size()) return false;
+  for (size_t s = open_; s < anchored_ && s < by_section_.size(); ++s)
+    if (next_[s] < by_section_[s].size()) return false;
   return true;
 }
 

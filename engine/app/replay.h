@@ -91,7 +91,8 @@ class ReplayPlayer {
   std::vector<std::pair<std::string, int>> held_;  // binding -> code it pressed
   std::string room_;
   long long last_input_ = 0;
-  size_t anchored_ = 1;
+  size_t anchored_ = 1;  // sections before it have started (in order)
+  size_t open_ = 0;      // sections before it have no input left
   void started(size_t section);
 };
 

@@ -12,6 +12,7 @@
 // transform into the image.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/collide/internal.h"
 
@@ -97,8 +98,61 @@ bool axis_any(const Geo& g, int l, int t, int r, int b) {
   return false;
 }
 
+// tighten for an axis-aligned mask whose rows and columns are single runs:
+// the same answer without the pixel scan. Each room column samples one mask
+// index along x, each room row one along y; a room row has a covered pixel
+// when the run of its mask line holds an index some column of the box samples.
+bool tighten_runs(Geo& g) {
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  if (!m->row_runs || !m->col_runs) return false;
+  const bool sw = g.swap;
+  const int nx = sw ? m->bh : m->bw, ny = sw ? m->bw : m->bh;
+  // Runs across room x, by the mask index a room row samples; runs across room y, by a room column's.
+  const auto &lo_y = sw ? m->col_lo : m->row_lo, &hi_y = sw ? m->col_hi : m->row_hi;
+  const auto &lo_x = sw ? m->row_lo : m->col_lo, &hi_x = sw ? m->row_hi : m->col_hi;
+  auto ax = [&](int x) { return axis_index(x, g.m0, g.m2, nx, g.fx); };
+  auto ay = [&](int y) { return axis_index(y, g.m1, g.m3, ny, g.fy); };
+  // The mask indices the box's columns (rows) sample, ascending: a pixel's
+  // index follows its position, one way or the other.
+  static thread_local std::vector<int> sampled;
+  auto mark = [&](int from, int to, auto&& index) {
+    sampled.clear();
+    for (int p = from; p <= to; ++p) sampled.push_back(index(p));
+    if (sampled.front() > sampled.back()) std::reverse(sampled.begin(), sampled.end());
+  };
+  // Whether any sampled index lies in [lo, hi].
+  auto any = [&](int lo, int hi) {
+    if (hi < lo) return false;
+    auto it = std::lower_bound(sampled.begin(), sampled.end(), lo);
+    return it != sampled.end() && *it <= hi;
+  };
+  int l = g.l, r = g.r, t = g.t, b = g.b;
+  mark(l, r, ax);
+  auto row_hit = [&](int y) {
+    const size_t k = static_cast<size_t>(ay(y));
+    return any(lo_y[k], hi_y[k]);
+  };
+  while (t <= b && !row_hit(t)) ++t;
+  if (t > b) {
+    g.kind = 0;
+    g.l = 0, g.r = -1, g.t = 0, g.b = -1;
+    return true;
+  }
+  while (!row_hit(b)) --b;
+  mark(t, b, ay);
+  auto col_hit = [&](int x) {
+    const size_t k = static_cast<size_t>(ax(x));
+    return any(lo_x[k], hi_x[k]);
+  };
+  while (!col_hit(l)) ++l;
+  while (!col_hit(r)) --r;
+  g.l = l, g.r = r, g.t = t, g.b = b;
+  return true;
+}
+
 // Pulls a candidate box in to the pixels actually covered.
 void tighten(Geo& g) {
+  if (g.kind == 2 && tighten_runs(g)) return;
   int l = g.l, r = g.r, t = g.t, b = g.b;
   auto row_hit = [&](int y) {
     for (int x = l; x <= r; ++x)
@@ -167,7 +221,8 @@ void build(const Instance& inst, double x, double y, Geo& g) {
 
   double ang = 0, quarter = 0, qn = 0;
   if (g.angle != 0) {
-    ang = std::fmod(std::isfinite(g.angle) ? g.angle : 0.0, 360.0);
+    const double a = std::isfinite(g.angle) ? g.angle : 0.0;
+    ang = (a > -360.0 && a < 360.0) ? a : std::fmod(a, 360.0);  // fmod leaves these as they are
     if (ang < 0) ang += 360.0;
     quarter = ang / 90.0, qn = std::nearbyint(quarter);
   }
@@ -292,6 +347,51 @@ bool any_covered(const Geo& g, int l, int t, int r, int b) {
   }
 }
 
+namespace {
+// An axis-aligned mask whose lines across room x are single runs covers, in a
+// room row, the pixels whose mask index falls in that row's run: one stretch,
+// since the index follows the position one way or the other.
+bool has_row_spans(const Geo& g) {
+  if (g.kind != 2) return false;
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  return g.swap ? m->col_runs : m->row_runs;
+}
+
+// The covered pixels of row y within [l, r], as [x0, x1]; false when none.
+bool row_span(const Geo& g, int y, int l, int r, int& x0, int& x1) {
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  l = std::max(l, g.l), r = std::min(r, g.r);
+  if (r < l || y < g.t || y > g.b) return false;
+  const bool sw = g.swap;
+  const int nx = sw ? m->bh : m->bw, ny = sw ? m->bw : m->bh;
+  const size_t k = static_cast<size_t>(axis_index(y, g.m1, g.m3, ny, g.fy));
+  const int lo = (sw ? m->col_lo : m->row_lo)[k], hi = (sw ? m->col_hi : m->row_hi)[k];
+  if (hi < lo) return false;
+  auto in = [&](int x) {
+    const int j = axis_index(x, g.m0, g.m2, nx, g.fx);
+    return j >= lo && j <= hi;
+  };
+  // The index rises with x, or falls when mirrored: the run's pixels are those
+  // past its first end and before its second; find both ends by halving.
+  auto before = [&](int x) { return g.fx ? axis_index(x, g.m0, g.m2, nx, g.fx) > hi : axis_index(x, g.m0, g.m2, nx, g.fx) < lo; };
+  int a = l, b = r + 1;  // first x not before the run
+  while (a < b) {
+    const int mid = a + (b - a) / 2;
+    if (before(mid)) a = mid + 1;
+    else b = mid;
+  }
+  if (a > r || !in(a)) return false;
+  int c = a, d = r;  // last x in the run
+  while (c < d) {
+    const int mid = c + (d - c + 1) / 2;
+    if (in(mid)) c = mid;
+    else d = mid - 1;
+  }
+  x0 = a, x1 = c;
+  return true;
+}
+}  // namespace
+
 bool meet(const Geo& a, const Geo& b) {
   const int l = std::max(a.l, b.l), r = std::min(a.r, b.r);
   if (r < l) return false;
@@ -300,6 +400,13 @@ bool meet(const Geo& a, const Geo& b) {
   if (a.kind == 0 || b.kind == 0) return false;
   if (a.kind == 1) return any_covered(b, l, t, r, bt);
   if (b.kind == 1) return any_covered(a, l, t, r, bt);
+  if (has_row_spans(a) && has_row_spans(b)) {
+    for (int y = t; y <= bt; ++y) {
+      int a0, a1, b0, b1;
+      if (row_span(a, y, l, r, a0, a1) && row_span(b, y, l, r, b0, b1) && a0 <= b1 && b0 <= a1) return true;
+    }
+    return false;
+  }
   for (int y = t; y <= bt; ++y)
     for (int x = l; x <= r; ++x)
       if (covers(a, x, y) && covers(b, x, y)) return true;

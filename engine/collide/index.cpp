@@ -88,6 +88,18 @@ struct Index {
 Index g_index;
 inline Index& ix() { return g_index; }
 
+// A sweep (see SweepScope): the large and mobile members of the kind last
+// asked for, with their boxes, taken while only the sweeping instance moves.
+struct SweepCache {
+  int depth = 0;
+  const Instance* self = nullptr;
+  int kind = -2;  // the kind asked for (-1: all)
+  uint64_t members_ver = 0, mobile_ver = 0;
+  bool valid = false;
+  std::vector<Entry> boxes;
+};
+SweepCache g_sweep;
+
 int ordinal(int obj) {
   Index& I = ix();
   int* slot = nullptr;
@@ -486,9 +498,32 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (refresh(*i)) I.pending.push_back(i);
         if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
+  // In a sweep nothing but the sweeping instance changes between queries: once
+  // the large and mobile members have been looked at, their boxes stand.
+  SweepCache& sw = g_sweep;
+  update_mobile(k);
+  if (sw.valid && sw.kind == k.kind && sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
+    for (const Entry& e : sw.boxes)
+      if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
+    if (sw.self && live(sw.self) && kind_has(k, ordinal_of(sw.self))) {
+      const uint8_t w = sw.self->col_.where;
+      if (w == kLarge || w == kMobile) {
+        refresh(*sw.self);
+        if (box_meets(sw.self->col_, l, t, r, b)) out.push_back(const_cast<Instance*>(sw.self));
+      }
+    }
+    return;
+  }
+  const bool record = sw.depth > 0;
+  if (record) sw.boxes.clear();
+  auto keep = [&](Instance* i) {
+    if (record && i != sw.self && !empty(i->col_))
+      sw.boxes.push_back({i->col_.l, i->col_.t, i->col_.r, i->col_.b, 0, 0, 0, i});
+  };
   auto consider = [&](Instance* i) {
     if (!live(i) || !kind_has(k, ordinal_of(i))) return;
     refresh(*i);
+    keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   };
   for (Instance* i : I.large) {
@@ -496,11 +531,17 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     consider(i);
     if (moved) I.pending.push_back(i);
   }
-  update_mobile(k);
   for (Instance* i : k.mobile) {  // of the kind already
     if (!live(i)) continue;
     refresh(*i);
+    keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+  }
+  if (record) {
+    sw.valid = true;
+    sw.kind = k.kind;
+    sw.members_ver = I.members_ver;
+    sw.mobile_ver = I.mobile_ver;
   }
 }
 
@@ -523,6 +564,27 @@ void members(const Target& tg, std::vector<Instance*>& out) {
 }  // namespace detail
 
 void invalidate_all() { detail::ix().valid = false; }
+
+int detail::g_sweep_depth = 0;
+
+detail::SweepScope::SweepScope(const Instance& self) {
+  auto& sw = detail::g_sweep;
+  ++detail::g_sweep_depth;
+  if (sw.depth++ == 0) {
+    sw.self = &self;
+    sw.valid = false;
+  } else {
+    sw.valid = false;  // an inner sweep of another instance: no cache for either
+    sw.self = nullptr;
+  }
+}
+
+detail::SweepScope::~SweepScope() {
+  auto& sw = detail::g_sweep;
+  --detail::g_sweep_depth;
+  if (--sw.depth == 0) sw.self = nullptr;
+  sw.valid = false;
+}
 
 void touch(const Instance& inst) {
   uint8_t w = inst.col_.where;

@@ -82,6 +82,17 @@ Target target(double obj);
 void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out);
 // Every live instance of the target, in engine order.
 void members(const Target& tg, std::vector<Instance*>& out);
+// The queries of one engine call that moves only `self` between them
+// (move_contact and its kin): the large and mobile instances cannot change
+// meanwhile, so the index looks at them once.
+struct SweepScope {
+  explicit SweepScope(const Instance& self);
+  ~SweepScope();
+  SweepScope(const SweepScope&) = delete;
+  SweepScope& operator=(const SweepScope&) = delete;
+};
+extern int g_sweep_depth;
+inline bool in_sweep() { return g_sweep_depth > 0; }
 // Engine order: ascending object index, then creation order.
 inline bool engine_before(const Instance* a, const Instance* b) {
   if (a->object_index != b->object_index) return a->object_index < b->object_index;

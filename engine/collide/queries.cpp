@@ -26,13 +26,33 @@ std::vector<Instance*>& scratch() {
   return v;
 }
 
-// The caller's geometry at (x, y), from its cache when it stands there.
-void probe(const Instance& self, double x, double y, Geo& g) {
+// The last geometry probe() built. move_contact and its kin step the instance
+// onto the place they have just probed, so its geometry there is known already:
+// the build is a function of what `built_for` compares.
+Geo g_last_probe;
+
+bool built_for(const Geo& g, const Instance& inst) {
+  return g.x == inst.x && g.y == inst.y && g.sprite == collide::detail::mask_sprite(inst) &&
+         g.xs == inst.image_xscale && g.ys == inst.image_yscale && g.angle == inst.image_angle &&
+         g.gen == collide::detail::generation() &&
+         (g.frame < 0 || g.frame == static_cast<int>(std::floor(inst.image_index)));
+}
+
+// Takes the geometry of `from` into an instance's cache, keeping the index's bookkeeping.
+void take_geometry(const Geo& from, Geo& cache) {
+  Geo keep = cache;
+  cache = from;
+  cache.where = keep.where, cache.still = keep.still, cache.slot = keep.slot;
+  cache.c0 = keep.c0, cache.r0 = keep.r0, cache.c1 = keep.c1, cache.r1 = keep.r1;
+  cache.ord = keep.ord, cache.ord_obj = keep.ord_obj;
+}
+
+// The caller's geometry at (x, y): its cache when it stands there, else made in `g`.
+const Geo& probe(const Instance& self, double x, double y, Geo& g) {
+  if (collide::detail::in_sweep() && !collide::detail::current(self) && built_for(g_last_probe, self))
+    take_geometry(g_last_probe, self.col_);
   const Geo& c = collide::detail::geo(self);
-  if (x == self.x && y == self.y) {
-    g = c;
-    return;
-  }
+  if (x == self.x && y == self.y) return c;
   // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel
   // by exactly that much: shift the cached geometry.
   const double dx = x - self.x, dy = y - self.y;
@@ -48,9 +68,11 @@ void probe(const Instance& self, double x, double y, Geo& g) {
     } else {
       g.m0 += dx, g.m1 += dy;
     }
-    return;
+    return g;
   }
   collide::detail::build(self, x, y, g);
+  if (collide::detail::in_sweep()) g_last_probe = g;
+  return g;
 }
 
 enum class Filter { Any, Solid };
@@ -59,8 +81,8 @@ enum class Filter { Any, Solid };
 // `fn` returns true to stop.
 template <class F>
 void each_meeting(const Instance& self, double x, double y, const Target& tg, Filter f, F&& fn) {
-  Geo g;
-  probe(self, x, y, g);
+  static Geo made;  // queries do not nest: one is enough
+  const Geo& g = probe(self, x, y, made);
   if (empty(g)) return;
   auto& cand = scratch();
   gather(tg, g.l, g.t, g.r, g.b, cand);
@@ -198,6 +220,7 @@ int steps_for(double maxdist) {
 }
 
 void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   if (blocked(self, self.x, self.y, solid_only)) return;
   double ux, uy;
   unit(dir, ux, uy);
@@ -211,6 +234,7 @@ void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
 }
 
 void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   double ux, uy;
   unit(dir, ux, uy);
   const int n = steps_for(maxdist);
@@ -221,6 +245,7 @@ void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {
 }
 
 void move_bounce(Instance& self, bool adv, bool solid_only) {
+  collide::detail::SweepScope sweep(self);
   const double hs = self.hspeed, vs = self.vspeed;
   if (hs == 0 && vs == 0) return;
   if (!blocked(self, self.x + hs, self.y + vs, solid_only)) return;

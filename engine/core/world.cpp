@@ -36,6 +36,10 @@ enum class Request { None, Goto, Restart, GameRestart, End };
 struct State {
   std::vector<Instance*> all;                   // creation order, live ones
   std::vector<std::vector<Instance*>> by_type;  // per registry slot, creation order
+  // The slots whose by_type list is not empty, ascending. The registry has some
+  // two thousand kinds and a room uses a few dozen: passes walk only these.
+  std::vector<int> occupied;
+  std::vector<uint32_t> slot_events;  // per slot: bit e for event e, kCollisionBit for handlers
   std::vector<Instance*> draw_order;            // largest depth first
   std::unordered_map<int, Instance*> by_id;
   std::vector<Instance*> dead;                  // gone, storage freed at the end of the step
@@ -109,37 +113,59 @@ void run_event(Instance& i, EventType t, int n) {
   }
 }
 
+constexpr uint32_t kCollisionBit = 1u << static_cast<int>(EventType::Count);
+static_assert(static_cast<int>(EventType::Count) < 31, "event bits fit a word");
+constexpr uint32_t event_bit(EventType e) { return 1u << static_cast<int>(e); }
+constexpr uint32_t kAnySlot = ~0u;
+
+// Visits the occupied slots in ascending order whose event bits meet `bits`.
+// A kind's first instance made meanwhile inserts its slot; the walk goes on
+// from the last slot it visited, so none is visited twice.
+template <class F>
+void for_each_slot(uint32_t bits, F&& f) {
+  State& s = S();
+  const auto& occ = s.occupied;
+  int last = -1;
+  for (size_t j = 0; j < occ.size(); ++j) {
+    int slot = occ[j];
+    if (slot <= last) continue;
+    last = slot;
+    if (s.slot_events[static_cast<size_t>(slot)] & bits) f(slot);
+  }
+}
+
 // One pass of an event over the instances: object by object in ascending index,
 // each over its instances in creation order. Instances made during the pass wait.
 template <class F>
-void for_each_in_pass(const std::vector<int>& slots, F&& f) {
+void for_each_in_pass(uint32_t bits, F&& f) {
   State& s = S();
   uint64_t pass = ++s.pass;
-  for (int slot : slots) {
+  for_each_slot(bits, [&](int slot) {
     auto& v = s.by_type[static_cast<size_t>(slot)];
     for (size_t k = 0; k < v.size(); ++k) {
       Instance* i = v[k];
       if (!i->active() || i->born_pass_ == pass) continue;
       f(*i);
     }
-  }
+  });
 }
 
 void event_pass(EventType e, int n = 0) {
-  for_each_in_pass(types_with_event(e), [&](Instance& i) { run_event(i, e, n); });
+  for_each_in_pass(event_bit(e), [&](Instance& i) { run_event(i, e, n); });
 }
 
 // Every live instance, in engine order (for phases that are not one event).
 template <class F>
 void for_each_engine_order(F&& f) {
+  for_each_in_pass(kAnySlot, f);
+}
+
+// Whether any kind present in the room has the event.
+bool room_has_event(uint32_t bits) {
   State& s = S();
-  uint64_t pass = ++s.pass;
-  for (auto& v : s.by_type)
-    for (size_t k = 0; k < v.size(); ++k) {
-      Instance* i = v[k];
-      if (!i->active() || i->born_pass_ == pass) continue;
-      f(*i);
-    }
+  for (int slot : s.occupied)
+    if (s.slot_events[static_cast<size_t>(slot)] & bits) return true;
+  return false;
 }
 
 bool depth_before_draw(const Instance* a, const Instance* b) {
@@ -147,9 +173,26 @@ bool depth_before_draw(const Instance* a, const Instance* b) {
   return a->order_ < b->order_;
 }
 
+// The order is a total one (creation order breaks ties), so any sort gives the
+// same list. Last frame's order is mostly right: insertion sort, unless many moved.
 void sort_draw_order() {
   auto& d = S().draw_order;
-  if (!std::is_sorted(d.begin(), d.end(), depth_before_draw)) std::sort(d.begin(), d.end(), depth_before_draw);
+  const size_t limit = 4 * d.size() + 64;
+  size_t moves = 0;
+  for (size_t k = 1; k < d.size(); ++k) {
+    Instance* v = d[k];
+    size_t j = k;
+    while (j > 0 && depth_before_draw(v, d[j - 1]) && moves <= limit) {
+      d[j] = d[j - 1];
+      --j;
+      ++moves;
+    }
+    d[j] = v;
+    if (moves > limit) {
+      std::sort(d.begin(), d.end(), depth_before_draw);
+      return;
+    }
+  }
 }
 
 void reclaim() {
@@ -157,7 +200,8 @@ void reclaim() {
   if (s.dead.empty()) return;
   auto gone = [](Instance* i) { return i->destroyed_; };
   std::erase_if(s.all, gone);
-  for (auto& v : s.by_type) std::erase_if(v, gone);
+  for (int slot : s.occupied) std::erase_if(s.by_type[static_cast<size_t>(slot)], gone);
+  std::erase_if(s.occupied, [&](int slot) { return s.by_type[static_cast<size_t>(slot)].empty(); });
   std::erase_if(s.draw_order, gone);
   std::vector<Instance*> dead;
   dead.swap(s.dead);
@@ -199,7 +243,9 @@ Instance* make_instance(double x, double y, int object) {
   i->visible = d.visible;
   i->persistent = d.persistent;
   s.all.push_back(i);
-  s.by_type[static_cast<size_t>(slot)].push_back(i);
+  auto& kind = s.by_type[static_cast<size_t>(slot)];
+  if (kind.empty()) s.occupied.insert(std::lower_bound(s.occupied.begin(), s.occupied.end(), slot), slot);
+  kind.push_back(i);
   s.draw_order.push_back(i);
   s.by_id[i->id] = i;
   if (s.walk) {
@@ -227,7 +273,7 @@ void depth_walk(EventType ev) {
   for (Instance* i : s.all)
     if (i->active()) w.push_back(i);
   std::stable_sort(w.begin(), w.end(), [](Instance* a, Instance* b) { return a->depth < b->depth; });
-  bool has = !types_with_event(ev).empty();
+  bool has = room_has_event(event_bit(ev));
   s.walk = &w;
   for (s.walk_pos = 0; has && s.walk_pos < w.size(); ++s.walk_pos) {
     Instance* i = w[s.walk_pos];
@@ -260,12 +306,15 @@ void enter_room(int target, bool first) {
   // Every placed instance exists before any create event runs.
   std::vector<Instance*> placed;
   placed.reserve(r->instances.size());
+  // Placements whose instance is still here (persistent ones) are not made again.
+  std::vector<char> kept(r->instances.size(), 0);
+  for (Instance* o : S().all)
+    if (!o->destroyed() && o->placed_room_ == target && o->placed_slot_ >= 0 &&
+        static_cast<size_t>(o->placed_slot_) < kept.size())
+      kept[static_cast<size_t>(o->placed_slot_)] = 1;
   for (const Placement& p : r->instances) {
     const int slot = static_cast<int>(placed.size());
-    bool kept = std::any_of(S().all.begin(), S().all.end(), [&](Instance* o) {
-      return !o->destroyed() && o->placed_room_ == target && o->placed_slot_ == slot;
-    });
-    Instance* i = kept ? nullptr : make_instance(p.x, p.y, p.object);
+    Instance* i = kept[static_cast<size_t>(slot)] ? nullptr : make_instance(p.x, p.y, p.object);
     if (i) {
       i->placed_room_ = target;
       i->placed_slot_ = slot;
@@ -379,7 +428,7 @@ void request(Request r, int target) {
 // ---- step phases ----
 
 void phase_alarms() {
-  for_each_in_pass(types_with_event(EventType::Alarm), [](Instance& i) {
+  for_each_in_pass(event_bit(EventType::Alarm), [](Instance& i) {
     // Every alarm counts down first; then the ones that ran out fire in order, so
     // an alarm set by another's event this step starts counting next step.
     bool fire[12] = {};
@@ -433,7 +482,7 @@ void put_back(Instance& i) {
 void phase_collisions() {
   State& s = S();
   s.done_pairs.clear();
-  for_each_in_pass(types_with_collisions(), [&](Instance& a) {
+  for_each_in_pass(kCollisionBit, [&](Instance& a) {
     const TypeInfo& ta = type_at(a.slot_);
     for (size_t h = 0; h < ta.collisions.size(); ++h) {
       if (!a.active()) return;
@@ -491,7 +540,7 @@ void phase_collisions() {
 }
 
 void phase_outside() {
-  for_each_in_pass(types_with_event(EventType::OutsideRoom), [](Instance& i) {
+  for_each_in_pass(event_bit(EventType::OutsideRoom), [](Instance& i) {
     collide::Box b = collide::bbox_at(i, i.x, i.y);
     double l = b.l, r = b.r, t = b.t, bo = b.b;
     if (b.empty()) l = r = i.x, t = bo = i.y;
@@ -526,9 +575,8 @@ void phase_animation() {
   const int kAnimEnd = static_cast<int>(EventType::AnimationEnd);
   State& s = S();
   uint64_t pass = ++s.pass;
-  for (size_t slot = 0; slot < s.by_type.size(); ++slot) {
-    auto& v = s.by_type[slot];
-    if (v.empty()) continue;
+  for_each_slot(kAnySlot, [&](int slot) {
+    auto& v = s.by_type[static_cast<size_t>(slot)];
     bool has = !v.empty() && v[0]->events_->has[kAnimEnd];
     for (size_t k = 0; k < v.size(); ++k) {
       Instance& i = *v[k];
@@ -546,13 +594,13 @@ void phase_animation() {
       }
       if (ended && has) run_event(i, EventType::AnimationEnd, 0);
     }
-  }
+  });
 }
 
 void draw_pass(EventType e) {
   State& s = S();
   const int ev = static_cast<int>(e);
-  if (types_with_event(e).empty()) return;
+  if (!room_has_event(event_bit(e))) return;
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
     if (!i->active() || !i->visible || !i->events_->has[ev]) continue;
@@ -677,17 +725,30 @@ void visit_kind(double obj, F&& f) {
     return;
   }
   if (obj == all) {
-    for (auto& v : s.by_type)
-      for (Instance* i : v)
+    for (int slot : s.occupied)
+      for (Instance* i : s.by_type[static_cast<size_t>(slot)])
         if (i->active() && !f(i)) return;
     return;
   }
   int slot = type_slot(static_cast<int>(obj));
   if (slot < 0 || obj < 0) return;
-  for (int ds : type_at(slot).desc_slots) {
-    if (static_cast<size_t>(ds) >= s.by_type.size()) continue;  // no world running
+  const std::vector<int>& desc = type_at(slot).desc_slots;
+  auto visit = [&](int ds) {
     for (Instance* i : s.by_type[static_cast<size_t>(ds)])
-      if (i->active() && !f(i)) return;
+      if (i->active() && !f(i)) return false;
+    return true;
+  };
+  if (desc.size() > s.occupied.size()) {
+    // A parent of many kinds: walk the kinds present instead (both lists ascend).
+    for (size_t j = 0; j < s.occupied.size(); ++j) {
+      const int ds = s.occupied[j];
+      if (std::binary_search(desc.begin(), desc.end(), ds) && !visit(ds)) return;
+    }
+    return;
+  }
+  for (int ds : desc) {
+    if (static_cast<size_t>(ds) >= s.by_type.size()) continue;  // no world running
+    if (!visit(ds)) return;
   }
 }
 }  // namespace
@@ -847,6 +908,14 @@ bool World::start(const WorldOptions& opt) {
     return false;
   }
   s.by_type.assign(static_cast<size_t>(type_count()), {});
+  s.slot_events.assign(static_cast<size_t>(type_count()), 0);
+  for (int slot = 0; slot < type_count(); ++slot) {
+    const TypeInfo& t = type_at(slot);
+    uint32_t& bits = s.slot_events[static_cast<size_t>(slot)];
+    for (int e = 0; e < static_cast<int>(EventType::Count); ++e)
+      if (t.def->events.has[e]) bits |= 1u << e;
+    if (!t.collisions.empty()) bits |= kCollisionBit;
+  }
   rng_fix_seed(opt.deterministic, opt.seed);
   if (opt.deterministic) random_set_seed(opt.seed);
   else randomize();

@@ -37,6 +37,7 @@ struct Channel {
     (down ? saw_down : saw_up) = true;
   }
   void step() {
+    if (!(raw | held | pressed | released | saw_down | saw_up | deferred_release)) return;  // idle: stays idle
     pressed = released = false;
     bool h = held;
     if (deferred_release) {

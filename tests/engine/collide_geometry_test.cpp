@@ -232,6 +232,35 @@ TEST_F(CollideGeometry, ScaledRotatedAndPerFrameMasksMeet) {
   }
 }
 
+// Two shaped masks, scaled, mirrored and quarter-turned, meet exactly where
+// some pixel is covered by both.
+TEST_F(CollideGeometry, ShapedMasksMeetWhereTheyShareAPixel) {
+  const int sprites[] = {kSpikeUp, kEllipse, kDiamond, kSlopeDL, kCentred, kPrecise};
+  const double scales[] = {1, 0.4, 2.5, -1.5};
+  unsigned seed = 11;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  int met = 0, missed = 0;
+  for (int k = 0; k < 600; ++k) {
+    Instance a, b;
+    pose(a, {sprites[rnd(6)], 40.0 + rnd(4) * 0.25, 40, scales[rnd(4)], scales[rnd(4)], 90.0 * rnd(4)});
+    pose(b, {sprites[rnd(6)], 20.0 + rnd(50) + 0.5 * rnd(2), 20.0 + rnd(50), scales[rnd(4)], scales[rnd(4)],
+             90.0 * rnd(4)});
+    const auto& ga = engine::collide::detail::geo(a);
+    const auto& gb = engine::collide::detail::geo(b);
+    bool shared = false;
+    for (int y = -60; y < 160 && !shared; ++y)
+      for (int x = -60; x < 160 && !shared; ++x)
+        shared = engine::collide::detail::covers(ga, x, y) && engine::collide::detail::covers(gb, x, y);
+    EXPECT_EQ(engine::instances_meet(a, b), shared) << "case " << k;
+    (shared ? met : missed)++;
+  }
+  EXPECT_GT(met, 100);
+  EXPECT_GT(missed, 100);
+}
+
 }  // namespace
 
 namespace {
@@ -242,7 +271,7 @@ using namespace collide_test;
 TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
   const int sprites[] = {kSpikeUp, kEllipse, kCentred, kPrecise, kSlopeDL};
   const double angles[] = {0, 30, 45, 90, 137, 200, 359.5};
-  const double scales[] = {1, 0.4, 2.5, -1.5};
+  const double scales[] = {1, 0.4, 2.5, -1.5, 0.25, -0.3};
   int checked = 0;
   for (int spr : sprites)
     for (double a : angles)

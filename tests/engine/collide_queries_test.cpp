@@ -476,7 +476,7 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
   };
   for (int k = 0; k < 300; ++k) make();
   Instance* probe = engine::instance_create<cKid>(0, 0);
-  int mismatches = 0, hits = 0;
+  int mismatches = 0, hits = 0, sweeps = 0;
   for (int s = 0; s < 60; ++s) {
     // Some still, some moving a little every step, some jumping now and then.
     for (size_t k = 0; k < live.size(); ++k) {
@@ -529,10 +529,32 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
                              : (xx >= g.l && xx <= g.r && yy >= g.t && yy <= g.b);
       }
       mismatches += rect_fast != rect_slow;
+      if (q % 5 == 0) {
+        // A contact move stops where checking every solid instance at each pixel stops.
+        const double dir = 1 + rnd(88) + 90 * rnd(4), sx = px, sy = py;
+        probe->x = sx, probe->y = sy;
+        engine::move_contact_solid(*probe, dir, 60);
+        const double ex = probe->x, ey = probe->y;
+        auto solid_met = [&] {
+          for (Instance* o : engine::all_instances())
+            if (o != probe && o->active() && o->solid && engine::instances_meet(*probe, *o)) return true;
+          return false;
+        };
+        probe->x = sx, probe->y = sy;
+        const double r = dir * engine::pi / 180.0, ux = std::cos(r), uy = -std::sin(r);
+        for (int n = 0; n < 60 && !solid_met(); ++n) {
+          const double bx = probe->x, by = probe->y;
+          probe->x += ux, probe->y += uy;
+          if (solid_met()) probe->x = bx, probe->y = by, n = 60;
+        }
+        mismatches += ex != probe->x || ey != probe->y;
+        sweeps += ex != sx || ey != sy;
+      }
     }
   }
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(hits, 100);  // the probes did meet things
+  EXPECT_GT(sweeps, 100);  // and the contact moves went somewhere
 }
 
 }  // namespace
