@@ -8,6 +8,7 @@
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"
 #include "gl_window.h"
+#include "player/player.h"
 #include "stages/stage_shots.h"
 
 namespace {
@@ -119,6 +120,71 @@ TEST_F(ScreenShots, ThePauseMenuCentreHoldsItsTitleAndTheCountersAreGlyphs) {
   auto [icons, icon_share] = colours(img, 580, 575, 720, 600);
   EXPECT_GE(icons, 6u);
   (void)icon_share;
+}
+
+TEST_F(ScreenShots, ThePauseOptionsListStopsAboveTheHintAndTheBar) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGlent6"));
+  fx::step(10);
+  auto tap = [](int key) {
+    keyboard_key_press(key);
+    fx::step();
+    keyboard_key_release(key);
+    fx::step();
+  };
+  tap(static_cast<int>(global.pauseButton[0]));
+  fx::step(30);
+  tap(vk_right);
+  tap(vk_right);
+  tap(vk_shift);
+  fx::step(40);
+  auto img = shoot("pause_options_first");
+  ASSERT_EQ(img.w, 800);
+  EXPECT_GT(count(img, 150, 140, 300, 160, light), 50) << "the first row, Music";
+  // "Set Keyboard Controls" would stand at y 486, past the hint's end at x 260;
+  // "Controller Options" at y 534, on the bottom bar.
+  EXPECT_LT(count(img, 270, 474, 340, 498, light), 10);
+  EXPECT_LT(count(img, 150, 522, 340, 546, light), 10);
+}
+
+TEST_F(ScreenShots, AnEmptySlotShowsDashesForItsTimeAndDeaths) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rNewTitle"));
+  fx::step(80);
+  keyboard_key_press(vk_shift);  // Play Game
+  fx::step();
+  keyboard_key_release(vk_shift);
+  fx::step(90);
+  keyboard_key_press(vk_right);  // slot 2: slot 1 holds the game this start made
+  fx::step();
+  keyboard_key_release(vk_right);
+  fx::step(40);
+  auto img = shoot("save_slot_empty");
+  ASSERT_EQ(img.w, 800);
+  // Slot 2's deaths, right of its skull at (680, 311): "---" is a short level
+  // stroke, where "///" rose over the whole height of the letters.
+  int rows = 0, lit = 0;
+  for (int y = 296; y < 326; ++y) {
+    int n = count(img, 692, y, 724, y + 1, light);
+    lit += n;
+    rows += n > 0;
+  }
+  EXPECT_GT(lit, 10) << "the deaths are drawn";
+  EXPECT_LE(rows, 4);
+}
+
+TEST_F(ScreenShots, TheGravityRoomsCountStandsAboveTheGameOverBars) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGlent6"));
+  fx::step(20);
+  scrKillPlayer();
+  fx::step(120);  // the bars have risen
+  auto img = shoot("glent6_game_over");
+  ASSERT_EQ(img.w, 800);
+  // The count's digits, grey under the overlay, between the lower line (y 480) and
+  // the bottom bar (y 536).
+  auto lit = [](int r, int g, int b) { return r + g + b > 300; };
+  EXPECT_GT(count(img, 380, 484, 500, 536, lit), 60);
 }
 
 TEST_F(ScreenShots, TheSwitchRoomsWallReachesTheTop) {
