@@ -187,6 +187,19 @@ TEST_F(ScreenShots, TheGravityRoomsCountStandsAboveTheGameOverBars) {
   EXPECT_GT(count(img, 380, 484, 500, 536, lit), 60);
 }
 
+TEST_F(ScreenShots, TheIntroLogoSnapsInWithoutBlackBars) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGameIntro"));
+  fx::step(757);  // the first chunk is still a tall line on the white
+  auto snapping = shoot("intro_logo_snapping");
+  ASSERT_EQ(snapping.w, 800);
+  auto black = [](int r, int g, int b) { return r + g + b < 200; };
+  EXPECT_EQ(count(snapping, 0, 0, 800, 608, black), 0);
+  fx::step(41);
+  auto logo = shoot("intro_logo");
+  EXPECT_GT(count(logo, 100, 200, 700, 400, black), 3000) << "the letters in their shape";
+}
+
 TEST_F(ScreenShots, TheSwitchRoomsWallReachesTheTop) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(enter("rGUKRoomSwitchOn"));
