@@ -105,7 +105,7 @@ Look look_from_name(const SpriteAsset& a, int w, int h) {
       {"text|caption|header|dialog|message|words|sign|hint|title|logo|credits", "box$|texture|confetti", Look::Words, 12},
       {"(player|kid|npc|yoshi|shadow|cirno)", "mask|legs|part|hp|health|start|changer|block|rotate|crown|dust|kill|dotkid",
        Look::Figure, 10},
-      {"portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|snowman|_her$",
+      {"boss|portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|snowman|_her$",
        "item|bullet|particle|arrow|gore|hp|health|bar|part|orb|mark|shots|projectile|of(hearts|clubs|diamonds|spades)",
        Look::Face, 12},
   };
