@@ -214,7 +214,10 @@ void objWorld::scrPauseOptionsDraw(int text_col, int outline_col) {
   int rows = static_cast<int>(pause_options_max_index);
   for (int i = 0; i < rows && i < static_cast<int>(pause_options.size()); ++i) {
     double y = pause_options_target_y + i * pause_options_seperation;
-    draw_set_alpha(row_alpha(*this, y, false) * pause_options_alpha);
+    // Faded out inside the area's bottom edge as well: a row past it would sit on
+    // the navigation hint, or under the bottom bar.
+    double below = clamp((pause_options_bottom_threshold - y) / pause_options_threshold_space, 0, 1);
+    draw_set_alpha(row_alpha(*this, y, false) * below * pause_options_alpha);
     scrDrawTextSquareOutline(pause_options_x, y, pause_options[i], text_col, outline_col, 2, 0, 1);
     std::string value;
     switch (i) {

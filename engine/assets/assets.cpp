@@ -121,6 +121,13 @@ bool load(std::string* error) {
       s.speed = e.value("speed", 1.0);
       s.colour = parse_colour(e, 0xffffff);
       s.separate_masks = e.value("separate_masks", false);
+      s.look = e.value("look", std::string());
+      if (e.contains("text")) {
+        const auto& tx = e["text"];
+        if (tx.is_string()) s.text.push_back(tx.get<std::string>());
+        else
+          for (const auto& line : tx) s.text.push_back(line.get<std::string>());
+      }
       std::string mk = e.value("mask", std::string("rect"));
       if (!parse_mask(mk, s.mask)) return fail("sprite " + s.name + ": unknown mask kind '" + mk + "'");
       s.bbox_left = 0;

@@ -20,6 +20,11 @@ struct SpriteAsset {
   MaskKind mask = MaskKind::Rect;
   int bbox_left = 0, bbox_top = 0, bbox_right = 31, bbox_bottom = 31;  // for Box and the rectangle
   unsigned colour = 0xffffff;  // placeholder colour, 0xRRGGBB
+  // Placeholder hints: what the art shows ("figure", "face", "star", "gem", "clock",
+  // "skull", "drops", "words", "label", "shape", "deadly"; empty: guessed from the
+  // name), and the words it carries, one entry a frame (the last one for the rest).
+  std::string look;
+  std::vector<std::string> text;
   bool separate_masks = false;
   // Per-frame pixel masks (width*height per frame) for Precise, or when loaded from a file.
   std::vector<std::vector<unsigned char>> pixels;

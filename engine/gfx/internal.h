@@ -96,6 +96,9 @@ TexView background_texture(int bg);
 // Placeholder images (also used by tests).
 Image make_sprite_placeholder(int spr);
 Image make_background_placeholder(int bg);
+// Words (RGBA colour as bytes) centred in the box, wrapped and as large as fit up
+// to max_px high; false when they do not fit or there is no font.
+bool draw_words(Image& img, int x, int y, int w, int h, const std::string& text, uint32_t colour, double max_px);
 bool load_png(const std::string& file, Image& out);
 int background_image_of(int bg);  // after background_assign
 void background_alias(int bg, int image);

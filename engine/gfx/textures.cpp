@@ -11,7 +11,6 @@
 #include <map>
 
 #include "engine/assets/assets.h"
-#include "engine/collide/collide.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
 
@@ -25,6 +24,7 @@ struct Tex {
   int w = 0, h = 0;    // size of the GL texture
   int ox = 0, oy = 0;  // where the image sits in it
   int iw = 0, ih = 0;  // image size
+  int cols = 0;        // frames a row, when a strip too wide for GL is folded into rows; 0: one row
 };
 
 // Small sprites share atlas pages so a frame of mixed sprites needs few
@@ -72,42 +72,25 @@ struct Handle {
 std::vector<Handle> g_handles;
 std::map<long long, int> g_handle_index;
 
-uint32_t rgba(unsigned rgb, double shade, unsigned a = 255) {
-  auto ch = [&](unsigned v) {
-    double c = v * shade;
-    return static_cast<uint32_t>(std::clamp(c, 0.0, 255.0));
-  };
-  uint32_t r = ch((rgb >> 16) & 255), g = ch((rgb >> 8) & 255), b = ch(rgb & 255);
-  return r | (g << 8) | (b << 16) | (static_cast<uint32_t>(a) << 24);
-}
-
-uint32_t lighten(unsigned rgb, double t) {
-  auto ch = [&](unsigned v) { return static_cast<uint32_t>(v + (255 - v) * t); };
-  return ch((rgb >> 16) & 255) | (ch((rgb >> 8) & 255) << 8) | (ch(rgb & 255) << 16) | 0xff000000u;
-}
-
-// Whether the pixel centre (px, py) lies in the mask shape over the box
-// [l, r] x [t, b] (inclusive pixel bounds).
-bool shape_contains(MaskKind k, double l, double t, double r, double b, double px, double py) {
-  double L = l, T = t, R = r + 1, B = b + 1;
-  if (px < L || px > R || py < T || py > B) return false;
-  double W = R - L, H = B - T, cx = (L + R) / 2, cy = (T + B) / 2;
-  switch (k) {
-    case MaskKind::Ellipse: {
-      double dx = (px - cx) / (W / 2), dy = (py - cy) / (H / 2);
-      return dx * dx + dy * dy <= 1;
-    }
-    case MaskKind::Diamond: return std::abs(px - cx) / (W / 2) + std::abs(py - cy) / (H / 2) <= 1;
-    case MaskKind::SpikeUp: return std::abs(px - cx) <= (W / 2) * (py - T) / H;
-    case MaskKind::SpikeDown: return std::abs(px - cx) <= (W / 2) * (B - py) / H;
-    case MaskKind::SpikeLeft: return std::abs(py - cy) <= (H / 2) * (px - L) / W;
-    case MaskKind::SpikeRight: return std::abs(py - cy) <= (H / 2) * (R - px) / W;
-    case MaskKind::SlopeUL: return (px - L) / W + (py - T) / H <= 1;
-    case MaskKind::SlopeUR: return (R - px) / W + (py - T) / H <= 1;
-    case MaskKind::SlopeDL: return (px - L) / W + (B - py) / H <= 1;
-    case MaskKind::SlopeDR: return (R - px) / W + (B - py) / H <= 1;
-    default: return true;
-  }
+// A strip of frames wider than the GL's largest texture (an 80-frame card) is
+// folded into rows of frames, which the frame lookup follows.
+void fold_wide_strip(Image& img, int frames, Tex& t) {
+  GLint max = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max);
+  if (max <= 0 || img.w <= max || frames < 2 || img.w % frames) return;
+  int fw = img.w / frames, cols = std::max(1, max / fw), rows = (frames + cols - 1) / cols;
+  Image out;
+  out.w = fw * cols;
+  out.h = img.h * rows;
+  out.px.assign(static_cast<size_t>(out.w) * static_cast<size_t>(out.h), 0);
+  for (int f = 0; f < frames; ++f)
+    for (int y = 0; y < img.h; ++y)
+      std::memcpy(&out.px[static_cast<size_t>((f / cols) * img.h + y) * static_cast<size_t>(out.w) +
+                          static_cast<size_t>((f % cols) * fw)],
+                  &img.px[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(f * fw)],
+                  static_cast<size_t>(fw) * 4);
+  img = std::move(out);
+  t.cols = cols;
 }
 
 // The loader gives the real file's full path, or nothing for a placeholder.
@@ -160,65 +143,6 @@ bool write_png(const std::string& file, const Image& img) {
   return stbi_write_png(file.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4) != 0;
 }
 
-Image make_sprite_placeholder(int spr) {
-  Image img;
-  const SpriteAsset* a = sprite_asset(spr);
-  if (!a) return img;
-  int fw = std::max(1, a->width), fh = std::max(1, a->height), frames = std::max(1, a->frames);
-  img.w = fw * frames;
-  img.h = fh;
-  img.px.assign(static_cast<size_t>(img.w) * static_cast<size_t>(img.h), 0);
-  bool whole = a->mask == MaskKind::Rect || a->mask == MaskKind::None;
-  double l = whole ? 0 : a->bbox_left, t = whole ? 0 : a->bbox_top;
-  double r = whole ? fw - 1 : a->bbox_right, b = whole ? fh - 1 : a->bbox_bottom;
-  for (int f = 0; f < frames; ++f) {
-    auto inside = [&](int x, int y) {
-      if (x < 0 || y < 0 || x >= fw || y >= fh) return false;
-      if (a->mask == MaskKind::Precise && static_cast<size_t>(f) < a->pixels.size())
-        return a->pixels[static_cast<size_t>(f)][static_cast<size_t>(y * fw + x)] != 0;
-      // Shapes show exactly the pixels that collide (spikes are stepped, not smooth).
-      if (!whole && a->mask != MaskKind::Precise) return collide::mask_pixel(spr, f, x, y);
-      return shape_contains(a->mask, l, t, r, b, x + 0.5, y + 0.5);
-    };
-    // Alternate frames are lighter, and a dark tick walks along the top so
-    // animation is visible even on plain shapes.
-    uint32_t fill = lighten(a->colour, (f % 2) ? 0.25 : 0.0);
-    uint32_t edge = rgba(a->colour, 0.45);
-    unsigned alpha_none = a->mask == MaskKind::None ? 128 : 255;
-    int tick = frames > 1 ? static_cast<int>(l) + static_cast<int>((r - l) * f / (frames - 1)) : -100;
-    for (int y = 0; y < fh; ++y)
-      for (int x = 0; x < fw; ++x) {
-        if (!inside(x, y)) continue;
-        bool border = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-        uint32_t c = border ? edge : fill;
-        if (std::abs(x - tick) <= 1 && y >= t && y < t + std::max(2.0, (b - t + 1) / 4)) c = rgba(a->colour, 0.2);
-        if (alpha_none != 255) c = (c & 0x00ffffffu) | (alpha_none << 24);
-        img.px[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(f * fw + x)] = c;
-      }
-  }
-  return img;
-}
-
-Image make_background_placeholder(int bg) {
-  Image img;
-  const BackgroundAsset* a = background_asset(bg);
-  if (!a) return img;
-  img.w = std::max(1, a->width);
-  img.h = std::max(1, a->height);
-  img.px.resize(static_cast<size_t>(img.w) * static_cast<size_t>(img.h));
-  // Tile sheets get 32-pixel cells with edges; plain backgrounds a faint grid
-  // so scrolling and tiling show.
-  int cell = a->tileset ? 32 : 64;
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      bool edge = (x % cell == 0) || (y % cell == 0) || (a->tileset && (x % cell == cell - 1 || y % cell == cell - 1));
-      double shade = edge ? (a->tileset ? 0.55 : 0.85) : 1.0;
-      if (a->tileset && !edge && ((x / cell + y / cell) % 2)) shade = 0.9;
-      img.px[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] = rgba(a->colour, shade);
-    }
-  return img;
-}
-
 TexView sprite_texture(int spr, int frame) {
   TexView tv;
   const SpriteAsset* a = sprite_asset(spr);
@@ -235,6 +159,7 @@ TexView sprite_texture(int spr, int frame) {
       std::fprintf(stderr, "sprite %s: image %s is %dx%d, expected %d frames of %dx%d\n", a->name.c_str(),
                    art_path(a->name, a->file).c_str(), img.w, img.h, std::max(1, a->frames), a->width, a->height);
     }
+    fold_wide_strip(img, std::max(1, a->frames), t);
     if (!atlas_place(img, t)) {
       t.w = t.iw = img.w;
       t.h = t.ih = img.h;
@@ -246,11 +171,13 @@ TexView sprite_texture(int spr, int frame) {
   tv.gl = t.gl;
   tv.w = t.w;
   tv.h = t.h;
-  double fw = static_cast<double>(t.iw) / frames;
-  tv.u0 = static_cast<float>((t.ox + fw * frame) / t.w);
-  tv.u1 = static_cast<float>((t.ox + fw * (frame + 1)) / t.w);
-  tv.v0 = static_cast<float>(static_cast<double>(t.oy) / t.h);
-  tv.v1 = static_cast<float>(static_cast<double>(t.oy + t.ih) / t.h);
+  int cols = t.cols > 0 ? t.cols : frames, rows = (frames + cols - 1) / cols;
+  int col = frame % cols, row = frame / cols;
+  double fw = static_cast<double>(t.iw) / cols, fh = static_cast<double>(t.ih) / rows;
+  tv.u0 = static_cast<float>((t.ox + fw * col) / t.w);
+  tv.u1 = static_cast<float>((t.ox + fw * (col + 1)) / t.w);
+  tv.v0 = static_cast<float>((t.oy + fh * row) / t.h);
+  tv.v1 = static_cast<float>((t.oy + fh * (row + 1)) / t.h);
   return tv;
 }
 

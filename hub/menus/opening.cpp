@@ -331,10 +331,15 @@ void objMirvoMenuIntroSequence::ev_draw() {
   draw_set_colour(static_cast<int>(overlay_color));
   draw_rectangle(-1, -1, room_width, room_height, false);
   draw_set_alpha(1);
-  for (size_t i = 0; i < 5; ++i)
-    if (truth(letter_active[i]))
-      draw_sprite_ext(sprMirvoLogoChunk, static_cast<double>(i), letter_x[i], letter_y[i], letter_xscale[i],
-                      letter_yscale[i], 0, static_cast<int>(letter_color), letter_alpha);
+  for (size_t i = 0; i < 5; ++i) {
+    if (!truth(letter_active[i])) continue;
+    // A chunk still stretched into a line shows only faintly, so its snap into
+    // shape reads as a flash on the white, not as black bars.
+    double xs = std::fabs(letter_xscale[i]), ys = std::fabs(letter_yscale[i]);
+    double shape = std::max(xs, ys) > 0 ? std::min(xs, ys) / std::max(xs, ys) : 0;
+    draw_sprite_ext(sprMirvoLogoChunk, static_cast<double>(i), letter_x[i], letter_y[i], letter_xscale[i],
+                    letter_yscale[i], 0, static_cast<int>(letter_color), letter_alpha * shape * shape);
+  }
 }
 
 QLMR_REGISTER(objMirvoMenuIntroSequence, d.depth = -1000; d.visible = true;);

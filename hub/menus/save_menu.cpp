@@ -1,5 +1,6 @@
 // The save-file menu: four slot boxes with their summaries, and the choice to
 // continue a slot, start anew in it or erase it first.
+#include <algorithm>
 #include <cmath>
 
 #include "frame/globals.h"
@@ -13,6 +14,12 @@ using menus::snd;
 
 namespace {
 constexpr double kSummary = 0, kContinueOrNew = 1, kErase = 2;
+
+// An empty slot's stand-ins ("//://://", "///") read as dashes, a clock with no time yet.
+std::string dashes(std::string s) {
+  std::replace(s.begin(), s.end(), '/', '-');
+  return s;
+}
 }  // namespace
 
 void objNewSaveFileMenu::ev_create() {
@@ -263,12 +270,12 @@ void objNewSaveFileMenu::ev_draw() {
         scrDrawTextSquareOutline(cx, top + top_bottom_info_pad, "Save " + string(i + 1), white, dark, 2, 1, 0);
         draw_set_font(time_deaths_font);
         double line = bottom - top_bottom_info_pad + 4;
-        scrDrawTextSquareOutline(cx - bottom_info_h_pad, line, save_time[k], white, dark, 2, 0, 2);
+        scrDrawTextSquareOutline(cx - bottom_info_h_pad, line, dashes(save_time[k]), white, dark, 2, 0, 2);
         draw_sprite_ext(sprMirvoMenuSaveTimeDeathIcons, 0, cx - bottom_info_h_pad - 8, bottom - top_bottom_info_pad, 1,
                         1, 0, c_white, draw_alpha);
         double dx = cx + bottom_info_h_pad + 30;
-        scrDrawTextSquareOutline(dx, line, save_deaths[k], white, dark, 2, 2, 2);
-        draw_sprite_ext(sprMirvoMenuSaveTimeDeathIcons, 1, dx - 8 - string_width(save_deaths[k]),
+        scrDrawTextSquareOutline(dx, line, dashes(save_deaths[k]), white, dark, 2, 2, 2);
+        draw_sprite_ext(sprMirvoMenuSaveTimeDeathIcons, 1, dx - 8 - string_width(dashes(save_deaths[k])),
                         bottom - top_bottom_info_pad, 1, 1, 0, c_white, draw_alpha);
       }
       draw_set_alpha(draw_alpha);

@@ -6,6 +6,7 @@
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"
+#include "player/objPlayer.h"
 #include "player/player.h"
 #include "stageflow/objWarps.h"
 #include "stageflow/roomsets.h"
@@ -157,7 +158,12 @@ void objGlentAvoidance::ev_step() {
 void objGlentAvoidance::ev_draw() {
   draw_set_colour(-1);
   draw_set_font(fDefault24);
-  draw_text(400, 512, string(a));
+  // While the game-over screen's bars are up the count stands just above the
+  // bottom one, which would cut it.
+  double y = 512;
+  if (objGameOver* over = first<objGameOver>())
+    y = std::min(y, display_get_gui_height() - over->bar_y - over->bar_height - string_height("0") - 4);
+  draw_text(400, y, string(a));
 }
 
 // ---- star field --------------------------------------------------------------

@@ -93,6 +93,18 @@ void grid(RoomDef& r, const Map& rows, double ox, double oy) {
       {'o', objGUKFireball::kIndex, 16, 16},
   };
   auto wall = [&](size_t row, size_t col) { return row < rows.size() && col < rows[row].size() && rows[row][col] == '#'; };
+  // A grid set off downwards would leave a strip of backdrop above its top wall:
+  // plates (drawing only) carry the wall on up to the room's top.
+  for (size_t col = 0; oy > 0 && !rows.empty() && col < rows[0].size(); ++col)
+    if (wall(0, col)) {
+      TileDef t;
+      t.background = bgGUKTiles1;
+      t.left = 32;
+      t.x = ox + 32.0 * static_cast<double>(col);
+      t.y = oy - 32;
+      t.depth = kTileDepth;
+      r.tiles.push_back(t);
+    }
   std::vector<std::vector<std::pair<size_t, size_t>>> rowRuns;
   for (const std::string& line : rows) rowRuns.push_back(runs(line));
   for (size_t row = 0; row < rows.size(); ++row) {
@@ -106,7 +118,7 @@ void grid(RoomDef& r, const Map& rows, double ox, double oy) {
         // Edge plates where the cell meets the air above, plain plates inside.
         TileDef t;
         t.background = bgGUKTiles1;
-        t.left = (row > 0 && wall(row - 1, col)) ? 32 : 0;
+        t.left = (row > 0 ? wall(row - 1, col) : oy > 0) ? 32 : 0;
         t.x = x;
         t.y = y;
         t.depth = kTileDepth;

@@ -1,0 +1,215 @@
+// Screens a new player met broken, drawn for real (needs a display): each shot
+// checks the pixels that carry the screen's meaning (words that are not blank,
+// a face that is not a flat square, a killer that is not the snow's white, a
+// card that shows).
+#include <set>
+
+#include "engine/gfx/hooks.h"
+#include "engine/gfx/internal.h"
+#include "frame/globals.h"
+#include "gl_window.h"
+#include "player/player.h"
+#include "stages/stage_shots.h"
+
+namespace {
+
+using namespace engine;
+
+class ScreenShots : public stageshots::ShotTest {
+ protected:
+  // The room entered as a game in progress, as --room does (the world controller first).
+  bool enter(const std::string& room) {
+    WorldOptions o;
+    o.headless = false;
+    o.start_room = room;
+    return engine::world().start(o);
+  }
+  static bool dark(int r, int g, int b) { return r + g + b < 120; }
+  static bool light(int r, int g, int b) { return r + g + b > 600; }
+  static bool danger(int r, int g, int b) { return r > 200 && g < 60 && b < 60; }
+  // How many colours the box holds, and the share of the commonest.
+  static std::pair<size_t, double> colours(const gfx::Image& img, int x0, int y0, int x1, int y1) {
+    std::map<uint32_t, int> seen;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x, ++n) ++seen[img.px[static_cast<size_t>(y * img.w + x)] & 0xffffffu];
+    int most = 0;
+    for (auto& [c, k] : seen) most = std::max(most, k);
+    return {seen.size(), n ? static_cast<double>(most) / n : 1.0};
+  }
+};
+
+TEST_F(ScreenShots, DreamIntroCaptionsAndSkipHintCarryWords) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rCollab_DreamIntro"));
+  fx::step(200);
+  auto first = shoot("dream_caption_1");
+  ASSERT_EQ(first.w, 800);
+  // The caption bar (464 by 64 at (168, 272)) is light with dark letters on it.
+  EXPECT_GT(count(first, 168, 272, 632, 336, light), 15000);
+  EXPECT_GT(count(first, 168, 272, 632, 336, dark), 800) << "the caption holds words";
+  // The skip hint in the bottom right corner: words, not an empty box.
+  EXPECT_GT(count(first, 611, 558, 800, 608, light), 300);
+  fx::step(220);
+  auto second = shoot("dream_caption_2");
+  int differ = 0;
+  for (int y = 272; y < 336; ++y)
+    for (int x = 168; x < 632; ++x)
+      differ += first.px[static_cast<size_t>(y * 800 + x)] != second.px[static_cast<size_t>(y * 800 + x)];
+  EXPECT_GT(differ, 100) << "the second caption is not the first";
+}
+
+TEST_F(ScreenShots, TheQueenIsAFaceNotAFlatSquare) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rTibboVisuals_4_Queen"));
+  fx::step(30);
+  auto img = shoot("queen");
+  ASSERT_EQ(img.w, 800);
+  // The queen covers (416, 256) to (736, 576), scaled ten times.
+  auto [n, share] = colours(img, 426, 266, 726, 566);
+  EXPECT_GE(n, 4u);
+  EXPECT_LT(share, 0.7);
+  EXPECT_GT(count(img, 416, 256, 736, 576, light), 2000) << "her eyes";
+  EXPECT_GT(count(img, 416, 256, 736, 576, danger), 2000) << "she kills: a red rim";
+}
+
+TEST_F(ScreenShots, TheSnowmanIsMarkedDeadlyInEachSnowRoom) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  for (const char* room : {"rFenkVisuals_1_Durbi", "rFenkVisuals_2_Mokebbo", "rFenkVisuals_3_Dulva", "rFenkViausls_4_Tibbo"}) {
+    SCOPED_TRACE(room);
+    engine::world().reset();
+    global = Globals{};
+    ASSERT_TRUE(enter(room));
+    fx::step(30);
+    auto img = shoot(std::string("snowman_") + room);
+    ASSERT_EQ(img.w, 800);
+    // Red stripes and rim over the snowman's box, where the snow is white.
+    EXPECT_GT(count(img, 0, 0, 800, 608, danger), 3000);
+  }
+}
+
+TEST_F(ScreenShots, TheEndCardShowsAtStep150) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rOsvik_End1"));
+  fx::step(149);
+  auto img = shoot("osvik_end_card");
+  ASSERT_EQ(img.w, 800);
+  // 500 by 96 round the room's centre, over black.
+  auto lit = [](int r, int g, int b) { return r + g + b > 300; };
+  EXPECT_GT(count(img, 150, 256, 650, 352, lit), 30000);
+  EXPECT_EQ(count(img, 0, 0, 800, 200, lit), 0);
+}
+
+TEST_F(ScreenShots, ThePauseMenuCentreHoldsItsTitleAndTheCountersAreGlyphs) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGlent6"));
+  fx::step(10);
+  keyboard_key_press(static_cast<int>(global.pauseButton[0]));
+  fx::step();
+  keyboard_key_release(static_cast<int>(global.pauseButton[0]));
+  fx::step(40);
+  auto img = shoot("pause_centre");
+  ASSERT_EQ(img.w, 800);
+  // The title sprite, 256 by 96 round (400, 296): a light panel with dark words.
+  auto [n, share] = colours(img, 272, 248, 528, 344);
+  EXPECT_GE(n, 3u);
+  EXPECT_LT(share, 0.95);
+  EXPECT_GT(count(img, 300, 270, 500, 320, dark), 400) << "PAUSED";
+  // The clears and secrets counters (bottom right) show a star and a gem: shapes,
+  // not squares, so their box holds background pixels round them.
+  auto [icons, icon_share] = colours(img, 580, 575, 720, 600);
+  EXPECT_GE(icons, 6u);
+  (void)icon_share;
+}
+
+TEST_F(ScreenShots, ThePauseOptionsListStopsAboveTheHintAndTheBar) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGlent6"));
+  fx::step(10);
+  auto tap = [](int key) {
+    keyboard_key_press(key);
+    fx::step();
+    keyboard_key_release(key);
+    fx::step();
+  };
+  tap(static_cast<int>(global.pauseButton[0]));
+  fx::step(30);
+  tap(vk_right);
+  tap(vk_right);
+  tap(vk_shift);
+  fx::step(40);
+  auto img = shoot("pause_options_first");
+  ASSERT_EQ(img.w, 800);
+  EXPECT_GT(count(img, 150, 140, 300, 160, light), 50) << "the first row, Music";
+  // "Set Keyboard Controls" would stand at y 486, past the hint's end at x 260;
+  // "Controller Options" at y 534, on the bottom bar.
+  EXPECT_LT(count(img, 270, 474, 340, 498, light), 10);
+  EXPECT_LT(count(img, 150, 522, 340, 546, light), 10);
+}
+
+TEST_F(ScreenShots, AnEmptySlotShowsDashesForItsTimeAndDeaths) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rNewTitle"));
+  fx::step(80);
+  keyboard_key_press(vk_shift);  // Play Game
+  fx::step();
+  keyboard_key_release(vk_shift);
+  fx::step(90);
+  keyboard_key_press(vk_right);  // slot 2: slot 1 holds the game this start made
+  fx::step();
+  keyboard_key_release(vk_right);
+  fx::step(40);
+  auto img = shoot("save_slot_empty");
+  ASSERT_EQ(img.w, 800);
+  // Slot 2's deaths, right of its skull at (680, 311): "---" is a short level
+  // stroke, where "///" rose over the whole height of the letters.
+  int rows = 0, lit = 0;
+  for (int y = 296; y < 326; ++y) {
+    int n = count(img, 692, y, 724, y + 1, light);
+    lit += n;
+    rows += n > 0;
+  }
+  EXPECT_GT(lit, 10) << "the deaths are drawn";
+  EXPECT_LE(rows, 4);
+}
+
+TEST_F(ScreenShots, TheGravityRoomsCountStandsAboveTheGameOverBars) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGlent6"));
+  fx::step(20);
+  scrKillPlayer();
+  fx::step(120);  // the bars have risen
+  auto img = shoot("glent6_game_over");
+  ASSERT_EQ(img.w, 800);
+  // The count's digits, grey under the overlay, between the lower line (y 480) and
+  // the bottom bar (y 536).
+  auto lit = [](int r, int g, int b) { return r + g + b > 300; };
+  EXPECT_GT(count(img, 380, 484, 500, 536, lit), 60);
+}
+
+TEST_F(ScreenShots, TheIntroLogoSnapsInWithoutBlackBars) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGameIntro"));
+  fx::step(757);  // the first chunk is still a tall line on the white
+  auto snapping = shoot("intro_logo_snapping");
+  ASSERT_EQ(snapping.w, 800);
+  auto black = [](int r, int g, int b) { return r + g + b < 200; };
+  EXPECT_EQ(count(snapping, 0, 0, 800, 608, black), 0);
+  fx::step(41);
+  auto logo = shoot("intro_logo");
+  EXPECT_GT(count(logo, 100, 200, 700, 400, black), 3000) << "the letters in their shape";
+}
+
+TEST_F(ScreenShots, TheSwitchRoomsWallReachesTheTop) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rGUKRoomSwitchOn"));
+  fx::step(5);
+  auto img = shoot("guk_switch_on");
+  ASSERT_EQ(img.w, 800);
+  // The sky behind the hall is blue; the wall plates are grey, up to the room's top.
+  auto sky = [](int r, int, int b) { return b - r > 60; };
+  EXPECT_LT(count(img, 0, 0, 800, 16, sky), 400);
+  EXPECT_GT(count(img, 32, 100, 800, 150, sky), 4000) << "the sky is where it was";
+}
+
+}  // namespace

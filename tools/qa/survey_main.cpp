@@ -1,0 +1,37 @@
+// qlmr_survey [--steps N] [--out DIR] [ROOM...]: opens every room of the room table
+// (or the rooms named) in a window, flags the frames that look broken and writes a
+// contact sheet of them all. Needs a display (xvfb-run under CI).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/qa/survey.h"
+
+int main(int argc, char** argv) {
+  int steps = 50;
+  std::string out = "survey";
+  std::vector<std::string> rooms;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--steps" && i + 1 < argc) steps = std::atoi(argv[++i]);
+    else if (a == "--out" && i + 1 < argc) out = argv[++i];
+    else rooms.push_back(a);
+  }
+  if (rooms.empty()) rooms = survey::table_rooms();
+  std::vector<survey::Shot> shots;
+  if (!survey::run(rooms, steps, out, shots)) {
+    std::fprintf(stderr, "survey: no window (is DISPLAY set?)\n");
+    return 2;
+  }
+  int bad = 0;
+  std::string empty;
+  for (const auto& s : shots) {
+    if (!s.fault.empty()) std::printf("%s: %s\n", s.room.c_str(), s.fault.c_str()), ++bad;
+    if (s.empty) empty += " " + s.room;
+  }
+  if (!empty.empty()) std::printf("empty rooms, not judged:%s\n", empty.c_str());
+  std::string sheet = out + "/contact_sheet.png";
+  if (survey::write_contact_sheet(shots, sheet)) std::printf("contact sheet: %s\n", sheet.c_str());
+  std::printf("survey: %d passed, %d failed\n", static_cast<int>(shots.size()) - bad, bad);
+  return bad ? 1 : 0;
+}
