@@ -97,6 +97,7 @@ inline ValueSink dumpOf(const engine::Instance& i) {
   dump.put("sprite_index", i.sprite_index);
   dump.put("image_speed", i.image_speed);
   dump.put("image_index", i.image_index);
+  dump.put("image_alpha", i.image_alpha);
   dump.put("speed", double(i.speed));
   dump.put("hspeed", double(i.hspeed));
   dump.put("vspeed", double(i.vspeed));
