@@ -20,14 +20,11 @@ class PlayerStarts : public gamefx::GameTest {
   PlayerStarts() : gamefx::GameTest("player_starts") {}
 };
 
-// Rooms whose Kid dies at the start standing still, with why. The first are so by
-// design; the last are faults of their layouts still to mend, kept here so the
-// test names them and fails once they are mended.
+// Rooms whose Kid dies at the start standing still, by design, with why.
 const std::map<std::string, const char*> kDeadlyStarts = {
     {"rTallimorCactus", "the pipe trap: the Kid drops onto the cactus"},
     {"rJeskSecret", "the floorless survival fight: he falls unless he flips gravity through the flippers"},
     {"rWexa_FurryPorn", "the ball pit carries him up into its first spikes unless he steers"},
-    {"rDoxenDotkidSecret", "to mend: the start stands over the shaft down to the exit, beside the exit strip"},
 };
 
 constexpr int kSteps = 50;
