@@ -20,7 +20,8 @@ class objDifficultyMenu : public engine::Instance {
   std::vector<std::string> str, timeStr;
   std::vector<double> exists, death, time, difficulty, clear;
   std::vector<std::vector<double>> boss;  // boss[j][i]: item j of slot i
-  QLMR_VARS(difSelect, select, select2, warnText, warnSelect, exists, death, time, difficulty, clear, timeStr)
+  QLMR_VARS(difSelect, select, select2, warnText, warnSelect, exists, death, time, difficulty, clear, timeStr,
+            xSeperation, appleIndex, playerIndex, str, boss)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -32,7 +33,7 @@ class objOptionsMenu : public engine::Instance {
   double select = 0, xSelector = 124, ySelector = 132, xSeperation = 550, ySeperation = 48, optionsNum = 8,
          playerIndex = 0;
   std::vector<std::string> strSelect;
-  QLMR_VARS(select, optionsNum, ySelector)
+  QLMR_VARS(select, optionsNum, ySelector, xSelector, xSeperation, ySeperation, playerIndex, strSelect)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -44,7 +45,8 @@ class objKeyboardControlsMenu : public engine::Instance {
   double select = 0, xSelector = 120, ySelector = 48, xSeperation = 560, ySeperation = 40, settingKey = 0,
          resetPrompt = 0, playerIndex = 0;
   std::vector<std::string> strSelect, strKey;
-  QLMR_VARS(select, settingKey, resetPrompt, strKey)
+  QLMR_VARS(select, settingKey, resetPrompt, strKey, xSelector, ySelector, xSeperation, ySeperation, playerIndex,
+            strSelect)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;
@@ -58,7 +60,8 @@ class objControllerMenu : public engine::Instance {
   double select = 0, xSelector = 120, ySelector = 24, xSeperation = 560, ySeperation = 40, settingButton = 0,
          resetPrompt = 0, playerIndex = 0;
   std::vector<std::string> strSelect, strButton;
-  QLMR_VARS(select, settingButton, resetPrompt, strButton)
+  QLMR_VARS(select, settingButton, resetPrompt, strButton, xSelector, ySelector, xSeperation, ySeperation, playerIndex,
+            strSelect)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

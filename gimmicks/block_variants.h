@@ -88,7 +88,8 @@ class objBetterBlockWheelCtrl : public engine::Instance {
   double spdMult = 0.15, spd = 0, spdCap = 4.5, pushSFX = engine::noone;
   double i = 0, j = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QLMR_VARS(platforms, platform, dist, angle, chains, rotate, rotSpd, rotMult, rotCap, frict, playerOn, move,
-            horizontal, vertical, minX, maxX, leftY, rightY, trackPos, trackSize, spdMult, spd, spdCap, pushSFX)
+            horizontal, vertical, minX, maxX, leftY, rightY, trackPos, trackSize, spdMult, spd, spdCap, pushSFX, i, j,
+            x1, y1, x2, y2)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_end_step() override;

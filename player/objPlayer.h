@@ -43,12 +43,12 @@ class objPlayer : public engine::Instance {
 
   QLMR_VARS(frozen, jump, jump2, djump, numJumps, maxSpeed, maxVspeed, onPlatform, xScale, highGrav, lowGrav,
             lowGravVine, highSpeed, vinegrav, vinespeed, tJump, vineTimer, rotateJumpBuffered, iframes, riding,
-            platCheck, platCounter, hPush, PhSpd, PvSpd, hat_sprite, pet_sprite, cosmetic_index,
-            cosmetic_img_spd, hat_x, hat_y, pet_x, pet_y, pet_x_scale, pet_theta, pet_wiggle_spd, pet_distance,
-            pet_follow_speed, hat_yoshi_x_offset, hat_yoshi_y_offset, mirvo_wind_accel_x, mirvo_wind_accel_y,
-            mirvo_wind_max_accel_x, mirvo_wind_max_accel_y, mirvo_wind_decel, hp, max_hp, hp_showtime,
-            hp_max_showtime, hp_sep, hp_y_offset, hp_iframes, hp_max_iframes, isswing, hook_dir, reel, len, dir,
-            grplAngVel, prevGrplAngVel, hadDjump, grplX, grplY, inst)
+            platCheck, platCounter, hPush, PhSpd, PvSpd, hat_sprite, pet_sprite, cosmetic_index, cosmetic_img_spd,
+            hat_x, hat_y, pet_x, pet_y, pet_x_scale, pet_theta, pet_wiggle_spd, pet_distance, pet_follow_speed,
+            hat_yoshi_x_offset, hat_yoshi_y_offset, mirvo_wind_accel_x, mirvo_wind_accel_y, mirvo_wind_max_accel_x,
+            mirvo_wind_max_accel_y, mirvo_wind_decel, hp, max_hp, hp_showtime, hp_max_showtime, hp_sep, hp_y_offset,
+            hp_iframes, hp_max_iframes, isswing, hook_dir, reel, len, dir, grplAngVel, prevGrplAngVel, hadDjump, grplX,
+            grplY, inst, a)
 
   void ev_create() override;
   void ev_destroy() override;
@@ -140,10 +140,9 @@ class objGameOver : public engine::Instance {
   double bar_anim_length = 20, bar_scroll_min_speed = 0.5, bar_scroll_max_speed = 8, bar_scroll_speed = 8;
   double bar_y = -96, bar_rise_distance = 72, bar_render_x = 0, bar_length = 32, bar_height = 96;
   QLMR_VARS(fade_delay, go_string, go_string_size, go_letter_outline_size, go_letter_delay, go_letter_anim_length,
-            go_letter_distance, go_letter_alpha, go_letter_add_y, restart_string, restart_alpha,
-            restart_anim_length, timer, overlay_alpha, text_col, outline_col, bar_anim_length,
-            bar_scroll_min_speed, bar_scroll_max_speed, bar_scroll_speed, bar_y, bar_rise_distance, bar_render_x,
-            bar_length, bar_height)
+            go_letter_distance, go_letter_alpha, go_letter_add_y, restart_string, restart_alpha, restart_anim_length,
+            timer, overlay_alpha, text_col, outline_col, bar_anim_length, bar_scroll_min_speed, bar_scroll_max_speed,
+            bar_scroll_speed, bar_y, bar_rise_distance, bar_render_x, bar_length, bar_height, go_font, restart_font)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override {}

@@ -122,9 +122,10 @@ class objMirvoCrystalStar : public engine::Instance {
   double halo_angle = 0, halo_spin_spd = 1, halo_alpha = 0.35, halo_scale = 0.7, halo_add_scale = 0.2;
   double overlay_flash_alpha = 0, spin_spd = 0, spin_accel = -1, pre_fly_scale = 5, pre_fly_alpha = 0;
   double shake_cam_amnt = 5, shake_cam_amnt_decrease = 0.5, i = 0, _angle = 0;
-  QLMR_VARS(starNum, starHaloCol, collected, fly_away, t, shine_t, shine_index, glow_alpha, draw_x, draw_y,
-            draw_angle, draw_scale, halo_angle, halo_spin_spd, halo_alpha, halo_add_scale, overlay_flash_alpha,
-            spin_spd, pre_fly_scale, pre_fly_alpha, shake_cam_amnt)
+  QLMR_VARS(starNum, starHaloCol, collected, fly_away, t, shine_t, shine_index, glow_alpha, draw_x, draw_y, draw_angle,
+            draw_scale, halo_angle, halo_spin_spd, halo_alpha, halo_add_scale, overlay_flash_alpha, spin_spd,
+            pre_fly_scale, pre_fly_alpha, shake_cam_amnt, shine_frequency, shine_length, halo_scale, spin_accel,
+            shake_cam_amnt_decrease, i, _angle)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

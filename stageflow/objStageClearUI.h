@@ -46,7 +46,17 @@ class objStageClearUI : public engine::Instance {
   QLMR_VARS(stage_time, stage_deaths, stage_total_secrets, stage_secrets_found, ui_stage_time, ui_stage_deaths,
             ui_stage_secrets_found, stats_timer, stats_incr_timer, _stat_frequency, _stat_increment, stats_add_y,
             stats_alpha, sc_letter_alpha, sc_letter_add_y, timer, bg_size, shader_timer_spd, bar_y, bar_render_x,
-            continue_string, continue_alpha, warp_to_lobby, black_circle_timer, black_circle_size, fanfare)
+            continue_string, continue_alpha, warp_to_lobby, black_circle_timer, black_circle_size, fanfare,
+            stats_count_delay, ui_time_icon_scale, ui_deaths_icon_scale, ui_secret_icon_scale, ui_icon_max_scale,
+            sfx_time_incr, sfx_death_incr, sfx_secret_incr, stats_font, stats_x, stats_y, stats_icon_y, stats_pad,
+            stats_add_y_target, stats_angle, text_col, outline_col, sc_string, sc_string_size, sc_font,
+            sc_letter_outline_size, sc_letter_delay, sc_fade_delay, sc_letter_anim_length, sc_sat_change_delay,
+            sc_letter_shine_anim_length, sc_initial_sat, sc_letter_distance, sc_time_until_stats_show,
+            sc_move_anim_length, sc_add_y_when_end, sc_letter_hue, sc_letter_sat, bg_anim_length, bg_target_size,
+            shader, u_time, shader_surf, shader_timer, shader_timer_max_spd, shader_timer_min_spd, bar_anim_length,
+            bar_height, bar_length, bar_rise_distance, bar_scroll_max_speed, bar_scroll_min_speed, bar_scroll_speed,
+            continue_x, continue_y, continue_anim_length, black_circle_target_size, black_circle_anim_length,
+            additional_time_before_warp, BGM, introLength, loopLength, totalLength)
 
   void ev_create() override;
   void ev_step() override;

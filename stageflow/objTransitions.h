@@ -75,7 +75,10 @@ class objMirvoStageIntro : public engine::Instance {
   double bar_anim_length = 35, bar_scroll_min_speed = 0.5, bar_scroll_max_speed = 8, bar_scroll_speed = 8;
   double bar_y = -96, bar_rise_dist = 336, bar_render_x = 0, bar_length = 32, bar_height = 96;
   QLMR_VARS(stage_title, maker_name, stage_title_alpha, stage_title_x, maker_name_alpha, maker_name_x, timer,
-            bar_scroll_speed, bar_y, bar_render_x)
+            bar_scroll_speed, bar_y, bar_render_x, stage_title_font, maker_font, stage_title_y, stage_title_queue_time,
+            stage_title_anim_len, maker_name_y, maker_name_queue_time, maker_name_anim_len, outline_size, shadow_dist,
+            animation_end_queue_time, kill_object_queue_time, text_col, outline_col, bar_anim_length,
+            bar_scroll_min_speed, bar_scroll_max_speed, bar_rise_dist, bar_length, bar_height)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override {}

@@ -18,7 +18,8 @@ class objMirvoStarStageBG : public engine::Instance {
   double u_time = -1, u_hue_increment = -1, u_sat_increment = -1, u_val_increment = -1, u_base_col_hsv = -1,
          u_cam_offset = -1;
   QLMR_VARS(base_col_hsv, hue_increment, sat_increment, val_increment, shader_timer_increment, bg_surf, surf_x, surf_y,
-            surf_w, surf_h, cam_offset)
+            surf_w, surf_h, cam_offset, shader_offset_x_multiplier, shader_offset_y_multiplier, shader, u_time,
+            u_hue_increment, u_sat_increment, u_val_increment, u_base_col_hsv, u_cam_offset)
   void ev_create() override;
   void ev_end_step() override;
   void ev_draw() override;

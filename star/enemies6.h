@@ -8,7 +8,7 @@ class objStarStage6EnemySpawner : public engine::Instance {
   QLMR_OBJECT(objStarStage6EnemySpawner, engine::Instance, 55020)
  public:
   double spawn_dur = 60, enemy_spd = 1, enemy_path = -1, enemy = -1, t = 0;
-  QLMR_VARS(spawn_dur, enemy_spd, enemy_path, t)
+  QLMR_VARS(spawn_dur, enemy_spd, enemy_path, t, enemy)
   void ev_create() override;
   void ev_step() override;
   void ev_room_start() override;
@@ -19,7 +19,7 @@ class objStarStage6Enemy : public objPlayerKiller {
  public:
   double path = -1, spd = 1, path_starting_point = -1, t = 0, bounce_height = 5, bounce_y = 0, target_xscale = 2,
          flip_speed = 0.4;
-  QLMR_VARS(path, spd, path_starting_point, t, bounce_y, target_xscale)
+  QLMR_VARS(path, spd, path_starting_point, t, bounce_y, target_xscale, bounce_height, flip_speed)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_end_step() override;

@@ -8,7 +8,7 @@ class objGlentReverseControlsField : public engine::Instance {
   QLMR_OBJECT(objGlentReverseControlsField, engine::Instance, 45010)
  public:
   double a = 0, xx = 0, yy = 0, mySurf = -4;
-  QLMR_VARS(a, xx, yy)
+  QLMR_VARS(a, xx, yy, mySurf)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;
@@ -20,7 +20,7 @@ class objGlentFlipGravityField : public engine::Instance {
   QLMR_OBJECT(objGlentFlipGravityField, engine::Instance, 45011)
  public:
   double b = 0, xx = 0, yy = 0, mySurf = -4;
-  QLMR_VARS(b, xx, yy)
+  QLMR_VARS(b, xx, yy, mySurf)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

@@ -58,7 +58,7 @@ class objStarStage4VoppRaimbow : public engine::Instance {
   QLMR_OBJECT(objStarStage4VoppRaimbow, engine::Instance, 55046)
  public:
   double surfW = 0, surfH = 0, surf = -1, step = 0;
-  QLMR_VARS(surfW, surfH, step)
+  QLMR_VARS(surfW, surfH, step, surf)
   void ev_create() override;
   void ev_room_start() override;
   void ev_draw() override;

@@ -24,7 +24,9 @@ class objMirvoObstacleRenderer : public engine::Instance {
   double _outline_w = 0, _outline_h = 0, _tex_size = 64, _h_tex_offset = 0, _v_tex_offset = 0, _block_texture = -1;
   std::vector<double> cam_pos{0, 0};
   QLMR_VARS(block_texture_sprite, texture_h_spd, texture_v_spd, outline_size, outline_col, block_surf, timer,
-            _outline_w, _outline_h, _tex_size, _h_tex_offset, _v_tex_offset, cam_pos)
+            _outline_w, _outline_h, _tex_size, _h_tex_offset, _v_tex_offset, cam_pos, shader, tex_surf, tex_surf_sprite,
+            u_outline_w, u_outline_h, u_tex_size, u_outline_color, u_cam_pos, u_texture_h_offset, u_texture_v_offset,
+            u_block_texture, _block_texture)
   void ev_create() override;
   void ev_draw() override;
   void ev_destroy() override;

@@ -17,7 +17,7 @@ class objStarStage6Tower : public objBetterBlock {
          top_y_offset = 0, top_scale = 0, top_t = 0, active = 1, trg = -1, range = 0, out_of_range = 0,
          circle_alpha = 0, fire_frequency = 60, projectile = -1, height = 0, fire_radius = 0;
   QLMR_VARS(t, top_sprite, top_image_index, top_x, top_y, top_scale, top_t, active, trg, range, out_of_range,
-            circle_alpha, fire_frequency, height, fire_radius)
+            circle_alpha, fire_frequency, height, fire_radius, top_image_spd, top_x_offset, top_y_offset, projectile)
   void ev_create() override;
   void ev_end_step() override;
   void ev_draw() override;
@@ -80,7 +80,8 @@ class objStarStage6Sprayer : public objStarStage6AimingTower {
  public:
   double last_target_x = 0, last_target_y = 0, fire_spray = 0, starting_bullet_angle = -10, bullet_angle = -10,
          angle_increase = 10, shots = 0, max_shots = 3, delay_between_bullets = 5;
-  QLMR_VARS(target_x, target_y, last_target_x, last_target_y, fire_spray, bullet_angle, shots)
+  QLMR_VARS(target_x, target_y, last_target_x, last_target_y, fire_spray, bullet_angle, shots, starting_bullet_angle,
+            angle_increase, max_shots, delay_between_bullets)
   void ev_create() override;
   void ev_end_step() override;
   void ev_draw_end() override;
@@ -90,7 +91,7 @@ class objStarStage6Bouncer : public objStarStage6Tower {
   QLMR_OBJECT(objStarStage6Bouncer, objStarStage6Tower, 55006)
  public:
   double shoot_angle = 45, shoot_angle_add = 120, shoot_angle_variation = 35;
-  QLMR_VARS(shoot_angle)
+  QLMR_VARS(shoot_angle, shoot_angle_add, shoot_angle_variation)
   void ev_create() override;
   void ev_end_step() override;
 };

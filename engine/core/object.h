@@ -3,6 +3,7 @@
 // parent's class (or from Instance); events are virtual methods.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,8 +43,8 @@ void put_one(VarSink& s, std::string_view n, const T& v) {
     s.put(n, static_cast<double>(v));
   } else if constexpr (std::is_convertible_v<const T&, std::string>) {
     s.put(n, std::string(v));
-  } else if constexpr (requires { v.begin(); v.size(); }) {
-    using E = std::decay_t<decltype(*v.begin())>;
+  } else if constexpr (requires { std::begin(v); std::end(v); }) {  // containers and plain arrays
+    using E = std::decay_t<decltype(*std::begin(v))>;
     if constexpr (std::is_arithmetic_v<E>) {
       std::vector<double> out;
       for (const auto& e : v) out.push_back(static_cast<double>(e));
@@ -52,7 +53,7 @@ void put_one(VarSink& s, std::string_view n, const T& v) {
       std::vector<std::string> out;
       for (const auto& e : v) out.push_back(std::string(e));
       s.put(n, out);
-    } else if constexpr (requires { (*v.begin()).begin(); }) {
+    } else if constexpr (requires { std::begin(*std::begin(v)); }) {
       std::vector<std::vector<double>> out;
       for (const auto& row : v) {
         std::vector<double> r;
@@ -429,11 +430,13 @@ struct ObjectRegistrar {
   static constexpr int kIndex = Index;     \
   [[maybe_unused]] static constexpr const char* kName = #Cls;
 
-// In a class body: the object's named variables, exposed in the dump.
-#define QLMR_VARS(...)                                                    \
-  void dump_vars(::engine::VarSink& s) const override {                  \
-    Parent::dump_vars(s);                                                 \
-    ::engine::detail::put_fields(s, #__VA_ARGS__, __VA_ARGS__);           \
+// In a class body: the object's named variables, exposed in the dump. Every
+// public variable belongs here (tests/qa/dump_vars_test.cpp holds each object
+// to that). The sink's name is one no object uses, so it hides no member.
+#define QLMR_VARS(...)                                                       \
+  void dump_vars(::engine::VarSink& qlmr_vars_sink_) const override {        \
+    Parent::dump_vars(qlmr_vars_sink_);                                      \
+    ::engine::detail::put_fields(qlmr_vars_sink_, #__VA_ARGS__, __VA_ARGS__); \
   }
 
 // In one .cpp: QLMR_REGISTER(objSpikeUp, { d.sprite = sprSpikeUp; d.depth = 10; })

@@ -72,7 +72,9 @@ class objMirvoDarkCloneRenderer : public engine::Instance {
   // The fill texture copied onto a surface of its own, so the shader repeats
   // the whole image (sprites share atlas pages).
   double tex_surf = -4;
-  QLMR_VARS(clone_surf, texture_sprite, texture_h_spd, texture_v_spd, outline_size, shader_t, outline_col, cam_pos)
+  QLMR_VARS(clone_surf, texture_sprite, texture_h_spd, texture_v_spd, outline_size, shader_t, outline_col, cam_pos,
+            shader, u_outline_w, u_outline_h, u_tex_size, u_outline_color, u_cam_pos, u_texture_h_offset,
+            u_texture_v_offset, u_inner_texture, tex_surf)
   void ev_create() override;
   void ev_destroy() override;
   void ev_room_end() override { instance_destroy(); }

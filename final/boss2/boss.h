@@ -31,10 +31,18 @@ class objMirvoFinalBoss2 : public objMirvoPseudo3D {
   double shader = -1, u_fx_strength = -1, u_aspect = -1, u_aberration = -1, u_tex_waves = -1, fx_strength = 0.025,
          aberration = 1, aspect = 800.0 / 608.0, tex_waves = -1, srf_waves = -4, srf_shield = -4;
   double wave_t = 0, wave_spawn_freq = 60;
-  QLMR_VARS(z, t, intro_cutscene_finished, beaten, is_attacking, current_star, current_path, spd_t, shield_hp,
-            shield_t, shield_regen_rate, collapse_ring_spin_dir, speed_ring_dir, fade_in_alpha, eyes_sprite,
-            mouth_sprite, crown_star_col, crown_star_attack_col, shield_alpha, shield_scale,
-            shield_health_ring_circum, star_ring_anim, star_ring_t, star_ring_alpha, snap_cam, snap_cam_t, wave_t)
+  QLMR_VARS(z, t, intro_cutscene_finished, beaten, is_attacking, current_star, current_path, spd_t, shield_hp, shield_t,
+            shield_regen_rate, collapse_ring_spin_dir, speed_ring_dir, fade_in_alpha, eyes_sprite, mouth_sprite,
+            crown_star_col, crown_star_attack_col, shield_alpha, shield_scale, shield_health_ring_circum,
+            star_ring_anim, star_ring_t, star_ring_alpha, snap_cam, snap_cam_t, wave_t, bullet_z_leeway, star_list,
+            path_map, min_spd, max_spd, spd_fluctuation, shield_max_hp, shield_time_until_regen, shield_regen_incr,
+            eyes_img_index, eyes_img_spd, mouth_img_index, mouth_img_spd, crown_y_offset, crown_star_rainbow_col,
+            crown_star_rainbow_hue, crown_star_rainbow_hue_spd, crown_star_color_merge_val, shield_star_alpha,
+            shield_impact_alpha, shield_health_ring_alpha, shield_health_ring_target, shield_health_ring_regen_circum,
+            shield_health_ring_regen_alpha, star_ring_scale, star_ring_y, star_ring_y_offset, star_ring_rad,
+            star_ring_max_rad, star_ring_appear_dur, star_ring_angle, star_ring_spin_amnt, star_ring_spin_dur,
+            snap_cam_dur, shader, u_fx_strength, u_aspect, u_aberration, u_tex_waves, fx_strength, aberration, aspect,
+            tex_waves, srf_waves, srf_shield, wave_spawn_freq)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

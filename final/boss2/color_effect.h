@@ -22,7 +22,8 @@ class objMirvoFB2DefeatCutsceneColorEffect : public engine::Instance {
   std::vector<double> letter_x, letter_y, letter_xscale, letter_yscale, letter_active;
   QLMR_VARS(t, bg_hue, bg_hue_spd, bg_merge_val, bg_col, boss_alpha, player_alpha, explosion_freq, halo_scale,
             halo_alpha, halo_angle, white_circle_rad, fade_out_alpha, letter_index, clear_string, letter_x, letter_y,
-            letter_active)
+            letter_active, bg_col1, bg_col2, bg_hue_spd_max, bg_hue_accel, halo_angle_spd, halo_angle_accel,
+            fade_out_spd, letter_lerp_spd, letter_spacing, letter_vertical_space, letter, letter_xscale, letter_yscale)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

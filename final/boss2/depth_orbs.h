@@ -10,7 +10,7 @@ class objMirvoFB2P3DCurveOrb : public objMirvoPseudo3DHazard {
  public:
   double t = 0, launch_zspd = -15, snap_to_target_dur = 40, time_before_launch = 40, target_pos_x = 0,
          target_pos_y = 0, fade_out = 0;
-  QLMR_VARS(t, target_pos_x, target_pos_y, fade_out)
+  QLMR_VARS(t, target_pos_x, target_pos_y, fade_out, launch_zspd, snap_to_target_dur, time_before_launch)
   void ev_create() override;
   void ev_step() override;
   void ev_end_step() override;
@@ -20,7 +20,7 @@ class objMirvoFB2P3DWaveOrb : public objMirvoPseudo3DHazard {
   QLMR_OBJECT(objMirvoFB2P3DWaveOrb, objMirvoPseudo3DHazard, 52015)
  public:
   double t = 0, fade_out = 0, total_dist = 0, initial_z_pos = 25, wave_freq = 100, wave_dist = 26, travel_dist = 0;
-  QLMR_VARS(t, fade_out, total_dist, travel_dist)
+  QLMR_VARS(t, fade_out, total_dist, travel_dist, initial_z_pos, wave_freq, wave_dist)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override {}
@@ -30,7 +30,7 @@ class objMirvoFB2P3DImpactOrb : public objMirvoPseudo3DHazard {
   QLMR_OBJECT(objMirvoFB2P3DImpactOrb, objMirvoPseudo3DHazard, 52016)
  public:
   double fade_out = 0, projectile_count = 8, projectile_size = 20, projectile_speed = 3;
-  QLMR_VARS(fade_out, projectile_count)
+  QLMR_VARS(fade_out, projectile_count, projectile_size, projectile_speed)
   void ev_create() override;
   void ev_step() override;
   void ev_destroy() override;

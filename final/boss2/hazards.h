@@ -12,7 +12,7 @@ class objMirvoFB2PScreenWrapSquishOrb : public objPlayerKiller {
  public:
   double size = 48, size_incr = 0, dir_incr = 0, min_spd = 3, max_spd = 7, t = 0, squish_multi = 0.06,
          room_margin = 80, fade_out = 0;
-  QLMR_VARS(size, dir_incr, t, fade_out)
+  QLMR_VARS(size, dir_incr, t, fade_out, size_incr, min_spd, max_spd, squish_multi, room_margin)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -34,7 +34,7 @@ class objMirvoFB2CautionArea : public engine::Instance {
   QLMR_OBJECT(objMirvoFB2CautionArea, engine::Instance, 52012)
  public:
   double t = 0, fade_out = 0, fade_dur = 20, scale = 1, flicker_alpha = 0, col = 0;
-  QLMR_VARS(t, fade_out, scale, flicker_alpha)
+  QLMR_VARS(t, fade_out, scale, flicker_alpha, fade_dur, col)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

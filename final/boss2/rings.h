@@ -13,7 +13,8 @@ class objMirvoFB2PSpeedRing : public engine::Instance {
   double orb_amnt = 10, orb_size = 48, start_rad = 700, rad = 700, shrink_length = 300, spd = 0, spin_dir = 1, t = 0,
          dir = 0, projectile_count = 12, fade_out = 0, orbs_set = 0;
   std::vector<double> orb;
-  QLMR_VARS(orb_amnt, rad, shrink_length, spin_dir, t, dir, projectile_count, fade_out, orbs_set, orb)
+  QLMR_VARS(orb_amnt, rad, shrink_length, spin_dir, t, dir, projectile_count, fade_out, orbs_set, orb, orb_size,
+            start_rad, spd)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;
@@ -26,7 +27,8 @@ class objMirvoFB2PCollapseRing : public engine::Instance {
          target_angle = 0, spin_dur = 40, expand_dur = 20, is_expanding = 0, dash_orb_spd = 30,
          dash_orb_squish_amnt = 0.01, t = 0, dir = 0, fade_out = 0, orbs_set = 0;
   std::vector<double> orb;
-  QLMR_VARS(orb_amnt, rad, spin_dir, start_angle, target_angle, is_expanding, t, dir, fade_out, orbs_set, orb)
+  QLMR_VARS(orb_amnt, rad, spin_dir, start_angle, target_angle, is_expanding, t, dir, fade_out, orbs_set, orb, orb_size,
+            start_rad, expand_rad, spin_dur, expand_dur, dash_orb_spd, dash_orb_squish_amnt)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -24,7 +24,11 @@ class objMirvoFlyingPlayer : public engine::Instance {
   QLMR_VARS(spd, frozen, hp, max_hp, hp_showtime, hp_iframes, body_sprite, feet_sprite, body_xflip, feet_x, feet_y,
             hitbox_alpha, crosshair_x, crosshair_y, crosshair_alpha, crosshair_angle, crosshair_scale, can_shoot,
             shoot_t, charge_t, charge_alpha, charge_scale, charge_glow_alpha, charge_glow_alpha_t,
-            charge_finished_index, charge_shot_index, show_charge_text, charge_text_alpha)
+            charge_finished_index, charge_shot_index, show_charge_text, charge_text_alpha, move_spd, slow_spd,
+            room_edge_margin, hp_max_showtime, hp_sep, hp_y_offset, hp_max_iframes, body_scale, feet_snap_spd,
+            crosshair_move_dist, crosshair_snap_spd, crosshair_render_distance, bullet_speed, shoot_freq,
+            charge_shot_dmg, charge_dur, charge_cooldown, charge_glow_freq, charge_finished_img_spd,
+            charge_shot_img_spd)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

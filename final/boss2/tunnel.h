@@ -9,7 +9,7 @@ class objMirvoFB2TunnelBG : public engine::Instance {
  public:
   double bg_surf = -4, shader = -1, shader_time = 0, shader_time_spd = 0.02, shader_shadow_line_thicness = 1,
          u_time = -1, u_shadow_line_thicness = -1;
-  QLMR_VARS(bg_surf, shader_time, shader_time_spd, shader_shadow_line_thicness)
+  QLMR_VARS(bg_surf, shader_time, shader_time_spd, shader_shadow_line_thicness, shader, u_time, u_shadow_line_thicness)
   void ev_create() override;
   void ev_draw() override;
   void ev_destroy() override;

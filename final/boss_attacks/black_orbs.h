@@ -16,7 +16,7 @@ class objMirvoFBPHoverBeamOrb : public objPlayerKiller {
  public:
   double target_x = 0, target_y = 0, time_until_fall = 100, fall_grav = 0.2, lerp_spd = 0.1, t = 0, falling = 0,
          explosion_sfx = -1, is_outside = 0;
-  QLMR_VARS(target_x, target_y, time_until_fall, fall_grav, lerp_spd, t, falling, is_outside)
+  QLMR_VARS(target_x, target_y, time_until_fall, fall_grav, lerp_spd, t, falling, is_outside, explosion_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
@@ -30,7 +30,7 @@ class objMirvoFBPFadeBeamOrb : public engine::Instance {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, fade_spd = 0.025, projectile_count = 0,
          explosion_sfx = -1, is_outside = 0;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, fade_spd, projectile_count, is_outside)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, fade_spd, projectile_count, is_outside, explosion_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
@@ -44,7 +44,8 @@ class objMirvoFBPRicochetOrb : public objPlayerKiller {
  public:
   double travel_time = 100, time_until_fall = 20, friction_after_time = 0.25, fall_grav = 0.2, t = 0,
          is_falling = 0, rico_sfx = -1, explosion_sfx = -1, is_outside = 0;
-  QLMR_VARS(travel_time, time_until_fall, friction_after_time, fall_grav, t, is_falling, is_outside)
+  QLMR_VARS(travel_time, time_until_fall, friction_after_time, fall_grav, t, is_falling, is_outside, rico_sfx,
+            explosion_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;

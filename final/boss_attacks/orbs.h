@@ -12,7 +12,8 @@ class objMirvoFBPOrb : public objPlayerKiller {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, explosion_sfx = -1,
          destroy_when_outside = 1, spawn_trail = 1, trail_sprite = -1, fade_out = 0;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, spawn_trail, fade_out)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, spawn_trail, fade_out, explosion_sfx,
+            trail_sprite)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
@@ -25,7 +26,7 @@ class objMirvoFBPSquishOrb : public objPlayerKiller {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, trail_sprite = -1, fade_out = 0,
          squish_multi = 0.05;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, fade_out, squish_multi)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, fade_out, squish_multi, trail_sprite)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
@@ -39,7 +40,8 @@ class objMirvoFBPFadeOrb : public engine::Instance {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, destroy_when_outside = 1,
          trail_sprite = -1, fade_out = 0, fade_spd = 0.025, explosion_sfx = -1;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, fade_out, fade_spd)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, is_outside, destroy_when_outside, fade_out, fade_spd, trail_sprite,
+            explosion_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;
@@ -55,7 +57,7 @@ class objMirvoFBPOrbWithObj : public objPlayerKiller {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, obj_on_col = -1, spawn_obj_on_death = -1,
          death_sfx = -1, is_outside = 0, explosion_sfx = -1;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, obj_on_col, spawn_obj_on_death, death_sfx, is_outside)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, obj_on_col, spawn_obj_on_death, death_sfx, is_outside, explosion_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;

@@ -11,7 +11,8 @@ class objMirvoFBPOrbBounce : public objPlayerKiller {
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, bounce_count = 1, bounce_pow = -1, bounce_dir = -1,
          bounce_sfx = -1, death_sfx = -1, spin_spd = 3, is_outside = 0;
-  QLMR_VARS(size, dir_incr, spd_incr, size_incr, bounce_count, bounce_pow, bounce_dir, spin_spd, is_outside)
+  QLMR_VARS(size, dir_incr, spd_incr, size_incr, bounce_count, bounce_pow, bounce_dir, spin_spd, is_outside, bounce_sfx,
+            death_sfx)
   void ev_create() override;
   void ev_step() override;
   void ev_outside_room() override;

@@ -12,7 +12,8 @@ class objMirvoFinalBossWarmup : public engine::Instance {
          aura_alpha = 1, aura_base_alpha = 0.5, aura_add_alpha = 0.2, aura_scale = 1.5, aura_base_scale = 1.5,
          aura_add_scale = 0.3, black_overlay_alpha = 0, spawner_due = 0;
   QLMR_VARS(intro_skipped, t, floating, draw_y, bouncy_orbs_y, pulse_circle_angle, pulse_circle_curve_spd,
-            bouncy_orbs_angle, is_attacking, attack_anim, black_overlay_alpha, spawner_due)
+            bouncy_orbs_angle, is_attacking, attack_anim, black_overlay_alpha, spawner_due, aura_spd, aura_alpha,
+            aura_base_alpha, aura_add_alpha, aura_scale, aura_base_scale, aura_add_scale)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

@@ -46,7 +46,22 @@ class objMirvoFinalBoss : public engine::Instance {
   QLMR_VARS(t, intro_finished, hp, hit_count, vulnerable, iframes, recovering, beaten, player_defeated,
             shield_orb_spawn_amnt, shield_orb_rad, shield_orb_spd, shield_orb_circle_id, exp_amnt, exp_idle_gain,
             exp_ready_to_level_up, exp_level, on_ground, side_from_player, fallback_sprite, look_at_player, floating,
-            current_attack, last_attack, show_bars, show_black_bars, lvlup_alpha, health_bar_alpha, exp_bar_alpha)
+            current_attack, last_attack, show_bars, show_black_bars, lvlup_alpha, health_bar_alpha, exp_bar_alpha,
+            max_hp, max_hits, max_iframes, shield_rad, recovery_time, exp_max, exp_shield_gain, exp_max_level,
+            ground_level, default_gravity, dist_from_player, dist_from_room_edges, fallback_image_speed, float_y,
+            float_dist, float_spd, recovery_float_t, attack_list, part_system, part_type, draw_t, shield_alpha,
+            shield_scale, shield_start_scale, shield_target_scale, bars_y, bars_target_y, aura_spd, aura_alpha,
+            aura_base_alpha, aura_add_alpha, aura_scale, aura_base_scale, aura_add_scale, health_bar_alpha2,
+            health_bar_length, health_bar_strip_length, health_bar_strip_max_length, health_bar_strip_color,
+            health_bar_strip_shielded_color, health_bar_strip_vulnerable_color, health_bar_color_blend_amnt,
+            health_bar_strip_trail_color, health_bar_trailing_strip_length, health_bar_x, health_bar_x2, health_bar_y,
+            health_bar_eye_icons_alpha, health_bar_eye_icons_scale, health_bar_eye_icons_pad, exp_bar_alpha2,
+            exp_bar_max_level_alpha, exp_bar_strip_max_level_color, exp_bar_length, exp_bar_strip_length,
+            exp_bar_strip_max_length, exp_bar_strip_color, exp_bar_strip_first_color, exp_bar_strip_secondary_color,
+            exp_bar_color_blend_amnt, exp_bar_flicker_t, exp_bar_font, exp_bar_font_col, exp_bar_x, exp_bar_x2,
+            exp_bar_y, blk_texture, blk_col_r, blk_col_g, blk_col_b, bg_target_hue, bg_target_sat, bg_target_val,
+            bg_hue_incr, bg_sat_incr, bg_val_incr, indicator_ground_stomp_alpha, indicator_ground_stomp_alpha_target,
+            indicator_dash_alpha, indicator_dash_alpha_target)
   void ev_create() override;
   void ev_destroy() override;
   void ev_alarm(int n) override;

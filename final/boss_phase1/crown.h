@@ -9,7 +9,8 @@ class objMirvoFinalBossCutsceneCrown : public engine::Instance {
  public:
   double active = 1, circle_rad = 0, circle_target_rad = 1100, scale = 0, y_travel = 80, wiggle_dist = 8,
          wiggle_y = 0, halo_angle = 0, halo_add_angle = 2, t = 0, anim_dur = 80;
-  QLMR_VARS(active, circle_rad, scale, t)
+  QLMR_VARS(active, circle_rad, scale, t, circle_target_rad, y_travel, wiggle_dist, wiggle_y, halo_angle,
+            halo_add_angle, anim_dur)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -12,7 +12,7 @@ class objMirvoFBHelixOrbs : public engine::Instance {
  public:
   double spd = 1, orb_size = 32, acceleration = 0.07, seperation = 64, wiggle_spd = 3.7, t = 0, orbs_spawned = 0;
   double orb[2] = {-4, -4};
-  QLMR_VARS(spd, orb_size, acceleration, seperation, wiggle_spd, t, orbs_spawned)
+  QLMR_VARS(spd, orb_size, acceleration, seperation, wiggle_spd, t, orbs_spawned, orb)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;
@@ -29,7 +29,7 @@ class objMirvoFBOrbShrinkingCircle : public engine::Instance {
          magic_circle_alpha = 0, dir = 0, orbs_set = 0, projectile_count = 0;
   std::vector<double> orb;
   QLMR_VARS(orb_amnt, orb_size, start_rad, rad, time_before_shrink, shrink_length, initial_spd, target_spd, spd, t,
-            magic_circle_alpha, dir, orbs_set, projectile_count, orb)
+            magic_circle_alpha, dir, orbs_set, projectile_count, orb, spd_change_dur, magic_circle_angle)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -17,7 +17,8 @@ class objMirvoFinalBossShieldOrbCircle : public engine::Instance {
          snap_to_pos_t = 0, snap_to_pos_dur = 20, dir = 0, orbs_set = 0;
   std::vector<double> orb, initial_orb_x, initial_orb_y;
   QLMR_VARS(shield_orb_amnt, available_orbs, old_available_orbs, rad, rad_target, initial_spd, target_spd, spd, t,
-            snap_to_pos_t, dir, orbs_set, orb)
+            snap_to_pos_t, dir, orbs_set, orb, rad_anim_dur, spd_change_dur, snap_to_pos_dur, initial_orb_x,
+            initial_orb_y)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -16,7 +16,8 @@ class objCreditsBGController : public engine::Instance {
          bar_height = 96, overlay_alpha = 1, bg_fade_interval = 2000, bg_fade_index = 0, bg_amnt = 6;
   std::vector<double> bg_sprite, bg_x, bg_y, bg_x_spd, bg_y_spd, bg_alpha, bg_fade;
   QLMR_VARS(t, black_bars, bar_scroll_speed, bar_y, bar_render_x, overlay_alpha, bg_fade_index, bg_x, bg_y, bg_alpha,
-            bg_fade)
+            bg_fade, bar_anim_length, bar_scroll_min_speed, bar_scroll_max_speed, bar_rise_distance, bar_length,
+            bar_height, bg_fade_interval, bg_amnt, bg_sprite, bg_x_spd, bg_y_spd)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -27,7 +28,7 @@ class objCreditsPlatform : public engine::Instance {
   QLMR_OBJECT(objCreditsPlatform, engine::Instance, 52041)
  public:
   double up = 0, t = 0, rise_dur = 150, target_y = 7680, shakeX = 3.5;
-  QLMR_VARS(up, t, shakeX)
+  QLMR_VARS(up, t, shakeX, rise_dur, target_y)
   void ev_create() override;
   void ev_step() override;
 };
@@ -77,7 +78,7 @@ class objCreditsDude : public engine::Instance {
  public:
   double myBlock = engine::noone, idx = 0, t = 0, targX = 176, target_x_dur = 150, angle = -90, magnitude = 35,
          rope_len = 64, X = 0, Y = 0, addY = 96, addY_spd = 0, addY_accel = -0.1, dropped = 0;
-  QLMR_VARS(myBlock, idx, t, angle, magnitude, X, Y, addY, dropped)
+  QLMR_VARS(myBlock, idx, t, angle, magnitude, X, Y, addY, dropped, targX, target_x_dur, rope_len, addY_spd, addY_accel)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_end_step() override;
@@ -97,7 +98,8 @@ class objCreditsController : public engine::Instance {
   std::vector<std::string> fade_in_text{"Quillmarch 2", "A game made by over 40 individuals!"};
   QLMR_VARS(t, spent, zoom, fade_in_text_index, fade_in_text_alpha, fade_in_text_active, fade_out, fade_out_alpha,
             credits_y_offset, credits_scroll_spd, cam_scrolled_dist, can_drop_block, zoom_out_t, walkers, maker,
-            stageName)
+            stageName, remaining, sprites, credits_line_list, credits_y, credits_current_font, cam_scroll_spd,
+            cam_dist_per_block, zoom_out_dur, d, fade_in_text)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

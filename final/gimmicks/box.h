@@ -29,9 +29,10 @@ class objMirvoPandoraBox : public objBlock {
   double distort_surf = -4;  // the distortion texture on a surface of its own
   // Set when this box took the camera at activation; only then is it given back.
   double took_camera = 0;
-  QLMR_VARS(new_cam_index, active, unlocked, explode, t, border_wiggle_amnt, border_clones, border_col,
-            border_alpha, area_x1, area_y1, area_x2, area_y2, outside_surf, outside_alpha, glow_alpha,
-            glow_alpha_multi, ring_alpha, ring_alpha_multi, ring_angle, shader_timer, took_camera)
+  QLMR_VARS(new_cam_index, active, unlocked, explode, t, border_wiggle_amnt, border_clones, border_col, border_alpha,
+            area_x1, area_y1, area_x2, area_y2, outside_surf, outside_alpha, glow_alpha, glow_alpha_multi, ring_alpha,
+            ring_alpha_multi, ring_angle, shader_timer, took_camera, shader, distort_sprite, distort_tex, u_distort_tex,
+            u_time, distort_surf)
   void ev_create() override;
   void ev_room_start() override;
   void ev_user(int n) override;

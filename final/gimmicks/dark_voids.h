@@ -69,7 +69,9 @@ class objMirvoDarkVoidRenderer : public engine::Instance {
   std::vector<double> cam_pos;
   double texture_surf = -4, distort_surf = -4;  // the two textures, each on a surface of its own
   QLMR_VARS(void_surf, texture_sprite, texture_h_spd, texture_v_spd, outline_size, outline_col, distort_sprite,
-            distort_size, distort_strength, shader_t, shader, cam_pos)
+            distort_size, distort_strength, shader_t, shader, cam_pos, u_outline_w, u_outline_h, u_tex_size,
+            u_outline_color, u_cam_pos, u_texture_h_offset, u_texture_v_offset, u_inner_texture, u_distort_tex,
+            u_distort_time, u_distort_size, u_distort_strength, texture_surf, distort_surf)
   void ev_create() override;
   void ev_destroy() override;
   void ev_room_end() override { instance_destroy(); }

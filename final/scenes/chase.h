@@ -36,11 +36,19 @@ class objMirvoChaseMonster : public engine::Instance {
          u_texture_h_offset = -1, u_texture_v_offset = -1, u_inner_texture = -1, u_distort_tex = -1,
          u_distort_time = -1, u_distort_size = -1, u_distort_strength = -1;
   QLMR_VARS(t, cutscene_finished, active, vanish, kill_range, min_spd, max_spd, min_dist, dist_per_decimal_spd,
-            shrink_t, shrink_dur, body_size, body_scale, body_target_scale, body_angle, chunk_amnt, mouth_x,
-            mouth_y, mouth_move_len, mouth_x_scale, mouth_y_scale, mouth_open_amnt, mouth_idle_movement_amnt,
+            shrink_t, shrink_dur, body_size, body_scale, body_target_scale, body_angle, chunk_amnt, mouth_x, mouth_y,
+            mouth_move_len, mouth_x_scale, mouth_y_scale, mouth_open_amnt, mouth_idle_movement_amnt,
             mouth_idle_movement_spd, eye_x, eye_y, eye_move_len, eye_x_scale, eye_y_scale, eye_open_amnt,
             eye_blink_amnt, eye_blink_timer, eye_has_blinked, pupil_x, pupil_y, pupil_move_len, pupil_x_scale,
-            pupil_y_scale, spawn_glow_alpha, distort_size, distort_strength, shader_t)
+            pupil_y_scale, spawn_glow_alpha, distort_size, distort_strength, shader_t, body_angle_add,
+            chunk_pulse_scale_range, chunk_pulse_spd, mouth_pivot_x, mouth_pivot_y, mouth_move_len_target,
+            mouth_move_lerp, mouth_squish_mult, eye_pivot_x, eye_pivot_y, eye_move_len_target, eye_move_lerp,
+            eye_blink_frequency, eye_blink_dur, eye_squish_mult, pupil_move_len_target, pupil_move_lerp, pupil_dilation,
+            spawn_glow_rad, spawn_glow_col, eye_surf, void_surf, part_system, part_type_beam, part_type_flare,
+            texture_sprite, texture_h_spd, texture_v_spd, outline_size, distort_sprite, shader, outline_col, cam_pos,
+            texture_surf, distort_surf, u_outline_w, u_outline_h, u_tex_size, u_outline_color, u_cam_pos,
+            u_texture_h_offset, u_texture_v_offset, u_inner_texture, u_distort_tex, u_distort_time, u_distort_size,
+            u_distort_strength)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

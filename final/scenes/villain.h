@@ -28,7 +28,8 @@ class objMirvoFinalStageCutscene : public engine::Instance {
          show_black_bars = 0, bars_y = 0, bars_target_y = 96, magic_circle_scale = 0, magic_circle_target_scale = 1,
          magic_circle_angle = 0, magic_circle_angle_incr = 2;
   QLMR_VARS(dialog_list, room_to, npc_name, zoom_dur, t, active, is_talking, snap_finger, show_magic_circles,
-            dialog_box, floating, float_y, show_black_bars, bars_y, magic_circle_scale, magic_circle_angle)
+            dialog_box, floating, float_y, show_black_bars, bars_y, magic_circle_scale, magic_circle_angle, idle_sprite,
+            talking_sprite, letter_sfx, float_amnt, bars_target_y, magic_circle_target_scale, magic_circle_angle_incr)
   void ev_create() override;
   void ev_destroy() override;
   void ev_alarm(int n) override;
@@ -60,8 +61,9 @@ class objMirvoFinalStagePreBossCutscene : public engine::Instance {
          active = 0, show_black_bars = 0, bars_y = 0, bars_target_y = 96, walk_spd = 1, walk_dist = 380,
          walk_dist_traveled = 0, silhouette_alpha = 1, clapped = 0, dialog_list = -1, dialog_list2 = -1,
          dialog_box = -4;
-  QLMR_VARS(npc_name, cam_move_dur, last_cam_pos_x, last_cam_pos_y, zoom_dur, true_form_revealed, end_cutscene,
-            room_to, t, active, show_black_bars, bars_y, walk_dist_traveled, silhouette_alpha, clapped, dialog_box)
+  QLMR_VARS(npc_name, cam_move_dur, last_cam_pos_x, last_cam_pos_y, zoom_dur, true_form_revealed, end_cutscene, room_to,
+            t, active, show_black_bars, bars_y, walk_dist_traveled, silhouette_alpha, clapped, dialog_box, idle_sprite,
+            talking_sprite, letter_sfx, bars_target_y, walk_spd, walk_dist, dialog_list, dialog_list2)
   void ev_create() override;
   void ev_destroy() override;
   void ev_alarm(int n) override;
@@ -88,7 +90,8 @@ class objMirvoCutsceneCrown : public engine::Instance {
  public:
   double active = 1, scale = 0, hue = 0, hue_incr = 1, star_col = 0, y_travel = 60, wiggle_dist = 8, wiggle_y = 0,
          halo_angle = 0, halo_add_angle = 2, t = 0, anim_dur = 50;
-  QLMR_VARS(active, scale, hue, star_col, y_travel, wiggle_y, halo_angle, t, anim_dur)
+  QLMR_VARS(active, scale, hue, star_col, y_travel, wiggle_y, halo_angle, t, anim_dur, hue_incr, wiggle_dist,
+            halo_add_angle)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -161,7 +161,7 @@ class objMirvoLobbyElevator : public HubDoor {
   double menu_open = 0, menu_t = 0, menu_anim = 0, menu_sel = 0, here = -1;
   // The refused row and its shake; steps until the players may move again after a close.
   double shake_row = -1, shake_t = 0, unfreeze_next = 0;
-  QLMR_VARS(menu_open, menu_t, menu_anim, menu_sel, here, shake_row, shake_t)
+  QLMR_VARS(menu_open, menu_t, menu_anim, menu_sel, here, shake_row, shake_t, unfreeze_next)
   struct Row {
     const char* label;
     const char* room;
@@ -231,6 +231,7 @@ class objMirvoStarFloorIdleStars : public engine::Instance {
   };
   std::vector<Star> stars;
   double t = 0;
+  QLMR_VARS(t)
   void ev_create() override;
   void ev_step() override { t += 1; }
   void ev_draw() override;

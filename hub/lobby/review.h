@@ -28,11 +28,14 @@ class objMirvoStageReviewUI : public engine::Instance {
   double arrow_wiggle = 0, arrow_wiggle_spd = 3, arrow_wiggle_amnt = 10;
   double review_surf = -4, review_surf_scroll_amnt = 0, max_scroll_amnt = 0;
   double review_window_width = 520, review_window_height = 292;
-  QLMR_VARS(stage_id, new_stage_id, arrays_initialized, active, intro_finished, selection_index, review_index,
-            UI_layer, fade_text, timer, judge_name, judge_skip, judge_amnt, judge_rating, judge_difficulty,
+  QLMR_VARS(stage_id, new_stage_id, arrays_initialized, active, intro_finished, selection_index, review_index, UI_layer,
+            fade_text, timer, judge_name, judge_skip, judge_amnt, judge_rating, judge_difficulty,
             judge_review_paragraphs, average_rating, average_difficulty, overlay_pos, overlay_alpha, overlay_color,
             overlay_color_amnt, box_width, box_height, text_alpha, control_text_alpha, arrow_wiggle, review_surf,
-            review_surf_scroll_amnt, max_scroll_amnt, review_window_width, review_window_height)
+            review_surf_scroll_amnt, max_scroll_amnt, review_window_width, review_window_height, text_col, overlay_spd,
+            overlay_max_alpha, overlay_col1, overlay_col2, box_color, box_center_x, box_center_y, box_expansion_spd,
+            box_max_width, box_max_height, box_curve, text_fading_spd, text_margin, text_padding, text_width,
+            control_text_fade_spd, scroll_spd, arrow_wiggle_spd, arrow_wiggle_amnt)
 
   void ev_create() override;
   void ev_destroy() override;

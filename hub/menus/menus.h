@@ -15,7 +15,8 @@ class objMirvoMenuBG : public engine::Instance {
   double pause_BG_col1 = 0, pause_BG_col2 = 0, dark_alpha = 0.4, current_color = 0, delayed_color = 0,
          delay_amount = 40, color_timer = 0, color_timer_spd = 0.5, BG_x = 0, BG_y = 0, scroll_hspd = 0.5,
          scroll_vspd = 0.5, BG_grid_size = 20, BG_chunk_size = 128;
-  QLMR_VARS(pause_BG_col1, pause_BG_col2, dark_alpha, current_color, delayed_color, color_timer, BG_x, BG_y)
+  QLMR_VARS(pause_BG_col1, pause_BG_col2, dark_alpha, current_color, delayed_color, color_timer, BG_x, BG_y,
+            delay_amount, color_timer_spd, scroll_hspd, scroll_vspd, BG_grid_size, BG_chunk_size)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -31,9 +32,10 @@ class objMirvoVolumeChecker : public engine::Instance {
          text_alpha = 0, text_travel = 0, text_max_tavel = 32, text_v_pad = 24, text_y = 584,
          volume_bar_segments = 10, volume_bar_alpha = 0, volume_bar_x = 280, volume_bar_y = 364, vol_timer = 0,
          arrow_wiggle = 0, arrow_wiggle_amnt = 16;
-  QLMR_VARS(overlay_alpha, flash_alpha, col_timer, volume_check, passed, tempo_timer, metronome_clicks,
-            draw_scale, second_icon_alpha, second_icon_scale, text_alpha, text_travel, volume_bar_alpha, vol_timer,
-            arrow_wiggle)
+  QLMR_VARS(overlay_alpha, flash_alpha, col_timer, volume_check, passed, tempo_timer, metronome_clicks, draw_scale,
+            second_icon_alpha, second_icon_scale, text_alpha, text_travel, volume_bar_alpha, vol_timer, arrow_wiggle,
+            overlay_fade_spd, flash_colour, flash_fade, col1, col2, tempo, lerp_spd, text_max_tavel, text_v_pad, text_y,
+            volume_bar_segments, volume_bar_x, volume_bar_y, arrow_wiggle_amnt)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -47,7 +49,7 @@ class objMirvoMenuIntroSequence : public engine::Instance {
          letter_color = 0, letter_index = 0, letter_lerp_spd = 0.35;
   std::vector<double> letter_active, letter_x, letter_y, letter_xscale, letter_yscale;
   QLMR_VARS(timer, overlay_alpha, overlay_color, letter_alpha, letter_index, letter_active, letter_xscale,
-            letter_yscale)
+            letter_yscale, overlay_fading_spd, letter_color, letter_lerp_spd, letter_x, letter_y)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -62,7 +64,8 @@ class objMirvoMenuFeaturedCreators : public engine::Instance {
   int header_font = -1, name_font = -1;
   std::string header_text;
   std::vector<std::string> name_text;
-  QLMR_VARS(time_until_active, active_time, timer, alpha, travel_amnt, header_text, name_text)
+  QLMR_VARS(time_until_active, active_time, timer, alpha, travel_amnt, header_text, name_text, max_names, header_col,
+            name_col, outline_col, text_sep, name_sep, sep_amnt, fade_time, header_font, name_font)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -78,7 +81,9 @@ class objMirvoMenuAllContribitors : public engine::Instance {
   int header_font = -1, name_font = -1;
   std::string header_name;
   std::vector<double> name_revealed, name_travel, name_alpha;
-  QLMR_VARS(name, timer, alpha, header_alpha, dev_amnt, time_alive, current_name_index, name_revealed)
+  QLMR_VARS(name, timer, alpha, header_alpha, dev_amnt, time_alive, current_name_index, name_revealed,
+            delay_between_names, header_col, name_col, outline_col, name_x_start, name_y_start, names_per_row,
+            name_h_sep, name_v_sep, lerp_spd, header_font, name_font, header_name, name_travel, name_alpha)
   void ev_create() override;
   void ev_destroy() override;
   void ev_step() override;
@@ -103,7 +108,11 @@ class objNewTitleMenu : public engine::Instance {
   int text_font = -1;
   std::vector<std::string> select_string;
   QLMR_VARS(timer, select_index, can_interact, quiting_game, logo_obj, overlay_alpha, overlay_color, option_alpha,
-            option_y, option_sep, text_box_outline_size, select_string_scale)
+            option_y, option_sep, text_box_outline_size, select_string_scale, intro_length, logo_new_y_pos, option_x,
+            option_y_start, option_y_final, option_start_sep, option_final_sep, text_selected_col, unselected_text_col1,
+            unselected_text_col2, unselected_text_col, text_ease_length, text_ease_timer, text_box_col,
+            text_box_h_padding, text_box_v_padding, text_box_curve, text_box_width, text_box_height,
+            text_box_max_outline_size, text_font, select_string)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;
@@ -115,7 +124,7 @@ class objMirvoMenuGameLogo : public engine::Instance {
   QLMR_OBJECT(objMirvoMenuGameLogo, engine::Instance, 17006)
  public:
   double triangle_frequency = 8, timer = 0, part_opacity = 0.1, drop_shadow_dist = 10;
-  QLMR_VARS(triangle_frequency, timer)
+  QLMR_VARS(triangle_frequency, timer, part_opacity, drop_shadow_dist)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -159,7 +168,16 @@ class objNewSaveFileMenu : public engine::Instance {
   QLMR_VARS(timer, active, close_ui, save_index, content_fade_timer, load_game, draw_alpha, overlay_alpha,
             fade_in_overlay, option_index, sub_menu_index, goto_sub_menu, content_alpha, box_pad_h, box_pad_v,
             selection_box_h, save_exists, save_deaths, save_time, save_stages_cleared, save_secrets_found,
-            save_stars_found, save_clear, save_completion_target, save_completion)
+            save_stars_found, save_clear, save_completion_target, save_completion, intro_animation_length,
+            content_fade_length, default_difficulty, fade_in_overlay_spd, overlay_opacity_trigger, header_font,
+            save_file_font, time_deaths_font, box_content_font, header_text, header_x, header_y, white_col, sky_col,
+            pink_col, yellow_col, dark_col, red_col, gradient_col, gradient_col_clear, gradient_spd, box_anchor_x,
+            box_anchor_y, box_w, box_h, box_corner_rad, box_pad_h_start, box_pad_v_start, box_pad_h_end, box_pad_v_end,
+            selection_box_w, selection_box_start_w, selection_box_start_h, selection_box_end_w, selection_box_end_h,
+            selection_box_anim_timer, selection_box_anim_length, top_bottom_info_pad, bottom_info_h_pad,
+            clears_secrets_x_dist, clears_secrets_icons_x_dist, clears_secrets_y_dist, completion_ring_x_dist,
+            completion_ring_anim_timer, completion_ring_anim_length, stars_pad, stars_y_dist, arrow_wiggle,
+            arrow_wiggle_amnt, save_time_raw)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;
@@ -206,7 +224,8 @@ class objNewOptionsMenu : public MenuList {
   QLMR_OBJECT(objNewOptionsMenu, MenuList, 17009)
  public:
   double volTimer = 0, volume_bars_amnt = 10, volume_bar_sep = 16, volume_increase = 10;
-  QLMR_VARS(select, canSelect, switchMenu, goBack, drawAlpha, arrowPosY, yScroll, volTimer)
+  QLMR_VARS(select, canSelect, switchMenu, goBack, drawAlpha, arrowPosY, yScroll, volTimer, volume_bars_amnt,
+            volume_bar_sep, volume_increase)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

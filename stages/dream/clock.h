@@ -102,7 +102,7 @@ class obj_ending_whatever : public engine::Instance {
   double pitch = 1, multiplier = 1, woom = -1, minebehindouthouse = 0, a = 0;
   std::vector<double> circle;
   QLMR_VARS(timer, homer, tick, timerhomer, homertime, homertimer, circles, i, pitch, multiplier, woom,
-            minebehindouthouse, a)
+            minebehindouthouse, a, circle)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -62,6 +62,7 @@ QLMR_ROOM(rPasteloft4) {
   r.place<objPasteloftWarp>(680, 592, [](objPasteloftWarp& w) { w.roomTo = rPasteloft5; });
   r.place<objPasteloftSign>(192, 480,
                             sign("Tip: Touching sheep blocks\nonly triggers sheep blocks\ncurrently on-screen."));
+  r.place<objPasteloftArrow>(208, 464);  // over the sign, as every arrow stands over its sign
   r.place<objPlayerStart>(144, 512);
   r.place<objPasteloftAutosaver>(144, 512);
   r.place<objPasteloftSave>(144, 512, [](objPasteloftSave& s) { s.destroyOnDotkidTrigger = 1; });

@@ -17,7 +17,7 @@ class objGribBossMoment : public objPlayerKiller {
   double hp = 9;
   double iframes = 0;
   bool ringThisStep = false;
-  QLMR_VARS(hp, iframes)
+  QLMR_VARS(hp, iframes, ringThisStep)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -7,7 +7,7 @@ class objSpaceShader_Kuvo : public engine::Instance {
   QLMR_OBJECT(objSpaceShader_Kuvo, engine::Instance, 35080)
  public:
   double doShaders = 0, u_resolution = -1, u_seconds = -1, sec = 0, shaderGrace = 30;
-  QLMR_VARS(doShaders, sec, shaderGrace)
+  QLMR_VARS(doShaders, sec, shaderGrace, u_resolution, u_seconds)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -21,7 +21,7 @@ class objSawbladeCircleSmall_Kuvo : public engine::Instance {
  public:
   double numCherries = 3, radius = 80, dt = 0.005, motion = 1, t = 0;
   std::vector<double> cherries;
-  QLMR_VARS(numCherries, radius, dt, motion, t)
+  QLMR_VARS(numCherries, radius, dt, motion, t, cherries)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

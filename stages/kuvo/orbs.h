@@ -12,7 +12,7 @@ class objSphere_Kuvo : public objPlayerKiller {
   double tag = 0, m2d_carrier = engine::noone, m2d_x = 0, m2d_y = 0, followCarrier = 1, enableGravity = 0;
   double theGravity = 0.6, hp = 2, mortal = 1;
   double m2d_temp_array[2] = {0, 0};
-  QLMR_VARS(tag, m2d_carrier, m2d_x, m2d_y, followCarrier, enableGravity, theGravity, hp, mortal)
+  QLMR_VARS(tag, m2d_carrier, m2d_x, m2d_y, followCarrier, enableGravity, theGravity, hp, mortal, m2d_temp_array)
   void ev_create() override;
   void ev_step() override;
   void col_objBullet(objBullet& other);
@@ -62,7 +62,7 @@ class objSphereController_Kuvo : public engine::Instance {
   QLMR_OBJECT(objSphereController_Kuvo, engine::Instance, 35075)
  public:
   double m2d_alpha = 0, m2d_alpha_delta = 0.33, m2d_radius_mult = 1, tag = 0, timer = 0, i = 0, a = engine::noone;
-  QLMR_VARS(m2d_alpha, m2d_alpha_delta, m2d_radius_mult, tag, timer)
+  QLMR_VARS(m2d_alpha, m2d_alpha_delta, m2d_radius_mult, tag, timer, i, a)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

@@ -12,7 +12,7 @@ class objSentryDown_Kuvo : public engine::Instance {
   double offSync = 0, hasSetOffSync = 0, animationTimer = 0, hasShot = 0, hasPlayedSounds = 0, vol = 0.6;
   double hasPlayedSound = 0;
   QLMR_VARS(trg, active, isSpammer, numberOfBullets, bulletSpeed, increaseAngle, angle, offSync, hasSetOffSync,
-            animationTimer, hasShot, hasPlayedSounds, vol)
+            animationTimer, hasShot, hasPlayedSounds, vol, hasPlayedSound)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

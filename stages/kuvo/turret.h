@@ -10,7 +10,8 @@ class objTurret2_Kuvo : public engine::Instance {
  public:
   double HP = 3, mortal = 1, active = 0, seenPlayer = 0, runTimer = 0, timer = 0, runAniTimer = 1, aniTimer = 0;
   double hasPlayedPingPingSound = 0, snd = -1, theAngle = 0;
-  QLMR_VARS(HP, mortal, active, seenPlayer, runTimer, timer, runAniTimer, aniTimer, hasPlayedPingPingSound, theAngle)
+  QLMR_VARS(HP, mortal, active, seenPlayer, runTimer, timer, runAniTimer, aniTimer, hasPlayedPingPingSound, theAngle,
+            snd)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_room_start() override;

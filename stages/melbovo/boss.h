@@ -17,7 +17,8 @@ class objMelbovoBoss : public engine::Instance {
          y2 = 0, fi2 = engine::noone, fi3 = engine::noone, fi4 = engine::noone, fi5 = engine::noone;
   std::string state = "Idle";
   QLMR_VARS(phase, phaseChange, kill, iframes, bossHP, a, effectTrail, drawIndex, drawWings, drawXscale, lookAtPlayer,
-            t, atkLast, additional_hitable_atks, hitable_atks_left, prevWasBalloons, aim, x1, y1, x2, y2, state)
+            t, atkLast, additional_hitable_atks, hitable_atks_left, prevWasBalloons, aim, x1, y1, x2, y2, state, fi2,
+            fi3, fi4, fi5)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -103,7 +103,7 @@ class objMelbovoBigSnekAttack : public engine::Instance {
  public:
   double t = 0, pattern = 1, i = 0;
   std::vector<double> position;
-  QLMR_VARS(t, pattern, i)
+  QLMR_VARS(t, pattern, i, position)
   void ev_create() override;
   void ev_step() override;
 };
@@ -142,7 +142,7 @@ class objMelbovoDragonBalloonSpawner : public engine::Instance {
  public:
   double t = 0, i = 0;
   std::vector<double> position;
-  QLMR_VARS(t, i)
+  QLMR_VARS(t, i, position)
   void ev_create() override;
   void ev_step() override;
 };

@@ -483,7 +483,8 @@ QLMR_ROOM(rMelbovoFin) {
     r.place<objScreenWrap>(800, wy).yscale = 6;
   }
   stagemap::scaled<objKillerBlock>(r, -32, 1824, 27, 1);
-  Placement& top = r.place<objMelbovoWarpAutosaveBoss>(327, -1, [](objMelbovoWarpAutosaveBoss& w) { w.visible = false; });
+  // The way out: the boss room follows this one in room order.
+  Placement& top = r.place<objWarpAutosaveNext>(327, -1, [](objWarpAutosaveNext& w) { w.visible = false; });
   top.xscale = 6.625;
   top.yscale = 0.3;
 }

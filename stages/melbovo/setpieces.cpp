@@ -80,11 +80,6 @@ void objMelbovoWarpAlpha::ev_step() {
   });
 }
 
-void objMelbovoWarpAutosaveBoss::col_kid(objPlayer& kid) {
-  objWarpAutosaveNext::col_objPlayer(kid);
-  room_goto(rMelbovoBoss);  // overrides the next-room change just asked for
-}
-
 // ---- No-secret burst ----------------------------------------------------------------
 
 namespace {
@@ -161,4 +156,3 @@ QLMR_REGISTER(objMelbovoAlbatross, d.sprite = sprMelbovoAlbatross; d.depth = -10
 QLMR_REGISTER(objMelbovoWarpAlpha, d.sprite = -1; d.depth = 0;);
 QLMR_REGISTER(objMelbovoNoSecretTrg, d.sprite = sprTriggerMask; d.depth = 0; d.visible = false;
               d.collide_index(objPlayer::kIndex, &objMelbovoNoSecretTrg::col_kid););
-QLMR_REGISTER(objMelbovoWarpAutosaveBoss, d.sprite = sprWarp; d.collide(&objMelbovoWarpAutosaveBoss::col_kid););

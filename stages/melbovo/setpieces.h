@@ -60,7 +60,7 @@ class objMelbovoNoSecretTrg : public engine::Instance {
  public:
   double xx = 0, yy = 0, spd = 0, angle = 0, arr_ind = 0;
   std::vector<double> a;
-  QLMR_VARS(xx, yy, spd, angle, arr_ind)
+  QLMR_VARS(xx, yy, spd, angle, arr_ind, a)
   void col_kid(engine::Instance& kid);
 };
 
@@ -71,10 +71,3 @@ struct MelbovoBurstEntry {
 const std::vector<MelbovoBurstEntry>& melbovoBurstTable();
 void scrMelbovoNoSecret(objMelbovoNoSecretTrg& self);
 
-// The last room's top strip: autosaves like any autosave warp, but lands in
-// the boss room by name, since the room after it in the table is the moon scene.
-class objMelbovoWarpAutosaveBoss : public objWarpAutosaveNext {
-  QLMR_OBJECT(objMelbovoWarpAutosaveBoss, objWarpAutosaveNext, 53071)
- public:
-  void col_kid(objPlayer& kid);
-};

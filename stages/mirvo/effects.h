@@ -8,7 +8,7 @@ class objMirvoPathArrowSpawner : public engine::Instance {
  public:
   double path = -1, arrow_spawn_frequency = 150, arrows_per_chunk = 4, arrow_seperation = 10, arrow_speed = 3,
          arrows_spawned = 0;
-  QLMR_VARS(arrow_spawn_frequency, arrows_per_chunk, arrow_seperation, arrow_speed, arrows_spawned)
+  QLMR_VARS(arrow_spawn_frequency, arrows_per_chunk, arrow_seperation, arrow_speed, arrows_spawned, path)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -27,8 +27,9 @@ class objMirvoWalker : public engine::Instance {
   // Kind state.
   double shoot_frequency = 0, curve_dir = 1, curve_spd = 2, shoot_amount = 0, shoot_delay = 30, shoot_t = 0,
          can_hide = 1, hide_duration = 100, target_x = 0, target_y = 0;
-  QLMR_VARS(max_hp, hp, spd, value, exit_damage, saved_path_pos, flash_val, t, path_position, shoot_frequency,
-            can_hide)
+  QLMR_VARS(max_hp, hp, spd, value, exit_damage, saved_path_pos, flash_val, t, path_position, shoot_frequency, can_hide,
+            path, death_sound, projectile_list, bounce_y, bounce_height, target_xscale, flip_speed, i, curve_dir,
+            curve_spd, shoot_amount, shoot_delay, shoot_t, hide_duration, target_x, target_y)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_end_step() override;

@@ -31,7 +31,7 @@ class objMirvoStickySubstance : public engine::Instance {
   QLMR_OBJECT(objMirvoStickySubstance, engine::Instance, 24060)
  public:
   double t = 0, duration = 200, target_xscale = 1, target_yscale = 1, lerp_spd = 0.2, dmg = 0, glow_alpha = 0;
-  QLMR_VARS(t, duration, target_xscale, target_yscale, lerp_spd)
+  QLMR_VARS(t, duration, target_xscale, target_yscale, lerp_spd, dmg, glow_alpha)
  protected:
   void splashCreate(double life);
   void splashStep();

@@ -10,7 +10,7 @@ class objMirvoControlDisplay : public engine::Instance {
  public:
   std::string jump_text, shoot_text;
   double jump_x = 8, shoot_x = 392, text_y = 296, slide_amnt = 0, slide_dist = 128;
-  QLMR_VARS(jump_text, shoot_text, slide_amnt)
+  QLMR_VARS(jump_text, shoot_text, slide_amnt, jump_x, shoot_x, text_y, slide_dist)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override {}
@@ -24,7 +24,8 @@ class objMirvoPrompt : public engine::Instance {
   double t = 0, opt_index = 0, option_selected = 0, overlay_alpha = 0, fade_alpha = 0, text_alpha = 0,
          text_x = 200, text_y = 88, text_y_start = 88, text_opt_ysep = 56, text_opt_xsep = 50,
          text_opt_xsep_start = 50, text_opt_x_travel = 32, text_opt_y_travel = 32, text_anim_duration = 50;
-  QLMR_VARS(t, opt_index, option_selected, overlay_alpha, fade_alpha, text_alpha, text_y, text_opt_xsep)
+  QLMR_VARS(t, opt_index, option_selected, overlay_alpha, fade_alpha, text_alpha, text_y, text_opt_xsep, text_x,
+            text_y_start, text_opt_ysep, text_opt_xsep_start, text_opt_x_travel, text_opt_y_travel, text_anim_duration)
   void ev_draw() override {}
   void ev_draw_gui() override;
 
@@ -41,7 +42,7 @@ class objMirvoGameOver : public objMirvoPrompt {
  public:
   double go_alpha = 0, go_x = 200, go_y = 48, go_y_start = 48, go_y_travel = 48, go_anim_duration = 50,
          anim_await_duration = 50;
-  QLMR_VARS(go_alpha, go_y)
+  QLMR_VARS(go_alpha, go_y, go_x, go_y_start, go_y_travel, go_anim_duration, anim_await_duration)
   void ev_create() override;
   void ev_step() override;
 };

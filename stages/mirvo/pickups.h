@@ -40,7 +40,7 @@ class objMirvoHeart : public engine::Instance {
   QLMR_OBJECT(objMirvoHeart, engine::Instance, 23094)
  public:
   double value = 10, pickup_sound = -1, magnet_power = 4, magnet_range = 64, expire_time = 750, t = 0;
-  QLMR_VARS(value, magnet_power, magnet_range, expire_time, t)
+  QLMR_VARS(value, magnet_power, magnet_range, expire_time, t, pickup_sound)
   void ev_create() override;
   void ev_step() override;
   void ev_destroy() override;

@@ -11,7 +11,7 @@ class objMirvoPlayer : public objMirvoActor {
  public:
   double max_hp = 50, hp = 50, iframes = 0, max_iframes = 40, spd = 2, hor = 0, ver = 0, target_xscale = 1,
          draw_xscale = 1, flip_speed = 0.4;
-  QLMR_VARS(max_hp, hp, iframes, max_iframes, spd, hor, ver, target_xscale, draw_xscale)
+  QLMR_VARS(max_hp, hp, iframes, max_iframes, spd, hor, ver, target_xscale, draw_xscale, flip_speed)
   void ev_create() override;
   void ev_step() override;
   void col_objMirvoProjectile(objMirvoProjectile& shot);

@@ -22,9 +22,10 @@ class objMirvoTowerController : public engine::Instance {
       tower_slot_revealed{};
   std::array<std::string, kSlots> tower_name{};
   QLMR_VARS(coins, in_use, shop_visible, sell_mode, equiped_tower, sell_area_inst, tower_point_x, tower_point_y,
-            slot_index, old_slot_index, draw_t, show_coin_count, coin_count_y, grid_alpha, shop_bg_alpha,
-            shop_alpha, fade_in_shop, cursor_rejected_val, tower_slot_scale, tower_cost, tower_name,
-            tower_slot_revealed)
+            slot_index, old_slot_index, draw_t, show_coin_count, coin_count_y, grid_alpha, shop_bg_alpha, shop_alpha,
+            fade_in_shop, cursor_rejected_val, tower_slot_scale, tower_cost, tower_name, tower_slot_revealed, t,
+            coin_count_x, sell_button_x, sell_button_y, show_coin_dur, cursor_shake_pos, cursor_blend_col, slot_start_x,
+            slot_start_y, slot_hor_margin, slot_ver_margin)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

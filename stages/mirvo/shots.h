@@ -8,7 +8,7 @@ class objMirvoProjectile : public engine::Instance {
   QLMR_OBJECT(objMirvoProjectile, engine::Instance, 23100)
  public:
   double dmg = 1, pierce = 0, range = 9999, despawn = 0, trail_obj = -4;
-  QLMR_VARS(dmg, pierce, range, despawn)
+  QLMR_VARS(dmg, pierce, range, despawn, trail_obj)
   void ev_create() override;
   void ev_end_step() override;
   void ev_outside_room() override;

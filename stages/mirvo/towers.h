@@ -20,7 +20,10 @@ class objMirvoTower : public objMirvoBlock {
          bullet_angle = -10, angle_increase = 10, shots = 0, max_shots = 3, delay_between_bullets = 5,
          burst_x = 0, burst_y = 0;  // the last point a burst aimed at
   QLMR_VARS(name, cost, range, fire_frequency, t, active, blocked, out_of_range, fake_x, fake_y, tower_shake_amnt,
-            stunned, top_scale, top_t, target_x, target_y, shoot_angle, fire_spray, shots)
+            stunned, top_scale, top_t, target_x, target_y, shoot_angle, fire_spray, shots, portrait, grid_size,
+            projectile, height, fire_radius, top_sprite, top_x, top_y, top_x_offset, top_y_offset, top_image_index,
+            top_image_spd, stun_time, star_t, wobble_len, starting_bullet_angle, bullet_angle, angle_increase,
+            max_shots, delay_between_bullets, burst_x, burst_y)
   void ev_create() override;
   void ev_end_step() override;
   void ev_alarm(int n) override;

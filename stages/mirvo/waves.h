@@ -16,9 +16,10 @@ class objMirvoWaveController : public engine::Instance {
          ui_finish_transition_active = 0, ui_finish_fade_alpha = 0;
   std::array<double, 3> segment_finished{1, 1, 1};
   Binding summon_button{0, 0};
-  QLMR_VARS(current_wave_num, amount_of_waves, wave_id, summon_next_wave, summon_timer, wave_cleared,
-            all_waves_cleared, finish_fade_out, segment_finished, button_sprite_index, ui_right_margin,
-            ui_button_progress, ui_button_alpha, ui_finish_transition_active, ui_finish_fade_alpha)
+  QLMR_VARS(current_wave_num, amount_of_waves, wave_id, summon_next_wave, summon_timer, wave_cleared, all_waves_cleared,
+            finish_fade_out, segment_finished, button_sprite_index, ui_right_margin, ui_button_progress,
+            ui_button_alpha, ui_finish_transition_active, ui_finish_fade_alpha, summon_next_wave_hold_time,
+            ui_top_margin, ui_active_button_position, ui_deactive_button_position)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

@@ -38,7 +38,7 @@ class objOsvik_BkCloud : public engine::Instance {
   QLMR_OBJECT(objOsvik_BkCloud, engine::Instance, 37104)
  public:
   double Phase = 0, wasOutsideView = 0;
-  QLMR_VARS(Phase)
+  QLMR_VARS(Phase, wasOutsideView)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_begin_step() override;
@@ -57,7 +57,7 @@ class objOsvik_AirPart : public engine::Instance {
   QLMR_OBJECT(objOsvik_AirPart, engine::Instance, 37106)
  public:
   double Phase = 0, wasOutsideView = 0;
-  QLMR_VARS(Phase)
+  QLMR_VARS(Phase, wasOutsideView)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -30,7 +30,7 @@ class objOsvik_Transition : public engine::Instance {
   QLMR_OBJECT(objOsvik_Transition, engine::Instance, 37022)
  public:
   double fade = 1, spawn = 0, counter = -1, width = 25, height = 19, timer = 1, xx = 0, yy = 0;
-  QLMR_VARS(fade, spawn, counter, width, height, timer)
+  QLMR_VARS(fade, spawn, counter, width, height, timer, xx, yy)
   void ev_create() override;
   void ev_begin_step() override;
   void ev_step() override;

@@ -32,7 +32,7 @@ class obj_ferrisplatform : public engine::Instance {
  public:
   double num_plat = 4, size = 64, spd = 1.25, turn = 1, angle = 45, active = 0;
   std::vector<double> platform;
-  QLMR_VARS(num_plat, size, spd, turn, angle, active)
+  QLMR_VARS(num_plat, size, spd, turn, angle, active, platform)
   void ev_create() override;
   void ev_begin_step() override;
   void ev_alarm(int n) override;

@@ -10,7 +10,7 @@ class objOsvik_Save : public engine::Instance {
   QLMR_OBJECT(objOsvik_Save, engine::Instance, 37030)
  public:
   double dissapear = 0, canSave = 1, grav = 1, draw_xscale = 1, draw_yscale = 1, i = 0, a = 0;
-  QLMR_VARS(dissapear, canSave, grav, draw_xscale, draw_yscale)
+  QLMR_VARS(dissapear, canSave, grav, draw_xscale, draw_yscale, i, a)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

@@ -90,7 +90,7 @@ class objRuvoBackground : public engine::Instance {
  public:
   double partSystem = -1;
   std::string keyboardAnim, mouseAnim, mousepadAnim;
-  QLMR_VARS(partSystem)
+  QLMR_VARS(partSystem, keyboardAnim, mouseAnim, mousepadAnim)
   void ev_create() override;
   void ev_begin_step() override;
   void ev_end_step() override;
@@ -105,7 +105,7 @@ class objRuvoSign : public engine::Instance {
  public:
   std::string text = "Testing this thing";
   double show = 0, alpha = -1, angle = 0, textAngle = 0;
-  QLMR_VARS(show, alpha, angle, textAngle)
+  QLMR_VARS(show, alpha, angle, textAngle, text)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
@@ -127,7 +127,7 @@ class objRuvoEditorControl : public engine::Instance {
  public:
   double object = -4, holding = -4, grid = 32, drawGrid = 1;
   std::vector<std::string> entrances;
-  QLMR_VARS(object, holding, grid, drawGrid)
+  QLMR_VARS(object, holding, grid, drawGrid, entrances)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;
@@ -158,7 +158,7 @@ class objRuvoLoadFile : public engine::Instance {
   std::vector<std::string> rooms;
   bool loaded = false;
   double selected = 0, minusX = 0, minusY = 0, plusX = 0, plusY = 0, mpW = 32;
-  QLMR_VARS(selected, minusX, minusY, plusX, plusY, mpW)
+  QLMR_VARS(selected, minusX, minusY, plusX, plusY, mpW, path, fileName, entrance, rooms, loaded)
   void ev_create() override;
   void ev_step() override;
   void ev_user(int n) override;

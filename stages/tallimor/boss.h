@@ -20,7 +20,7 @@ class objTallimorBoss : public objTallimorDoNotDeactivateKiller {
   double bodyparts = 25, separator = 36, maxSpeed = 11, hp = 4, iframes = 0, sat = 0, mode = 0, destroy = -1,
          dig = 0, initialWorm = 0, a = engine::noone, b = engine::noone;
   std::vector<double> body;
-  QLMR_VARS(bodyparts, separator, maxSpeed, hp, iframes, sat, mode, destroy, dig, initialWorm, body)
+  QLMR_VARS(bodyparts, separator, maxSpeed, hp, iframes, sat, mode, destroy, dig, initialWorm, body, a, b)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;

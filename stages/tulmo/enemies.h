@@ -38,7 +38,7 @@ class objTulmoCircle : public engine::Instance {
  public:
   double numCherries = 3, dt = 0.005, motion = 1, radius = 80, t = 0, divX = 1, divY = 1;
   std::vector<double> cherries;
-  QLMR_VARS(numCherries, dt, motion, radius, t, divX, divY)
+  QLMR_VARS(numCherries, dt, motion, radius, t, divX, divY, cherries)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

@@ -59,6 +59,7 @@ class objVopp_SecretRoom : public engine::Instance {
   QLMR_OBJECT(objVopp_SecretRoom, engine::Instance, 36005)
  public:
   bool made = false;  // its create event has run
+  QLMR_VARS(made)
   void ev_create() override { made = true; }
   void ev_step() override;
 };

@@ -27,7 +27,7 @@ class objVopp_Rainbow : public engine::Instance {
   // Depths of the Kid and the bow before the renderer lifted them.
   double kidDepth = 0, bowDepth = 0;
   bool lifted = false;
-  QLMR_VARS(blocks, bg, step)
+  QLMR_VARS(blocks, bg, step, kidDepth, bowDepth, lifted)
   void ev_create() override;
   void ev_step() override;
   void ev_room_end() override;

@@ -22,7 +22,7 @@ class objVopp_AppleCircle : public engine::Instance {
  public:
   double numCherries = 3, radius = 80, dt = 0.005, motion = 1, t = 0;
   std::vector<int> cherries;  // the ring's apples by id
-  QLMR_VARS(numCherries, radius, dt, motion, t)
+  QLMR_VARS(numCherries, radius, dt, motion, t, cherries)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;

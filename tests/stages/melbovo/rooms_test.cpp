@@ -125,8 +125,8 @@ TEST_F(MelbovoRooms, TheLastClimbKeepsItsAnchors) {
   ASSERT_NE(floor, nullptr);
   EXPECT_EQ(floor->y, 1824);
   EXPECT_EQ(floor->image_xscale, 27);
-  auto* top = first<objMelbovoWarpAutosaveBoss>();
-  EXPECT_EQ(instance_number<objMelbovoWarpAutosaveBoss>(), 1);
+  auto* top = first<objWarpAutosaveNext>();
+  EXPECT_EQ(instance_number<objWarpAutosaveNext>(), 1);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->x, 327);
   EXPECT_EQ(top->y, -1);

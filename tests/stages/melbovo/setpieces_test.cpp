@@ -133,11 +133,19 @@ TEST_F(MelbovoSetPieces, BurstFiresOnceOnTheKidOnly) {
   EXPECT_EQ(instance_number<objCherry>(), 108) << "a second touch does nothing";
 }
 
-TEST_F(MelbovoSetPieces, LastRoomsWarpLandsInTheBossRoomNotTheNextInTheTable) {
+// The last climb's top strip is a plain autosave warp: the boss room is the
+// next room in room order.
+TEST_F(MelbovoSetPieces, LastRoomsWarpLandsInTheBossRoom) {
   for (double difficulty : {0.0, 3.0}) {
-    hz::start([](RoomDef& d) { d.place<objMelbovoWarpAutosaveBoss>(327, 64).xscale = 6.625; });
+    fx::reset();
+    global = Globals{};
+    global.gameStarted = 1;
+    ASSERT_TRUE(fx::start(rMelbovoFin));
     global.difficulty = difficulty;
-    still(instance_create<objPlayer>(400, 70));
+    objWarpAutosaveNext* top = first<objWarpAutosaveNext>();
+    ASSERT_NE(top, nullptr);
+    with<objPlayer>([](objPlayer& k) { k.instance_destroy(); });
+    still(instance_create<objPlayer>(top->x + 100, top->y + 2));
     fx::step(2);
     EXPECT_EQ(room, rMelbovoBoss) << difficulty;
     // The new Kid's create event saves when the warp asked for it.

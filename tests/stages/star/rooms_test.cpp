@@ -24,6 +24,7 @@
 #include "gimmicks/field_gravity.h"
 #include "star/free_roam_eye.h"
 #include "stages/bunto/rainbow_shot.h"
+#include "tests/stages/room_table.h"
 #include "tests/stages/stage_shots.h"
 
 using namespace engine;
@@ -166,22 +167,7 @@ TEST_F(StarRooms, TheFirstRoomsLettersAndSwapsActOnlyOnTheirOwn) {
 
 // The second room holds its instances by kind as laid out: a kind that loses
 // or gains placements changes the stage.
-struct Kind {
-  const char* name;
-  int count;
-};
-
-void expectCounts(const char* room, const std::vector<Kind>& kinds) {
-  const RoomDef* def = room_def(room_get_index(room));
-  ASSERT_NE(def, nullptr) << room;
-  for (const Kind& k : kinds) {
-    int index = object_get_index(k.name);
-    ASSERT_GE(index, 0) << k.name;
-    int n = 0;
-    for (const Placement& p : def->instances) n += p.object == index;
-    EXPECT_EQ(n, k.count) << room << ": " << k.name;
-  }
-}
+using roomtable::expectCounts;
 
 // Every placement of the room, of whatever kind.
 int placements(const char* room) {
