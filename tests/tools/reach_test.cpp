@@ -125,6 +125,12 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed4", "objSpikeRight", 716, 304, "the room is given so: behind the shaft wall's tiles"},
     {"DAVOKRed4", "objSpikeUp", 304, 128, "the room is given so: behind the corridor floor's tiles"},
     {"DAVOKRed4", "DAVOKJumpSpikeTrigger", 272, 128, "the room is given so: rises out of the floor once its lever is thrown"},
+    // Four of the refreshers the castle hides behind its tiles stand inside the walls there.
+    {"DAVOKRed2", "objJumpRefresher", 160, 120, "the room is given so: hidden behind the wall's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 456, 240, "the room is given so: hidden behind the ledge's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
+    {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
     {"DAVOKRed1", "objSpikeLeft", 440, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
@@ -152,7 +158,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage2", 33}, {"rBuntoStage3", 170}, {"rGesk3", 4}, {"rJurpGribo5", 14},
     {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
-    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47}, {"DAVOKRed2", 5},
+    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {
