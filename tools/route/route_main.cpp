@@ -11,6 +11,7 @@
 #include "engine/app/app.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
+#include "tools/route/reach.h"
 #include "tools/route/route.h"
 #include "tools/route/whole_game.h"
 
@@ -30,12 +31,16 @@ const char* kHelp =
     "                       [--slack-budget SECONDS] [--no-rejoin] [--seed S] [--data-dir DIR] [--start X,Y]\n"
     "       qlmr_route whole ORDER [OUT]\n"
     "       qlmr_route generator --room NAME\n"
+    "       qlmr_route reach ROOM...\n"
     "\n"
     "--start X,Y  the --room run's Kid begins at X,Y instead of the room's start (a\n"
     "       section of a long room can be searched before the route reaches it)\n"
     "generator  prints the note that makes a replay section's next room start with the\n"
     "       generator a route recorded with --room NAME met ('# generator at the next\n"
     "       room: SEED CALLS DRAWS'): put it in the section before that room's\n"
+    "reach  lists the hazards, items, saves and switches of each room that the Kid's box\n"
+    "       cannot get to through open space from the room's starts and edge exits\n"
+    "       (tools/route/reach.h gives the rule); exit code 1 when any is found\n"
     "whole  assembles the whole-game replay from ORDER (tests/replays/whole-game.order)\n"
     "       and the stage routes beside it (or in the folder a 'routes DIR' line names),\n"
     "       into OUT (default: ORDER's name with .txt)\n"
@@ -69,6 +74,7 @@ const char* kHelp =
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
+  std::vector<std::string> rooms;  // reach
   std::vector<route::Goal> goals;  // waypoints, in order; none: the exit
   double budget = 60;
   long long slack_nodes = 100;
@@ -263,6 +269,15 @@ int parse(int argc, char** argv) {
     std::printf("# generator at the next room: %lld %llu %llu\n", static_cast<long long>(g.seed), g.calls, g.draws);
     return 0;
   }
+  if (o.cmd == "reach") {
+    if (argc < 3) {
+      std::fprintf(stderr, "qlmr_route: reach needs one room or more\n");
+      return 2;
+    }
+    for (int i = 2; i < argc; ++i) o.rooms.push_back(argv[i]);
+    o.room = o.rooms.front();
+    return -1;
+  }
   if (o.cmd != "find" && o.cmd != "report") {
     std::fprintf(stderr, "qlmr_route: unknown command '%s'\n%s", o.cmd.c_str(), kHelp);
     return 2;
@@ -367,7 +382,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   int rc = 0;
-  if (o.cmd == "report") {
+  if (o.cmd == "reach") {
+    for (const std::string& name : o.rooms) {
+      o.room = name;
+      long long ignored = 0;
+      if (room_get_index(name) < 0) {
+        std::fprintf(stderr, "qlmr_route: unknown room '%s'\n", name.c_str());
+        return 2;
+      }
+      if (!boot_world(&name != &o.rooms.front()) || !to_start(ignored)) return 1;
+      route::ReachReport rep = route::parked_pieces();
+      std::printf("%s: %zu of %d out of reach (%lld box places in reach)\n", name.c_str(), rep.parked.size(),
+                  rep.checked, rep.reached);
+      for (const route::Parked& p : rep.parked) std::printf("  %s (%g, %g)\n", p.kind.c_str(), p.x, p.y);
+      if (!rep.parked.empty()) rc = 1;
+    }
+  } else if (o.cmd == "report") {
     Replay r;
     if (!replay_load(o.file, r, err)) {
       std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());

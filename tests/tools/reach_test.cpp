@@ -1,0 +1,209 @@
+// Nothing parked: the reach check finds what a sealed strip, a block or a slot
+// too low for the Kid keeps from him, and every room of the game holds no
+// hazard, item, save or switch out of his reach but those declared here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/fixture.h"
+#include "frame/globals.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_spikes.h"
+#include "gimmicks/hazards_fixture.h"
+#include "gimmicks/objBlock.h"
+#include "player/objPlayer.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+#include "tools/route/reach.h"
+
+using namespace engine;
+
+namespace {
+
+class Reach : public hz::Test {};
+
+std::set<std::string> parkedAt(const route::ReachReport& rep) {
+  std::set<std::string> out;
+  for (const route::Parked& p : rep.parked)
+    out.insert(p.kind + " " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+  return out;
+}
+
+template <class T>
+void wall(RoomDef& r, double x, double y, double cellsWide, double cellsHigh) {
+  Placement& p = r.place<T>(x, y);
+  p.xscale = cellsWide;
+  p.yscale = cellsHigh;
+}
+
+// A floor with a sealed band under it, a block holding a refresher, a slot
+// one pixel too low for the Kid and a closed box in the air; the pieces the
+// Kid can get to beside each of them stay off the list.
+TEST_F(Reach, FindsThePiecesSealedFromTheKidAndOnlyThose) {
+  hz::start([](RoomDef& r) {
+    r.place<objPlayerStart>(32, 480);
+    wall<objBlock>(r, 0, 512, 25, 1);    // the floor
+    wall<objBlock>(r, 0, 576, 25, 1);    // under it a band, walled all round
+    wall<objBlock>(r, 0, 544, 1, 1);
+    wall<objBlock>(r, 768, 544, 1, 1);
+    r.place<objSpikeUp>(320, 544);       // in the band
+    r.place<objSpikeUp>(320, 480);       // on the floor: in reach
+    wall<objBlock>(r, 608, 416, 2, 2);   // a block with a refresher inside
+    r.place<objJumpRefresher>(624, 432);
+    // A slot 20 pixels high under a shelf: the Kid's 21 do not fit, so the
+    // save at its back is out of reach; the spike at its mouth is touched.
+    wall<objBlock>(r, 128, 300, 6, 1);
+    wall<objBlock>(r, 128, 352, 6, 1);
+    wall<objBlock>(r, 320, 332, 1, 1);
+    r.place<objSave>(288, 332);
+    r.place<objSpikeLeft>(128, 332);
+    // A closed box in the air, a cherry of spikes inside.
+    wall<objBlock>(r, 448, 96, 4, 1);
+    wall<objBlock>(r, 448, 192, 4, 1);
+    wall<objBlock>(r, 448, 128, 1, 2);
+    wall<objBlock>(r, 544, 128, 1, 2);
+    r.place<objSpikeDown>(480, 128);
+  });
+  route::ReachReport rep = route::parked_pieces();
+  EXPECT_EQ(parkedAt(rep), (std::set<std::string>{"objSpikeUp 320,544", "objJumpRefresher 624,432", "objSave 288,332",
+                                                  "objSpikeDown 480,128"}));
+  EXPECT_EQ(rep.checked, 6);
+}
+
+// The Kid comes in by edge exits and warps within the room as well as at the
+// start: a band reached only from the edge, or only where a warp leads, is in
+// reach; the same band with its edge walled is not.
+TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
+  struct Case {
+    bool edgeExit, warp;
+    bool parked;
+  };
+  for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 64);
+      wall<objBlock>(r, 0, 96, 25, 1);   // the start's floor seals the lower half
+      wall<objBlock>(r, 0, 576, 25, 1);
+      r.place<objSpikeUp>(384, 544);
+      if (c.edgeExit) r.place<objOutsideRoomChanger>(800, 512);
+      else wall<objBlock>(r, 768, 128, 1, 14);
+      // The warp stands in the upper half and leads into the lower one.
+      if (c.warp) r.place<objWarp>(256, 32, [](objWarp& w) {
+          w.roomTo = room;
+          w.warpX = 200;
+          w.warpY = 540;
+        });
+    });
+    SCOPED_TRACE(std::to_string(c.edgeExit) + std::to_string(c.warp));
+    EXPECT_EQ(route::parked_pieces().parked.size(), c.parked ? 1u : 0u);
+  }
+}
+
+// Pieces out of the Kid's reach on purpose, each with its reason.
+struct Declared {
+  const char* room;
+  const char* kind;
+  double x, y;
+  const char* reason;
+};
+
+const std::vector<Declared> kDeclared = {
+    // The castle draws these spikes behind its wall tiles, inside the walls.
+    {"DAVOKGray1", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKGray1", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKGray1", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKGray2", "objSpikeRight", 124, 128, "the room is given so: behind the left wall's tiles"},
+    {"DAVOKGray2", "objSpikeRight", 124, 256, "the room is given so: behind the left wall's tiles"},
+    {"DAVOKGray4", "objSpikeRight", 683, 288, "the room is given so: behind the shaft wall's tiles"},
+    {"DAVOKGray4", "objSpikeRight", 683, 320, "the room is given so: behind the shaft wall's tiles"},
+    {"DAVOKRed4", "objSpikeRight", 684, 288, "the room is given so: behind the shaft wall's tiles"},
+    {"DAVOKRed4", "objSpikeRight", 684, 320, "the room is given so: behind the shaft wall's tiles"},
+    {"DAVOKRed4", "objSpikeRight", 716, 304, "the room is given so: behind the shaft wall's tiles"},
+    {"DAVOKRed4", "objSpikeUp", 304, 128, "the room is given so: behind the corridor floor's tiles"},
+    {"DAVOKRed4", "DAVOKJumpSpikeTrigger", 272, 128, "the room is given so: rises out of the floor once its lever is thrown"},
+    // Four of the refreshers the castle hides behind its tiles stand inside the walls there.
+    {"DAVOKRed2", "objJumpRefresher", 160, 120, "the room is given so: hidden behind the wall's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 456, 240, "the room is given so: hidden behind the ledge's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
+    {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
+    {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
+    {"DAVOKRed1", "objSpikeLeft", 440, 128, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
+};
+
+// Rooms whose parked pieces are still to be laid out where the Kid meets
+// them (parked: to be laid out), with how many they park now; the number may
+// only go down. Some of them may be in reach by ways this check does not
+// follow (a wall that opens, a warp of its own kind): each needs a look.
+struct ToLayOut {
+  const char* room;
+  int parked;
+};
+
+const std::vector<ToLayOut> kToLayOut = {
+    {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
+    {"rTallimorStage1", 4}, {"rTobbStageCorridor", 15}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
+    {"rFinalStagePart2", 19}, {"rFinalStageChase", 3}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
+    {"rBrumoltRoom", 1}, {"rBuntoStage1", 60}, {"rBuntoStage4", 87}, {"rFenkStage", 3},
+    {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
+    {"rTavloStage5_and_Secret", 3}, {"rTrelkRoom4", 45}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
+    {"rTulmo03_2", 1}, {"rTulmo03_Intro", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
+    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
+    {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
+    {"rTavloStage4", 3}, {"rBuntoStage2", 33}, {"rBuntoStage3", 170}, {"rGesk3", 4}, {"rJurpGribo5", 14},
+    {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
+    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
+};
+
+bool developerRoom(const std::string& name) {
+  for (const char* prefix : {"rTest", "rFinalTest", "rPlayerTest", "rStageFlowTest"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
+  std::map<std::string, int> layOut;
+  for (const ToLayOut& t : kToLayOut) layOut[t.room] = t.parked;
+  std::set<const Declared*> used;
+  int rooms = 0;
+  for (int r = 0; r < room_count(); ++r) {
+    const std::string name = room_get_name(r);
+    if (developerRoom(name) || !room_def(r)) continue;
+    fx::reset();
+    global = Globals{};
+    ASSERT_TRUE(fx::start(r)) << name;
+    ++rooms;
+    route::ReachReport rep = route::parked_pieces();
+    int undeclared = 0;
+    std::string list;
+    for (const route::Parked& p : rep.parked) {
+      auto d = std::find_if(kDeclared.begin(), kDeclared.end(), [&](const Declared& e) {
+        return name == e.room && p.kind == e.kind && p.x == e.x && p.y == e.y;
+      });
+      if (d != kDeclared.end()) {
+        used.insert(&*d);
+        continue;
+      }
+      ++undeclared;
+      list += "\n  " + p.kind + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    }
+    auto t = layOut.find(name);
+    if (t != layOut.end()) {
+      EXPECT_LE(undeclared, t->second) << name << " parks more than before:" << list;
+      EXPECT_GT(undeclared, 0) << name << " parks nothing now: take it off the list to lay out";
+    } else {
+      EXPECT_EQ(undeclared, 0) << name << " holds pieces the Kid can never reach:" << list;
+    }
+  }
+  EXPECT_GT(rooms, 400);
+  for (const Declared& d : kDeclared)
+    EXPECT_TRUE(used.count(&d)) << d.room << ": " << d.kind << " (" << d.x << ", " << d.y << ") is in reach now";
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "tools/route/reach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+
+#include "engine/collide/internal.h"
+#include "engine/engine.h"
+#include "gimmicks/field_refreshers.h"
+#include "gimmicks/objBetterBlock.h"
+#include "gimmicks/objBlock.h"
+#include "gimmicks/hazard_lasers.h"
+#include "gimmicks/objPlayerKiller.h"
+#include "player/objPlayer.h"
+#include "stageflow/objItems.h"
+#include "stageflow/objSave.h"
+#include "stageflow/objWarps.h"
+
+using namespace engine;
+
+namespace route {
+
+namespace {
+
+// The Kid's box against his origin (his mask's covered pixels, inclusive).
+constexpr int kLeft = -5, kTop = -12, kWide = 11, kTall = 21;
+// A player start makes the Kid this far right of and below its corner.
+constexpr int kStartDx = 17, kStartDy = 23;
+
+bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
+
+// Box places are indexed by the box's top left corner, from (x0, y0): the
+// box's middle stays within the room.
+struct Field {
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  std::vector<uint8_t> solid;  // room pixels from (x0, y0), w + kWide by h + kTall
+  std::vector<uint8_t> state;  // per box place: 1 fits, 2 reached
+  int sw() const { return w + kWide; }
+  bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < w && py < h; }
+  size_t at(int px, int py) const { return static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px); }
+};
+
+void paintSolids(Field& f) {
+  const int sw = f.sw(), sh = f.h + kTall;
+  for (Instance* i : all_instances()) {
+    if (!i->active() || !wall(i->object_index)) continue;
+    const auto& g = collide::detail::geo(*i);
+    if (collide::detail::empty(g)) continue;
+    int l = std::max(g.l, f.x0), r = std::min(g.r, f.x0 + sw - 1);
+    int t = std::max(g.t, f.y0), b = std::min(g.b, f.y0 + sh - 1);
+    for (int py = t; py <= b; ++py)
+      for (int px = l; px <= r; ++px)
+        if (g.kind == 1 || collide::detail::covers(g, px, py))
+          f.solid[static_cast<size_t>(py - f.y0) * static_cast<size_t>(sw) + static_cast<size_t>(px - f.x0)] = 1;
+  }
+}
+
+// Marks every box place the box fits in: no solid pixel under it.
+void markFits(Field& f) {
+  const int sw = f.sw(), sh = f.h + kTall;
+  // Per pixel, whether the kWide pixels from it rightwards are all open.
+  std::vector<uint8_t> row(static_cast<size_t>(f.w) * static_cast<size_t>(sh));
+  for (int py = 0; py < sh; ++py) {
+    const uint8_t* s = &f.solid[static_cast<size_t>(py) * static_cast<size_t>(sw)];
+    int run = 0;  // open pixels ending at px
+    std::vector<int> open(static_cast<size_t>(sw));
+    for (int px = sw - 1; px >= 0; --px) {
+      run = s[px] ? 0 : run + 1;
+      open[static_cast<size_t>(px)] = run;
+    }
+    for (int px = 0; px < f.w; ++px) row[static_cast<size_t>(py) * static_cast<size_t>(f.w) + static_cast<size_t>(px)] = open[static_cast<size_t>(px)] >= kWide;
+  }
+  for (int px = 0; px < f.w; ++px) {
+    int run = 0;
+    std::vector<int> down(static_cast<size_t>(sh));
+    for (int py = sh - 1; py >= 0; --py) {
+      run = row[static_cast<size_t>(py) * static_cast<size_t>(f.w) + static_cast<size_t>(px)] ? run + 1 : 0;
+      down[static_cast<size_t>(py)] = run;
+    }
+    for (int py = 0; py < f.h; ++py)
+      if (down[static_cast<size_t>(py)] >= kTall) f.state[f.at(px, py)] = 1;
+  }
+}
+
+// Floods from the seeds (box places) through every place the box fits.
+long long flood(Field& f, const std::vector<std::pair<int, int>>& seeds) {
+  std::deque<std::pair<int, int>> todo;
+  long long n = 0;
+  auto visit = [&](int px, int py) {
+    if (!f.inside(px, py)) return;
+    uint8_t& s = f.state[f.at(px, py)];
+    if (s != 1) return;
+    s = 2;
+    ++n;
+    todo.push_back({px, py});
+  };
+  for (auto [x, y] : seeds) visit(x - f.x0, y - f.y0);
+  while (!todo.empty()) {
+    auto [px, py] = todo.front();
+    todo.pop_front();
+    visit(px + 1, py);
+    visit(px - 1, py);
+    visit(px, py + 1);
+    visit(px, py - 1);
+  }
+  return n;
+}
+
+// Every fitting box place that meets the room box [l, r] x [t, b], as seeds.
+void seedsMeeting(const Field& f, int l, int t, int r, int b, std::vector<std::pair<int, int>>& out) {
+  for (int y = t - kTall + 1; y <= b; ++y)
+    for (int x = l - kWide + 1; x <= r; ++x)
+      if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 1) out.push_back({x, y});
+}
+
+// Whether a box in reach overlaps the room box [l, r] x [t, b] or touches its side.
+bool reached(const Field& f, int l, int t, int r, int b) {
+  for (int y = t - kTall; y <= b + 1; ++y)
+    for (int x = l - kWide; x <= r + 1; ++x) {
+      // The corners only touch diagonally: not a meeting.
+      bool cornerX = x == l - kWide || x == r + 1, cornerY = y == t - kTall || y == b + 1;
+      if (cornerX && cornerY) continue;
+      if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool reach_target(int object) {
+  for (int kind : {objPlayerKiller::kIndex, objSave::kIndex, objJumpRefresher::kIndex, objVashmereSecretItem::kIndex,
+                   objLaserSwitch::kIndex})
+    if (object_is_ancestor_or_self(object, kind)) return true;
+  return false;
+}
+
+ReachReport parked_pieces() {
+  instance_activate_all();
+  collide::sync();
+  Field f;
+  f.x0 = -kWide / 2;  // the box's middle on the room's left edge
+  f.y0 = -kTall / 2;
+  f.w = static_cast<int>(std::ceil(room_width)) + 1;
+  f.h = static_cast<int>(std::ceil(room_height)) + 1;
+  f.solid.assign(static_cast<size_t>(f.sw()) * static_cast<size_t>(f.h + kTall), 0);
+  f.state.assign(static_cast<size_t>(f.w) * static_cast<size_t>(f.h), 0);
+  paintSolids(f);
+  markFits(f);
+
+  std::vector<std::pair<int, int>> seeds;
+  // The Kid's own place, or, where he stands in a wall, the places beside it.
+  auto fromOrigin = [&](double x, double y) {
+    int bx = static_cast<int>(std::floor(x)) + kLeft, by = static_cast<int>(std::floor(y)) + kTop;
+    if (f.inside(bx - f.x0, by - f.y0) && f.state[f.at(bx - f.x0, by - f.y0)] == 1)
+      seeds.push_back({bx, by});
+    else
+      seedsMeeting(f, bx, by, bx + kWide - 1, by + kTall - 1, seeds);
+  };
+  with<objPlayer>([&](objPlayer& k) { fromOrigin(k.x, k.y); });
+  with<objPlayerStart>([&](objPlayerStart& s) { fromOrigin(s.x + kStartDx, s.y + kStartDy); });
+  // Edge exits (room changers standing partly outside the room): the Kid
+  // arrives just inside the edge they stand beyond.
+  const int roomR = static_cast<int>(std::ceil(room_width)) - 1, roomB = static_cast<int>(std::ceil(room_height)) - 1;
+  auto outside = [&](const collide::InstanceState& g) { return g.l < 0 || g.t < 0 || g.r > roomR || g.b > roomB; };
+  auto wholly = [&](const collide::InstanceState& g) { return g.r < 0 || g.b < 0 || g.l > roomR || g.t > roomB; };
+  for (Instance* i : all_instances()) {
+    if (!i->active() || !object_is_ancestor_or_self(i->object_index, objRoomChanger::kIndex)) continue;
+    const auto& g = collide::detail::geo(*i);
+    if (!collide::detail::empty(g) && outside(g)) seedsMeeting(f, g.l - 1, g.t - 1, g.r + 1, g.b + 1, seeds);
+    // A warp within the room puts the Kid at its point.
+    auto& c = static_cast<objRoomChanger&>(*i);
+    if (static_cast<int>(c.roomTo) == room && (c.warpX != 0 || c.warpY != 0)) fromOrigin(c.warpX, c.warpY);
+  }
+  ReachReport rep;
+  rep.reached = flood(f, seeds);
+
+  // Only what the room places, where it places it: a piece made later (a shot,
+  // a fireball) or one on its way comes to the Kid by itself.
+  std::vector<const Placement*> placed;
+  if (const RoomDef* def = room_def(room))
+    for (const Placement& p : def->instances) placed.push_back(&p);
+  auto placedHere = [&](const Instance& i) {
+    for (const Placement* p : placed)
+      if (p->object == i.object_index && p->x == i.x && p->y == i.y) return true;
+    return false;
+  };
+  for (Instance* i : all_instances()) {
+    if (!i->active() || !reach_target(i->object_index)) continue;
+    const auto& g = collide::detail::geo(*i);
+    // No box, nothing to touch; wholly outside the room, the room's own edge
+    // (a strip that kills a fall, a cherry that flies in).
+    if (collide::detail::empty(g) || wholly(g) || !placedHere(*i)) continue;
+    ++rep.checked;
+    if (!reached(f, g.l, g.t, g.r, g.b)) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
+  }
+  std::sort(rep.parked.begin(), rep.parked.end(), [](const Parked& a, const Parked& b) {
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  return rep;
+}
+
+}  // namespace route
