@@ -144,7 +144,10 @@ void shaftAndTop(RoomDef& r) {
   block(r, 10368, 2992, 16, 768);
   block(r, 10384, 2992, 16, 64);
   block(r, 10384, 3120, 16, 640);
-  block(r, 11200, 1568, 32, 2240);
+  // The right wall's upper part and the top stretch's floor are void blocks,
+  // seen only near the Kid: he climbs and runs finding them as he goes.
+  finalstage::voidBlocks(r, 11200, 1568, 32, 1632);
+  block(r, 11200, 3200, 32, 608);
   // A lip under the right wall: the slot below it still lets a shot through to
   // the eye outside, but no longer a Kid, who walked out and fell to his death.
   block(r, 11200, 3808, 32, 16);
@@ -157,6 +160,19 @@ void shaftAndTop(RoomDef& r) {
   r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
+  // Still voids line the left wall over the notches (a cell in from the wall
+  // higher up), so the climb keeps to the right and the ledges on the left stand
+  // on a wall that kills.
+  {
+    using finalstage::Shape;
+    using finalstage::voidLine;
+    voidLine(r, Shape::diamond, 10400, 1632, 19, 0, 32);
+    voidLine(r, Shape::diamond, 10400, 2272, 38, 0, 32);
+    voidLine(r, Shape::square, 10432, 1632, 6, 0, 32);
+    voidLine(r, Shape::circle, 10432, 1824, 1, 0, 0);
+    voidLine(r, Shape::triangleUp, 10432, 1856, 1, 0, 0);
+    voidLine(r, Shape::diamond, 10432, 1888, 5, 0, 32);
+  }
   // Platforms up the shaft by turns left and right; at 2880 on the left the
   // blocks of groups 8 and 9 stand in for one.
   for (double y : {3520.0, 3200.0, 2560.0, 2240.0, 1920.0})
@@ -169,7 +185,7 @@ void shaftAndTop(RoomDef& r) {
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
   block(r, 10400, 1504, 320, 32);
-  block(r, 10880, 1504, 9120, 32);
+  finalstage::voidBlocks(r, 10880, 1504, 9120, 32);
   block(r, 10400, 960, 9600, 32);
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);
