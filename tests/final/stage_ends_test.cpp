@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "final/blocks/colour.h"
+#include "final/blocks/eyes.h"
 #include "final/blocks/snake.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
@@ -130,6 +131,8 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
+      {"eyes", count<objMirvoEye>, 4, 13, 3},
+      {"eye blocks", count<objMirvoEyeBlock>, 4, 3, 2},
       {"void blocks", count<objMirvoVoidBlock>, 0, 67, 336},
       {"still void squares", count<objMirvoDarkVoidSquare>, 215, 51, 6},
       {"still void diamonds", count<objMirvoDarkVoidDiamond>, 137, 186, 62},
