@@ -3,6 +3,7 @@
 // shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
 // where the song fades and the two visual switches bring back the looks of the
 // first two rooms. The moving obstacles of the five sections are their own file.
+#include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
@@ -139,12 +140,16 @@ void corridor(RoomDef& r) {
 void shaftAndTop(RoomDef& r) {
   block(r, 10400, 3872, 64, 128);  // group 0 sinks into the floor's corner
   block(r, 10464, 3840, 736, 160);
-  // The left wall has notches where groups 7 and 8 reach into it.
-  block(r, 10368, 1568, 32, 1392);
+  // The left wall, void blocks at its top, has notches where groups 7 and 8 reach into it.
+  finalstage::voidBlocks(r, 10368, 1568, 32, 384);
+  block(r, 10368, 1952, 32, 1008);
   block(r, 10368, 2992, 16, 768);
   block(r, 10384, 2992, 16, 64);
   block(r, 10384, 3120, 16, 640);
-  block(r, 11200, 1568, 32, 2240);
+  // The right wall down to the lip and the top stretch's floor are void blocks,
+  // seen only near the Kid: he climbs and runs finding them as he goes.
+  finalstage::voidBlocks(r, 11200, 1568, 32, 2208);
+  block(r, 11200, 3776, 32, 32);
   // A lip under the right wall: the slot below it still lets a shot through to
   // the eye outside, but no longer a Kid, who walked out and fell to his death.
   block(r, 11200, 3808, 32, 16);
@@ -157,6 +162,19 @@ void shaftAndTop(RoomDef& r) {
   r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
+  // Still voids line the left wall over the notches (a cell in from the wall
+  // higher up), so the climb keeps to the right and the ledges on the left stand
+  // on a wall that kills.
+  {
+    using finalstage::Shape;
+    using finalstage::voidLine;
+    voidLine(r, Shape::diamond, 10400, 1632, 19, 0, 32);
+    voidLine(r, Shape::diamond, 10400, 2272, 38, 0, 32);
+    voidLine(r, Shape::square, 10432, 1632, 6, 0, 32);
+    voidLine(r, Shape::circle, 10432, 1824, 1, 0, 0);
+    voidLine(r, Shape::triangleUp, 10432, 1856, 1, 0, 0);
+    voidLine(r, Shape::diamond, 10432, 1888, 5, 0, 32);
+  }
   // Platforms up the shaft by turns left and right; at 2880 on the left the
   // blocks of groups 8 and 9 stand in for one.
   for (double y : {3520.0, 3200.0, 2560.0, 2240.0, 1920.0})
@@ -169,7 +187,14 @@ void shaftAndTop(RoomDef& r) {
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
   block(r, 10400, 1504, 320, 32);
-  block(r, 10880, 1504, 9120, 32);
+  // The top stretch's floor breaks past the rise over a gap no jump clears: a
+  // line of cannon warps carries the Kid over it.
+  finalstage::voidBlocks(r, 10880, 1504, 3328, 32);
+  finalstage::voidBlocks(r, 15168, 1504, 4832, 32);
+  for (int i = 0; i < 12; ++i) r.place<objMirvoCannonWarp>(14176 + 96 * i, 1488);
+  // The last shot ends against a lintel over the far floor, clear of the last
+  // cannon; the Kid walks on under it.
+  block(r, 15392, 1448, 32, 32);
   block(r, 10400, 960, 9600, 32);
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);

@@ -7,6 +7,8 @@
 // areas hold triggers without creation code, which free the camera.
 //
 // Coordinates are room pixels; "F" in a comment is the top of a floor.
+#include <tuple>
+
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/blocks/orb_blocks.h"
@@ -413,6 +415,36 @@ void areas21to25(RoomDef& r) {
   finalstage::placeStoryScene(r, 30688, 2752, finalstage::climbScene());
 }
 
+// ---- Still voids ----------------------------------------------------------------------
+// They make the pits' unseen floors seen and line the two shafts the Kid falls
+// down, the void shaft of area 6 and the drop of areas 22 to 24, so each is
+// threaded down its middle.
+void stillVoids(RoomDef& r) {
+  using finalstage::Shape;
+  using finalstage::voidLine;
+  for (auto [x, y, n] : {std::tuple{992.0, 1504.0, 4}, {3488.0, 1472.0, 4}, {4384.0, 1472.0, 4},
+                         {4864.0, 1472.0, 4}, {8608.0, 2464.0, 16}, {9216.0, 2368.0, 27}, {16096.0, 1888.0, 25},
+                         {17120.0, 2144.0, 45}})
+    voidLine(r, Shape::square, x, y, n, 32, 0);
+  // Area 6: two cells thick on the left wall under the entry ledge, three on the
+  // right wall over the exit, clear of the lift.
+  voidLine(r, Shape::square, 7776, 1472, 30, 0, 32);
+  voidLine(r, Shape::diamond, 7808, 1472, 30, 0, 32);
+  voidLine(r, Shape::square, 8544, 960, 30, 0, 32);
+  voidLine(r, Shape::diamond, 8512, 960, 30, 0, 32);
+  voidLine(r, Shape::diamond, 8480, 960, 11, 0, 32);
+  voidLine(r, Shape::circle, 8480, 1312, 9, 0, 32);
+  // The drop: its left wall from the top walk down, and the left side of the
+  // channel the Kid falls down by the right wall, under both ledges' ends.
+  voidLine(r, Shape::square, 23488, 896, 26, 0, 32);
+  voidLine(r, Shape::diamond, 23488, 1728, 26, 0, 32);
+  voidLine(r, Shape::circle, 23520, 896, 23, 0, 32);
+  for (auto [y, n] : {std::pair{1088.0, 14}, {1568.0, 26}}) {
+    voidLine(r, Shape::diamond, 24096, y, n, 0, 32);
+    voidLine(r, Shape::circle, 24128, y, n, 0, 32);
+  }
+}
+
 }  // namespace
 
 QLMR_ROOM(rFinalStage) {
@@ -449,6 +481,7 @@ QLMR_ROOM(rFinalStage) {
   areas11to14(r);
   areas15to20(r);
   areas21to25(r);
+  stillVoids(r);
 
   // Bubbles high over the way, out of a jump's reach from it: each takes a Kid
   // who goes for it on a ride that ends where he started.

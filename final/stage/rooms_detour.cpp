@@ -191,6 +191,9 @@ void areas1to5(RoomDef& r) {
   gate(r, 6368, 1696, 5);
   save(r, 6368, 1664);
   hiddenKiller(r, 7984, 2144, 1024, 32);
+  // The pit's floor under the snake bridge shows, teeth up.
+  finalstage::voidLine(r, finalstage::Shape::triangleUp, 7984, 2144, 12, 32, 0);
+  finalstage::voidLine(r, finalstage::Shape::diamond, 8368, 2144, 5, 32, 0);
   gate(r, 7184, 1696, 5);
 }
 
@@ -325,6 +328,9 @@ void areas15to23(RoomDef& r) {
   // Colour blocks have their origin at their centre: half a cell on, they lie in the floor's line.
   colourBridge(r, 17168, 1056, 8, 2, 4);
   hiddenKiller(r, 17152, 1072, 512, 32);
+  // Under the bridge the pit's killer shows.
+  finalstage::voidLine(r, finalstage::Shape::diamond, 17152, 1072, 15, 32, 0);
+  finalstage::voidLine(r, finalstage::Shape::circle, 17632, 1072, 1, 0, 0);
   gate(r, 17200, 1040, 15);
   save(r, 17200, 1008);
   for (int i = 0; i < 10; ++i)
@@ -342,21 +348,37 @@ void areas15to23(RoomDef& r) {
   block(r, 19152, 944, 96, 32);
   gate(r, 19200, 1040, 15);
 
-  // Area 16, the shaft, and area 17 at its foot (F 2096).
-  block(r, 19280, 1072, 32, 1056);
+  // Area 16, the shaft, and area 17 at its foot (F 2096). Its walls are void
+  // blocks: the Kid threads it seeing only the stretch beside him, or by shots.
+  finalstage::voidBlocks(r, 19280, 1072, 32, 1056);
   // The shaft's lid, roof and right wall are ours: the eye block is the only door, in a wall down from the
   // roof, into a chamber whose one way on is the slot under snake 2, which ends at the shaft's foot.
   block(r, 19280, 464, 800, 32);
   block(r, 19360, 496, 128, 208);
   block(r, 19280, 832, 368, 240);
   block(r, 19712, 832, 368, 240);
-  block(r, 20080, 464, 32, 1056);
+  finalstage::voidBlocks(r, 20080, 464, 32, 1056);
   r.place<objMirvoSnakeBlockEnd>(19680, 1936);
+  // Still voids line the shaft four cells deep on each side, so the Kid drops
+  // from the slot straight down its middle; on the right they stop two cells
+  // over the floor he walks on, and teeth hang from the chamber's right half.
+  {
+    using finalstage::Shape;
+    using finalstage::voidLine;
+    voidLine(r, Shape::square, 19312, 1104, 27, 0, 32);
+    for (double x : {19344.0, 19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
+    voidLine(r, Shape::square, 20048, 1104, 24, 0, 32);
+    voidLine(r, Shape::diamond, 20048, 1872, 2, 0, 32);
+    for (double x : {19952.0, 19984.0, 20016.0}) voidLine(r, Shape::diamond, x, 1104, 26, 0, 32);
+    voidLine(r, Shape::diamond, 19920, 1104, 5, 0, 32);
+    voidLine(r, Shape::triangleDown, 19712, 1072, 11, 32, 0);
+  }
   trigger(r, 19296, 1904, 32, 96, 17);
   trigger(r, 19360, 1088, 640, 32, 16);
   trigger(r, 19360, 1536, 640, 32, 17);
   trigger(r, 19380, 1472, 600, 32, 16);
-  block(r, 19280, 2000, 1680, 32);
+  finalstage::voidBlocks(r, 19312, 2000, 32, 32);  // the floor's first cell past the wall
+  block(r, 19344, 2000, 1616, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
   // Ours: the hall past the shaft's foot was bare; a roof, spikes and a block, clear of where the Kid lands.

@@ -4,6 +4,7 @@
 #include "final/blocks/orb_blocks.h"
 #include "final/blocks/snake.h"
 #include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/hidden_blocks.h"
 #include "final/gimmicks/platforms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_spikes.h"
@@ -163,6 +164,32 @@ void platformCluster(RoomDef& r, double x, double y) {
   r.place<objMirvoPlatformSpawner>(x + 320, y);
   r.place<objMirvoPlatformKiller>(x + 352, y);
   r.place<objMirvoFSPathPlatform>(x + 160, y + 96);
+}
+
+void voidLine(RoomDef& r, Shape shape, double x, double y, int n, double dx, double dy) {
+  for (int i = 0; i < n; ++i) {
+    const double cx = x + dx * i, cy = y + dy * i;
+    if (shape == Shape::square) {
+      r.place<objMirvoDarkVoidSquare>(cx, cy);
+      continue;
+    }
+    // The other shapes' sprites are larger and centred: scaled down to the cell, placed at its middle.
+    Placement* p = nullptr;
+    double scale = 0.125;
+    if (shape == Shape::diamond) p = &r.place<objMirvoDarkVoidDiamond>(cx + 16, cy + 16);
+    if (shape == Shape::circle) p = &r.place<objMirvoDarkVoidCircle>(cx + 16, cy + 16);
+    if (shape == Shape::triangleUp || shape == Shape::triangleDown) {
+      scale = 1.0 / 6;
+      p = shape == Shape::triangleUp ? &r.place<objMirvoDarkVoidTriangleUp>(cx + 16, cy + 16)
+                                     : &r.place<objMirvoDarkVoidTriangleDown>(cx + 16, cy + 16);
+    }
+    p->xscale = p->yscale = scale;
+  }
+}
+
+void voidBlocks(RoomDef& r, double x, double y, double w, double h) {
+  for (double cy = y; cy < y + h; cy += 32)
+    for (double cx = x; cx < x + w; cx += 32) r.place<objMirvoVoidBlock>(cx, cy);
 }
 
 void straySnake(RoomDef& r, double x, double y) {

@@ -60,6 +60,13 @@ void placeOrbBlocks(engine::RoomDef& r, std::initializer_list<OrbRow> rows);
 // the left edge: a wheel, four arrows 32 px apart, a spawner whose killer 32 px
 // on takes each platform before it is drawn, and a path platform on no arrow.
 void platformCluster(engine::RoomDef& r, double x, double y);
+// Still dark voids one cell (32 px) large, n of them in a line of cells from
+// the cell at x, y, one every dx, dy pixels: a lining the Kid must keep off.
+enum class Shape { square, diamond, circle, triangleUp, triangleDown };
+void voidLine(engine::RoomDef& r, Shape shape, double x, double y, int n, double dx, double dy);
+// Void blocks, one a cell, filling w by h pixels from x, y: a wall or floor
+// that shows itself only near the Kid or where he shoots.
+void voidBlocks(engine::RoomDef& r, double x, double y, double w, double h);
 // A snake head left at its create values beside one marker of each kind and an end.
 void straySnake(engine::RoomDef& r, double x, double y);
 

@@ -403,6 +403,80 @@ TEST_F(FinalGimmicks, APathPlatformAtSpeedThreeRunsFiftyFourMovesOnALegThenSnaps
   EXPECT_GT(p->y, 160);
 }
 
+// One arrow of a track: where it stands and the heading it hands on.
+struct TrackArrow {
+  double x, y, dir;
+};
+
+void placeArrow(RoomDef& d, const TrackArrow& a) {
+  switch (static_cast<int>(a.dir)) {
+    case 0: d.place<objMirvoPlatformArrowRight>(a.x, a.y); break;
+    case 90: d.place<objMirvoPlatformArrowUp>(a.x, a.y); break;
+    case 180: d.place<objMirvoPlatformArrowLeft>(a.x, a.y); break;
+    case 270: d.place<objMirvoPlatformArrowDown>(a.x, a.y); break;
+    case 45: d.place<objMirvoPlatformPathArrowUpRight>(a.x, a.y); break;
+    case 135: d.place<objMirvoPlatformPathArrowUpLeft>(a.x, a.y); break;
+    case -135: d.place<objMirvoPlatformPathArrowDownLeft>(a.x, a.y); break;
+    case -45: d.place<objMirvoPlatformPathArrowDownRight>(a.x, a.y); break;
+    default: FAIL() << a.dir;
+  }
+}
+
+// The closed tracks the climb room rides: two diamonds, a triangle with one
+// straight leg and a hexagon of straight and diagonal legs. Each arrow measures
+// the leg to the next one, and a platform set on the first rides every corner
+// in turn and comes back onto its start, heading as it set off.
+TEST_F(FinalGimmicks, APathPlatformRidesEachClosedTrackRoundToItsStart) {
+  struct Track {
+    const char* name;
+    std::vector<TrackArrow> arrows;
+  };
+  const Track tracks[] = {
+      {"diamond 144", {{400, 100, -45}, {544, 244, -135}, {400, 388, 135}, {256, 244, 45}}},
+      {"diamond 128", {{400, 100, -135}, {272, 228, -45}, {400, 356, 45}, {528, 228, 135}}},
+      {"triangle", {{200, 400, 0}, {712, 400, 135}, {456, 144, -135}}},
+      {"hexagon", {{300, 200, 0}, {492, 200, -45}, {556, 264, -135}, {492, 328, 180}, {300, 328, 135}, {236, 264, 45}}},
+  };
+  for (const Track& t : tracks) {
+    SCOPED_TRACE(t.name);
+    startRoom([&t](RoomDef& d) {
+      for (const TrackArrow& a : t.arrows) placeArrow(d, a);
+      d.place<objMirvoFSPathPlatform>(t.arrows[0].x, t.arrows[0].y, [](objMirvoFSPathPlatform& p) { p.spd = 2; });
+    });
+    const size_t n = t.arrows.size();
+    std::vector<objMirvoPlatformArrow*> placed;
+    with<objMirvoPlatformArrow>([&](objMirvoPlatformArrow& a) { placed.push_back(&a); });
+    ASSERT_EQ(placed.size(), n);
+    for (size_t i = 0; i < n; ++i) {
+      const TrackArrow &a = t.arrows[i], &b = t.arrows[(i + 1) % n];
+      for (objMirvoPlatformArrow* p : placed)
+        if (p->x == a.x && p->y == a.y) {
+          EXPECT_EQ(p->dir, a.dir);
+          EXPECT_EQ(p->dist_to_next_arrow_x, std::fabs(b.x - a.x)) << i;
+          EXPECT_EQ(p->dist_to_next_arrow_y, std::fabs(b.y - a.y)) << i;
+        }
+    }
+    auto* p = only<objMirvoFSPathPlatform>();
+    size_t next = 1;  // the corner it must reach next
+    bool home = false;
+    for (int s = 0; s < 3000 && !home; ++s) {
+      fx::step();
+      const TrackArrow& c = t.arrows[next % n];
+      // It turns on the step after it comes onto the arrow (or snaps back to it).
+      if (p->x == c.x && p->y == c.y && p->dir == c.dir) {
+        home = next == n;
+        ++next;
+      }
+      // Never further off the track's box than a leg's last step overshoots.
+      EXPECT_GE(p->y, 100 - 2);
+      EXPECT_LE(p->y, 400 + 2);
+    }
+    EXPECT_TRUE(home) << "stuck before corner " << next;
+    fx::step(5);
+    EXPECT_NE(p->x + p->y, t.arrows[0].x + t.arrows[0].y) << "rides on past its start";
+  }
+}
+
 TEST_F(FinalGimmicks, AWheelSpacesItsPlatformsOnWholePixelsAndAKillerLeavesAGap) {
   startRoom([](RoomDef& d) {
     d.place<objMirvoPlatformWheel>(400, 300);

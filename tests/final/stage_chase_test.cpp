@@ -1,13 +1,15 @@
 // The chase room as entered: its areas and triggers, the first spawner that
 // leaves a hunting monster alone, the save past the opening scene, and the
-// sliding block's trench, low enough for the block to pass over the Kid, and
-// the slot under the shaft's right wall.
+// sliding block's trench, low enough for the block to pass over the Kid, the
+// slot under the shaft's right wall, and the top stretch's gap that only its
+// cannon line crosses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"
@@ -172,6 +174,48 @@ TEST_F(FinalChaseRoom, TheSlidingBlockPassesOverAKidStandingInItsTrench) {
       if (b.num == 13 && b.ystart == 3680) blockX = b.x;
     });
     EXPECT_EQ(blockX, 9824) << "the block slid its whole way";
+  }
+}
+
+// The top stretch's floor breaks for a gap past the rise that no run and jump
+// clears: a Kid who runs on falls; one who walks into the first cannon and
+// fires on each time he is caught rides the line and is let out against the
+// lintel over the far floor, where he stands.
+TEST_F(FinalChaseRoom, TheTopStretchsGapIsCrossedOnlyOnItsCannonLine) {
+  struct Case {
+    bool fire;
+  };
+  for (Case c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.fire ? "fired" : "run and jump");
+    ASSERT_NE(placeKid(14080, 1490), nullptr);
+    global.death = 0;
+    int cannons = 0;
+    with<objMirvoCannonWarp>([&](objMirvoCannonWarp& w) { cannons += w.x > 14100 && w.x < 15300; });
+    EXPECT_EQ(cannons, 12);
+    if (!c.fire) {
+      // Out of the cannons' way: the same run jumped off the floor's last cell.
+      with<objMirvoCannonWarp>([](objMirvoCannonWarp& w) { instance_destroy(&w); });
+    }
+    keyboard_key_press(global.rightButton[0]);
+    for (int s = 0; s < 240; ++s) {
+      // Fired: a press each 10 steps. Run: both jumps held their longest from the floor's edge.
+      const bool held = c.fire ? s % 10 == 9 : (s >= 28 && s < 48) || (s >= 50 && s < 75);
+      if (held) keyboard_key_press(global.jumpButton[0]);
+      fx::step();
+      if (c.fire || !held) keyboard_key_release(global.jumpButton[0]);
+    }
+    keyboard_key_release(global.rightButton[0]);
+    fx::step(20);
+    objPlayer* kid = first<objPlayer>();
+    if (c.fire) {
+      EXPECT_EQ(global.death, 0);
+      ASSERT_NE(kid, nullptr);
+      EXPECT_GT(kid->x, 15392);
+      EXPECT_NEAR(kid->y, 1495, 1);
+      EXPECT_EQ(kid->frozen, 0);
+    } else {
+      EXPECT_TRUE(kid == nullptr || kid->y > 1600) << "he cleared the gap";
+    }
   }
 }
 

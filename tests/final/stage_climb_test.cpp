@@ -371,4 +371,52 @@ TEST_F(FinalClimbShot, TheHallsVoidsShowTheirRimAgainstTheSky) {
   EXPECT_GE(seen, 1);
 }
 
+// The drop of areas 22 to 24: the still voids along the channel's left side
+// are drawn with their pink rim, and the channel the Kid falls down by the
+// right wall shows none, outside the diamond lane that crosses it.
+TEST_F(FinalClimbShot, TheDropsLiningShowsAndItsChannelStaysClear) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStage));
+  fx::step(3);
+  auto* kid = first<objPlayer>();
+  kid->x = 24240;
+  kid->y = 1700;
+  kid->frozen = 1;
+  global.noDeath = 1;
+  view_xview[0] = 23488;
+  view_yview[0] = 1400;
+  first<objMirvoStarStageCam>()->index = 24;
+  first<objMirvoStarStageCam>()->active = 0;
+  instance_activate_all();
+  fx::step(5);
+  const double vx = view_xview[0], vy = view_yview[0];
+  struct Rows {
+    int t, b;
+  };
+  std::vector<Rows> lanes;
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+    lanes.push_back({static_cast<int>(v.bbox_top() - vy) - 8, static_cast<int>(v.bbox_bottom() - vy) + 8});
+  });
+  auto img = shoot("final_climb_drop_voids");
+  ASSERT_GT(img.w, 0);
+  auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 80 && b < 170; };
+  int lined = 0;
+  with<objMirvoDarkVoid>([&](objMirvoDarkVoid& v) {
+    const int l = static_cast<int>(v.bbox_left() - vx), t = static_cast<int>(v.bbox_top() - vy);
+    const int r = static_cast<int>(v.bbox_right() - vx), b = static_cast<int>(v.bbox_bottom() - vy);
+    if (v.x < 24096 || l < 8 || t < 8 || r > 792 || b > 600) return;
+    ++lined;
+    EXPECT_GT(count(img, l - 2, t - 2, r + 3, b + 3, pink), 20) << v.x << "," << v.y;
+  });
+  EXPECT_GE(lined, 20);
+  const int left = static_cast<int>(24168 - vx), right = static_cast<int>(24284 - vx);
+  for (int y = 8; y < 600; y += 8) {
+    bool lane = false;
+    for (const Rows& l : lanes) lane = lane || (y + 8 > l.t && y < l.b);
+    if (lane) continue;
+    EXPECT_LT(count(img, left, y, right, y + 8, pink), 4) << "row " << y + vy;
+  }
+}
+
 }  // namespace

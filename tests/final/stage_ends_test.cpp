@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "final/blocks/colour.h"
+#include "final/blocks/eyes.h"
 #include "final/blocks/snake.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/hidden_blocks.h"
 #include "final/gimmicks/platforms.h"
 #include "final/scenes/villain.h"
 #include "final/scenes/zones.h"
@@ -129,6 +131,14 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
+      {"eyes", count<objMirvoEye>, 4, 13, 3},
+      {"eye blocks", count<objMirvoEyeBlock>, 4, 3, 2},
+      {"void blocks", count<objMirvoVoidBlock>, 0, 67, 336},
+      {"still void squares", count<objMirvoDarkVoidSquare>, 215, 51, 6},
+      {"still void diamonds", count<objMirvoDarkVoidDiamond>, 137, 186, 62},
+      {"still void circles", count<objMirvoDarkVoidCircle>, 72, 1, 1},
+      {"still void up triangles", count<objMirvoDarkVoidTriangleUp>, 0, 12, 1},
+      {"still void down triangles", count<objMirvoDarkVoidTriangleDown>, 0, 11, 0},
       {"jump signs", count<objMirvoBubbleJumpSign>, 1, 0, 0},
       {"sign strips that show", count<objMirvoBubbleActivateSign>, 1, 0, 0},
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
