@@ -110,7 +110,12 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   // A check that would outrun the test's time limit stops first and says per section
   // how far it got (a cut check fails as well).
   const char* no_slack = std::getenv("QLMR_ROUTE_NO_SLACK");
-  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack" : " --slack-budget 1400";
+  // The final stage's route is the longest by far (over 600 presses): it has a
+  // longer limit of its own (tools/route/route_tests.cmake).
+  const bool longest = file.find("/stage41.txt") != std::string::npos;
+  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack"
+                      : longest                                 ? " --slack-budget 2600"
+                                                                : " --slack-budget 1400";
   out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
                    data,
                code);
