@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "stageflow/roomsets.h"
 #include "stages/guk/hook.h"
+#include "stages/guk/globals_guk.h"
 
 using namespace engine;
 
@@ -18,7 +19,7 @@ namespace {
 bool dirHeld(const Binding& b) {
   return scrButtonCheck(b) || (global.directionalTapFix >= 1 && scrButtonCheckPressed(b));
 }
-bool grappleOn() { return scrIsDravelRoom() && req(global.grappleEnabled, 1); }
+bool grappleOn() { return scrIsDravelRoom() && req(globalGuk.grappleEnabled, 1); }
 }  // namespace
 bool leftHeld() { return dirHeld(req(global.invertControls, 1) ? global.rightButton : global.leftButton); }
 bool rightHeld() { return dirHeld(req(global.invertControls, 1) ? global.leftButton : global.rightButton); }
@@ -37,10 +38,10 @@ int scrGUKNextRoom(int room) {
 }
 
 void scrGUKGlobals() {
-  global.grappleEnabled = 0;
-  global.GUKBossPlayedAudioIntro = 0;
-  global.GUKCurrentSound = 0;
-  global.GUKBossMusicPlaying = 0;
+  globalGuk.grappleEnabled = 0;
+  globalGuk.GUKBossPlayedAudioIntro = 0;
+  globalGuk.GUKCurrentSound = 0;
+  globalGuk.GUKBossMusicPlaying = 0;
 }
 
 void scrGUKGrapplePlayerInit(objPlayer& k) {

@@ -7,6 +7,7 @@
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"
+#include "stages/tobb/globals_tobb.h"
 
 using namespace engine;
 using hazards::play;
@@ -116,10 +117,10 @@ void spinTouch(double& spin) {
 // The key count of a K or L letter's colour.
 double& keyOf(const Instance& letter) {
   int i = letter.object_index;
-  if (i == objTobbBlueK::kIndex || i == objTobbBlueL::kIndex) return global.keyBlue;
-  if (i == objTobbGreenK::kIndex || i == objTobbGreenL::kIndex) return global.keyGreen;
-  if (i == objTobbRedK::kIndex || i == objTobbRedL::kIndex) return global.keyRed;
-  return global.keyYellow;
+  if (i == objTobbBlueK::kIndex || i == objTobbBlueL::kIndex) return globalTobb.keyBlue;
+  if (i == objTobbGreenK::kIndex || i == objTobbGreenL::kIndex) return globalTobb.keyGreen;
+  if (i == objTobbRedK::kIndex || i == objTobbRedL::kIndex) return globalTobb.keyRed;
+  return globalTobb.keyYellow;
 }
 }  // namespace
 

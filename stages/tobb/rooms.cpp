@@ -12,6 +12,7 @@
 #include "stages/jesk/sparkles.h"
 #include "stages/tobb/look.h"
 #include "stages/tobb/switchboard.h"
+#include "stages/tobb/globals_tobb.h"
 
 using namespace engine;
 using namespace tobb;
@@ -393,8 +394,8 @@ void clearRoom(RoomDef& r, bool old) {
   r.place<objTobbYellowI>(704, 320);
   r.place<objTobbBlueI>(608, 192);
   r.creation_code = [] {
-    global.keyYellow = 0;
-    global.keyBlue = 0;
+    globalTobb.keyYellow = 0;
+    globalTobb.keyBlue = 0;
   };
 }
 }  // namespace

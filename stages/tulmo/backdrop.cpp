@@ -5,6 +5,7 @@
 #include "player/objPlayer.h"
 #include "stages/tulmo/barrels.h"
 #include "stages/tulmo/theme.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 using namespace engine;
 
@@ -32,14 +33,14 @@ void objTulmoSetBackground::ev_create() {
 }
 
 void objTulmoSetBackground::ev_room_start() {
-  bck_speed = global.bgY;
+  bck_speed = globalTulmo.bgY;
   depth = 1010000;
 }
 
 void objTulmoSetBackground::ev_step() {
   // Kept for the restart: the game stored it on the keyboard's R whatever the
   // binding was; the restart binding is what restarts the room.
-  if (scrButtonCheckPressed(global.restartButton)) global.bgY = bck_speed;
+  if (scrButtonCheckPressed(global.restartButton)) globalTulmo.bgY = bck_speed;
   if (!tulmoIce()) bck_speed = std::fmod(bck_speed + 1, 32);
 }
 

@@ -9,6 +9,7 @@
 #include "gimmicks/hazard_triggers.h"
 #include "player/player.h"
 #include "stages/dream/gim/snow.h"
+#include "stages/dream/gim/globals_dream_gim.h"
 
 using namespace engine;
 
@@ -52,7 +53,7 @@ void objTibbobounceToggle::ev_create() {
   switcherObject2 = objTibboMYkillerObj::kIndex;
   trg = h = v = dir = spd = 0;
   triggered2 = false;
-  global.fenkBounceBlockSoundPlayed = 0;
+  globalDreamGim.fenkBounceBlockSoundPlayed = 0;
 }
 
 void objTibbobounceToggle::col_objPlayer(objPlayer& kid) {
@@ -62,10 +63,10 @@ void objTibbobounceToggle::col_objPlayer(objPlayer& kid) {
   alarm[0] = kCountdown;
   with(switcherObject1, [](Instance& i) { i.sprite_index = sprTibboBounceBlock2; });
   with(switcherObject2, [](Instance& i) { i.sprite_index = sprTibboKillerBlock2; });
-  if (req(global.fenkBounceBlockSoundPlayed, 0)) {
+  if (req(globalDreamGim.fenkBounceBlockSoundPlayed, 0)) {
     hazards::play(sndFenkBounceBlock);
     playBeeps = true;
-    global.fenkBounceBlockSoundPlayed = 1;
+    globalDreamGim.fenkBounceBlockSoundPlayed = 1;
   }
 }
 

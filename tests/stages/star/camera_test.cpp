@@ -12,6 +12,7 @@
 #include "player/objPlayer.h"
 #include "star/camera.h"
 #include "star/free_roam_eye.h"
+#include "star/globals_star.h"
 
 namespace {
 
@@ -147,9 +148,9 @@ TEST_F(StarCamera, AnimationClockRestartsAtRoomStartAndOnlyTheStarCameraRunsIt) 
       else
         d.place<objStarCamera>(0, 0);
     });
-    EXPECT_EQ(global.gravAnimT, 0);
+    EXPECT_EQ(globalStar.gravAnimT, 0);
     fx::step(7);
-    EXPECT_EQ(global.gravAnimT, twin ? 0 : 7);
+    EXPECT_EQ(globalStar.gravAnimT, twin ? 0 : 7);
     fx::reset();
   }
 }
