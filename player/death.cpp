@@ -1,4 +1,6 @@
 // Death of the Kid, and the blood droplets.
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_yoshi.h"

@@ -2,6 +2,14 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/pulko.h"
+#include "assets/ids/star.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

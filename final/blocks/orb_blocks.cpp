@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/final_boss2.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -2,6 +2,9 @@
 // continue a slot, start anew in it or erase it first.
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/menus.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/save.h"
 #include "frame/scripts.h"

@@ -1,5 +1,6 @@
 #include "stages/brumolt/spikes.h"
 
+#include "assets/ids/brumolt.h"
 #include "frame/globals.h"
 #include "stages/brumolt/objBrumoltDiamond.h"
 #include "stages/brumolt/globals_brumolt.h"

@@ -1,5 +1,7 @@
 #include "stages/doxenulvy/light.h"
 
+#include "assets/ids/doxenulvy.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "stages/doxenulvy/light.h"
 #include "stages/doxenulvy/water.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

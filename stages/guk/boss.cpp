@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_lasers.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"

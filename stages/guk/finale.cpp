@@ -1,5 +1,8 @@
 #include "stages/guk/finale.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/guk.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

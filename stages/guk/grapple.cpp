@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "frame/links.h"

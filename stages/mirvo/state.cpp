@@ -1,4 +1,5 @@
 // The saved section, the world tracker and the state queries.
+#include "assets/rooms.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

@@ -1,5 +1,7 @@
 #include "stages/pulko/items.h"
 
+#include "assets/ids/pulko.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/player.h"

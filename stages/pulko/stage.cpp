@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/menus.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

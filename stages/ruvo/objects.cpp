@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/player.h"
+#include "assets/ids/ruvo.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"

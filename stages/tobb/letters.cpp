@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/tobb.h"
+#include "assets/rooms.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

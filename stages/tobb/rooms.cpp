@@ -3,6 +3,8 @@
 // corridor, trigger grid, maze (rooms_maze.cpp), clear, bonus; every exit is an
 // E letter, so the next room's player start makes the Kid anew. The maps are
 // the rooms as placed; letters written in them are placed by the lists below.
+#include "assets/ids/tobb.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,7 @@
 #include "stages/tulmo/backdrop.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,9 @@
 #include "stages/tulmo/music.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

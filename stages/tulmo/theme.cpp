@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/stageflow.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_jumpspikes.h"
 #include "gimmicks/hazard_spikes.h"

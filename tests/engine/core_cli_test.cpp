@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ids.h"
+#include "assets/rooms.h"
 
 namespace {
 

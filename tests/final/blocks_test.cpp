@@ -3,6 +3,9 @@
 // eye sentries, the attack spawners and the dark clones with their portals.
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/player.h"
 #include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
 #include "final/blocks/colour.h"

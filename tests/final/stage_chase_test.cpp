@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/ids/final_stage.h"
+#include "assets/rooms.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"

@@ -1,4 +1,5 @@
 // config.ini defaults, clamps and bad values; the save record's round trip, its check and its file.
+#include "assets/rooms.h"
 #include "frame/save.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "assets/ids/bedo.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objWarps.h"

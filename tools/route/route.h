@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bedo.h"
 #include "engine/app/replay.h"
 
 namespace route {

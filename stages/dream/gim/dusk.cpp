@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"

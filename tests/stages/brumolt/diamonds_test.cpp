@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "assets/ids/brumolt.h"
 #include "player/objPlayer.h"
 #include "stages/brumolt/objBrumoltDiamond.h"
 #include "stages/brumolt/spikes.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "assets/rooms.h"
 #include "gimmicks/field_stars.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objSave.h"

@@ -3,6 +3,8 @@
 // the dot Kid's restorer and the ghost boss.
 #include <cmath>
 
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazards_fixture.h"

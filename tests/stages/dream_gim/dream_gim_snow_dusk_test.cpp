@@ -1,6 +1,8 @@
 // Snow and dusk gimmicks on small rooms: the snowfall across rooms, tele-warps,
 // break blocks, the halfway trigger, bounce toggles and killer blocks, the two
 // cherry circles and the side trigger spike.
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_triggers.h"

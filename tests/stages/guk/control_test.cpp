@@ -2,6 +2,8 @@
 // blocks, the way on past the right edge, the static, the tiles and the music.
 #include <set>
 
+#include "assets/ids/guk.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"

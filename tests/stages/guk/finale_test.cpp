@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"

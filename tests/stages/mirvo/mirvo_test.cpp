@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/mirvo.h"
 #include "engine/io/files.h"
 #include "frame/globals.h"
 #include "frame/objects.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "gimmicks/hazards_fixture.h"

@@ -7,6 +7,10 @@
 #include <set>
 #include <string>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/tobb.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "game_fixture.h"

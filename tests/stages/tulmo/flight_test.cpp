@@ -2,6 +2,8 @@
 // stage's end, each in a tiny room.
 #include <gtest/gtest.h>
 
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"

@@ -1,6 +1,7 @@
 // The theme across a save and the restart key: the restart brings back the
 // theme of the last save with position, and the persistent controller shows
 // it on the room built anew.
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "frame/frame_fixture.h"
 #include "player/objPlayer.h"
