@@ -12,6 +12,8 @@ namespace engine {
 // Adds a part to the dump and to game_restart's reset. Parts dump from the highest
 // rank down, so where two parts name one field the lower rank's value shows.
 void register_globals(int rank, void (*dump)(VarSink&), void (*reset)());
+// Every part back to its start values (game_restart does this).
+void globals_reset();
 namespace detail {
 struct GlobalsRegistrar {
   GlobalsRegistrar(int rank, void (*dump)(VarSink&), void (*reset)()) { register_globals(rank, dump, reset); }

@@ -314,7 +314,7 @@ void game_restart_now() {
   for (Instance* i : s.all) drop(i);
   reclaim();
   audio_stop_all();
-  for (auto& p : globals_parts()) p.reset();
+  globals_reset();
   enter_room(S().opt.first_room, true);
 }
 
@@ -607,6 +607,9 @@ void register_globals(int rank, void (*dump)(VarSink&), void (*reset)()) {
 }
 void globals_dump(VarSink& s) {
   for (auto& p : globals_parts()) p.dump(s);
+}
+void globals_reset() {
+  for (auto& p : globals_parts()) p.reset();
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }
