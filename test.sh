@@ -3,10 +3,11 @@
 set -e
 cd "$(dirname "$0")"
 tools/deps.sh
-tools/build.sh
+# The searches are off in a plain build; the test build compiles them too.
+tools/build.sh -DQLMR_SEARCH_TOOLS=ON
 BUILD="${QLMR_BUILD_DIR:-build}"
 # Release (-O3) finds warnings the default build does not: it must build too.
-QLMR_BUILD_DIR="$BUILD-release" tools/build.sh -DCMAKE_BUILD_TYPE=Release
+QLMR_BUILD_DIR="$BUILD-release" tools/build.sh -DCMAKE_BUILD_TYPE=Release -DQLMR_SEARCH_TOOLS=ON
 export LIBGL_ALWAYS_SOFTWARE=1
 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
 grep -h "^kill-during-save:" "$BUILD/Testing/Temporary/LastTest.log" || true

@@ -1,6 +1,5 @@
 #pragma once
 // Everything game code sees of the engine.
-#include "assets/ids.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/collide/collide.h"

@@ -11,3 +11,5 @@ struct GlobalsFinal {
   double current_color_id = 0, next_color_id = 1, max_colod_id = 1, orb_block_timer = 0;
   QLMR_GLOBALS(current_color_id, next_color_id, max_colod_id, orb_block_timer)
 };
+
+extern GlobalsFinal globalFinal;

@@ -1,5 +1,6 @@
 #include "final/pulse.h"
 
+#include "assets/ids/final_boss2.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
 

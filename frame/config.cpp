@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "frame/save.h"

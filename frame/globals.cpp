@@ -1,11 +1,4 @@
 #include "frame/globals.h"
 
-Globals global;
-
-namespace {
-struct Hook {
-  Hook() {
-    engine::set_globals_hooks([](engine::VarSink& s) { global.dump(s); }, [] { global = Globals{}; });
-  }
-} hook;
-}  // namespace
+// Rank 0: the frame's part dumps last, so its value shows for a name another part shares.
+QLMR_GLOBALS_PART(Globals, global, 0);

@@ -2,6 +2,7 @@
 // other subsystems' start-up scripts run.
 #include <cstdlib>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objWorld.h"

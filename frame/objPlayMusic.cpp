@@ -1,5 +1,6 @@
 #include "frame/objPlayMusic.h"
 
+#include "assets/ids/frame.h"
 #include "frame/scripts.h"
 
 void objPlayMusic::ev_create() { BGM = -2; }

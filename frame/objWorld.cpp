@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"

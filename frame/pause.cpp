@@ -1,6 +1,7 @@
 // The pause menu's step: animation, moving values, navigation and the pages' input.
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"

@@ -1,6 +1,7 @@
 // The pause menu's drawing on the GUI layer, and each page's draw script.
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objWorld.h"

@@ -1,6 +1,7 @@
 // Outlined text, the segment bar and the textured pie.
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

@@ -1,4 +1,5 @@
 #include "gimmicks/field_beams.h"
+#include "assets/ids/hazards.h"
 
 using namespace engine;
 

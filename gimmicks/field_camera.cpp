@@ -1,5 +1,7 @@
 #include "gimmicks/field_camera.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "gimmicks/hazard_common.h"
 
 using namespace engine;

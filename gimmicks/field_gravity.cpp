@@ -1,5 +1,7 @@
 #include "gimmicks/field_gravity.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/objBlock.h"

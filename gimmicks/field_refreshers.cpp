@@ -1,5 +1,6 @@
 #include "gimmicks/field_refreshers.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 

@@ -1,5 +1,7 @@
 #include "gimmicks/field_rotate.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

@@ -1,5 +1,6 @@
 #include "gimmicks/field_screenwrap.h"
 
+#include "assets/ids/blocks.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"

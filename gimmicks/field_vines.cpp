@@ -1,5 +1,6 @@
 #include "gimmicks/field_vines.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 
 using namespace engine;

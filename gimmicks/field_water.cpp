@@ -1,5 +1,7 @@
 #include "gimmicks/field_water.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_chomp.h"
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/hazard_common.h"
 #include "player/objPlayer.h"
 

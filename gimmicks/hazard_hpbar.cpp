@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_hpbar.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/scripts.h"
 
 using namespace engine;

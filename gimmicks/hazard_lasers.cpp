@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_lasers.h"
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"
 

@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_pastel.h"
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/objBlock.h"

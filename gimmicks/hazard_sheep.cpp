@@ -1,5 +1,7 @@
 #include "gimmicks/hazard_sheep.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_common.h"
 #include "player/objPlayer.h"
 

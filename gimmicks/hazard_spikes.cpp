@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_spikes.h"
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/hazard_common.h"
 
 using namespace engine;

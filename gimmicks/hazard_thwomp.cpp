@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_thwomp.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_yoshi.h"

@@ -1,5 +1,6 @@
 #include "gimmicks/hazard_togglespikes.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

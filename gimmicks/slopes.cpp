@@ -1,4 +1,5 @@
 #include "gimmicks/slopes.h"
+#include "assets/ids/player.h"
 
 QLMR_REGISTER(objSlope, d.sprite = sprSlopeBlock; d.solid = true; d.visible = false; d.depth = 100;);
 QLMR_REGISTER(objSlopeDownLeft, d.sprite = sprSlopeDownLeft; d.solid = true; d.visible = false; d.depth = 100;);

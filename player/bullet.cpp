@@ -1,4 +1,6 @@
 // The Kid's bullet and the bow.
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/objBlock.h"

@@ -1,4 +1,6 @@
 // Death of the Kid, and the blood droplets.
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_yoshi.h"
@@ -7,6 +9,7 @@
 #include "player/lookup.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
+#include "player/globals_player.h"
 
 using namespace engine;
 
@@ -95,7 +98,7 @@ void scrKillPlayer() {
   });
 
   instance_create<objGameOver>(0, 0);
-  global.player_on_block = 0;
+  globalPlayer.player_on_block = 0;
   global.death += 1;
   int stage = static_cast<int>(global.stage);
   if (stage >= 0 && stage < static_cast<int>(global.stageDeath.size())) global.stageDeath[stage] += 1;

@@ -1,6 +1,7 @@
 // The game-over screens.
 #include <cmath>
 
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/lookup.h"

@@ -9,3 +9,5 @@ struct GlobalsPlayer {
   double player_on_block = 0;
   QLMR_GLOBALS(player_on_block)
 };
+
+extern GlobalsPlayer globalPlayer;

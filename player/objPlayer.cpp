@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

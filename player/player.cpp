@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

@@ -1,5 +1,9 @@
 #include "stageflow/objItems.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/objSave.h"

@@ -1,5 +1,7 @@
 #include "stageflow/objSave.h"
 
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/shared.h"

@@ -1,5 +1,8 @@
 #include "stageflow/objStageClearUI.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,9 @@
 #include "stageflow/objTransitions.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/teku.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/shared.h"

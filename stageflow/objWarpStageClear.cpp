@@ -1,5 +1,8 @@
 #include "stageflow/objWarpStageClear.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "stageflow/objStageClearUI.h"
 #include "stageflow/shared.h"

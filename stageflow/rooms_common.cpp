@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "assets/ids/stageflow.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/shared.h"
 

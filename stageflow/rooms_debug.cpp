@@ -1,4 +1,5 @@
 // The debug hub, the crystal-star room, the stage-clear room and the template room.
+#include "assets/rooms.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"

@@ -2,6 +2,8 @@
 // Each is a floor of blocks, a player start, a save point, a warp on, and one group
 // of gimmicks set out above the floor or left of the start, so the walk from the
 // start to the warp stays open.
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_cannon.h"

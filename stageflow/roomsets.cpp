@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/links.h"
 #include "stageflow/shared.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

@@ -1,10 +1,12 @@
 #pragma once
-// Global state owned by the contest stages.
-#include <string>
-#include <vector>
-
+// Global state two contest stages share.
 #include "engine/core/globals_support.h"
 
 struct GlobalsStages {
-  QLMR_GLOBALS_NONE()
+  // The platformer-parody boss room keeps its darkness surface here; the
+  // lighthouse's lamp sets the same global to 1 while its beam shines.
+  double light = -1;
+  QLMR_GLOBALS(light)
 };
+
+extern GlobalsStages globalStages;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 
 using namespace engine;

@@ -1,5 +1,9 @@
 #include "star/boats.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/brumolt.h"
+#include "assets/ids/bunto.h"
+#include "assets/ids/mabbock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stages/bunto/rainbow_shot.h"

@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/pulko.h"
+#include "assets/ids/star.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
+#include "star/globals_star.h"
 
 using namespace engine;
 
@@ -176,7 +185,7 @@ void objStarCamera::ev_user(int n) {
 
 void objStarCamera::ev_step() {
   update();
-  global.gravAnimT += 1;
+  globalStar.gravAnimT += 1;
   if (wantsCull()) cullingPass();
   overlayStep();
 }
@@ -188,7 +197,7 @@ void objStarCamera::ev_room_start() {
   x = xTarget;
   y = yTarget;
   update();
-  global.gravAnimT = 0;
+  globalStar.gravAnimT = 0;
   if (room == rStarLevel6) {
     with<objElevatorBlockUp>([](Instance& b) {
       b.image_alpha = 0.4;
@@ -329,7 +338,7 @@ void objMirvoStarStageCam::ev_room_start() {
   x = xTarget;
   y = yTarget;
   update();
-  global.gravAnimT = 0;
+  globalStar.gravAnimT = 0;
 }
 
 void objMirvoStarStageCam::ev_draw_gui() { drawOverlay(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/ids/star.h"
 #include "frame/scripts.h"
 
 using namespace engine;

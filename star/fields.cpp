@@ -1,5 +1,7 @@
 #include "star/fields.h"
 
+#include "assets/ids/player.h"
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "player/player.h"

@@ -1,5 +1,7 @@
 #include "star/free_roam_eye.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

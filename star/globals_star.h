@@ -9,3 +9,5 @@ struct GlobalsStar {
   double gravAnimT = 0;  // the star stages' animation clock: 0 at room start, +1 a step
   QLMR_GLOBALS(gravAnimT)
 };
+
+extern GlobalsStar globalStar;

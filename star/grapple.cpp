@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/gubbs.h"
+#include "assets/ids/guk.h"
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_yoshi.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"

@@ -1,5 +1,10 @@
 #include "star/level4.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/kuvo.h"
+#include "assets/ids/star.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,7 @@
 #include "star/music_intro.h"
 
+#include "assets/ids/final_stage.h"
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

@@ -1,5 +1,8 @@
 #include "star/objStarDestroyer.h"
 
+#include "assets/ids/gubbs.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "gimmicks/field_water.h"
 #include "stages/gubbs/cherries.h"
 #include "stages/guk/blocks.h"

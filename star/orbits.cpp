@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/gubbs.h"
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_yoshi.h"
 #include "gimmicks/hazard_cherries.h"
 

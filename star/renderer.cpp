@@ -1,5 +1,6 @@
 #include "star/renderer.h"
 
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "assets/ids/plim.h"
+#include "assets/ids/star.h"
+#include "assets/ids/tobb.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"

@@ -4,6 +4,9 @@
 // long crossing with the grapple under the cherry columns), climbs at the left
 // end (area 4) and runs right along the top (areas 5 and 6) to the crystal
 // star. The pits and ceilings around the areas are lined with killer strips.
+#include "assets/ids/gesk.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/star.h"
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"

@@ -3,6 +3,11 @@
 // over one pool whose level triggers raise and setters snap; down through the
 // low-gravity shaft to the first boat (area 2), up the platform column to the
 // diamond screen (area 3), and down to the second boat and the exit (area 4).
+#include "assets/ids/brumolt.h"
+#include "assets/ids/doxenulvy.h"
+#include "assets/ids/ruvo.h"
+#include "assets/ids/star.h"
+#include "assets/ids/trelk.h"
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

@@ -7,6 +7,8 @@
 // green gate before the end, and the waters on the lower drops take the double
 // jump and give it back. The field holds the world-switch stage's platforms,
 // wheels and vines; the corridor the drawing stage's ink, saves and triggers.
+#include "assets/ids/hazards.h"
+#include "assets/ids/star.h"
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <utility>
 
+#include "assets/ids/star.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"

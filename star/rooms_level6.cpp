@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "assets/ids/elbrom.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
+#include "assets/ids/tallimor.h"
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_cherries.h"

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "assets/ids/gubbs.h"
+#include "assets/ids/guk.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/star.h"
+#include "assets/ids/trelk.h"
 #include "player/objPlayer.h"
 #include "stages/trelk/shadow.h"
 

@@ -1,4 +1,6 @@
 #include "star/shadow_spikes.h"
+#include "assets/ids/blocks.h"
+#include "assets/ids/star.h"
 
 using namespace engine;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

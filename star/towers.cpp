@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/lobby.h"
+#include "assets/ids/mirvo.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
+#include "assets/ids/wimbola.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_triggers.h"

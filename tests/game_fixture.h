@@ -18,7 +18,7 @@ class GameTest : public fx::EngineTest {
   explicit GameTest(const char* area) : area_(area) {}
   void SetUp() override {
     fx::EngineTest::SetUp();
-    global = Globals{};
+    engine::globals_reset();  // every folder's part, not only the frame's
     engine::input_reset();
     dir_ = std::filesystem::temp_directory_path() /
            ("qlmr_" + std::string(area_) + "_" + std::to_string(::getpid()) + "_" +

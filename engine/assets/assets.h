@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ids.h"
+#include "assets/manifest.h"
 
 namespace engine {
 

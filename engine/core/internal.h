@@ -41,7 +41,7 @@ const std::vector<int>& types_with_collisions();
 int room_table_count();  // rooms from the table (test rooms come after)
 void rooms_drop_test_rooms();
 
-// ---- globals (set by the game through set_globals_hooks) ----
+// ---- globals (the parts the game registers with register_globals) ----
 void globals_dump(VarSink& s);
 
 // ---- paths and timelines ----

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "assets/ids.h"
+#include "assets/manifest.h"
 #include "engine/core/internal.h"
 
 namespace engine {

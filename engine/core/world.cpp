@@ -74,8 +74,16 @@ State& S() {
   return s;
 }
 
-void (*g_globals_dump)(VarSink&) = nullptr;
-void (*g_globals_reset)() = nullptr;
+// The game's parts of global state, by rank (see register_globals).
+struct GlobalsPart {
+  int rank;
+  void (*dump)(VarSink&);
+  void (*reset)();
+};
+std::vector<GlobalsPart>& globals_parts() {
+  static std::vector<GlobalsPart> v;
+  return v;
+}
 void (*g_override_hook)(int) = nullptr;
 void (*g_start_point_hook)(double, double) = nullptr;
 std::vector<InstanceHook>& removed_hooks() {
@@ -358,7 +366,7 @@ void game_restart_now() {
   for (Instance* i : s.all) drop(i);
   reclaim();
   audio_stop_all();
-  if (g_globals_reset) g_globals_reset();
+  globals_reset();
   enter_room(S().opt.first_room, true);
 }
 
@@ -643,12 +651,16 @@ detail::SelfScope::~SelfScope() {
 
 Instance* current_self() { return S().self; }
 
-void set_globals_hooks(void (*dump)(VarSink&), void (*reset)()) {
-  g_globals_dump = dump;
-  g_globals_reset = reset;
+void register_globals(int rank, void (*dump)(VarSink&), void (*reset)()) {
+  auto& v = globals_parts();
+  auto at = std::find_if(v.begin(), v.end(), [&](const GlobalsPart& p) { return p.rank < rank; });
+  v.insert(at, {rank, dump, reset});
 }
 void globals_dump(VarSink& s) {
-  if (g_globals_dump) g_globals_dump(s);
+  for (auto& p : globals_parts()) p.dump(s);
+}
+void globals_reset() {
+  for (auto& p : globals_parts()) p.reset();
 }
 
 void set_room_override_hook(void (*hook)(int slot)) { g_override_hook = hook; }

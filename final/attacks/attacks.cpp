@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/attacks/multi.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/beam.h"

@@ -1,4 +1,5 @@
 #include "final/attacks/multi.h"
+#include "assets/ids/final_boss1.h"
 
 using namespace engine;
 

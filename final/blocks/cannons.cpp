@@ -1,5 +1,8 @@
 #include "final/blocks/cannons.h"
 
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -1,5 +1,9 @@
 #include "final/blocks/clones.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/player.h"
 #include "final/boss_attacks/shockwave.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

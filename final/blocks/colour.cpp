@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
+#include "player/globals_player.h"
+#include "final/globals_final.h"
 
 using namespace engine;
 
@@ -34,10 +38,10 @@ void objMirvoColorBlock::ev_room_start() {
 
 void objMirvoColorBlock::ev_end_step() {
   if (auto* p = first<objPlayer>()) {
-    if (place_meeting(*this, x, y - 1, objPlayer::kIndex) && p->vspeed >= 0 && !truth(global.player_on_block)) {
-      global.player_on_block = 1;
+    if (place_meeting(*this, x, y - 1, objPlayer::kIndex) && p->vspeed >= 0 && !truth(globalPlayer.player_on_block)) {
+      globalPlayer.player_on_block = 1;
       with<objMirvoColorBlock>([](objMirvoColorBlock& b) {
-        if (req(b.color_id, global.current_color_id)) b.glow_alpha = 1;
+        if (req(b.color_id, globalFinal.current_color_id)) b.glow_alpha = 1;
       });
       audio_play_sound(sndMirvoColorBlockLand, 0, false);
     }
@@ -48,10 +52,10 @@ void objMirvoColorBlock::ev_end_step() {
 
 void objMirvoColorBlock::ev_user(int n) {
   if (n != 0) return;
-  if (req(color_id, global.current_color_id)) {
+  if (req(color_id, globalFinal.current_color_id)) {
     active = 1;
     mask_index = sprite_index;
-  } else if (req(color_id, global.next_color_id)) {
+  } else if (req(color_id, globalFinal.next_color_id)) {
     active = 0;
     mask_index = sprMirvoNoMask;
     draw_t = current_time() / 20 * glow_spd;
@@ -64,7 +68,7 @@ void objMirvoColorBlock::ev_user(int n) {
     ease_t = min(ease_t + 1, ease_length);
     active_block_x_scale = scrMirvoEaseOutElastic(ease_t, 0, image_xscale, ease_length);
     active_block_y_scale = scrMirvoEaseOutElastic(ease_t, 0, image_yscale, ease_length);
-    glow_alpha = truth(global.player_on_block) ? lerp(glow_alpha, 0, 0.1) : 0;
+    glow_alpha = truth(globalPlayer.player_on_block) ? lerp(glow_alpha, 0, 0.1) : 0;
   } else {
     ease_t = max(ease_t - 1, 0);
     active_block_x_scale = scrMirvoEaseInSine(ease_t, 0, image_xscale, ease_length);
@@ -82,10 +86,10 @@ void objMirvoColorBlock::ev_draw() {
 }
 
 void objMirvoColorBlockController::resetCycle() {
-  global.current_color_id = 0;
-  global.next_color_id = 1;
-  global.max_colod_id = 1;
-  global.player_on_block = 0;
+  globalFinal.current_color_id = 0;
+  globalFinal.next_color_id = 1;
+  globalFinal.max_colod_id = 1;
+  globalPlayer.player_on_block = 0;
 }
 
 void objMirvoColorBlockController::ev_create() {
@@ -96,7 +100,7 @@ void objMirvoColorBlockController::ev_create() {
 void objMirvoColorBlockController::ev_room_start() { resetCycle(); }
 
 void objMirvoColorBlockController::ev_end_step() {
-  if (!truth(global.player_on_block)) return;
+  if (!truth(globalPlayer.player_on_block)) return;
   bool standing = false;
   with<objMirvoColorBlock>([&](objMirvoColorBlock& b) {
     if (place_meeting(b, b.x, b.y - 1, objPlayer::kIndex)) standing = true;
@@ -105,12 +109,12 @@ void objMirvoColorBlockController::ev_end_step() {
   static const int kLeave[4] = {sndMirvoColorBlockRed, sndMirvoColorBlockBlue, sndMirvoColorBlockGreen,
                                 sndMirvoColorBlockYellow};
   for (int c = 0; c < 4; ++c)
-    if (req(global.current_color_id, c)) audio_play_sound(kLeave[c], 0, false);
-  global.current_color_id += 1;
-  if (global.current_color_id > global.max_colod_id) global.current_color_id = 0;
-  global.next_color_id += 1;
-  if (global.next_color_id > global.max_colod_id) global.next_color_id = 0;
-  global.player_on_block = 0;
+    if (req(globalFinal.current_color_id, c)) audio_play_sound(kLeave[c], 0, false);
+  globalFinal.current_color_id += 1;
+  if (globalFinal.current_color_id > globalFinal.max_colod_id) globalFinal.current_color_id = 0;
+  globalFinal.next_color_id += 1;
+  if (globalFinal.next_color_id > globalFinal.max_colod_id) globalFinal.next_color_id = 0;
+  globalPlayer.player_on_block = 0;
   with<objMirvoColorBlock>([](objMirvoColorBlock& b) { b.event_user(0); });
   with<objPlayer>([](objPlayer& p) {
     if (place_meeting(p, p.x, p.y, objMirvoColorBlock::kIndex)) p.y -= p.vspeed;
@@ -126,10 +130,10 @@ void objMirvoChangeColorBlockGlobals::col_objPlayer(objPlayer&) {
   if (instance_exists<objMirvoColorBlockController>()) {
     // start_id is taken as the rooms give it (0); one above the cycle's last
     // colour would leave nothing solid, so it is kept inside the cycle.
-    global.max_colod_id = clamp(new_max, 1, 3);
-    global.current_color_id = clamp(start_id, 0, global.max_colod_id);
-    global.next_color_id = global.current_color_id + 1;
-    if (global.next_color_id > global.max_colod_id) global.next_color_id = 0;
+    globalFinal.max_colod_id = clamp(new_max, 1, 3);
+    globalFinal.current_color_id = clamp(start_id, 0, globalFinal.max_colod_id);
+    globalFinal.next_color_id = globalFinal.current_color_id + 1;
+    if (globalFinal.next_color_id > globalFinal.max_colod_id) globalFinal.next_color_id = 0;
   }
   instance_destroy();
 }

@@ -1,5 +1,7 @@
 #include "final/blocks/eyes.h"
 
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/final_boss1.h"
 #include "final/boss_attacks/orbs.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/final_boss2.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
 #include "player/effects.h"
+#include "final/globals_final.h"
 
 using namespace engine;
 
@@ -43,7 +46,7 @@ void objMirvoOrbBlock::ev_step() {
     o->direction = point_direction(px, py, o->x, o->y);
   }
   // Never accumulated: the shared clock alone sets the phase.
-  t = global.orb_block_timer * dt + offset;
+  t = globalFinal.orb_block_timer * dt + offset;
 }
 
 void objMirvoOrbBlockCircle::place(int i, double& dist, double& dir) const {
@@ -61,8 +64,8 @@ void objMirvoOrbBlockLine::place(int i, double& dist, double& dir) const {
   dir = t * 360;
 }
 
-void objMirvoOrbBlockTimer::ev_create() { global.orb_block_timer = 0; }
-void objMirvoOrbBlockTimer::ev_step() { global.orb_block_timer += 1; }
+void objMirvoOrbBlockTimer::ev_create() { globalFinal.orb_block_timer = 0; }
+void objMirvoOrbBlockTimer::ev_step() { globalFinal.orb_block_timer += 1; }
 
 void objMirvoPlasmaOrb::ev_step() {
   image_xscale = image_yscale = size / sprite_get_height(sprMirvoFBPOrbHitbox);

@@ -1,5 +1,7 @@
 #include "final/blocks/propellers.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/final_blocks.h"
 #include "final/gimmicks/bubble.h"
 #include "frame/scripts.h"
 #include "player/lookup.h"

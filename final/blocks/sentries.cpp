@@ -1,5 +1,7 @@
 #include "final/blocks/sentries.h"
 
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/player.h"
 #include "final/pulse.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -1,5 +1,8 @@
 #include "final/blocks/snake.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/star.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "player/objPlayer.h"

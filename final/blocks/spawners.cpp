@@ -5,6 +5,8 @@
 #include "final/boss_phase1/rings.h"
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/final_blocks.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 

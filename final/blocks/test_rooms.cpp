@@ -1,5 +1,6 @@
 // Test rooms of the final stage's block and spawner gimmicks, in the star
 // look, each crossed from its start to the warp into the next.
+#include "assets/rooms.h"
 #include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
 #include "final/blocks/colour.h"

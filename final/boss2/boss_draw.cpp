@@ -4,6 +4,8 @@
 // the intro's black fade.
 #include <cmath>
 
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/stageflow.h"
 #include "final/boss2/boss.h"
 #include "final/boss2/tunnel.h"
 #include "frame/scripts.h"

@@ -1,5 +1,8 @@
 #include "final/boss2/color_effect.h"
 
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/final_credits.h"
+#include "assets/rooms.h"
 #include "final/boss2/boss.h"
 #include "final/boss2/ship.h"
 #include "frame/objects.h"

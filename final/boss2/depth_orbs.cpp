@@ -1,5 +1,7 @@
 #include "final/boss2/depth_orbs.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
 #include "frame/scripts.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/final_boss2.h"
 #include "final/boss2/ship.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"

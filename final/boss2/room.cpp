@@ -1,5 +1,6 @@
 // The second fight's room: the tunnel, the camera anchored on the room centre,
 // the music, the boss and the Kid's start; the boss makes everything else.
+#include "assets/ids/final_boss2.h"
 #include "final/boss2/boss.h"
 #include "final/boss2/tunnel.h"
 #include "final/boss_phase1/camera.h"

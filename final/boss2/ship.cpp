@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/player.h"
 #include "final/boss_attacks/actions.h"
 #include "frame/globals.h"
 #include "frame/objects.h"

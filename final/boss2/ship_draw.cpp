@@ -2,6 +2,9 @@
 // feet, the hitbox marker, the hearts after a hit and the charge prompt.
 #include <cmath>
 
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/player.h"
 #include "final/boss2/ship.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/stageflow.h"
 #include "final/boss2/ship.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"

@@ -1,5 +1,6 @@
 #include "final/boss2/tunnel.h"
 
+#include "assets/ids/final_boss2.h"
 #include "frame/scripts.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/final_boss1.h"
 #include "final/boss_phase1/boss.h"
 #include "final/boss_phase1/camera.h"
 #include "frame/scripts.h"

@@ -1,5 +1,7 @@
 #include "final/boss_attacks/beam.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss1.h"
 #include "final/boss_attacks/actions.h"
 #include "frame/scripts.h"
 

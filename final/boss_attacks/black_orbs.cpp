@@ -1,5 +1,7 @@
 #include "final/boss_attacks/black_orbs.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/beam.h"
 #include "final/boss_attacks/orbs.h"

@@ -1,5 +1,7 @@
 #include "final/boss_attacks/bubble.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/boss_attacks/shockwave.h"

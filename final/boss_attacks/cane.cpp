@@ -1,5 +1,7 @@
 #include "final/boss_attacks/cane.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

@@ -1,4 +1,5 @@
 #include "final/attacks/attacks.h"
+#include "assets/ids/final_boss1.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_phase1/boss.h"
 #include "final/boss_phase1/camera.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/actions.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -1,5 +1,6 @@
 #include "final/boss_attacks/shockwave.h"
 
+#include "assets/ids/final_boss1.h"
 #include "final/dark_clone.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

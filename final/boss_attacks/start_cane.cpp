@@ -1,5 +1,6 @@
 #include "final/boss_attacks/start_cane.h"
 
+#include "assets/ids/final_boss1.h"
 #include "final/boss_attacks/black_orbs.h"
 #include "final/boss_attacks/bubble.h"
 #include "final/boss_attacks/orbs.h"

@@ -1,5 +1,6 @@
 #include "final/boss_phase1/arena.h"
 
+#include "assets/ids/final_boss1.h"
 #include "final/attacks/multi.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/beam.h"

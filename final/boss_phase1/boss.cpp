@@ -2,6 +2,13 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/boss_phase1/camera.h"

@@ -1,5 +1,6 @@
 #include "final/boss_phase1/camera.h"
 
+#include "assets/ids/hazards.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -1,5 +1,9 @@
 #include "final/boss_phase1/crown.h"
 
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
+#include "assets/rooms.h"
 #include "final/boss_phase1/boss.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

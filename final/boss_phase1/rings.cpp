@@ -1,5 +1,7 @@
 #include "final/boss_phase1/rings.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/orbs.h"
 #include "frame/scripts.h"
 

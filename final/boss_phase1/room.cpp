@@ -2,6 +2,7 @@
 // moving blocks, a ceiling, outer walls and two inner walls that pen the Kid in
 // the middle until the boss's entrance removes them. The star look is set here
 // and taken over by the boss once it arrives.
+#include "assets/ids/star.h"
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/camera.h"
 #include "final/gimmicks/obstacles.h"

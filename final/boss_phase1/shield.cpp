@@ -1,5 +1,7 @@
 #include "final/boss_phase1/shield.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/pulse.h"
 #include "frame/objects.h"

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_credits.h"
+#include "assets/ids/frame.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/objTransitions.h"

@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/final_credits.h"
+#include "assets/ids/final_gimmicks.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
 #include "final/gimmicks/dark_voids.h"
 #include "frame/globals.h"
 #include "frame/objects.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/final_gimmicks.h"
 #include "final/gimmicks/platforms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

@@ -1,5 +1,7 @@
 #include "final/gimmicks/hidden_blocks.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_gimmicks.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_gimmicks.h"
+#include "assets/ids/star.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 

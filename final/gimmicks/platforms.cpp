@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/final_gimmicks.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 

@@ -1,6 +1,7 @@
 // Small rooms that show the final stage's gimmicks under the star look, one room
 // a family, each crossed from its start on the left to its right edge. Grids are
 // 32-pixel cells: '#' a shaded block, '^' a shaded spike.
+#include "assets/ids/final_boss1.h"
 #include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/ids/final_scenes.h"
 #include "frame/links.h"
 
 using namespace engine;

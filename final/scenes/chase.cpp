@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_gimmicks.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/pulse.h"
 #include "frame/globals.h"

@@ -1,5 +1,12 @@
 #include "final/scenes/villain.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
+#include "assets/ids/final_scenes.h"
+#include "assets/ids/stageflow.h"
 #include "final/pulse.h"
 #include "final/scenes/chase.h"
 #include "final/scenes/transition.h"

@@ -1,5 +1,10 @@
 #include "final/scenes/zones.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/final_scenes.h"
+#include "assets/ids/final_stage.h"
+#include "assets/ids/star.h"
 #include "final/scenes/bkt_glitch.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

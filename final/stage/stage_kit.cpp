@@ -1,5 +1,9 @@
 #include "final/stage/stage_kit.h"
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_stage.h"
+#include "assets/ids/star.h"
+#include "assets/ids/teku.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/orb_blocks.h"
 #include "final/blocks/snake.h"

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "assets/ids/teku.h"
 #include "engine/engine.h"
 
 namespace finalstage {

@@ -1,5 +1,6 @@
 #include "final/stage/story.h"
 
+#include "assets/rooms.h"
 #include "final/scenes/villain.h"
 #include "final/scenes/zones.h"
 #include "final/stage/stage_kit.h"

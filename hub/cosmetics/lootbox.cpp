@@ -1,5 +1,7 @@
 #include "hub/cosmetics/lootbox.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "frame/links.h"

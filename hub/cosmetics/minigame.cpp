@@ -5,6 +5,10 @@
 // on a cannon; the cannons step after the controller and fire in the same step.
 #include "hub/cosmetics/minigame.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/cosmetics/minigame_balls.h"

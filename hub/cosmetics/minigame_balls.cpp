@@ -1,5 +1,7 @@
 #include "hub/cosmetics/minigame_balls.h"
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

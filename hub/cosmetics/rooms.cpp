@@ -1,6 +1,9 @@
 // The two reward floors: the secret floor of fourteen loot boxes and the
 // minigame floor with its arena. Block faces are room tiles; the block objects
 // underneath are the solids (and draw only their shadows).
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"

@@ -1,4 +1,5 @@
 #include "hub/cosmetics/star_camera.h"
+#include "assets/ids/blocks.h"
 
 using namespace engine;
 

@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/doors/neighbours.h"

@@ -1,5 +1,9 @@
 // The elevator: up opens a menu of the floors; the picked floor is ridden to as a
 // door would, the menu's own flags keeping pause and restart barred while it is open.
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/doors/doors.h"

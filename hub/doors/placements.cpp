@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/davok.h"
+#include "assets/rooms.h"
 #include "hub/doors/doors.h"
 #include "hub/hub_links.h"
 

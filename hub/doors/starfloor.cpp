@@ -1,5 +1,8 @@
 // The star floor's own objects: the crystal-star slots over the final door, the
 // return marker, the shadowless floor and the falling and twinkling stars.
+#include "assets/ids/blocks.h"
+#include "assets/ids/lobby.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/doors/doors.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/lobby.h"
 #include "frame/globals.h"
 
 using namespace engine;

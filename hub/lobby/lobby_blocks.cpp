@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/lobby.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "player/effects.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,6 @@
 #include "hub/lobby/lobby_decor.h"
 
+#include "assets/ids/lobby.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

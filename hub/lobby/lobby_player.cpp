@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/lobby.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

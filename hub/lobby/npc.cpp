@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/lobby.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "hub/lobby/dialog.h"
 #include "hub/lobby/lobby_player.h"

@@ -1,5 +1,6 @@
 #include "hub/lobby/rooms_build.h"
 
+#include "assets/ids/lobby.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 #include "hub/lobby/lobby_blocks.h"

@@ -3,6 +3,9 @@
 // right wall, with the stage doors' spots kept clear of water and characters
 // (the doors themselves are placed by the door machinery through
 // placeHubDoors); the tall floors have a balcony reached by platforms.
+#include "assets/ids/lobby.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "hub/hub_links.h"

@@ -1,5 +1,6 @@
 #include "hub/lobby/speed_orb.h"
 
+#include "assets/ids/lobby.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/menus.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/menus/menu_common.h"

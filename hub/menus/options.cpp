@@ -3,6 +3,7 @@
 // another through alarm 0, 20 steps after the key press.
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/menus/menu_common.h"

@@ -1,5 +1,6 @@
 // The opening rooms, in room order after the world controller's room: the volume
 // check, the intro and the title.
+#include "assets/ids/menus.h"
 #include "frame/objPlayMusic.h"
 #include "hub/menus/menus.h"
 

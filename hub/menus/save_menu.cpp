@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/menus.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/save.h"
 #include "frame/scripts.h"

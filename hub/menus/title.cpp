@@ -1,6 +1,8 @@
 // The title menu, its logo and the triangles that drift through the logo's letters.
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/menus.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "hub/menus/menu_common.h"

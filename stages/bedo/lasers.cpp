@@ -1,4 +1,5 @@
 #include "stages/bedo/lasers.h"
+#include "assets/ids/bedo.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "stages/bedo/orbs.h"
+#include "assets/ids/bedo.h"
 
 #include <algorithm>
 #include <cmath>

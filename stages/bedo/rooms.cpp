@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "assets/ids/bedo.h"
+#include "assets/rooms.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cannon.h"
 #include "gimmicks/hazard_spikes.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/bedo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

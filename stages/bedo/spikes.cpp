@@ -1,4 +1,6 @@
 #include "stages/bedo/spikes.h"
+#include "assets/ids/bedo.h"
+#include "assets/ids/hazards.h"
 
 using namespace engine;
 

@@ -1,4 +1,5 @@
 #include "stages/bedo/wheels.h"
+#include "assets/ids/bedo.h"
 
 using namespace engine;
 

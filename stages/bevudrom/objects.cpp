@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/ids/bevudrom.h"
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

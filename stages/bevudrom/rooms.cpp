@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bevudrom.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_spikes.h"

@@ -1,4 +1,7 @@
 #include "stages/bevudrom/timeblocks.h"
+#include "assets/ids/bevudrom.h"
+#include "assets/ids/blocks.h"
+#include "assets/rooms.h"
 
 using namespace engine;
 

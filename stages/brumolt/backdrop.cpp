@@ -1,5 +1,6 @@
 #include "stages/brumolt/backdrop.h"
 
+#include "assets/ids/brumolt.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -9,3 +9,5 @@ struct GlobalsBrumolt {
   std::vector<double> trigger2 = std::vector<double>(100, 0.0);
   QLMR_GLOBALS(trigger2)
 };
+
+extern GlobalsBrumolt globalBrumolt;

@@ -1,5 +1,8 @@
 #include "stages/brumolt/last_screen.h"
 
+#include "assets/ids/brumolt.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"
 #include "stageflow/shared.h"

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/brumolt.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"

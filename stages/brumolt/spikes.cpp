@@ -1,12 +1,14 @@
 #include "stages/brumolt/spikes.h"
 
+#include "assets/ids/brumolt.h"
 #include "frame/globals.h"
 #include "stages/brumolt/objBrumoltDiamond.h"
+#include "stages/brumolt/globals_brumolt.h"
 
 using namespace engine;
 
 double scrBrumoltTrigger2() {
-  global.trigger2.assign(100, 0.0);
+  globalBrumolt.trigger2.assign(100, 0.0);
   return 0;
 }
 
@@ -15,8 +17,8 @@ void objBrumoltInit::ev_create() { scrBrumoltTrigger2(); }
 namespace {
 double* board_entry(double trg) {
   double i = std::floor(trg);
-  if (i < 0 || i >= static_cast<double>(global.trigger2.size())) return nullptr;
-  return &global.trigger2[static_cast<size_t>(i)];
+  if (i < 0 || i >= static_cast<double>(globalBrumolt.trigger2.size())) return nullptr;
+  return &globalBrumolt.trigger2[static_cast<size_t>(i)];
 }
 }  // namespace
 

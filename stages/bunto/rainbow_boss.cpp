@@ -1,5 +1,9 @@
 #include "stages/bunto/rainbow_boss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/bunto.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/objBlock.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/bunto.h"
 #include "player/objPlayer.h"
 #include "stages/bunto/rainbow_boss.h"
 

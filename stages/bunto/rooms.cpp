@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/ids/bunto.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

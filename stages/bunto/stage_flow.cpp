@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "assets/ids/brumolt.h"
+#include "assets/ids/bunto.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"

@@ -1,4 +1,6 @@
 #include "stages/davok/decor.h"
+#include "assets/ids/blocks.h"
+#include "assets/ids/davok.h"
 
 using namespace engine;
 

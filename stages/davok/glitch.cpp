@@ -1,4 +1,5 @@
 #include "stages/davok/glitch.h"
+#include "assets/ids/davok.h"
 
 using namespace engine;
 

@@ -1,5 +1,8 @@
 #include "stages/davok/itemroom.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/davok.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

@@ -1,5 +1,7 @@
 #include "stages/davok/jumpspikes.h"
 
+#include "assets/ids/davok.h"
+#include "assets/ids/hazards.h"
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/hazard_triggers.h"
 

@@ -1,5 +1,6 @@
 #include "stages/davok/room_look.h"
 
+#include "assets/ids/davok.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,7 @@
 // The castle's gray half: five rooms crossed left to right, and the hall of
 // the glitch warp. Every edge exit sits on the rows its neighbour enters by.
+#include "assets/ids/davok.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "stages/davok/decor.h"
 #include "stages/davok/glitch.h"

@@ -1,6 +1,8 @@
 // The castle's red half, crossed right to left: each room is its gray twin
 // with jump spikes, red looks and more traps; then the item room and the last
 // room, whose left edge clears the stage.
+#include "assets/ids/davok.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_triggers.h"

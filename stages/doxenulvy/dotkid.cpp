@@ -1,5 +1,6 @@
 #include "stages/doxenulvy/dotkid.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

@@ -8,3 +8,5 @@ struct GlobalsDoxenulvy {
   double waterSurface = -1, waterSurface2 = -1, shaderSurface = -1;
   QLMR_GLOBALS(fade, waterSurface, waterSurface2, shaderSurface)
 };
+
+extern GlobalsDoxenulvy globalDoxenulvy;

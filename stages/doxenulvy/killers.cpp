@@ -1,4 +1,5 @@
 #include "stages/doxenulvy/killers.h"
+#include "assets/ids/doxenulvy.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "stages/doxenulvy/life.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "stages/doxenulvy/killers.h"
 #include "stageflow/objWarps.h"

@@ -1,5 +1,7 @@
 #include "stages/doxenulvy/light.h"
 
+#include "assets/ids/doxenulvy.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
@@ -7,6 +9,7 @@
 #include "stages/doxenulvy/sound.h"
 #include "stages/doxenulvy/water.h"
 #include "stageflow/objWarps.h"
+#include "stages/globals_stages.h"
 
 using namespace engine;
 
@@ -14,7 +17,7 @@ namespace {
 // Each covered pixel keeps only (1 - drawn alpha) of the darkness.
 void cutLight() { draw_set_blend_mode_ext(bm_zero, bm_inv_src_alpha); }
 void insideConeSwitch(double on) {
-  if (instance_exists<objDoxen_LighthouseInsideCone>()) global.light = on;
+  if (instance_exists<objDoxen_LighthouseInsideCone>()) globalStages.light = on;
 }
 }  // namespace
 
@@ -72,7 +75,7 @@ void objDoxen_LighthouseInsideCone::ev_create() {
   counter = 0;
   lighthouseSurf = surface_create(808, 616);
   lightSurf = surface_create(800, 608);
-  global.light = 1;
+  globalStages.light = 1;
 }
 void objDoxen_LighthouseInsideCone::ev_step() { counter = doxen::shaderCounter(); }
 void objDoxen_LighthouseInsideCone::freeAll() {
@@ -95,7 +98,7 @@ void objDoxen_LighthouseInsideCone::ev_draw() {
   if (surface_set_target(lighthouseSurf)) {
     draw_clear_alpha(c_black, 0.7);
     cutLight();
-    if (global.light != 0) {
+    if (globalStages.light != 0) {
       draw_set_alpha(doxen::lightStrength(counter));
       draw_surface_part(lightSurf, 0, 0, w, room_height, 4, 4);
       draw_set_alpha(1);

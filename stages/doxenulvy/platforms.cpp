@@ -1,5 +1,7 @@
 #include "stages/doxenulvy/platforms.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 

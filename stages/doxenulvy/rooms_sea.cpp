@@ -1,6 +1,8 @@
 // The upper half of the lighthouse stage: the seashore rooms, the cherry-filled
 // side room and the dot-Kid secret, the shaft down to the flooded rooms, and the
 // last room with the way out.
+#include "assets/ids/doxenulvy.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "stages/doxenulvy/light.h"
 #include "stages/doxenulvy/water.h"
+#include "stages/doxenulvy/globals_doxenulvy.h"
 
 using namespace engine;
 
@@ -26,7 +29,7 @@ void objDoxen_BgHandler::ev_step() {
 }
 
 void objDoxen_BgColorHandler::ev_step() {
-  fade = global.fade;
+  fade = globalDoxenulvy.fade;
   background_colour = make_colour_hsv(128, 255 * std::clamp(1 - fade, 0.0, 1.0), 255);
 }
 
@@ -39,7 +42,7 @@ void objDoxen_FadeShaderHandler::ev_create() {
 
 void objDoxen_FadeShaderHandler::ev_step() {
   timer += 0.1;
-  if (instance_exists<objPlayer>()) distAmt = std::clamp(global.fade * 0.01, 0.0, 0.01);
+  if (instance_exists<objPlayer>()) distAmt = std::clamp(globalDoxenulvy.fade * 0.01, 0.0, 0.01);
 }
 
 void objDoxen_FadeShaderHandler::ev_post_draw() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assets/ids/doxenulvy.h"
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 

@@ -1,5 +1,6 @@
 #include "stages/doxenulvy/transitions.h"
 
+#include "assets/ids/blocks.h"
 #include "frame/globals.h"
 #include "stages/doxenulvy/water.h"
 #include "stageflow/shared.h"

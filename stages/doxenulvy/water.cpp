@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
+#include "stages/doxenulvy/globals_doxenulvy.h"
 
 using namespace engine;
 
@@ -84,8 +87,8 @@ void objDoxen_ShaderWater::ev_create() {
 
 void objDoxen_ShaderWater::ev_draw() {
   draw_self();
-  ensureSurface(global.waterSurface);
-  if (!surface_set_target(global.waterSurface)) return;
+  ensureSurface(globalDoxenulvy.waterSurface);
+  if (!surface_set_target(globalDoxenulvy.waterSurface)) return;
   draw_set_colour(255);
   double l = x - view_xview[0], t = y - view_yview[0];
   draw_rectangle(l, t, l + sprite_width(), t + sprite_height(), false);
@@ -100,9 +103,9 @@ void objDoxen_WaterShaderHandler::ev_create() {
   init = 0;
   if (instance_number<objDoxen_WaterShaderHandler>() < 2) {
     init = 1;
-    global.waterSurface = surface_create(kSurfaceSize, kSurfaceSize);
-    global.waterSurface2 = surface_create(kSurfaceSize, kSurfaceSize);
-    global.shaderSurface = surface_create(kSurfaceSize, kSurfaceSize);
+    globalDoxenulvy.waterSurface = surface_create(kSurfaceSize, kSurfaceSize);
+    globalDoxenulvy.waterSurface2 = surface_create(kSurfaceSize, kSurfaceSize);
+    globalDoxenulvy.shaderSurface = surface_create(kSurfaceSize, kSurfaceSize);
   } else {
     instance_destroy();
   }
@@ -116,10 +119,10 @@ void objDoxen_WaterShaderHandler::ev_room_start() {
 
 void objDoxen_WaterShaderHandler::ev_draw_begin() {
   if (init != 1) return;
-  ensureSurface(global.waterSurface);
-  ensureSurface(global.waterSurface2);
-  ensureSurface(global.shaderSurface);
-  for (double s : {global.waterSurface, global.waterSurface2})
+  ensureSurface(globalDoxenulvy.waterSurface);
+  ensureSurface(globalDoxenulvy.waterSurface2);
+  ensureSurface(globalDoxenulvy.shaderSurface);
+  for (double s : {globalDoxenulvy.waterSurface, globalDoxenulvy.waterSurface2})
     if (surface_set_target(s)) {
       draw_clear_alpha(c_black, 1);
       surface_reset_target();
@@ -128,8 +131,8 @@ void objDoxen_WaterShaderHandler::ev_draw_begin() {
 
 void objDoxen_WaterShaderHandler::ev_draw_end() {
   if (init != 1) return;
-  ensureSurface(global.waterSurface);
-  ensureSurface(global.waterSurface2);
+  ensureSurface(globalDoxenulvy.waterSurface);
+  ensureSurface(globalDoxenulvy.waterSurface2);
   // Two passes soften the mask's edges over about four pixels.
   auto pass = [&](double target, double source, double dx, double dy) {
     if (!surface_set_target(target)) return;
@@ -140,45 +143,45 @@ void objDoxen_WaterShaderHandler::ev_draw_end() {
     shader_reset();
     surface_reset_target();
   };
-  pass(global.waterSurface2, global.waterSurface, 0, 1);
-  pass(global.waterSurface, global.waterSurface2, 1, 0);
+  pass(globalDoxenulvy.waterSurface2, globalDoxenulvy.waterSurface, 0, 1);
+  pass(globalDoxenulvy.waterSurface, globalDoxenulvy.waterSurface2, 1, 0);
   draw_set_alpha(1);
 }
 
 void objDoxen_WaterShaderHandler::ev_post_draw() {
   if (init != 1) return;
   application_surface_draw_enable(false);
-  ensureSurface(global.shaderSurface);
-  ensureSurface(global.waterSurface);
+  ensureSurface(globalDoxenulvy.shaderSurface);
+  ensureSurface(globalDoxenulvy.waterSurface);
   // Cleared first: what the copy leaves untouched would otherwise show old frames
   // beside the view in a window of another shape.
-  if (surface_set_target(global.shaderSurface)) {
+  if (surface_set_target(globalDoxenulvy.shaderSurface)) {
     draw_clear_alpha(c_black, 1);
     surface_reset_target();
   }
-  surface_copy_part(global.shaderSurface, 0, 0, application_surface, 0, 0, kSurfaceSize, kSurfaceSize);
+  surface_copy_part(globalDoxenulvy.shaderSurface, 0, 0, application_surface, 0, 0, kSurfaceSize, kSurfaceSize);
   shader_set(shWater);
   shader_set_uniform_f(shader_get_uniform(shWater, "distAmount"), 0.001);
   shader_set_uniform_f(shader_get_uniform(shWater, "distPhase"), 50 * counter - 100 * view_yview[0]);
-  texture_set_stage(shader_get_sampler_index(shWater, "shaderMask"), surface_get_texture(global.waterSurface));
+  texture_set_stage(shader_get_sampler_index(shWater, "shaderMask"), surface_get_texture(globalDoxenulvy.waterSurface));
   doxen::Fit f = doxen::fitToWindow(window_get_width(), window_get_height());
-  draw_surface_ext(global.shaderSurface, f.x, f.y, f.scale, f.scale, 0, c_white, 1);
+  draw_surface_ext(globalDoxenulvy.shaderSurface, f.x, f.y, f.scale, f.scale, 0, c_white, 1);
   shader_reset();
 }
 
 void objDoxen_WaterShaderHandler::ev_destroy() {
   if (init != 1) return;
   application_surface_draw_enable(true);
-  freeSurface(global.waterSurface);
-  freeSurface(global.waterSurface2);
-  freeSurface(global.shaderSurface);
+  freeSurface(globalDoxenulvy.waterSurface);
+  freeSurface(globalDoxenulvy.waterSurface2);
+  freeSurface(globalDoxenulvy.shaderSurface);
 }
 
 void objDoxen_WaterShaderHandler::ev_game_end() {
   if (init != 1) return;
-  freeSurface(global.shaderSurface);
-  freeSurface(global.waterSurface);
-  freeSurface(global.waterSurface2);
+  freeSurface(globalDoxenulvy.shaderSurface);
+  freeSurface(globalDoxenulvy.waterSurface);
+  freeSurface(globalDoxenulvy.waterSurface2);
   application_surface_draw_enable(true);
 }
 

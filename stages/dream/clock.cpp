@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream.h"
+#include "assets/ids/mabbock.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "player/player.h"
 

@@ -5,6 +5,7 @@
 // next one in this stage always follows this list (dream::nextRoom).
 #include <array>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 
 namespace dream {

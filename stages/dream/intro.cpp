@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"

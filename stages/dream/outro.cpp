@@ -1,5 +1,6 @@
 #include "stages/dream/outro.h"
 
+#include "assets/ids/dream.h"
 #include "stageflow/stage.h"
 
 using namespace engine;

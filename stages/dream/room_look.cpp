@@ -1,5 +1,6 @@
 #include "stages/dream/room_look.h"
 
+#include "assets/ids/dream.h"
 #include "frame/objPlayMusic.h"
 #include "player/objPlayer.h"
 #include "stages/dream/beds.h"

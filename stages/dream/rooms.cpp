@@ -1,5 +1,7 @@
 // The dream's frame rooms: the bedroom where the Kid falls asleep, the clock
 // fight and the bedroom again where he wakes.
+#include "assets/ids/dream.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

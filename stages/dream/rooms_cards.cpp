@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_togglespikes.h"
 #include "gimmicks/objBlock.h"

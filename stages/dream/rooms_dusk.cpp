@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_refreshers.h"

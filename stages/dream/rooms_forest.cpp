@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream_gim.h"
 #include "gimmicks/hazard_muncher.h"
 #include "gimmicks/hazard_pastel.h"
 #include "stageflow/objWarps.h"

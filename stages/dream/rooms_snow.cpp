@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_spikes.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/dream_space.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_beams.h"

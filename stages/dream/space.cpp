@@ -1,5 +1,8 @@
 #include "stages/dream/space.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream.h"
+#include "assets/ids/dream_space.h"
 #include "stageflow/objSave.h"
 
 using namespace engine;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/ids/dream.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "player/player.h"
 #include "stages/dream/globals_dream.h"

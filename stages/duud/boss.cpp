@@ -1,5 +1,7 @@
 #include "stages/duud/boss.h"
 
+#include "assets/ids/duud.h"
+#include "assets/ids/hazards.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_spikes.h"
 

@@ -1,5 +1,7 @@
 #include "stages/duud/ending.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/duud.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "stages/fenk/black_fade.h"

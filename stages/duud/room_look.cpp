@@ -1,5 +1,6 @@
 #include "stages/duud/room_look.h"
 
+#include "assets/ids/duud.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_cherries.h"

@@ -1,6 +1,8 @@
 // The dream world's first screens, rDuud1 to room63: spikes, lasers with
 // their switches, the two rooms whose trigger sends a spike up the shaft, and
 // the gravity room. Starts, exits and music stand where the stage puts them.
+#include "assets/ids/duud.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"

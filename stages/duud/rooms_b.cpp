@@ -2,6 +2,9 @@
 // slopes under the floating-tile music with the first secret room, the boss,
 // the black-block room with the second secret, and the room the stage ends in
 // by falling out of it.
+#include "assets/ids/blocks.h"
+#include "assets/ids/duud.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objWarpStageClear.h"

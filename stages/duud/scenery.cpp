@@ -1,4 +1,5 @@
 #include "stages/duud/scenery.h"
+#include "assets/ids/duud.h"
 
 QLMR_REGISTER(object249, d.sprite = sprite195; d.depth = 0;);
 QLMR_REGISTER(object250, d.sprite = sprite196; d.depth = 0;);

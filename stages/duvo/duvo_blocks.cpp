@@ -1,4 +1,5 @@
 #include "stages/duvo/duvo_blocks.h"
+#include "assets/ids/duvo.h"
 
 // Blocks 2 and 3 wear each other's sprite numbers.
 QLMR_REGISTER(Duvoblock1, d.sprite = sprDuvo1; d.solid = true; d.visible = true; d.depth = 12;);

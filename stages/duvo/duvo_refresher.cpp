@@ -1,5 +1,6 @@
 #include "stages/duvo/duvo_refresher.h"
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 
 using namespace engine;

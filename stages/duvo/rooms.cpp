@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/ids/duvo.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/elbrom.h"
 #include "frame/scripts.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "stages/elbrom/furniture.h"
 
+#include "assets/ids/elbrom.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stages/elbrom/waters.h"

@@ -2,6 +2,7 @@
 // The pastel stage's furniture: the pulsing warp (a negative target ends the
 // stage), the blocks that open while the plain green jet passes, the pastel
 // jump-through platform and the code-less scenery.
+#include "assets/ids/elbrom.h"
 #include "engine/engine.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objWarps.h"

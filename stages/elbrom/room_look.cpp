@@ -1,4 +1,5 @@
 #include "stages/elbrom/room_look.h"
+#include "assets/ids/elbrom.h"
 
 #include <cmath>
 

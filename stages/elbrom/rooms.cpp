@@ -2,6 +2,8 @@
 // sheep tutorial room and the room of the hidden wave with the secret way.
 // Anchored instances stand exactly where the stage places them; the walls
 // around them are laid out so each room plays from its start to its exit.
+#include "assets/ids/elbrom.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_pastel.h"

@@ -1,6 +1,8 @@
 // The secret room with its four breathing corner rings, and room 3 in its
 // two forms: the plain room and the V-mode copy that a V-mode save at either
 // of its save points reloads into. One table builds both.
+#include "assets/ids/elbrom.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/hazard_pastel.h"

@@ -1,6 +1,8 @@
 // The last three rooms: the dot-kid slit and the cherry column of room 4, the
 // trigger gate and the toggle launch spike of room 5, and room 6 with the
 // stage-clear warp (its pastel exit lies below the room, out of reach).
+#include "assets/ids/elbrom.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objWorld.h"
 #include "gimmicks/field_refreshers.h"

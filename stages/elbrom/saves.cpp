@@ -1,5 +1,8 @@
 #include "stages/elbrom/saves.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/elbrom.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

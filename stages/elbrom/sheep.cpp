@@ -1,5 +1,7 @@
 #include "stages/elbrom/sheep.h"
 
+#include "assets/ids/elbrom.h"
+#include "assets/ids/hazards.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"
 

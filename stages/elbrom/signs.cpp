@@ -1,5 +1,8 @@
 #include "stages/elbrom/signs.h"
 
+#include "assets/ids/elbrom.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/elbrom.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

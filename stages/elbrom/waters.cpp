@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/objBlock.h"

@@ -1,5 +1,6 @@
 #include "stages/fenk/black_fade.h"
 
+#include "assets/rooms.h"
 #include "stageflow/stage.h"
 
 using namespace engine;

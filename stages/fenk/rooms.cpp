@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/fenk.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_cherries.h"
 #include "player/objPlayer.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/ids/fenk.h"
 #include "frame/globals.h"
 
 using namespace engine;

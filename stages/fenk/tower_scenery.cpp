@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/fenk.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/ids/gesk.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_variants.h"
 #include "gimmicks/field_gravity.h"

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/glent.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/glent.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"

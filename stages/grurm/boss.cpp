@@ -1,5 +1,8 @@
 #include "stages/grurm/boss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/grurm.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "stageflow/objWarps.h"
 #include "stages/grurm/pictures.h"

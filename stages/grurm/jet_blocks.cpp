@@ -1,5 +1,6 @@
 #include "stages/grurm/jet_blocks.h"
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_pastel.h"
 

@@ -1,4 +1,5 @@
 #include "stages/grurm/pictures.h"
+#include "assets/ids/grurm.h"
 
 using namespace engine;
 

@@ -1,5 +1,8 @@
 #include "stages/grurm/riding.h"
 
+#include "assets/ids/grurm.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
 #include "gimmicks/field_yoshi.h"
 #include "player/player.h"
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/grurm.h"
+#include "assets/ids/teku.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

@@ -1,5 +1,7 @@
 #include "stages/grurm/signs.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,8 @@
 #include "stages/gubbs/boss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_togglespikes.h"

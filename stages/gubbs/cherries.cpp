@@ -1,5 +1,8 @@
 #include "stages/gubbs/cherries.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/gubbs.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "player/player.h"
 #include "stages/gubbs/boss.h"

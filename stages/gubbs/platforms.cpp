@@ -1,5 +1,8 @@
 #include "stages/gubbs/platforms.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/gubbs.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"
 

@@ -1,5 +1,7 @@
 // The bamboo stage's closing rooms: the room before the boss, the boss arena
 // (built exactly as the stage has it) and the end room with the clear warp.
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_rotate.h"
 #include "gimmicks/field_gravity.h"

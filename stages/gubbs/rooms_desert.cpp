@@ -1,6 +1,8 @@
 // The desert rooms at the start of the bamboo stage.
 #include <utility>
 
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/objPlayMusic.h"

@@ -1,4 +1,5 @@
 // The lift climb between the desert and the robot rooms.
+#include "assets/ids/gubbs.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_sheep.h"

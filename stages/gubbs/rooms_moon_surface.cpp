@@ -1,4 +1,5 @@
 // The moon room before the boss's corridor.
+#include "assets/ids/gubbs.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_jumpspikes.h"

@@ -1,4 +1,6 @@
 // The robot rooms after the moon climb.
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_rotate.h"

@@ -1,4 +1,6 @@
 // The bamboo stage's two secret rooms.
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_variants.h"
 #include "gimmicks/block_simple.h"

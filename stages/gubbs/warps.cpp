@@ -1,5 +1,8 @@
 #include "stages/gubbs/warps.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/player.h"

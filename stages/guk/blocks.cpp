@@ -1,5 +1,10 @@
 #include "stages/guk/blocks.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/guk.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "player/player.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_lasers.h"
@@ -9,6 +10,7 @@
 #include "stages/guk/blocks.h"
 #include "stages/guk/hook.h"
 #include "stages/guk/signs.h"
+#include "stages/guk/globals_guk.h"
 
 using namespace engine;
 
@@ -43,7 +45,7 @@ void objGUKBoss::stopQuips() {
 void objGUKBoss::ev_room_start() { alarm[5] = 15; }
 
 void objGUKBoss::ev_step() {
-  if (req(global.GUKBossMusicPlaying, 1) && !audio_is_playing(musGUKBoss)) audio_play_sound(musGUKBoss, 60, true);
+  if (req(globalGuk.GUKBossMusicPlaying, 1) && !audio_is_playing(musGUKBoss)) audio_play_sound(musGUKBoss, 60, true);
   objPlayer* k = first<objPlayer>();
   if (!k && !req(state, 3)) {
     state = -1;
@@ -63,7 +65,7 @@ void objGUKBoss::ev_step() {
       state = 1;
       face_image = 2;
       face_frames = 0;
-      global.GUKBossMusicPlaying = 1;
+      globalGuk.GUKBossMusicPlaying = 1;
       alarm[2] = 1;
     }
     if (!instance_exists<objGUKLock>()) state = 0;
@@ -82,8 +84,8 @@ void objGUKBoss::ev_step() {
   }
   if (req(state, 3)) {
     audio_stop_sound(musGUKBoss);
-    global.GUKBossMusicPlaying = 0;
-    global.GUKBossPlayedAudioIntro = 0;
+    globalGuk.GUKBossMusicPlaying = 0;
+    globalGuk.GUKBossPlayedAudioIntro = 0;
     if (instance_exists<objGUKLock>()) {
       with<objGUKLock>([](objGUKLock& l) { l.instance_destroy(); });
       with<objGrappleHook>([](objGrappleHook& h) { h.instance_destroy(); });
@@ -158,9 +160,9 @@ void objGUKBoss::ev_alarm(int n) {
       event_user(0);
       break;
     case 5:
-      if (req(global.GUKBossPlayedAudioIntro, 0)) {
+      if (req(globalGuk.GUKBossPlayedAudioIntro, 0)) {
         audio_play_sound(sndGUKBossIntro, 10, false);
-        global.GUKBossPlayedAudioIntro = 1;
+        globalGuk.GUKBossPlayedAudioIntro = 1;
       }
       break;
     default:

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"
@@ -10,6 +13,7 @@
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/grapple.h"
+#include "stages/guk/globals_guk.h"
 
 using namespace engine;
 
@@ -22,14 +26,14 @@ bool firstFive(int r) {
 
 void startPowerOff() {
   if (audio_is_playing(musGUKPowerOff)) return;
-  global.GUKCurrentSound = audio_play_sound(musGUKPowerOff, 50, true);
-  audio_sound_gain(global.GUKCurrentSound, 1, 5000);
+  globalGuk.GUKCurrentSound = audio_play_sound(musGUKPowerOff, 50, true);
+  audio_sound_gain(globalGuk.GUKCurrentSound, 1, 5000);
 }
 
 void startDefault() {
   if (audio_is_playing(musGUKDefaultSong)) return;
-  global.GUKCurrentSound = audio_play_sound(musGUKDefaultSong, 51, true);
-  audio_sound_gain(global.GUKCurrentSound, 1, 0);
+  globalGuk.GUKCurrentSound = audio_play_sound(musGUKDefaultSong, 51, true);
+  audio_sound_gain(globalGuk.GUKCurrentSound, 1, 0);
 }
 
 // The six pictures pinned to the view: slot, offsets, and which bob phase.
@@ -51,7 +55,7 @@ bool guk::poweredOff(int r) { return firstFive(r) || r == rGUKRoomSwitchOff; }
 // ---- the controller ----------------------------------------------------------------
 
 void objGrappleControl::ev_create() {
-  global.grappleEnabled = 1;
+  globalGuk.grappleEnabled = 1;
   global.edgeDeath = 0;
   image_speed = 0;
   rng_const0 = random_range(-8, 8);
@@ -76,12 +80,12 @@ void objGrappleControl::ev_room_start() {
   if (firstFive(room)) {
     startPowerOff();
   } else if (room == rGUKRoomSwitchOff) {
-    audio_sound_gain(global.GUKCurrentSound, 0, 4000);
+    audio_sound_gain(globalGuk.GUKCurrentSound, 0, 4000);
   } else if (room == rGUKRoomBoss) {
-    audio_sound_gain(global.GUKCurrentSound, 0, 2000);
+    audio_sound_gain(globalGuk.GUKCurrentSound, 0, 2000);
   } else if (room == rGUKRoomChase) {
-    if (!audio_is_playing(musGUKExit) && req(global.GUKBossMusicPlaying, 0))
-      global.GUKCurrentSound = audio_play_sound(musGUKExit, 75, true);
+    if (!audio_is_playing(musGUKExit) && req(globalGuk.GUKBossMusicPlaying, 0))
+      globalGuk.GUKCurrentSound = audio_play_sound(musGUKExit, 75, true);
   } else {
     startDefault();
   }

@@ -1,5 +1,8 @@
 #include "stages/guk/finale.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/guk.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
@@ -9,6 +12,7 @@
 #include "stages/guk/control.h"
 #include "stages/guk/hook.h"
 #include "stages/guk/killers.h"
+#include "stages/guk/globals_guk.h"
 
 using namespace engine;
 
@@ -31,7 +35,7 @@ QLMR_REGISTER(objGUKFinalTrigger, d.sprite = sprTriggerMask; d.visible = false; 
 // ---- the saucer --------------------------------------------------------------------------
 
 void objGUKFinalUFO::ev_create() {
-  global.GUKBossMusicPlaying = 1;
+  globalGuk.GUKBossMusicPlaying = 1;
   image_speed = 0.222222222222222;
   alarm[0] = 50;
   face_image = 4;
@@ -40,9 +44,9 @@ void objGUKFinalUFO::ev_create() {
 
 void objGUKFinalUFO::ev_alarm(int n) {
   if (n == 0) {
-    if (req(global.GUKBossPlayedAudioIntro, 0)) {
+    if (req(globalGuk.GUKBossPlayedAudioIntro, 0)) {
       audio_play_sound(sndGUKBossIntroFinal, 90, false);
-      global.GUKBossPlayedAudioIntro = 1;
+      globalGuk.GUKBossPlayedAudioIntro = 1;
     }
     alarm[1] = 50;
   } else if (n == 1) {
@@ -65,7 +69,7 @@ void objGUKFinalUFO::ev_step() {
     hspeed = k ? 2.5 : 0;
   }
   audio_stop_sound(musGUKExit);
-  if (req(global.GUKBossMusicPlaying, 1) && !audio_is_playing(musGUKBoss)) audio_play_sound(musGUKBoss, 95, true);
+  if (req(globalGuk.GUKBossMusicPlaying, 1) && !audio_is_playing(musGUKBoss)) audio_play_sound(musGUKBoss, 95, true);
   if (req(state, 2)) {
     face_image = 2;
     hspeed = 0;
@@ -166,7 +170,7 @@ void objGUKTheGun::grab(int alarmIndex) {
   py = y;
   audio_play_sound(sndGUKItemGet, 97, false);
   audio_stop_sound(musGUKBoss);
-  global.GUKBossMusicPlaying = 0;
+  globalGuk.GUKBossMusicPlaying = 0;
   instance_create<objGUKFlash>(view_xview[0], view_yview[0]);
   with<objGUKFinalUFO>([this](objGUKFinalUFO& u) {
     u.x = 6240;

@@ -9,3 +9,5 @@ struct GlobalsGuk {
   double GUKBossMusicPlaying = 0;      // the boss music keeps going through deaths
   QLMR_GLOBALS(grappleEnabled, GUKBossPlayedAudioIntro, GUKCurrentSound, GUKBossMusicPlaying)
 };
+
+extern GlobalsGuk globalGuk;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/guk.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "frame/links.h"
@@ -10,6 +13,7 @@
 #include "player/player.h"
 #include "stageflow/roomsets.h"
 #include "stages/guk/hook.h"
+#include "stages/guk/globals_guk.h"
 
 using namespace engine;
 
@@ -18,7 +22,7 @@ namespace {
 bool dirHeld(const Binding& b) {
   return scrButtonCheck(b) || (global.directionalTapFix >= 1 && scrButtonCheckPressed(b));
 }
-bool grappleOn() { return scrIsDravelRoom() && req(global.grappleEnabled, 1); }
+bool grappleOn() { return scrIsDravelRoom() && req(globalGuk.grappleEnabled, 1); }
 }  // namespace
 bool leftHeld() { return dirHeld(req(global.invertControls, 1) ? global.rightButton : global.leftButton); }
 bool rightHeld() { return dirHeld(req(global.invertControls, 1) ? global.leftButton : global.rightButton); }
@@ -37,10 +41,10 @@ int scrGUKNextRoom(int room) {
 }
 
 void scrGUKGlobals() {
-  global.grappleEnabled = 0;
-  global.GUKBossPlayedAudioIntro = 0;
-  global.GUKCurrentSound = 0;
-  global.GUKBossMusicPlaying = 0;
+  globalGuk.grappleEnabled = 0;
+  globalGuk.GUKBossPlayedAudioIntro = 0;
+  globalGuk.GUKCurrentSound = 0;
+  globalGuk.GUKBossMusicPlaying = 0;
 }
 
 void scrGUKGrapplePlayerInit(objPlayer& k) {

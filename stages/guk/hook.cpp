@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/brumolt.h"
+#include "assets/ids/guk.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"

@@ -1,5 +1,7 @@
 #include "stages/guk/killers.h"
 
+#include "assets/ids/guk.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

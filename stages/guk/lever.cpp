@@ -1,5 +1,6 @@
 #include "stages/guk/lever.h"
 
+#include "assets/ids/guk.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"

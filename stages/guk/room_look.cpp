@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/ids/guk.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "assets/ids/guk.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"

@@ -1,6 +1,7 @@
 // The boss's shaft: a ledge at the top, the boss bobbing beside it, three
 // rows of mines below, a floor of lasers, and the way out behind an electric
 // block that the beaten boss lifts away.
+#include "assets/ids/guk.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

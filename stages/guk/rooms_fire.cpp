@@ -1,6 +1,7 @@
 // A field of fireballs with one way through: along the floor on a moving
 // block, up the refreshers, round the blade and out along the top on the
 // block that travels the ceiling.
+#include "assets/ids/guk.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"

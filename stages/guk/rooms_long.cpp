@@ -2,6 +2,7 @@
 // pillars, and the chase across the whole hall to the gun.
 #include <tuple>
 
+#include "assets/ids/guk.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"

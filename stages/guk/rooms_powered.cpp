@@ -2,6 +2,7 @@
 #include <tuple>
 #include <utility>
 
+#include "assets/ids/guk.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_spikes.h"

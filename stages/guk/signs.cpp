@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/guk.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

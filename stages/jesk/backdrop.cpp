@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/jesk.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stages/jesk/block.h"

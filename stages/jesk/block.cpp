@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/jesk.h"
 #include "frame/globals.h"
 
 using namespace engine;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/ids/jesk.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"
 #include "player/objPlayer.h"

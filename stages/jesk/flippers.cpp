@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/jesk.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_yoshi.h"

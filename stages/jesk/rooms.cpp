@@ -4,6 +4,8 @@
 // start to its exit.
 #include <string>
 
+#include "assets/ids/jesk.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"

@@ -2,6 +2,7 @@
 // floor and its ceiling. Each flipper stands just past the end of the surface
 // the Kid walks, with a block behind it so the shot ends there and does not
 // reach the next one.
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -3,6 +3,8 @@
 // take the double jump (red) or give it back on every step (violet).
 #include <utility>
 
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/ids/jesk.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_cherries.h"

@@ -1,4 +1,5 @@
 #include "stages/jesk/sparkles.h"
+#include "assets/ids/jesk.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "stages/jesk/waters.h"
 
+#include "assets/ids/jesk.h"
 #include "frame/globals.h"
 
 using namespace engine;

@@ -1,5 +1,7 @@
 #include "stages/kuvo/beams.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "player/player.h"
 #include "stages/kuvo/blocks.h"
 

@@ -1,5 +1,6 @@
 #include "stages/kuvo/blocks.h"
 
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
 

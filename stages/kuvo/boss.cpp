@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_lasers.h"

@@ -1,5 +1,7 @@
 #include "stages/kuvo/doors.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/player.h"

@@ -1,5 +1,6 @@
 #include "stages/kuvo/effects.h"
 
+#include "assets/ids/kuvo.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -1,4 +1,6 @@
 #include "stages/kuvo/hazards.h"
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 
 #include <cmath>
 

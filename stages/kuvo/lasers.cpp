@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_lasers.h"
 

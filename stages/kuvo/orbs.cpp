@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/brumolt.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_lasers.h"
 #include "stages/kuvo/boss.h"

@@ -1,5 +1,6 @@
 #include "stages/kuvo/room_look.h"
 
+#include "assets/ids/kuvo.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_lasers.h"

@@ -2,6 +2,8 @@
 // decks and a stuck down-beam guards the climb to the way out, and the sentry
 // block: a drop past a sealed door, a corridor under two ceiling sentries, a
 // lift through blinking beams and a drift of spheres to the shaft's elevator.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "frame/objWorld.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_lasers.h"

@@ -3,6 +3,8 @@
 // gate, the helmet waits beside the side door that opens the way on.
 // The mouth is wider than a double jump, so a second ledge under its left half
 // carries the climb back over to the way on.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/field_beams.h"
 #include "player/objPlayer.h"

@@ -2,6 +2,7 @@
 // shot, the hangar where the saucer rises (its director doubles as the save
 // point, and a parked saucer left on the floor plan takes no part), and the
 // dock at the end, whose warp is there only once the saucer is down.
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_triggers.h"

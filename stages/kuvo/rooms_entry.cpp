@@ -1,6 +1,8 @@
 // The station's entry: the airlock hall where the Kid arrives, with the hull's
 // upper passage above it that leads from the next room's hidden alcove down
 // into a sealed chamber holding the stage's first secret.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_beams.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"

@@ -1,6 +1,8 @@
 // The two laser halls after the airlock: the gate hall, where a travelling
 // down-beam sweeps the lower corridor and two-colour gates bar the way on, and
 // the cross hall, where four lasers turn about the room's middle.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_beams.h"
 #include "player/objPlayer.h"
 #include "gimmicks/hazard_lasers.h"

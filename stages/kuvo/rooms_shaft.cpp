@@ -1,6 +1,8 @@
 // The elevator shaft: two rooms of glass-walled tube the lift climbs through,
 // and its top, where it parks beside a corridor of doors under a sentry and a
 // camera turret, with something groaning in the dark under the floor.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
 #include "stages/kuvo/doors.h"

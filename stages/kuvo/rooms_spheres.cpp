@@ -2,6 +2,8 @@
 // two rising columns of orbs and a pen of drifting spheres; the laser pit with
 // its blinking bridge; and the saw hall, two wheels of blades turning about one
 // hub between a second pair of space doors.
+#include "assets/ids/kuvo.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/hazard_lasers.h"

@@ -1,5 +1,9 @@
 #include "stages/kuvo/shaft.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/kuvo.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

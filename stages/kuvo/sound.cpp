@@ -1,4 +1,6 @@
 #include "stages/kuvo/sound.h"
+#include "assets/ids/blocks.h"
+#include "assets/ids/kuvo.h"
 
 using namespace engine;
 

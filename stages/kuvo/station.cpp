@@ -1,5 +1,9 @@
 #include "stages/kuvo/station.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/davok.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
 #include "stageflow/objItems.h"

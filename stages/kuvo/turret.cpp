@@ -1,5 +1,7 @@
 #include "stages/kuvo/turret.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/kuvo.h"
 #include "gimmicks/objBlock.h"
 #include "stages/kuvo/effects.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/mabbock.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,7 @@
 #include "stages/mabbock/boss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/mabbock.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_hpbar.h"
 

@@ -1,5 +1,7 @@
 #include "stages/mabbock/enemies.h"
 
+#include "assets/ids/mabbock.h"
+#include "assets/ids/player.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -1,5 +1,7 @@
 #include "stages/mabbock/ice.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/mabbock.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 

@@ -1,5 +1,7 @@
 #include "stages/mabbock/room_look.h"
 
+#include "assets/ids/mabbock.h"
+#include "assets/ids/teku.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_jumpspikes.h"

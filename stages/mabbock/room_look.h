@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/teku.h"
 #include "engine/engine.h"
 #include "stages/stage_map.h"
 

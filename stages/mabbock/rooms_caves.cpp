@@ -3,6 +3,8 @@
 // open cages. Room 1 floods so the Kid can swim through its spike field,
 // room 2 drains so its jump spikes stop sliding with every stroke, room 3
 // floods up to its keys, and room 4 starts flooded and drains to the floor.
+#include "assets/ids/mabbock.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/field_gravity.h"

@@ -3,6 +3,8 @@
 // hops on before it breaks. Its ceiling cage leads to the bonus pair; room 6
 // floods so the Kid can swim up to the key of the door's shaft, and its
 // silent key opens the way to the secret room behind its left wall.
+#include "assets/ids/mabbock.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

@@ -8,6 +8,9 @@
 // columns float high enough to punish only a double jump.
 #include <vector>
 
+#include "assets/ids/mabbock.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_variants.h"
 #include "gimmicks/hazard_hpbar.h"

@@ -1,5 +1,8 @@
 #include "stages/melbovo/balloon.h"
 
+#include "assets/ids/melbovo.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objects.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/melbovo.h"
 #include "frame/objWorld.h"
 #include "gimmicks/hazard_hpbar.h"
 #include "player/objPlayer.h"

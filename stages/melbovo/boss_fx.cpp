@@ -4,6 +4,9 @@
 #include <numbers>
 #include <utility>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/melbovo.h"
+#include "assets/ids/stageflow.h"
 #include "player/objPlayer.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/melbovo.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/balloon.h"

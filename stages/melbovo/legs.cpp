@@ -1,5 +1,6 @@
 #include "stages/melbovo/legs.h"
 
+#include "assets/ids/melbovo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

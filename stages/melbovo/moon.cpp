@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/ids/melbovo.h"
+#include "assets/ids/player.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

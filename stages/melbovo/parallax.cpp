@@ -1,4 +1,5 @@
 #include "stages/melbovo/parallax.h"
+#include "assets/ids/melbovo.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "stages/melbovo/puppet.h"
 
+#include "assets/ids/melbovo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

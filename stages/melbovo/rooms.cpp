@@ -1,4 +1,6 @@
 // The balloon stage's rooms.
+#include "assets/ids/melbovo.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

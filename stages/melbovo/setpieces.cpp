@@ -4,6 +4,10 @@
 #include <numbers>
 #include <string>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/melbovo.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_cherries.h"
 #include "player/objPlayer.h"
 #include "stageflow/objWarpStageClear.h"

@@ -1,4 +1,5 @@
 #include "stages/melbovo/spikes.h"
+#include "assets/ids/melbovo.h"
 
 QLMR_REGISTER(objMelbovoSpikeUp, d.sprite = sprMelbovoSpikeUp; d.depth = 10;);
 QLMR_REGISTER(objMelbovoSpikeRight, d.sprite = sprMelbovoSpikeRight; d.depth = 10;);

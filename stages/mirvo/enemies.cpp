@@ -1,5 +1,6 @@
 #include "stages/mirvo/enemies.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/scripts.h"
 #include "stages/mirvo/enemy_shots.h"

@@ -1,5 +1,6 @@
 #include "stages/mirvo/enemy_shots.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -9,3 +9,5 @@ struct GlobalsMirvo {
   double starting_health = 50, starting_cash = 70, starting_wave = 0, keep_data = 1, list_of_waves = -1;
   QLMR_GLOBALS(starting_health, starting_cash, starting_wave, keep_data, list_of_waves)
 };
+
+extern GlobalsMirvo globalMirvo;

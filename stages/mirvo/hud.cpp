@@ -1,5 +1,6 @@
 #include "stages/mirvo/hud.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
@@ -7,6 +8,7 @@
 #include "stages/mirvo/mirvo.h"
 #include "stages/mirvo/player.h"
 #include "stages/mirvo/shop.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 using namespace engine;
 
@@ -152,7 +154,7 @@ void objMirvoGameOver::ev_step() {
   if (truth(option_selected)) {
     fade_alpha += 0.03;
     if (fade_alpha > kFadeDone) {
-      if (opt_index == 1) global.keep_data = 0;
+      if (opt_index == 1) globalMirvo.keep_data = 0;
       room_restart();
     }
   }
@@ -198,7 +200,7 @@ void objMirvoRestartPrompt::ev_step() {
     if (opt_index == 1) {
       fade_alpha += 0.03;
       if (fade_alpha > kFadeDone) {
-        global.keep_data = 0;
+        globalMirvo.keep_data = 0;
         room_restart();
       }
     } else {

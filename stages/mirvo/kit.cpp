@@ -1,5 +1,7 @@
 #include "stages/mirvo/kit.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/mirvo.h"
 #include "hub/cosmetics/star_camera.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "stages/mirvo/pickups.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -1,5 +1,6 @@
 #include "stages/mirvo/player.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
@@ -7,13 +8,14 @@
 #include "stages/mirvo/hud.h"
 #include "stages/mirvo/mirvo.h"
 #include "stages/mirvo/shots.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 using namespace engine;
 
 void objMirvoPlayer::ev_create() {
   objMirvoActor::ev_create();
   image_speed = 0.25;
-  max_hp = global.starting_health;
+  max_hp = globalMirvo.starting_health;
   hp = global.remaining_health;
   iframes = 0;
   max_iframes = 40;

@@ -2,6 +2,7 @@
 // (112, -32), walk pMirvoDefault's eleven straight legs and leave through the
 // goal below the bottom edge; the builder walks the grass around them. The
 // room places only the furniture: the tracker builds the rest one step in.
+#include "assets/ids/mirvo.h"
 #include "frame/objPlayMusic.h"
 #include "stages/mirvo/effects.h"
 #include "stages/mirvo/enemies.h"

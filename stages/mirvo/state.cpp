@@ -1,4 +1,5 @@
 // The saved section, the world tracker and the state queries.
+#include "assets/rooms.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
@@ -10,6 +11,7 @@
 #include "stages/mirvo/towers.h"
 #include "stages/mirvo/tracker.h"
 #include "stages/mirvo/waves.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 using namespace engine;
 
@@ -34,15 +36,15 @@ bool isTowerKind(double obj) {
 }  // namespace
 
 void scrMirvoInitGlobals() {
-  global.starting_health = 50;
-  global.starting_cash = 70;
-  global.starting_wave = 0;
-  global.keep_data = 1;
+  globalMirvo.starting_health = 50;
+  globalMirvo.starting_cash = 70;
+  globalMirvo.starting_wave = 0;
+  globalMirvo.keep_data = 1;
   global.list_of_towers = ds_list_create();
   global.save_list_of_towers = ds_list_create();
-  global.remaining_health = global.starting_health;
-  global.remaining_cash = global.starting_cash;
-  global.last_wave_number = global.starting_wave;
+  global.remaining_health = globalMirvo.starting_health;
+  global.remaining_cash = globalMirvo.starting_cash;
+  global.last_wave_number = globalMirvo.starting_wave;
 }
 
 void scrMirvoSaveGame(double record) {
@@ -114,11 +116,11 @@ void objMirvoWorldTracker::ev_step() {
 
 void objMirvoWorldTracker::ev_alarm(int n) {
   if (n != 0) return;
-  if (truth(global.keep_data)) {
+  if (truth(globalMirvo.keep_data)) {
     event_user(1);
   } else {
     event_user(0);
-    global.keep_data = 1;
+    globalMirvo.keep_data = 1;
   }
   instance_create<objMirvoWaveController>(0, 0);
   instance_create<objMirvoTowerController>(0, 0);
@@ -129,9 +131,9 @@ void objMirvoWorldTracker::ev_alarm(int n) {
 void objMirvoWorldTracker::ev_user(int n) {
   if (n == 0) {
     clearTowerList();
-    global.remaining_health = global.starting_health;
-    global.remaining_cash = global.starting_cash;
-    global.last_wave_number = global.starting_wave;
+    global.remaining_health = globalMirvo.starting_health;
+    global.remaining_cash = globalMirvo.starting_cash;
+    global.last_wave_number = globalMirvo.starting_wave;
     scrSaveGame(false);
   } else if (n == 1) {
     for (int i = 0; i < ds_list_size(global.list_of_towers); ++i) {

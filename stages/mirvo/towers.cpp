@@ -1,5 +1,6 @@
 #include "stages/mirvo/towers.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

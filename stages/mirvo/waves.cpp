@@ -1,5 +1,6 @@
 #include "stages/mirvo/waves.h"
 
+#include "assets/ids/mirvo.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "stageflow/stage.h"
@@ -11,6 +12,7 @@
 #include "stages/mirvo/shop.h"
 #include "stages/mirvo/towers.h"
 #include "stages/mirvo/tracker.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 using namespace engine;
 
@@ -67,7 +69,7 @@ void addWaves() {
 
 // The table owns its wave lists and their segment maps.
 void destroyWaves() {
-  double waves = global.list_of_waves;
+  double waves = globalMirvo.list_of_waves;
   if (!ds_list_exists(waves)) return;
   for (int w = 0; w < ds_list_size(waves); ++w) {
     double wave = ds_list_find_value(waves, w).real();
@@ -75,7 +77,7 @@ void destroyWaves() {
     ds_list_destroy(wave);
   }
   ds_list_destroy(waves);
-  global.list_of_waves = -1;
+  globalMirvo.list_of_waves = -1;
 }
 
 double segment(double wave, int k) { return ds_list_find_value(wave, k).real(); }
@@ -93,8 +95,8 @@ double scrMirvoAddEnemyWave(std::initializer_list<MirvoSegment> segments) {
     ds_list_add(wave, m);
     ds_list_mark_as_map(wave, ds_list_size(wave) - 1);
   }
-  ds_list_add(global.list_of_waves, wave);
-  ds_list_mark_as_list(global.list_of_waves, ds_list_size(global.list_of_waves) - 1);
+  ds_list_add(globalMirvo.list_of_waves, wave);
+  ds_list_mark_as_list(globalMirvo.list_of_waves, ds_list_size(globalMirvo.list_of_waves) - 1);
   if (instance_exists<objMirvoWaveController>()) return 1;
   show_debug_message("objMirvoWaveController doesn't exist, cannot assign wave");
   return 0;
@@ -103,7 +105,7 @@ double scrMirvoAddEnemyWave(std::initializer_list<MirvoSegment> segments) {
 // Waves are counted from 0 here: current_wave_num is the number started so far.
 void objMirvoWaveController::ev_create() {
   destroyWaves();
-  global.list_of_waves = ds_list_create();
+  globalMirvo.list_of_waves = ds_list_create();
   current_wave_num = global.last_wave_number;
   amount_of_waves = 0;
   wave_id = -4;
@@ -125,7 +127,7 @@ void objMirvoWaveController::ev_create() {
   ui_finish_transition_active = 0;
   ui_finish_fade_alpha = 0;
   addWaves();
-  amount_of_waves = ds_list_size(global.list_of_waves);
+  amount_of_waves = ds_list_size(globalMirvo.list_of_waves);
   all_waves_cleared = current_wave_num >= amount_of_waves;
   if (truth(all_waves_cleared)) alarm[11] = 1;
 }
@@ -141,7 +143,7 @@ void objMirvoWaveController::ev_step() {
         summon_timer = 0;
         if (!truth(all_waves_cleared)) {
           show_debug_message(string(current_wave_num));
-          double wave = ds_list_find_value(global.list_of_waves, static_cast<int>(current_wave_num)).real();
+          double wave = ds_list_find_value(globalMirvo.list_of_waves, static_cast<int>(current_wave_num)).real();
           for (int k = 0; k < ds_list_size(wave) && k < 3; ++k) segment_finished[k] = 0;
         }
       }
@@ -176,7 +178,7 @@ void objMirvoWaveController::ev_step() {
       show_debug_message("spawn wave");
       audio_play_sound(sndMirvoWaveStart, 0, false);
       wave_cleared = 0;
-      wave_id = ds_list_find_value(global.list_of_waves, static_cast<int>(current_wave_num)).real();
+      wave_id = ds_list_find_value(globalMirvo.list_of_waves, static_cast<int>(current_wave_num)).real();
       current_wave_num += 1;
       if (current_wave_num == amount_of_waves) {
         all_waves_cleared = 1;

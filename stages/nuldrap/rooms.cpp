@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/nuldrap.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_spikes.h"

@@ -1,5 +1,6 @@
 #include "stages/nuldrap/toggle_blocks.h"
 
+#include "assets/ids/nuldrap.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

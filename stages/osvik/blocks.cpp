@@ -1,5 +1,6 @@
 #include "stages/osvik/blocks.h"
 
+#include "assets/ids/osvik.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
 #include "stages/osvik/effects.h"

@@ -1,5 +1,7 @@
 #include "stages/osvik/camera.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/osvik.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

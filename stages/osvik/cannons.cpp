@@ -1,5 +1,6 @@
 #include "stages/osvik/cannons.h"
 
+#include "assets/ids/osvik.h"
 #include "stages/osvik/save.h"
 #include "stages/osvik/world.h"
 

@@ -1,5 +1,6 @@
 #include "stages/osvik/effects.h"
 
+#include "assets/ids/osvik.h"
 #include "stages/osvik/world.h"
 
 using namespace engine;

@@ -1,5 +1,8 @@
 #include "stages/osvik/flow.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/osvik.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/stage.h"

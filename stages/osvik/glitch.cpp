@@ -1,5 +1,6 @@
 #include "stages/osvik/glitch.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/scripts.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "stages/osvik/keys.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

@@ -1,5 +1,6 @@
 #include "stages/osvik/look.h"
 
+#include "assets/ids/osvik.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"

@@ -1,6 +1,7 @@
 // The opening, the first playing room and the end card. The opening and the
 // end card are given whole; the playing room's anchors are given and the
 // ground between them is laid out here (see look.h for the map legend).
+#include "assets/ids/osvik.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"

@@ -7,6 +7,7 @@
 // third: a swinging platform over spikes, the wheel, the wind up to the key in
 // its pocket, a refresher up through the key blocks, and the warp under the
 // cannons' fire.
+#include "assets/ids/osvik.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/objBlock.h"

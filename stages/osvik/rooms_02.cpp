@@ -11,6 +11,7 @@
 // orb onto the ceiling for the last key, which opens the lid over the final
 // trigger; the trigger's orb turns you up to the secret item under the
 // ceiling. The door stands further on.
+#include "assets/ids/osvik.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_spikes.h"

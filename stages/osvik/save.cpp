@@ -1,5 +1,6 @@
 #include "stages/osvik/save.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

@@ -1,5 +1,6 @@
 #include "stages/osvik/spikes.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/scripts.h"
 #include "stages/osvik/world.h"
 

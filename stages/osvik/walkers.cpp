@@ -1,5 +1,6 @@
 #include "stages/osvik/walkers.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

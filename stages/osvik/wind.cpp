@@ -1,5 +1,6 @@
 #include "stages/osvik/wind.h"
 
+#include "assets/ids/osvik.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stages/osvik/effects.h"

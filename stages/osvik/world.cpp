@@ -1,5 +1,9 @@
 #include "stages/osvik/world.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/osvik.h"
+#include "assets/ids/player.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_cherries.h"

@@ -1,5 +1,6 @@
 #include "stages/plim/plim_rooms_common.h"
 
+#include "assets/ids/plim.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"

@@ -1,5 +1,6 @@
 #include "stages/plim/plim_saves.h"
 
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 

@@ -1,4 +1,6 @@
 #include "stages/plim/plim_scenery.h"
+#include "assets/ids/plim.h"
+#include "assets/ids/stageflow.h"
 
 using namespace engine;
 

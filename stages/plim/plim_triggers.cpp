@@ -1,5 +1,6 @@
 #include "stages/plim/plim_triggers.h"
 
+#include "assets/ids/blocks.h"
 #include "frame/globals.h"
 #include "player/player.h"
 

@@ -1,6 +1,8 @@
 // The dream rooms LSD1 to LSD10. Blocks and spikes are grids ('#' block,
 // '^' 'v' '<' '>' spikes); the re-dressed gimmicks, saves and exits stand where
 // the stage puts them, listed after each grid.
+#include "assets/ids/plim.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_triggers.h"

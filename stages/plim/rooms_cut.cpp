@@ -1,5 +1,7 @@
 // The two cut rooms, reached only from the item room, and the two original
 // secret rooms: every gimmick of the stage mixed, each room with two ways back.
+#include "assets/ids/plim.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -1,4 +1,6 @@
 // The dream rooms' item room, its unused second layout and the two wimp rooms.
+#include "assets/ids/plim.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/objBlock.h"

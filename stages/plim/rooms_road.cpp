@@ -1,5 +1,7 @@
 // The main road after LSD1: gravity (LSD2, LSD4), push blocks (LSD3), the
 // dot-kid (LSD5), jump stars (LSD7) and the two-screen LSD6 with the clear warp.
+#include "assets/ids/plim.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

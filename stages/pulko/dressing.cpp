@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/pulko.h"
 #include "gimmicks/objBlock.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/pulko.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"

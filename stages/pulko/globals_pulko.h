@@ -8,3 +8,5 @@ struct GlobalsPulko {
   double pulkoBgIndex = -1;
   QLMR_GLOBALS(pulkoPsys, pulkoBgIndex)
 };
+
+extern GlobalsPulko globalPulko;

@@ -1,5 +1,6 @@
 #include "stages/pulko/gravity.h"
 
+#include "assets/ids/pulko.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/ids/blocks.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "player/player.h"

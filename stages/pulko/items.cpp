@@ -1,11 +1,14 @@
 #include "stages/pulko/items.h"
 
+#include "assets/ids/pulko.h"
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/player.h"
 #include "stageflow/shared.h"
 #include "stageflow/stage.h"
 #include "stages/pulko/stage.h"
+#include "stages/pulko/globals_pulko.h"
 
 using namespace engine;
 
@@ -143,8 +146,8 @@ void objPulkoSave::ev_user(int n) {
   scrSaveGame(true);
   double cx = x + 16, cy = y + 16;
   with<objPulkoGlobal>([&](objPulkoGlobal& g) {
-    if (part_system_exists(global.pulkoPsys) && part_type_exists(g.savePartType))
-      part_particles_create(global.pulkoPsys, cx, cy, g.savePartType, 60);
+    if (part_system_exists(globalPulko.pulkoPsys) && part_type_exists(g.savePartType))
+      part_particles_create(globalPulko.pulkoPsys, cx, cy, g.savePartType, 60);
   });
   instance_create<objPulkoSaveCircle>(cx, cy);
   audio_play_sound(sndPulkoSave, 0, false);

@@ -1,5 +1,7 @@
 #include "stages/pulko/narrator.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/pulko.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 

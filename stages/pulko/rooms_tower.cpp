@@ -3,6 +3,7 @@
 // (U turns gravity over while it is normal, D while it is flipped) carry him
 // over walls that reach the floor or the ceiling; zero-gravity fields (Z)
 // float him over the pits.
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objBlock.h"

@@ -1,5 +1,7 @@
 #include "stages/pulko/small.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/pulko.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_spikes.h"

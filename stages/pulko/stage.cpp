@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/menus.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "stages/pulko/tower.h"
+#include "stages/pulko/globals_pulko.h"
 
 using namespace engine;
 
@@ -27,8 +29,8 @@ void setGain(const char* name, double gain) {
 }  // namespace
 
 void objPulkoGlobal::ev_create() {
-  global.pulkoPsys = part_system_create();
-  part_system_depth(global.pulkoPsys, 1500);
+  globalPulko.pulkoPsys = part_system_create();
+  part_system_depth(globalPulko.pulkoPsys, 1500);
   savePartType = part_type_create();
   double t = savePartType;
   part_type_shape(t, pt_shape_star);
@@ -50,7 +52,7 @@ void objPulkoGlobal::ev_create() {
 }
 
 void objPulkoGlobal::ev_destroy() {
-  if (part_system_exists(global.pulkoPsys)) part_system_destroy(global.pulkoPsys);
+  if (part_system_exists(globalPulko.pulkoPsys)) part_system_destroy(globalPulko.pulkoPsys);
   if (part_type_exists(savePartType)) part_type_destroy(savePartType);
   // The stage's own music and sounds keep their gains.
   setGain("sndVCoin", 1);
@@ -118,7 +120,7 @@ void objPulkoGlobal::ev_user(int n) {
   const std::string name = room_get_name(room);
   const Look look = lookOf(name);
   bgIndex = tilesetIndex(look.tileset);
-  global.pulkoBgIndex = bgIndex;
+  globalPulko.pulkoBgIndex = bgIndex;
   const int bg = static_cast<int>(bgIndex);
   if (bg >= 0 && name != "rPulkoF12" && name != "rPulkoEnd")
     with<objBlock>([bg](objBlock& b) { tile_add(bg, 0, 0, 32, 32, b.x, b.y, 1000); });
@@ -161,7 +163,7 @@ void objPulkoGlobal::ev_user(int n) {
 }
 
 void objPulkoGlobal::ev_room_end() {
-  if (part_system_exists(global.pulkoPsys)) part_particles_clear(global.pulkoPsys);
+  if (part_system_exists(globalPulko.pulkoPsys)) part_particles_clear(globalPulko.pulkoPsys);
 }
 
 void objPulkoRoomManager::ev_create() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/pulko.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/ruvo.h"
 #include "frame/globals.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/field_water.h"

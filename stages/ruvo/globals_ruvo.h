@@ -12,3 +12,5 @@ struct GlobalsRuvo {
                PluginGetMaxLeds, PluginGetMaxRow, PluginIsInitialized, PluginPlayAnimationName, PluginSet1DColorName,
                PluginSet2DColorName, PluginSetKeyColorName, PluginStopComposite, PluginUninit)
 };
+
+extern GlobalsRuvo globalRuvo;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "assets/ids/ruvo.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "gimmicks/objBlock.h"

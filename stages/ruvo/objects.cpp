@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/player.h"
+#include "assets/ids/ruvo.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/objPlayMusic.h"
@@ -15,6 +20,7 @@
 #include "gimmicks/objBlock.h"
 #include "stageflow/objItems.h"
 #include "stageflow/stage.h"
+#include "stages/ruvo/globals_ruvo.h"
 
 using namespace engine;
 
@@ -323,11 +329,11 @@ void objRuvoBackground::ev_create() {
   keyboardAnim = "RuvoPibbly\\GreenKeyboard.chroma";
   mouseAnim = "RuvoPibbly\\GreenMouse.chroma";
   mousepadAnim = "RuvoPibbly\\GreenMousepad.chroma";
-  for (double* id : {&global.PluginInit, &global.PluginCloseAnimationName, &global.PluginGetDeviceName,
-                     &global.PluginGetMaxColumn, &global.PluginGetFrameCountName, &global.PluginGetMaxLeds,
-                     &global.PluginGetMaxRow, &global.PluginIsInitialized, &global.PluginPlayAnimationName,
-                     &global.PluginSet1DColorName, &global.PluginSet2DColorName, &global.PluginSetKeyColorName,
-                     &global.PluginStopComposite, &global.PluginUninit})
+  for (double* id : {&globalRuvo.PluginInit, &globalRuvo.PluginCloseAnimationName, &globalRuvo.PluginGetDeviceName,
+                     &globalRuvo.PluginGetMaxColumn, &globalRuvo.PluginGetFrameCountName, &globalRuvo.PluginGetMaxLeds,
+                     &globalRuvo.PluginGetMaxRow, &globalRuvo.PluginIsInitialized, &globalRuvo.PluginPlayAnimationName,
+                     &globalRuvo.PluginSet1DColorName, &globalRuvo.PluginSet2DColorName, &globalRuvo.PluginSetKeyColorName,
+                     &globalRuvo.PluginStopComposite, &globalRuvo.PluginUninit})
     *id = -1;
 }
 

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "assets/ids/ruvo.h"
+#include "assets/ids/stageflow.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

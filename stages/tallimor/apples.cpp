@@ -1,5 +1,7 @@
 #include "stages/tallimor/apples.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tallimor.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"

@@ -1,5 +1,7 @@
 #include "stages/tallimor/blocks.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tallimor.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"

@@ -1,5 +1,6 @@
 #include "stages/tallimor/boss.h"
 
+#include "assets/ids/tallimor.h"
 #include "engine/gfx/draw.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

@@ -1,5 +1,7 @@
 #include "stages/tallimor/camera.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tallimor.h"
 #include "frame/links.h"
 #include "player/objPlayer.h"
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/player.h"
+#include "assets/ids/tallimor.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"
 #include "stages/tallimor/blocks.h"

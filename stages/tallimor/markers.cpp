@@ -1,5 +1,7 @@
 #include "stages/tallimor/markers.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tallimor.h"
 #include "frame/links.h"
 #include "stages/tallimor/camera.h"
 

@@ -1,5 +1,7 @@
 #include "stages/tallimor/miniboss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tallimor.h"
 #include "engine/gfx/draw.h"
 #include "gimmicks/block_variants.h"
 #include "gimmicks/hazard_cannon.h"

@@ -1,5 +1,6 @@
 #include "stages/tallimor/pipes.h"
 
+#include "assets/ids/tallimor.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"

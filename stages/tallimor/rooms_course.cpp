@@ -3,6 +3,7 @@
 // switch and save point is placed after it, stretch by stretch.
 #include <set>
 
+#include "assets/ids/tallimor.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_triggers.h"

@@ -1,5 +1,6 @@
 // The stage's two closing rooms: the cactus trap under the lower pipe and the
 // worm's den behind the upper one. Both are built exactly as they stand.
+#include "assets/ids/tallimor.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"

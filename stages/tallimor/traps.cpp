@@ -1,5 +1,7 @@
 #include "stages/tallimor/traps.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tallimor.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

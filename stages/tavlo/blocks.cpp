@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tavlo.h"
+#include "assets/ids/wimbola.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
 

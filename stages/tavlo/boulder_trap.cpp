@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tavlo.h"
+#include "assets/ids/wimbola.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/tavlo/blocks.h"

@@ -1,4 +1,5 @@
 #include "stages/tavlo/darts.h"
+#include "assets/ids/tavlo.h"
 
 using namespace engine;
 

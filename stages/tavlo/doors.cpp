@@ -1,5 +1,8 @@
 #include "stages/tavlo/doors.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tavlo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stages/tavlo/blocks.h"

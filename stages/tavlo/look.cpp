@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/tavlo.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cherries.h"
 #include "stages/tavlo/boulder_trap.h"

@@ -4,6 +4,8 @@
 // and seamless edge exits that keep the Kid's height.
 #include <algorithm>
 
+#include "assets/ids/tavlo.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/field_vines.h"

@@ -1,5 +1,6 @@
 #include "stages/tavlo/spike_trap.h"
 
+#include "assets/ids/tavlo.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -1,4 +1,6 @@
 #include "stages/teku/enemies.h"
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
 
 using namespace engine;
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/teku.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

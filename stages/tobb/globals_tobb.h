@@ -7,3 +7,5 @@ struct GlobalsTobb {
   double keyBlue = 0, keyGreen = 0, keyRed = 0, keyYellow = 0;
   QLMR_GLOBALS(keyBlue, keyGreen, keyRed, keyYellow)
 };
+
+extern GlobalsTobb globalTobb;

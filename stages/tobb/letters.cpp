@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/tobb.h"
+#include "assets/rooms.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"
+#include "stages/tobb/globals_tobb.h"
 
 using namespace engine;
 using hazards::play;
@@ -116,10 +123,10 @@ void spinTouch(double& spin) {
 // The key count of a K or L letter's colour.
 double& keyOf(const Instance& letter) {
   int i = letter.object_index;
-  if (i == objTobbBlueK::kIndex || i == objTobbBlueL::kIndex) return global.keyBlue;
-  if (i == objTobbGreenK::kIndex || i == objTobbGreenL::kIndex) return global.keyGreen;
-  if (i == objTobbRedK::kIndex || i == objTobbRedL::kIndex) return global.keyRed;
-  return global.keyYellow;
+  if (i == objTobbBlueK::kIndex || i == objTobbBlueL::kIndex) return globalTobb.keyBlue;
+  if (i == objTobbGreenK::kIndex || i == objTobbGreenL::kIndex) return globalTobb.keyGreen;
+  if (i == objTobbRedK::kIndex || i == objTobbRedL::kIndex) return globalTobb.keyRed;
+  return globalTobb.keyYellow;
 }
 }  // namespace
 

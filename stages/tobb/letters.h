@@ -9,6 +9,7 @@
 // and the family's setup() gives every member the same flags.
 #include <type_traits>
 
+#include "assets/ids/tobb.h"
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"

@@ -3,6 +3,8 @@
 // corridor, trigger grid, maze (rooms_maze.cpp), clear, bonus; every exit is an
 // E letter, so the next room's player start makes the Kid anew. The maps are
 // the rooms as placed; letters written in them are placed by the lists below.
+#include "assets/ids/tobb.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
@@ -12,6 +14,7 @@
 #include "stages/jesk/sparkles.h"
 #include "stages/tobb/look.h"
 #include "stages/tobb/switchboard.h"
+#include "stages/tobb/globals_tobb.h"
 
 using namespace engine;
 using namespace tobb;
@@ -393,8 +396,8 @@ void clearRoom(RoomDef& r, bool old) {
   r.place<objTobbYellowI>(704, 320);
   r.place<objTobbBlueI>(608, 192);
   r.creation_code = [] {
-    global.keyYellow = 0;
-    global.keyBlue = 0;
+    globalTobb.keyYellow = 0;
+    globalTobb.keyBlue = 0;
   };
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,8 @@
 #include "stages/tobb/switchboard.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tobb.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 #include "player/player.h"

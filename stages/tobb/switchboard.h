@@ -5,6 +5,8 @@
 // a hidden exit), the sound cue of each room and the clear room's flying frame.
 // Watchers read their entry in their Step; the triggers set it in their
 // collision events, so every watcher acts in the step after the touch.
+#include "assets/ids/blocks.h"
+#include "assets/ids/tobb.h"
 #include "engine/engine.h"
 #include "stageflow/objItems.h"
 #include "stages/tobb/letters.h"

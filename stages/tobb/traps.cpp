@@ -1,5 +1,7 @@
 #include "stages/tobb/traps.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 

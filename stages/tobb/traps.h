@@ -5,6 +5,7 @@
 // cell's middle) and goes. The digit in the name is the entry the maze gives
 // it; the object itself watches entry 0. TOBB_TRAPS lists every member with
 // its parent and what it becomes; the rest of its row is in traps.cpp.
+#include "assets/ids/tobb.h"
 #include "stages/tobb/letters.h"
 
 template <class P>

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/ids/trelk.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_spikes.h"

@@ -1,5 +1,7 @@
 #include "stages/trelk/traps.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/trelk.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/player.h"

@@ -1,10 +1,13 @@
 #include "stages/tulmo/backdrop.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "stages/tulmo/barrels.h"
 #include "stages/tulmo/theme.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 using namespace engine;
 
@@ -32,14 +35,14 @@ void objTulmoSetBackground::ev_create() {
 }
 
 void objTulmoSetBackground::ev_room_start() {
-  bck_speed = global.bgY;
+  bck_speed = globalTulmo.bgY;
   depth = 1010000;
 }
 
 void objTulmoSetBackground::ev_step() {
   // Kept for the restart: the game stored it on the keyboard's R whatever the
   // binding was; the restart binding is what restarts the room.
-  if (scrButtonCheckPressed(global.restartButton)) global.bgY = bck_speed;
+  if (scrButtonCheckPressed(global.restartButton)) globalTulmo.bgY = bck_speed;
   if (!tulmoIce()) bck_speed = std::fmod(bck_speed + 1, 32);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/player.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "player/player.h"
 #include "stages/tulmo/theme.h"

@@ -8,3 +8,5 @@ struct GlobalsTulmo {
   double musicType = 1;  // which song pair plays: 1, 2 or 3
   QLMR_GLOBALS(bgY, musicType)
 };
+
+extern GlobalsTulmo globalTulmo;

@@ -1,5 +1,7 @@
 #include "stages/tulmo/lava.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_triggers.h"

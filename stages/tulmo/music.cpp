@@ -1,11 +1,16 @@
 #include "stages/tulmo/music.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/frame.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "stageflow/roomsets.h"
 #include "stages/tulmo/barrels.h"
 #include "stages/tulmo/theme.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 using namespace engine;
 
@@ -20,7 +25,7 @@ const Track kTracks[6] = {{musTulmoFire_1, 86.43}, {musTulmoIce_1, 86.43}, {musT
 
 // Pair m: its fire song at 2(m - 1), its ice song right after.
 int pairFire() {
-  int m = static_cast<int>(global.musicType);
+  int m = static_cast<int>(globalTulmo.musicType);
   if (m < 1 || m > 3) m = 1;
   return 2 * (m - 1);
 }
@@ -118,11 +123,11 @@ void scrTulmoSetMusicStart(objTulmoSetMusic& self, int fireIndex, int iceIndex) 
 
 void objTulmoMusicChange::col_touch(Instance&) {
   if (room == rTulmo03_Intro || room == rTulmo03)
-    global.musicType = 3;
+    globalTulmo.musicType = 3;
   else if (room == rTulmo02)
-    global.musicType = 2;
+    globalTulmo.musicType = 2;
   else
-    global.musicType = 1;
+    globalTulmo.musicType = 1;
   with<objTulmoSetMusic>([](objTulmoSetMusic& m) { m.event_user(1); });
   instance_destroy();
 }

@@ -1,5 +1,6 @@
 #include "stages/tulmo/room_look.h"
 
+#include "assets/ids/tulmo.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "stages/stage_map.h"

@@ -2,6 +2,8 @@
 // in, the descent, the secret ledge and the launch scene that shoots him from
 // the top of the climb into the lava run. Every theme room places the theme
 // controller first and the music setter right after it.
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"

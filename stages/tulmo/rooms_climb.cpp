@@ -3,6 +3,7 @@
 // runners lead to the barrels' nest, where the region puts the climbed-past
 // half to sleep; past the path flames and the lasers the last barrel fires
 // him straight up out of the top, the only way on.
+#include "assets/rooms.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_rotate.h"

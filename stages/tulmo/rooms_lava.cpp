@@ -3,6 +3,8 @@
 // floor and the ceiling; a trigger far right opens the pocket again, where the
 // second secret and a warp back to the exit wait. In the last room a barrel
 // fires him through a line of switches and theme walls to the stage's end.
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/field_rotate.h"
 #include "gimmicks/hazard_spikes.h"

@@ -2,6 +2,8 @@
 // left climbs into the tall climb; to the right a spiked walkway, the corridor
 // of running flames between its two markers, the barrels' chain over the
 // spike pit, and the rings guarding the right shaft lead up to the upper room.
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_rotate.h"

@@ -2,6 +2,7 @@
 // first rooms. Coming up the right shaft in fire, lava seals the way out to the
 // secret room: over to the switch at the far end and back across the ice pits
 // in ice; coming back, the switch again, so the Kid goes down in fire.
+#include "assets/rooms.h"
 #include "player/objPlayer.h"
 #include "stages/tulmo/room_look.h"
 #include "stages/tulmo/switch.h"

@@ -1,5 +1,6 @@
 #include "stages/tulmo/switch.h"
 
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/legs.h"

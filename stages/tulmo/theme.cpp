@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/stageflow.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_jumpspikes.h"
 #include "gimmicks/hazard_spikes.h"
@@ -13,6 +16,7 @@
 #include "stages/tulmo/switch.h"
 #include "stages/tulmo/traps.h"
 #include "stages/tulmo/walls.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 using namespace engine;
 
@@ -65,8 +69,8 @@ bool tulmoIce() { return req(global.theme, 1); }
 void scrTulmoVariableInit() {
   global.theme = 0;
   global.saveTheme = 0;
-  global.bgY = 0;
-  global.musicType = 1;
+  globalTulmo.bgY = 0;
+  globalTulmo.musicType = 1;
 }
 
 bool scrTulmoCheckThemeRoom() {
@@ -107,11 +111,11 @@ void objTulmoThemeController::ev_create() {
     color = kFireTint;
     canFade = 0;
     if (inRooms({rTulmo03, rTulmo03_2}))
-      global.musicType = 3;
+      globalTulmo.musicType = 3;
     else if (room == rTulmo02)
-      global.musicType = 2;
+      globalTulmo.musicType = 2;
     else
-      global.musicType = 1;
+      globalTulmo.musicType = 1;
   } else {
     isDuplicated = 1;
     instance_destroy();

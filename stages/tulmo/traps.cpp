@@ -1,5 +1,8 @@
 #include "stages/tulmo/traps.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "frame/objWorld.h"

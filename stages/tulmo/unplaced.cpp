@@ -1,5 +1,7 @@
 #include "stages/tulmo/unplaced.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "stages/tulmo/backdrop.h"

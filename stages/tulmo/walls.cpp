@@ -1,5 +1,6 @@
 #include "stages/tulmo/walls.h"
 
+#include "assets/ids/tulmo.h"
 #include "frame/globals.h"
 #include "player/player.h"
 #include "stages/tulmo/theme.h"

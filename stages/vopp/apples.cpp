@@ -1,5 +1,7 @@
 #include "stages/vopp/apples.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/vopp.h"
 #include "player/player.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_triggers.h"

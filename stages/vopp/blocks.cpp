@@ -1,5 +1,7 @@
 #include "stages/vopp/blocks.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/vopp.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"

@@ -1,5 +1,9 @@
 #include "stages/vopp/boss.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/vopp.h"
 #include "frame/objPlayMusic.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_hpbar.h"

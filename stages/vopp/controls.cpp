@@ -1,5 +1,10 @@
 #include "stages/vopp/controls.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_refreshers.h"

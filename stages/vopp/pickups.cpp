@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_triggers.h"
 #include "player/objPlayer.h"
 #include "stages/vopp/controls.h"

@@ -1,5 +1,7 @@
 #include "stages/vopp/renderers.h"
 
+#include "assets/ids/frame.h"
+#include "assets/ids/vopp.h"
 #include "player/objPlayer.h"
 #include "stages/vopp/apples.h"
 #include "stages/vopp/blocks.h"

@@ -1,5 +1,6 @@
 #include "stages/vopp/rooms_common.h"
 
+#include "assets/ids/vopp.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/hazard_cherries.h"

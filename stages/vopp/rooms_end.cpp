@@ -1,6 +1,8 @@
 // The drawing stage's last rooms: the crossroads before the boss with the
 // strip above it into the secret rooms, the boss, the three secret rooms and
 // the end room with its stage-clear warp (legend in rooms_common.h).
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "gimmicks/field_refreshers.h"

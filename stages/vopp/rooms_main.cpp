@@ -3,6 +3,8 @@
 // lesson, the refresher climb and the room of cherries turned apples. Anchored
 // instances stand where the stage's plan puts them; the ground between them
 // is laid out here (legend in rooms_common.h).
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "gimmicks/field_refreshers.h"
 #include "stageflow/objItems.h"

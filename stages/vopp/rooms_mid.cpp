@@ -1,6 +1,8 @@
 // The drawing stage's middle rooms, in play order: the water shaft, the apple
 // gallery, the spike shaft with its rings, the drawn shield and the pencil
 // bridge under the spike ceiling (legend in rooms_common.h).
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_cherries.h"

@@ -1,5 +1,9 @@
 #include "stages/vopp/saves.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"

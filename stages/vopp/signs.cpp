@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/vopp.h"
 #include "gimmicks/hazard_cherries.h"
 #include "stages/vopp/blocks.h"
 #include "stages/vopp/apples.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tallimor.h"
+#include "assets/ids/vopp.h"
 #include "player/objPlayer.h"
 #include "stages/vopp/apples.h"
 #include "stages/vopp/blocks.h"

@@ -1,5 +1,9 @@
 #include "stages/vopp/warps.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/menus.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "stages/vopp/controls.h"

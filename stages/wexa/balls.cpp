@@ -1,5 +1,8 @@
 #include "stages/wexa/balls.h"
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/wexa.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 
 using namespace engine;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/wexa.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "stageflow/stage.h"

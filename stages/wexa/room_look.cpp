@@ -1,5 +1,7 @@
 #include "stages/wexa/room_look.h"
 
+#include "assets/ids/plim.h"
+#include "assets/ids/wexa.h"
 #include "frame/objects.h"
 #include "gimmicks/objBlock.h"
 #include "stages/stage_map.h"

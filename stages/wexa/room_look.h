@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/plim.h"
 #include "engine/engine.h"
 
 namespace wexa {

@@ -1,6 +1,8 @@
 // The bouncy-ball stage's first three rooms: the intro screen climbed out of
 // its top, the dark outside crossed screen by screen to its right edge, and the
 // ball field whose fading exit leads on.
+#include "assets/ids/plim.h"
+#include "assets/rooms.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/field_water.h"
 #include "player/objPlayer.h"

@@ -1,6 +1,9 @@
 // The bouncy-ball stage's last three rooms: the shaft full of balls, the
 // tower climbed under the spotlight, and the ball-filled hall whose shaft
 // melts the picture and ends the stage.
+#include "assets/ids/plim.h"
+#include "assets/ids/wexa.h"
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"

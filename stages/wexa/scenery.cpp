@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/ids/wexa.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/wimbola.h"
+#include "assets/rooms.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/objBlock.h"

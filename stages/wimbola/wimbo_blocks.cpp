@@ -1,5 +1,7 @@
 #include "stages/wimbola/wimbo_blocks.h"
 
+#include "assets/ids/wimbola.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "player/player.h"
 

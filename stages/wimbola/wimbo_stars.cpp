@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/wimbola.h"
 #include "frame/scripts.h"
 #include "player/objPlayer.h"
 #include "player/player.h"

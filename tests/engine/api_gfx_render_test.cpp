@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "assets/ids/gfx.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/gfx/draw.h"

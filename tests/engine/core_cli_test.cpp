@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ids.h"
+#include "assets/rooms.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assets/ids/gfx.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/hooks.h"

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "assets/ids/gfx.h"
 #include "engine/assets/assets.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"

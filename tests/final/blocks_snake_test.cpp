@@ -1,5 +1,6 @@
 // Snake blocks on a small room: the crawl's timing and turns, the tail that
 // keeps the length, the end's shake and shrink, and the halt when the Kid goes.
+#include "assets/ids/cosmetics.h"
 #include "final/blocks/snake.h"
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"

@@ -3,6 +3,9 @@
 // eye sentries, the attack spawners and the dark clones with their portals.
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
+#include "assets/ids/player.h"
 #include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
 #include "final/blocks/colour.h"
@@ -18,6 +21,8 @@
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "tests/game_fixture.h"
+#include "player/globals_player.h"
+#include "final/globals_final.h"
 
 using namespace engine;
 
@@ -114,12 +119,12 @@ TEST_F(FinalBlocks, LeavingASolidColourBlockTurnsTheNextColourSolid) {
   auto* k = kidAt(192, 496 - 16 - 9);
   // Standing still on it counts the landing and does not move the cycle.
   fx::step(3);
-  EXPECT_EQ(global.player_on_block, 1);
-  EXPECT_EQ(global.current_color_id, 0);
+  EXPECT_EQ(globalPlayer.player_on_block, 1);
+  EXPECT_EQ(globalFinal.current_color_id, 0);
   k->x = 700;  // off the block
   fx::step();
-  EXPECT_EQ(global.current_color_id, 1);
-  EXPECT_EQ(global.next_color_id, 0);
+  EXPECT_EQ(globalFinal.current_color_id, 1);
+  EXPECT_EQ(globalFinal.next_color_id, 0);
   EXPECT_EQ(red->mask_index, sprMirvoNoMask);
   EXPECT_EQ(blue->mask_index, blue->sprite_index);
 }
@@ -134,15 +139,15 @@ TEST_F(FinalBlocks, ColourTriggersSetTheCycleAndEveryRoomStartsRedAndBlue) {
   });
   auto* k = kidAt(610, 310);
   fx::step();
-  EXPECT_EQ(global.max_colod_id, 3) << "clamped";
-  EXPECT_EQ(global.current_color_id, 2);
-  EXPECT_EQ(global.next_color_id, 3);
+  EXPECT_EQ(globalFinal.max_colod_id, 3) << "clamped";
+  EXPECT_EQ(globalFinal.current_color_id, 2);
+  EXPECT_EQ(globalFinal.next_color_id, 3);
   k->x = 1000;  // the Kid lives on through the restart, away from the trigger
   room_restart();
   fx::step();
-  EXPECT_EQ(global.current_color_id, 0);
-  EXPECT_EQ(global.next_color_id, 1);
-  EXPECT_EQ(global.max_colod_id, 1);
+  EXPECT_EQ(globalFinal.current_color_id, 0);
+  EXPECT_EQ(globalFinal.next_color_id, 1);
+  EXPECT_EQ(globalFinal.max_colod_id, 1);
 }
 
 // ---- Orb blocks ----------------------------------------------------------------

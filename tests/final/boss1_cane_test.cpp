@@ -2,6 +2,7 @@
 // held canes released together, the shot, sticking and the one throw sound.
 #include <cmath>
 
+#include "assets/ids/final_boss1.h"
 #include "final/boss_attacks/cane.h"
 #include "frame/globals.h"
 #include "frame/objects.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "assets/ids/final_boss1.h"
 #include "final/attacks/attacks.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/boss_attacks/start_cane.h"

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/boss_attacks/beam.h"
 #include "final/boss_attacks/black_orbs.h"
 #include "final/boss_attacks/orbs.h"

@@ -3,6 +3,9 @@
 // settling, slide and collapse.
 #include <cmath>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_boss2.h"
 #include "final/attacks/multi.h"
 #include "final/boss_attacks/beam.h"
 #include "final/boss_attacks/orbs.h"

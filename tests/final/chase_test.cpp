@@ -3,6 +3,7 @@
 // spawners and despawn areas.
 #include <cmath>
 
+#include "assets/ids/final_gimmicks.h"
 #include "final/scenes/chase.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"

@@ -2,6 +2,7 @@
 // blocks, moving obstacles, platforms, dark voids and the box with its key.
 #include <cmath>
 
+#include "assets/ids/final_gimmicks.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"

@@ -4,6 +4,13 @@
 // scene left early gives back.
 #include <vector>
 
+#include "assets/ids/cosmetics.h"
+#include "assets/ids/doors.h"
+#include "assets/ids/final_boss1.h"
+#include "assets/ids/final_scenes.h"
+#include "assets/ids/final_stage.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/star.h"
 #include "final/pulse.h"
 #include "final/scenes/transition.h"
 #include "final/scenes/villain.h"

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"
 #include "frame/globals.h"

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "final/blocks/cannons.h"
+#include "assets/ids/final_stage.h"
+#include "assets/rooms.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/obstacles.h"
 #include "final/scenes/chase.h"

@@ -10,6 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/ids/final_stage.h"
+#include "assets/ids/star.h"
+#include "assets/rooms.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/scenes/villain.h"

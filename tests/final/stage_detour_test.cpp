@@ -33,6 +33,8 @@
 #include <fstream>
 #include <string>
 #include <nlohmann/json.hpp>
+#include "assets/ids/final_stage.h"
+#include "assets/rooms.h"
 #include "final/scenes/zones.h"
 
 using namespace engine;

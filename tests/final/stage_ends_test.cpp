@@ -4,6 +4,7 @@
 // room's size, the count of every placed kind, and the boxes' areas.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/blocks/snake.h"

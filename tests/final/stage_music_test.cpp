@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "assets/ids/final_stage.h"
+#include "assets/ids/teku.h"
 #include "final/stage/stage_kit.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "engine/collide/collide.h"
 #include "frame/globals.h"
 #include "game_fixture.h"

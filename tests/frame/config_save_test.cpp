@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "assets/rooms.h"
 #include "frame/save.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "game_fixture.h"
 #include "frame/globals.h"

@@ -1,5 +1,6 @@
 // The restart key and its refusals, the function keys, the freeze under the pause menu,
 // the pause menu driven from a gamepad, and the exit pages' actions.
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"

@@ -1,4 +1,5 @@
 // Start-up, the clocks, the caption and the pause menu's opening, navigation and rebinding.
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "frame/objPlayMusic.h"
 #include "frame/scripts.h"

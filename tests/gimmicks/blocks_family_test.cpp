@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/blocks.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"

@@ -2,6 +2,8 @@
 // self-moving variants, in tiny rooms stepped one step at a time.
 #include <gtest/gtest.h>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/plim.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"

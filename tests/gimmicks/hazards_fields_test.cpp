@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_refreshers.h"

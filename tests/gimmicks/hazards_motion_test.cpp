@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_stars.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/hazard_cannon.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
 #include "gimmicks/field_camera.h"
 #include "gimmicks/field_rotate.h"
 #include "gimmicks/field_screenwrap.h"

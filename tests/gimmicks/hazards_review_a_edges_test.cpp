@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "engine/audio/audio.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/field_refreshers.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_beams.h"
 #include "gimmicks/field_camera.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/hazards.h"
 #include "gimmicks/field_yoshi.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_thwomp.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/player.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBetterBlock.h"
 #include "player/kid_helpers.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/player.h"
 #include "engine/app/app.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

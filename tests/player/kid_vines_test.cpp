@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/player.h"
 #include "player/kid_helpers.h"
 #include "player/vine_standins.h"
 

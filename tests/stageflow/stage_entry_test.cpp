@@ -1,4 +1,5 @@
 // Entering a stage from its hub door: what the door's last alarm hands over.
+#include "assets/rooms.h"
 #include "stageflow/objTransitions.h"
 #include "stageflow/stage.h"
 #include "stageflow/stage_entry.h"

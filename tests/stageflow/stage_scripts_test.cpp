@@ -1,4 +1,6 @@
 // Stage scripts, room-set tests, warps and save points in small rooms.
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objTransitions.h"

@@ -1,6 +1,7 @@
 // The stage table: the shipped file, and what the loader makes of damaged ones.
 #include <set>
 
+#include "assets/rooms.h"
 #include "stageflow/stage.h"
 #include "stageflow_fixture.h"
 

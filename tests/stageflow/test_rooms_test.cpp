@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "assets/ids/stageflow.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_spikes.h"

@@ -3,6 +3,10 @@
 // first save, and the volcano's views, deep spikes and way out.
 #include <vector>
 
+#include "assets/ids/davok.h"
+#include "assets/ids/duud.h"
+#include "assets/ids/teku.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_spikes.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bedo.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objWarps.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"

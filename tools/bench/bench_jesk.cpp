@@ -3,6 +3,7 @@
 // never expire, so the room only grows: the step must stay cheap anyway.
 #include <benchmark/benchmark.h>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"

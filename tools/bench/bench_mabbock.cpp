@@ -3,6 +3,7 @@
 // of them are in flight: the step must stay cheap anyway.
 #include <benchmark/benchmark.h>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/ids/gfx.h"
 #include "engine/assets/assets.h"
 #include "engine/core/world.h"
 #include "engine/gfx/draw.h"

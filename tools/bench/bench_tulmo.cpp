@@ -4,6 +4,7 @@
 // frame at 50 steps a second (20 ms), with room to spare for the step itself.
 #include <benchmark/benchmark.h>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "frame/globals.h"
 #include "stages/tulmo/backdrop.h"

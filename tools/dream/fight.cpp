@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/app/replay.h"
 #include "engine/engine.h"
 #include "player/objPlayer.h"

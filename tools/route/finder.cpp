@@ -23,6 +23,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "assets/ids/bedo.h"
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/gfx/draw.h"

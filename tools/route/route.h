@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bedo.h"
 #include "engine/app/replay.h"
 
 namespace route {

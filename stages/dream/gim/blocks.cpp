@@ -1,5 +1,7 @@
 #include "stages/dream/gim/blocks.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream_gim.h"
 #include "gimmicks/hazard_triggers.h"
 
 using namespace engine;

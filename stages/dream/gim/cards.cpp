@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/osvik.h"
+#include "assets/rooms.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"
@@ -9,6 +11,7 @@
 #include "gimmicks/hazard_triggers.h"
 #include "player/player.h"
 #include "stages/dream/gim/snow.h"
+#include "stages/dream/gim/globals_dream_gim.h"
 
 using namespace engine;
 
@@ -52,7 +55,7 @@ void objTibbobounceToggle::ev_create() {
   switcherObject2 = objTibboMYkillerObj::kIndex;
   trg = h = v = dir = spd = 0;
   triggered2 = false;
-  global.fenkBounceBlockSoundPlayed = 0;
+  globalDreamGim.fenkBounceBlockSoundPlayed = 0;
 }
 
 void objTibbobounceToggle::col_objPlayer(objPlayer& kid) {
@@ -62,10 +65,10 @@ void objTibbobounceToggle::col_objPlayer(objPlayer& kid) {
   alarm[0] = kCountdown;
   with(switcherObject1, [](Instance& i) { i.sprite_index = sprTibboBounceBlock2; });
   with(switcherObject2, [](Instance& i) { i.sprite_index = sprTibboKillerBlock2; });
-  if (req(global.fenkBounceBlockSoundPlayed, 0)) {
+  if (req(globalDreamGim.fenkBounceBlockSoundPlayed, 0)) {
     hazards::play(sndFenkBounceBlock);
     playBeeps = true;
-    global.fenkBounceBlockSoundPlayed = 1;
+    globalDreamGim.fenkBounceBlockSoundPlayed = 1;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "stages/dream/gim/dusk_dressing.h"
 
+#include "assets/ids/dream_gim.h"
 #include "player/objPlayer.h"
 
 using namespace engine;

@@ -5,6 +5,7 @@
 // leaves, the leaves sound and the wind line also serve the sixth star stage.
 #include <vector>
 
+#include "assets/ids/dream_gim.h"
 #include "engine/engine.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_muncher.h"

@@ -7,3 +7,5 @@ struct GlobalsDreamGim {
   double fenkBounceBlockSoundPlayed = 0;
   QLMR_GLOBALS(fenkBounceBlockSoundPlayed)
 };
+
+extern GlobalsDreamGim globalDreamGim;

@@ -1,5 +1,7 @@
 #include "stages/dream/gim/refreshers.h"
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/hazard_triggers.h"

@@ -1,5 +1,8 @@
 #include "stages/dream/gim/snow.h"
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "gimmicks/hazard_common.h"
 #include "gimmicks/hazard_triggers.h"
 #include "stages/dream/scripts.h"

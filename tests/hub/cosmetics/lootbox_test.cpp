@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/rooms.h"
 #include "frame/links.h"
 #include "frame/save.h"
 #include "frame/scripts.h"

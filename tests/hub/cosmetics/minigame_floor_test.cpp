@@ -1,5 +1,6 @@
 // The minigame floor as entered in a game: the sign's lines, and the camera and
 // zoom of the arena's entrance.
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "hub/cosmetics/minigame.h"

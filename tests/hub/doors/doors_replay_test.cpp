@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 
 namespace {

@@ -1,4 +1,7 @@
 // The doors' rides, locks and panels on small floors holding real hub rooms' doors.
+#include "assets/ids/doors.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "doors_fixture.h"
 #include "frame/globals.h"
 #include "hub/lobby/dialog.h"

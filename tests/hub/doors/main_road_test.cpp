@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 
 namespace {

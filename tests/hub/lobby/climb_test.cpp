@@ -3,6 +3,7 @@
 // of floors 4 and 6.
 #include <cmath>
 
+#include "assets/rooms.h"
 #include "engine/engine.h"
 #include "hub/lobby/lobby_fixture.h"
 

@@ -1,6 +1,7 @@
 // The speed orb's switch, the hub blocks' looks, and the floors' decorations.
 #include <cmath>
 
+#include "assets/ids/lobby.h"
 #include "engine/engine.h"
 #include "frame/objects.h"
 #include "hub/lobby/lobby_blocks.h"

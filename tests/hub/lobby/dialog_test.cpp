@@ -1,4 +1,6 @@
 // The dialog box's timings and the talking characters' hold on the player.
+#include "assets/ids/frame.h"
+#include "assets/ids/lobby.h"
 #include "engine/engine.h"
 #include "hub/lobby/dialog.h"
 #include "hub/lobby/lobby_blocks.h"

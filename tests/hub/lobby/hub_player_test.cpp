@@ -2,6 +2,7 @@
 // jump's stretch and the landing's squash, water splashes and the camera.
 #include <cmath>
 
+#include "assets/ids/lobby.h"
 #include "engine/engine.h"
 #include "frame/objects.h"
 #include "hub/lobby/lobby_blocks.h"

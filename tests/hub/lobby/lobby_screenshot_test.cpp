@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "assets/rooms.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "hub/lobby/dialog.h"

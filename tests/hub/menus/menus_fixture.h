@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/save.h"

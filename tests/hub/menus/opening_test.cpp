@@ -1,6 +1,8 @@
 // The opening road: volume check, intro and title, and the pause menu's way back to them.
 #include <set>
 
+#include "assets/ids/menus.h"
+#include "assets/rooms.h"
 #include "menus_fixture.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The save-file menu: slot summaries from good, old, new and damaged files, and the
 // roads from a slot into the game.
+#include "assets/rooms.h"
 #include "menus_fixture.h"
 #include "player/objPlayer.h"
 

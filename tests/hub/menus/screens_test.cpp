@@ -2,6 +2,7 @@
 // QLMR_KEEP_SHOTS to a folder to keep the pictures.
 #include <cstdlib>
 
+#include "assets/rooms.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "menus_fixture.h"

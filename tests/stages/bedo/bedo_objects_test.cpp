@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/ids/bedo.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/save.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bedo.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/ids/bevudrom.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/bevudrom.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"

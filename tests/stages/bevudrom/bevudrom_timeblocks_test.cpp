@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assets/ids/bevudrom.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"

@@ -3,10 +3,12 @@
 
 #include <vector>
 
+#include "assets/ids/brumolt.h"
 #include "player/objPlayer.h"
 #include "stages/brumolt/objBrumoltDiamond.h"
 #include "stages/brumolt/spikes.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "stages/brumolt/globals_brumolt.h"
 
 using namespace engine;
 
@@ -35,10 +37,10 @@ TEST_F(BrumoltSpikes, SlidesOneCellFromTheStepAfterItsEntryChanges) {
     });
   });
   auto* s = first<objBrumoltSpikeUp>();
-  global.trigger2[3] = 1;
+  globalBrumolt.trigger2[3] = 1;
   EXPECT_EQ(stepDeltas(*s, 8), (std::vector<double>{0, 6, 6, 6, 6, 6, 2, 0}));
   EXPECT_EQ(s->count, 32);
-  global.trigger2[3] = 0;
+  globalBrumolt.trigger2[3] = 0;
   EXPECT_EQ(stepDeltas(*s, 8), (std::vector<double>{0, -6, -6, -6, -6, -6, -2, 0}));
   EXPECT_EQ(s->y, 320);
 }
@@ -51,10 +53,10 @@ TEST_F(BrumoltSpikes, AChangeMidSlideTurnsItBackAtOnce) {
     });
   });
   auto* s = first<objBrumoltSpikeLeft>();
-  global.trigger2[1] = 1;
+  globalBrumolt.trigger2[1] = 1;
   fx::step(3);  // sees the edge, then 6 and 6 out
   EXPECT_EQ(s->x, 308);
-  global.trigger2[1] = 0;
+  globalBrumolt.trigger2[1] = 0;
   fx::step(3);  // one more 6 out while it sees the edge, then 6 and 6 back
   EXPECT_EQ(s->x, 314);
   fx::step(5);
@@ -67,7 +69,7 @@ TEST_F(BrumoltSpikes, EntryZeroAndAMissingTravelNeverMove) {
     d.place<objBrumoltMiniDown>(64, 64);  // trg 0: no switch writes it
     d.place<objBrumoltSpikeRight>(128, 64, [](objBrumoltSpikeRight& s) { s.trg = 2; });
   });
-  global.trigger2[2] = 1;
+  globalBrumolt.trigger2[2] = 1;
   fx::step(10);
   auto* mini = first<objBrumoltMiniDown>();
   auto* still = first<objBrumoltSpikeRight>();
@@ -82,27 +84,27 @@ TEST_F(BrumoltSpikes, SwitchMirrorsTheDiamondOnItsCentreEveryStep) {
     d.place<objBrumoltInit>(0, 0);
     d.place<objBrumoltTrigger2>(320, 320, [](objBrumoltTrigger2& t) { t.trg = 7; });
   });
-  global.trigger2[7] = 1;
+  globalBrumolt.trigger2[7] = 1;
   fx::step();
-  EXPECT_EQ(global.trigger2[7], 0);
+  EXPECT_EQ(globalBrumolt.trigger2[7], 0);
   auto* d = hz::make<objBrumoltDiamond>(320, 320);
   d->times = 1;
   d->posx[0] = 320;
   d->posy[0] = 320;
   fx::step();
-  EXPECT_EQ(global.trigger2[7], 1);
+  EXPECT_EQ(globalBrumolt.trigger2[7], 1);
   d->x = 352;  // one cell off: the 6-pixel centre is uncovered
   d->posx[0] = 352;
   fx::step();
-  EXPECT_EQ(global.trigger2[7], 0);
+  EXPECT_EQ(globalBrumolt.trigger2[7], 0);
 }
 
 TEST_F(BrumoltSpikes, InitClearsTheWholeBoardOnEntry) {
   global = Globals{};
-  global.trigger2.assign(100, 1.0);
+  globalBrumolt.trigger2.assign(100, 1.0);
   int r = fx::room("rBrInit", [](RoomDef& d) { d.place<objBrumoltInit>(0, 0); });
   ASSERT_TRUE(fx::start(r));
-  for (double v : global.trigger2) EXPECT_EQ(v, 0);
+  for (double v : globalBrumolt.trigger2) EXPECT_EQ(v, 0);
 }
 
 objBrumoltDiamond* diamond(double times, std::vector<std::pair<double, double>> route, double lastone = 0) {

@@ -1,5 +1,6 @@
 // The diamond room's first screen drawn for real: pink skins over its corridor,
 // the first gate shut and the first diamond on its switch, under a dark sky.
+#include "assets/rooms.h"
 #include "stages/stage_shots.h"
 #include "gl_window.h"
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "assets/rooms.h"
 #include "gimmicks/field_stars.h"
 #include "gimmicks/objBlock.h"
 #include "stageflow/objSave.h"
@@ -11,6 +12,7 @@
 #include "stages/brumolt/objBrumoltDiamond.h"
 #include "stages/brumolt/spikes.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "stages/brumolt/globals_brumolt.h"
 
 using namespace engine;
 
@@ -40,7 +42,7 @@ TEST_F(BrumoltRoom, EachSwitchOnceAndTheStartingDiamondsCloseTheirGroups) {
   // Diamonds rest on switches 1, 4, 8, 10 and 13 at entry.
   for (int t = 1; t <= 15; ++t) {
     bool covered = t == 1 || t == 4 || t == 8 || t == 10 || t == 13;
-    EXPECT_EQ(global.trigger2[t], covered ? 1 : 0) << "switch " << t;
+    EXPECT_EQ(globalBrumolt.trigger2[t], covered ? 1 : 0) << "switch " << t;
   }
   with<objBrumoltSpike>([&](objBrumoltSpike& s) {
     if (s.trg == 1 || s.trg == 13) {

@@ -2,6 +2,8 @@
 // display) in the fight's first phase with the health bar across the top.
 #include <gtest/gtest.h>
 
+#include "assets/ids/bunto.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "game_fixture.h"
 #include "gimmicks/objBlock.h"

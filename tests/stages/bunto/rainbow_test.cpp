@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/ids/brumolt.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/field_beams.h"

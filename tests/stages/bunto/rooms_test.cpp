@@ -6,6 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "assets/ids/brumolt.h"
+#include "assets/ids/bunto.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"

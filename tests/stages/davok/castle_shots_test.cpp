@@ -1,5 +1,6 @@
 // The castle drawn for real: the picture breaking up in the glitch countdown,
 // and the item room under its flickering darkness.
+#include "assets/rooms.h"
 #include "player/objPlayer.h"
 #include "stages/davok/itemroom.h"
 #include "stages/stage_shots.h"

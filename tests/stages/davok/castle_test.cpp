@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/ids/davok.h"
+#include "assets/rooms.h"
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "stages/doxenulvy/dotkid.h"

@@ -1,6 +1,7 @@
 // The lighthouse stage drawn for real: the breath bar under the shimmering
 // water, the lamp's beam inside the lighthouse, and the glowing killers of the
 // dark tower.
+#include "assets/rooms.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/doxenulvy/light.h"

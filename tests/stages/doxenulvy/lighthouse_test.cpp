@@ -3,6 +3,8 @@
 // the dot Kid's restorer and the ghost boss.
 #include <cmath>
 
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazards_fixture.h"
@@ -16,6 +18,7 @@
 #include "stages/doxenulvy/transitions.h"
 #include "stages/doxenulvy/water.h"
 #include "stageflow/objWarps.h"
+#include "stages/globals_stages.h"
 
 namespace {
 
@@ -251,7 +254,7 @@ TEST_F(Lighthouse, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100St
     d.place<objRoomChanger>(644, 224);
   });
   fx::step();
-  EXPECT_EQ(global.light, 1);
+  EXPECT_EQ(globalStages.light, 1);
   auto* cog = first<objDoxen_LighthouseTrigger>();
   auto* k = instance_create<objPlayer>(400, 230);
   cog->col_objPlayer(*k);
@@ -260,10 +263,10 @@ TEST_F(Lighthouse, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100St
   EXPECT_EQ(first<objDoxen_PitchBend>()->pitchTimer, 0);
   int at = 0;
   std::vector<std::pair<int, double>> changes;
-  double was = global.light;
+  double was = globalStages.light;
   for (; at < 99 && room != dark; ++at) {
     fx::step();
-    if (global.light != was) changes.push_back({at + 1, was = global.light});
+    if (globalStages.light != was) changes.push_back({at + 1, was = globalStages.light});
   }
   std::vector<std::pair<int, double>> expected = {{20, 1}, {40, 0}, {70, 1}};
   EXPECT_EQ(changes, expected);

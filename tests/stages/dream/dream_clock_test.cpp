@@ -2,6 +2,9 @@
 // countdown of closing rings and the ringing that ends the fight.
 #include <cmath>
 
+#include "assets/ids/dream.h"
+#include "assets/ids/player.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"

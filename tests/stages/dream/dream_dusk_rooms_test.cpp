@@ -1,5 +1,9 @@
 // The dusk rooms and their dressing: counts of toggles and killer blocks, the
 // placed anchors, the tint and the light, and the way out of each.
+#include "assets/ids/dream.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/field_gravity.h"
 #include "gimmicks/hazard_cherries.h"

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_muncher.h"
 #include "gimmicks/hazard_pastel.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/ids/dream.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/save.h"

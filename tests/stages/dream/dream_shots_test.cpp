@@ -1,5 +1,6 @@
 // The dream's frame rooms drawn for real: the bedroom at night, the clock
 // fight with its wings, rings and bar, and the waking up.
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"

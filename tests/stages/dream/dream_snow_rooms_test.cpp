@@ -1,5 +1,8 @@
 // The four snow rooms: what each places, where its way out leads, and the
 // settings the rooms give their ice spikes, button and refreshers.
+#include "assets/ids/dream.h"
+#include "assets/ids/dream_gim.h"
+#include "assets/rooms.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
 #include "gimmicks/hazard_triggers.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/dream.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "game_fixture.h"

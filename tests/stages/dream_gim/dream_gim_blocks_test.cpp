@@ -1,6 +1,8 @@
 // The dream stage's scripts, trigger blocks and jump gimmicks on tiny rooms.
 #include <cmath>
 
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_triggers.h"
 #include "stages/dream/gim/blocks.h"

@@ -3,6 +3,7 @@
 // the gravity card switch.
 #include <cmath>
 
+#include "assets/ids/dream_gim.h"
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_togglespikes.h"
 #include "stages/dream/transition.h"

@@ -2,6 +2,7 @@
 // muncher, leaves sound and wind line, each on a small room.
 #include <cmath>
 
+#include "assets/ids/dream_gim.h"
 #include "dream_gim_fixture.h"
 #include "gimmicks/field_yoshi.h"
 #include "stages/dream/gim/forest.h"

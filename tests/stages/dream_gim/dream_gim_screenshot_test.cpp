@@ -1,5 +1,6 @@
 // The card switches and the snow gimmicks drawn for real on small rooms.
 #include "../stage_shots.h"
+#include "assets/ids/dream_gim.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/dream/gim/cards.h"

@@ -1,11 +1,14 @@
 // Snow and dusk gimmicks on small rooms: the snowfall across rooms, tele-warps,
 // break blocks, the halfway trigger, bounce toggles and killer blocks, the two
 // cherry circles and the side trigger spike.
+#include "assets/ids/dream_gim.h"
+#include "assets/ids/hazards.h"
 #include "dream_gim_fixture.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_triggers.h"
 #include "stages/dream/gim/dusk.h"
 #include "stages/dream/gim/snow.h"
+#include "stages/dream/gim/globals_dream_gim.h"
 
 namespace {
 
@@ -162,7 +165,7 @@ TEST_F(DreamGimSnowDusk, BounceToggleThrowsEveryStepAndSwapsFiftyStepsAfterTheFi
   auto* moved = first<objTibbobounceToggle>();
   EXPECT_DOUBLE_EQ(moved->hspeed, 1) << "the moving block keeps its speed through the swap";
   EXPECT_TRUE(moved->triggered2);
-  EXPECT_EQ(global.fenkBounceBlockSoundPlayed, 0);
+  EXPECT_EQ(globalDreamGim.fenkBounceBlockSoundPlayed, 0);
   fx::step(60);
   EXPECT_EQ(count<objTibboMYkillerObj>(), 2) << "one swap only";
   // Started, it drifts out of the room and goes.

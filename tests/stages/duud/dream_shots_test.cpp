@@ -1,5 +1,6 @@
 // The dream world's boss room drawn for real: the boss over the exit, its
 // floor spike and the cherries of a hit falling.
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "player/objPlayer.h"
 #include "stages/duud/boss.h"

@@ -1,6 +1,8 @@
 // The dream world's boss, its black blocks and its ending, in small rooms.
 #include <vector>
 
+#include "assets/ids/duud.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"
 #include "gimmicks/hazard_spikes.h"

@@ -1,6 +1,7 @@
 // The sheep-block station's refresher and its own blocks and spikes.
 #include <gtest/gtest.h>
 
+#include "assets/ids/duvo.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "game_fixture.h"

@@ -1,5 +1,6 @@
 // rMyStage2 drawn for real: the station's blocks, its low-gravity shaft, the
 // water column and the sheep bridge.
+#include "assets/rooms.h"
 #include "stages/plim/stage_shots.h"
 #include "gl_window.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/elbrom.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/hazard_pastel.h"

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "assets/ids/fenk.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "game_fixture.h"

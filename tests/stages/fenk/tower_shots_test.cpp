@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "assets/rooms.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/fenk/tower_frame.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "assets/ids/fenk.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "frame/scripts.h"

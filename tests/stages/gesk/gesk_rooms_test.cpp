@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "assets/ids/gesk.h"
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_variants.h"

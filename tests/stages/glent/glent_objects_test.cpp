@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_cherries.h"

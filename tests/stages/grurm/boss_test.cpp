@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "grurm_fixture.h"
 #include "gimmicks/field_yoshi.h"

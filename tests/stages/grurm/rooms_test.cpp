@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/ids/grurm.h"
+#include "assets/ids/teku.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"

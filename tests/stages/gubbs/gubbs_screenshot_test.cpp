@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "assets/rooms.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"

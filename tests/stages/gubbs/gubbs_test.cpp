@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/block_simple.h"

@@ -2,6 +2,8 @@
 // blocks, the way on past the right edge, the static, the tiles and the music.
 #include <set>
 
+#include "assets/ids/guk.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_spikes.h"
@@ -10,6 +12,7 @@
 #include "stages/guk/blocks.h"
 #include "stages/guk/control.h"
 #include "stages/guk/grapple.h"
+#include "stages/guk/globals_guk.h"
 
 namespace {
 
@@ -52,7 +55,7 @@ TEST_F(GrappleRoom, RoomStartWallsTheLeftAndTopOffLaysAKillerBelowAndSaves) {
   EXPECT_DOUBLE_EQ(top->image_xscale, 50);
   EXPECT_TRUE(below->is<objKillerBlock>());
   EXPECT_DOUBLE_EQ(below->y, 648);
-  EXPECT_EQ(global.grappleEnabled, 1);
+  EXPECT_EQ(globalGuk.grappleEnabled, 1);
   EXPECT_EQ(global.edgeDeath, 0);
   EXPECT_EQ(global.saveRoom, room_get_name(rGUKRoom13));
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
@@ -15,6 +16,7 @@
 #include "stages/guk/killers.h"
 #include "stages/guk/lever.h"
 #include "stages/guk/signs.h"
+#include "stages/guk/globals_guk.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ class GrappleSet : public fx::EngineTest {
  protected:
   void start(int tableRoom, const std::function<void(RoomDef&)>& setup, double w = 800, double h = 608) {
     global = Globals{};
-    global.grappleEnabled = 1;
+    globalGuk.grappleEnabled = 1;
     int r = fx::room(room_get_name(tableRoom), [setup, w, h](RoomDef& d) {
       d.width = static_cast<int>(w);
       d.height = static_cast<int>(h);
@@ -61,7 +63,7 @@ TEST_F(GrappleSet, EachMineHitThrowsTheHeldBossUp165PixelsNetAndFourBeatIt) {
   kid()->dir = 270;
   fx::step();
   EXPECT_EQ(boss->state, 1);
-  EXPECT_EQ(global.GUKBossMusicPlaying, 1);
+  EXPECT_EQ(globalGuk.GUKBossMusicPlaying, 1);
   for (int hit = 1; hit <= 4; ++hit) {
     auto* mine = instance_create<objGUKMine>(-500, -500);
     const double y0 = boss->y;
@@ -81,7 +83,7 @@ TEST_F(GrappleSet, EachMineHitThrowsTheHeldBossUp165PixelsNetAndFourBeatIt) {
   fx::step();
   EXPECT_FALSE(instance_exists<objGUKLock>());
   EXPECT_FALSE(instance_exists<objGrappleHook>());
-  EXPECT_EQ(global.GUKBossMusicPlaying, 0);
+  EXPECT_EQ(globalGuk.GUKBossMusicPlaying, 0);
 }
 
 TEST_F(GrappleSet, TheBossFliesOffWhenItsHookLetsGoAndShowsAnOverfullBarWithoutAKid) {

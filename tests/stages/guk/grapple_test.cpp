@@ -14,6 +14,7 @@
 #include "stages/guk/grapple.h"
 #include "stages/guk/hook.h"
 #include "stages/guk/killers.h"
+#include "stages/guk/globals_guk.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class Grapple : public fx::EngineTest {
   // A grapple room (one the stage never enters) holding what `setup` places.
   void start(const std::function<void(RoomDef&)>& setup) {
     global = Globals{};
-    global.grappleEnabled = 1;
+    globalGuk.grappleEnabled = 1;
     int r = fx::room("rGUKRoom09", [setup](RoomDef& d) {
       d.width = 800;
       d.height = 608;
@@ -248,7 +249,7 @@ TEST_F(Grapple, PushingAgainstCarriedMomentumEndsItAtOnce) {
 
 TEST_F(Grapple, OutsideTheStageTheShootButtonFiresBulletsAndNoHook) {
   global = Globals{};
-  global.grappleEnabled = 1;
+  globalGuk.grappleEnabled = 1;
   int r = fx::room("rGrappleNot", [](RoomDef& d) {
     d.width = 800;
     d.height = 608;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/guk.h"
+#include "assets/rooms.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "assets/rooms.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "frame/globals.h"

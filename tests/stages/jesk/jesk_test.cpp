@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/jesk.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "game_fixture.h"

@@ -1,6 +1,7 @@
 // Doors, door blocks, the helmet and the alcove in tiny rooms.
 #include <gtest/gtest.h>
 
+#include "assets/ids/kuvo.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"

@@ -2,6 +2,7 @@
 // beams, a quarter turn apart about the room's middle; the saucer's ring of
 // orbs at full radius under the skip hint; the sentry block's two sentries
 // firing down their corridor.
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "gimmicks/hazard_triggers.h"

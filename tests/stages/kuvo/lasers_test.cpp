@@ -2,6 +2,8 @@
 // turn, the travelling pair, the ceiling switch, and the blinking and green beams.
 #include <gtest/gtest.h>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/kuvo.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assets/ids/mabbock.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/mabbock/boat.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "assets/ids/mabbock.h"
 #include "gimmicks/hazard_hpbar.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

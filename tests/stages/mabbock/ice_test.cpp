@@ -2,6 +2,7 @@
 // fixed distance, buttons and keys that set the board, cages that break open.
 #include <gtest/gtest.h>
 
+#include "assets/ids/mabbock.h"
 #include "player/objPlayer.h"
 #include "stages/mabbock/ice.h"
 #include "tests/gimmicks/hazards_fixture.h"

@@ -3,6 +3,8 @@
 // mid-attack under its health bar.
 #include <cmath>
 
+#include "assets/ids/mabbock.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_hpbar.h"
 #include "gimmicks/objBetterBlock.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_hpbar.h"

@@ -2,6 +2,7 @@
 // rider, and the way out of the top.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
 #include "gimmicks/field_screenwrap.h"

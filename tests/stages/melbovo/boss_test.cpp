@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/melbovo.h"
+#include "assets/ids/stageflow.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_hpbar.h"
 #include "player/objPlayer.h"
 #include "stageflow/objWarpStageClear.h"

@@ -2,6 +2,7 @@
 // go, hands the turn on to the other suits, and ghosts are met by nothing.
 #include <gtest/gtest.h>
 
+#include "assets/ids/melbovo.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/balloon.h"

@@ -1,5 +1,6 @@
 // The balloon stage drawn for real (needs a display): the moon scene pulled
 // back to show its whole sky, and the first room in front of the four-layer sky.
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gl_window.h"
 #include "stages/melbovo/boss.h"

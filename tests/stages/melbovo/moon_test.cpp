@@ -2,6 +2,7 @@
 // and the game-over screen, with no music playing.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stages/melbovo/balloon.h"

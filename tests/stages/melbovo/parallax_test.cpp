@@ -2,6 +2,7 @@
 // the one controller that lives through the stage's rooms and no further.
 #include <gtest/gtest.h>
 
+#include "assets/ids/melbovo.h"
 #include "stages/melbovo/parallax.h"
 #include "tests/gimmicks/hazards_fixture.h"
 

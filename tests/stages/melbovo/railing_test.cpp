@@ -2,6 +2,7 @@
 // tiles, flying on at grinding speed off the end, and the grinding sound.
 #include <gtest/gtest.h>
 
+#include "assets/ids/melbovo.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

@@ -1,6 +1,8 @@
 // The stage's rooms keep the anchors and counts their layout must hold.
 #include <gtest/gtest.h>
 
+#include "assets/ids/melbovo.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "gimmicks/block_simple.h"

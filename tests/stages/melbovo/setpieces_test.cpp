@@ -2,6 +2,7 @@
 // warp fade-in and the first room's cherry burst.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "gimmicks/hazard_cherries.h"
 #include "player/objPlayer.h"
 #include "stageflow/objWarps.h"

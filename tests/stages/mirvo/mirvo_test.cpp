@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/mirvo.h"
 #include "engine/io/files.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
@@ -28,6 +29,7 @@
 #include "stageflow/objStageClearUI.h"
 #include "stageflow/stage.h"
 #include "stages/mirvo/effects.h"
+#include "stages/mirvo/globals_mirvo.h"
 
 namespace {
 
@@ -74,7 +76,7 @@ class MirvoStage : public gamefx::GameTest {
 TEST_F(MirvoStage, WaveTableHasTwentyFiveWavesWithTheirSegments) {
   fixture();
   instance_create<objMirvoWaveController>(0, 0);
-  double waves = global.list_of_waves;
+  double waves = globalMirvo.list_of_waves;
   ASSERT_EQ(ds_list_size(waves), 25);
   const int segments[25] = {1, 1, 1, 2, 2, 3, 2, 1, 3, 1, 2, 2, 1, 2, 2, 3, 3, 2, 2, 2, 3, 3, 2, 3, 1};
   int enemies = 0;
@@ -374,12 +376,12 @@ TEST_F(MirvoStage, RestartAndContinueRebuildThreeTowersBeforeTheControllers) {
   fx::step(3);
   check("continue");
   // "NOPE" and the restart prompt reset it and write the reset at once.
-  global.keep_data = 0;
+  globalMirvo.keep_data = 0;
   room_restart();
   fx::step(3);
   EXPECT_EQ(count<objMirvoTower>(), 0);
   EXPECT_EQ(first<objMirvoPlayer>()->hp, 50);
-  EXPECT_EQ(global.keep_data, 1);
+  EXPECT_EQ(globalMirvo.keep_data, 1);
   std::string saved;
   ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), saved));
   ASSERT_TRUE(frameLoadSaveText(saved));

@@ -1,4 +1,5 @@
 // nuldraproom1 drawn before and after a shot: every toggle block shows its new kind.
+#include "assets/rooms.h"
 #include "stages/plim/stage_shots.h"
 #include "gl_window.h"
 

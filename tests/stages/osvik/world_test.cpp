@@ -2,6 +2,7 @@
 // music and the glitch; the shared objects follow a step later.
 #include <gtest/gtest.h>
 
+#include "assets/ids/osvik.h"
 #include "frame/scripts.h"
 #include "gimmicks/hazard_spikes.h"
 #include "stages/osvik/blocks.h"

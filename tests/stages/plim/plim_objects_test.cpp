@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "assets/ids/player.h"
+#include "assets/ids/plim.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"

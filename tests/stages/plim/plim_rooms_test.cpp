@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "assets/ids/plim.h"
 #include "engine/fixture.h"
 #include "gimmicks/objBlock.h"
 #include "stages/plim/plim_scenery.h"

@@ -1,5 +1,6 @@
 // LSD8 drawn for real: the shared gimmicks wear the stage's own faces on its
 // dark violet.
+#include "assets/rooms.h"
 #include "stages/plim/stage_shots.h"
 #include "gl_window.h"
 

@@ -3,6 +3,7 @@
 // wipe that opens the stage-clear screen in its 156th drawing.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/pulko/ending.h"

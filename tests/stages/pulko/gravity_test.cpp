@@ -1,6 +1,8 @@
 // Gravity platforms and zero-gravity fields, in a tiny room with one floor.
 #include <gtest/gtest.h>
 
+#include "assets/ids/player.h"
+#include "assets/ids/pulko.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

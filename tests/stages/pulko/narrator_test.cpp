@@ -1,6 +1,7 @@
 // The narrator types its line, keeps to its floor and takes new lines from triggers.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "player/objPlayer.h"
 #include "stages/pulko/narrator.h"
 #include "tests/gimmicks/hazards_fixture.h"

@@ -9,6 +9,7 @@
 #include "stages/pulko/items.h"
 #include "stages/pulko/stage.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "stages/pulko/globals_pulko.h"
 
 using namespace engine;
 
@@ -44,7 +45,7 @@ TEST_F(PulkoStage, OneControllerLivesWhileTheKidIsInTheStage) {
   ASSERT_TRUE(fx::start(a));
   fx::step();
   EXPECT_EQ(instance_number<objPulkoGlobal>(), 1);
-  double psys = global.pulkoPsys;
+  double psys = globalPulko.pulkoPsys;
   EXPECT_TRUE(part_system_exists(psys));
   for (int r : {b, a, b}) {
     room_goto(r);
@@ -52,7 +53,7 @@ TEST_F(PulkoStage, OneControllerLivesWhileTheKidIsInTheStage) {
     EXPECT_EQ(instance_number<objPulkoGlobal>(), 1);
     EXPECT_EQ(instance_number<objPulkoRoomManager>(), 1);
   }
-  EXPECT_EQ(global.pulkoPsys, psys);
+  EXPECT_EQ(globalPulko.pulkoPsys, psys);
   room_goto(out);
   fx::step(2);
   EXPECT_EQ(instance_number<objPulkoGlobal>(), 0);

@@ -1,5 +1,6 @@
 // Floor 1 drawn for real mid-ride: the uncovering wipe's notched strips still
 // hide the upper left while the narrator's box shows at the right.
+#include "assets/rooms.h"
 #include "stages/stage_shots.h"
 #include "gl_window.h"
 

@@ -3,6 +3,7 @@
 // at once and frees the Kid in its 28th drawing.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/pulko/tower.h"

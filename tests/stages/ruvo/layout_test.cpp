@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "assets/ids/ruvo.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/ruvo/layout.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "gimmicks/hazards_fixture.h"
@@ -12,6 +13,7 @@
 #include "player/objPlayer.h"
 #include "star/camera.h"
 #include "star/free_roam_eye.h"
+#include "star/globals_star.h"
 
 namespace {
 
@@ -147,9 +149,9 @@ TEST_F(StarCamera, AnimationClockRestartsAtRoomStartAndOnlyTheStarCameraRunsIt) 
       else
         d.place<objStarCamera>(0, 0);
     });
-    EXPECT_EQ(global.gravAnimT, 0);
+    EXPECT_EQ(globalStar.gravAnimT, 0);
     fx::step(7);
-    EXPECT_EQ(global.gravAnimT, twin ? 0 : 7);
+    EXPECT_EQ(globalStar.gravAnimT, twin ? 0 : 7);
     fx::reset();
   }
 }

@@ -2,6 +2,7 @@
 // that a long touch or a matching count acts only once.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "game_fixture.h"

@@ -3,6 +3,7 @@
 // surfaces re-made when lost and freed at room end, and the sky's clock.
 #include <gtest/gtest.h>
 
+#include "assets/ids/star.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazards_fixture.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/block_simple.h"

@@ -7,6 +7,9 @@
 #include <vector>
 #include <string>
 
+#include "assets/ids/elbrom.h"
+#include "assets/ids/stageflow.h"
+#include "assets/ids/tallimor.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "gimmicks/hazard_cherries.h"

@@ -3,6 +3,7 @@
 // only while a shadow exists.
 #include <gtest/gtest.h>
 
+#include "assets/ids/guk.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"
 #include "player/objPlayer.h"

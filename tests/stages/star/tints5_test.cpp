@@ -2,6 +2,7 @@
 // twins the theme switch reaches.
 #include <gtest/gtest.h>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"
 #include "stages/tulmo/switch.h"

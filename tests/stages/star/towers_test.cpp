@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/hazards_fixture.h"

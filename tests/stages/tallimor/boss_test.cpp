@@ -12,6 +12,7 @@
 #include "stages/tallimor/light.h"
 #include "stages/tallimor/pipes.h"
 #include "tallimor_fixture.h"
+#include "stages/globals_stages.h"
 
 namespace {
 
@@ -156,10 +157,10 @@ TEST_F(TallimorWorm, BossRoomPipeEndsTheStage) {
 TEST_F(TallimorWorm, LostLightSurfaceIsMadeAgain) {
   tl::start({}, 800, 608);
   tl::make<objTallimorLight>(0, 0);
-  double first = global.light;
-  surface_free(global.light);
+  double first = globalStages.light;
+  surface_free(globalStages.light);
   fx::step();
-  EXPECT_TRUE(surface_exists(global.light) || first < 0);
+  EXPECT_TRUE(surface_exists(globalStages.light) || first < 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "assets/ids/tavlo.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"

@@ -2,6 +2,7 @@
 // invulnerability, the stomp rule and its fall out of the room.
 #include <cmath>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"
 #include "player/objPlayer.h"

@@ -7,6 +7,10 @@
 #include <set>
 #include <string>
 
+#include "assets/ids/blocks.h"
+#include "assets/ids/hazards.h"
+#include "assets/ids/player.h"
+#include "assets/ids/tobb.h"
 #include "engine/gfx/draw.h"
 #include "frame/globals.h"
 #include "game_fixture.h"
@@ -17,6 +21,7 @@
 #include "stages/tobb/letters.h"
 #include "stages/tobb/switchboard.h"
 #include "stages/tobb/traps.h"
+#include "stages/tobb/globals_tobb.h"
 
 namespace {
 
@@ -369,8 +374,8 @@ TEST_F(TobbStage, SaveLetterSavesOnceIn30StepsAndOnlyUnderNormalGravity) {
 }
 
 TEST_F(TobbStage, KeysOpenOneLockOfTheirColourEach) {
-  EXPECT_EQ(Globals{}.keyGreen, 0);
-  EXPECT_EQ(Globals{}.keyRed, 0);
+  EXPECT_EQ(GlobalsTobb{}.keyGreen, 0);
+  EXPECT_EQ(GlobalsTobb{}.keyRed, 0);
   start([](RoomDef& r) {
     r.place<objTobbYellowK>(320, 320);
     r.place<objTobbYellowL>(400, 320);
@@ -378,12 +383,12 @@ TEST_F(TobbStage, KeysOpenOneLockOfTheirColourEach) {
   });
   objPlayer* kid = kidAt(336, 336);
   fx::step();
-  EXPECT_EQ(global.keyYellow, 1);
+  EXPECT_EQ(globalTobb.keyYellow, 1);
   EXPECT_EQ(count<objTobbYellowK>(), 0);
   kid->x = 398;
   kid->y = 352;
   fx::step();
-  EXPECT_EQ(global.keyYellow, 0);
+  EXPECT_EQ(globalTobb.keyYellow, 0);
   EXPECT_EQ(count<objTobbYellowL>(), 1);
 }
 
@@ -513,9 +518,9 @@ TEST_F(TobbStage, MazeTrapsPutTheirLetterAtTheirOwnOrigin) {
 
 TEST_F(TobbStage, ClearRoomFrameFliesAtTheKidAndKills) {
   startRoom("rTobbStageClear");
-  global.keyYellow = 3;
+  globalTobb.keyYellow = 3;
   startRoom("rTobbStageClear");
-  EXPECT_EQ(global.keyYellow, 0);
+  EXPECT_EQ(globalTobb.keyYellow, 0);
   EXPECT_EQ(count<objTobbBlueMoving>() + count<objTobbGreenMoving>() + count<objTobbRedMoving>() +
                 count<objTobbYellowMoving>(),
             85);

@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "assets/ids/trelk.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/save.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/ids/trelk.h"
 #include "frame/globals.h"
 #include "gimmicks/hazards_fixture.h"
 #include "gimmicks/objBlock.h"

@@ -2,6 +2,8 @@
 // stage's end, each in a tiny room.
 #include <gtest/gtest.h>
 
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
@@ -16,6 +18,7 @@
 #include "stages/tulmo/theme.h"
 #include "stages/tulmo/traps.h"
 #include "tests/gimmicks/hazards_fixture.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 using namespace engine;
 
@@ -289,7 +292,7 @@ TEST_F(TulmoFlight, ASwitchContinuesTheOtherSongAtTheSamePlace) {
   audio_sound_set_track_position(global.currentMusic, 86.45);
   fx::step();
   EXPECT_LT(audio_sound_get_track_position(global.currentMusic), 1) << "looped back at 86.43";
-  global.musicType = 3;
+  globalTulmo.musicType = 3;
   music->event_user(1);
   EXPECT_EQ(global.currentMusicID, musTulmoIce_3);
   audio_sound_set_track_position(global.currentMusic, 90);
@@ -311,14 +314,14 @@ TEST_F(TulmoFlight, TheMusicChangesMoveToTheNextPairOnFootAndInFlight) {
     ASSERT_TRUE(fx::start(c.room));
     auto* change = first<objTulmoMusicChange>();
     ASSERT_NE(change, nullptr);
-    global.musicType = c.type - 1;  // as the stage arrives from the room before
+    globalTulmo.musicType = c.type - 1;  // as the stage arrives from the room before
     if (!c.flying) {
       with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
       instance_create<objPlayer>(change->x + 16, change->y + 16);
     }
     for (int s = 0; s < 20 && instance_exists<objTulmoMusicChange>(); ++s) fx::step();
     EXPECT_FALSE(instance_exists<objTulmoMusicChange>()) << "acts once, then goes";
-    EXPECT_EQ(global.musicType, c.type) << c.room;
+    EXPECT_EQ(globalTulmo.musicType, c.type) << c.room;
     EXPECT_EQ(global.currentMusicID, c.song) << c.room;
   }
 }

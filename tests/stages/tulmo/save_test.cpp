@@ -1,12 +1,14 @@
 // The theme across a save and the restart key: the restart brings back the
 // theme of the last save with position, and the persistent controller shows
 // it on the room built anew.
+#include "assets/rooms.h"
 #include "frame/scripts.h"
 #include "frame/frame_fixture.h"
 #include "player/objPlayer.h"
 #include "stages/tulmo/backdrop.h"
 #include "stages/tulmo/switch.h"
 #include "stages/tulmo/theme.h"
+#include "stages/tulmo/globals_tulmo.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ TEST_F(TulmoSave, TheRestartBringsBackTheSavedTheme) {
   EXPECT_EQ(global.theme, 1);
   EXPECT_EQ(instance_number<objTulmoThemeController>(), 1);
   EXPECT_EQ(first<objTulmoSwitchState>()->image_index, 1) << "the fresh switch shows the ice face";
-  EXPECT_EQ(global.musicType, 1) << "the pair is not part of the save";
+  EXPECT_EQ(globalTulmo.musicType, 1) << "the pair is not part of the save";
 }
 
 // The scrolling sky keeps its place across a restart, stored when the restart
@@ -49,12 +51,12 @@ TEST_F(TulmoSave, TheSkyPlaceIsKeptOnTheRestartBindingNotOnR) {
   ASSERT_EQ(global.theme, 0) << "the sky scrolls in fire";
   auto* sky = first<objTulmoSetBackground>();
   ASSERT_NE(sky, nullptr);
-  global.bgY = 0;
+  globalTulmo.bgY = 0;
   global.restartButton[0] = ord("Q");
   keyboard_key_press(static_cast<int>(ord("R")));
   fx::step();
   keyboard_key_release(static_cast<int>(ord("R")));
-  EXPECT_EQ(global.bgY, 0) << "R is no longer the restart";
+  EXPECT_EQ(globalTulmo.bgY, 0) << "R is no longer the restart";
   fx::step(5);
   sky = first<objTulmoSetBackground>();
   ASSERT_NE(sky, nullptr);
@@ -63,7 +65,7 @@ TEST_F(TulmoSave, TheSkyPlaceIsKeptOnTheRestartBindingNotOnR) {
   keyboard_key_press(static_cast<int>(ord("Q")));
   fx::step();
   keyboard_key_release(static_cast<int>(ord("Q")));
-  EXPECT_EQ(global.bgY, place);
+  EXPECT_EQ(globalTulmo.bgY, place);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the theme and the veil, how the walls, enemies, vines and lava follow it.
 #include <gtest/gtest.h>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/tulmo.h"
+#include "assets/rooms.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"

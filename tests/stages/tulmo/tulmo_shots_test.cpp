@@ -1,6 +1,7 @@
 // The stage drawn for real (needs a display): the main room's first screen
 // under the red veil and, after a switch, under the aqua one; the Kid shot
 // up through the launch scene; the last room going black at the end.
+#include "assets/rooms.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/stage_shots.h"

@@ -2,6 +2,7 @@
 // eraser spends one throw a press, the pencil one mark of ink a step.
 #include <gtest/gtest.h>
 
+#include "assets/ids/hazards.h"
 #include "frame/globals.h"
 #include "player/objPlayer.h"
 #include "stages/vopp/controls.h"

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "assets/ids/hazards.h"
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "game_fixture.h"

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "assets/ids/vopp.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "frame/scripts.h"

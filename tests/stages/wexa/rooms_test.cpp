@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/wexa.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
 #include "gimmicks/field_refreshers.h"

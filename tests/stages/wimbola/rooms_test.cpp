@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"

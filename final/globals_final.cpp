@@ -1,0 +1,3 @@
+#include "final/globals_final.h"
+
+QLMR_GLOBALS_PART(GlobalsFinal, globalFinal, 12);

@@ -1,0 +1,3 @@
+#include "stages/doxenulvy/globals_doxenulvy.h"
+
+QLMR_GLOBALS_PART(GlobalsDoxenulvy, globalDoxenulvy, 14);

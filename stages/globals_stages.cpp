@@ -1,0 +1,3 @@
+#include "stages/globals_stages.h"
+
+QLMR_GLOBALS_PART(GlobalsStages, globalStages, 13);

@@ -1,0 +1,3 @@
+#include "stages/guk/globals_guk.h"
+
+QLMR_GLOBALS_PART(GlobalsGuk, globalGuk, 15);

@@ -1,0 +1,3 @@
+#include "stages/pulko/globals_pulko.h"
+
+QLMR_GLOBALS_PART(GlobalsPulko, globalPulko, 9);

@@ -1,0 +1,3 @@
+#include "stages/ruvo/globals_ruvo.h"
+
+QLMR_GLOBALS_PART(GlobalsRuvo, globalRuvo, 16);

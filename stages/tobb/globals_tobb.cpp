@@ -1,0 +1,3 @@
+#include "stages/tobb/globals_tobb.h"
+
+QLMR_GLOBALS_PART(GlobalsTobb, globalTobb, 17);

@@ -1,0 +1,3 @@
+#include "stages/tulmo/globals_tulmo.h"
+
+QLMR_GLOBALS_PART(GlobalsTulmo, globalTulmo, 18);
