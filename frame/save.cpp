@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/globals.h"
 #include "frame/links.h"
 #include "frame/scripts.h"

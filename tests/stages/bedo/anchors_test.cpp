@@ -1,5 +1,7 @@
 // The laser-city stage's rooms as laid out: every anchored instance with the
 // settings its creation code gives, and the counts the rooms hold by kind.
+#include "assets/ids/bedo.h"
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,7 @@
 // The diamond stage's room as laid out: every anchored instance with the settings
 // its creation code gives, and every kind it places with its count.
+#include "assets/ids/brumolt.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

@@ -1,5 +1,7 @@
 // The rainbow-boss stage's rooms as laid out: every instance the rooms' creation
 // code sets, with its settings.
+#include "assets/ids/bunto.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

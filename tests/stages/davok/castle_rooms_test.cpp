@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/davok.h"
+#include "assets/ids/teku.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "tests/stages/room_dump.h"
 

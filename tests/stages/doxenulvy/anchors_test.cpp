@@ -1,5 +1,7 @@
 // The lighthouse stage's seaside rooms as laid out: every anchored instance with
 // the settings its creation code gives, and the counts the rooms hold by kind.
+#include "assets/ids/doxenulvy.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

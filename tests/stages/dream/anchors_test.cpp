@@ -1,6 +1,7 @@
 // The dream stage's rooms as laid out: every instance the rooms' creation code
 // sets, with its settings (a ring's own turn counter left out: it has moved on
 // by the time the room has started).
+#include "assets/ids/dream_gim.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

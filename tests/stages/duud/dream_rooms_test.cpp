@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "tests/stages/room_dump.h"
 

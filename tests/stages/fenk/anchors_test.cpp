@@ -1,5 +1,6 @@
 // The tower stage's room as laid out: every anchored instance with the settings
 // its creation code gives, and every kind it places with its count.
+#include "assets/ids/fenk.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,7 @@
 // The Yoshi stage's rooms as laid out: every anchored instance with the settings
 // its creation code gives.
+#include "assets/ids/grurm.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

@@ -1,6 +1,8 @@
 // The bamboo stage's rooms as laid out: every start and every instance the rooms'
 // creation code sets, and each room's count of the kinds it names with its
 // number of placements.
+#include "assets/ids/gubbs.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

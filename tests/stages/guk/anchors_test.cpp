@@ -1,5 +1,6 @@
 // The grapple stage's rooms as laid out: every anchored instance with the settings
 // its creation code gives, and the counts the rooms hold by kind.
+#include "assets/ids/guk.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

@@ -1,5 +1,8 @@
 // The rising-water stage's rooms as laid out: every anchored instance with the
 // settings its creation code gives, and the counts the rooms hold by kind.
+#include "assets/ids/hazards.h"
+#include "assets/ids/jesk.h"
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

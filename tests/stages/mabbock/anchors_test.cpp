@@ -1,5 +1,7 @@
 // The boat stage's ice rooms as laid out: every anchored instance with the
 // settings its creation code gives, and each room's number of placements.
+#include "assets/ids/mabbock.h"
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

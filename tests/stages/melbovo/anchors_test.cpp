@@ -1,5 +1,7 @@
 // The balloon stage's rooms as laid out: every anchored instance with its
 // settings, and the counts the rooms hold by kind.
+#include "assets/ids/melbovo.h"
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // The tower-defence room as laid out: every anchored instance with the settings
 // its creation code gives, and the counts it holds by kind.
+#include "assets/ids/mirvo.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // The world-switch stage's rooms as laid out: every anchored instance with the
 // settings its creation code gives, and the counts the rooms hold by kind.
+#include "assets/ids/osvik.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

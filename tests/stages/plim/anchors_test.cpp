@@ -1,5 +1,6 @@
 // The dream-rooms stage's rooms as laid out: every anchored instance and every
 // count of a kind the rooms hold, with each room's number of placements.
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

@@ -1,5 +1,6 @@
 // The random-layout stage's tutorial room as laid out: every anchored instance
 // with the settings its creation code gives, and every kind it places with its count.
+#include "assets/ids/ruvo.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // The boulder-and-dart stage's rooms as laid out: every anchored instance with
 // the settings its creation code gives, and the counts of the stage's kinds.
+#include "assets/ids/tavlo.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

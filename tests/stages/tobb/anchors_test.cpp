@@ -1,5 +1,6 @@
 // The letter-block stage's rooms as laid out: every instance the rooms' creation
 // code sets, with its settings.
+#include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
 

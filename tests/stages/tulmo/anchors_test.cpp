@@ -1,5 +1,6 @@
 // The fire-and-ice stage's rooms as laid out: every anchored instance with
 // its settings, and every kind each room places with its count.
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // The drawing stage's rooms as laid out: every anchored instance with the
 // settings its creation code gives, and every kind each room places with its count.
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;

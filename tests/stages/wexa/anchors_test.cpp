@@ -1,5 +1,6 @@
 // The bouncing-ball stage's rooms as laid out: every anchored instance and
 // every count of a kind the rooms hold.
+#include "assets/rooms.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;
