@@ -6,7 +6,7 @@
 #include "frame/globals.h"
 #include "player/player.h"
 #include "stages/gubbs/boss.h"
-#include "star/objStarDestroyer.h"
+#include "star/level2/objStarDestroyer.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@
 #include "stages/tulmo/theme.h"
 #include "stages/tulmo/traps.h"
 #include "stages/tulmo/walls.h"
-#include "star/tints5.h"
+#include "star/level5/tints5.h"
 
 using namespace engine;
 

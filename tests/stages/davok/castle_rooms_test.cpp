@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-class CastleRooms : public fx::EngineTest {};
+class DavokRooms : public fx::EngineTest {};
 
 struct Anchor {
   int room;
@@ -34,7 +34,7 @@ struct Exit {
   int roomTo;
 };
 
-TEST_F(CastleRooms, HoldEveryAnchorWithItsSettings) {
+TEST_F(DavokRooms, HoldEveryAnchorWithItsSettings) {
   const double kBehind = 1000001, kBehind2 = 1000002;
   std::vector<Anchor> anchors = {
       // Starts and music.
@@ -176,7 +176,7 @@ std::vector<int> asList(const Counts& c) {
   return {c.blocks, c.spikes, c.minis, c.jump, c.miniJump, c.cherries, c.saves, c.blockers, c.refreshers, c.lights};
 }
 
-TEST_F(CastleRooms, HoldTheirCountsByKind) {
+TEST_F(DavokRooms, HoldTheirCountsByKind) {
   // The rooms not yet laid out to their counts; each is listed in the notes.
   static Counts gray1{0, 53, 20, 2, 0, 0, 2, 3, 3, 2, 5}, gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
       gray3{0, 32, 62, 0, 0, 0, 2, 1, 1, 0, 4}, gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},

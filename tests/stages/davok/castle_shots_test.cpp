@@ -10,12 +10,12 @@ namespace {
 
 using namespace engine;
 
-class CastleShots : public stageshots::ShotTest {};
+class DavokShots : public stageshots::ShotTest {};
 
 // Bright red in the picture: the split channels of the glitch.
 bool redFringe(int r, int g, int b) { return r > 150 && g < 90 && b < 90; }
 
-TEST_F(CastleShots, GlitchBreaksThePictureMidCountdown) {
+TEST_F(DavokShots, GlitchBreaksThePictureMidCountdown) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(DAVOKEndGray));
   fx::step(2);
@@ -33,7 +33,7 @@ TEST_F(CastleShots, GlitchBreaksThePictureMidCountdown) {
   EXPECT_GT(differ, 800 * 608 / 4) << "most of the picture is disturbed";
 }
 
-TEST_F(CastleShots, ItemRoomLiesUnderItsDarkness) {
+TEST_F(DavokShots, ItemRoomLiesUnderItsDarkness) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(DAVOKItem));
   auto* dark = first<DAVOKLightItem>();

@@ -32,7 +32,7 @@ void jump() {
   with<objJumpSpike>([](objJumpSpike& s) { s.event_user(0); });
 }
 
-class Castle : public hz::Test {
+class Davok : public hz::Test {
  protected:
   void SetUp() override {
     hz::Test::SetUp();
@@ -47,7 +47,7 @@ class Castle : public hz::Test {
   }
 };
 
-TEST_F(Castle, GlitchWarpTakesTheKidAndLandsInTheRedHalf180StepsLater) {
+TEST_F(Davok, GlitchWarpTakesTheKidAndLandsInTheRedHalf180StepsLater) {
   enter(DAVOKEndGray);
   kid()->x = 400;
   kid()->y = 112;
@@ -69,7 +69,7 @@ TEST_F(Castle, GlitchWarpTakesTheKidAndLandsInTheRedHalf180StepsLater) {
   EXPECT_FALSE(instance_exists<DAVOKGlitch>());
 }
 
-TEST_F(Castle, GlitchOverflowOfTv2CopiesStaysWithinTheMixer) {
+TEST_F(Davok, GlitchOverflowOfTv2CopiesStaysWithinTheMixer) {
   enter(DAVOKEndGray);
   kid()->x = 400;
   kid()->y = 112;
@@ -78,7 +78,7 @@ TEST_F(Castle, GlitchOverflowOfTv2CopiesStaysWithinTheMixer) {
   EXPECT_LE(audio_voices().size(), 64u);
 }
 
-TEST_F(Castle, RestartDuringTheGlitchDrawsNormallyAgain) {
+TEST_F(Davok, RestartDuringTheGlitchDrawsNormallyAgain) {
   enter(DAVOKEndGray);
   scrSaveGame(true);
   kid()->x = 400;
@@ -90,13 +90,13 @@ TEST_F(Castle, RestartDuringTheGlitchDrawsNormallyAgain) {
   EXPECT_TRUE(gfx::st().app_surface_draw);
 }
 
-TEST_F(Castle, StartRedPlaysItsSoundOnceAsTheKidAppearsOnTheTrigger) {
+TEST_F(Davok, StartRedPlaysItsSoundOnceAsTheKidAppearsOnTheTrigger) {
   enter(DAVOKStartRed);
   fx::step(5);
   EXPECT_EQ(voicesOf(PossibleRed1), 1);
 }
 
-TEST_F(Castle, MiniJumpSpikesTravelTheFull32PixelsEachWay) {
+TEST_F(Davok, MiniJumpSpikesTravelTheFull32PixelsEachWay) {
   hz::start();
   struct Case {
     Instance* s;
@@ -128,7 +128,7 @@ TEST_F(Castle, MiniJumpSpikesTravelTheFull32PixelsEachWay) {
   }
 }
 
-TEST_F(Castle, TriggeredSpikeRisesForGoodAndStillAnswersJumps) {
+TEST_F(Davok, TriggeredSpikeRisesForGoodAndStillAnswersJumps) {
   enter(DAVOKRed4);
   auto* s = first<DAVOKJumpSpikeTrigger>();
   ASSERT_NE(s, nullptr);
@@ -149,7 +149,7 @@ TEST_F(Castle, TriggeredSpikeRisesForGoodAndStillAnswersJumps) {
   EXPECT_DOUBLE_EQ(s->y, y0 - 20 - 12 + 32) << "six steps more rising, and down the 32 of the jump";
 }
 
-TEST_F(Castle, CherryLeverSendsTheHiddenCherryRightAndSoundsOnlyOnce) {
+TEST_F(Davok, CherryLeverSendsTheHiddenCherryRightAndSoundsOnlyOnce) {
   enter(DAVOKRed4);
   auto* c = first<objCherryTrigger>();
   ASSERT_NE(c, nullptr);
@@ -166,7 +166,7 @@ TEST_F(Castle, CherryLeverSendsTheHiddenCherryRightAndSoundsOnlyOnce) {
   EXPECT_EQ(voicesOf(sndLever), 0) << "the first has ended and none came after it";
 }
 
-TEST_F(Castle, CherriesGlowInTheirHalfsColourAndAnimateEvery15Steps) {
+TEST_F(Davok, CherriesGlowInTheirHalfsColourAndAnimateEvery15Steps) {
   hz::start();
   struct Case {
     int object;
@@ -182,7 +182,7 @@ TEST_F(Castle, CherriesGlowInTheirHalfsColourAndAnimateEvery15Steps) {
   }
 }
 
-TEST_F(Castle, PlatformRestsUntilTouchedThenGoesRightAtItsSpeed) {
+TEST_F(Davok, PlatformRestsUntilTouchedThenGoesRightAtItsSpeed) {
   hz::start([](RoomDef& r) {
     r.place<DAVOKPlatformGray2>(200, 400, [](DAVOKPlatformGray2& p) { p.h = 2; });
     r.place<DAVOKPlatformGray2>(500, 400);  // no speed: never starts
@@ -199,7 +199,7 @@ TEST_F(Castle, PlatformRestsUntilTouchedThenGoesRightAtItsSpeed) {
   EXPECT_NEAR(p->x, 200 + 2 * 10, 1e-9);
 }
 
-TEST_F(Castle, PassageKeepsTheKidsPixelAndSpeedAndTheFlashLastsFiveSteps) {
+TEST_F(Davok, PassageKeepsTheKidsPixelAndSpeedAndTheFlashLastsFiveSteps) {
   enter(DAVOKRed1);
   kid()->x = 170;
   kid()->y = 500;
@@ -217,7 +217,7 @@ TEST_F(Castle, PassageKeepsTheKidsPixelAndSpeedAndTheFlashLastsFiveSteps) {
   EXPECT_FALSE(instance_exists<objFade>());
 }
 
-TEST_F(Castle, ItemRoomGivesAirJumpsAndFlickersBelowThirtyPercentEvery15Steps) {
+TEST_F(Davok, ItemRoomGivesAirJumpsAndFlickersBelowThirtyPercentEvery15Steps) {
   enter(DAVOKItem);
   auto* dark = first<DAVOKLightItem>();
   ASSERT_NE(dark, nullptr);
@@ -238,7 +238,7 @@ TEST_F(Castle, ItemRoomGivesAirJumpsAndFlickersBelowThirtyPercentEvery15Steps) {
     }
 }
 
-TEST_F(Castle, DoorNeedsAnUpPressWhileTouching) {
+TEST_F(Davok, DoorNeedsAnUpPressWhileTouching) {
   enter(DAVOKItem);
   kid()->x = 140;
   kid()->y = 535;
@@ -255,7 +255,7 @@ TEST_F(Castle, DoorNeedsAnUpPressWhileTouching) {
   EXPECT_EQ(room, GGroom);
 }
 
-TEST_F(Castle, EdgeExitsWrapTheKidAcrossWithHisSpeed) {
+TEST_F(Davok, EdgeExitsWrapTheKidAcrossWithHisSpeed) {
   enter(DAVOKGray1);
   kid()->x = 790;
   kid()->y = 87;

@@ -78,11 +78,11 @@ const roomtable::StageTable kDoxen = {
 };
 // clang-format on
 
-class DoxenAnchors : public gamefx::GameTest {
+class DoxenulvyAnchors : public gamefx::GameTest {
  protected:
-  DoxenAnchors() : gamefx::GameTest("doxen_anchors") {}
+  DoxenulvyAnchors() : gamefx::GameTest("doxen_anchors") {}
 };
 
-TEST_F(DoxenAnchors, EveryRoomHoldsItsAnchorsAndCounts) { roomtable::checkStage(kDoxen); }
+TEST_F(DoxenulvyAnchors, EveryRoomHoldsItsAnchorsAndCounts) { roomtable::checkStage(kDoxen); }
 
 }  // namespace

@@ -39,7 +39,7 @@ bool placedAt(int roomIndex, int kind, double x, double y) {
   return false;
 }
 
-TEST(LighthouseRooms, EachRoomPlacesTheCountsItsPartsGive) {
+TEST(DoxenulvyRooms, EachRoomPlacesTheCountsItsPartsGive) {
   struct Row {
     int room, cherries, saves, bgHandlers, restorers, waterLevels, breath, trees;
   };
@@ -68,7 +68,7 @@ TEST(LighthouseRooms, EachRoomPlacesTheCountsItsPartsGive) {
   }
 }
 
-TEST(LighthouseRooms, TheFixedPiecesStandWhereTheyMust) {
+TEST(DoxenulvyRooms, TheFixedPiecesStandWhereTheyMust) {
   struct Anchor {
     int room, kind;
     double x, y;
@@ -107,7 +107,7 @@ TEST(LighthouseRooms, TheFixedPiecesStandWhereTheyMust) {
 }
 
 // Every exit's target, read by running the room's creation code on a started room.
-TEST(LighthouseRooms, ExitsLeadOnThroughTheStage) {
+TEST(DoxenulvyRooms, ExitsLeadOnThroughTheStage) {
   struct Exit {
     int room;
     double x, y;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 
-class LighthouseShots : public stageshots::ShotTest {
+class DoxenulvyShots : public stageshots::ShotTest {
  protected:
   static int bright(int r, int g, int b) { return (r + g + b) / 3; }
   // Mean brightness of the box [x0, x1) by [y0, y1).
@@ -28,7 +28,7 @@ class LighthouseShots : public stageshots::ShotTest {
   }
 };
 
-TEST_F(LighthouseShots, UnderWaterTheBreathBarShowsAboveTheKid) {
+TEST_F(DoxenulvyShots, UnderWaterTheBreathBarShowsAboveTheKid) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rDoxenHell1));
   fx::step(3);
@@ -52,7 +52,7 @@ TEST_F(LighthouseShots, UnderWaterTheBreathBarShowsAboveTheKid) {
   EXPECT_GT(count(img, 0, 460, 800, 540, [](int r, int g, int b) { return b > r + 30; }), 20000);
 }
 
-TEST_F(LighthouseShots, TheLitLampCutsItsBeamOutOfTheDark) {
+TEST_F(DoxenulvyShots, TheLitLampCutsItsBeamOutOfTheDark) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rDoxenInsideLighthouse));
   fx::step(5);
@@ -63,7 +63,7 @@ TEST_F(LighthouseShots, TheLitLampCutsItsBeamOutOfTheDark) {
   EXPECT_GT(beam, past + 50) << "and stops at the lamp";
 }
 
-TEST_F(LighthouseShots, InTheDarkTowerTheKillersGlow) {
+TEST_F(DoxenulvyShots, InTheDarkTowerTheKillersGlow) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));
   fx::step(5);

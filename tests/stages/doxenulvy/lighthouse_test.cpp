@@ -24,7 +24,7 @@ namespace {
 
 using namespace engine;
 
-class Lighthouse : public hz::Test {
+class Doxenulvy : public hz::Test {
  protected:
   objPlayer* kid() { return first<objPlayer>(); }
   objDoxen_WaterLevel* level() { return first<objDoxen_WaterLevel>(); }
@@ -39,7 +39,7 @@ class Lighthouse : public hz::Test {
   }
 };
 
-TEST_F(Lighthouse, WaterMovesAtMostItsSpeedAStepAndANewRequestReplacesTheOld) {
+TEST_F(Doxenulvy, WaterMovesAtMostItsSpeedAStepAndANewRequestReplacesTheOld) {
   hz::start([](RoomDef& d) { flooded(d, 448); });
   struct Case {
     double amount, speed;
@@ -72,7 +72,7 @@ TEST_F(Lighthouse, WaterMovesAtMostItsSpeedAStepAndANewRequestReplacesTheOld) {
   EXPECT_DOUBLE_EQ(level()->relativeLevel, 0);
 }
 
-TEST_F(Lighthouse, TheHeightCarriesThroughAnEdgeAndNotThroughARestart) {
+TEST_F(Doxenulvy, TheHeightCarriesThroughAnEdgeAndNotThroughARestart) {
   int b = fx::room("rDxWaterB", [](RoomDef& d) { flooded(d, 500); });
   int a = fx::room("rDxWaterA", [b](RoomDef& d) {
     flooded(d, 448);
@@ -108,7 +108,7 @@ TEST_F(Lighthouse, TheHeightCarriesThroughAnEdgeAndNotThroughARestart) {
   EXPECT_DOUBLE_EQ(level()->relativeLevel, 0);
 }
 
-TEST_F(Lighthouse, BreathLasts190StepsUnderWaterAndComesBackFourTimesAsFast) {
+TEST_F(Doxenulvy, BreathLasts190StepsUnderWaterAndComesBackFourTimesAsFast) {
   hz::start([](RoomDef& d) {
     flooded(d, 0);
     d.instances.back().yscale = 19;
@@ -141,7 +141,7 @@ TEST_F(Lighthouse, BreathLasts190StepsUnderWaterAndComesBackFourTimesAsFast) {
   EXPECT_EQ(b->breath, 191);
 }
 
-TEST_F(Lighthouse, TheRingPlacesItsCherriesAThirdOfATurnApartAndTakesThemAlong) {
+TEST_F(Doxenulvy, TheRingPlacesItsCherriesAThirdOfATurnApartAndTakesThemAlong) {
   hz::start();
   auto* ring = instance_create<objDoxen_CherryCircle>(400, 300);
   ring->dt = 0;
@@ -173,7 +173,7 @@ TEST_F(Lighthouse, TheRingPlacesItsCherriesAThirdOfATurnApartAndTakesThemAlong) 
   EXPECT_FALSE(fx::alive(id));
 }
 
-TEST_F(Lighthouse, DelayedDoorOpensAfterASecondAndTheWhiteningExitRemovesTheKidWithoutADeath) {
+TEST_F(Doxenulvy, DelayedDoorOpensAfterASecondAndTheWhiteningExitRemovesTheKidWithoutADeath) {
   int end = fx::room("rDxEnd", [](RoomDef&) {});
   int door = fx::room("rDxDoor", [end](RoomDef& d) {
     d.place<objDoxen_DelayWarp>(384, 288, [end](objDoxen_DelayWarp& w) { w.roomTo = end; });
@@ -206,7 +206,7 @@ TEST_F(Lighthouse, DelayedDoorOpensAfterASecondAndTheWhiteningExitRemovesTheKidW
   EXPECT_EQ(room, end);
 }
 
-TEST_F(Lighthouse, TheTowerRowRisesFromAShotSaveEvenWhenRefusedAndStopsAt192) {
+TEST_F(Doxenulvy, TheTowerRowRisesFromAShotSaveEvenWhenRefusedAndStopsAt192) {
   struct Case {
     const char* what;
     double difficulty;
@@ -244,7 +244,7 @@ TEST_F(Lighthouse, TheTowerRowRisesFromAShotSaveEvenWhenRefusedAndStopsAt192) {
   }
 }
 
-TEST_F(Lighthouse, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100Steps) {
+TEST_F(Doxenulvy, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100Steps) {
   int dark = rDoxenInsideLighthouseDark;
   hz::start([](RoomDef& d) {
     d.place<objDoxen_LighthouseInsideCone>(396, 304);
@@ -276,7 +276,7 @@ TEST_F(Lighthouse, TheLampGoesOutAtTheCogFlickersAndTheDarkRoomFollowsAfter100St
   EXPECT_EQ(view_xview[0], 0);
 }
 
-TEST_F(Lighthouse, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt) {
+TEST_F(Doxenulvy, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt) {
   int c = fx::room("rDxDotC", [](RoomDef& d) { d.place<objDoxen_Save>(200, 200); });
   int b = fx::room("rDxDotB", [](RoomDef& d) {
     d.place<objDoxen_DotkidRestorerMarker>(0, -32);
@@ -313,7 +313,7 @@ TEST_F(Lighthouse, TheRestorerKeepsTheDotKidAcrossMarkedRoomsAndARestartClearsIt
   EXPECT_FALSE(instance_exists<objDoxen_DotkidRestorer>()) << "gone in the first room without a marker";
 }
 
-TEST_F(Lighthouse, ASmallKidLeavingTheMarkedRoomsIsNormalAgainAndCanSave) {
+TEST_F(Doxenulvy, ASmallKidLeavingTheMarkedRoomsIsNormalAgainAndCanSave) {
   int c = fx::room("rDxDotOut", [](RoomDef& d) { d.place<objDoxen_Save>(200, 200); });
   int a = fx::room("rDxDotIn", [](RoomDef& d) {
     d.place<objDoxen_DotkidRestorer>(0, -32);
@@ -338,7 +338,7 @@ TEST_F(Lighthouse, ASmallKidLeavingTheMarkedRoomsIsNormalAgainAndCanSave) {
   EXPECT_EQ(first<objDoxen_Save>()->canSave, 0) << "the save takes him";
 }
 
-TEST_F(Lighthouse, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanwhile) {
+TEST_F(Doxenulvy, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanwhile) {
   hz::start([](RoomDef& d) { d.place<objWarp>(700, 500); });
   // Without a Kid it neither moves nor counts its phases; its flicker still runs out.
   auto* g = instance_create<objDoxen_EnemyGhost>(400, 300);
@@ -363,7 +363,7 @@ TEST_F(Lighthouse, TheGhostBossTakesFiveHitsFiftyStepsApartAndHoldsTheExitsMeanw
 
 // No save stands in the tower on the two hardest difficulties: the trigger at its
 // foot starts the row, and the Kid rides it to the top.
-TEST_F(Lighthouse, OnVeryHardTheTowerIsClimbedFromTheTriggerAtItsFoot) {
+TEST_F(Doxenulvy, OnVeryHardTheTowerIsClimbedFromTheTriggerAtItsFoot) {
   global = Globals{};
   global.difficulty = 2;
   ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));

@@ -15,7 +15,7 @@ using namespace engine;
 
 namespace {
 
-class DreamRooms : public fx::EngineTest {};
+class DuudRooms : public fx::EngineTest {};
 
 struct Exit {
   int room;
@@ -23,7 +23,7 @@ struct Exit {
   int roomTo;
 };
 
-TEST_F(DreamRooms, HoldEveryExitWhereTheStagePutsIt) {
+TEST_F(DuudRooms, HoldEveryExitWhereTheStagePutsIt) {
   const std::vector<Exit> exits = {
       {rDuud1, 800, 224, 1, 1, room45},      {room45, 616, 296, 1.5, 2.4375, room46},
       {room46, 544, 576, 1, 1, room47},      {room47, 64, 608, 1, 1, room48},
@@ -58,7 +58,7 @@ struct Counts {
   std::vector<int> n;
 };
 
-TEST_F(DreamRooms, HoldTheirCountsByKind) {
+TEST_F(DuudRooms, HoldTheirCountsByKind) {
   const std::vector<Counts> table = {
       {rDuud1, {25, 0, 0, 4, 0, 0, 1, 0, 0, 0, 0, 0}}, {room45, {34, 1, 4, 0, 0, 2, 1, 1, 4, 0, 0, 0}},
       {room46, {38, 0, 0, 0, 0, 0, 0, 4, 9, 0, 0, 2}}, {room47, {29, 1, 0, 2, 4, 0, 2, 2, 6, 0, 0, 0}},

@@ -21,7 +21,7 @@ nlohmann::json runTo(const std::string& until, const std::string& name) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-TEST(DreamRoute, TheBossFallsToShotsAndTheKidWalksOutThroughItsPlace) {
+TEST(DuudRoute, TheBossFallsToShotsAndTheKidWalksOutThroughItsPlace) {
   auto boss = runTo("--until room=room50", "boss");
   ASSERT_FALSE(boss.is_discarded());
   ASSERT_EQ(boss["room"], "room50");

@@ -11,9 +11,9 @@ namespace {
 
 using namespace engine;
 
-class DreamShots : public stageshots::ShotTest {};
+class DuudShots : public stageshots::ShotTest {};
 
-TEST_F(DreamShots, BossWithItsSpikeAndCherries) {
+TEST_F(DuudShots, BossWithItsSpikeAndCherries) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room50));
   auto* boss = first<object248>();

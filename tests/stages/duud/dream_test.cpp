@@ -24,7 +24,7 @@ int voicesOf(int snd) {
   return n;
 }
 
-class Dream : public hz::Test {
+class Duud : public hz::Test {
  protected:
   void SetUp() override {
     hz::Test::SetUp();
@@ -39,7 +39,7 @@ class Dream : public hz::Test {
   }
 };
 
-TEST_F(Dream, BossSpikeStandsEveryOther100StepsAndAlarm1ClearsEverySpike) {
+TEST_F(Duud, BossSpikeStandsEveryOther100StepsAndAlarm1ClearsEverySpike) {
   startBoss();
   EXPECT_EQ(boss()->hp, 20);
   EXPECT_EQ(voicesOf(soundAgony), 1);
@@ -60,7 +60,7 @@ TEST_F(Dream, BossSpikeStandsEveryOther100StepsAndAlarm1ClearsEverySpike) {
   EXPECT_EQ(instance_number(objSpikeUp::kIndex), 1);
 }
 
-TEST_F(Dream, EveryBulletMakesFourCherriesThenCostsAHit) {
+TEST_F(Duud, EveryBulletMakesFourCherriesThenCostsAHit) {
   startBoss();
   struct Case {
     int bullets, hp, cherries;
@@ -79,7 +79,7 @@ TEST_F(Dream, EveryBulletMakesFourCherriesThenCostsAHit) {
   });
 }
 
-TEST_F(Dream, TwentiethHitStillMakesItsCherriesThenSilencesTheRoom) {
+TEST_F(Duud, TwentiethHitStillMakesItsCherriesThenSilencesTheRoom) {
   startBoss();
   global.currentMusic = audio_play_sound(trackOnsen, 1, true);
   global.currentMusicID = trackOnsen;
@@ -97,7 +97,7 @@ TEST_F(Dream, TwentiethHitStillMakesItsCherriesThenSilencesTheRoom) {
   EXPECT_EQ(voicesOf(sndDuudPleaseFix), 1);
 }
 
-TEST_F(Dream, LeavingTheBossRoomStopsItsAgonyWithoutTheDefeatSound) {
+TEST_F(Duud, LeavingTheBossRoomStopsItsAgonyWithoutTheDefeatSound) {
   startBoss();
   int other = fx::room("rDreamOther", [](RoomDef& r) { r.width = 800; });
   room_goto(other);
@@ -106,7 +106,7 @@ TEST_F(Dream, LeavingTheBossRoomStopsItsAgonyWithoutTheDefeatSound) {
   EXPECT_EQ(voicesOf(sndDuudPleaseFix), 0);
 }
 
-TEST_F(Dream, BlackBlockChangerShadesEveryBlockAndNothingElse) {
+TEST_F(Duud, BlackBlockChangerShadesEveryBlockAndNothingElse) {
   hz::start([](RoomDef& r) {
     r.place<objBlock>(0, 0);
     r.place<objPlatform>(64, 0);
@@ -121,7 +121,7 @@ TEST_F(Dream, BlackBlockChangerShadesEveryBlockAndNothingElse) {
   EXPECT_DOUBLE_EQ(first<objSpikeUp>()->image_alpha, 1);
 }
 
-TEST_F(Dream, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
+TEST_F(Duud, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
   global.saveRoom = "somewhere else";
   ASSERT_TRUE(fx::start(rDuud1));
   ASSERT_NE(first<objPlayer>(), nullptr);
@@ -139,7 +139,7 @@ TEST_F(Dream, TheFirstRoomSavesOnlyWhenItsStartMakesTheKid) {
 }
 
 // The spikes drawn nowhere kill all the same: the Kid set on one dies.
-TEST_F(Dream, HiddenSpikesKillLikeVisibleOnes) {
+TEST_F(Duud, HiddenSpikesKillLikeVisibleOnes) {
   struct Case {
     int room;
     double x, y;  // the hidden spike's corner
@@ -159,7 +159,7 @@ TEST_F(Dream, HiddenSpikesKillLikeVisibleOnes) {
   }
 }
 
-class DreamEnd : public Dream {
+class DuudEnd : public Duud {
  protected:
   void startEnd() {
     ASSERT_TRUE(fx::start(room73));
@@ -167,7 +167,7 @@ class DreamEnd : public Dream {
   }
 };
 
-TEST_F(DreamEnd, EndTriggerOpensTheClearScreen223StepsAfterTheTouchOnce) {
+TEST_F(DuudEnd, EndTriggerOpensTheClearScreen223StepsAfterTheTouchOnce) {
   startEnd();
   EXPECT_EQ(global.edgeDeath, 0);
   auto* k = first<objPlayer>();
@@ -186,7 +186,7 @@ TEST_F(DreamEnd, EndTriggerOpensTheClearScreen223StepsAfterTheTouchOnce) {
   EXPECT_EQ(instance_number(objStageClearUI::kIndex), 1);
 }
 
-TEST_F(DreamEnd, RestartDuringTheFadeLeavesTheStageUncleared) {
+TEST_F(DuudEnd, RestartDuringTheFadeLeavesTheStageUncleared) {
   startEnd();
   auto* k = first<objPlayer>();
   k->x = 64;

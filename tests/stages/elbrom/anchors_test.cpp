@@ -283,9 +283,9 @@ const roomtable::StageTable kPasteloft = {
 };
 // clang-format on
 
-class PasteloftAnchors : public roomtable::Test {};
+class ElbromAnchors : public roomtable::Test {};
 
-TEST_F(PasteloftAnchors, EveryRoomHoldsItsAnchorsAndCounts) {
+TEST_F(ElbromAnchors, EveryRoomHoldsItsAnchorsAndCounts) {
   roomtable::StageTable t = kPasteloft;
   for (roomtable::Anchor a : kRoom3Settings) {
     t.anchors.push_back(a);

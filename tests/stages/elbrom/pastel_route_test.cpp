@@ -24,7 +24,7 @@ nlohmann::json runTo(const std::string& start, const std::string& replay, const 
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-TEST(PastelRoutes, TheVModeCopyIsPlayedInVModeToRoom4) {
+TEST(ElbromRoutes, TheVModeCopyIsPlayedInVModeToRoom4) {
   auto on = runTo("--room rPasteloft3_1", "stage04-rPasteloft3_1.txt", "100");
   ASSERT_FALSE(on.is_discarded());
   EXPECT_EQ(on["globals"]["playerV"], 1);  // from the room's own start
@@ -35,7 +35,7 @@ TEST(PastelRoutes, TheVModeCopyIsPlayedInVModeToRoom4) {
   EXPECT_EQ(out["globals"]["death"], 0);
 }
 
-TEST(PastelRoutes, TheSecretIsCollectedBeforeRoom3) {
+TEST(ElbromRoutes, TheSecretIsCollectedBeforeRoom3) {
   auto j = runTo("--stage 4", "stage04.txt", "room=rPasteloft3");
   ASSERT_FALSE(j.is_discarded());
   EXPECT_EQ(j["globals"]["secretItem"][17], 1);

@@ -12,9 +12,9 @@ namespace {
 
 using namespace engine;
 
-using PastelShots = sfx::StageflowShotTest;
+using ElbromShots = sfx::StageflowShotTest;
 
-TEST_F(PastelShots, TheKidRidesASheepBesideAnOpenSign) {
+TEST_F(ElbromShots, TheKidRidesASheepBesideAnOpenSign) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloft1"));
   // The lower swaying sheep, stopped, with the first sign moved up beside it.
@@ -39,7 +39,7 @@ TEST_F(PastelShots, TheKidRidesASheepBesideAnOpenSign) {
   EXPECT_GT(count(img, 140, 410, 165, 450, 32, 64, 255) + count(img, 140, 410, 165, 450, 0, 0, 255), 0);
 }
 
-TEST_F(PastelShots, AGreenJetCrossesAWall) {
+TEST_F(ElbromShots, AGreenJetCrossesAWall) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloft1"));
   // The room's slowing jet, set going down the pocket wall.
@@ -53,7 +53,7 @@ TEST_F(PastelShots, AGreenJetCrossesAWall) {
   EXPECT_GT(count(img, 676, 500, 700, 540, 215, 184, 240), 200);
 }
 
-TEST_F(PastelShots, TheSecretRoomsCornerRingsBreatheOpen) {
+TEST_F(ElbromShots, TheSecretRoomsCornerRingsBreatheOpen) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(play("rPasteloftSecret"));
   fx::step(60);  // about half-way out

@@ -24,9 +24,9 @@ namespace {
 
 using namespace engine;
 
-class PastelStage : public gamefx::GameTest {
+class ElbromStage : public gamefx::GameTest {
  protected:
-  PastelStage() : gamefx::GameTest("elbrom") {}
+  ElbromStage() : gamefx::GameTest("elbrom") {}
   // An empty 800 by 608 room with what `setup` places, entered as a game in progress.
   void start(const std::function<void(RoomDef&)>& setup = {}, const std::string& name = "rPastelTest") {
     int r = fx::room(name, [setup](RoomDef& d) {
@@ -53,7 +53,7 @@ class PastelStage : public gamefx::GameTest {
 
 // --- Sheep ---------------------------------------------------------------
 
-TEST_F(PastelStage, SheepStartWithinTwoPixelsOfTheKid) {
+TEST_F(ElbromStage, SheepStartWithinTwoPixelsOfTheKid) {
   // The Kid's box against the sheep's cell grown by 2 pixels on every side.
   struct Case {
     double gapRight;  // pixels between the sheep's right edge and the Kid's left edge
@@ -75,7 +75,7 @@ TEST_F(PastelStage, SheepStartWithinTwoPixelsOfTheKid) {
   }
 }
 
-TEST_F(PastelStage, ASmallSheepStartsItsScreensSmallFlockAndABigOneStartsEverything) {
+TEST_F(ElbromStage, ASmallSheepStartsItsScreensSmallFlockAndABigOneStartsEverything) {
   struct Case {
     bool touchBig;
     double wantSmall, wantSwaying, wantBig;
@@ -97,7 +97,7 @@ TEST_F(PastelStage, ASmallSheepStartsItsScreensSmallFlockAndABigOneStartsEveryth
   }
 }
 
-TEST_F(PastelStage, StartedSheepVanish35StepsLaterAndKeepTheirScreen) {
+TEST_F(ElbromStage, StartedSheepVanish35StepsLaterAndKeepTheirScreen) {
   start([](RoomDef& r) {
     r.width = 1600;
     r.place<objPasteloftSheep>(64, 64);
@@ -114,7 +114,7 @@ TEST_F(PastelStage, StartedSheepVanish35StepsLaterAndKeepTheirScreen) {
   EXPECT_EQ(first<objPasteloftSheep>()->xp, 1);
 }
 
-TEST_F(PastelStage, ABigSheepTakesItsScaleOneStepLate) {
+TEST_F(ElbromStage, ABigSheepTakesItsScaleOneStepLate) {
   start([](RoomDef& r) {
     r.place<objPLBRightBig>(100, 100, [](objPLBRightBig& b) {
       b.pSize = 1;
@@ -135,7 +135,7 @@ TEST_F(PastelStage, ABigSheepTakesItsScaleOneStepLate) {
 
 // --- Launch spikes ----------------------------------------------------------
 
-TEST_F(PastelStage, EachBulletLaunchesOneSheepOnTheSpikesCell) {
+TEST_F(ElbromStage, EachBulletLaunchesOneSheepOnTheSpikesCell) {
   struct Case {
     double destroy;
     int bullets;
@@ -164,7 +164,7 @@ TEST_F(PastelStage, EachBulletLaunchesOneSheepOnTheSpikesCell) {
   }
 }
 
-TEST_F(PastelStage, TheToggleSpikeLaunchesOnlyArmedAndDeadly) {
+TEST_F(ElbromStage, TheToggleSpikeLaunchesOnlyArmedAndDeadly) {
   struct Case {
     double killer, trigState;
     bool launches;
@@ -183,7 +183,7 @@ TEST_F(PastelStage, TheToggleSpikeLaunchesOnlyArmedAndDeadly) {
   }
 }
 
-TEST_F(PastelStage, TheTriggerGateArmsTheToggleSpikeOnce) {
+TEST_F(ElbromStage, TheTriggerGateArmsTheToggleSpikeOnce) {
   start([](RoomDef& r) {
     r.place<objPLBRightToggle>(176, 80);
     for (double x : {256.0, 288.0}) r.place<objPasteloftTriggerOff>(x, 256);
@@ -202,7 +202,7 @@ TEST_F(PastelStage, TheTriggerGateArmsTheToggleSpikeOnce) {
 
 // --- Jets, placeholders and special blocks ------------------------------------
 
-TEST_F(PastelStage, WaterSpikesReleaseAtFixedOffsetsAndScaleOneStepLate) {
+TEST_F(ElbromStage, WaterSpikesReleaseAtFixedOffsetsAndScaleOneStepLate) {
   struct Case {
     std::string name;
     std::function<Instance*()> place;
@@ -244,7 +244,7 @@ TEST_F(PastelStage, WaterSpikesReleaseAtFixedOffsetsAndScaleOneStepLate) {
   }
 }
 
-TEST_F(PastelStage, ABigSpikeHasItsPlacedSizeInItsFirstStep) {
+TEST_F(ElbromStage, ABigSpikeHasItsPlacedSizeInItsFirstStep) {
   start();
   auto* s = instance_create<objPastelBlueRightBig>(320, 320);
   EXPECT_EQ(s->bbox_right() - s->bbox_left() + 1, 32);
@@ -252,7 +252,7 @@ TEST_F(PastelStage, ABigSpikeHasItsPlacedSizeInItsFirstStep) {
   EXPECT_EQ(s->bbox_right() - s->bbox_left() + 1, 64);
 }
 
-TEST_F(PastelStage, CurveJetsCountTheirFirstStepOnTheCurve) {
+TEST_F(ElbromStage, CurveJetsCountTheirFirstStepOnTheCurve) {
   struct Case {
     bool slowing;
     double pDir;
@@ -275,7 +275,7 @@ TEST_F(PastelStage, CurveJetsCountTheirFirstStepOnTheCurve) {
   }
 }
 
-TEST_F(PastelStage, ACurveJetSwapsOneBlockAStepAndThePlaceholderComesBackAsAPlainBlock) {
+TEST_F(ElbromStage, ACurveJetSwapsOneBlockAStepAndThePlaceholderComesBackAsAPlainBlock) {
   start([](RoomDef& r) {
     r.place<objBlock>(100, 100);
     r.place<objPasteloftPlatform>(100, 132);  // platforms are taken too
@@ -296,7 +296,7 @@ TEST_F(PastelStage, ACurveJetSwapsOneBlockAStepAndThePlaceholderComesBackAsAPlai
   EXPECT_EQ(plain, 2);
 }
 
-TEST_F(PastelStage, SpecialBlocksOpenOnlyForThePlainGreenJetAndStayOpenWhileItPasses) {
+TEST_F(ElbromStage, SpecialBlocksOpenOnlyForThePlainGreenJetAndStayOpenWhileItPasses) {
   struct Case {
     int jet;
     bool opens;
@@ -322,7 +322,7 @@ TEST_F(PastelStage, SpecialBlocksOpenOnlyForThePlainGreenJetAndStayOpenWhileItPa
 
 // --- Timing ----------------------------------------------------------------
 
-TEST_F(PastelStage, EmittersEmitOnTheirPhaseAndNeverOnABadOne) {
+TEST_F(ElbromStage, EmittersEmitOnTheirPhaseAndNeverOnABadOne) {
   struct Case {
     double rate, off;
     std::vector<int> want;  // steps that emit, within the first 100
@@ -350,7 +350,7 @@ TEST_F(PastelStage, EmittersEmitOnTheirPhaseAndNeverOnABadOne) {
   }
 }
 
-TEST_F(PastelStage, ATravelOfHalfStepsRoundsToEven) {
+TEST_F(ElbromStage, ATravelOfHalfStepsRoundsToEven) {
   // 137.5 steps at 1.28 pixels: 138 steps of travel after the one of rest.
   start([](RoomDef& r) {
     r.place<objCherryDisappear>(600, 300, [](objCherryDisappear& c) {
@@ -366,7 +366,7 @@ TEST_F(PastelStage, ATravelOfHalfStepsRoundsToEven) {
   EXPECT_EQ(count<objCherryDisappear>(), 0);
 }
 
-TEST_F(PastelStage, SwaysReadTheStepCounter) {
+TEST_F(ElbromStage, SwaysReadTheStepCounter) {
   start([](RoomDef& r) {
     r.place<objDarodidedUrurivSwaying>(400, 300, [](objDarodidedUrurivSwaying& c) {
       c.pMag = -56;
@@ -391,7 +391,7 @@ TEST_F(PastelStage, SwaysReadTheStepCounter) {
 
 // --- Saves -------------------------------------------------------------------
 
-class PastelStageSaves : public PastelStage {
+class ElbromStageSaves : public ElbromStage {
  protected:
   objPlayer* kidAtSave(double sx, double sy, const std::function<void(RoomDef&)>& more = {},
                        const std::string& name = "rPastelTest") {
@@ -408,7 +408,7 @@ class PastelStageSaves : public PastelStage {
   void pressShoot() { press(static_cast<int>(global.shootButton[0])); }
 };
 
-TEST_F(PastelStageSaves, SaveOnlyOnTheShootPressWithNormalGravityThenRest30Steps) {
+TEST_F(ElbromStageSaves, SaveOnlyOnTheShootPressWithNormalGravityThenRest30Steps) {
   struct Case {
     std::string name;
     double grav;
@@ -429,7 +429,7 @@ TEST_F(PastelStageSaves, SaveOnlyOnTheShootPressWithNormalGravityThenRest30Steps
   }
 }
 
-TEST_F(PastelStageSaves, ABulletDoesNotSaveAndASecondPressWithin30StepsIsRefused) {
+TEST_F(ElbromStageSaves, ABulletDoesNotSaveAndASecondPressWithin30StepsIsRefused) {
   kidAtSave(320, 320);
   shootAt(300, 330);
   fx::step();
@@ -444,7 +444,7 @@ TEST_F(PastelStageSaves, ABulletDoesNotSaveAndASecondPressWithin30StepsIsRefused
   EXPECT_EQ(s->canSave, 1);
 }
 
-TEST_F(PastelStageSaves, MarkersCapTheHeightAndStoreTheVModeCopy) {
+TEST_F(ElbromStageSaves, MarkersCapTheHeightAndStoreTheVModeCopy) {
   struct Case {
     std::string name;
     int marker;
@@ -475,7 +475,7 @@ TEST_F(PastelStageSaves, MarkersCapTheHeightAndStoreTheVModeCopy) {
   }
 }
 
-TEST_F(PastelStageSaves, TheAutosaverSavesOnArrivalUnlessTheRoomWasSavedIn) {
+TEST_F(ElbromStageSaves, TheAutosaverSavesOnArrivalUnlessTheRoomWasSavedIn) {
   for (bool savedHere : {false, true}) {
     SCOPED_TRACE(savedHere ? "saved here" : "new room");
     start([](RoomDef& r) {
@@ -492,7 +492,7 @@ TEST_F(PastelStageSaves, TheAutosaverSavesOnArrivalUnlessTheRoomWasSavedIn) {
   }
 }
 
-TEST_F(PastelStage, TheDotKidTriggerShrinksTheKidAndTakesOnlyFlaggedSavePoints) {
+TEST_F(ElbromStage, TheDotKidTriggerShrinksTheKidAndTakesOnlyFlaggedSavePoints) {
   start([](RoomDef& r) {
     r.place<objPasteloftSave>(144, 512, [](objPasteloftSave& s) { s.destroyOnDotkidTrigger = 1; });
     r.place<objPasteloftSave>(272, 224);
@@ -506,7 +506,7 @@ TEST_F(PastelStage, TheDotKidTriggerShrinksTheKidAndTakesOnlyFlaggedSavePoints) 
   EXPECT_EQ(first<objPasteloftSave>()->x, 272);
 }
 
-TEST_F(PastelStage, OutsideTheStarRoomTheChangerNeverMovesTheKid) {
+TEST_F(ElbromStage, OutsideTheStarRoomTheChangerNeverMovesTheKid) {
   start([](RoomDef& r) {
     r.place<objBlock>(400, 300);
     r.place<objPasteloftDotkidChanger>(395, 310);
@@ -521,7 +521,7 @@ TEST_F(PastelStage, OutsideTheStarRoomTheChangerNeverMovesTheKid) {
 
 // --- Sliding black spikes ------------------------------------------------------
 
-TEST_F(PastelStage, BlackSpikesSlideTheBulletsWayAndStopFlushAgainstABlock) {
+TEST_F(ElbromStage, BlackSpikesSlideTheBulletsWayAndStopFlushAgainstABlock) {
   struct Case {
     double hs;
     double wantX;  // where it rests

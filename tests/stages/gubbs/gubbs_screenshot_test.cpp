@@ -21,7 +21,7 @@ namespace {
 
 using namespace engine;
 
-class GubbShots : public stageshots::Shots {
+class GubbsShots : public stageshots::Shots {
  protected:
   void enter(int r) {
     ASSERT_TRUE(fx::start(rInit));
@@ -44,7 +44,7 @@ class GubbShots : public stageshots::Shots {
   }
 };
 
-TEST_F(GubbShots, BossFightNearStep1300) {
+TEST_F(GubbsShots, BossFightNearStep1300) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbBoss1);
   ASSERT_EQ(room, rGubbBoss1);
@@ -64,7 +64,7 @@ TEST_F(GubbShots, BossFightNearStep1300) {
   EXPECT_GT(count_near(img, 288, 540, 512, 600, 144, 152, 168, 20), 2000);
 }
 
-TEST_F(GubbShots, MoonClimbShakes) {
+TEST_F(GubbsShots, MoonClimbShakes) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbTransition1);
   ASSERT_EQ(room, rGubbTransition1);
@@ -81,7 +81,7 @@ TEST_F(GubbShots, MoonClimbShakes) {
   EXPECT_GT(count_near(img, 0, 0, 800, 608, 111, 207, 79, 30), 300);
 }
 
-TEST_F(GubbShots, RobotRoomUnderItsSpotlight) {
+TEST_F(GubbsShots, RobotRoomUnderItsSpotlight) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGubbStage4);
   ASSERT_EQ(room, rGubbStage4);

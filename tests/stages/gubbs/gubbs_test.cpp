@@ -35,7 +35,7 @@ using namespace engine;
 
 // What each room places, by kind: the whole count, the blocks, the eight spike
 // kinds (up, down, right, left, then the minis) and the gravity arrows.
-TEST(GubbRooms, EveryRoomPlacesItsCountsByKind) {
+TEST(GubbsRooms, EveryRoomPlacesItsCountsByKind) {
   struct Case {
     int room;
     int total, blocks;
@@ -73,9 +73,9 @@ TEST(GubbRooms, EveryRoomPlacesItsCountsByKind) {
   }
 }
 
-class GubbStage : public gamefx::GameTest {
+class GubbsStage : public gamefx::GameTest {
  protected:
-  GubbStage() : gamefx::GameTest("gubbs") {}
+  GubbsStage() : gamefx::GameTest("gubbs") {}
   void start(const std::function<void(RoomDef&)>& setup = {}, const std::string& name = "rGubbTest",
              double h = 608) {
     int r = fx::room(name, [setup, h](RoomDef& d) {
@@ -104,7 +104,7 @@ class GubbStage : public gamefx::GameTest {
 
 // --- Warps -------------------------------------------------------------------
 
-TEST_F(GubbStage, WarpNextFollowsTheStageChainNotTheRoomTable) {
+TEST_F(GubbsStage, WarpNextFollowsTheStageChainNotTheRoomTable) {
   struct Case {
     int from, to;
   } cases[] = {{rGubbStage1, rGubbStage2},      {rGubbStage2, rGubbStage3}, {rGubbStage3, rGubbTransition1},
@@ -114,7 +114,7 @@ TEST_F(GubbStage, WarpNextFollowsTheStageChainNotTheRoomTable) {
   EXPECT_EQ(gubbs::nextRoom(rGubbStage7), -1);
 }
 
-TEST_F(GubbStage, WarpNextAsksForAnAutosaveBelowImpossibleOnly) {
+TEST_F(GubbsStage, WarpNextAsksForAnAutosaveBelowImpossibleOnly) {
   for (double difficulty : {0.0, 2.0, 3.0}) {
     start();
     global.difficulty = difficulty;
@@ -128,7 +128,7 @@ TEST_F(GubbStage, WarpNextAsksForAnAutosaveBelowImpossibleOnly) {
 
 // --- Platforms, fake blocks, spikes -----------------------------------------
 
-TEST_F(GubbStage, RiseAndFallPlatformsStartOnlyFromRestUnderTheKid) {
+TEST_F(GubbsStage, RiseAndFallPlatformsStartOnlyFromRestUnderTheKid) {
   struct Case {
     const char* name;
     bool rise;
@@ -155,7 +155,7 @@ TEST_F(GubbStage, RiseAndFallPlatformsStartOnlyFromRestUnderTheKid) {
   }
 }
 
-TEST_F(GubbStage, RisePlatformNeverStopsOnceStarted) {
+TEST_F(GubbsStage, RisePlatformNeverStopsOnceStarted) {
   start();
   auto* p = instance_create<objPlatformRiseGubb>(320, 320);
   p->yspeed = -2;
@@ -163,7 +163,7 @@ TEST_F(GubbStage, RisePlatformNeverStopsOnceStarted) {
   EXPECT_EQ(p->y, 320 - 60);
 }
 
-TEST_F(GubbStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
+TEST_F(GubbsStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
   start();
   auto* sand = instance_create<objSandFakeGubb>(320, 320);
   auto* robot = instance_create<objRobotFakeGubb>(600, 320);
@@ -175,7 +175,7 @@ TEST_F(GubbStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
   EXPECT_EQ(started(sndBlockChange), 1);
 }
 
-TEST_F(GubbStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
+TEST_F(GubbsStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
   start();
   auto* early = instance_create<objSpikeUp>(0, 0);
   instance_create<objGubbSpikes>(0, 0);
@@ -188,7 +188,7 @@ TEST_F(GubbStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
   EXPECT_NE(mini->sprite_index, sprGubbSpikeU);
 }
 
-TEST_F(GubbStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
+TEST_F(GubbsStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
   for (bool inCorner : {true, false}) {
     start();
     instance_create<objGubbSpikeSwitchCreator>(672, 0)->image_xscale = 4;
@@ -207,7 +207,7 @@ TEST_F(GubbStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
 
 // --- Moon climb ---------------------------------------------------------------
 
-TEST_F(GubbStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
+TEST_F(GubbsStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
   start({}, "rGubbMoonTest", 6080);
   auto* lift = instance_create<objMovingPlatform>(352, 1000);
   lift->vspeed = -1;
@@ -232,7 +232,7 @@ TEST_F(GubbStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
 
 // --- Hit rule -------------------------------------------------------------------
 
-TEST_F(GubbStage, CherryHitRule) {
+TEST_F(GubbsStage, CherryHitRule) {
   struct Case {
     const char* name;
     bool boss;
@@ -271,7 +271,7 @@ TEST_F(GubbStage, CherryHitRule) {
   }
 }
 
-TEST_F(GubbStage, PathCherryKillsWhateverTheHitPoints) {
+TEST_F(GubbsStage, PathCherryKillsWhateverTheHitPoints) {
   start();
   instance_create<objGubbBoss>(400, 608);
   auto* path = instance_create<objGubbCherryPath1>(0, 0);
@@ -282,7 +282,7 @@ TEST_F(GubbStage, PathCherryKillsWhateverTheHitPoints) {
 
 // --- Boss clock, display and end ------------------------------------------------
 
-TEST_F(GubbStage, BossClockRunsOnlyWhileTheKidLives) {
+TEST_F(GubbsStage, BossClockRunsOnlyWhileTheKidLives) {
   start();
   global.debugNoDeath = 1;
   auto* boss = instance_create<objGubbBoss>(400, 608);
@@ -295,7 +295,7 @@ TEST_F(GubbStage, BossClockRunsOnlyWhileTheKidLives) {
   EXPECT_EQ(boss->t, 1);
 }
 
-TEST_F(GubbStage, InvulnerableKidIsShownHalfTransparent) {
+TEST_F(GubbsStage, InvulnerableKidIsShownHalfTransparent) {
   start();
   auto* boss = instance_create<objGubbBoss>(400, 608);
   objPlayer* kid = kidAt(40, 40);
@@ -309,7 +309,7 @@ TEST_F(GubbStage, InvulnerableKidIsShownHalfTransparent) {
   EXPECT_EQ(boss->invulnerable, 0);
 }
 
-TEST_F(GubbStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
+TEST_F(GubbsStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
   struct Case {
     const char* name;
     double hp;
@@ -342,7 +342,7 @@ TEST_F(GubbStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
   }
 }
 
-TEST_F(GubbStage, EndObjectRefillsTheDoubleJump) {
+TEST_F(GubbsStage, EndObjectRefillsTheDoubleJump) {
   start();
   instance_create<objGubbEndInfJump>(0, 0);
   objPlayer* kid = kidAt(40, 40);
@@ -353,7 +353,7 @@ TEST_F(GubbStage, EndObjectRefillsTheDoubleJump) {
 
 // --- Timeline -----------------------------------------------------------------
 
-class GubbTimeline : public GubbStage {
+class GubbsTimeline : public GubbsStage {
  protected:
   // Runs the attack table from step a to step b, as the boss's step would.
   void runAttacks(objGubbBoss& boss, int a, int b) {
@@ -370,7 +370,7 @@ class GubbTimeline : public GubbStage {
   }
 };
 
-TEST_F(GubbTimeline, CountsOfTheRainTheFountainAndTheBurst) {
+TEST_F(GubbsTimeline, CountsOfTheRainTheFountainAndTheBurst) {
   struct Case {
     const char* name;
     int a, b;
@@ -390,7 +390,7 @@ TEST_F(GubbTimeline, CountsOfTheRainTheFountainAndTheBurst) {
   }
 }
 
-TEST_F(GubbTimeline, RainRowStandsFrom0To858) {
+TEST_F(GubbsTimeline, RainRowStandsFrom0To858) {
   objGubbBoss* boss = fight();
   runAttacks(*boss, 197, 197);
   double lo = 1e9, hi = -1e9;
@@ -407,7 +407,7 @@ TEST_F(GubbTimeline, RainRowStandsFrom0To858) {
   EXPECT_TRUE(instance_exists<objGubbCherryPath1>());
 }
 
-TEST_F(GubbTimeline, CornerAngleTurns69OnFiringStepsThenEveryStep) {
+TEST_F(GubbsTimeline, CornerAngleTurns69OnFiringStepsThenEveryStep) {
   objGubbBoss* boss = fight();
   boss->ang1 = 0;
   runAttacks(*boss, 1302, 1494);
@@ -418,7 +418,7 @@ TEST_F(GubbTimeline, CornerAngleTurns69OnFiringStepsThenEveryStep) {
   EXPECT_EQ(instance_number<objGubbCherry3>(), 87);
 }
 
-TEST_F(GubbTimeline, InfiniteJumpSpans) {
+TEST_F(GubbsTimeline, InfiniteJumpSpans) {
   objGubbBoss* boss = fight();
   struct Case {
     int t;
@@ -432,7 +432,7 @@ TEST_F(GubbTimeline, InfiniteJumpSpans) {
   }
 }
 
-TEST_F(GubbTimeline, BackdropFadesToBlackByStep1093WithoutADeath) {
+TEST_F(GubbsTimeline, BackdropFadesToBlackByStep1093WithoutADeath) {
   objGubbBoss* boss = fight();
   auto* back = instance_create<objBossBackGubb>(0, -608);
   EXPECT_EQ(back->y, 0);
@@ -452,7 +452,7 @@ TEST_F(GubbTimeline, BackdropFadesToBlackByStep1093WithoutADeath) {
   EXPECT_NEAR(back->v, 100.510204081, 1e-6);
 }
 
-TEST_F(GubbTimeline, OrbitCherryLandsOppositeItsStart) {
+TEST_F(GubbsTimeline, OrbitCherryLandsOppositeItsStart) {
   start();
   auto* o = instance_create<objGubbCherryOrbit1>(500, 304);
   fx::step();
@@ -466,7 +466,7 @@ TEST_F(GubbTimeline, OrbitCherryLandsOppositeItsStart) {
 // The route from the hub door plays through every room, the fight and the
 // stage-clear screen, and ends on the lobby floor with the stage cleared, its
 // three items taken and no death.
-TEST(GubbRoute, ClearsTheStageWithItsThreeItems) {
+TEST(GubbsRoute, ClearsTheStageWithItsThreeItems) {
   const std::string file = std::string(QLMR_SOURCE_DIR) + "/tests/replays/stage28.txt";
   const std::string data = ::testing::TempDir() + "qlmr_gubbs_route_data";
   const std::string dump = ::testing::TempDir() + "qlmr_gubbs_route.json";

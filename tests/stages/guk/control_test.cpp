@@ -18,7 +18,7 @@ namespace {
 
 using namespace engine;
 
-class GrappleRoom : public fx::EngineTest {
+class GukRoom : public fx::EngineTest {
  protected:
   // Stands in for a stage room: a floor, a player start and the controller.
   static int stand(int tableRoom, double w = 800, double h = 608) {
@@ -41,7 +41,7 @@ class GrappleRoom : public fx::EngineTest {
   objPlayer* kid() { return first<objPlayer>(); }
 };
 
-TEST_F(GrappleRoom, RoomStartWallsTheLeftAndTopOffLaysAKillerBelowAndSaves) {
+TEST_F(GukRoom, RoomStartWallsTheLeftAndTopOffLaysAKillerBelowAndSaves) {
   start(stand(rGUKRoom13, 1600, 608));
   auto* c = first<objGrappleControl>();
   auto* left = static_cast<Instance*>(find_instance(c->inst));
@@ -60,7 +60,7 @@ TEST_F(GrappleRoom, RoomStartWallsTheLeftAndTopOffLaysAKillerBelowAndSaves) {
   EXPECT_EQ(global.saveRoom, room_get_name(rGUKRoom13));
 }
 
-TEST_F(GrappleRoom, TheKidLeavesPastTheRightEdgeAndTheNextRoomComesElevenStepsLater) {
+TEST_F(GukRoom, TheKidLeavesPastTheRightEdgeAndTheNextRoomComesElevenStepsLater) {
   stand(rGUKRoom14);
   start(stand(rGUKRoom13));
   const double deaths = global.death;
@@ -88,7 +88,7 @@ TEST_F(GrappleRoom, TheKidLeavesPastTheRightEdgeAndTheNextRoomComesElevenStepsLa
   EXPECT_EQ(global.death, deaths);
 }
 
-TEST_F(GrappleRoom, TheStaticFadesInHoldsAndFadesOutThenGoes) {
+TEST_F(GukRoom, TheStaticFadesInHoldsAndFadesOutThenGoes) {
   start(stand(rGUKRoom13));
   auto* f = instance_create<objGUKFuzz>(0, 0);
   const double id = f->id;
@@ -107,7 +107,7 @@ TEST_F(GrappleRoom, TheStaticFadesInHoldsAndFadesOutThenGoes) {
   EXPECT_FALSE(fx::alive(id));
 }
 
-TEST_F(GrappleRoom, PoweredRoomsSwapTheirTilesEvery44EndStepsAndUnpoweredNever) {
+TEST_F(GukRoom, PoweredRoomsSwapTheirTilesEvery44EndStepsAndUnpoweredNever) {
   for (int r : {rGUKRoom13, rGUKRoom03}) {
     start(stand(r));
     const bool powered = r == rGUKRoom13;
@@ -126,7 +126,7 @@ TEST_F(GrappleRoom, PoweredRoomsSwapTheirTilesEvery44EndStepsAndUnpoweredNever) 
   }
 }
 
-TEST_F(GrappleRoom, MutingSilencesEveryPlayingStageTrackAtOnce) {
+TEST_F(GukRoom, MutingSilencesEveryPlayingStageTrackAtOnce) {
   start(stand(rGUKRoom13));
   ASSERT_TRUE(audio_is_playing(musGUKDefaultSong));
   global.muteMusic = 1;
@@ -137,7 +137,7 @@ TEST_F(GrappleRoom, MutingSilencesEveryPlayingStageTrackAtOnce) {
   EXPECT_DOUBLE_EQ(audio_sound_get_gain(musGUKDefaultSong), 1);
 }
 
-TEST_F(GrappleRoom, TheChainRunsInPlayOrderNotTableOrder) {
+TEST_F(GukRoom, TheChainRunsInPlayOrderNotTableOrder) {
   struct Case {
     int from, to;
   };

@@ -22,7 +22,7 @@ namespace {
 
 using namespace engine;
 
-class GrappleSet : public fx::EngineTest {
+class GukSet : public fx::EngineTest {
  protected:
   void start(int tableRoom, const std::function<void(RoomDef&)>& setup, double w = 800, double h = 608) {
     global = Globals{};
@@ -46,7 +46,7 @@ class GrappleSet : public fx::EngineTest {
   }
 };
 
-TEST_F(GrappleSet, EachMineHitThrowsTheHeldBossUp165PixelsNetAndFourBeatIt) {
+TEST_F(GukSet, EachMineHitThrowsTheHeldBossUp165PixelsNetAndFourBeatIt) {
   start(rGUKRoomBoss, [](RoomDef& d) {
     for (double x = 0; x < 800; x += 32) d.place<objBlock>(x, 1792);
     d.place<objPlayer>(400, 1760);
@@ -86,7 +86,7 @@ TEST_F(GrappleSet, EachMineHitThrowsTheHeldBossUp165PixelsNetAndFourBeatIt) {
   EXPECT_EQ(globalGuk.GUKBossMusicPlaying, 0);
 }
 
-TEST_F(GrappleSet, TheBossFliesOffWhenItsHookLetsGoAndShowsAnOverfullBarWithoutAKid) {
+TEST_F(GukSet, TheBossFliesOffWhenItsHookLetsGoAndShowsAnOverfullBarWithoutAKid) {
   start(rGUKRoomBoss, [](RoomDef& d) {
     d.place<objPlayer>(400, 600);
     d.place<objGUKBoss>(400, 128);
@@ -106,7 +106,7 @@ TEST_F(GrappleSet, TheBossFliesOffWhenItsHookLetsGoAndShowsAnOverfullBarWithoutA
   EXPECT_EQ(boss->hp, 5);
 }
 
-TEST_F(GrappleSet, TheLeverHeldFromTheTopTakes576StepsToSendTheKidOn) {
+TEST_F(GukSet, TheLeverHeldFromTheTopTakes576StepsToSendTheKidOn) {
   fx::room(room_get_name(rGUKRoomSwitchOn), [](RoomDef& d) { d.place<objPlayerStart>(384, 272); });
   start(rGUKRoomSwitchOff, [](RoomDef& d) {
     d.place<objGUKGiantLever>(336, 80);
@@ -133,7 +133,7 @@ TEST_F(GrappleSet, TheLeverHeldFromTheTopTakes576StepsToSendTheKidOn) {
   EXPECT_EQ(global.death, 0);
 }
 
-TEST_F(GrappleSet, ALetGoLeverSpringsBackFasterAndFasterButNeverPastItsTop) {
+TEST_F(GukSet, ALetGoLeverSpringsBackFasterAndFasterButNeverPastItsTop) {
   start(rGUKRoomSwitchOff, [](RoomDef& d) {
     d.place<objGUKGiantLever>(336, 80);
     for (double x = 0; x < 800; x += 32) d.place<objBlock>(x, 1152);  // the Kid stays put, alive
@@ -155,7 +155,7 @@ TEST_F(GrappleSet, ALetGoLeverSpringsBackFasterAndFasterButNeverPastItsTop) {
   EXPECT_TRUE(lever->solid);
 }
 
-TEST_F(GrappleSet, TheTriggerHoldsTheKidBackThenSavesAndSendsTheSaucer) {
+TEST_F(GukSet, TheTriggerHoldsTheKidBackThenSavesAndSendsTheSaucer) {
   start(rGUKRoomChase, [](RoomDef& d) {
     d.place<objGUKFinalTrigger>(480, 0, [](objGUKFinalTrigger& t) {
       t.image_xscale = 1.5;
@@ -191,7 +191,7 @@ TEST_F(GrappleSet, TheTriggerHoldsTheKidBackThenSavesAndSendsTheSaucer) {
   EXPECT_EQ(moves, 57);
 }
 
-TEST_F(GrappleSet, TheSaucerSpraysFireballsOnlyWhileTheKidIsBehindIt) {
+TEST_F(GukSet, TheSaucerSpraysFireballsOnlyWhileTheKidIsBehindIt) {
   start(rGUKRoomChase, [](RoomDef& d) { d.place<objPlayer>(1000, 300); }, 6816, 608);
   auto* ufo = instance_create<objGUKFinalUFO>(1000, 64);
   ufo->state = 2;
@@ -204,7 +204,7 @@ TEST_F(GrappleSet, TheSaucerSpraysFireballsOnlyWhileTheKidIsBehindIt) {
   EXPECT_EQ(count(), 10);
 }
 
-TEST_F(GrappleSet, TheGunHoldsTheKidBehindItAndOnlyItsGiantShotDowns) {
+TEST_F(GukSet, TheGunHoldsTheKidBehindItAndOnlyItsGiantShotDowns) {
   start(rGUKRoomChase, [](RoomDef& d) {
     d.place<objPlayer>(6600, 300);
     d.place<objGUKTheGun>(400, 272);
@@ -232,7 +232,7 @@ TEST_F(GrappleSet, TheGunHoldsTheKidBehindItAndOnlyItsGiantShotDowns) {
   EXPECT_EQ(global.death, 0);
 }
 
-TEST_F(GrappleSet, ASignTypesItsTextAfterAnUpPressWhileNearAndForgetsItAway) {
+TEST_F(GukSet, ASignTypesItsTextAfterAnUpPressWhileNearAndForgetsItAway) {
   start(rGUKRoom02, [](RoomDef& d) {
     d.place<objDravelSign>(112, 384);
     for (double x = 0; x < 800; x += 32) d.place<objBlock>(x, 416);

@@ -22,7 +22,7 @@ using namespace engine;
 
 constexpr double kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kJump = 16, kShoot = 90;
 
-class Grapple : public fx::EngineTest {
+class Guk : public fx::EngineTest {
  protected:
   // A grapple room (one the stage never enters) holding what `setup` places.
   void start(const std::function<void(RoomDef&)>& setup) {
@@ -48,7 +48,7 @@ class Grapple : public fx::EngineTest {
   }
 };
 
-TEST_F(Grapple, TheShotsLineFollowsTheHeldButtonsDownBeforeUp) {
+TEST_F(Guk, TheShotsLineFollowsTheHeldButtonsDownBeforeUp) {
   struct Case {
     std::set<double> keys;
     double facing, line;
@@ -72,7 +72,7 @@ TEST_F(Grapple, TheShotsLineFollowsTheHeldButtonsDownBeforeUp) {
   }
 }
 
-TEST_F(Grapple, AnEmptyShotTurnsAtItsRangeAndIsCaughtOrTimesOut) {
+TEST_F(Guk, AnEmptyShotTurnsAtItsRangeAndIsCaughtOrTimesOut) {
   start([](RoomDef& d) {
     floor(d);
     d.place<objPlayer>(400, 544);
@@ -99,7 +99,7 @@ TEST_F(Grapple, AnEmptyShotTurnsAtItsRangeAndIsCaughtOrTimesOut) {
   EXPECT_LE(back, 11);
 }
 
-TEST_F(Grapple, AShotBesideAWallWarnsAndDiesAfter25Steps) {
+TEST_F(Guk, AShotBesideAWallWarnsAndDiesAfter25Steps) {
   // Whatever the line, a block 16 above, 16 ahead or at the diagonal point stops the shot.
   for (auto [bx, by] : {std::pair{400.0, 512.0}, std::pair{416.0, 512.0}, std::pair{416.0, 528.0}}) {
     start([bx, by](RoomDef& d) {
@@ -124,7 +124,7 @@ TEST_F(Grapple, AShotBesideAWallWarnsAndDiesAfter25Steps) {
   }
 }
 
-TEST_F(Grapple, AHookSnapsOntoACeilingAndTheKidSwingsFromIt) {
+TEST_F(Guk, AHookSnapsOntoACeilingAndTheKidSwingsFromIt) {
   start([](RoomDef& d) {
     floor(d);
     for (double x = 256; x < 576; x += 32) d.place<objBlock>(x, 416);
@@ -141,7 +141,7 @@ TEST_F(Grapple, AHookSnapsOntoACeilingAndTheKidSwingsFromIt) {
   EXPECT_NEAR(kid()->len, point_distance(hook()->x, hook()->y, kid()->x, kid()->y), 1e-9);
 }
 
-TEST_F(Grapple, TheSwingKeepsItsOrderAndTheRopeItsBounds) {
+TEST_F(Guk, TheSwingKeepsItsOrderAndTheRopeItsBounds) {
   start([](RoomDef& d) { d.place<objPlayer>(400, 400); });
   objGrappleHook* h = instance_create<objGrappleHook>(400, 300);
   h->found = 1;
@@ -186,7 +186,7 @@ TEST_F(Grapple, TheSwingKeepsItsOrderAndTheRopeItsBounds) {
   EXPECT_NEAR(k->grplAngVel, 0, 1e-12);
 }
 
-TEST_F(Grapple, JumpingOffGivesBackTheDoubleJumpHeldBeforeAndLettingGoDoesNot) {
+TEST_F(Guk, JumpingOffGivesBackTheDoubleJumpHeldBeforeAndLettingGoDoesNot) {
   struct Case {
     bool jump;
     double djumpBefore, djumpAfter;
@@ -213,7 +213,7 @@ TEST_F(Grapple, JumpingOffGivesBackTheDoubleJumpHeldBeforeAndLettingGoDoesNot) {
   }
 }
 
-TEST_F(Grapple, CarriedMomentumEndsOnASolidLandingAndNotOnAPlatform) {
+TEST_F(Guk, CarriedMomentumEndsOnASolidLandingAndNotOnAPlatform) {
   for (bool solid : {true, false}) {
     start([solid](RoomDef& d) {
       for (double x = 0; x < 800; x += 32) {
@@ -236,7 +236,7 @@ TEST_F(Grapple, CarriedMomentumEndsOnASolidLandingAndNotOnAPlatform) {
   }
 }
 
-TEST_F(Grapple, PushingAgainstCarriedMomentumEndsItAtOnce) {
+TEST_F(Guk, PushingAgainstCarriedMomentumEndsItAtOnce) {
   start([](RoomDef& d) { d.place<objPlayer>(100, 200); });
   objPlayer* k = kid();
   k->prevGrplAngVel = 6;
@@ -247,7 +247,7 @@ TEST_F(Grapple, PushingAgainstCarriedMomentumEndsItAtOnce) {
   EXPECT_DOUBLE_EQ(k->hspeed, -3);
 }
 
-TEST_F(Grapple, OutsideTheStageTheShootButtonFiresBulletsAndNoHook) {
+TEST_F(Guk, OutsideTheStageTheShootButtonFiresBulletsAndNoHook) {
   global = Globals{};
   globalGuk.grappleEnabled = 1;
   int r = fx::room("rGrappleNot", [](RoomDef& d) {
@@ -264,7 +264,7 @@ TEST_F(Grapple, OutsideTheStageTheShootButtonFiresBulletsAndNoHook) {
 
 // ---- targets --------------------------------------------------------------------
 
-TEST_F(Grapple, AFallingBlockShakesFallsAndLandsFlushOnItsStopBlock) {
+TEST_F(Guk, AFallingBlockShakesFallsAndLandsFlushOnItsStopBlock) {
   double fid = 0;
   start([&fid](RoomDef& d) {
     floor(d);
@@ -298,7 +298,7 @@ TEST_F(Grapple, AFallingBlockShakesFallsAndLandsFlushOnItsStopBlock) {
   EXPECT_DOUBLE_EQ(copy->y, f->y);
 }
 
-TEST_F(Grapple, AHookComingBackEmptyPassesAFallingBlockButStartsAMovingOne) {
+TEST_F(Guk, AHookComingBackEmptyPassesAFallingBlockButStartsAMovingOne) {
   start([](RoomDef& d) {
     d.place<objGUKFallingBlock>(0, 0);
     d.place<objGUKMovingBlockH>(100, 0);
@@ -315,7 +315,7 @@ TEST_F(Grapple, AHookComingBackEmptyPassesAFallingBlockButStartsAMovingOne) {
   EXPECT_EQ(first<objGUKFallingBlock>()->touched, 1);
 }
 
-TEST_F(Grapple, AMovingBlockSetsOffAfterItsShakeAndStopsAgainstItsStopBlock) {
+TEST_F(Guk, AMovingBlockSetsOffAfterItsShakeAndStopsAgainstItsStopBlock) {
   start([](RoomDef& d) {
     d.place<objGUKMovingBlockH>(100, 300, [](objGUKMovingBlockH& m) { m.spd = 3; });
     d.place<objGUKStopBlock>(300, 300);
@@ -332,7 +332,7 @@ TEST_F(Grapple, AMovingBlockSetsOffAfterItsShakeAndStopsAgainstItsStopBlock) {
   EXPECT_DOUBLE_EQ(m->hspeed, 0);
 }
 
-TEST_F(Grapple, AConveyorTakesItsSettingOneStepOnAndCarriesTheHook) {
+TEST_F(Guk, AConveyorTakesItsSettingOneStepOnAndCarriesTheHook) {
   start([](RoomDef& d) {
     d.place<objGUKConveryor>(64, 100, [](objGUKConveryor& c) { c.spd = -5; });
     d.place<objGUKConveryor>(128, 100);
@@ -351,7 +351,7 @@ TEST_F(Grapple, AConveyorTakesItsSettingOneStepOnAndCarriesTheHook) {
   EXPECT_DOUBLE_EQ(h->x, -5);
 }
 
-TEST_F(Grapple, ElectricAndNoGrappleBlocksDestroyHooksAsTheirRulesSay) {
+TEST_F(Guk, ElectricAndNoGrappleBlocksDestroyHooksAsTheirRulesSay) {
   struct Case {
     bool electric;
     double found;
@@ -373,7 +373,7 @@ TEST_F(Grapple, ElectricAndNoGrappleBlocksDestroyHooksAsTheirRulesSay) {
   }
 }
 
-TEST_F(Grapple, ALockRidesItsTargetAndGoesWithIt) {
+TEST_F(Guk, ALockRidesItsTargetAndGoesWithIt) {
   start([](RoomDef& d) { d.place<objPlayer>(400, 500); });
   auto* target = instance_create<objGUKMovingBlockH>(100, 100);
   auto* h = instance_create<objGrappleHook>(110, 120);
@@ -392,7 +392,7 @@ TEST_F(Grapple, ALockRidesItsTargetAndGoesWithIt) {
   EXPECT_FALSE(first<objGUKLock>());
 }
 
-TEST_F(Grapple, ASawBladeCatchesEvenAReturningHookAndSpinsTheKid) {
+TEST_F(Guk, ASawBladeCatchesEvenAReturningHookAndSpinsTheKid) {
   start([](RoomDef& d) {
     d.place<objPlayer>(400, 500);
     d.place<objGUKSawBlade>(400, 400, [](objGUKSawBlade& s) { s.spd = -16; });
@@ -419,7 +419,7 @@ TEST_F(Grapple, ASawBladeCatchesEvenAReturningHookAndSpinsTheKid) {
   EXPECT_DOUBLE_EQ(kid()->grplAngVel, -16);
 }
 
-TEST_F(Grapple, MomentumFromABladeEndsWhenPushedAgainstOrWhenThereIsNone) {
+TEST_F(Guk, MomentumFromABladeEndsWhenPushedAgainstOrWhenThereIsNone) {
   struct Case {
     double spd;
     std::set<double> keys;

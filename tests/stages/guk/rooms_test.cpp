@@ -77,7 +77,7 @@ int counted(const RoomDef& r, Kind k) {
   return -1;
 }
 
-TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
+TEST(GukRooms, EachRoomHoldsItsCountsAndStart) {
   struct Row {
     int room;
     double w, h, sx, sy;
@@ -148,7 +148,7 @@ TEST(GrappleRooms, EachRoomHoldsItsCountsAndStart) {
 
 // A plain block under a live one meets a landing Kid first and stops him
 // there, so the live floor never kills: live blocks sit on nothing plain.
-TEST(GrappleRooms, NoLiveBlockSitsOnAPlainOne) {
+TEST(GukRooms, NoLiveBlockSitsOnAPlainOne) {
   auto box = [](const Placement& p) {
     struct Box {
       double l, t, r, b;
@@ -172,7 +172,7 @@ TEST(GrappleRooms, NoLiveBlockSitsOnAPlainOne) {
   }
 }
 
-TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
+TEST(GukRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
   struct Anchor {
     int room, object;
     double x, y;
@@ -196,9 +196,9 @@ TEST(GrappleRooms, TheLeverAndSignsSitWhereTheRoomsPutThem) {
 
 namespace {
 
-class GrappleRoomSettings : public fx::EngineTest {};
+class GukRoomSettings : public fx::EngineTest {};
 
-TEST_F(GrappleRoomSettings, BladesFireballsAndBlocksTakeTheirRoomsSettings) {
+TEST_F(GukRoomSettings, BladesFireballsAndBlocksTakeTheirRoomsSettings) {
   struct Blade {
     int room;
     double x, y, spd;
@@ -246,7 +246,7 @@ TEST_F(GrappleRoomSettings, BladesFireballsAndBlocksTakeTheirRoomsSettings) {
 
 // The chase's anchored pieces: the blocks that drift left (one placed 4 px
 // lower by its own code), the belt run, the blade and the closing walls.
-TEST_F(GrappleRoomSettings, TheChaseHoldsItsAnchoredPieces) {
+TEST_F(GukRoomSettings, TheChaseHoldsItsAnchoredPieces) {
   global = Globals{};
   ASSERT_TRUE(fx::start(rGUKRoomChase));
   std::vector<std::pair<double, double>> moving;

@@ -24,7 +24,7 @@ namespace {
 
 using namespace engine;
 
-class GrappleShots : public stageshots::Shots {
+class GukShots : public stageshots::Shots {
  protected:
   void enter(int r) {
     ASSERT_TRUE(fx::start(rInit));
@@ -71,7 +71,7 @@ class GrappleShots : public stageshots::Shots {
   }
 };
 
-TEST_F(GrappleShots, ASwingInAPoweredRoomDrawsTheRopeFromHookToKid) {
+TEST_F(GukShots, ASwingInAPoweredRoomDrawsTheRopeFromHookToKid) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGUKRoom06);
   ASSERT_EQ(room, rGUKRoom06);
@@ -108,7 +108,7 @@ TEST_F(GrappleShots, ASwingInAPoweredRoomDrawsTheRopeFromHookToKid) {
   EXPECT_GT(changed(roped, without, wx - 10, wy - 12, wx + 10, wy + 12), 30) << "the Kid on the rope";
 }
 
-TEST_F(GrappleShots, TheHeldBossSinksTowardTheMinesOnTheKidsRope) {
+TEST_F(GukShots, TheHeldBossSinksTowardTheMinesOnTheKidsRope) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGUKRoomBoss);
   ASSERT_EQ(room, rGUKRoomBoss);
@@ -150,7 +150,7 @@ TEST_F(GrappleShots, TheHeldBossSinksTowardTheMinesOnTheKidsRope) {
   EXPECT_GT(changed(noMines, noBoss, hx - 4, hy - 30, hx + 4, hy + 30), 6) << "the rope under it";
 }
 
-TEST_F(GrappleShots, TheChasingSaucerTrailsItsLaserColumn) {
+TEST_F(GukShots, TheChasingSaucerTrailsItsLaserColumn) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   enter(rGUKRoomChase);
   ASSERT_EQ(room, rGUKRoomChase);

@@ -223,11 +223,11 @@ const roomtable::StageTable kIcepiercer = {
 };
 // clang-format on
 
-class IcepiercerAnchors : public gamefx::GameTest {
+class MabbockAnchors : public gamefx::GameTest {
  protected:
-  IcepiercerAnchors() : gamefx::GameTest("icepiercer_anchors") {}
+  MabbockAnchors() : gamefx::GameTest("icepiercer_anchors") {}
 };
 
-TEST_F(IcepiercerAnchors, EveryRoomHoldsItsAnchorsAndCounts) { roomtable::checkStage(kIcepiercer); }
+TEST_F(MabbockAnchors, EveryRoomHoldsItsAnchorsAndCounts) { roomtable::checkStage(kIcepiercer); }
 
 }  // namespace

@@ -20,11 +20,11 @@ namespace {
 
 using namespace engine;
 
-class IcepiercerShots : public stageshots::ShotTest {};
+class MabbockShots : public stageshots::ShotTest {};
 
 bool near(int v, int want, int tol = 14) { return std::abs(v - want) <= tol; }
 
-TEST_F(IcepiercerShots, RoomOneWithItsWaterHalfRisen) {
+TEST_F(MabbockShots, RoomOneWithItsWaterHalfRisen) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rIcepiercer1));
   global.trigger[1] = 1;  // the button's entry, as its press sets it
@@ -46,7 +46,7 @@ TEST_F(IcepiercerShots, RoomOneWithItsWaterHalfRisen) {
   EXPECT_GT(below, above + 1000);
 }
 
-TEST_F(IcepiercerShots, RoomSevenMidScrollWithAWarningAndTheReloadBar) {
+TEST_F(MabbockShots, RoomSevenMidScrollWithAWarningAndTheReloadBar) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rIcepiercer7));
   instance_create<objBetterBlockCtrl>(0, 0);  // the world controller's, which carries the Kid on the boat
@@ -81,7 +81,7 @@ TEST_F(IcepiercerShots, RoomSevenMidScrollWithAWarningAndTheReloadBar) {
   EXPECT_GT(count(img, cx - 12, cy - 21, cx + 12, cy - 16, black), 20);
 }
 
-TEST_F(IcepiercerShots, TheBossMidAttackUnderItsBar) {
+TEST_F(MabbockShots, TheBossMidAttackUnderItsBar) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rIcepiercerBoss));
   fx::step(126);

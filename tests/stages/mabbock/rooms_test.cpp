@@ -24,14 +24,14 @@ using namespace engine;
 
 namespace {
 
-class IcepiercerRooms : public hz::Test {};
+class MabbockRooms : public hz::Test {};
 
 bool startIn(int room) {
   global = Globals{};
   return fx::start(room);
 }
 
-TEST_F(IcepiercerRooms, EveryExitLeadsIntoTheStage) {
+TEST_F(MabbockRooms, EveryExitLeadsIntoTheStage) {
   const std::vector<std::pair<int, std::vector<int>>> exits = {
       {rIcepiercer1, {rIcepiercer2}},
       {rIcepiercer2, {rIcepiercer1, rIcepiercer3}},
@@ -58,7 +58,7 @@ TEST_F(IcepiercerRooms, EveryExitLeadsIntoTheStage) {
   }
 }
 
-TEST_F(IcepiercerRooms, EachCavernsWaterEndsWhereItsRoomSays) {
+TEST_F(MabbockRooms, EachCavernsWaterEndsWhereItsRoomSays) {
   struct Case {
     int room;
     double trg, start, end;
@@ -80,7 +80,7 @@ TEST_F(IcepiercerRooms, EachCavernsWaterEndsWhereItsRoomSays) {
   }
 }
 
-TEST_F(IcepiercerRooms, TheScrollingRoomsHoldTheirWaves) {
+TEST_F(MabbockRooms, TheScrollingRoomsHoldTheirWaves) {
   struct Case {
     int room;
     int brollows, warnings, katonbyons, mris, sea;
@@ -100,7 +100,7 @@ TEST_F(IcepiercerRooms, TheScrollingRoomsHoldTheirWaves) {
   }
 }
 
-TEST_F(IcepiercerRooms, TheShortRoomsHoldJustWhatTheyList) {
+TEST_F(MabbockRooms, TheShortRoomsHoldJustWhatTheyList) {
   // Placed instances; the boss room's bar is made by the boss's creation code.
   for (auto [room, placed] : {std::pair{rIcepiercer8, 35}, {rIcepiercer10, 35}, {rIcepiercerBoss, 37},
                               {rIcepiercerEnd, 37}}) {
@@ -124,7 +124,7 @@ TEST_F(IcepiercerRooms, TheShortRoomsHoldJustWhatTheyList) {
   EXPECT_FALSE(first<objMabbockArrow>()->visible);
 }
 
-TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
+TEST_F(MabbockRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
   ASSERT_TRUE(startIn(rIcepiercer1));
   auto* kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
@@ -143,7 +143,7 @@ TEST_F(IcepiercerRooms, TheStageStartsWithASaveAndItsSecretsHaveTheirIds) {
 // wall runs merge into stretched blocks), with its tiles and its set
 // instances: a layout drawn cell by cell, or a still water given settings,
 // would blow the counts up.
-TEST_F(IcepiercerRooms, TheRoomsHoldTheirCounts) {
+TEST_F(MabbockRooms, TheRoomsHoldTheirCounts) {
   struct Case {
     int room;
     int placed, blocks, tiles, withSettings;
@@ -172,7 +172,7 @@ TEST_F(IcepiercerRooms, TheRoomsHoldTheirCounts) {
 
 // A cage is the only thing in its cell: ice laid under it would keep the way
 // shut after the cage has opened.
-TEST_F(IcepiercerRooms, NothingSolidLiesUnderACage) {
+TEST_F(MabbockRooms, NothingSolidLiesUnderACage) {
   for (int room : {rIcepiercer3, rIcepiercer4, rIcepiercer5, rIcepiercer6, rIcepiercerBonus2}) {
     SCOPED_TRACE(room_get_name(room));
     ASSERT_TRUE(startIn(room));

@@ -13,9 +13,9 @@ using namespace engine;
 
 namespace {
 
-class ToggleBlocks : public gamefx::GameTest {
+class NuldrapToggleBlocks : public gamefx::GameTest {
  protected:
-  ToggleBlocks() : GameTest("nuldrap") {}
+  NuldrapToggleBlocks() : GameTest("nuldrap") {}
   // A floor along y 384; one full and one empty toggle block up in the air; the Kid at x 400.
   void start(bool withKid = true) {
     int r = fx::room("rNuldrapTest", [withKid](RoomDef& d) {
@@ -38,7 +38,7 @@ class ToggleBlocks : public gamefx::GameTest {
   }
 };
 
-TEST_F(ToggleBlocks, PressesFlipOnlyOnceTheBlocksAreReady) {
+TEST_F(NuldrapToggleBlocks, PressesFlipOnlyOnceTheBlocksAreReady) {
   // Steps waited before each press, and the layout after it.
   struct Press {
     int wait;
@@ -70,14 +70,14 @@ TEST_F(ToggleBlocks, PressesFlipOnlyOnceTheBlocksAreReady) {
   keyboard_key_release(static_cast<int>(global.shootButton[0]));
 }
 
-TEST_F(ToggleBlocks, WithoutAKidPressesDoNothing) {
+TEST_F(NuldrapToggleBlocks, WithoutAKidPressesDoNothing) {
   start(false);
   fx::step(10);
   shoot();
   EXPECT_TRUE(asPlaced());
 }
 
-TEST_F(ToggleBlocks, FullBlockIsSolidAndKillsAKidCaughtInsideIt) {
+TEST_F(NuldrapToggleBlocks, FullBlockIsSolidAndKillsAKidCaughtInsideIt) {
   int r = fx::room("rNuldrapKill", [](RoomDef& d) {
     for (int i = 0; i < 25; ++i) d.place<objBlock>(i * 32, 384);
     d.place<nuldrapobjToggleBlockEmpty>(400, 352);
@@ -94,7 +94,7 @@ TEST_F(ToggleBlocks, FullBlockIsSolidAndKillsAKidCaughtInsideIt) {
   EXPECT_EQ(global.death, 1);
 }
 
-TEST_F(ToggleBlocks, KidStandingOnAFullBlockFallsWhenItEmpties) {
+TEST_F(NuldrapToggleBlocks, KidStandingOnAFullBlockFallsWhenItEmpties) {
   int r = fx::room("rNuldrapFall", [](RoomDef& d) {
     for (int i = 0; i < 25; ++i) d.place<objBlock>(i * 32, 576);
     d.place<nuldrapobjToggleBlockFull>(400, 384);

@@ -16,7 +16,7 @@ namespace {
 
 using namespace engine;
 
-class Volcano : public hz::Test {
+class Teku : public hz::Test {
  protected:
   objBetterBlockHammerBroTekuBeku* bro() { return first<objBetterBlockHammerBroTekuBeku>(); }
   void start() {
@@ -24,7 +24,7 @@ class Volcano : public hz::Test {
   }
 };
 
-TEST_F(Volcano, FirstHammerAtStep10ThenEvery30Alternating) {
+TEST_F(Teku, FirstHammerAtStep10ThenEvery30Alternating) {
   start();
   fx::step(9);
   EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 0);
@@ -46,7 +46,7 @@ TEST_F(Volcano, FirstHammerAtStep10ThenEvery30Alternating) {
   EXPECT_EQ(bro()->image_xscale, 1);
 }
 
-TEST_F(Volcano, HitsCountOnly11StepsApartAndTheFifthDefeats) {
+TEST_F(Teku, HitsCountOnly11StepsApartAndTheFifthDefeats) {
   start();
   auto hit = [&] { instance_create<objBullet>(bro()->x, bro()->y - 20); };
   hit();
@@ -70,7 +70,7 @@ TEST_F(Volcano, HitsCountOnly11StepsApartAndTheFifthDefeats) {
   EXPECT_EQ(bro()->image_yscale, -1);
 }
 
-TEST_F(Volcano, StompCountsOnlyFromHighEnoughInNormalGravity) {
+TEST_F(Teku, StompCountsOnlyFromHighEnoughInNormalGravity) {
   struct Case {
     double above;  // the Kid's y this much above the enemy's feet
     double grav;
@@ -96,7 +96,7 @@ TEST_F(Volcano, StompCountsOnlyFromHighEnoughInNormalGravity) {
   }
 }
 
-TEST_F(Volcano, DefeatedItFallsOutBelowTheFixedLine) {
+TEST_F(Teku, DefeatedItFallsOutBelowTheFixedLine) {
   start();
   bro()->ev_user(0);
   bro()->hp = 0;
@@ -115,7 +115,7 @@ TEST_F(Volcano, DefeatedItFallsOutBelowTheFixedLine) {
 
 // rArea2's way out: the strip beyond the right edge acts only on a Kid who
 // is already outside the room, and only between y 1408 and 1568.
-TEST_F(Volcano, TheLastRoomClearsOnlyBeyondItsRightEdgeInTheStrip) {
+TEST_F(Teku, TheLastRoomClearsOnlyBeyondItsRightEdgeInTheStrip) {
   struct Case {
     double x, y;
     bool clears;
@@ -138,7 +138,7 @@ namespace {
 
 // The second room keeps the counts it is built with: spikes of every
 // direction (the ones under the tiles too), saves, minis and mini blocks.
-TEST(VolcanoRooms, TheDescentHoldsItsCounts) {
+TEST(TekuRooms, TheDescentHoldsItsCounts) {
   const engine::RoomDef* r = engine::room_def(rArea2);
   ASSERT_TRUE(r);
   auto count = [&](std::initializer_list<int> kinds) {
