@@ -12,26 +12,15 @@
 #include <vector>
 
 #include "assets/rooms.h"
+#include "run_command.h"
 
 namespace {
 
-struct RunResult {
-  int code = -1;
-  std::string out;  // stdout and stderr together
-};
+using RunResult = CommandResult;
 
 // `prefix` goes before the program (an environment for it, a time limit).
 RunResult run(const std::string& args, const std::string& prefix = "") {
-  RunResult r;
-  std::string cmd = prefix + " " + std::string(QLMR_BIN) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return run_command(prefix + " " + std::string(QLMR_BIN) + " " + args + " 2>&1");
 }
 
 std::string temp(const std::string& name) { return ::testing::TempDir() + "qlmr_core_cli_" + name; }

@@ -20,28 +20,17 @@
 #include "frame/frame_fixture.h"
 #include "final/credits/credits.h"
 #include "frame/save.h"
+#include "run_command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out;  // stdout and stderr together
-};
+using Outcome = CommandResult;
 
 // Runs the game with `args` (after `env`, a prefix of variable settings for env(1)).
 Outcome run(const std::string& args, const std::string& env = "", const std::string& bin = QLMR_BIN) {
-  Outcome r;
-  std::string cmd = (env.empty() ? "" : "env " + env + " ") + bin + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int st = pclose(p);
-  r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  return run_command((env.empty() ? "" : "env " + env + " ") + bin + " " + args + " 2>&1");
 }
 
 bool has(const Outcome& r, const std::string& s) { return r.out.find(s) != std::string::npos; }
