@@ -75,13 +75,13 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label };
+enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door };
 
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
       {"gem", Look::Gem},     {"clock", Look::Clock},   {"skull", Look::Skull}, {"drops", Look::Drops},
-      {"words", Look::Words}, {"label", Look::Label}};
+      {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door}};
   for (auto& [n, l] : names)
     if (s == n) return l;
   return Look::Shape;
@@ -100,6 +100,7 @@ Look look_from_name(const SpriteAsset& a, int w, int h) {
       {"blood|gib|splatter|drop", "", Look::Drops, 8},
       {"skull|death", "", Look::Skull, 10},
       {"clock", "arrow|inner", Look::Clock, 10},
+      {"cactus", "", Look::Cactus, 12},
       {"gem|crystal|secret(item|icon|collected|alreadygot)", "glow|halo|check", Look::Gem, 8},
       {"star|clear(ed)?(stage)?icon", "texture|block|camera|bound|trigger|muncher|save|part|shine|x$", Look::Star, 8},
       {"text|caption|header|dialog|message|words|sign|hint|title|logo|credits", "box$|texture|confetti", Look::Words, 12},
@@ -398,6 +399,39 @@ void hatch(Canvas& c, uint32_t colour, int every, int width) {
       if (((x + y) % every) < width) c.put(x, y, colour);
 }
 
+// A saguaro: trunk, two raised arms, dark spines.
+void draw_cactus(Canvas& c, unsigned col, double l, double t, double r, double b) {
+  double w = r - l + 1, h = b - t + 1;
+  uint32_t green = rgba(col, 1.0), spine = rgba(col, 0.35);
+  auto limb = [&](double x0, double x1, double top, double bottom) {
+    c.rect(l + w * x0, t + h * top, l + w * x1, t + h * bottom, green);
+    c.disc(l + w * (x0 + x1) / 2, t + h * top, w * (x1 - x0) / 2, w * (x1 - x0) / 2, green);
+  };
+  limb(0.38, 0.62, 0.1, 1.0);
+  limb(0.14, 0.3, 0.3, 0.62);
+  limb(0.7, 0.86, 0.22, 0.52);
+  c.rect(l + w * 0.14, t + h * 0.56, l + w * 0.4, t + h * 0.64, green);
+  c.rect(l + w * 0.6, t + h * 0.46, l + w * 0.86, t + h * 0.54, green);
+  for (double y = 0.18; y < 0.95; y += 0.16)
+    for (double x : {0.45, 0.55}) c.rect(l + w * x, t + h * y, l + w * x, t + h * y, spine);
+}
+
+// A door in a wall that stands further open with each frame, so a run of
+// full-screen scene pictures still tells its story.
+void draw_door(Canvas& c, unsigned col, double l, double t, double r, double b, int frame, int frames) {
+  double w = r - l + 1, h = b - t + 1;
+  c.rect(l, t, r, b, rgba(col, 0.35));
+  hatch(c, rgba(col, 0.45), 24, 2);
+  double dl = l + w * 0.38, dr = l + w * 0.62, dt = t + h * 0.22, db = t + h * 0.9;
+  c.rect(dl - w * 0.02, dt - h * 0.03, dr + w * 0.02, db, rgba(col, 0.6));
+  c.rect(dl, dt, dr, db, lighten(col, 0.85));  // the light behind the door
+  double open = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0.0;
+  double edge = dr - (dr - dl) * (1.0 - 0.8 * open);
+  c.polygon({{dl, dt}, {edge, dt + h * 0.04 * open}, {edge, db - h * 0.04 * open}, {dl, db}}, rgba(col, 0.8));
+  c.disc(edge - w * 0.015, (dt + db) / 2, w * 0.008, w * 0.008, kInk);
+}
+
+
 }  // namespace
 
 Image make_sprite_placeholder(int spr) {
@@ -428,7 +462,8 @@ Image make_sprite_placeholder(int spr) {
       }
     c.alpha = a->mask == MaskKind::None ? 128 : 255;
     unsigned col = a->colour;
-    bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words;
+    bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words &&
+                   look != Look::Door;
     if (picture) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
@@ -444,8 +479,11 @@ Image make_sprite_placeholder(int spr) {
         case Look::Gem: draw_gem(c, col, l, t, r, b); break;
         case Look::Clock: draw_clock(c, col, l, t, r, b); break;
         case Look::Skull: draw_skull(c, col, l, t, r, b); break;
+        case Look::Cactus: draw_cactus(c, col, l, t, r, b); break;
         default: draw_drops(c, col, l, t, r, b); break;
       }
+    } else if (look == Look::Door) {
+      draw_door(c, col, l, t, r, b, f, frames);
     } else if (look == Look::Pattern) {
       // Tiled art (panels, bars): the colour with faint diagonals that run on
       // across tiles, no rim to show seams.

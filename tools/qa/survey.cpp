@@ -33,7 +33,7 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rGubbStage7", "a plain backdrop whose colour cycles"},
       {"rGubbBoss1", "a plain backdrop whose colour flashes"},
       {"rFinalBoss", "the arena is dark above the floor until the boss comes"},
-      {"rMelbovoMoon", "night: the view starts low on the black sky, under the moon (unexamined)"},
+      {"rMelbovoMoon", "the moon scene opens on black for 130 steps, then fades in"},
       {"rTitle", "an older title room that nothing leads to (the game uses rNewTitle); its menu draws nothing"},
       {"rGUKRoom11", "an unused room: one invisible wall on black"},
       {"rDoxenHell4", "draws no frame to the window at the survey's step (unexamined)"},
@@ -42,11 +42,7 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rDoxenInsideLighthouseDark", "a flat grey shade over the lighthouse's inside (unexamined)"},
       {"rDoxenInsideLighthouseDark2", "a flat grey shade over the lighthouse's inside (unexamined)"},
       {"rPulkoEnd", "black at the survey's step (unexamined)"},
-      // Flat in the batched test runs, not in a whole-table run: what the rooms
-      // before them in the process leave behind differs (unexamined).
-      {"rOsvik_OP", "the opening scene's haze covers the screen (unexamined)"},
-      {"rBrumoltRoom", "a flat band over the top part (unexamined)"},
-      {"rTallimorCactus", "a big flat green box inside the bars (unexamined)"},
+      {"rBrumoltRoom", "a plain dark sky over the corridors (its half-clear swirl has no art here)"},
     };
     for (int f = 1; f <= 12; ++f) {
       char n[16];
