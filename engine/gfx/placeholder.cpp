@@ -75,13 +75,14 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door };
+enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman };
 
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
       {"gem", Look::Gem},     {"clock", Look::Clock},   {"skull", Look::Skull}, {"drops", Look::Drops},
-      {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door}};
+      {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door},
+      {"snowman", Look::Snowman}};
   for (auto& [n, l] : names)
     if (s == n) return l;
   return Look::Shape;
@@ -101,12 +102,13 @@ Look look_from_name(const SpriteAsset& a, int w, int h) {
       {"skull|death", "", Look::Skull, 10},
       {"clock", "arrow|inner", Look::Clock, 10},
       {"cactus", "", Look::Cactus, 12},
+      {"snowman", "", Look::Snowman, 12},
       {"gem|crystal|secret(item|icon|collected|alreadygot)", "glow|halo|check", Look::Gem, 8},
       {"star|clear(ed)?(stage)?icon", "texture|block|camera|bound|trigger|muncher|save|part|shine|x$", Look::Star, 8},
       {"text|caption|header|dialog|message|words|sign|hint|title|logo|credits", "box$|texture|confetti", Look::Words, 12},
       {"(player|kid|npc|yoshi|shadow|cirno)", "mask|legs|part|hp|health|start|changer|block|rotate|crown|dust|kill|dotkid",
        Look::Figure, 10},
-      {"boss|portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|snowman|_her$",
+      {"boss|portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|_her$",
        "item|bullet|particle|arrow|gore|hp|health|bar|part|orb|mark|shots|projectile|of(hearts|clubs|diamonds|spades)",
        Look::Face, 12},
   };
@@ -399,6 +401,24 @@ void hatch(Canvas& c, uint32_t colour, int every, int width) {
       if (((x + y) % every) < width) c.put(x, y, colour);
 }
 
+// Three balls of snow with coal eyes and a carrot nose.
+void draw_snowman(Canvas& c, unsigned col, double l, double t, double r, double b) {
+  double w = r - l + 1, h = b - t + 1, cx = (l + r + 1) / 2;
+  uint32_t snow = lighten(col, 0.6), shade = rgba(col, 0.8);
+  struct Ball {
+    double y, rad;
+  };
+  for (Ball ball : {Ball{0.74, 0.26}, Ball{0.45, 0.19}, Ball{0.2, 0.14}}) {
+    double ry = h * ball.rad, rx = std::min(w * 0.48, ry * 1.05);
+    c.disc(cx, t + h * ball.y, rx, ry, shade);
+    c.disc(cx - rx * 0.06, t + h * ball.y - ry * 0.06, rx * 0.9, ry * 0.9, snow);
+  }
+  double er = std::max(1.0, h * 0.018);
+  for (double side : {-1.0, 1.0}) c.disc(cx + side * h * 0.05, t + h * 0.17, er, er, kInk);
+  c.polygon({{cx, t + h * 0.2}, {cx, t + h * 0.23}, {cx + h * 0.1, t + h * 0.215}}, 0xff2080f0u);
+  for (double y : {0.38, 0.45, 0.52}) c.disc(cx, t + h * y, er, er, kInk);
+}
+
 // A saguaro: trunk, two raised arms, dark spines.
 void draw_cactus(Canvas& c, unsigned col, double l, double t, double r, double b) {
   double w = r - l + 1, h = b - t + 1;
@@ -480,6 +500,7 @@ Image make_sprite_placeholder(int spr) {
         case Look::Clock: draw_clock(c, col, l, t, r, b); break;
         case Look::Skull: draw_skull(c, col, l, t, r, b); break;
         case Look::Cactus: draw_cactus(c, col, l, t, r, b); break;
+        case Look::Snowman: draw_snowman(c, col, l, t, r, b); break;
         default: draw_drops(c, col, l, t, r, b); break;
       }
     } else if (look == Look::Door) {
