@@ -75,14 +75,14 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman };
+enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman, Shrink };
 
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
       {"gem", Look::Gem},     {"clock", Look::Clock},   {"skull", Look::Skull}, {"drops", Look::Drops},
       {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door},
-      {"snowman", Look::Snowman}};
+      {"snowman", Look::Snowman}, {"shrink", Look::Shrink}};
   for (auto& [n, l] : names)
     if (s == n) return l;
   return Look::Shape;
@@ -483,7 +483,7 @@ Image make_sprite_placeholder(int spr) {
     c.alpha = a->mask == MaskKind::None ? 128 : 255;
     unsigned col = a->colour;
     bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words &&
-                   look != Look::Door;
+                   look != Look::Door && look != Look::Shrink;
     if (picture) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
@@ -503,6 +503,13 @@ Image make_sprite_placeholder(int spr) {
         case Look::Snowman: draw_snowman(c, col, l, t, r, b); break;
         default: draw_drops(c, col, l, t, r, b); break;
       }
+    } else if (look == Look::Shrink) {
+      // Frame 0 the whole block, each next one a smaller, fainter square toward
+      // the centre, the last one empty.
+      double k = frames > 1 ? 1.0 - static_cast<double>(f) / (frames - 1) : 1.0;
+      double hw = (r - l + 1) * k / 2, hh = (b - t + 1) * k / 2, cx = (l + r + 1) / 2, cy = (t + b + 1) / 2;
+      unsigned a8 = static_cast<unsigned>(255 * k + 0.5);
+      if (a8 > 0) c.rect(cx - hw, cy - hh, cx + hw, cy + hh, rgba(col, 1.0, a8));
     } else if (look == Look::Door) {
       draw_door(c, col, l, t, r, b, f, frames);
     } else if (look == Look::Pattern) {
