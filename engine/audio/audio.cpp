@@ -2,6 +2,7 @@
 // pause. The world advances it once per step; with a device open the device
 // moves the positions as it plays and the step only runs the fades.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -122,6 +123,28 @@ Track* track(State& s, int sound) {
   return &t;
 }
 
+double now(const State& s) {
+  if (s.clock) return s.clock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int edge_frames(const State& s) { return std::max(1, static_cast<int>(std::lround(kEdgeSeconds * s.rate))); }
+
+int64_t start_frame_now(State& s) {
+  if (!s.device_drives || s.mix_time < 0) return -1;
+  double stamp = s.step_time >= 0 ? s.step_time : now(s);
+  // Never before the next buffer; never far on, should the device have stalled.
+  double ahead = std::clamp((stamp - s.mix_time) * s.rate, 0.0, 4.0 * s.buffer);
+  return s.mixed + std::llround(ahead);
+}
+
+void fade_out(State& s, Voice& v) {
+  if (!s.device_drives || v.finished || v.paused || !v.heard || !v.source || !s.tracks[v.sound].music) return;
+  Voice tail = v;
+  tail.ramp_out = edge_frames(s);
+  s.tails.push_back(std::move(tail));
+}
+
 void advance_voice(Voice& v, const Track& t, double dt) {
   v.pos += dt;
   if (v.loop) {
@@ -151,6 +174,7 @@ double audio_play_sound(int snd, double priority, bool loop) {
     auto low = std::min_element(s.voices.begin(), s.voices.end(),
                                 [](const Voice& a, const Voice& b) { return a.priority < b.priority; });
     if (low->priority > priority) return -1;
+    fade_out(s, *low);
     s.voices.erase(low);
   }
   Voice v;
@@ -159,7 +183,11 @@ double audio_play_sound(int snd, double priority, bool loop) {
   v.priority = priority;
   v.loop = loop;
   v.pos = std::clamp(t->start, 0.0, t->length);
-  if (s.device_drives) v.source = make_source(snd, *t);
+  if (s.device_drives) {
+    v.source = make_source(snd, *t);
+    v.start_frame = start_frame_now(s);
+    if (v.pos > 0 && t->music) v.ramp_in = edge_frames(s);  // from the middle of a wave
+  }
   s.voices.push_back(std::move(v));
   return s.voices.back().id;
 }
@@ -173,13 +201,19 @@ double audio_play_sound_at(int snd, double x, double y, double z, double falloff
 void audio_stop_sound(double x) {
   State& s = state();
   std::lock_guard lock(s.mu);
-  each(s, x, [](Voice& v) { v.finished = true; });
+  each(s, x, [&](Voice& v) {
+    fade_out(s, v);
+    v.finished = true;
+  });
 }
 
 void audio_stop_all() {
   State& s = state();
   std::lock_guard lock(s.mu);
-  for (auto& v : s.voices) v.finished = true;
+  for (auto& v : s.voices) {
+    fade_out(s, v);
+    v.finished = true;
+  }
 }
 void sound_stop_all() { audio_stop_all(); }
 
@@ -287,6 +321,9 @@ void audio_sound_set_track_position(double x, double seconds) {
   if (is_instance(x)) {
     if (Voice* v = voice(s, x)) {
       Track* t = track(s, v->sound);
+      // A jump fades the old place out and the new one in.
+      fade_out(s, *v);
+      if (v->heard && t->music) v->ramp_in = edge_frames(s);
       v->pos = std::clamp(seconds, 0.0, t->length);
     }
   } else if (Track* t = std::isfinite(x) ? track(s, static_cast<int>(x)) : nullptr) {
@@ -346,6 +383,14 @@ void audio_step(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return;
   State& s = state();
   std::lock_guard lock(s.mu);
+  if (s.device_drives) {
+    // The next step's time. The window keeps the steps to a schedule of its own: follow
+    // it slowly (a slow step does not move it), and jump to it after a stall.
+    double t = now(s);
+    if (s.step_time < 0) s.step_time = t;
+    double off = t - s.step_time;
+    s.step_time += (std::fabs(off) > 2 * seconds ? off : 0.01 * off) + seconds;
+  }
   for (auto& t : s.tracks) t.gain.advance(seconds);
   for (auto& v : s.voices) {
     if (v.finished) continue;
@@ -359,7 +404,10 @@ void audio_reset() {
   State& s = state();
   std::lock_guard lock(s.mu);
   s.voices.clear();
+  s.tails.clear();
   s.tracks.clear();
+  s.clock = nullptr;
+  s.step_time = s.mix_time = -1;
   g_test_sounds.clear();
   clear_sources();
   s.master = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Audio internals: the shared state the game thread changes and the device
 // callback reads, and the sample sources behind it.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,7 +35,14 @@ struct Voice {
   Fade gain;
   double mixed_gain = -1;            // gain the device used last, for smooth changes
   std::shared_ptr<Source> source;    // only while a device plays
+  int64_t start_frame = -1;          // device frame where it begins (its step's place); -1: at once
+  int ramp_in = 0;                   // frames left of a fade-in after a jump into the middle of a track
+  int ramp_out = 0;                  // frames left of the short fade of a stopped voice
+  bool heard = false;                // the device has mixed some of it
 };
+
+// Songs stopped or moved fade over this long, so a cut wave never clicks.
+constexpr double kEdgeSeconds = 0.005;
 
 struct Track {  // per asset
   bool known = false;
@@ -50,11 +58,28 @@ struct Track {  // per asset
 struct State {
   std::mutex mu;
   std::vector<Voice> voices;
+  std::vector<Voice> tails;  // stopped voices fading out; the game no longer sees them
   std::vector<Track> tracks;
   double master = 1;
   double next_id = 100000;
   bool device_drives = false;  // the device callback moves the positions
+  // Where sounds land in the device's stream. A sound is stamped with its step's time on
+  // the game's clock and starts that far into the next buffer, so sounds keep the spacing
+  // of their steps instead of all waiting for the next buffer.
+  double (*clock)() = nullptr;  // seconds; nullptr: the steady clock (tests set their own)
+  double step_time = -1;        // game clock at the current step (-1: not yet known)
+  double mix_time = -1;         // smoothed game clock at the last buffer mixed (-1: none yet)
+  int64_t mixed = 0;            // frames mixed so far
+  int rate = 44100, buffer = 1024;  // of the last mix
 };
+
+// The game's clock in seconds.
+double now(const State& s);
+// The device frame a sound played now starts at (-1: at once).
+int64_t start_frame_now(State& s);
+int edge_frames(const State& s);
+// Copies a song's voice to the tails, to fade out over kEdgeSeconds (if the device plays it).
+void fade_out(State& s, Voice& v);
 
 State& state();
 // Tests: a sound known by index without the manifests (cleared by audio_reset).
@@ -66,11 +91,15 @@ void advance_voice(Voice& v, const Track& t, double dt);
 
 // The source that plays a sound (decoded, streamed or generated). Game thread.
 std::shared_ptr<Source> make_source(int sound, const Track& t);
+// The generated sound of a sound with no file: an effect with its family's character, or
+// for music a pattern of notes.
+std::shared_ptr<Source> make_generated(const std::string& name, const Track& t);
 // Forgets decoded and generated sources (audio_reset).
 void clear_sources();
 // Mixes every playing voice into interleaved stereo and moves their positions
-// (the device callback; tests call it directly).
-void mix_into(float* out, int frames, int rate);
+// (the device callback; tests call it directly). `now` is the game clock when the
+// device asks; without it (negative) new sounds start at the buffer's start.
+void mix_into(float* out, int frames, int rate, double now = -1);
 // Real length of a file in seconds, or a negative number when it cannot be read.
 double file_length(const std::string& path);
 
