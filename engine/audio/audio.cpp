@@ -130,12 +130,38 @@ double now(const State& s) {
 
 int edge_frames(const State& s) { return std::max(1, static_cast<int>(std::lround(kEdgeSeconds * s.rate))); }
 
+namespace {
+// The device frame a sound played now could start at: in the next buffer, half a buffer
+// on, so that a step that runs a little late still finds its place unmixed.
+double frame_now(const State& s) {
+  return static_cast<double>(s.mixed) + (now(s) - s.mix_time) * (s.pace > 0 ? s.pace : s.rate) + s.buffer / 2.0;
+}
+}  // namespace
+
 int64_t start_frame_now(State& s) {
   if (!s.device_drives || s.mix_time < 0) return -1;
-  double stamp = s.step_time >= 0 ? s.step_time : now(s);
+  double at = s.step_frame >= 0 ? s.step_frame : frame_now(s);
   // Never before the next buffer; never far on, should the device have stalled.
-  double ahead = std::clamp((stamp - s.mix_time) * s.rate, 0.0, 4.0 * s.buffer);
-  return s.mixed + std::llround(ahead);
+  return std::clamp(static_cast<int64_t>(std::llround(at)), s.mixed, s.mixed + 4 * static_cast<int64_t>(s.buffer));
+}
+
+void follow_step(State& s, double seconds) {
+  if (!s.device_drives || s.mix_time < 0) return;
+  double pace = s.pace > 0 ? s.pace : s.rate;
+  double want = frame_now(s) + seconds * pace;
+  if (s.step_frame >= 0) s.step_frame += seconds * pace;
+  double off = want - s.step_frame;
+  // Two buffers off is a stall or a jump of the game's clock: start afresh.
+  if (s.step_frame < 0 || std::fabs(off) > 2.0 * s.buffer) {
+    s.step_frame = want;
+    s.steps_followed = 1;
+    return;
+  }
+  // A step never comes before its time, but often after it, and device calls are uneven
+  // too: follow the earliest steps (at once while the place is new), and later ones only
+  // slowly, so a late step or call moves the sounds around it by a fraction of a millisecond.
+  ++s.steps_followed;
+  s.step_frame += off * (off < 0 ? std::max(0.05, 1.0 / s.steps_followed) : 0.002);
 }
 
 void fade_out(State& s, Voice& v) {
@@ -383,14 +409,7 @@ void audio_step(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return;
   State& s = state();
   std::lock_guard lock(s.mu);
-  if (s.device_drives) {
-    // The next step's time. The window keeps the steps to a schedule of its own: follow
-    // it slowly (a slow step does not move it), and jump to it after a stall.
-    double t = now(s);
-    if (s.step_time < 0) s.step_time = t;
-    double off = t - s.step_time;
-    s.step_time += (std::fabs(off) > 2 * seconds ? off : 0.01 * off) + seconds;
-  }
+  follow_step(s, seconds);
   for (auto& t : s.tracks) t.gain.advance(seconds);
   for (auto& v : s.voices) {
     if (v.finished) continue;
@@ -407,7 +426,8 @@ void audio_reset() {
   s.tails.clear();
   s.tracks.clear();
   s.clock = nullptr;
-  s.step_time = s.mix_time = -1;
+  s.step_frame = s.mix_time = s.pace_time = -1;
+  s.pace = 0;
   g_test_sounds.clear();
   clear_sources();
   s.master = 1;

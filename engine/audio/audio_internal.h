@@ -63,12 +63,17 @@ struct State {
   double master = 1;
   double next_id = 100000;
   bool device_drives = false;  // the device callback moves the positions
-  // Where sounds land in the device's stream. A sound is stamped with its step's time on
-  // the game's clock and starts that far into the next buffer, so sounds keep the spacing
-  // of their steps instead of all waiting for the next buffer.
+  // Where sounds land in the device's stream. Each step's sounds start one step's worth of
+  // frames after the last step's, so they keep the spacing of their steps instead of all
+  // waiting for the next buffer; the place follows the device's pace and, slowly, the
+  // game's clock (a device that asks at uneven moments moves nothing at once).
   double (*clock)() = nullptr;  // seconds; nullptr: the steady clock (tests set their own)
-  double step_time = -1;        // game clock at the current step (-1: not yet known)
-  double mix_time = -1;         // smoothed game clock at the last buffer mixed (-1: none yet)
+  double step_frame = -1;       // device frame where the next step's sounds start (-1: not yet)
+  int steps_followed = 0;       // steps since that place was set afresh
+  double mix_time = -1;         // game clock at the last mix (-1: none yet)
+  double pace_time = -1;        // game clock and frames where the device's pace is measured from
+  int64_t pace_mixed = 0;
+  double pace = 0;              // frames the device takes a second (0: not measured yet)
   int64_t mixed = 0;            // frames mixed so far
   int rate = 44100, buffer = 1024;  // of the last mix
 };
@@ -77,6 +82,8 @@ struct State {
 double now(const State& s);
 // The device frame a sound played now starts at (-1: at once).
 int64_t start_frame_now(State& s);
+// Moves the place of the next step's sounds on by a step of `seconds`.
+void follow_step(State& s, double seconds);
 int edge_frames(const State& s);
 // Copies a song's voice to the tails, to fade out over kEdgeSeconds (if the device plays it).
 void fade_out(State& s, Voice& v);

@@ -219,10 +219,14 @@ void mix_into(float* out, int frames, int rate, double now) {
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
   s.mixed += frames;
   if (now >= 0) {
-    // Devices ask at uneven moments: follow their mean pace, not each call.
-    double period = static_cast<double>(frames) / rate;
-    double expect = s.mix_time + period;
-    s.mix_time = s.mix_time < 0 || std::fabs(now - expect) > 2 * period ? now : expect + 0.1 * (now - expect);
+    s.mix_time = now;
+    // The device's own pace, measured over as long as it has played.
+    if (s.pace_time < 0) {
+      s.pace_time = now;
+      s.pace_mixed = s.mixed;
+    } else if (now - s.pace_time > 0.5) {
+      s.pace = static_cast<double>(s.mixed - s.pace_mixed) / (now - s.pace_time);
+    }
   }
 }
 
@@ -311,7 +315,8 @@ void audio_close_device() {
   std::lock_guard lock(s.mu);
   s.device_drives = false;
   s.tails.clear();
-  s.mix_time = s.step_time = -1;
+  s.mix_time = s.step_frame = s.pace_time = -1;
+  s.pace = 0;
   for (auto& v : s.voices) v.source.reset();
   g_cache.clear();
 }

@@ -112,3 +112,82 @@ TEST_F(AudioMixer, WavFilesDecodeToTheirSamples) {
   EXPECT_LT(audio::file_length(std::string(tmpl) + "/missing.ogg"), 0);
   std::filesystem::remove_all(tmpl);
 }
+
+namespace {
+
+double g_clock = 0;
+double fake_clock() { return g_clock; }
+
+// First frame of each sound in a recording: loud after at least 20 ms of silence.
+std::vector<int64_t> onsets(const std::vector<float>& left) {
+  std::vector<int64_t> out;
+  int64_t quiet = 1 << 30;
+  for (size_t i = 0; i < left.size(); ++i) {
+    if (std::fabs(left[i]) > 1e-3) {
+      if (quiet > 882) out.push_back(static_cast<int64_t>(i));
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// A device that asks for its buffers at uneven moments and a game whose steps run late
+// now and then: a sound every 25 steps still starts 25 steps' frames after the last.
+TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
+  audio::state().clock = fake_clock;
+  struct Case {
+    const char* what;
+    double late_every, late_by;  // every n-th step runs late by so many seconds
+    double call_jitter;          // device calls come up to this late after their time
+  } cases[] = {{"on time", 0, 0, 0}, {"late steps", 7, 0.009, 0}, {"uneven calls", 0, 0, 0.004},
+               {"both", 5, 0.008, 0.003}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio_reset();
+    audio::state().device_drives = true;
+    audio::state().clock = fake_clock;
+    SoundAsset tick;
+    tick.name = "sndMixTick";
+    tick.length = 0.05;
+    audio::define_sound_for_tests(0, tick);
+    const int buffer = 1024;
+    const double period = buffer / 44100.0, step = 0.02;
+    std::vector<float> rec, buf(2 * buffer);
+    int calls = 0;
+    uint32_t jitter = 12345;
+    auto call_time = [&] {
+      jitter = jitter * 1664525u + 1013904223u;
+      return 0.001 + calls * period + c.call_jitter * ((jitter >> 8) / 16777216.0);
+    };
+    double next_call = call_time();
+    auto mix_until = [&](double t) {
+      while (next_call <= t) {
+        g_clock = next_call;
+        audio::mix_into(buf.data(), buffer, 44100, g_clock);
+        for (int i = 0; i < buffer; ++i) rec.push_back(buf[2 * i]);
+        ++calls;
+        next_call = call_time();
+      }
+    };
+    for (int k = 0; k < 600; ++k) {
+      double start = 0.1 + k * step;
+      bool late = c.late_every > 0 && k % static_cast<int>(c.late_every) == 0;
+      mix_until(start + (late ? c.late_by : 0));
+      g_clock = start + (late ? c.late_by : 0) + 0.0005;
+      if (k % 25 == 0 && k > 0) audio_play_sound(0, 0, false);
+      g_clock += 0.001;
+      audio_step(step);
+    }
+    mix_until(0.1 + 600 * step + 0.1);
+    auto on = onsets(rec);
+    ASSERT_GE(on.size(), 20u);
+    for (size_t i = 1; i < on.size(); ++i)
+      EXPECT_NEAR(static_cast<double>(on[i] - on[i - 1]), 25 * 882, 88) << "sound " << i;  // 2 ms
+  }
+  audio_reset();
+  audio::state().device_drives = true;
+}
