@@ -349,8 +349,8 @@ void audio_sound_set_track_position(double x, double seconds) {
       Track* t = track(s, v->sound);
       // A jump fades the old place out and the new one in.
       fade_out(s, *v);
-      if (v->heard && t->music) v->ramp_in = edge_frames(s);
       v->pos = std::clamp(seconds, 0.0, t->length);
+      if (s.device_drives && t->music && (v->heard || v->pos > 0)) v->ramp_in = edge_frames(s);
     }
   } else if (Track* t = std::isfinite(x) ? track(s, static_cast<int>(x)) : nullptr) {
     t->start = std::clamp(seconds, 0.0, t->length);

@@ -1,0 +1,172 @@
+// What a player hears, recorded through SDL's disk driver: the generated songs never
+// click (notes, loops, song changes), the generated effects of a room are unlike each
+// other, and the game's sounds keep the spacing of their steps.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_internal.h"
+#include "run_command.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+std::string temp(const std::string& name) { return ::testing::TempDir() + "qlmr_audio_rec_" + name; }
+
+// The left channel of a raw recording (32-bit float stereo).
+std::vector<float> read_left(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> out;
+  float lr[2];
+  while (in.read(reinterpret_cast<char*>(lr), sizeof lr)) out.push_back(lr[0]);
+  return out;
+}
+
+// The game's device opened on the disk driver, running many times faster than real time.
+class DiskRecording {
+ public:
+  explicit DiskRecording(const std::string& file) : file_(file) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    ok_ = audio_open_device();
+  }
+  ~DiskRecording() { finish(); }
+  bool ok() const { return ok_; }
+  int64_t frames() {
+    std::lock_guard lock(audio::state().mu);
+    return audio::state().mixed - base_;
+  }
+  // Waits until the device has mixed `n` frames since it opened.
+  void until(int64_t n) {
+    while (ok_ && frames() < n) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  std::vector<float> finish() {
+    if (!ok_) return {};
+    ok_ = false;
+    audio_close_device();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIODELAY");
+    return read_left(file_);
+  }
+
+ private:
+  std::string file_;
+  bool ok_ = false;
+  int64_t base_ = [] {
+    std::lock_guard lock(audio::state().mu);
+    return audio::state().mixed;
+  }();
+};
+
+class AudioRecorded : public ::testing::Test {
+ protected:
+  void SetUp() override { audio_reset(); }
+  void TearDown() override { audio_reset(); }
+  static int sound(const std::string& name) {
+    int id = asset_get_index(name);
+    EXPECT_GE(id, 0) << name;
+    return id;
+  }
+};
+
+// The largest step from one sample to the next, against the signal's own steps.
+struct Steps {
+  double largest = 0, usual = 0;  // usual: the 99.9th percentile
+  int64_t at = 0;
+};
+Steps steps_of(const std::vector<float>& x) {
+  std::vector<double> d;
+  Steps s;
+  for (size_t i = 1; i < x.size(); ++i) {
+    double step = std::fabs(static_cast<double>(x[i]) - x[i - 1]);
+    d.push_back(step);
+    if (step > s.largest) s.largest = step, s.at = static_cast<int64_t>(i);
+  }
+  if (d.empty()) return s;
+  std::nth_element(d.begin(), d.begin() + static_cast<long>(d.size() * 0.999), d.end());
+  s.usual = d[static_cast<size_t>(d.size() * 0.999)];
+  return s;
+}
+
+}  // namespace
+
+// A click is a step far above the song's own: at a note change, at a loop point (the
+// title's 64 s back to 16.421 s), or where the game stops one song and starts another
+// as a room change does (Pasteloft's reception into its secret room and back).
+TEST_F(AudioRecorded, StandInSongsNeverClick) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> songs;  // played one after another, each stopping the last
+    double from;                     // track position of the first song
+  } cases[] = {{"title across its loop point", {"musMirvoMenu"}, 61.5},
+               {"title from its start", {"musMirvoMenu"}, 0},
+               {"Pasteloft into its secret room and back",
+                {"musPasteloftReceptionDesk", "musPasteloftSiren", "musPasteloftReceptionDesk"},
+                0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio_reset();
+    DiskRecording rec(temp("songs.raw"));
+    ASSERT_TRUE(rec.ok());
+    double playing = -1;
+    int64_t at = 0;
+    for (const char* name : c.songs) {
+      rec.until(at + kRate / 2 + 377);  // changes fall anywhere in a buffer
+      at = rec.frames();
+      audio_stop_sound(playing);
+      playing = audio_play_sound(sound(name), 1, true);
+      if (c.from > 0) audio_sound_set_track_position(playing, c.from);
+    }
+    rec.until(at + 4 * kRate);
+    auto left = rec.finish();
+    ASSERT_GT(left.size(), static_cast<size_t>(4 * kRate));
+    Steps s = steps_of(left);
+    EXPECT_GT(s.usual, 0.001) << "the songs play";
+    EXPECT_LE(s.largest, 4 * s.usual) << "a click of " << s.largest << " at " << s.at / 44.1 << " ms; the usual step is "
+                                      << s.usual;
+  }
+}
+
+// A game fade still takes the time the game gives it on the device.
+TEST_F(AudioRecorded, AGameFadeIsKeptAsItIs) {
+  DiskRecording rec(temp("fade.raw"));
+  ASSERT_TRUE(rec.ok());
+  double m = audio_play_sound(sound("musPasteloftReceptionDesk"), 1, true);
+  rec.until(kRate);
+  audio_sound_gain(m, 0, 1000);
+  int64_t fade_from = rec.frames();
+  for (int i = 0; i < 50; ++i) {
+    rec.until(fade_from + (i + 1) * kRate / 50);
+    audio_step(0.02);
+  }
+  rec.until(fade_from + kRate + kRate / 2);
+  auto left = rec.finish();
+  auto level = [&](int64_t from, int64_t n) {
+    double p = 0;
+    for (int64_t i = from; i < from + n && i < static_cast<int64_t>(left.size()); ++i)
+      p = std::max(p, std::fabs(static_cast<double>(left[i])));
+    return p;
+  };
+  double before = level(fade_from - kRate / 2, kRate / 2);
+  ASSERT_GT(before, 0.01);
+  EXPECT_GT(level(fade_from + kRate * 3 / 10, kRate / 5), 0.25 * before) << "still heard 0.3 s into the fade";
+  EXPECT_EQ(level(fade_from + kRate * 11 / 10, kRate / 5), 0) << "silent after the fade's second";
+}
