@@ -145,28 +145,32 @@ TEST_F(AudioRecorded, StandInSongsNeverClick) {
   }
 }
 
-// A game fade still takes the time the game gives it on the device.
+// A game fade still takes the steps the game gives it on the device: heard a third of
+// the way in, silent once its last step has run.
 TEST_F(AudioRecorded, AGameFadeIsKeptAsItIs) {
   DiskRecording rec(temp("fade.raw"));
   ASSERT_TRUE(rec.ok());
   double m = audio_play_sound(sound("musPasteloftReceptionDesk"), 1, true);
   rec.until(kRate);
   audio_sound_gain(m, 0, 1000);
+  std::vector<int64_t> step_at;
   int64_t fade_from = rec.frames();
   for (int i = 0; i < 50; ++i) {
     rec.until(fade_from + (i + 1) * kRate / 50);
+    step_at.push_back(rec.frames());
     audio_step(0.02);
   }
-  rec.until(fade_from + kRate + kRate / 2);
+  int64_t fade_end = rec.frames();
+  rec.until(fade_end + kRate / 2);
   auto left = rec.finish();
-  auto level = [&](int64_t from, int64_t n) {
+  auto level = [&](int64_t from, int64_t to) {
     double p = 0;
-    for (int64_t i = from; i < from + n && i < static_cast<int64_t>(left.size()); ++i)
+    for (int64_t i = std::max<int64_t>(0, from); i < to && i < static_cast<int64_t>(left.size()); ++i)
       p = std::max(p, std::fabs(static_cast<double>(left[i])));
     return p;
   };
-  double before = level(fade_from - kRate / 2, kRate / 2);
+  double before = level(fade_from - kRate / 2, fade_from);
   ASSERT_GT(before, 0.01);
-  EXPECT_GT(level(fade_from + kRate * 3 / 10, kRate / 5), 0.25 * before) << "still heard 0.3 s into the fade";
-  EXPECT_EQ(level(fade_from + kRate * 11 / 10, kRate / 5), 0) << "silent after the fade's second";
+  EXPECT_GT(level(step_at[14], step_at[24]), 0.25 * before) << "still heard a third of the way into the fade";
+  EXPECT_EQ(level(fade_end + 2048, fade_end + kRate / 2), 0) << "silent once the fade is done";
 }
