@@ -174,3 +174,121 @@ TEST_F(AudioRecorded, AGameFadeIsKeptAsItIs) {
   EXPECT_GT(level(step_at[14], step_at[24]), 0.25 * before) << "still heard a third of the way into the fade";
   EXPECT_EQ(level(fade_end + 2048, fade_end + kRate / 2), 0) << "silent once the fade is done";
 }
+
+namespace {
+
+// What tells one effect from another, measured on its recording from its first sound.
+struct Traits {
+  double pitch = 0;    // Hz, where it is loudest (autocorrelation)
+  double clarity = 0;  // 1 a clean tone, near 0 noise
+  double length = 0;   // seconds above a tenth of its peak
+  double crossings = 0;  // zero crossings a second while loud (brightness)
+};
+
+Traits traits_of(const float* x, size_t n) {
+  Traits t;
+  const size_t win = 220;  // 5 ms
+  std::vector<double> rms;
+  for (size_t i = 0; i + win <= n; i += win) {
+    double e = 0;
+    for (size_t j = i; j < i + win; ++j) e += static_cast<double>(x[j]) * x[j];
+    rms.push_back(std::sqrt(e / win));
+  }
+  if (rms.empty()) return t;
+  size_t peak = std::max_element(rms.begin(), rms.end()) - rms.begin();
+  size_t first = rms.size(), last = 0;
+  for (size_t i = 0; i < rms.size(); ++i)
+    if (rms[i] > 0.1 * rms[peak]) first = std::min(first, i), last = i;
+  t.length = static_cast<double>(last + 1 - first) * win / kRate;
+  int cross = 0;
+  for (size_t i = first * win + 1; i < (last + 1) * win && i < n; ++i) cross += (x[i - 1] < 0) != (x[i] < 0);
+  t.crossings = cross / t.length;
+  // Pitch: over a 36 ms window from the loudest moment, the shortest lag that matches
+  // about as well as the best one, past the first lag that does not match at all.
+  size_t from = std::min(peak * win, n > 2400 ? n - 2400 : 0), len = 1600;
+  std::vector<double> r(801, 0);
+  for (int lag = 1; lag <= 800 && from + len + lag <= n; ++lag) {
+    double xy = 0, xx = 0, yy = 0;
+    for (size_t i = from; i < from + len; ++i) {
+      xy += static_cast<double>(x[i]) * x[i + lag];
+      xx += static_cast<double>(x[i]) * x[i];
+      yy += static_cast<double>(x[i + lag]) * x[i + lag];
+    }
+    r[lag] = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
+  }
+  int dip = 1;
+  while (dip < 800 && r[dip] > 0) ++dip;
+  double best = *std::max_element(r.begin() + dip, r.end());
+  int best_lag = 0;
+  for (int lag = dip; lag <= 800 && !best_lag; ++lag)
+    if (r[lag] >= 0.95 * best && r[lag] >= r[lag - 1] && (lag == 800 || r[lag] >= r[lag + 1])) best_lag = lag;
+  t.pitch = best_lag > 0 ? static_cast<double>(kRate) / best_lag : 0;
+  t.clarity = best;
+  return t;
+}
+
+// Two effects a player would take for one: the same pitch within a semitone, the same
+// length within 30 %, alike in noise and in brightness.
+bool alike(const Traits& a, const Traits& b) {
+  return std::fabs(12 * std::log2(a.pitch / b.pitch)) < 1 && std::fabs(std::log(a.length / b.length)) < std::log(1.3) &&
+         std::fabs(a.clarity - b.clarity) < 0.2 && std::fabs(std::log(a.crossings / b.crossings)) < std::log(1.25);
+}
+
+std::string describe(const std::string& name, const Traits& t) {
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%s: %.0f Hz, clarity %.2f, %.0f ms, %.0f crossings/s", name.c_str(), t.pitch,
+                t.clarity, t.length * 1000, t.crossings);
+  return buf;
+}
+
+}  // namespace
+
+// The effects a player meets in one room, each played through the device in turn: no
+// two alike, and the Kid's death longer and noisier than everything else there.
+TEST_F(AudioRecorded, EffectsOfARoomAreUnlikeAndTheDeathStandsOut) {
+  struct Room {
+    const char* name;
+    std::vector<std::string> sounds;  // the Kid's death first
+  } rooms[] = {
+      {"Pasteloft",
+       {"sndDeath", "sndJump", "sndDJump", "sndWallJump", "sndShoot", "sndMirvoKidLand", "sndVCoin",
+        "sndPasteloftSave", "sndPasteloftSheep", "sndPasteloftTrigger", "sndDotkidChange"}},
+      {"the volume check and the menus",
+       {"sndDeath", "sndMirvoVolumeCheckHighNote", "sndMirvoVolumeCheckLowNote", "sndMirvoVolumeCheckConfirm",
+        "sndMirvoMenuAwaitKeybind", "sndMirvoMenuConfirm", "sndMirvoMenuSwitchOption", "sndMirvoMenuGoBack",
+        "sndMirvoMenuError"}},
+      {"the box room",
+       {"sndDeath", "sndMirvoPandoraBoxPlayerJump", "sndMirvoPandoraBoxPlayerDJump", "sndMirvoPandoraBoxPlayerShoot",
+        "sndMirvoPandoraBoxActivate", "sndMirvoPandoraBoxKey", "sndMirvoPandoraBoxInsertingKey",
+        "sndMirvoPandoraBoxWrap"}},
+  };
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.name);
+    audio_reset();
+    const int64_t slot = kRate * 6 / 5;  // longer than any of these sounds
+    DiskRecording rec(temp("effects.raw"));
+    ASSERT_TRUE(rec.ok());
+    for (size_t i = 0; i < room.sounds.size(); ++i) {
+      rec.until(static_cast<int64_t>(i) * slot + 2048);
+      audio_play_sound(sound(room.sounds[i]), 0, false);
+    }
+    rec.until(static_cast<int64_t>(room.sounds.size() + 1) * slot);
+    auto left = rec.finish();
+    std::vector<Traits> t;
+    std::string table;
+    for (size_t i = 0; i < room.sounds.size(); ++i) {
+      size_t from = i * slot + 2048, to = std::min(left.size(), (i + 1) * slot + 2048);
+      while (from < to && std::fabs(left[from]) < 1e-4) ++from;
+      ASSERT_LT(from, to) << room.sounds[i] << " is silent";
+      t.push_back(traits_of(&left[from], to - from));
+      table += describe(room.sounds[i], t.back()) + "\n";
+    }
+    for (size_t i = 0; i < t.size(); ++i)
+      for (size_t j = i + 1; j < t.size(); ++j)
+        EXPECT_FALSE(alike(t[i], t[j])) << room.sounds[i] << " and " << room.sounds[j] << " sound alike\n" << table;
+    for (size_t i = 1; i < t.size(); ++i) {
+      EXPECT_GT(t[0].length, t[i].length) << "the death is not the longest\n" << table;
+      EXPECT_LT(t[0].clarity, t[i].clarity) << "the death is not the noisiest\n" << table;
+    }
+  }
+}
