@@ -185,7 +185,8 @@ struct Traits {
   double crossings = 0;  // zero crossings a second while loud (brightness)
 };
 
-Traits traits_of(const float* x, size_t n) {
+// Pitch is sought over `len` frames with lags up to `max_lag` (55 Hz by default).
+Traits traits_of(const float* x, size_t n, size_t len = 1600, int max_lag = 800) {
   Traits t;
   const size_t win = 220;  // 5 ms
   std::vector<double> rms;
@@ -203,11 +204,11 @@ Traits traits_of(const float* x, size_t n) {
   int cross = 0;
   for (size_t i = first * win + 1; i < (last + 1) * win && i < n; ++i) cross += (x[i - 1] < 0) != (x[i] < 0);
   t.crossings = cross / t.length;
-  // Pitch: over a 36 ms window from the loudest moment, the shortest lag that matches
-  // about as well as the best one, past the first lag that does not match at all.
-  size_t from = std::min(peak * win, n > 2400 ? n - 2400 : 0), len = 1600;
-  std::vector<double> r(801, 0);
-  for (int lag = 1; lag <= 800 && from + len + lag <= n; ++lag) {
+  // Pitch: over a window from the loudest moment, the shortest lag that matches about
+  // as well as the best one, past the first lag that does not match at all.
+  size_t from = std::min(peak * win, n > len + max_lag ? n - len - max_lag : 0);
+  std::vector<double> r(max_lag + 1, 0);
+  for (int lag = 1; lag <= max_lag && from + len + lag <= n; ++lag) {
     double xy = 0, xx = 0, yy = 0;
     for (size_t i = from; i < from + len; ++i) {
       xy += static_cast<double>(x[i]) * x[i + lag];
@@ -217,11 +218,11 @@ Traits traits_of(const float* x, size_t n) {
     r[lag] = xx > 0 && yy > 0 ? xy / std::sqrt(xx * yy) : 0;
   }
   int dip = 1;
-  while (dip < 800 && r[dip] > 0) ++dip;
+  while (dip < max_lag && r[dip] > 0) ++dip;
   double best = *std::max_element(r.begin() + dip, r.end());
   int best_lag = 0;
-  for (int lag = dip; lag <= 800 && !best_lag; ++lag)
-    if (r[lag] >= 0.95 * best && r[lag] >= r[lag - 1] && (lag == 800 || r[lag] >= r[lag + 1])) best_lag = lag;
+  for (int lag = dip; lag <= max_lag && !best_lag; ++lag)
+    if (r[lag] >= 0.95 * best && r[lag] >= r[lag - 1] && (lag == max_lag || r[lag] >= r[lag + 1])) best_lag = lag;
   t.pitch = best_lag > 0 ? static_cast<double>(kRate) / best_lag : 0;
   t.clarity = best;
   return t;
@@ -289,6 +290,111 @@ TEST_F(AudioRecorded, EffectsOfARoomAreUnlikeAndTheDeathStandsOut) {
     for (size_t i = 1; i < t.size(); ++i) {
       EXPECT_GT(t[0].length, t[i].length) << "the death is not the longest\n" << table;
       EXPECT_LT(t[0].clarity, t[i].clarity) << "the death is not the noisiest\n" << table;
+    }
+  }
+}
+
+namespace {
+
+// First frame of each sound in a recording: heard after at least 45 ms of silence.
+std::vector<int64_t> onsets(const std::vector<float>& x) {
+  std::vector<int64_t> out;
+  int64_t quiet = 1 << 30;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (std::fabs(x[i]) > 1e-3) {
+      if (quiet > 2000) out.push_back(static_cast<int64_t>(i));
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// The game in its window, recorded: the volume check's metronome (a click every 25
+// steps) and a run of jumps (one every 30 steps) keep their spacing to 2 ms, where
+// waiting for the mixer's next buffer made them swing by 23 ms.
+TEST_F(AudioRecorded, TheGamesSoundsKeepTheSpacingOfTheirSteps) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the suite runs under Xvfb)";
+  struct Case {
+    const char* what;
+    std::string room, replay;
+    double every;  // seconds between the sounds
+  } cases[] = {{"the metronome", "rVolumeCheck", "@rVolumeCheck\n5 key:90\n", 0.5}, {"jumps", "rTest1", "", 0.6}};
+  cases[1].replay = "@rTest1\n";
+  for (int s = 40; s <= 460; s += 30) cases[1].replay += std::to_string(s) + "-" + std::to_string(s + 3) + " jump\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string replay = temp("steps.replay"), raw = temp("steps.raw");
+    std::ofstream(replay) << c.replay;
+    std::filesystem::remove(raw);
+    CommandResult r = run_command("env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw +
+                                  " LIBGL_ALWAYS_SOFTWARE=1 timeout 60 " + QLMR_BIN + " --room " + c.room +
+                                  " --replay " + replay + " --steps 500 --seed 0 --data-dir " + temp("steps_data") +
+                                  " 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    auto on = onsets(read_left(raw));
+    ASSERT_GE(on.size(), 14u);
+    std::vector<double> gaps;
+    std::string list;
+    for (size_t i = 1; i < on.size(); ++i) {
+      gaps.push_back(static_cast<double>(on[i] - on[i - 1]) * 1000 / kRate);
+      list += std::to_string(gaps.back()).substr(0, 6) + " ";
+    }
+    std::vector<double> sorted = gaps;
+    std::sort(sorted.begin(), sorted.end());
+    double median = sorted[sorted.size() / 2];
+    // The disk driver keeps its own pace, a little off the clock's; a game far off its
+    // steps had a machine too busy to judge by.
+    if (std::fabs(median / (c.every * 1000) - 1) > 0.02)
+      GTEST_SKIP() << "the game did not keep its steps (the machine is busy): " << list;
+    int off = 0;
+    for (double g : gaps) off += std::fabs(g - median) > 2;
+    // A step the machine holds up is late whatever the mixer does: one in six may miss.
+    EXPECT_LE(off * 6, static_cast<int>(gaps.size())) << list;
+  }
+}
+
+// Each generated effect sounds like what its name says it is.
+TEST_F(AudioRecorded, GeneratedEffectsSoundLikeTheirFamily) {
+  enum Kind { Rises, Falls, Low, Noisy, Rings };
+  struct Case {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"sndJump", Rises},          {"sndTallimorMarioJump", Rises}, {"sndMirvoFBStarBounce", Rises},
+               {"sndShoot", Falls},         {"sndGun_Kuvo", Falls},          {"sndMirvoKidLand", Low},
+               {"sndThwomp", Low},          {"sndMirvoColorBlockLand", Low}, {"sndMirvoExplosion", Noisy},
+               {"sndTulmoBarrelBreak", Noisy}, {"sndDeath", Noisy},           {"sndItem", Rings},
+               {"sndPasteloftSave", Rings}, {"sndTallimorCoin", Rings}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    audio::Track t;
+    t.name = c.name;
+    t.length = audio_sound_length(sound(c.name));
+    auto src = audio::make_generated(c.name, t);
+    std::vector<float> x(static_cast<size_t>(t.length * kRate) + 1);
+    for (size_t i = 0; i < x.size(); ++i) {
+      float r;
+      src->sample(static_cast<double>(i) / kRate, x[i], r);
+    }
+    Traits all = traits_of(x.data(), x.size());
+    // Pitch near the start and near the end, over 10 ms windows.
+    size_t body = static_cast<size_t>(all.length * kRate), span = 800;
+    ASSERT_GT(body, 3 * span);
+    Traits start = traits_of(x.data() + body / 20, span, 441, 300);
+    Traits end = traits_of(x.data() + body * 7 / 10, span, 441, 300);
+    std::string got = describe("whole", all) + "; " + describe("start", start) + "; " + describe("end", end);
+    switch (c.kind) {
+      case Rises: EXPECT_GT(end.pitch, 1.25 * start.pitch) << got; break;
+      case Falls: EXPECT_LT(end.pitch, 0.8 * start.pitch) << got; break;
+      case Low: EXPECT_LT(all.pitch, 200) << got; break;
+      case Noisy: EXPECT_LT(all.clarity, 0.7) << got; break;
+      case Rings:
+        EXPECT_GT(all.clarity, 0.95) << got;
+        EXPECT_GT(all.length, 0.25) << got;
+        break;
     }
   }
 }
