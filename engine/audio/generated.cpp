@@ -179,7 +179,7 @@ class EffectSource : public Source {
       if (w == "high") f0_ = f.hi;
       if (w == "low") f0_ = f.lo;
     }
-    sweep_ = d.in(f.sweep_lo, f.sweep_hi);
+    glide_ = std::log(d.in(f.sweep_lo, f.sweep_hi));
     noise_rate_ = d.in(f.noise_lo, f.noise_hi);
     bright_ = std::clamp(f.bright + d.in(-0.2, 0.2), 0.0, 1.0);
     body_ = f.body_hi > 0 ? std::min(length, d.in(f.body_lo, f.body_hi)) : length;
@@ -212,8 +212,8 @@ class EffectSource : public Source {
     const Family& f = *f_;
     double env = edges(t, end, attack_) * (decay_ > 0 ? std::exp(-decay_ * t / body_) : 1.0);
     if (env <= 0) return 0;
-    // Phase of a pitch gliding exponentially from f0 to f0 * sweep over the body.
-    double k = std::log(sweep_);
+    // Phase of a pitch gliding exponentially from f0 to f0 * e^glide over the body.
+    double k = glide_;
     double cycles = std::fabs(k) < 1e-6 ? f0 * t : f0 * body_ / k * (std::exp(k * t / body_) - 1);
     if (f.vibrato > 0) cycles += f.vibrato * f0 / (kTwoPi * vib_rate_) * std::sin(kTwoPi * vib_rate_ * t);
     double x = kTwoPi * (cycles - std::floor(cycles));
@@ -226,7 +226,7 @@ class EffectSource : public Source {
 
   const Family* f_ = nullptr;
   uint32_t seed_ = 0;
-  double f0_ = 440, sweep_ = 1, noise_rate_ = 4000, bright_ = 0, body_ = 0.3, decay_ = 1, attack_ = 0.002;
+  double f0_ = 440, glide_ = 0, noise_rate_ = 4000, bright_ = 0, body_ = 0.3, decay_ = 1, attack_ = 0.002;
   double interval_ = 1.5, vib_rate_ = 6, trem_rate_ = 4;
 };
 
