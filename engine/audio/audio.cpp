@@ -161,7 +161,7 @@ void follow_step(State& s, double seconds) {
   // too: follow the earliest steps (at once while the place is new), and later ones only
   // slowly, so a late step or call moves the sounds around it by a fraction of a millisecond.
   ++s.steps_followed;
-  s.step_frame += off * (off < 0 ? std::max(0.05, 1.0 / s.steps_followed) : 0.002);
+  s.step_frame += off * (off < 0 ? std::max(0.005, 1.0 / s.steps_followed) : 0.002);
 }
 
 void fade_out(State& s, Voice& v) {

@@ -136,15 +136,18 @@ std::vector<int64_t> onsets(const std::vector<float>& left) {
 }  // namespace
 
 // A device that asks for its buffers at uneven moments and a game whose steps run late
-// now and then: a sound every 25 steps still starts 25 steps' frames after the last.
+// now and then: a sound every 25 steps still starts 25 steps' frames after the last, to
+// 2 ms. A device of its own pace that now and then falls behind for good (the disk
+// driver) spaces them by its pace, each gap as long as the one before to 2 ms.
 TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
-  audio::state().clock = fake_clock;
   struct Case {
     const char* what;
     double late_every, late_by;  // every n-th step runs late by so many seconds
     double call_jitter;          // device calls come up to this late after their time
-  } cases[] = {{"on time", 0, 0, 0}, {"late steps", 7, 0.009, 0}, {"uneven calls", 0, 0, 0.004},
-               {"both", 5, 0.008, 0.003}};
+    double lag_every, lag_by;    // every n-th call the device falls behind for good
+  } cases[] = {{"on time", 0, 0, 0, 0, 0},         {"late steps", 7, 0.009, 0, 0, 0},
+               {"uneven calls", 0, 0, 0.004, 0, 0}, {"both", 5, 0.008, 0.003, 0, 0},
+               {"a device that lags", 5, 0.008, 0.001, 60, 0.006}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     audio_reset();
@@ -158,10 +161,12 @@ TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
     const double period = buffer / 44100.0, step = 0.02;
     std::vector<float> rec, buf(2 * buffer);
     int calls = 0;
+    double lagged = 0;
     uint32_t jitter = 12345;
     auto call_time = [&] {
       jitter = jitter * 1664525u + 1013904223u;
-      return 0.001 + calls * period + c.call_jitter * ((jitter >> 8) / 16777216.0);
+      if (c.lag_every > 0 && calls % static_cast<int>(c.lag_every) == 0) lagged += c.lag_by;
+      return 0.001 + calls * period + lagged + c.call_jitter * ((jitter >> 8) / 16777216.0);
     };
     double next_call = call_time();
     auto mix_until = [&](double t) {
@@ -173,7 +178,7 @@ TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
         next_call = call_time();
       }
     };
-    for (int k = 0; k < 600; ++k) {
+    for (int k = 0; k < 1000; ++k) {
       double start = 0.1 + k * step;
       bool late = c.late_every > 0 && k % static_cast<int>(c.late_every) == 0;
       mix_until(start + (late ? c.late_by : 0));
@@ -182,11 +187,18 @@ TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
       g_clock += 0.001;
       audio_step(step);
     }
-    mix_until(0.1 + 600 * step + 0.1);
+    mix_until(0.1 + 1000 * step + 0.1);
     auto on = onsets(rec);
-    ASSERT_GE(on.size(), 20u);
-    for (size_t i = 1; i < on.size(); ++i)
-      EXPECT_NEAR(static_cast<double>(on[i] - on[i - 1]), 25 * 882, 88) << "sound " << i;  // 2 ms
+    ASSERT_GE(on.size(), 35u);
+    // The device's pace in frames a second, as the test made it.
+    double pace = c.lag_every > 0 ? 44100 * period / (period + c.lag_by / c.lag_every) : 44100;
+    for (size_t i = 1; i < on.size(); ++i) {
+      double gap = static_cast<double>(on[i] - on[i - 1]);
+      EXPECT_NEAR(gap, 25 * step * pace, c.lag_every > 0 ? 0.01 * 25 * step * pace : 88) << "sound " << i;
+      if (i > 1) {
+        EXPECT_NEAR(gap, static_cast<double>(on[i - 1] - on[i - 2]), 88) << "sound " << i;  // 2 ms
+      }
+    }
   }
   audio_reset();
   audio::state().device_drives = true;

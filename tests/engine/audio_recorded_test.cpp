@@ -315,7 +315,7 @@ std::vector<int64_t> onsets(const std::vector<float>& x) {
 
 // The game in its window, recorded: the volume check's metronome (a click every 25
 // steps) and a run of jumps (one every 30 steps) keep their spacing to 2 ms, where
-// waiting for the mixer's next buffer made them swing by 23 ms.
+// waiting for the mixer's next buffer made them swing by 23 ms from one to the next.
 TEST_F(AudioRecorded, TheGamesSoundsKeepTheSpacingOfTheirSteps) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the suite runs under Xvfb)";
   struct Case {
@@ -346,14 +346,19 @@ TEST_F(AudioRecorded, TheGamesSoundsKeepTheSpacingOfTheirSteps) {
     std::vector<double> sorted = gaps;
     std::sort(sorted.begin(), sorted.end());
     double median = sorted[sorted.size() / 2];
-    // The disk driver keeps its own pace, a little off the clock's; a game far off its
-    // steps had a machine too busy to judge by.
-    if (std::fabs(median / (c.every * 1000) - 1) > 0.02)
+    // The disk driver keeps its own pace, a little off the clock's. A game far off its
+    // steps, or often held up by more than a buffer (which no placing of sounds makes),
+    // had a machine too busy to judge by.
+    int held = 0;
+    for (double g : gaps) held += std::fabs(g - median) > 25;
+    if (std::fabs(median / (c.every * 1000) - 1) > 0.02 || held * 6 >= static_cast<int>(gaps.size()))
       GTEST_SKIP() << "the game did not keep its steps (the machine is busy): " << list;
+    // Each gap as long as the one before, to 2 ms (the disk driver's own pace wanders
+    // slowly with the machine's load). A step the machine holds up is late whatever the
+    // mixer does: one change in six may miss.
     int off = 0;
-    for (double g : gaps) off += std::fabs(g - median) > 2;
-    // A step the machine holds up is late whatever the mixer does: one in six may miss.
-    EXPECT_LE(off * 6, static_cast<int>(gaps.size())) << list;
+    for (size_t i = 1; i < gaps.size(); ++i) off += std::fabs(gaps[i] - gaps[i - 1]) > 2;
+    EXPECT_LE(off * 6, static_cast<int>(gaps.size() - 1)) << list;
   }
 }
 
