@@ -113,7 +113,7 @@ const Family kFamilies[] = {
     // The Kid's death: loud, long, a hissing wail that falls and beats; nothing else is like it.
     {"death dead agony", 500, 800, 0.1, 0.15, 0.55, 3000, 6000, 0, 0.6, 0.6, 0.9, 1.8, 0.5, 0, 0, 0.6},
     // Explosions and breaks: a burst of noise over a low falling thump.
-    {"explo* boom blast bomb crash smash break* shatter glass poof pop crumble destroy* splash* burst", 50, 110, 0.5,
+    {"explo* boom blast bomb crash smash break* shatter glass poof pop crumble destroy* splash* burst collapse glitch", 50, 110, 0.5,
      0.7, 0.8, 1500, 8000, 0, 0.2, 0.25, 0.7, 4, 0.42, 0, 0, 0},
     // Losses and defeats: a falling, wavering tone.
     {"lose lost hurt killed defeat* die groan shutdown vanish despawn disappear* error locked cancel bruh cry down", 350,
@@ -121,7 +121,7 @@ const Family kFamilies[] = {
     // Jumps and bounces: a short rising blip.
     {"jump spring bounce* flip vflip hop propel*", 220, 600, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
     // Shots and dashes: a bright falling zap.
-    {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap", 800, 2200,
+    {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap trap", 800, 2200,
      0.25, 0.5, 0.15, 6000, 12000, 20, 0.8, 0.06, 0.16, 2.5, 0.2, 0, 0, 0},
     // Items and saves: a chime of two struck notes.
     {"item coin cherry star heart key bonus success clear collect* pickup level best finish complete save ding dink "
@@ -129,11 +129,11 @@ const Family kFamilies[] = {
      660, 1800, 1, 1, 0, 0, 0, 0, 0.15, 0.35, 0.6, 3, 0.2, 0.3, 0, 0},
     // Blocks, landings, doors: a low thud with a knock of noise.
     {"block land* stomp thwomp fall* drop hit punch impact crush step door slam bump knock stuck snap gear dig pipe "
-     "ground elevator cage clap barrel",
+     "ground elevator cage clap barrel kick beat",
      55, 160, 0.45, 0.65, 0.35, 1500, 3000, 120, 0.1, 0.1, 0.22, 5, 0.45, 0, 0, 0},
     // Menus, switches, dialogue: a short tick.
     {"menu ui dialog select option cursor move switch* lever button click tick scroll pause trigger toggle keybind "
-     "note blip cam camera left right speed next card* start end",
+     "note blip cam camera left right speed next card* start end open close lightswitch placed sold",
      500, 2400, 1, 1.05, 0, 0, 0, 0, 0.6, 0.03, 0.07, 3, 0.17, 0, 0, 0},
     // Warps and magic: a wavering sweep.
     {"warp* teleport magic transform spawn appear glow shrink expand grow portal change charg* shield orb pulse "
