@@ -111,18 +111,21 @@ struct Family {
 
 const Family kFamilies[] = {
     // The Kid's death: loud, long, a hissing wail that falls and beats; nothing else is like it.
-    {"death dead agony", 500, 800, 0.1, 0.15, 0.55, 3000, 6000, 0, 0.6, 0.6, 0.9, 1.8, 0.5, 0, 0, 0.6},
+    {"death dead agony",  //
+     500, 800, 0.1, 0.15, 0.55, 3000, 6000, 0, 0.6, 0.6, 0.9, 1.8, 0.5, 0, 0, 0.6},
     // Explosions and breaks: a burst of noise over a low falling thump.
-    {"explo* boom blast bomb crash smash break* shatter glass poof pop crumble destroy* splash* burst collapse glitch", 50, 110, 0.5,
-     0.7, 0.8, 1500, 8000, 0, 0.2, 0.25, 0.7, 4, 0.42, 0, 0, 0},
+    {"explo* boom blast bomb crash smash break* shatter glass poof pop crumble destroy* splash* burst collapse "
+     "glitch",
+     50, 110, 0.5, 0.7, 0.8, 1500, 8000, 0, 0.2, 0.25, 0.7, 4, 0.42, 0, 0, 0},
     // Losses and defeats: a falling, wavering tone.
-    {"lose lost hurt killed defeat* die groan shutdown vanish despawn disappear* error locked cancel bruh cry down", 350,
-     900, 0.35, 0.6, 0.1, 2000, 4000, 0, 0.5, 0.2, 0.5, 1.5, 0.25, 0, 0.03, 0},
+    {"lose lost hurt killed defeat* die groan shutdown vanish despawn disappear* error locked cancel bruh cry down",
+     350, 900, 0.35, 0.6, 0.1, 2000, 4000, 0, 0.5, 0.2, 0.5, 1.5, 0.25, 0, 0.03, 0},
     // Jumps and bounces: a short rising blip.
-    {"jump spring bounce* flip vflip hop propel*", 220, 600, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
+    {"jump spring bounce* flip vflip hop propel*",  //
+     220, 600, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
     // Shots and dashes: a bright falling zap.
-    {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap trap", 800, 2200,
-     0.25, 0.5, 0.15, 6000, 12000, 20, 0.8, 0.06, 0.16, 2.5, 0.2, 0, 0, 0},
+    {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap trap",
+     800, 2200, 0.25, 0.5, 0.15, 6000, 12000, 20, 0.8, 0.06, 0.16, 2.5, 0.2, 0, 0, 0},
     // Items and saves: a chime of two struck notes.
     {"item coin cherry star heart key bonus success clear collect* pickup level best finish complete save ding dink "
      "chime bell gain unlock mushroom diamond loot ping secret reward restored win",
@@ -144,10 +147,11 @@ const Family kFamilies[] = {
      "laugh",
      220, 650, 0.7, 1.3, 0.05, 3000, 5000, 0, 0.7, 0.2, 0.45, 1, 0.22, 0, 0.08, 0},
     // Loops and ambience: a held hum with a slow beat.
-    {"loop ambient ambience wind leaves seashore machine alarm noise engine wheel rail crickets", 70, 260, 1, 1, 0.45,
-     800, 2500, 0, 0.4, 0, 0, 0, 0.14, 0, 0, 0.4},
+    {"loop ambient ambience wind leaves seashore machine alarm noise engine wheel rail crickets",  //
+     70, 260, 1, 1, 0.45, 800, 2500, 0, 0.4, 0, 0, 0, 0.14, 0, 0, 0.4},
     // Anything else: a plain tone.
-    {"", 300, 1400, 0.85, 1.2, 0, 0, 0, 0, 0.4, 0.12, 0.35, 2.5, 0.2, 0, 0, 0},
+    {"",  //
+     300, 1400, 0.85, 1.2, 0, 0, 0, 0, 0.4, 0.12, 0.35, 2.5, 0.2, 0, 0, 0},
 };
 
 const Family& family_of(const std::vector<std::string>& name_words) {

@@ -140,8 +140,8 @@ TEST_F(AudioRecorded, StandInSongsNeverClick) {
     ASSERT_GT(left.size(), static_cast<size_t>(4 * kRate));
     Steps s = steps_of(left);
     EXPECT_GT(s.usual, 0.001) << "the songs play";
-    EXPECT_LE(s.largest, 4 * s.usual) << "a click of " << s.largest << " at " << s.at / 44.1 << " ms; the usual step is "
-                                      << s.usual;
+    EXPECT_LE(s.largest, 4 * s.usual) << "a click of " << s.largest << " at " << s.at / 44.1
+                                      << " ms; the usual step is " << s.usual;
   }
 }
 
