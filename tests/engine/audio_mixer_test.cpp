@@ -203,3 +203,44 @@ TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
   audio_reset();
   audio::state().device_drives = true;
 }
+
+// A song the game stops (or moves) goes on from where it was and fades out over 5 ms
+// instead of cutting its wave; the game sees it stopped at once.
+TEST_F(AudioMixer, AStoppedOrMovedSongFadesOverFiveMilliseconds) {
+  struct Case {
+    const char* what;
+    bool move;  // moved to another place instead of stopped
+  } cases[] = {{"stopped", false}, {"moved", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio_reset();
+    audio::state().device_drives = true;
+    SoundAsset song;
+    song.name = "musMixSong";
+    song.music = true;
+    song.length = 4;
+    audio::define_sound_for_tests(1, song);
+    double m = audio_play_sound(1, 0, true);
+    std::vector<float> before(2 * 4410), after(2 * 4410);
+    audio::mix_into(before.data(), 4410, 44100);
+    if (c.move)
+      audio_sound_set_track_position(m, 2.345);
+    else
+      audio_stop_sound(m);
+    EXPECT_EQ(audio_is_playing(m), c.move);
+    audio::mix_into(after.data(), 4410, 44100);
+    double largest = 0, usual = 0, last = before[2 * 4409];
+    for (int i = 0; i < 4410; ++i) {
+      largest = std::max(largest, std::fabs(static_cast<double>(after[2 * i]) - last));
+      last = after[2 * i];
+      if (i > 0) usual = std::max(usual, std::fabs(static_cast<double>(before[2 * i]) - before[2 * i - 2]));
+    }
+    EXPECT_LE(largest, 1.5 * usual) << "a step of " << largest << " where the song's own are at most " << usual;
+    if (!c.move) {
+      EXPECT_GT(std::fabs(after[0]), 0) << "heard on for a moment";
+      for (int i = 221; i < 4410; ++i) ASSERT_EQ(after[2 * i], 0) << "frame " << i;
+    }
+  }
+  audio_reset();
+  audio::state().device_drives = true;
+}
