@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,14 +27,20 @@ namespace {
 
 constexpr int kRate = 44100;
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "qlmr_audio_rec_" + name; }
+// Per process: suites of other checkouts may record at the same time.
+std::string temp(const std::string& name) {
+  return ::testing::TempDir() + "qlmr_audio_rec_" + std::to_string(getpid()) + "_" + name;
+}
 
-// The left channel of a raw recording (32-bit float stereo).
+// The left channel of a raw recording (32-bit float stereo); the file goes.
 std::vector<float> read_left(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
   std::vector<float> out;
-  float lr[2];
-  while (in.read(reinterpret_cast<char*>(lr), sizeof lr)) out.push_back(lr[0]);
+  {
+    std::ifstream in(file, std::ios::binary);
+    float lr[2];
+    while (in.read(reinterpret_cast<char*>(lr), sizeof lr)) out.push_back(lr[0]);
+  }
+  std::filesystem::remove(file);
   return out;
 }
 
@@ -334,6 +341,8 @@ TEST_F(AudioRecorded, TheGamesSoundsKeepTheSpacingOfTheirSteps) {
                                   " LIBGL_ALWAYS_SOFTWARE=1 timeout 60 " + QLMR_BIN + " --room " + c.room +
                                   " --replay " + replay + " --steps 500 --seed 0 --data-dir " + temp("steps_data") +
                                   " 2>&1");
+    std::filesystem::remove(replay);
+    std::filesystem::remove_all(temp("steps_data"));
     ASSERT_EQ(r.code, 0) << r.out;
     auto on = onsets(read_left(raw));
     ASSERT_GE(on.size(), 14u);
