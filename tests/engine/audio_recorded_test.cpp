@@ -152,6 +152,42 @@ TEST_F(AudioRecorded, StandInSongsNeverClick) {
   }
 }
 
+// Every song of the game, generated as it stands in for its file: its start, and its
+// loop end running on into its loop start, as the mixer plays them.
+TEST_F(AudioRecorded, EveryStandInSongIsSmoothAtItsNotesAndItsLoop) {
+  int songs = 0;
+  for (int id = 0; id < sound_count(); ++id) {
+    const SoundAsset* a = sound_asset(id);
+    if (!a || !a->music) continue;
+    audio::Track t;
+    {
+      std::lock_guard lock(audio::state().mu);
+      t = *audio::track(audio::state(), id);
+    }
+    if (!t.file.empty()) continue;  // a real file plays as it is
+    ++songs;
+    SCOPED_TRACE(a->name);
+    auto src = audio::make_generated(a->name, t);
+    auto play = [&](std::vector<float>& x, double from, double to) {
+      for (double pos = from; pos < to; pos += 1.0 / kRate) {
+        float l, r;
+        src->sample(pos, l, r);
+        x.push_back(l);
+      }
+    };
+    std::vector<float> start, loop;
+    play(start, 0, 3);
+    play(loop, std::max(0.0, t.loop_end - 1.5), t.loop_end);
+    play(loop, t.loop_start, t.loop_start + 1.5);
+    for (const auto* x : {&start, &loop}) {
+      Steps s = steps_of(*x);
+      EXPECT_LE(s.largest, 4 * s.usual) << (x == &start ? "from the start" : "across the loop") << ": a click of "
+                                        << s.largest << " at " << s.at / 44.1 << " ms";
+    }
+  }
+  EXPECT_GT(songs, 50);
+}
+
 // A game fade still takes the steps the game gives it on the device: heard a third of
 // the way in, silent once its last step has run.
 TEST_F(AudioRecorded, AGameFadeIsKeptAsItIs) {
