@@ -448,3 +448,37 @@ TEST_F(AudioRecorded, GeneratedEffectsSoundLikeTheirFamily) {
     }
   }
 }
+
+// Every generated effect of the game is heard, leaves room for others before the mix
+// clips, and starts and ends at zero, so neither its start, its end nor its loop clicks.
+TEST_F(AudioRecorded, EveryGeneratedEffectIsHeardAndStartsAndEndsAtZero) {
+  int effects = 0;
+  for (int id = 0; id < sound_count(); ++id) {
+    const SoundAsset* a = sound_asset(id);
+    if (!a || a->music) continue;
+    audio::Track t;
+    {
+      std::lock_guard lock(audio::state().mu);
+      t = *audio::track(audio::state(), id);
+    }
+    if (!t.file.empty()) continue;
+    ++effects;
+    SCOPED_TRACE(a->name);
+    auto src = audio::make_generated(a->name, t);
+    double peak = 0, first = 0, last = 0;
+    auto frames = static_cast<int64_t>(t.length * kRate);
+    for (int64_t i = 0; i <= frames; ++i) {
+      float l, r;
+      src->sample(static_cast<double>(i) / kRate, l, r);
+      peak = std::max(peak, std::fabs(static_cast<double>(l)));
+      if (i == 0) first = l;
+      if (i == frames - 1) last = l;
+    }
+    EXPECT_GT(peak, 0.05);
+    EXPECT_LT(peak, 0.5);
+    // Within a step of the songs' own (0.006) from silence.
+    EXPECT_NEAR(first, 0, 0.005);
+    EXPECT_NEAR(last, 0, 0.005);
+  }
+  EXPECT_GT(effects, 300);
+}
