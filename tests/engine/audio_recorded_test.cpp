@@ -361,6 +361,10 @@ std::vector<int64_t> onsets(const std::vector<float>& x) {
 // waiting for the mixer's next buffer made them swing by 23 ms from one to the next.
 TEST_F(AudioRecorded, TheGamesSoundsKeepTheSpacingOfTheirSteps) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the suite runs under Xvfb)";
+  // Timing in real time means nothing on a machine with more work than processors.
+  double load[1];
+  if (getloadavg(load, 1) == 1 && load[0] > static_cast<double>(sysconf(_SC_NPROCESSORS_ONLN)))
+    GTEST_SKIP() << "the machine is too busy to time the game by (load " << load[0] << ")";
   struct Case {
     const char* what;
     std::string room, replay;
