@@ -119,25 +119,25 @@ const Family kFamilies[] = {
      50, 110, 0.5, 0.7, 0.8, 1500, 8000, 0, 0.2, 0.25, 0.7, 4, 0.42, 0, 0, 0},
     // Losses and defeats: a falling, wavering tone.
     {"lose lost hurt killed defeat* die groan shutdown vanish despawn disappear* error locked cancel bruh cry down",
-     350, 900, 0.35, 0.6, 0.1, 2000, 4000, 0, 0.5, 0.2, 0.5, 1.5, 0.25, 0, 0.03, 0},
+     300, 1000, 0.35, 0.6, 0.1, 2000, 4000, 0, 0.5, 0.2, 0.5, 1.5, 0.25, 0, 0.03, 0},
     // Jumps and bounces: a short rising blip.
     {"jump spring bounce* flip vflip hop propel*",  //
-     220, 600, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
+     200, 700, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
     // Shots and dashes: a bright falling zap.
     {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap trap",
-     800, 2200, 0.25, 0.5, 0.15, 6000, 12000, 20, 0.8, 0.06, 0.16, 2.5, 0.2, 0, 0, 0},
+     600, 3000, 0.2, 0.6, 0.15, 6000, 12000, 20, 0.8, 0.05, 0.2, 2.5, 0.2, 0, 0, 0},
     // Items and saves: a chime of two struck notes.
     {"item coin cherry star heart key bonus success clear collect* pickup level best finish complete save ding dink "
      "chime bell gain unlock mushroom diamond loot ping secret reward restored win",
-     660, 1800, 1, 1, 0, 0, 0, 0, 0.15, 0.35, 0.6, 3, 0.2, 0.3, 0, 0},
+     600, 2000, 1, 1, 0, 0, 0, 0, 0.15, 0.35, 0.6, 3, 0.2, 0.3, 0, 0},
     // Blocks, landings, doors: a low thud with a knock of noise.
     {"block land* stomp thwomp fall* drop hit punch impact crush step door slam bump knock stuck snap gear dig pipe "
      "ground elevator cage clap barrel kick beat",
-     55, 160, 0.45, 0.65, 0.35, 1500, 3000, 120, 0.1, 0.1, 0.22, 5, 0.45, 0, 0, 0},
+     45, 220, 0.4, 0.75, 0.35, 1500, 3000, 120, 0.1, 0.08, 0.3, 5, 0.45, 0, 0, 0},
     // Menus, switches, dialogue: a short tick.
     {"menu ui dialog select option cursor move switch* lever button click tick scroll pause trigger toggle keybind "
      "note blip cam camera left right speed next card* start end open close lightswitch placed sold",
-     500, 2400, 1, 1.05, 0, 0, 0, 0, 0.6, 0.03, 0.07, 3, 0.17, 0, 0, 0},
+     400, 3000, 1, 1.05, 0, 0, 0, 0, 0.6, 0.03, 0.08, 3, 0.17, 0, 0, 0},
     // Warps and magic: a wavering sweep.
     {"warp* teleport magic transform spawn appear glow shrink expand grow portal change charg* shield orb pulse "
      "generat* wrap visual power multitwist bubble* sparkle",
@@ -185,10 +185,11 @@ class EffectSource : public Source {
     }
     glide_ = std::log(d.in(f.sweep_lo, f.sweep_hi));
     noise_rate_ = d.in(f.noise_lo, f.noise_hi);
+    noise_ = std::min(0.9, f.noise * d.in(0.5, 1.5));
     bright_ = std::clamp(f.bright + d.in(-0.2, 0.2), 0.0, 1.0);
     body_ = f.body_hi > 0 ? std::min(length, d.in(f.body_lo, f.body_hi)) : length;
     body_ = std::max(body_, 0.02);
-    decay_ = f.decay * d.in(0.8, 1.25);
+    decay_ = f.decay * d.in(0.6, 1.6);
     attack_ = f.body_hi > 0 ? 0.002 : 0.02;
     static const double intervals[] = {1.25, 1.335, 1.5, 2.0};
     interval_ = intervals[static_cast<int>(d.next() * 4)];
@@ -223,14 +224,14 @@ class EffectSource : public Source {
     double x = kTwoPi * (cycles - std::floor(cycles));
     double tone = (std::sin(x) + bright_ * (std::sin(3 * x) / 3 + std::sin(5 * x) / 5)) / (1 + 0.4 * bright_);
     if (f.second > 0) tone += 0.25 * std::sin(2.76 * x) * std::exp(-12 * t);  // a bell's bright partial
-    double v = (1 - f.noise) * tone;
-    if (f.noise > 0) v += f.noise * noise(t, noise_rate_, seed_) * (f.grit > 0 ? std::exp(-f.grit * t) : 1.0);
+    double v = (1 - noise_) * tone;
+    if (noise_ > 0) v += noise_ * noise(t, noise_rate_, seed_) * (f.grit > 0 ? std::exp(-f.grit * t) : 1.0);
     return env * v;
   }
 
   const Family* f_ = nullptr;
   uint32_t seed_ = 0;
-  double f0_ = 440, glide_ = 0, noise_rate_ = 4000, bright_ = 0, body_ = 0.3, decay_ = 1, attack_ = 0.002;
+  double f0_ = 440, glide_ = 0, noise_ = 0, noise_rate_ = 4000, bright_ = 0, body_ = 0.3, decay_ = 1, attack_ = 0.002;
   double interval_ = 1.5, vib_rate_ = 6, trem_rate_ = 4;
 };
 

@@ -287,24 +287,32 @@ std::string describe(const std::string& name, const Traits& t) {
 
 }  // namespace
 
-// The effects a player meets in one room, each played through the device in turn: no
-// two alike, and the Kid's death longer and noisier than everything else there.
+// The effects a player meets in one room (or a stage), each played through the device in
+// turn: no two alike, and the Kid's death longer than everything else there and, where
+// nothing explodes, noisier too.
 TEST_F(AudioRecorded, EffectsOfARoomAreUnlikeAndTheDeathStandsOut) {
   struct Room {
     const char* name;
+    bool explosions;                  // the death need not be the noisiest beside them
     std::vector<std::string> sounds;  // the Kid's death first
   } rooms[] = {
-      {"Pasteloft",
+      {"Pasteloft", false,
        {"sndDeath", "sndJump", "sndDJump", "sndWallJump", "sndShoot", "sndMirvoKidLand", "sndVCoin",
         "sndPasteloftSave", "sndPasteloftSheep", "sndPasteloftTrigger", "sndDotkidChange"}},
-      {"the volume check and the menus",
+      {"the volume check and the menus", false,
        {"sndDeath", "sndMirvoVolumeCheckHighNote", "sndMirvoVolumeCheckLowNote", "sndMirvoVolumeCheckConfirm",
         "sndMirvoMenuAwaitKeybind", "sndMirvoMenuConfirm", "sndMirvoMenuSwitchOption", "sndMirvoMenuGoBack",
         "sndMirvoMenuError"}},
-      {"the box room",
+      {"the box room", false,
        {"sndDeath", "sndMirvoPandoraBoxPlayerJump", "sndMirvoPandoraBoxPlayerDJump", "sndMirvoPandoraBoxPlayerShoot",
         "sndMirvoPandoraBoxActivate", "sndMirvoPandoraBoxKey", "sndMirvoPandoraBoxInsertingKey",
         "sndMirvoPandoraBoxWrap"}},
+      {"Tallimor's stage and its boss", true,
+       {"sndDeath", "sndJump", "sndDJump", "sndShoot", "sndTallimorStomp", "sndTallimorExplosion",
+        "sndTallimorSwallow", "sndTallimorSpit", "sndTallimorBreak", "sndTallimorPipe", "sndTallimorCoin",
+        "sndTallimorLongFire", "sndTallimorDingBlock", "sndTallimorMysteryBlock", "sndTallimorMushroom",
+        "sndTallimorSpring", "sndTallimorFall", "sndTallimorMarioJump", "sndTallimorBossHit", "sndTallimorBossDeath",
+        "sndTallimorDig", "sndTallimorRoar", "sndTallimorSmash", "sndTallimorLaser"}},
   };
   for (const auto& room : rooms) {
     SCOPED_TRACE(room.name);
@@ -332,7 +340,9 @@ TEST_F(AudioRecorded, EffectsOfARoomAreUnlikeAndTheDeathStandsOut) {
         EXPECT_FALSE(alike(t[i], t[j])) << room.sounds[i] << " and " << room.sounds[j] << " sound alike\n" << table;
     for (size_t i = 1; i < t.size(); ++i) {
       EXPECT_GT(t[0].length, t[i].length) << "the death is not the longest\n" << table;
-      EXPECT_LT(t[0].clarity, t[i].clarity) << "the death is not the noisiest\n" << table;
+      if (!room.explosions) {
+        EXPECT_LT(t[0].clarity, t[i].clarity) << "the death is not the noisiest\n" << table;
+      }
     }
   }
 }
