@@ -204,7 +204,8 @@ class EffectSource : public Source {
     double v = note(t, body_, f0_);
     if (f.second > 0) {
       double t2 = f.second * body_;
-      if (t >= t2) v = 0.6 * v + note(t - t2, body_ - t2, f0_ * interval_);
+      // The first note steps back as the second is struck, smoothly so it does not click.
+      if (t >= t2) v = (1 - 0.4 * std::min(1.0, (t - t2) / kEdge)) * v + note(t - t2, body_ - t2, f0_ * interval_);
     }
     if (f.tremolo > 0) v *= 1 - f.tremolo * (0.5 + 0.5 * std::sin(kTwoPi * trem_rate_ * t));
     auto out = static_cast<float>(f.gain * v);
