@@ -20,6 +20,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
 #include "run_command.h"
+#include "wav_file.h"
 
 using namespace engine;
 
@@ -186,6 +187,42 @@ TEST_F(AudioRecorded, EveryStandInSongIsSmoothAtItsNotesAndItsLoop) {
     }
   }
   EXPECT_GT(songs, 50);
+}
+
+// A real song file plays as it is: at unity gain, looping without a gap or a seam.
+TEST_F(AudioRecorded, ARealSongFilePlaysAndLoopsAsItIs) {
+  std::vector<int16_t> pcm;
+  for (int i = 0; i < kRate; ++i) {  // 441 whole cycles: the file loops seamlessly
+    auto v = static_cast<int16_t>(std::lround(16384 * std::sin(2 * M_PI * 441 * i / kRate)));
+    pcm.push_back(v);
+    pcm.push_back(v);
+  }
+  SoundAsset song;
+  song.name = "musRecordedTone";
+  song.music = true;
+  song.length = 1;
+  song.file = write_wav(temp("tone.wav"), pcm, kRate);
+  audio::define_sound_for_tests(900, song);
+  DiskRecording rec(temp("tone.raw"));
+  ASSERT_TRUE(rec.ok());
+  audio_play_sound(900, 1, true);
+  rec.until(kRate * 7 / 2);
+  auto left = rec.finish();
+  std::filesystem::remove(song.file);
+  size_t from = 0;
+  while (from < left.size() && std::fabs(left[from]) < 0.01) ++from;
+  ASSERT_LT(from + 3 * kRate, left.size());
+  double peak = 0, largest = 0;
+  int quiet = 0, longest_quiet = 0;
+  for (size_t i = from; i < from + 3 * kRate; ++i) {
+    peak = std::max(peak, std::fabs(static_cast<double>(left[i])));
+    largest = std::max(largest, std::fabs(static_cast<double>(left[i]) - left[i - 1]));
+    quiet = std::fabs(left[i]) < 1e-3 ? quiet + 1 : 0;
+    longest_quiet = std::max(longest_quiet, quiet);
+  }
+  EXPECT_NEAR(peak, 0.5, 0.005);
+  EXPECT_LE(largest, 1.02 * 2 * M_PI * 441 / kRate * 0.5) << "a seam at the loop";
+  EXPECT_LE(longest_quiet, 2) << "a gap";
 }
 
 // A game fade still takes the steps the game gives it on the device: heard a third of
