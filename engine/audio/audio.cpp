@@ -164,11 +164,12 @@ void follow_step(State& s, double seconds) {
   s.step_frame += off * (off < 0 ? std::max(0.005, 1.0 / s.steps_followed) : 0.002);
 }
 
-void fade_out(State& s, Voice& v) {
-  if (!s.device_drives || v.finished || v.paused || !v.heard || !v.source || !s.tracks[v.sound].music) return;
+bool fade_out(State& s, Voice& v) {
+  if (!s.device_drives || v.finished || v.paused || !v.heard || !v.source || !s.tracks[v.sound].music) return false;
   Voice tail = v;
   tail.ramp_out = edge_frames(s);
   s.tails.push_back(std::move(tail));
+  return true;
 }
 
 void advance_voice(Voice& v, const Track& t, double dt) {
@@ -347,8 +348,9 @@ void audio_sound_set_track_position(double x, double seconds) {
   if (is_instance(x)) {
     if (Voice* v = voice(s, x)) {
       Track* t = track(s, v->sound);
-      // A jump fades the old place out and the new one in.
-      fade_out(s, *v);
+      // A jump fades the old place out and the new one in; a streamed song reads the
+      // new place from a stream of its own.
+      if (fade_out(s, *v)) v->source = make_source(v->sound, *t);
       v->pos = std::clamp(seconds, 0.0, t->length);
       if (s.device_drives && t->music && (v->heard || v->pos > 0)) v->ramp_in = edge_frames(s);
     }

@@ -85,8 +85,9 @@ int64_t start_frame_now(State& s);
 // Moves the place of the next step's sounds on by a step of `seconds`.
 void follow_step(State& s, double seconds);
 int edge_frames(const State& s);
-// Copies a song's voice to the tails, to fade out over kEdgeSeconds (if the device plays it).
-void fade_out(State& s, Voice& v);
+// Copies a song's voice to the tails, to fade out over kEdgeSeconds, if the device plays
+// it; says whether it did (the tail keeps the voice's source).
+bool fade_out(State& s, Voice& v);
 
 State& state();
 // Tests: a sound known by index without the manifests (cleared by audio_reset).
