@@ -168,11 +168,16 @@ void areas1to5(RoomDef& r) {
   gate(r, 3328, 1568, 2);
 
   // Area 3, F 1728: a colour hall and a Pandora arena.
-  hall(r, 3360, 5760, 1728, 1184);
-  gate(r, 3392, 1728, 3);
+  // The floor breaks for the bridge: red, blue and green spans over the pit's unseen killer.
+  block(r, 3360, 1728, 480, 32);
+  block(r, 4416, 1728, 1344, 32);
+  block(r, 3360, 1184, 2400, 32);
+  // Tall enough to catch a Kid still on area 2's floor, which runs on over it: a
+  // Kid who missed it kept area 2's view, and the bridge beyond it stayed culled.
+  trigger(r, 3392, 1440, 32, 288, 3);
   colourSwitch(r, 3680, 1504, 2, 1728);
-  colourBridge(r, 3840, 1728, 6, 3, 3);
-  hiddenKiller(r, 3840, 1760, 576, 32);
+  colourBridge(r, 3856, 1744, 6, 3, 3);
+  hiddenKiller(r, 3840, 1792, 576, 32);
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells

@@ -120,6 +120,37 @@ TEST_F(FinalDetour, AKidAcrossTheSeamOfThirteenAndFourteenTakesFourteen) {
   EXPECT_EQ(cam().index, 14);
 }
 
+// Area 2's floor runs on over area 3's first trigger and the Kid drops off its
+// end into area 3. Walking on, he must find the colour bridge over the pit
+// solid under him: it is culled with everything out of view until the camera
+// has turned to area 3.
+TEST_F(FinalDetour, AKidWalkingOffAreaTwosFloorCrossesTheColourBridge) {
+  enter();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = kid->xprevious = 3232;
+  kid->y = kid->yprevious = 1559;
+  objMirvoStarStageCam& c = cam();
+  c.index = 2;
+  c.x = view_xview[0] = 2656;
+  c.y = view_yview[0] = 1023;
+  c.opt_previous_x = c.opt_previous_y = -10000;  // culls on its next step, as it does after a move
+  fx::step(3);
+  keyboard_key_press(global.rightButton[0]);
+  double lowest = 0;
+  for (int s = 0; s < 420 && kid && kid->x < 4480; ++s) {
+    fx::step();
+    kid = first<objPlayer>();
+    if (kid && kid->x > 3840) lowest = std::max(lowest, kid->y);
+  }
+  keyboard_key_release(global.rightButton[0]);
+  ASSERT_NE(kid, nullptr) << "died";
+  EXPECT_GE(kid->x, 4480);
+  EXPECT_LT(lowest, 1722) << "sank into the pit";
+  EXPECT_EQ(cam().index, 3);
+  EXPECT_EQ(global.death, 0);
+}
+
 // Room Start fills each stream at whole-pixel multiples of its spacing only:
 // 157.5 pixels apart in the running stream, 315 in the fill.
 TEST_F(FinalDetour, TheFillLaysVoidsAtWholePixelMultiplesOfTheSpacing) {
