@@ -522,8 +522,11 @@ QLMR_ROOM(rFinalStagePart2) {
   finalstage::placeVoids(r, {
                                 {8560, 1392, 4, -90, 1.5, 0.32, 80, 0, 8560, 1792},
                                 {8624, 1680, 3, 90, 1.5, 0.32, 80, 0, 8624, 1280},
-                                {9152, 1440, 1, -90, 1.5, 0.25, 90, 0, 9152, 1792},
-                                {9152, 1744, 1, 0, 2.5, 0.38, 80, 0, 10208, 1744},
+                                // The first down stream ends over the floor stream's lane (on the floor its
+                                // killer took each floor void as it was born), and the floor stream runs into
+                                // the wall before the troll block, short of the second down stream's killer.
+                                {9152, 1440, 1, -90, 1.5, 0.25, 90, 0, 9152, 1664},
+                                {9152, 1744, 1, 0, 2.5, 0.38, 80, 0, 9392, 1744},
                                 {9632, 1200, 1, -90, 1.75, 0.25, 90, 0, 9632, 1792},
                                 {12752, 1856, 1, -90, 3.5, 0.13, 50, 0, 12752, 2752},
                                 {12816, 2016, 1, 90, 3.5, 0.13, 50, 0, 12816, 1408},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -149,6 +150,37 @@ TEST_F(FinalDetour, AKidWalkingOffAreaTwosFloorCrossesTheColourBridge) {
   EXPECT_LT(lowest, 1722) << "sank into the pit";
   EXPECT_EQ(cam().index, 3);
   EXPECT_EQ(global.death, 0);
+}
+
+// Every void stream carries the voids it sends out away from its spawner: none
+// meets a killer (its own or another stream's) as it is born. Area 6's floor
+// stream lay on the first down stream's killer and lost each void at birth.
+TEST_F(FinalDetour, EveryVoidStreamCarriesItsNewVoidsAwayFromItsSpawner) {
+  enter();
+  objPlayer* kid = finaltest::placeKid(9392, 1655);  // on the wall in area 6, within every stream's range
+  ASSERT_NE(kid, nullptr);
+  kid->gravity = 0;
+  std::set<int> filled;
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) { filled.insert(v.id); });
+  struct Lane {
+    double x, y, dir, farthest;
+  };
+  std::vector<Lane> lanes;
+  with<objMirvoDarkVoidSpawner>([&](objMirvoDarkVoidSpawner& s) { lanes.push_back({s.x, s.y, s.spawn_dir, 0}); });
+  ASSERT_EQ(lanes.size(), 9u);
+  for (int step = 0; step < 200; ++step) {
+    fx::step();
+    if (kid = first<objPlayer>(); kid) kid->x = 9392, kid->y = 1655, kid->vspeed = 0;
+    with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+      if (filled.count(v.id)) return;
+      for (Lane& l : lanes) {
+        double along = (v.x - l.x) * dcos(l.dir) - (v.y - l.y) * dsin(l.dir);
+        double across = (v.x - l.x) * dsin(l.dir) + (v.y - l.y) * dcos(l.dir);
+        if (std::fabs(across) < 1 && along > -1) l.farthest = std::max(l.farthest, along);
+      }
+    });
+  }
+  for (const Lane& l : lanes) EXPECT_GE(l.farthest, 96) << "stream from " << l.x << ", " << l.y;
 }
 
 // Room Start fills each stream at whole-pixel multiples of its spacing only:
