@@ -12,9 +12,11 @@
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
 #include <cmath>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
+#include "final/blocks/propellers.h"
 #include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
 #include "final/gimmicks/box.h"
@@ -301,6 +303,39 @@ void areas7to14(RoomDef& r) {
   gate(r, 15648, 944, 14);
 }
 
+// ---- The cannon pit, in area 23's corridor before the villain ---------------------------
+// Nineteen cannons over a pit the Kid could never jump, one every 48 px of the
+// map below (x from 25968, rows 96 px apart from y 1600 down to the floor's
+// line at 1888). He walks into the bottom-left one; each shot carries him to the
+// next cannon in line, and the chain climbs and drops column by column to the
+// one over the far floor, whose shot down sets him on it. Every other straight
+// shot ends in a void (v) or a propeller's face (<): the cannon's first aim,
+// right, is the first wrong one. A shot up meets the roof and drops him back
+// into the cannon he left; a shot down from the bottom row lands on the spikes.
+const char* const kCannonPit[] = {
+    // 0 1 2 3 4 5 6 7 8 9 10111213
+    "C.CvC.CvC.C<..",  // y 1600
+    "Cv....CvCvCv..",  // y 1696
+    "..CvCv....C.C<",  // y 1792
+    "C<C.CvC.C<....",  // y 1888
+};
+
+void cannonPit(RoomDef& r) {
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; kCannonPit[row][k]; ++k) {
+      const double x = 25968 + 48 * k, y = 1600 + 96 * row;
+      switch (kCannonPit[row][k]) {
+        case 'C': r.place<objMirvoCannonWarp>(x, y); break;
+        case 'v': finalstage::voidLine(r, finalstage::Shape::diamond, x - 16, y - 16, 1, 0, 0); break;
+        case '<': r.place<objMirvoPropelorBlockLeft>(x, y); break;
+        default: break;
+      }
+    }
+  // The room's one wind area stands clear of every propeller, so it goes at the
+  // room's start and the four blades here kill without blowing.
+  r.place<objMirvoPropelorBlockWindArea>(26640, 1792);
+}
+
 // ---- Areas 15 to 23 ----------------------------------------------------------------------
 void areas15to23(RoomDef& r) {
   // Area 15, F 1040: circles round the Kid, colour bridges, the troll column,
@@ -371,7 +406,9 @@ void areas15to23(RoomDef& r) {
     using finalstage::Shape;
     using finalstage::voidLine;
     voidLine(r, Shape::square, 19312, 1104, 27, 0, 32);
-    for (double x : {19344.0, 19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
+    // Nine of the left lining's outer cells went to the cannon pit: the lining stands three deep at the foot.
+    voidLine(r, Shape::diamond, 19344, 1104, 18, 0, 32);
+    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
     voidLine(r, Shape::square, 20048, 1104, 24, 0, 32);
     voidLine(r, Shape::diamond, 20048, 1872, 2, 0, 32);
     for (double x : {19952.0, 19984.0, 20016.0}) voidLine(r, Shape::diamond, x, 1104, 26, 0, 32);
@@ -446,7 +483,12 @@ void areas15to23(RoomDef& r) {
   // catch him waiting at the box.
   r.place<objMirvoDarkCloneDespawnArea>(25472, 1664).yscale = 8;
   save(r, 25472, 1888);  // ours: in trigger 23, so a restart past the gate need not open it again
-  block(r, 25440, 1920, 1952, 32);
+  // The floor breaks for the cannon pit (below), spikes at its foot. The pit has
+  // no walls under the floor's ends: there they cut areas 17 to 22 off from the flood of the reach check.
+  block(r, 25440, 1920, 512, 32);
+  block(r, 26528, 1920, 864, 32);
+  block(r, 25952, 2080, 576, 32);
+  row<U>(r, 25952, 2048, 18);
   // The box comes before the song's fade, whose zone stood in its arena, so the
   // key bringing the music back no longer undoes the fade. The arena reaches
   // under the floor's top: a Kid on the floor stands only 9 px above it, never
@@ -458,10 +500,7 @@ void areas15to23(RoomDef& r) {
   block(r, 27424, 1920, 704, 32);
   block(r, 28096, 1408, 32, 512);
   pandora(r, 27776, 1898, -1, 27520, 1408, 512, 512, 27648, 1880);
-  // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
-  block(r, 26336, 1856, 64, 64);
-  row<U>(r, 26400, 1888, 3);
-  block(r, 26496, 1856, 64, 64);
+  cannonPit(r);
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 25792, 1520)) {
     p->xscale = 2.5;
     p->yscale = 12.5;

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/gimmicks/box.h"
@@ -579,6 +580,86 @@ class FinalDetourGate : public FinalDetour {
     return kid ? kid->x : -1;
   }
 };
+
+// The cannon pit's chain in the order its shots take the Kid: each cannon's
+// centre and the shot that carries him on to the next.
+struct PitCannon {
+  double x, y;
+  char shot;  // u, d or r
+};
+const PitCannon kPitChain[] = {
+    {25968, 1888, 'u'}, {25968, 1696, 'u'}, {25968, 1600, 'r'}, {26064, 1600, 'd'}, {26064, 1792, 'd'},
+    {26064, 1888, 'r'}, {26160, 1888, 'u'}, {26160, 1792, 'u'}, {26160, 1600, 'r'}, {26256, 1600, 'd'},
+    {26256, 1696, 'd'}, {26256, 1888, 'r'}, {26352, 1888, 'u'}, {26352, 1696, 'u'}, {26352, 1600, 'r'},
+    {26448, 1600, 'd'}, {26448, 1696, 'd'}, {26448, 1792, 'r'}, {26544, 1792, 'd'},
+};
+
+int heldBy() {
+  int held = -1;
+  with<objMirvoCannonWarp>([&](objMirvoCannonWarp& c) {
+    if (!truth(c.in_use)) return;
+    for (int i = 0; i < 19; ++i)
+      if (c.x == kPitChain[i].x && c.y == kPitChain[i].y) held = i;
+  });
+  return held;
+}
+
+int key(char shot) {
+  return shot == 'u' ? global.upButton[0] : shot == 'd' ? global.downButton[0] : shot == 'l' ? global.leftButton[0]
+                                                                                              : global.rightButton[0];
+}
+
+// A shot: the aim pressed, then fire two steps later, then the flight.
+void shoot(char shot, int flight) {
+  keyboard_key_press(key(shot));
+  fx::step();
+  keyboard_key_release(key(shot));
+  fx::step();
+  keyboard_key_press(global.jumpButton[0]);
+  fx::step();
+  keyboard_key_release(global.jumpButton[0]);
+  fx::step(flight);
+}
+
+// Walked into from the floor, the chain's shots take the Kid over the pit from
+// cannon to cannon and set him down on the far floor.
+TEST_F(FinalDetourGate, TheCannonPitsChainCarriesTheKidOverThePit) {
+  objPlayer* kid = enterAt(25920, 1911.2);
+  ASSERT_NE(kid, nullptr);
+  walkRight(20);
+  ASSERT_EQ(heldBy(), 0);
+  for (int i = 0; i < 19; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(heldBy(), i);
+    shoot(kPitChain[i].shot, 14);
+  }
+  fx::step(20);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_TRUE(kid->visible);
+  EXPECT_GT(kid->x, 26528);
+  EXPECT_NEAR(kid->y, 1911.4, 0.5) << "not on the far floor";
+  EXPECT_EQ(global.death, 0);
+}
+
+// No straight shot from any cannon of the chain skips a cannon ahead: the
+// wrong ones end in a void or a propeller, in the spikes, on the roof and back
+// in the same cannon, or back along the chain.
+TEST_F(FinalDetourGate, NoShotInTheCannonPitSkipsAheadInTheChain) {
+  for (int i = 0; i < 18; ++i)
+    for (char shot : {'u', 'd', 'l', 'r'}) {
+      if (shot == kPitChain[i].shot) continue;
+      SCOPED_TRACE(std::to_string(i) + shot);
+      objPlayer* kid = enterAt(kPitChain[i].x, kPitChain[i].y);
+      ASSERT_EQ(heldBy(), i);
+      (void)kid;
+      shoot(shot, 60);
+      EXPECT_LE(heldBy(), i);
+      if (objPlayer* k = first<objPlayer>(); k && heldBy() < 0) {
+        EXPECT_LT(k->x, 26528) << "across the pit";
+      }
+    }
+}
 
 struct GateShot {
   double kidX, kidY, facing, eyeX, eyeY;
