@@ -11,6 +11,7 @@
 // the one placed first wins: 14 is placed before 13, so the seam belongs to the
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
 #include <cmath>
+#include <string_view>
 
 #include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
@@ -140,6 +141,33 @@ void snake(RoomDef& r, double x, double y, double id, double length, double scal
     s.direction = dir;
   });
   p.xscale = p.yscale = scale;
+}
+
+// A snake's way from its head at (x, y), heading `dir`, over cells of `cell`
+// px: moves such as "R6 D4" (a heading and a count of cells). A marker stands
+// in the middle of each cell where the heading changes, and an end marker in
+// the last one when `end` is set.
+void snakeWay(RoomDef& r, double x, double y, char heading, double cell, std::string_view moves, bool end) {
+  auto marker = [&](char d) {
+    const double mx = x - 16, my = y - 16;
+    switch (d) {
+      case 'R': r.place<objMirvoSnakeBlockDirRight>(mx, my); break;
+      case 'L': r.place<objMirvoSnakeBlockDirLeft>(mx, my); break;
+      case 'U': r.place<objMirvoSnakeBlockDirUp>(mx, my); break;
+      default: r.place<objMirvoSnakeBlockDirDown>(mx, my); break;
+    }
+  };
+  for (size_t i = 0; i < moves.size();) {
+    const char d = moves[i++];
+    int n = 0;
+    while (i < moves.size() && moves[i] >= '0' && moves[i] <= '9') n = n * 10 + (moves[i++] - '0');
+    while (i < moves.size() && moves[i] == ' ') ++i;
+    if (d != heading) marker(d);
+    heading = d;
+    x += (d == 'R' ? cell : d == 'L' ? -cell : 0) * n;
+    y += (d == 'D' ? cell : d == 'U' ? -cell : 0) * n;
+  }
+  if (end) r.place<objMirvoSnakeBlockEnd>(x - 16, y - 16);
 }
 
 // ---- Areas 1 to 5 ---------------------------------------------------------------------
@@ -641,7 +669,14 @@ QLMR_ROOM(rFinalStagePart2) {
 
   snake(r, 7952, 1648, 0, 8, 1, 0);
   snake(r, 18352, 848, 1, 6, 1, 0);
+  // Snake 1 runs under the steps, climbs a stair up the open side of area 15 and
+  // stops with a rider level with the high eye by the shaft's roof.
+  snakeWay(r, 18352, 848, 'R', 32,
+           "R6 D4 R4 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R4 D2", true);
   snake(r, 19680, 672, 2, 3, 2, 270);
+  // Snake 2 leaves the slot and zigzags down the void shaft in stairs, to its end at the foot.
+  snakeWay(r, 19680, 672, 'D', 64, "D7 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D1 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D2",
+           false);
 
   portals(r, {
                  {5872, 1568, 1, 2, 80, 30, 5952, 1504},

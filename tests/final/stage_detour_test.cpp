@@ -25,6 +25,7 @@
 #include "star/background.h"
 #include "star/camera.h"
 #include "star/music_intro.h"
+#include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
 #include "tests/stages/stage_shots.h"
 #include "final/boss_attacks/black_orbs.h"
@@ -182,6 +183,37 @@ TEST_F(FinalDetour, EveryVoidStreamCarriesItsNewVoidsAwayFromItsSpawner) {
     });
   }
   for (const Lane& l : lanes) EXPECT_GE(l.farthest, 96) << "stream from " << l.x << ", " << l.y;
+}
+
+// Snakes 1 and 2, woken by a Kid on the head, follow their markers to their
+// ends: snake 1 up the stair to the high eye, snake 2 down the shaft.
+TEST_F(FinalDetour, TheSnakesOfAreasFifteenAndSixteenCrawlTheirWaysToTheirEnds) {
+  struct Way {
+    double id, headX, headTop, endX, endY;
+    int cells, stepsPerCell;
+  };
+  for (const Way& w : {Way{1, 18352, 832, 19216, 592, 47, 16}, Way{2, 19680, 640, 19680, 1952, 32, 32}}) {
+    SCOPED_TRACE(w.id);
+    enter();
+    objPlayer* kid = finaltest::placeKid(w.headX, w.headTop - 9);
+    ASSERT_NE(kid, nullptr);
+    fx::step(4);
+    double lastX = 0, lastY = 0, cells = 0;
+    bool ended = false;
+    for (int t = 0; t < (w.cells + 4) * w.stepsPerCell && !ended; ++t) {
+      if ((kid = first<objPlayer>())) kid->x = 18100, kid->y = 1031.2, kid->vspeed = 0;  // out of the way, on the floor
+      fx::step();
+      with<objMirvoSnakeBlock>([&](objMirvoSnakeBlock& h) {
+        if (h.snake_id != w.id || (h.x == w.headX && h.y == w.headTop + 16 * h.scale && !truth(h.active))) return;
+        lastX = h.x, lastY = h.y, cells = h.total_blocks_travelled;
+        ended = truth(h.end_reached);
+      });
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(lastX, w.endX);
+    EXPECT_EQ(lastY, w.endY);
+    EXPECT_EQ(cells, w.cells);
+  }
 }
 
 // Room Start fills each stream at whole-pixel multiples of its spacing only:
