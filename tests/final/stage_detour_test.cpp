@@ -14,6 +14,7 @@
 #include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/dark_voids.h"
 #include "frame/globals.h"
@@ -214,6 +215,19 @@ TEST_F(FinalDetour, TheSnakesOfAreasFifteenAndSixteenCrawlTheirWaysToTheirEnds) 
     EXPECT_EQ(lastY, w.endY);
     EXPECT_EQ(cells, w.cells);
   }
+}
+
+// The room's one wind area stands clear of the four propellers, so it goes as
+// the room starts and their blades kill without blowing.
+TEST_F(FinalDetour, ItsOneWindAreaGoesAtTheStartAndNoPropellerBlows) {
+  const RoomDef* def = room_def(rFinalStagePart2);
+  ASSERT_NE(def, nullptr);
+  int placed = 0;
+  for (const Placement& p : def->instances) placed += p.object == objMirvoPropelorBlockWindArea::kIndex;
+  EXPECT_EQ(placed, 1);
+  enter();
+  EXPECT_EQ(instance_number<objMirvoPropelorBlockWindArea>(), 0);
+  EXPECT_EQ(instance_number<objMirvoPropelorBlock>(), 4);
 }
 
 // Room Start fills each stream at whole-pixel multiples of its spacing only:
