@@ -669,10 +669,12 @@ QLMR_ROOM(rFinalStagePart2) {
 
   snake(r, 7952, 1648, 0, 8, 1, 0);
   snake(r, 18352, 848, 1, 6, 1, 0);
-  // Snake 1 runs under the steps, climbs a stair up the open side of area 15 and
-  // stops with a rider level with the high eye by the shaft's roof.
+  // Snake 1 runs under the steps, climbs a stair up the open side of area 15,
+  // winds past the high eye by the shaft's roof and ends over the long ledge's far end.
   snakeWay(r, 18352, 848, 'R', 32,
-           "R6 D4 R4 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R4 D2", true);
+           "R6 D4 R4 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 "
+           "D1 R1 U1 R1 D2 L1 D1 L1 U1 L1 D1 L1 D1 L1",
+           true);
   snake(r, 19680, 672, 2, 3, 2, 270);
   // Snake 2 leaves the slot and zigzags down the void shaft in stairs, to its end at the foot.
   snakeWay(r, 19680, 672, 'D', 64, "D7 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D1 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D2",

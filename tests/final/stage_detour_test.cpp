@@ -187,13 +187,13 @@ TEST_F(FinalDetour, EveryVoidStreamCarriesItsNewVoidsAwayFromItsSpawner) {
 }
 
 // Snakes 1 and 2, woken by a Kid on the head, follow their markers to their
-// ends: snake 1 up the stair to the high eye, snake 2 down the shaft.
+// ends: snake 1 up the stair and past the high eye, snake 2 down the shaft.
 TEST_F(FinalDetour, TheSnakesOfAreasFifteenAndSixteenCrawlTheirWaysToTheirEnds) {
   struct Way {
     double id, headX, headTop, endX, endY;
     int cells, stepsPerCell;
   };
-  for (const Way& w : {Way{1, 18352, 832, 19216, 592, 47, 16}, Way{2, 19680, 640, 19680, 1952, 32, 32}}) {
+  for (const Way& w : {Way{1, 18352, 832, 19024, 656, 57, 16}, Way{2, 19680, 640, 19680, 1952, 32, 32}}) {
     SCOPED_TRACE(w.id);
     enter();
     objPlayer* kid = finaltest::placeKid(w.headX, w.headTop - 9);

@@ -147,10 +147,10 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
       {"cannon warps", count<objMirvoCannonWarp>, 0, 19, 12},
       {"propeller blocks", count<objMirvoPropelorBlock>, 0, 4, 0},
-      {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 22, 1},
-      {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 7, 1},
-      {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 15, 1},
-      {"snake down markers", count<objMirvoSnakeBlockDirDown>, 0, 15, 1},
+      {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 24, 1},
+      {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 12, 1},
+      {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 17, 1},
+      {"snake down markers", count<objMirvoSnakeBlockDirDown>, 0, 19, 1},
       {"snake end markers", count<objMirvoSnakeBlockEnd>, 0, 4, 1},
   };
   const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
