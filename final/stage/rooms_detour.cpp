@@ -4,8 +4,8 @@
 // troll block, the two Pandora boxes that alone lead into areas 7 and 8, the
 // side screen 8.5, the stacked pairs 9/10 and 11/12 climbed on path platforms,
 // the troll column and the colour and snake puzzles of area 15, the shaft of
-// area 16, the flip screens 18 to 21 under orb rain, and the eye gate before
-// the villain's second scene.
+// area 16, the flip screens 18 to 21 under orb rain, and the eye gate and the
+// cannon pit before the villain's second scene.
 //
 // Where the Kid stands on triggers 13 and 14 at once (they touch at x 14864),
 // the one placed first wins: 14 is placed before 13, so the seam belongs to the
