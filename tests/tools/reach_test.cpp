@@ -146,12 +146,12 @@ struct ToLayOut {
   int parked;
 };
 
-// The detour room's shaft linings (228 still voids) and one chase-room void
+// The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
     {"rTallimorStage1", 4}, {"rTobbStageCorridor", 15}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
-    {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rBrumoltRoom", 1}, {"rBuntoStage1", 60}, {"rBuntoStage4", 87}, {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
     {"rTavloStage5_and_Secret", 3}, {"rTrelkRoom4", 45}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
