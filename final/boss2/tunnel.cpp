@@ -21,12 +21,16 @@ void objMirvoFB2TunnelBG::ev_draw() {
   surface_set_target(bg_surf);
   draw_clear_alpha(c_black, 1);
   surface_reset_target();
-  shader_set(static_cast<int>(shader));
   shader_time += shader_time_spd;
-  shader_set_uniform_f(u_time, shader_time);
-  shader_set_uniform_f(u_shadow_line_thicness, shader_shadow_line_thicness);
-  draw_surface(bg_surf, -10, -10);
-  shader_reset();
+  // The march costs the same at every pixel and the tunnel is all soft glow, so it is
+  // painted at half the screen's resolution and smoothed back up: a quarter of the work.
+  draw_reduced(2, [&] {
+    shader_set(static_cast<int>(shader));
+    shader_set_uniform_f(u_time, shader_time);
+    shader_set_uniform_f(u_shadow_line_thicness, shader_shadow_line_thicness);
+    draw_surface(bg_surf, -10, -10);
+    shader_reset();
+  });
 }
 
 void objMirvoFB2TunnelBG::ev_destroy() { surface_free(bg_surf); }
