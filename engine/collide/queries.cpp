@@ -56,7 +56,7 @@ bool same_shape(const Geo& g, const Instance& inst) {
 
 // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel by
 // exactly that much: `from` shifted to (x, y) into `g`, when the offset is whole.
-bool shifted(const Geo& from, double x, double y, Geo& g) {
+[[gnu::always_inline]] inline bool shifted(const Geo& from, double x, double y, Geo& g) {
   const double dx = x - from.x, dy = y - from.y;
   if (from.kind == 0 || dx != std::trunc(dx) || dy != std::trunc(dy) || !(std::fabs(dx) < 1e6) ||
       !(std::fabs(dy) < 1e6) || std::fabs(from.l) >= 5e8 || std::fabs(from.t) >= 5e8)
