@@ -430,6 +430,11 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   keep();
 }
 
+void forget_turned() {
+  turned().clear();
+  g_last_place = nullptr;
+}
+
 void tight(Geo& g) {
   if (!g.loose) return;
   g.loose = false;

@@ -563,7 +563,10 @@ void members(const Target& tg, std::vector<Instance*>& out) {
 
 }  // namespace detail
 
-void invalidate_all() { detail::ix().valid = false; }
+void invalidate_all() {
+  detail::ix().valid = false;
+  detail::forget_turned();
+}
 
 int detail::g_sweep_depth = 0;
 

@@ -70,6 +70,8 @@ inline const Geo& geo(const Instance& inst) {
 
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
+// Drops the kept placements of turned masks (a new room keeps none of the old one's).
+void forget_turned();
 bool covers(const Geo& g, int px, int py);
 // Whether any pixel of the room box [l, r] x [t, b] is covered.
 bool any_covered(const Geo& g, int l, int t, int r, int b);
