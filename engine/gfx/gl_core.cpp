@@ -258,6 +258,8 @@ void target_pop() {
 
 bool target_stack_empty() { return g.stack.empty(); }
 
+constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
+
 static void reduced_buffer(int w, int h) {
   if (g.reduced_fbo && g.reduced_w == w && g.reduced_h == h) return;
   if (!g.reduced_fbo) {
@@ -278,7 +280,8 @@ namespace engine {
 using namespace gfx;
 
 void draw_reduced(int divisor, const std::function<void()>& paint) {
-  if (!g.ready || divisor <= 1 || !st().reduced_passes) {
+  // Inside another reduced pass (one buffer serves both) it paints at the size it is in.
+  if (!g.ready || divisor <= 1 || !st().reduced_passes || g.cur_target == kReducedTarget) {
     paint();
     return;
   }
@@ -294,7 +297,7 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   g.stack.push_back(t);
   const bool window = g.target_is_window;
   glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
-  g.cur_target = -3;
+  g.cur_target = kReducedTarget;
   set_viewport(0, 0, g.reduced_w, g.reduced_h);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
