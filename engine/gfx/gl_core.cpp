@@ -1,8 +1,8 @@
 // GL context state, the vertex batch, projections and render targets.
 #include <epoxy/gl.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
