@@ -36,11 +36,11 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rMelbovoMoon", "night: the view starts low on the black sky, under the moon (unexamined)"},
       {"rTitle", "an older title room that nothing leads to (the game uses rNewTitle); its menu draws nothing"},
       {"rGUKRoom11", "an unused room: one invisible wall on black"},
-      {"rDoxenHell4", "draws no frame to the window at the survey's step (unexamined)"},
-      {"rDoxenHell4Dark", "draws no frame to the window at the survey's step (unexamined)"},
-      {"rDoxenInsideLighthouse", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rDoxenInsideLighthouseDark", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rDoxenInsideLighthouseDark2", "a flat grey shade over the lighthouse's inside (unexamined)"},
+      {"rDoxenHell4", "its start stands in the lighthouse door, whose delayed warp takes the Kid inside at the survey's step, so that step changes room and draws nothing"},
+      {"rDoxenHell4Dark", "its start stands in the lighthouse door, whose delayed warp takes the Kid inside at the survey's step, so that step changes room and draws nothing"},
+      {"rDoxenInsideLighthouse", "inside the lighthouse: the lamp's cone dims the plain grey wall round its beam"},
+      {"rDoxenInsideLighthouseDark", "the lamp is out: the dark tint dims the lighthouse's plain grey wall"},
+      {"rDoxenInsideLighthouseDark2", "the lamp is out: the dark tint dims the tower's plain grey wall"},
       {"rPulkoEnd", "black at the survey's step (unexamined)"},
       // Flat in the batched test runs, not in a whole-table run: what the rooms
       // before them in the process leave behind differs (unexamined).
