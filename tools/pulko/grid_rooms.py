@@ -92,6 +92,12 @@ def room(name, *fills, place=()):
     ROOMS[name] = (fills, list(place))
 
 
+def drawn(name, rows, place=()):
+    """A room drawn whole as its map, border and openings included."""
+    assert len(rows) == H and all(len(row) == W for row in rows), name
+    ROOMS[name] = (rows, list(place))
+
+
 # ---- entry: from the tower down to the hub ----
 room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16, 17, 17, 17, '^'),
      place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
@@ -134,10 +140,31 @@ room('4456', (4, 16, 24, 16, '#'), (4, 17, 24, 18, '#'), (10, 15, 11, 15, '^'), 
      place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
 room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
-room('4552', (0, 11, 5, 12, '#'), (10, 16, 14, 16, '^'), (7, 16, 7, 16, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
-     (21, 17, 23, 17, '.'), (18, 9, 22, 9, '#'),
-     place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
-            'r.place<objPulkoSaveFlip>(64, 416);'])
+# The gravity maze: in up along the shelf's underside, up the shaft, along the
+# roof into the maze, whose touch drops him onto the shelf's top to walk back
+# to the platform that lifts him out.
+drawn('4552', [
+    '#.#######################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#...................#...#',
+    '#...................#...#',
+    '#..................<#...#',
+    '#..................<#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#..U....^^...^^.....#...#',
+    '#################...#...#',
+    '#.........v.........#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#.......^^^^^.......#...#',
+    '#..##############...#...#',
+    '#.###################...#',
+], place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
+          'r.place<objPulkoSaveFlip>(64, 416);'])
 room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
      (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
      place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
@@ -157,8 +184,52 @@ room('4555', (0, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (11, 15, 11, 16, '#'), (
      (5, 6, 9, 6, '#'), (16, 9, 20, 9, '#'),
      place=['r.place<objPulkoSave>(64, 512);'])
 room('4655', (0, 17, 16, 17, '#'), (18, 17, 24, 17, '#'), (7, 16, 8, 16, '^'), (12, 16, 13, 16, '^'), (20, 12, 23, 12, '#'))
-room('4656', (5, 16, 5, 17, '#'), (9, 17, 10, 17, '^'), (12, 10, 16, 10, '#'), (2, 8, 4, 8, '#'))
-room('4556', (17, 17, 18, 17, '^'), (6, 13, 9, 13, '#'), (3, 17, 4, 17, '^'))
+# The glide: off the ledge into the still air, up over the spiked pillar before
+# it, along the roof and out of the field into the drop to the way out.
+drawn('4656', [
+    '#################.#######',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZ#>ZZZ.........#',
+    '#.......ZZ#ZZZZ######...#',
+    '#.......ZZ#ZZZZ.........#',
+    '#.......ZZ#ZZZZ.........#',
+    '#.........#.............#',
+    '#.^^......#.............#',
+    '#.######..#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '..........#.............#',
+    '..........#.............#',
+    '....^^^...#^^^^^^^^^^^^^#',
+    '#########################',
+])
+# Over the wall by the roof: flip on the floor, cross the roof past its spikes,
+# flip back on the down platform and drop through the funnel into the hole.
+drawn('4556', [
+    '#########################',
+    '#.......vvvvDD.vv.......#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#..........^..^...#.....#',
+    '#.......####..#####.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#......',
+    '#.................#......',
+    '#.........^^..^^..#^.U...',
+    '############..###########',
+], place=['r.place<objPulkoSaveFlip>(672, 32);'])
 room('4557', (0, 17, 8, 17, '#'), (10, 17, 24, 17, '#'), (5, 16, 6, 16, '^'), (15, 16, 16, 16, '^'), (18, 11, 22, 11, '#'),
      place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
 room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (16, 10, 18, 10, '#'), (20, 8, 21, 8, '#'),
@@ -225,6 +296,14 @@ def arrivals(name):
 
 
 def layout(name):
+    fills = ROOMS[name][0]
+    if fills and isinstance(fills[0], str):
+        # A drawn map: every cell of every opening must be open in it.
+        for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
+            for c, rw in cells(*e[:3]):
+                if fills[rw][c] == '#':
+                    sys.exit('rPulko%s: opening at cell %d,%d is walled' % (name, c, rw))
+        return list(fills)
     g = [['#' if c in (0, W - 1) or rw in (0, H - 1) else '.' for c in range(W)] for rw in range(H)]
     for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
         if (name, e[0], e[1], e[2]) in CLOSED:
