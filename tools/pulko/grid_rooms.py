@@ -4,7 +4,7 @@
 Every room is a screen walled in on its border, opened where its exits are
 (the connection table below); inside, each room lists its own geometry as
 filled rectangles of cells, then its anchored instances. Run from the repo root.
-Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity."""
+Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity, R rising air."""
 import sys
 
 W, H = 25, 19
@@ -104,8 +104,52 @@ room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16
             '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
             '    if (req(global.grav, 1))\n      b.instance_destroy();\n    else\n      b.alarm[0] = 10;\n  });'])
 room('5051', (7, 6, 16, 6, '#'), (18, 17, 23, 17, '^'), (2, 11, 5, 11, '#'), (15, 5, 15, 5, '^'))
-room('5052', (0, 17, 24, 17, '#'), (8, 15, 8, 16, '#'), (10, 16, 11, 16, '^'), (17, 10, 21, 10, '#'), (3, 16, 4, 16, '^'))
-room('4952', (4, 17, 24, 17, '#'), (6, 15, 6, 16, '#'), (12, 16, 13, 16, '^'), (9, 11, 13, 11, '#'), (17, 8, 20, 8, '#'))
+# Two rings over a floor of spikes: the first turns him up to the roof's bare
+# stretch, the second, under the roof, drops him onto the island by the way out.
+drawn('5052', [
+    '##############..#########',
+    '#.vvvvv.....vv..vvv.....#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.............#######...#',
+    '#............#..........#',
+    '#............#..........#',
+    '.............#..........#',
+    '...#####.....#..........#',
+    '.............#..........#',
+    '.............#..........#',
+    '.............#..........#',
+    '....^^^^^^^^^#^^^^^^^^^^#',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoGravCircle>(352, 192);', 'r.place<objPulkoGravCircle>(224, 32);'])
+# The updraft: over the spikes into the rising air, up out of its top, across
+# to the shelf and down beside the spikes into the way down.
+drawn('4952', [
+    '##......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#....####...............#',
+    '#..........RRR..........#',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#...^^^^^^^RRR.^^^^......',
+    '#...#####################',
+    '#...#####################',
+])
 room('4951', (4, 14, 8, 14, '#'), (12, 11, 16, 11, '#'), (18, 8, 21, 8, '#'), (13, 10, 14, 10, '^'))
 room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
      (20, 16, 21, 16, '^'))
@@ -357,6 +401,7 @@ def main():
            "    {'v', objSpikeDown::kIndex},      {'<', objSpikeLeft::kIndex},",
            "    {'>', objSpikeRight::kIndex},     {'U', objPulkoGravityPlatformUp::kIndex},",
            "    {'D', objPulkoGravityPlatformDown::kIndex}, {'Z', objPulkoZeroGravity::kIndex},",
+           "    {'R', objPulkoRise::kIndex},",
            '};', '',
            'void gridRoom(RoomDef& r, const std::vector<std::string>& rows) {',
            '  r.width = 800;', '  r.height = 608;', '  r.speed = 50;',
