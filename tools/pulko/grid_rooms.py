@@ -4,7 +4,8 @@
 Every room is a screen walled in on its border, opened where its exits are
 (the connection table below); inside, each room lists its own geometry as
 filled rectangles of cells, then its anchored instances. Run from the repo root.
-Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity, R rising air."""
+Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity, R rising air,
+d u lifts down and up."""
 import sys
 
 W, H = 25, 19
@@ -337,9 +338,77 @@ drawn('5159', [
     '############...##########',
 ], place=['r.place<objPulkoItem>(416, 512, [](objPulkoItem& k) { k.i = 5; });'])
 # ---- south ----
-room('4955', (9, 8, 15, 8, '#'), (0, 17, 20, 17, '#'), (16, 16, 18, 16, '^'), (3, 12, 6, 12, '#'))
-room('4956', (19, 6, 24, 6, '#'), (0, 17, 20, 17, '#'), (12, 16, 15, 16, '^'), (5, 11, 9, 11, '#'))
-room('4957', (2, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (8, 16, 9, 16, '^'), (5, 15, 5, 16, '#'), (12, 9, 16, 9, '#'))
+# The sinking shaft: the down lift holds him to a slow fall, and he steers
+# round three bars of spikes that close the shaft from either side in turn.
+drawn('4955', [
+    '###########...###########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######^^^^^dddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######dddd^^^^^#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#.......#',
+    '#######^^^^^dddd#.......#',
+    '#######ddddddddd#.......#',
+    '#######............^^...#',
+    '#####################...#',
+    '#####################...#',
+], place=['r.place<objPulkoSave>(576, 512);'])
+# The lift that will not let him down: it holds him up by the roof, so he
+# goes round, over the spikes on the shelf, down the spiked shaft and back
+# under the lift along the low way, hopping short so it does not catch him.
+drawn('4956', [
+    '#####################...#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.........^^....^^..uuuu#',
+    '#>>..###############uuuu#',
+    '#>>..###############uuuu#',
+    '#>>..###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#..<<###############uuuu#',
+    '#..<<###############uuuu#',
+    '#..<<###############uuuu#',
+    '#...................uuuu#',
+    '#.......................#',
+    '#........^....^....^....#',
+    '#####################...#',
+])
+# Two lines across the way down: the first, across the shaft, turns him up to
+# the roof; along it past the spikes, he jumps down into the second, which
+# turns him back to fall to the way out.
+drawn('4957', [
+    '#####################...#',
+    '#..........vv...........#',
+    '#.......................#',
+    '#.............#.........#',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............###########',
+    '#.............###########',
+    '#.............###########',
+    '#.^^^^^^^^^^..###########',
+    '#.#######################',
+], place=['r.place<objPulkoGravLineH>(480, 398).xscale = 5;', 'r.place<objPulkoGravLineH>(32, 110).xscale = 5;'])
 room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (18, 17, 20, 17, '^'), (17, 13, 20, 13, '#'),
      place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
@@ -452,7 +521,8 @@ def main():
            "    {'v', objSpikeDown::kIndex},      {'<', objSpikeLeft::kIndex},",
            "    {'>', objSpikeRight::kIndex},     {'U', objPulkoGravityPlatformUp::kIndex},",
            "    {'D', objPulkoGravityPlatformDown::kIndex}, {'Z', objPulkoZeroGravity::kIndex},",
-           "    {'R', objPulkoRise::kIndex},",
+           "    {'R', objPulkoRise::kIndex},              {'d', objElevatorBlockDown::kIndex},",
+           "    {'u', objElevatorBlockUp::kIndex},",
            '};', '',
            'void gridRoom(RoomDef& r, const std::vector<std::string>& rows) {',
            '  r.width = 800;', '  r.height = 608;', '  r.speed = 50;',
