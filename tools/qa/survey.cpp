@@ -41,7 +41,10 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rDoxenInsideLighthouse", "a flat grey shade over the lighthouse's inside (unexamined)"},
       {"rDoxenInsideLighthouseDark", "a flat grey shade over the lighthouse's inside (unexamined)"},
       {"rDoxenInsideLighthouseDark2", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rPulkoEnd", "black at the survey's step (unexamined)"},
+      // The survey steps logic alone until its last few steps, and these rooms' wipe
+      // and fade clocks run in the draw event, so its shot meets them still closed;
+      // a player, whose every step is drawn, sees them open.
+      {"rPulkoEnd", "the ending fades in from black over its first 150 drawn steps"},
       // Flat in the batched test runs, not in a whole-table run: what the rooms
       // before them in the process leave behind differs (unexamined).
       {"rOsvik_OP", "the opening scene's haze covers the screen (unexamined)"},
@@ -51,7 +54,7 @@ const std::map<std::string, std::string>& dark_on_purpose() {
     for (int f = 1; f <= 12; ++f) {
       char n[16];
       std::snprintf(n, sizeof n, "rPulkoF%02d", f);
-      m[n] = "the tower's floors are black at the survey's step (unexamined)";
+      m[n] = "the floor's arrival wipe covers it until some 30 drawn steps have opened it";
     }
     return m;
   }();
