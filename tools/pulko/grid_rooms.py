@@ -135,15 +135,16 @@ drawn('5052', [
     '#########################',
 ], place=['r.place<objPulkoGravCircle>(352, 192);', 'r.place<objPulkoGravCircle>(224, 32);'])
 # The updraft: over the spikes into the rising air, up out of its top, across
-# to the shelf and down beside the spikes into the way down.
+# to the shelf and down beside the spikes into the way down. A jump on the
+# shelf meets the lift up to the lookout above.
 drawn('4952', [
-    '##......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
+    '##...uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
     '#.......................#',
     '#.......................#',
     '#....####...............#',
@@ -157,7 +158,30 @@ drawn('4952', [
     '#...#####################',
     '#...#####################',
 ])
-room('4951', (4, 14, 8, 14, '#'), (12, 11, 16, 11, '#'), (18, 8, 21, 8, '#'), (13, 10, 14, 10, '^'))
+# The lookout at the top of the lift: off the lift onto the shelf, up past the
+# spike onto the high ledge, up into the ring that turns him to the roof's
+# upside-down save, and back down by the platform in the corner.
+drawn('4951', [
+    '#########################',
+    '#......................D#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#..............^###.....#',
+    '#.......................#',
+    '#....uuuu...............#',
+    '#....uuuu####...........#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '##...uuuu...............#',
+], place=['r.place<objPulkoGravCircle>(640, 96);', 'r.place<objPulkoSaveFlip>(640, 32);'])
 room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
      (20, 16, 21, 16, '^'))
 # The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
