@@ -211,8 +211,30 @@ room('4454', (5, 11, 24, 11, '#'), (5, 12, 24, 18, '#'), (12, 10, 13, 10, '^'), 
 room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
      (5, 7, 5, 7, '^'),
      place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
-room('4456', (4, 16, 24, 16, '#'), (4, 17, 24, 18, '#'), (10, 15, 11, 15, '^'), (16, 14, 16, 15, '#'), (1, 12, 3, 12, '#'),
-     place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
+# The float to the first item: the lift at the top brakes the fall, the still
+# air holds him to it, and he crosses between the hanging spikes and the wall
+# before the spikes below, then drops past the item into the way out.
+drawn('4456', [
+    '#############...........#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......####dddddddddddd#',
+    '#.......vvvvZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#^^^^^^^^^^^^^^#',
+    '#.....###################',
+    '#.....###################',
+], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
 room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
 # The gravity maze: in up along the shelf's underside, up the shaft, along the
