@@ -41,13 +41,16 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rDoxenInsideLighthouse", "inside the lighthouse: the lamp's cone dims the plain grey wall round its beam"},
       {"rDoxenInsideLighthouseDark", "the lamp is out: the dark tint dims the lighthouse's plain grey wall"},
       {"rDoxenInsideLighthouseDark2", "the lamp is out: the dark tint dims the tower's plain grey wall"},
-      {"rPulkoEnd", "black at the survey's step (unexamined)"},
       {"rBrumoltRoom", "a plain dark sky over the corridors (its half-clear swirl has no art here)"},
+      // The survey steps logic alone until its last few steps, and these rooms' wipe
+      // and fade clocks run in the draw event, so its shot meets them still closed;
+      // a player, whose every step is drawn, sees them open.
+      {"rPulkoEnd", "the ending fades in from black over its first 150 drawn steps"},
     };
     for (int f = 1; f <= 12; ++f) {
       char n[16];
       std::snprintf(n, sizeof n, "rPulkoF%02d", f);
-      m[n] = "the tower's floors are black at the survey's step (unexamined)";
+      m[n] = "the floor's arrival wipe covers it until some 30 drawn steps have opened it";
     }
     return m;
   }();
