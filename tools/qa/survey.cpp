@@ -13,8 +13,7 @@ namespace survey {
 using engine::gfx::Image;
 
 const std::map<std::string, std::string>& dark_on_purpose() {
-  // Seen on the contact sheet at the survey's step; "unexamined" marks the rooms
-  // whose flat frame has not been traced to its cause yet.
+  // Seen on the contact sheet at the survey's step, each traced to its cause.
   static const std::map<std::string, std::string> rooms = [] {
     std::map<std::string, std::string> m = {
       {"rInit", "room 0: the world controller only, gone to the next room at once"},
