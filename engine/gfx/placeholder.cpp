@@ -75,14 +75,14 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman, Shrink };
+enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman, Shrink, Maze };
 
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
       {"gem", Look::Gem},     {"clock", Look::Clock},   {"skull", Look::Skull}, {"drops", Look::Drops},
       {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door},
-      {"snowman", Look::Snowman}, {"shrink", Look::Shrink}};
+      {"snowman", Look::Snowman}, {"shrink", Look::Shrink}, {"maze", Look::Maze}};
   for (auto& [n, l] : names)
     if (s == n) return l;
   return Look::Shape;
@@ -102,6 +102,7 @@ Look look_from_name(const SpriteAsset& a, int w, int h) {
       {"skull|death", "", Look::Skull, 10},
       {"clock", "arrow|inner", Look::Clock, 10},
       {"cactus", "", Look::Cactus, 12},
+      {"maze", "", Look::Maze, 48},
       {"snowman", "", Look::Snowman, 12},
       {"gem|crystal|secret(item|icon|collected|alreadygot)", "glow|halo|check", Look::Gem, 8},
       {"star|clear(ed)?(stage)?icon", "texture|block|camera|bound|trigger|muncher|save|part|shine|x$", Look::Star, 8},
@@ -483,7 +484,7 @@ Image make_sprite_placeholder(int spr) {
     c.alpha = a->mask == MaskKind::None ? 128 : 255;
     unsigned col = a->colour;
     bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words &&
-                   look != Look::Door && look != Look::Shrink;
+                   look != Look::Door && look != Look::Shrink && look != Look::Maze;
     if (picture) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
@@ -503,6 +504,22 @@ Image make_sprite_placeholder(int spr) {
         case Look::Snowman: draw_snowman(c, col, l, t, r, b); break;
         default: draw_drops(c, col, l, t, r, b); break;
       }
+    } else if (look == Look::Maze) {
+      // Corridors in the colour between darker walls: each 16-px cell opens up
+      // or left by a fixed hash, which always makes a connected maze.
+      c.rect(l, t, r, b, lighten(col, 0.35));
+      uint32_t wall = rgba(col, 0.55);
+      for (int cy = 0; t + cy * 16 <= b; ++cy)
+        for (int cx = 0; l + cx * 16 <= r; ++cx) {
+          double x0 = l + cx * 16, y0 = t + cy * 16;
+          bool up = cy > 0 && (cx == 0 || ((cx * 7 + cy * 13 + (cx * cy) % 5) % 3 != 0));
+          if (!up) c.rect(x0, y0, x0 + 15, y0 + 2, wall);
+          else c.rect(x0, y0, x0 + 2, y0 + 15, wall);
+        }
+      c.rect(l, t, r, t + 2, wall);
+      c.rect(l, b - 2, r, b, wall);
+      c.rect(l, t, l + 2, b, wall);
+      c.rect(r - 2, t, r, b, wall);
     } else if (look == Look::Shrink) {
       // Frame 0 the whole block, each next one a smaller, fainter square toward
       // the centre, the last one empty.
