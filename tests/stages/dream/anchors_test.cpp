@@ -17,6 +17,14 @@ namespace {
 // clang-format off
 const roomtable::StageTable kDream = {
     {
+        {"rCollab_DreamIntro", "objPlayerStart", 364, 368},
+        {"rCollab_DreamIntro", "objCollab_IntroCutsceneSpawner", 364, 368},
+        {"rCollab_DreamIntro", "obCollab_DurbiBed", 704, 480},
+        {"rCollab_DreamIntro", "objCollab_DurbiCollabDoor", 288, 416},
+        {"rCollab_DreamIntro", "objCollab_LampLight", 685, 425, {{"image_xscale", 0.875}, {"image_yscale", 0.825}}},
+        {"rCollab_DreamIntro", "objCollab_NightLight", -320, -240},
+        {"rCollab_DreamIntro", "obj_intro_alarm_small", 696, 472},
+        {"rCollab_DreamIntro", "objPlayMusic", -4, 4, {{"BGM", double(musCollab_Crickets)}}},
         {"rDulvaVisuals_2_Tibbo", "objFenkBetterBlockTrigger", 576, 512, {{"sprite_index", double(sprFenkMovingBlock1)}, {"trg", 1.0}, {"path", double(pathTibboBlock)}, {"pathSpeed", 1.0}}},
         {"rDulvaVisuals_2_Tibbo", "objCherryCircle", 256, 416, {{"numCherries", 3.0}, {"dt", 0.00333333333333333}, {"motion", 1.0}, {"radius", 50.0}}},
         {"rDulvaVisuals_2_Tibbo", "objCherryCircle", 480, 464, {{"numCherries", 5.0}, {"dt", 0.00333333333333333}, {"motion", 1.0}, {"radius", 100.0}}},
@@ -334,6 +342,7 @@ const roomtable::StageTable kDream = {
         {"rDurbiVisuals_2_Dulva", {{"objTibbobounceToggle", 21}, {"objTibboMYkillerObj", 14}, {"objJumpRefresher", 1}, {"objFreeTrigger", 1}, {"objOrangeSpikeUp", 4}, {"objDulvaSideTriggerSpike", 3}, {"objSpikeSwitch", 1}, {"objScreenWrapFull", 1}, {"objWaterUnrefreshing", 4}, {"objSave", 2}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rDurbiVisuals_3_Fenk", {{"objTibbobounceToggle", 13}, {"objTibboMYkillerObj", 10}, {"objColoredWarp", 4}, {"objFreeTrigger", 1}, {"objFenkCherryCircle", 4}, {"objJumpRefresher", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rDurbiVisuals_4_Mokebbo", {{"objTibbobounceToggle", 10}, {"objTibboMYkillerObj", 26}, {"objSheepBlockB", 8}, {"objSheepBlockG", 2}, {"objSheepBlockR", 3}, {"objSheepBlockY", 3}, {"objGravityUp", 3}, {"objGravityDown", 2}, {"objSave", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
+        {"rCollab_DreamIntro", {{"objPlayerStart", 1}, {"objCollab_IntroCutsceneSpawner", 1}, {"obCollab_DurbiBed", 1}, {"objCollab_DurbiCollabDoor", 1}, {"objCollab_LampLight", 1}, {"objCollab_NightLight", 1}, {"obj_intro_alarm_small", 1}, {"objPlayMusic", 1}}},
     },
 };
 // clang-format on
