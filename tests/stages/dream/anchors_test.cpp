@@ -3,6 +3,7 @@
 // by the time the room has started).
 #include <string>
 
+#include "assets/ids/blocks.h"
 #include "assets/ids/dream.h"
 #include "assets/ids/dream_space.h"
 #include "assets/ids/hazards.h"
@@ -247,6 +248,37 @@ const roomtable::StageTable kDream = {
         {"rDurbiVisuals_4_Mokebbo", "objSheepBlockY", 64, 352, {{"sprite_index", double(sprFenkSheepBlockY)}}},
         {"rDurbiVisuals_4_Mokebbo", "objFenkTwistWarp", 320, 128, {{"depth", 1.0}}},
         {"rDurbiVisuals_4_Mokebbo", "objSave", 352, 64},
+        {"rMokebboVisuals", "objPlayMusic", 112, 64, {{"BGM", double(musEbboForest)}}},
+        {"rMokebboVisuals", "objDurbi_ForestCherryCircle", 1920, 464, {{"numCherries", 3.0}, {"dt", 0.00333333333333333}, {"motion", 1.0}, {"radius", 40.0}}},
+        {"rMokebboVisuals", "objDurbi_ForestCherryCircle", 2848, 544, {{"numCherries", 3.0}, {"dt", 0.00666666666666667}, {"motion", 1.0}, {"radius", 40.0}}},
+        {"rMokebboVisuals", "objDurbi_ForestCherryCircle", 3056, 320, {{"numCherries", 5.0}, {"dt", 0.00384615384615385}, {"motion", 1.0}, {"radius", 88.0}}},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 1920, 240},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 1920, 144},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2032, 144},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2032, 240},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2501, 109},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2506, 109},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2741, 68},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2746, 68},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 3184, 496},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 3184, 464},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2944, 176},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2848, 176},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2848, 80},
+        {"rMokebboVisuals", "objDurbi_ForestCherry", 2944, 80},
+        {"rMokebboVisuals", "objSaw", 3600, 160},
+        {"rMokebboVisuals", "objSaw", 3504, 320},
+        {"rMokebboVisuals", "objSaw", 3440, 512},
+        {"rMokebboVisuals", "objSaw", 3664, 544},
+        {"rMokebboVisuals", "objSaw", 3792, 544},
+        {"rMokebboVisuals", "objSaw", 3824, 384},
+        {"rMokebboVisuals", "objSaw", 3728, 288},
+        {"rMokebboVisuals", "objSaw", 3600, 352},
+        {"rMokebboVisuals", "objPastelBlueDown", 4144, 288, {{"destroy", 1.0}, {"waterSpeed", 1.0}, {"sprite_index", double(ebbo_spr_blueDown)}}},
+        {"rMokebboVisuals", "objPastelGreenDown", 4240, 256, {{"destroy", 1.0}, {"waterSpeed", 1.0}, {"sprite_index", double(ebbo_spr_greenDown)}}},
+        {"rMokebboVisuals", "objPastelGreenDown", 4592, 128, {{"destroy", 1.0}, {"waterSpeed", 1.0}, {"sprite_index", double(ebbo_spr_greenDown)}}},
+        {"rMokebboVisuals", "objPastelBlueUp", 4304, 480, {{"destroy", 1.0}, {"waterSpeed", 2.0}, {"waterYScale", 2.0}, {"sprite_index", double(ebbo_spr_blueUp)}}},
+        {"rMokebboVisuals", "objWarpAutosaveNext", 4800, 0, {{"sprite_index", double(sprTriggerMask)}, {"image_yscale", 15.0}}},
         {"rTibboVisuals_3_Durbi", "objPlayerStart", 400, 288},
         {"rTibboVisuals_3_Durbi", "objFenkBed", 416, 288, {{"image_xscale", -1.0}}},
         {"rTibboVisuals_3_Durbi", "objSaveBlocker", 352, 288},
@@ -343,6 +375,7 @@ const roomtable::StageTable kDream = {
         {"rDurbiVisuals_3_Fenk", {{"objTibbobounceToggle", 13}, {"objTibboMYkillerObj", 10}, {"objColoredWarp", 4}, {"objFreeTrigger", 1}, {"objFenkCherryCircle", 4}, {"objJumpRefresher", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rDurbiVisuals_4_Mokebbo", {{"objTibbobounceToggle", 10}, {"objTibboMYkillerObj", 26}, {"objSheepBlockB", 8}, {"objSheepBlockG", 2}, {"objSheepBlockR", 3}, {"objSheepBlockY", 3}, {"objGravityUp", 3}, {"objGravityDown", 2}, {"objSave", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rCollab_DreamIntro", {{"objPlayerStart", 1}, {"objCollab_IntroCutsceneSpawner", 1}, {"obCollab_DurbiBed", 1}, {"objCollab_DurbiCollabDoor", 1}, {"objCollab_LampLight", 1}, {"objCollab_NightLight", 1}, {"obj_intro_alarm_small", 1}, {"objPlayMusic", 1}}},
+        {"rMokebboVisuals", {{"objPlayMusic", 1}, {"objDurbi_ForestCherryCircle", 3}, {"objDurbi_ForestCherry", 21}, {"objSaw", 8}, {"objPastelBlueDown|objPastelBlueUp|objPastelGreenDown|objPastelGreenUp", 11}, {"objWarpAutosaveNext", 1}}},
     },
 };
 // clang-format on
