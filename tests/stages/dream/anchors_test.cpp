@@ -7,6 +7,7 @@
 #include "assets/ids/dream.h"
 #include "assets/ids/dream_space.h"
 #include "assets/ids/hazards.h"
+#include "assets/rooms.h"
 #include "assets/ids/dream_gim.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
@@ -279,6 +280,13 @@ const roomtable::StageTable kDream = {
         {"rMokebboVisuals", "objPastelGreenDown", 4592, 128, {{"destroy", 1.0}, {"waterSpeed", 1.0}, {"sprite_index", double(ebbo_spr_greenDown)}}},
         {"rMokebboVisuals", "objPastelBlueUp", 4304, 480, {{"destroy", 1.0}, {"waterSpeed", 2.0}, {"waterYScale", 2.0}, {"sprite_index", double(ebbo_spr_blueUp)}}},
         {"rMokebboVisuals", "objWarpAutosaveNext", 4800, 0, {{"sprite_index", double(sprTriggerMask)}, {"image_yscale", 15.0}}},
+        {"rMokebboCollab_boss", "obj_ending_clock", 400, 384, {{"depth", 1000001.0}}},
+        {"rMokebboCollab_boss", "objPlayerStart", 0, 480},
+        {"rMokebboCollab_boss", "objBatwingL", 288, 384},
+        {"rMokebboCollab_boss", "objBatwingR", 512, 384},
+        {"rMokebboCollab_boss", "obj_ending_cam", 96, 192},
+        {"rMokebboCollab_DreamOutro", "obj_ending_kid_laying", 720, 480},
+        {"rMokebboCollab_DreamOutro", "obj_ending_alarm_small", 696, 472},
         {"rTibboVisuals_3_Durbi", "objPlayerStart", 400, 288},
         {"rTibboVisuals_3_Durbi", "objFenkBed", 416, 288, {{"image_xscale", -1.0}}},
         {"rTibboVisuals_3_Durbi", "objSaveBlocker", 352, 288},
@@ -376,6 +384,8 @@ const roomtable::StageTable kDream = {
         {"rDurbiVisuals_4_Mokebbo", {{"objTibbobounceToggle", 10}, {"objTibboMYkillerObj", 26}, {"objSheepBlockB", 8}, {"objSheepBlockG", 2}, {"objSheepBlockR", 3}, {"objSheepBlockY", 3}, {"objGravityUp", 3}, {"objGravityDown", 2}, {"objSave", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rCollab_DreamIntro", {{"objPlayerStart", 1}, {"objCollab_IntroCutsceneSpawner", 1}, {"obCollab_DurbiBed", 1}, {"objCollab_DurbiCollabDoor", 1}, {"objCollab_LampLight", 1}, {"objCollab_NightLight", 1}, {"obj_intro_alarm_small", 1}, {"objPlayMusic", 1}}},
         {"rMokebboVisuals", {{"objPlayMusic", 1}, {"objDurbi_ForestCherryCircle", 3}, {"objDurbi_ForestCherry", 21}, {"objSaw", 8}, {"objPastelBlueDown|objPastelBlueUp|objPastelGreenDown|objPastelGreenUp", 11}, {"objWarpAutosaveNext", 1}}},
+        {"rMokebboCollab_boss", {{"obj_ending_clock", 1}, {"objPlayerStart", 1}, {"objBatwingL", 1}, {"objBatwingR", 1}, {"obj_ending_cam", 1}}},
+        {"rMokebboCollab_DreamOutro", {{"obj_ending_kid_laying", 1}, {"obj_ending_alarm_small", 1}, {"obCollab_DurbiBed", 1}, {"objCollab_LampLight", 1}, {"objCollab_DurbiCollabDoor", 1}, {"objCollab_IntroCutsceneSpawner", 1}, {"objPlayMusic", 1}, {"objWarp", 1}, {"objPlayerStart", 0}}},
     },
 };
 // clang-format on
