@@ -304,10 +304,10 @@ const roomtable::StageTable kTrelk = {
         {"rTrelkRoom4", "objBlock", 0, 576, {{"image_xscale", 25.0}, {"image_yscale", 1.0}}},
     },
     {
-        {"rTrelkRoom2", {{"objTrelkbar", 22}, {"objTrelkpathspike", 22}, {"objTrelktrigger", 10}, {"objSpikeUp", 16}, {"objSpikeDown", 8}, {"objSpikeLeft", 4}, {"objSpikeRight", 3}, {"objSave", 2}}},
-        {"rTrelkRoom1", {{"objSave", 1}, {"objTrelktrigger", 4}, {"objVashmereSecretItem", 1}, {"objWarpAutosaveNext", 1}}},
-        {"rTrelkRoom3", {{"objSpikeUp", 30}, {"objSpikeDown", 7}, {"objSpikeLeft", 9}, {"objSpikeRight", 4}, {"objJumpRefresher", 14}, {"objSave", 3}, {"objPlayMusic", 1}, {"objWarpAutosaveNext", 1}, {"objTrelktrigger", 5}, {"objTrelkpathspike", 12}, {"objPlayerStart", 1}, {"objTrelkGenerateShadow", 1}, {"objTrelkGenerateClock", 1}, {"objTrelkShadowTrail", 1}, {"objTrelkblockdestroy", 3}, {"objSaveBlocker", 4}, {"objBlock", 63}}, 160},
-        {"rTrelkRoom4", {{"objSpikeUp", 52}, {"objSpikeDown", 19}, {"objSpikeLeft", 6}, {"objSpikeRight", 8}, {"objTrelkpathspike", 4}, {"objTrelktrigger", 1}, {"objTrelktriggerphantom", 1}, {"objSave", 1}, {"objSaveBlocker", 2}, {"objPlayMusic", 1}, {"objWarpStageClear", 1}, {"objPlayerStart", 1}, {"objTrelkShadow2", 1}, {"objTrelkGenerateClock", 1}, {"objBlock", 55}, {"objTrelkGenerateShadow", 0}, {"objTrelkShadowTrail", 0}, {"objTrelkbar", 0}}, 154},
+        {"rTrelkRoom2", {{"objTrelkGenerateShadow", 1}, {"objTrelkShadowTrail", 1}, {"objTrelkcheckblock", 1}, {"objWarpAutosaveNext", 1}, {"objPlayMusic", 1}, {"objTrelkGenerateClock", 1}, {"objTrelkbar", 22}, {"objTrelkpathspike", 22}, {"objTrelktrigger", 10}, {"objSpikeUp", 16}, {"objSpikeDown", 8}, {"objSpikeLeft", 4}, {"objSpikeRight", 3}, {"objSave", 2}}},
+        {"rTrelkRoom1", {{"objTrelkGenerateShadow", 1}, {"objTrelkShadowTrail", 1}, {"objPlayMusic", 1}, {"objTrelkGenerateClock", 1}, {"objSave", 1}, {"objTrelktrigger", 4}, {"objVashmereSecretItem", 1}, {"objWarpAutosaveNext", 1}}},
+        {"rTrelkRoom3", {{"objSpikeUp", 30}, {"objSpikeDown", 7}, {"objSpikeLeft", 9}, {"objSpikeRight", 4}, {"objJumpRefresher", 14}, {"objSave", 3}, {"objPlayMusic", 1}, {"objWarpAutosaveNext", 1}, {"objWarpStageClear", 0}, {"objTrelktrigger", 5}, {"objTrelkpathspike", 12}, {"objPlayerStart", 1}, {"objTrelkGenerateShadow", 1}, {"objTrelkGenerateClock", 1}, {"objTrelkShadowTrail", 1}, {"objTrelkblockdestroy", 3}, {"objSaveBlocker", 4}, {"objBlock", 63}}, 160},
+        {"rTrelkRoom4", {{"objSpikeUp", 52}, {"objSpikeDown", 19}, {"objSpikeLeft", 6}, {"objSpikeRight", 8}, {"objTrelkpathspike", 4}, {"objTrelktrigger", 1}, {"objTrelktriggerphantom", 1}, {"objSave", 1}, {"objSaveBlocker", 2}, {"objPlayMusic", 1}, {"objWarpStageClear", 1}, {"objWarpAutosaveNext", 0}, {"objPlayerStart", 1}, {"objTrelkShadow2", 1}, {"objTrelkGenerateClock", 1}, {"objBlock", 55}, {"objTrelkGenerateShadow", 0}, {"objTrelkShadowTrail", 0}, {"objTrelkbar", 0}}, 154},
     },
 };
 // clang-format on
