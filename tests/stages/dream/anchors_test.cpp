@@ -1,6 +1,6 @@
-// The dream stage's rooms as laid out: every instance the rooms' creation code
-// sets, with its settings (a ring's own turn counter left out: it has moved on
-// by the time the room has started).
+// The dream stage's rooms as laid out: every anchored instance with the settings
+// its creation code gives (a ring's own turn counter left out: it has moved on
+// by the time the room has started), and the counts the rooms hold by kind.
 #include <string>
 
 #include "assets/ids/blocks.h"

@@ -1,5 +1,5 @@
-// The letter-block stage's rooms as laid out: every instance the rooms' creation
-// code sets, with its settings.
+// The letter-block stage's rooms as laid out: every anchored instance with the
+// settings its creation code gives, and the counts the rooms hold by kind.
 #include "assets/ids/tobb.h"
 #include "assets/rooms.h"
 #include "game_fixture.h"

@@ -1,5 +1,5 @@
-// The switch stage's rooms as laid out: every instance the rooms' creation code
-// sets, with its settings.
+// The switch stage's rooms as laid out: every anchored instance with the
+// settings its creation code gives, and the counts the rooms hold by kind.
 #include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
