@@ -11,9 +11,40 @@ namespace davok {
 
 using Map = std::vector<std::string>;
 
-// From the bottom left up the ledges to the top right; the hidden spikes stand
-// in the pillar at columns 13 and 14.
+// Three floors worked back and forth: right along the bottom under a ceiling
+// of spikes, up beside the right wall, back left along the middle hopping low
+// under more spikes and a cherry, up at the left wall, and right along the top
+// over the pillar to the exit ledge. The hidden spikes stand in the pillar at
+// columns 13 and 14.
 inline const Map& gray1Map() {
+  static const Map m = {
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvv......vv......",  //  1
+      "#>....o......##.......i..",  //  2
+      "#>.........j.##.....#####",  //  3
+      "#>j..........##....j!vvv#",  //  4
+      "#...Sx^^....^##..i..^^^^#",  //  5
+      "#...#####################",  //  6
+      "#....vvvvvvv...vvvv.vv.<#",  //  7
+      "#...........c..........<#",  //  8
+      "###....................<#",  //  9
+      "#^^^.i..i...^^..ixS.....#",  // 10
+      "####################....#",  // 11
+      "#vvvvvvvvvvvvvvvvvv...j.#",  // 12
+      "#...........o...........#",  // 13
+      "#...........c.........%##",  // 14
+      "#......................<#",  // 15
+      "#.C.i..^^..iSx^^..i.i^^^#",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  };
+  return m;
+}
+
+// The red twin's and the item room's floor plan: from the top right down the
+// ledges to the floor; the hidden spikes stand in the pillar at columns 13 and 14.
+inline const Map& red1Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0

@@ -133,7 +133,7 @@ QLMR_ROOM(DAVOKRed2) {
 }
 
 QLMR_ROOM(DAVOKRed1) {
-  castleRoom(r, Half::Red, redMap(gray1Map(), 10, 0, 2), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red1Map(), 10, 0, 2), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {32, 64}, DAVOKRed2);
   // Invisible, near where the gray half began: into the item room, the Kid kept as he is.
   r.place<DAVOKFadeEffect>(158, 480);
@@ -146,7 +146,7 @@ QLMR_ROOM(DAVOKRed1) {
 }
 
 QLMR_ROOM(DAVOKItem) {
-  castleRoom(r, Half::Item, redMap(gray1Map(), 0, 2, 0), 160, 480, DAVOKItemMusic);
+  castleRoom(r, Half::Item, redMap(red1Map(), 0, 2, 0), 160, 480, DAVOKItemMusic);
   r.place<DoorWarp>(15, 450);
   r.place<DAVOKLightItem>(0, 0);
   r.place<objInfJump>(0, 0);

@@ -178,7 +178,7 @@ std::vector<int> asList(const Counts& c) {
 
 TEST_F(DavokRooms, HoldTheirCountsByKind) {
   // The rooms not yet laid out to their counts; each is listed in the notes.
-  static Counts gray1{0, 53, 20, 2, 0, 0, 2, 3, 3, 2, 5}, gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
+  static Counts gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
       gray3{0, 32, 62, 0, 0, 0, 2, 1, 1, 0, 4}, gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},
       gray5{0, 38, 14, 19, 0, 0, 3, 4, 4, 1, 4}, endGray{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4},
       startRed{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4}, red5{0, 38, 11, 12, 7, 8, 3, 4, 4, 10, 5},
@@ -186,7 +186,7 @@ TEST_F(DavokRooms, HoldTheirCountsByKind) {
       red2{0, 50, 8, 1, 25, 0, 3, 3, 2, 10, 3}, red1{0, 53, 10, 0, 10, 2, 2, 3, 3, 2, 7},
       item{0, 53, 21, 2, 2, 0, 2, 3, 3, 2, 0}, gg{0, 39, 0, 0, 0, 0, 0, 0, 0, 0, 4};
   const std::vector<Counts> table = {
-      {DAVOKGray1, 38, 75, 10, 0, 0, 2, 3, 3, 4, 3, &gray1},
+      {DAVOKGray1, 38, 75, 10, 0, 0, 2, 3, 3, 4, 3},
       {DAVOKGray2, 41, 69, 12, 0, 0, 4, 3, 4, 1, 3, &gray2},
       {DAVOKGray3, 43, 73, 8, 0, 0, 1, 1, 1, 0, 3, &gray3},
       {DAVOKGray4, 41, 64, 19, 0, 0, 6, 2, 0, 1, 4, &gray4},
