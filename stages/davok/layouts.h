@@ -98,8 +98,37 @@ inline const Map& gray2Map() {
   return m;
 }
 
-// Along the spiked floor, then up to the exit in the top right corner.
+// Along the top over a spiked pit, down the hole before the spiked wall into
+// the hall below, right under a spiked block hopping its minis, and up the
+// shaft by the right wall, ledge by ledge, to the exit in the top right corner.
 inline const Map& gray3Map() {
+  static const Map m = {
+      //0123456789012345678901234
+      "########################.",  //  0
+      "#vvvvvvvvvvvvvvvv........",  //  1
+      "#......o........<#.......",  //  2
+      "#...............<#...####",  //  3
+      "................<#....vv#",  //  4
+      "................<#......#",  //  5
+      "..........c.....<###....#",  //  6
+      "...i..........^^<#vv....#",  //  7
+      "######^^####..####....###",  //  8
+      "#vvvvv##vvvv..vvvv....vv#",  //  9
+      "#>....................o<#",  // 10
+      "#>................##...<#",  // 11
+      "#>.....%%%........!!...<#",  // 12
+      "#>.....vvv.....###.....<#",  // 13
+      "#>.............vvv....###",  // 14
+      "#>....................!!#",  // 15
+      "#^^^^^^^^^C^Sx.i.i.i..^^#",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  };
+  return m;
+}
+
+// The red twin's floor plan: along the spiked floor from the top right, out\n// low on the left.
+inline const Map& red3Map() {
   static const Map m = {
       //0123456789012345678901234
       "########################.",  //  0

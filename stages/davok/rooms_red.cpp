@@ -108,7 +108,7 @@ QLMR_ROOM(DAVOKRed4) {
 }
 
 QLMR_ROOM(DAVOKRed3) {
-  castleRoom(r, Half::Red, redMap(gray3Map(), 10, 16, 1), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red3Map(), 10, 16, 1), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {0, 32, 64}, DAVOKRed4);
   edgeExit(r, -32, {128, 160, 192, 224}, DAVOKRed2);
   behindTiles<object233>(r, 672, 192, kBehindTiles2);

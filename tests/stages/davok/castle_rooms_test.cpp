@@ -179,7 +179,7 @@ std::vector<int> asList(const Counts& c) {
 TEST_F(DavokRooms, HoldTheirCountsByKind) {
   // The rooms not yet laid out to their counts; each is listed in the notes.
   static Counts gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
-      gray3{0, 32, 62, 0, 0, 0, 2, 1, 1, 0, 4}, gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},
+      gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},
       gray5{0, 38, 14, 19, 0, 0, 3, 4, 4, 1, 4}, endGray{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4},
       startRed{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4}, red5{0, 38, 11, 12, 7, 8, 3, 4, 4, 10, 5},
       red4{0, 44, 8, 13, 5, 5, 3, 2, 1, 0, 6}, red3{0, 32, 36, 0, 26, 0, 2, 1, 1, 0, 6},
@@ -188,7 +188,7 @@ TEST_F(DavokRooms, HoldTheirCountsByKind) {
   const std::vector<Counts> table = {
       {DAVOKGray1, 38, 75, 10, 0, 0, 2, 3, 3, 4, 3},
       {DAVOKGray2, 41, 69, 12, 0, 0, 4, 3, 4, 1, 3, &gray2},
-      {DAVOKGray3, 43, 73, 8, 0, 0, 1, 1, 1, 0, 3, &gray3},
+      {DAVOKGray3, 43, 73, 8, 0, 0, 1, 1, 1, 0, 3},
       {DAVOKGray4, 41, 64, 19, 0, 0, 6, 2, 0, 1, 4, &gray4},
       {DAVOKGray5, 45, 76, 23, 0, 0, 4, 3, 5, 1, 3, &gray5},
       {DAVOKEndGray, 17, 0, 0, 0, 0, 0, 0, 0, 0, 4, &endGray},
