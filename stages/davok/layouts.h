@@ -1,6 +1,8 @@
 #pragma once
-// The castle's maps, 25 by 19 cells. Each red room is its gray twin walked the
-// other way, so the two share one map; the red rooms lay jump spikes over it.
+// The castle's maps, 25 by 19 cells. A red room is its gray twin walked the
+// other way, so the two share one map and the red room lays jump spikes over
+// it; where a gray room has a new plan, its twin keeps the old one until it
+// gets its own.
 //
 // Legend (besides the common marks of stages/stage_map.h): c cherry of the
 // room's half, o wall light, C candelabrum standing on the cell below, H wall
