@@ -160,7 +160,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage2", 33}, {"rBuntoStage3", 170}, {"rGesk3", 4}, {"rJurpGribo5", 14},
     {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
-    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
+    {"rstage5", 2}, {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {
