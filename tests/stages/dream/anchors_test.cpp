@@ -86,11 +86,11 @@ const roomtable::StageTable kDream = {
         {"rDulvaVisuals_1_Fenk", "objJumpRefresher", 272, 288},
         {"rDulvaVisuals_2_Tibbo", "objWater2", 288, 0, {{"image_xscale", 1.0}, {"image_yscale", 4.5}}},
         {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 272, 288, {{"refreshTime", -1.0}}},
-        // differs: the layout gives (144, 272); the room has it 16 lower, level with the first
-        {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 144, 288, {{"refreshTime", -1.0}}},
-        // differs: the layout gives (16, 272); the room has it 16 lower, level with the first
-        {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 16, 288, {{"refreshTime", -1.0}}},
+        {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 144, 272, {{"refreshTime", -1.0}}},
+        {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 16, 272, {{"refreshTime", -1.0}}},
         {"rDulvaVisuals_3_Mokebbo", "objSheepBlockB", 352, 480},
+        {"rFenkVisuals_2_Mokebbo", "objMokebboBoosterblockmover", 208, 528},
+        {"rFenkViausls_4_Tibbo", "objKShootRefresherL", 272, 460},
         {"rDulvaVisuals_3_Mokebbo", "objSheepBlockB", 384, 480},
         {"rDulvaVisuals_3_Mokebbo", "objSheepBlockG", 64, 96},
         {"rDulvaVisuals_3_Mokebbo", "objSheepBlockR", 416, 192},
@@ -378,11 +378,9 @@ const roomtable::StageTable kDream = {
         {"rTibboVisuals_4_Dulva", {{"obj_dorvimma_sDown", 27}, {"obj_dorvimma_sUp", 29}, {"obj_dorvimma_sRight", 16}, {"obj_dorvimma_sLeft", 11}, {"objBlock", 59}, {"obj_dorvimma_aceofspades", 11}, {"obj_dorvimma_togglespikesprites", 1}, {"objToggleSpike_Up", 8}, {"objToggleSpike_UpEmpty", 7}, {"objToggleSpike_Down", 3}, {"objToggleSpike_DownEmpty", 3}, {"objToggleSpike_Left", 2}, {"objToggleSpike_Right", 2}, {"objPlayerStart", 1}, {"objFenkBed", 1}, {"obj_dorvimma_door", 1}, {"obj_dorvimma_crown", 1}, {"objPlayMusic", 1}, {"objSaveBlocker", 2}, {"objFenkNoSave", 1}}},
         {"rTibboVisuals_4_Queen", {{"obj_dorvimma_sDown", 0}, {"obj_dorvimma_sUp", 0}, {"obj_dorvimma_sRight", 0}, {"obj_dorvimma_sLeft", 0}, {"objBlock", 4}, {"obj_dorvimma_her", 1}, {"obj_dorvimma_sword", 1}, {"objSaveBlocker", 2}, {"obj_dorvimma_crownbow", 1}, {"objPlayerStart", 1}, {"objPlayMusic", 0}}},
         {"rFenkVisuals_1_Durbi", {{"objDurbiSnowCherry", 5}, {"objDurbiSnowCherryCircle", 2}, {"objDurbiSnowTeleWarp", 2}, {"objDurbiSnowBreakBlock", 2}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
-        // differs: the layout has the booster-block mover's button at (208, 528); the room has none
-        {"rFenkVisuals_2_Mokebbo", {{"objMokebboBoosterblockmover", 0}, {"objDurbiSnowCherry", 5}, {"objDurbiSnowCherryCircle", 2}, {"objDurbiSnowTeleWarp", 2}, {"objDurbiSnowBreakBlock", 7}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
+        {"rFenkVisuals_2_Mokebbo", {{"objMokebboBoosterblockmover", 1}, {"objDurbiSnowCherry", 5}, {"objDurbiSnowCherryCircle", 2}, {"objDurbiSnowTeleWarp", 2}, {"objDurbiSnowBreakBlock", 7}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
         {"rFenkVisuals_3_Dulva", {{"objDurbiSnowCherry", 1}, {"objDurbiSnowCherryCircle", 2}, {"objDurbiSnowTeleWarp", 4}, {"objSpikeTriggerUp", 1}, {"objSpikeTriggerRight", 1}, {"objTriggerButton", 1}, {"objSign", 1}, {"objFreeTrigger", 1}, {"objFenkVisualsHalfwayTrigger", 1}, {"objCamera", 1}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
-        // differs: the layout has a left shoot refresher at (272, 460); the room has none
-        {"rFenkViausls_4_Tibbo", {{"objFenkFixedToggleShootRefresherR|objFenkFixedToggleShootRefresherL", 5}, {"objKShootRefresherL", 0}, {"objDurbiSnowCherry", 3}, {"objDurbiSnowCherryCircle", 1}, {"objDurbiSnowTeleWarp", 4}, {"objDurbiSnowBreakBlock", 3}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
+        {"rFenkViausls_4_Tibbo", {{"objFenkFixedToggleShootRefresherR|objFenkFixedToggleShootRefresherL", 5}, {"objKShootRefresherL", 1}, {"objDurbiSnowCherry", 3}, {"objDurbiSnowCherryCircle", 1}, {"objDurbiSnowTeleWarp", 4}, {"objDurbiSnowBreakBlock", 3}, {"objDurbiSnowman", 1}, {"objFenkSnowSpawner", 1}, {"objFenkTwistWarp", 1}, {"objPlayMusic", 1}, {"objFenkBed", 1}}},
         {"rDurbiVisuals_1_Tibbo", {{"objTibbobounceToggle", 14}, {"objTibboMYkillerObj", 29}, {"objSave", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rDurbiVisuals_2_Dulva", {{"objTibbobounceToggle", 21}, {"objTibboMYkillerObj", 14}, {"objJumpRefresher", 1}, {"objFreeTrigger", 1}, {"objOrangeSpikeUp", 4}, {"objDulvaSideTriggerSpike", 3}, {"objSpikeSwitch", 1}, {"objScreenWrapFull", 1}, {"objWaterUnrefreshing", 4}, {"objSave", 2}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
         {"rDurbiVisuals_3_Fenk", {{"objTibbobounceToggle", 13}, {"objTibboMYkillerObj", 10}, {"objColoredWarp", 4}, {"objFreeTrigger", 1}, {"objFenkCherryCircle", 4}, {"objJumpRefresher", 1}, {"objCollab_DurbiForegroundHue", 1}, {"objCollab_DurbiDuskLight", 1}, {"objFenkStopBounceSound", 1}, {"objPlayMusic", 1}, {"objFenkTwistWarp", 1}, {"objFenkBed", 1}, {"objPlayerStart", 1}}},
