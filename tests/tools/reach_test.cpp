@@ -13,6 +13,7 @@
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazards_fixture.h"
 #include "gimmicks/objBlock.h"
@@ -103,6 +104,44 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
   }
 }
 
+// A closed box in the air holds a spike; the ways that open on the Kid's way
+// lead into it: a coloured warp whose partner stands inside, and a wall of
+// sheep blocks, which vanish when he comes up to them. A warp of another
+// colour leaves it sealed, and so does a sheep wall behind a plain one, though
+// a sheep block of its colour on the floor is set off.
+TEST_F(Reach, ColouredWarpsAndSheepBlocksOpenTheWay) {
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain };
+  struct Case {
+    Way way;
+    bool parked;
+  };
+  for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 416, 96, 5, 1);
+      wall<objBlock>(r, 416, 192, 5, 1);
+      wall<objBlock>(r, 544, 128, 1, 2);
+      r.place<objSpikeDown>(480, 128);
+      if (c.way == WarpSame || c.way == WarpOther) {
+        wall<objBlock>(r, 448, 128, 1, 2);
+        r.place<objColoredWarp>(200, 480, [](objColoredWarp& w) { w.num = 1; });
+        r.place<objColoredWarp>(480, 144, [c](objColoredWarp& w) { w.num = c.way == WarpSame ? 1 : 2; });
+        return;
+      }
+      r.place<objSheepBlockY>(448, 128);
+      r.place<objSheepBlockY>(448, 160);
+      if (c.way == SheepBehindPlain) {
+        wall<objBlock>(r, 416, 128, 1, 2);
+        r.place<objSheepBlockY>(256, 480);
+      }
+    });
+    SCOPED_TRACE(static_cast<int>(c.way));
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objSpikeDown 480,128"} : std::set<std::string>{});
+  }
+}
+
 // Pieces out of the Kid's reach on purpose, each with its reason.
 struct Declared {
   const char* room;
@@ -152,13 +191,13 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
     {"rTallimorStage1", 4}, {"rTobbStageCorridor", 15}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
-    {"rBrumoltRoom", 1}, {"rBuntoStage1", 60}, {"rBuntoStage4", 87}, {"rFenkStage", 3},
+    {"rBrumoltRoom", 1}, {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
     {"rTavloStage5_and_Secret", 3}, {"rTrelkRoom4", 45}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rTulmo03_Intro", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rTavloStage4", 3}, {"rBuntoStage2", 33}, {"rBuntoStage3", 170}, {"rGesk3", 4}, {"rJurpGribo5", 14},
+    {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4}, 
     {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
     {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };

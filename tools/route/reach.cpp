@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <set>
+#include <tuple>
 
 #include "engine/collide/internal.h"
 #include "engine/engine.h"
@@ -11,6 +13,7 @@
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_sheep.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
@@ -41,10 +44,10 @@ struct Field {
   size_t at(int px, int py) const { return static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px); }
 };
 
-void paintSolids(Field& f) {
+void paintSolids(Field& f, const std::set<const Instance*>& opened) {
   const int sw = f.sw(), sh = f.h + kTall;
   for (Instance* i : all_instances()) {
-    if (!i->active() || !wall(i->object_index)) continue;
+    if (!i->active() || !wall(i->object_index) || opened.count(i)) continue;
     const auto& g = collide::detail::geo(*i);
     if (collide::detail::empty(g)) continue;
     int l = std::max(g.l, f.x0), r = std::min(g.r, f.x0 + sw - 1);
@@ -114,13 +117,15 @@ void seedsMeeting(const Field& f, int l, int t, int r, int b, std::vector<std::p
       if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 1) out.push_back({x, y});
 }
 
-// Whether a box in reach overlaps the room box [l, r] x [t, b] or touches its side.
-bool reached(const Field& f, int l, int t, int r, int b) {
-  for (int y = t - kTall; y <= b + 1; ++y)
-    for (int x = l - kWide; x <= r + 1; ++x) {
+// Whether a box in reach overlaps the room box [l, r] x [t, b] or, unless
+// only overlapping counts (a warp takes him only when he is in it), touches its side.
+bool reached(const Field& f, int l, int t, int r, int b, bool touching = true) {
+  const int m = touching ? 1 : 0;
+  for (int y = t - kTall + 1 - m; y <= b + m; ++y)
+    for (int x = l - kWide + 1 - m; x <= r + m; ++x) {
       // The corners only touch diagonally: not a meeting.
       bool cornerX = x == l - kWide || x == r + 1, cornerY = y == t - kTall || y == b + 1;
-      if (cornerX && cornerY) continue;
+      if (touching && cornerX && cornerY) continue;
       if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
     }
   return false;
@@ -145,7 +150,8 @@ ReachReport parked_pieces() {
   f.h = static_cast<int>(std::ceil(room_height)) + 1;
   f.solid.assign(static_cast<size_t>(f.sw()) * static_cast<size_t>(f.h + kTall), 0);
   f.state.assign(static_cast<size_t>(f.w) * static_cast<size_t>(f.h), 0);
-  paintSolids(f);
+  std::set<const Instance*> opened;  // walls the Kid has opened on his way
+  paintSolids(f, opened);
   markFits(f);
 
   std::vector<std::pair<int, int>> seeds;
@@ -174,6 +180,60 @@ ReachReport parked_pieces() {
   }
   ReachReport rep;
   rep.reached = flood(f, seeds);
+  // Ways in that open as he goes, followed until none opens more:
+  // - coloured warps: touching one puts the Kid at its partners of the same
+  //   colour;
+  // - sheep blocks: coming up to one sets off every block of its colour and
+  //   group, and they vanish, so the walls are laid again without them and the
+  //   flood goes on from every place already reached.
+  std::vector<objColoredWarp*> coloured;
+  with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
+  std::vector<bool> taken(coloured.size(), false);
+  auto sheepGroup = [](Instance& i, double& xp, double& yp) {
+    if (auto* b = i.as<objSheepBlockG>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockR>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockY>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockB>()) return xp = b->xp, yp = b->yp, true;
+    return false;
+  };
+  std::set<std::tuple<int, double, double>> setOff;
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t a = 0; a < coloured.size(); ++a) {
+      if (taken[a]) continue;
+      const auto& g = collide::detail::geo(*coloured[a]);
+      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b, false)) continue;
+      taken[a] = more = true;
+      seeds.clear();
+      for (objColoredWarp* b : coloured)
+        if (b != coloured[a] && !rne(b->num, coloured[a]->num)) fromOrigin(b->x + 16, b->y + 16);
+      rep.reached += flood(f, seeds);
+    }
+    bool opens = false;
+    for (Instance* i : all_instances()) {
+      double xp = 0, yp = 0;
+      if (!i->active() || opened.count(i) || !sheepGroup(*i, xp, yp)) continue;
+      const auto& g = collide::detail::geo(*i);
+      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b)) continue;
+      opens |= setOff.insert({i->object_index, xp, yp}).second;
+    }
+    if (!opens) continue;
+    for (Instance* i : all_instances()) {
+      double xp = 0, yp = 0;
+      if (i->active() && sheepGroup(*i, xp, yp) && setOff.count({i->object_index, xp, yp})) opened.insert(i);
+    }
+    std::vector<uint8_t> before = f.state;
+    std::fill(f.solid.begin(), f.solid.end(), 0);
+    std::fill(f.state.begin(), f.state.end(), 0);
+    paintSolids(f, opened);
+    markFits(f);
+    seeds.clear();
+    for (int py = 0; py < f.h; ++py)
+      for (int px = 0; px < f.w; ++px)
+        if (before[f.at(px, py)] == 2) seeds.push_back({px + f.x0, py + f.y0});
+    rep.reached = flood(f, seeds);
+    more = true;
+  }
 
   // Only what the room places, where it places it: a piece made later (a shot,
   // a fireball) or one on its way comes to the Kid by itself.
