@@ -12,6 +12,7 @@
 
 #include "engine/fixture.h"
 #include "frame/globals.h"
+#include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
@@ -105,25 +106,42 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 }
 
 // A closed box in the air holds a spike; the ways that open on the Kid's way
-// lead into it: a coloured warp whose partner stands inside, and a wall of
-// sheep blocks, which vanish when he comes up to them. A warp of another
-// colour leaves it sealed, and so does a sheep wall behind a plain one, though
-// a sheep block of its colour on the floor is set off.
-TEST_F(Reach, ColouredWarpsAndSheepBlocksOpenTheWay) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain };
+// lead into it: a coloured warp whose partner stands inside, a wall of sheep
+// blocks, which vanish when he comes up to them, and a wall of breakable
+// blocks, which he shoots. A warp of another colour leaves it sealed, and so do
+// a sheep wall behind a plain one, though a sheep block of its colour on the
+// floor is set off, and a breakable roof, which no level shot meets.
+TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof };
   struct Case {
     Way way;
     bool parked;
   };
-  for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true}}) {
+  for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
+                 Case{BreakableWall, false}, Case{BreakableRoof, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
-      wall<objBlock>(r, 416, 96, 5, 1);
+      if (c.way == BreakableRoof) {
+        wall<objBlock>(r, 416, 96, 2, 1);
+        r.place<objBreakableBlock>(480, 96);
+        wall<objBlock>(r, 512, 96, 2, 1);
+      } else {
+        wall<objBlock>(r, 416, 96, 5, 1);
+      }
       wall<objBlock>(r, 416, 192, 5, 1);
       wall<objBlock>(r, 544, 128, 1, 2);
       r.place<objSpikeDown>(480, 128);
-      if (c.way == WarpSame || c.way == WarpOther) {
+      if (c.way == BreakableWall || c.way == BreakableRoof) {
+        if (c.way == BreakableRoof) {
+          wall<objBlock>(r, 448, 128, 1, 2);
+        } else {
+          r.place<objBreakableBlock>(448, 128);
+          r.place<objBreakableBlock>(448, 160);
+        }
+        return;
+      }
+      if (c.way != SheepWall && c.way != SheepBehindPlain) {
         wall<objBlock>(r, 448, 128, 1, 2);
         r.place<objColoredWarp>(200, 480, [](objColoredWarp& w) { w.num = 1; });
         r.place<objColoredWarp>(480, 144, [c](objColoredWarp& w) { w.num = c.way == WarpSame ? 1 : 2; });
@@ -189,7 +207,7 @@ struct ToLayOut {
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
-    {"rTallimorStage1", 4}, {"rTobbStageCorridor", 15}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
+    {"rTallimorStage1", 4}, {"rTobbStageCorridor", 3}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rBrumoltRoom", 1}, {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
@@ -198,7 +216,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4}, 
-    {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
+    {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 10}, {"room464", 10},
     {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 

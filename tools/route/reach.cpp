@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <set>
 #include <tuple>
@@ -10,6 +12,7 @@
 #include "engine/collide/internal.h"
 #include "engine/engine.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/block_simple.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
@@ -184,8 +187,9 @@ ReachReport parked_pieces() {
   // - coloured warps: touching one puts the Kid at its partners of the same
   //   colour;
   // - sheep blocks: coming up to one sets off every block of its colour and
-  //   group, and they vanish, so the walls are laid again without them and the
-  //   flood goes on from every place already reached.
+  //   group, and they vanish; breakable blocks break to his shot. The walls
+  //   are laid again without them and the flood goes on from every place
+  //   already reached.
   std::vector<objColoredWarp*> coloured;
   with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
   std::vector<bool> taken(coloured.size(), false);
@@ -194,6 +198,14 @@ ReachReport parked_pieces() {
     if (auto* b = i.as<objSheepBlockR>()) return xp = b->xp, yp = b->yp, true;
     if (auto* b = i.as<objSheepBlockY>()) return xp = b->xp, yp = b->yp, true;
     if (auto* b = i.as<objSheepBlockB>()) return xp = b->xp, yp = b->yp, true;
+    return false;
+  };
+  // A breakable block breaks to a shot, and shots fly level: the Kid beside it
+  // breaks it.
+  auto shotOpen = [&](const collide::InstanceState& g) {
+    for (int y = g.t - kTall + 1; y <= g.b; ++y)
+      for (int x : {g.l - kWide, g.r + 1})
+        if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
     return false;
   };
   std::set<std::tuple<int, double, double>> setOff;
@@ -212,10 +224,13 @@ ReachReport parked_pieces() {
     bool opens = false;
     for (Instance* i : all_instances()) {
       double xp = 0, yp = 0;
-      if (!i->active() || opened.count(i) || !sheepGroup(*i, xp, yp)) continue;
+      if (!i->active() || opened.count(i)) continue;
+      const bool sheep = sheepGroup(*i, xp, yp), breaks = object_is_ancestor_or_self(i->object_index, objBreakableBlock::kIndex);
+      if (!sheep && !breaks) continue;
       const auto& g = collide::detail::geo(*i);
-      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b)) continue;
-      opens |= setOff.insert({i->object_index, xp, yp}).second;
+      if (collide::detail::empty(g)) continue;
+      if (breaks && shotOpen(g)) opens |= opened.insert(i).second;
+      if (sheep && reached(f, g.l, g.t, g.r, g.b)) opens |= setOff.insert({i->object_index, xp, yp}).second;
     }
     if (!opens) continue;
     for (Instance* i : all_instances()) {
@@ -253,6 +268,40 @@ ReachReport parked_pieces() {
     if (collide::detail::empty(g) || wholly(g) || !placedHere(*i)) continue;
     ++rep.checked;
     if (!reached(f, g.l, g.t, g.r, g.b)) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
+  }
+  // QLMR_REACH_MAP=FILE.ppm draws the room as the check sees it, to look at
+  // why a piece is out of reach: walls grey, places the box reached white
+  // (by the box's middle), places it fits but never reaches yellow, parked
+  // pieces red.
+  if (const char* file = std::getenv("QLMR_REACH_MAP")) {
+    const int w = f.w, h = f.h;
+    std::vector<uint8_t> img(static_cast<size_t>(w) * static_cast<size_t>(h) * 3, 0);
+    auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+      if (x < 0 || y < 0 || x >= w || y >= h) return;
+      uint8_t* p = &img[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+      p[0] = r, p[1] = g, p[2] = b;
+    };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (f.solid[static_cast<size_t>(y - f.y0) * static_cast<size_t>(f.sw()) + static_cast<size_t>(x - f.x0)]) put(x, y, 90, 90, 90);
+        int bx = x - kWide / 2 - f.x0, by = y - kTall / 2 - f.y0;
+        if (!f.inside(bx, by)) continue;
+        uint8_t st = f.state[f.at(bx, by)];
+        if (st == 2) put(x, y, 255, 255, 255);
+        else if (st == 1) put(x, y, 230, 200, 0);
+      }
+    for (Instance* i : all_instances())
+      for (const Parked& p : rep.parked)
+        if (i->active() && i->x == p.x && i->y == p.y && object_get_name(i->object_index) == p.kind) {
+          const auto& g = collide::detail::geo(*i);
+          for (int y = g.t; y <= g.b; ++y)
+            for (int x = g.l; x <= g.r; ++x) put(x, y, 230, 0, 0);
+        }
+    if (FILE* out = std::fopen(file, "wb")) {
+      std::fprintf(out, "P6 %d %d 255\n", w, h);
+      std::fwrite(img.data(), 1, img.size(), out);
+      std::fclose(out);
+    }
   }
   std::sort(rep.parked.begin(), rep.parked.end(), [](const Parked& a, const Parked& b) {
     if (a.kind != b.kind) return a.kind < b.kind;
