@@ -21,6 +21,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/mabbock/ice.h"
 #include "tools/route/reach.h"
 
 using namespace engine;
@@ -107,18 +108,19 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 
 // A closed box in the air holds a spike; the ways that open on the Kid's way
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
-// blocks, which vanish when he comes up to them, and a wall of breakable
-// blocks, which he shoots. A warp of another colour leaves it sealed, and so do
+// blocks, which vanish when he comes up to them, a wall of breakable blocks,
+// which he shoots, and cages, which open to a key of their number. A warp of another colour leaves it sealed, and so do
 // a sheep wall behind a plain one, though a sheep block of its colour on the
-// floor is set off, and a breakable roof, which no level shot meets.
+// floor is set off, a breakable roof, which no level shot meets, and a cage
+// wall whose key on the floor is of another number.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof };
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, CageKey, CageOtherKey };
   struct Case {
     Way way;
     bool parked;
   };
   for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
-                 Case{BreakableWall, false}, Case{BreakableRoof, true}}) {
+                 Case{BreakableWall, false}, Case{BreakableRoof, true}, Case{CageKey, false}, Case{CageOtherKey, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -132,6 +134,11 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
       wall<objBlock>(r, 416, 192, 5, 1);
       wall<objBlock>(r, 544, 128, 1, 2);
       r.place<objSpikeDown>(480, 128);
+      if (c.way == CageKey || c.way == CageOtherKey) {
+        for (double y : {128.0, 160.0}) r.place<objMabbockCage>(448, y, [](objMabbockCage& g) { g.trg = 3; });
+        r.place<objMabbockKey>(256, 480, [c](objMabbockKey& k) { k.trg = c.way == CageKey ? 3 : 4; });
+        return;
+      }
       if (c.way == BreakableWall || c.way == BreakableRoof) {
         if (c.way == BreakableRoof) {
           wall<objBlock>(r, 448, 128, 1, 2);
@@ -216,7 +223,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4}, 
-    {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 10}, {"room464", 10},
+    {"room65", 6}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 10}, {"room464", 10},
     {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 

@@ -17,11 +17,13 @@
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/mabbock/ice.h"
 
 using namespace engine;
 
@@ -187,7 +189,8 @@ ReachReport parked_pieces() {
   // - coloured warps: touching one puts the Kid at its partners of the same
   //   colour;
   // - sheep blocks: coming up to one sets off every block of its colour and
-  //   group, and they vanish; breakable blocks break to his shot. The walls
+  //   group, and they vanish; breakable blocks break to his shot; cages open
+  //   once he takes a key (a trigger) of their number. The walls
   //   are laid again without them and the flood goes on from every place
   //   already reached.
   std::vector<objColoredWarp*> coloured;
@@ -209,6 +212,7 @@ ReachReport parked_pieces() {
     return false;
   };
   std::set<std::tuple<int, double, double>> setOff;
+  std::set<double> thrown;  // triggers he has touched
   for (bool more = true; more;) {
     more = false;
     for (size_t a = 0; a < coloured.size(); ++a) {
@@ -222,6 +226,13 @@ ReachReport parked_pieces() {
       rep.reached += flood(f, seeds);
     }
     bool opens = false;
+    with<objFreeTrigger>([&](objFreeTrigger& t) {
+      const auto& g = collide::detail::geo(t);
+      if (!collide::detail::empty(g) && !thrown.count(t.trg) && reached(f, g.l, g.t, g.r, g.b, false)) thrown.insert(t.trg);
+    });
+    with<objMabbockCage>([&](objMabbockCage& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
     for (Instance* i : all_instances()) {
       double xp = 0, yp = 0;
       if (!i->active() || opened.count(i)) continue;
