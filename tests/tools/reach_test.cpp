@@ -109,10 +109,11 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // A closed box in the air holds a spike; the ways that open on the Kid's way
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable blocks,
-// which he shoots, and cages, which open to a key of their number. A warp of another colour leaves it sealed, and so do
-// a sheep wall behind a plain one, though a sheep block of its colour on the
-// floor is set off, a breakable roof, which no level shot meets, and a cage
-// wall whose key on the floor is of another number.
+// which he shoots, and cages, which open to a key of their number. A warp of
+// another colour leaves it sealed, and so do a sheep wall behind a plain one,
+// though a sheep block of its colour on the floor is set off, a breakable
+// roof, which no level shot meets, and a cage wall whose key on the floor is
+// of another number.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, CageKey, CageOtherKey };
   struct Case {
