@@ -22,6 +22,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/mabbock/ice.h"
+#include "stages/trelk/shadow.h"
 #include "tools/route/reach.h"
 
 using namespace engine;
@@ -79,14 +80,16 @@ TEST_F(Reach, FindsThePiecesSealedFromTheKidAndOnlyThose) {
 }
 
 // The Kid comes in by edge exits and warps within the room as well as at the
-// start: a band reached only from the edge, or only where a warp leads, is in
-// reach; the same band with its edge walled is not.
+// start: a band reached only from the edge, or only where a warp leads, or
+// only by swapping with his mirror image a layer below, is in reach; the same
+// band with its edge walled is not.
 TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
   struct Case {
-    bool edgeExit, warp;
+    bool edgeExit, warp, mirror;
     bool parked;
   };
-  for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+  for (Case c : {Case{true, false, false, false}, Case{false, true, false, false}, Case{false, false, true, false},
+                 Case{false, false, false, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 64);
       wall<objBlock>(r, 0, 96, 25, 1);   // the start's floor seals the lower half
@@ -100,8 +103,9 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
           w.warpX = 200;
           w.warpY = 540;
         });
+      if (c.mirror) r.place<objTrelkShadow2>(48, 352);
     });
-    SCOPED_TRACE(std::to_string(c.edgeExit) + std::to_string(c.warp));
+    SCOPED_TRACE(std::to_string(c.edgeExit) + std::to_string(c.warp) + std::to_string(c.mirror));
     EXPECT_EQ(route::parked_pieces().parked.size(), c.parked ? 1u : 0u);
   }
 }
@@ -219,7 +223,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rBrumoltRoom", 1}, {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
-    {"rTavloStage5_and_Secret", 3}, {"rTrelkRoom4", 45}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
+    {"rTavloStage5_and_Secret", 3}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rTulmo03_Intro", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},

@@ -24,6 +24,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/mabbock/ice.h"
+#include "stages/trelk/shadow.h"
 
 using namespace engine;
 
@@ -187,7 +188,7 @@ ReachReport parked_pieces() {
   rep.reached = flood(f, seeds);
   // Ways in that open as he goes, followed until none opens more:
   // - coloured warps: touching one puts the Kid at its partners of the same
-  //   colour;
+  //   colour; a mirror image swaps him a layer away;
   // - sheep blocks: coming up to one sets off every block of its colour and
   //   group, and they vanish; breakable blocks break to his shot; cages open
   //   once he takes a key (a trigger) of their number. The walls
@@ -225,6 +226,19 @@ ReachReport parked_pieces() {
         if (b != coloured[a] && !rne(b->num, coloured[a]->num)) fromOrigin(b->x + 16, b->y + 16);
       rep.reached += flood(f, seeds);
     }
+    // The mirror image a layer away: his shot swaps him with it, where it stands free.
+    with<objTrelkShadow2>([&](objTrelkShadow2& m) {
+      const int k = static_cast<int>(std::lround(std::fabs(m.k)));
+      seeds.clear();
+      for (int py = 0; py < f.h; ++py)
+        for (int px = 0; px < f.w; ++px)
+          if (f.state[f.at(px, py)] == 2)
+            for (int dy : {k, -k})
+              if (f.inside(px, py + dy) && f.state[f.at(px, py + dy)] == 1) seeds.push_back({px + f.x0, py + dy + f.y0});
+      if (seeds.empty()) return;
+      rep.reached += flood(f, seeds);
+      more = true;
+    });
     bool opens = false;
     with<objFreeTrigger>([&](objFreeTrigger& t) {
       const auto& g = collide::detail::geo(t);
