@@ -22,6 +22,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/mabbock/ice.h"
+#include "stages/osvik/keys.h"
 #include "stages/trelk/shadow.h"
 #include "tools/route/reach.h"
 
@@ -113,19 +114,24 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // A closed box in the air holds a spike; the ways that open on the Kid's way
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable blocks,
-// which he shoots, and cages, which open to a key of their number. A warp of
-// another colour leaves it sealed, and so do a sheep wall behind a plain one,
-// though a sheep block of its colour on the floor is set off, a breakable
-// roof, which no level shot meets, and a cage wall whose key on the floor is
-// of another number.
+// which he shoots, cages and key blocks, which open to a key of their number,
+// and boxes, which open while both their buttons are held (one he stands on,
+// one a box is pushed onto). A warp of another colour leaves it sealed, and so
+// do a sheep wall behind a plain one, though a sheep block of its colour on
+// the floor is set off, a breakable roof, which no level shot meets, a cage
+// or key-block wall whose key on the floor is of another number, and boxes that want two
+// buttons where the floor holds one.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, CageKey, CageOtherKey };
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, CageKey, CageOtherKey,
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
   struct Case {
     Way way;
     bool parked;
   };
   for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
-                 Case{BreakableWall, false}, Case{BreakableRoof, true}, Case{CageKey, false}, Case{CageOtherKey, true}}) {
+                 Case{BreakableWall, false}, Case{BreakableRoof, true}, Case{CageKey, false}, Case{CageOtherKey, true},
+                 Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
+                 Case{BoxOneOfTwo, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -142,6 +148,21 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
       if (c.way == CageKey || c.way == CageOtherKey) {
         for (double y : {128.0, 160.0}) r.place<objMabbockCage>(448, y, [](objMabbockCage& g) { g.trg = 3; });
         r.place<objMabbockKey>(256, 480, [c](objMabbockKey& k) { k.trg = c.way == CageKey ? 3 : 4; });
+        return;
+      }
+      if (c.way == KeyBlockKey || c.way == KeyBlockOtherKey) {
+        for (double y : {144.0, 176.0}) r.place<objOsvik_KeyBlock>(464, y, [](objOsvik_KeyBlock& g) { g.trg = 3; });
+        r.place<objOsvik_Key>(256, 480, [c](objOsvik_Key& k) { k.trg = c.way == KeyBlockKey ? 3 : 4; });
+        return;
+      }
+      if (c.way == BoxTwoButtons || c.way == BoxOneOfTwo) {
+        for (double y : {144.0, 176.0})  // boxes stand by their middles
+          r.place<objOsvik_BlockBox>(464, y, [](objOsvik_BlockBox& b) {
+            b.trg = 2;
+            b.trg1 = 3;
+          });
+        r.place<objOsvik_ButtonPress_Player>(256, 480, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 3; });
+        if (c.way == BoxTwoButtons) r.place<objOsvik_ButtonPress>(320, 480, [](objOsvik_ButtonPress& b) { b.trg = 2; });
         return;
       }
       if (c.way == BreakableWall || c.way == BreakableRoof) {
@@ -204,6 +225,7 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
+    {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
 };
 
 // Rooms whose parked pieces are still to be laid out where the Kid meets
@@ -218,7 +240,7 @@ struct ToLayOut {
 // The detour room's shaft linings (228 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
+    {"rPasteloft4", 13}, {"rRuvoEditor", 13},
     {"rTallimorStage1", 4}, {"rTobbStageCorridor", 3}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rBrumoltRoom", 1}, {"rFenkStage", 3},

@@ -24,6 +24,7 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/mabbock/ice.h"
+#include "stages/osvik/keys.h"
 #include "stages/trelk/shadow.h"
 
 using namespace engine;
@@ -190,8 +191,9 @@ ReachReport parked_pieces() {
   // - coloured warps: touching one puts the Kid at its partners of the same
   //   colour; a mirror image swaps him a layer away;
   // - sheep blocks: coming up to one sets off every block of its colour and
-  //   group, and they vanish; breakable blocks break to his shot; cages open
-  //   once he takes a key (a trigger) of their number. The walls
+  //   group, and they vanish; breakable blocks break to his shot; cages and key
+  //   blocks open once he takes a key (a trigger) of their number, boxes once
+  //   their buttons are pressed. The walls
   //   are laid again without them and the flood goes on from every place
   //   already reached.
   std::vector<objColoredWarp*> coloured;
@@ -213,7 +215,8 @@ ReachReport parked_pieces() {
     return false;
   };
   std::set<std::tuple<int, double, double>> setOff;
-  std::set<double> thrown;  // triggers he has touched
+  std::set<double> thrown;   // triggers he has touched
+  std::set<double> pressed;  // buttons he can hold down
   for (bool more = true; more;) {
     more = false;
     for (size_t a = 0; a < coloured.size(); ++a) {
@@ -246,6 +249,21 @@ ReachReport parked_pieces() {
     });
     with<objMabbockCage>([&](objMabbockCage& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // Buttons: one he stands on, and one he pushes a box onto (a box is
+    // taken to be at hand where the button is in reach).
+    auto press = [&](Instance& b, double trg) {
+      const auto& g = collide::detail::geo(b);
+      if (!collide::detail::empty(g) && reached(f, g.l, g.t, g.r, g.b)) pressed.insert(trg);
+    };
+    with<objOsvik_ButtonPress_Player>([&](objOsvik_ButtonPress_Player& b) { press(b, b.trg1); });
+    with<objOsvik_ButtonPress>([&](objOsvik_ButtonPress& b) { press(b, b.trg); });
+    with<objOsvik_BlockBox>([&](objOsvik_BlockBox& c) {
+      const bool a = pressed.count(c.trg) || thrown.count(c.trg), b = pressed.count(c.trg1) || thrown.count(c.trg1);
+      if (truth(c.two) ? a && b : a || b) opens |= opened.insert(&c).second;
     });
     for (Instance* i : all_instances()) {
       double xp = 0, yp = 0;
