@@ -226,6 +226,26 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
+    // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
+    {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
+    {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
+    {"rTobbStageCorridor", "objTobbGreenR", 112, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageCorridor", "objTobbGreenR", 144, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageCorridor", "objTobbGreenR", 272, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"room462", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"room464", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
+};
+
+// Rooms the Kid never plays in, with why: nothing of them is held to reach,
+// and the check finds no way in at all.
+struct NotPlayed {
+  const char* room;
+  const char* reason;
+};
+const std::vector<NotPlayed> kNotPlayed = {
+    {"rRuvoEditor", "the level editor's room: no door, warp or start leads to it"},
 };
 
 // Rooms whose parked pieces are still to be laid out where the Kid meets
@@ -240,17 +260,17 @@ struct ToLayOut {
 // The detour room's shaft linings (228 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rPasteloft4", 13}, {"rRuvoEditor", 13},
-    {"rTallimorStage1", 4}, {"rTobbStageCorridor", 3}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
+    {"rPasteloft4", 13},
+    {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rBrumoltRoom", 1}, {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
     {"rTavloStage5_and_Secret", 3}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
-    {"rTulmo03_2", 1}, {"rTulmo03_Intro", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
+    {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4}, 
-    {"room65", 6}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 10}, {"room464", 10},
+    {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4},
+    {"room65", 6}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
     {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 
@@ -273,6 +293,10 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
     ASSERT_TRUE(fx::start(r)) << name;
     ++rooms;
     route::ReachReport rep = route::parked_pieces();
+    if (std::any_of(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; })) {
+      EXPECT_EQ(rep.reached, 0) << name << " has a way in now: hold its pieces to reach";
+      continue;
+    }
     int undeclared = 0;
     std::string list;
     for (const route::Parked& p : rep.parked) {
