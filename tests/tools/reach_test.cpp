@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/path.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazards_fixture.h"
@@ -193,6 +195,40 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   }
 }
 
+// A cherry that starts in a closed box in the air and travels a path down to
+// the floor is met on its way; the same cherry still, or on a path that stays
+// in the box, is out of reach.
+TEST_F(Reach, APieceOnAPathIsMetAlongIt) {
+  struct Case {
+    double pathDown;  // how far the path leads down; 0 for none
+    bool parked;
+  };
+  for (Case c : {Case{0, true}, Case{16, true}, Case{352, false}}) {
+    double path = -1;
+    if (c.pathDown > 0) {
+      path = path_add();
+      path_add_point(path, 0, 0, 100);
+      path_add_point(path, 0, c.pathDown, 100);
+      path_set_closed(path, false);
+    }
+    hz::start([path](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 448, 96, 4, 1);
+      wall<objBlock>(r, 448, 192, 4, 1);
+      wall<objBlock>(r, 448, 128, 1, 2);
+      wall<objBlock>(r, 544, 128, 1, 2);
+      r.place<objCherry>(512, 144, [path](objCherry& k) {
+        if (path >= 0) k.path_start(static_cast<int>(path), 1, path_action_reverse, false);
+      });
+    });
+    SCOPED_TRACE(c.pathDown);
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objCherry 512,144"} : std::set<std::string>{});
+    if (path >= 0) path_delete(path);
+  }
+}
+
 // Pieces out of the Kid's reach on purpose, each with its reason.
 struct Declared {
   const char* room;
@@ -267,7 +303,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
     {"rTavloStage5_and_Secret", 3}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
+    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4},
     {"room65", 6}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},

@@ -37,6 +37,8 @@ namespace {
 constexpr int kLeft = -5, kTop = -12, kWide = 11, kTall = 21;
 // A player start makes the Kid this far right of and below its corner.
 constexpr int kStartDx = 17, kStartDy = 23;
+// Places along a path looked at for a piece that travels it.
+constexpr int kPathSamples = 256;
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
 
@@ -310,7 +312,19 @@ ReachReport parked_pieces() {
     // (a strip that kills a fall, a cherry that flies in).
     if (collide::detail::empty(g) || wholly(g) || !placedHere(*i)) continue;
     ++rep.checked;
-    if (!reached(f, g.l, g.t, g.r, g.b)) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
+    // A piece on a path is met anywhere along it (the path drawn through
+    // where it stands now).
+    bool met = reached(f, g.l, g.t, g.r, g.b);
+    if (!met && i->path_index >= 0 && path_exists(i->path_index)) {
+      const double px = path_get_x(i->path_index, i->path_position), py = path_get_y(i->path_index, i->path_position);
+      for (int k = 0; k <= kPathSamples && !met; ++k) {
+        const double at = static_cast<double>(k) / kPathSamples;
+        const int dx = static_cast<int>(std::lround((path_get_x(i->path_index, at) - px) * i->path_scale));
+        const int dy = static_cast<int>(std::lround((path_get_y(i->path_index, at) - py) * i->path_scale));
+        met = reached(f, g.l + dx, g.t + dy, g.r + dx, g.b + dy);
+      }
+    }
+    if (!met) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
   }
   // QLMR_REACH_MAP=FILE.ppm draws the room as the check sees it, to look at
   // why a piece is out of reach: walls grey, places the box reached white
