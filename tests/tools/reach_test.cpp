@@ -14,6 +14,7 @@
 #include "engine/fixture.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_sheep.h"
@@ -116,7 +117,8 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // A closed box in the air holds a spike; the ways that open on the Kid's way
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable blocks,
-// which he shoots, cages and key blocks, which open to a key of their number,
+// which he shoots, a donut block in its roof, which falls away under him,
+// cages and key blocks, which open to a key of their number,
 // and boxes, which open while both their buttons are held (one he stands on,
 // one a box is pushed onto). A warp of another colour leaves it sealed, and so
 // do a sheep wall behind a plain one, though a sheep block of its colour on
@@ -124,22 +126,23 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // or key-block wall whose key on the floor is of another number, and boxes that want two
 // buttons where the floor holds one.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, CageKey, CageOtherKey,
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, BreakableRoof, DonutRoof, CageKey, CageOtherKey,
              KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
   struct Case {
     Way way;
     bool parked;
   };
   for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
-                 Case{BreakableWall, false}, Case{BreakableRoof, true}, Case{CageKey, false}, Case{CageOtherKey, true},
+                 Case{BreakableWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
                  Case{BoxOneOfTwo, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
-      if (c.way == BreakableRoof) {
+      if (c.way == BreakableRoof || c.way == DonutRoof) {
         wall<objBlock>(r, 416, 96, 2, 1);
-        r.place<objBreakableBlock>(480, 96);
+        if (c.way == DonutRoof) r.place<objBetterBlockDonutBlock>(480, 96);
+        else r.place<objBreakableBlock>(480, 96);
         wall<objBlock>(r, 512, 96, 2, 1);
       } else {
         wall<objBlock>(r, 416, 96, 5, 1);
@@ -167,8 +170,8 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
         if (c.way == BoxTwoButtons) r.place<objOsvik_ButtonPress>(320, 480, [](objOsvik_ButtonPress& b) { b.trg = 2; });
         return;
       }
-      if (c.way == BreakableWall || c.way == BreakableRoof) {
-        if (c.way == BreakableRoof) {
+      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof) {
+        if (c.way != BreakableWall) {
           wall<objBlock>(r, 448, 128, 1, 2);
         } else {
           r.place<objBreakableBlock>(448, 128);
@@ -271,6 +274,7 @@ const std::vector<Declared> kDeclared = {
     {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"room462", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"room464", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
     {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
 };
 
@@ -299,14 +303,13 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rPasteloft4", 13},
     {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
-    {"rBrumoltRoom", 1}, {"rFenkStage", 3},
+    {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
     {"rTavloStage5_and_Secret", 3}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rGesk3", 4},
-    {"room65", 6}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
+    {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
     {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 

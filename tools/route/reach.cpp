@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
@@ -193,7 +194,8 @@ ReachReport parked_pieces() {
   // - coloured warps: touching one puts the Kid at its partners of the same
   //   colour; a mirror image swaps him a layer away;
   // - sheep blocks: coming up to one sets off every block of its colour and
-  //   group, and they vanish; breakable blocks break to his shot; cages and key
+  //   group, and they vanish; breakable blocks break to his shot; donut blocks
+  //   fall away under him; cages and key
   //   blocks open once he takes a key (a trigger) of their number, boxes once
   //   their buttons are pressed. The walls
   //   are laid again without them and the flood goes on from every place
@@ -214,6 +216,13 @@ ReachReport parked_pieces() {
     for (int y = g.t - kTall + 1; y <= g.b; ++y)
       for (int x : {g.l - kWide, g.r + 1})
         if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
+    return false;
+  };
+  // A donut block falls away under the Kid standing on it.
+  auto stoodOn = [&](const collide::InstanceState& g) {
+    const int y = g.t - kTall;
+    for (int x = g.l - kWide + 1; x <= g.r; ++x)
+      if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
     return false;
   };
   std::set<std::tuple<int, double, double>> setOff;
@@ -271,9 +280,11 @@ ReachReport parked_pieces() {
       double xp = 0, yp = 0;
       if (!i->active() || opened.count(i)) continue;
       const bool sheep = sheepGroup(*i, xp, yp), breaks = object_is_ancestor_or_self(i->object_index, objBreakableBlock::kIndex);
-      if (!sheep && !breaks) continue;
+      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex);
+      if (!sheep && !breaks && !falls) continue;
       const auto& g = collide::detail::geo(*i);
       if (collide::detail::empty(g)) continue;
+      if (falls && stoodOn(g)) opens |= opened.insert(i).second;
       if (breaks && shotOpen(g)) opens |= opened.insert(i).second;
       if (sheep && reached(f, g.l, g.t, g.r, g.b)) opens |= setOff.insert({i->object_index, xp, yp}).second;
     }
