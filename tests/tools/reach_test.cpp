@@ -16,6 +16,7 @@
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_cannon.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
@@ -232,6 +233,30 @@ TEST_F(Reach, APieceOnAPathIsMetAlongIt) {
   }
 }
 
+// A cannon set deep in a wall is met by its shots, which fly through walls
+// along its aim: aimed into the room it is in reach, aimed out of it not,
+// and one that follows the Kid always is.
+TEST_F(Reach, ACannonInAWallIsMetByItsShots) {
+  struct Case {
+    double dir, follow;
+    bool parked;
+  };
+  for (Case c : {Case{0, 0, false}, Case{180, 0, true}, Case{180, 1, false}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(320, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 0, 256, 4, 4);
+      r.place<objRedBulletCannon>(48, 320, [c](objRedBulletCannon& k) {
+        k.dir = c.dir;
+        k.followPlayer = c.follow;
+      });
+    });
+    SCOPED_TRACE(c.dir + c.follow);
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objRedBulletCannon 48,320"} : std::set<std::string>{});
+  }
+}
+
 // Pieces out of the Kid's reach on purpose, each with its reason.
 struct Declared {
   const char* room;
@@ -310,7 +335,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rTavloStage4", 3}, {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
-    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
+    {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
+#include "gimmicks/hazard_cannon.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
@@ -40,6 +41,7 @@ constexpr int kLeft = -5, kTop = -12, kWide = 11, kTall = 21;
 constexpr int kStartDx = 17, kStartDy = 23;
 // Places along a path looked at for a piece that travels it.
 constexpr int kPathSamples = 256;
+constexpr double kPi = 3.14159265358979323846;
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
 
@@ -333,6 +335,21 @@ ReachReport parked_pieces() {
         const int dx = static_cast<int>(std::lround((path_get_x(i->path_index, at) - px) * i->path_scale));
         const int dy = static_cast<int>(std::lround((path_get_y(i->path_index, at) - py) * i->path_scale));
         met = reached(f, g.l + dx, g.t + dy, g.r + dx, g.b + dy);
+      }
+    }
+    // A cannon's shots fly through walls along its aim, to the room's edge.
+    if (!met) {
+      if (auto* c = i->as<objRedBulletCannon>()) {
+        if (std::trunc(c->followPlayer) > 0) {
+          met = rep.reached > 0;
+        } else {
+          const double rad = c->dir * kPi / 180, ux = std::cos(rad), uy = -std::sin(rad);
+          const int reach = static_cast<int>(std::ceil(std::hypot(room_width, room_height)));
+          for (int k = 1; k <= reach && !met; ++k) {
+            const int dx = static_cast<int>(std::lround(ux * k)), dy = static_cast<int>(std::lround(uy * k));
+            met = reached(f, g.l + dx, g.t + dy, g.r + dx, g.b + dy);
+          }
+        }
       }
     }
     if (!met) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
