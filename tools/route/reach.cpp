@@ -27,6 +27,7 @@
 #include "stageflow/objWarps.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
+#include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
 
 using namespace engine;
@@ -42,6 +43,12 @@ constexpr int kStartDx = 17, kStartDy = 23;
 // Places along a path looked at for a piece that travels it.
 constexpr int kPathSamples = 256;
 constexpr double kPi = 3.14159265358979323846;
+
+// Walls a shot breaks: breakable blocks and the forest's leaf blocks.
+bool breaksToShot(int object) {
+  return object_is_ancestor_or_self(object, objBreakableBlock::kIndex) ||
+         object_is_ancestor_or_self(object, objTavloLeafBreakBlock::kIndex);
+}
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
 
@@ -281,7 +288,7 @@ ReachReport parked_pieces() {
     for (Instance* i : all_instances()) {
       double xp = 0, yp = 0;
       if (!i->active() || opened.count(i)) continue;
-      const bool sheep = sheepGroup(*i, xp, yp), breaks = object_is_ancestor_or_self(i->object_index, objBreakableBlock::kIndex);
+      const bool sheep = sheepGroup(*i, xp, yp), breaks = breaksToShot(i->object_index);
       const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex);
       if (!sheep && !breaks && !falls) continue;
       const auto& g = collide::detail::geo(*i);
