@@ -29,6 +29,7 @@
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
+#include "stages/tulmo/enemies.h"
 #include "tools/route/reach.h"
 
 using namespace engine;
@@ -119,23 +120,25 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // A closed box in the air holds a spike; the ways that open on the Kid's way
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable or leaf
-// blocks, which he shoots, a donut block in its roof, which falls away under him,
-// cages and key blocks, which open to a key of their number,
-// and boxes, which open while both their buttons are held (one he stands on,
-// one a box is pushed onto). A warp of another colour leaves it sealed, and so
-// do a sheep wall behind a plain one, though a sheep block of its colour on
-// the floor is set off, a breakable roof, which no level shot meets, a cage
-// or key-block wall whose key on the floor is of another number, and boxes that want two
-// buttons where the floor holds one.
+// blocks, which he shoots, flame enemies that bob up and down in its wall, a
+// donut block in its roof, which falls away under him, cages and key blocks,
+// which open to a key of their number, and boxes, which open while both their
+// buttons are held (one he stands on, one a box is pushed onto). A warp of
+// another colour leaves it sealed, and so do a sheep wall behind a plain one,
+// though a sheep block of its colour on the floor is set off, flame enemies
+// that stand, a breakable roof, which no level shot meets, a cage or
+// key-block wall whose key on the floor is of another number, and boxes that
+// want two buttons where the floor holds one.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, CageKey, CageOtherKey,
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
              KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
   struct Case {
     Way way;
     bool parked;
   };
   for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
-                 Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false}, Case{CageKey, false}, Case{CageOtherKey, true},
+                 Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false},
+                 Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
                  Case{BoxOneOfTwo, true}}) {
     hz::start([c](RoomDef& r) {
@@ -170,6 +173,11 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
           });
         r.place<objOsvik_ButtonPress_Player>(256, 480, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 3; });
         if (c.way == BoxTwoButtons) r.place<objOsvik_ButtonPress>(320, 480, [](objOsvik_ButtonPress& b) { b.trg = 2; });
+        return;
+      }
+      if (c.way == EnemyBobs || c.way == EnemyStands) {
+        for (double y : {128.0, 160.0})
+          r.place<objTulmoEnemy_1>(448, y, [c](objTulmoEnemy_1& e) { e.oscillator = c.way == EnemyBobs ? 1 : 0; });
         return;
       }
       if (c.way == LeafWall) {
@@ -336,7 +344,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
-    {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
+    {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},

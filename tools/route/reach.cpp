@@ -29,6 +29,7 @@
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
+#include "stages/tulmo/enemies.h"
 
 using namespace engine;
 
@@ -52,6 +53,21 @@ bool breaksToShot(int object) {
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
 
+// A block that keeps moving through the room (a mountain flame enemy that
+// bobs or runs, until the ice freezes it where it is) walls nothing for long.
+bool mover(Instance& i) {
+  if (auto* e = i.as<objTulmoEnemy_1>()) {
+    if (req(e->oscillator, 1) || rne(e->speed, 0)) return true;
+    bool ringed = false;  // turned round a circle's centre
+    with<objTulmoCircle>([&](objTulmoCircle& c) {
+      for (double id : c.cherries)
+        if (req(id, static_cast<double>(e->id))) ringed = true;
+    });
+    return ringed;
+  }
+  return object_is_ancestor_or_self(i.object_index, objTulmoEnemy_2::kIndex);
+}
+
 // Box places are indexed by the box's top left corner, from (x0, y0): the
 // box's middle stays within the room.
 struct Field {
@@ -66,7 +82,7 @@ struct Field {
 void paintSolids(Field& f, const std::set<const Instance*>& opened) {
   const int sw = f.sw(), sh = f.h + kTall;
   for (Instance* i : all_instances()) {
-    if (!i->active() || !wall(i->object_index) || opened.count(i)) continue;
+    if (!i->active() || !wall(i->object_index) || opened.count(i) || mover(*i)) continue;
     const auto& g = collide::detail::geo(*i);
     if (collide::detail::empty(g)) continue;
     int l = std::max(g.l, f.x0), r = std::min(g.r, f.x0 + sw - 1);
