@@ -218,13 +218,12 @@ ReachReport parked_pieces() {
   // Ways in that open as he goes, followed until none opens more:
   // - coloured warps: touching one puts the Kid at its partners of the same
   //   colour; a mirror image swaps him a layer away;
-  // - sheep blocks: coming up to one sets off every block of its colour and
-  //   group, and they vanish; breakable blocks break to his shot; donut blocks
-  //   fall away under him; cages and key
-  //   blocks open once he takes a key (a trigger) of their number, boxes once
-  //   their buttons are pressed. The walls
-  //   are laid again without them and the flood goes on from every place
-  //   already reached.
+  // - walls that go: coming up to a sheep block sets off every block of its
+  //   colour and group, and they vanish; breakable and leaf blocks break to
+  //   his shot; donut blocks fall away under him; cages and key blocks open
+  //   once he takes a key (a trigger) of their number, boxes once their
+  //   buttons are pressed. The walls are laid again without them and the
+  //   flood goes on from every place already reached.
   std::vector<objColoredWarp*> coloured;
   with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
   std::vector<bool> taken(coloured.size(), false);
