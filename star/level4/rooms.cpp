@@ -153,7 +153,7 @@ void spikeLining(RoomDef& r) {
   spikesU(r, 1952, 2432, 5);
   spikesU(r, 1952, 2944, 9);
   spikesU(r, 2400, 2944, 2);
-  spikesU(r, 1952, 3648, 9);
+  spikesU(r, 1952, 3648, 4);
   spikesU(r, 1952, 4288, 17);
   spikesU(r, 2592, 4864, 3);
   spikesU(r, 1952, 5600, 6);
@@ -334,7 +334,7 @@ void columnBottom(RoomDef& r) {
   voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
-  blocks(r, 1920, 3552, 32, 2576, 23);  // left wall below the corridor
+  blocks(r, 1920, 3552, 32, 2576, 22);  // left wall below the corridor
   // F8: the drop into the wheels lies where no hub cherry stands below it.
   block(r, 1952, 3680, 576, 32);
   block(r, 2592, 3680, 96, 32);
@@ -359,6 +359,10 @@ void columnBottom(RoomDef& r) {
   r.place<objBattery_Kuvo>(2144, 4860);
   scaled<objJeskReverseCatharsis>(r, 1952, 5200, 4, 1);
   scaled<objJeskReverseCatharsis>(r, 1952, 5232, 4, 1);
+  // A shelf over the last wheel, its left end spiked right under the fall out of
+  // the water: the Kid steers right in the air to land, then drops past the wheel.
+  block(r, 1952, 5344, 288, 32);
+  spikesU(r, 1952, 5312, 5);
   block(r, 1952, 5632, 448, 32);  // F11: right, through the red sheep
   for (double y = 5408; y <= 5568; y += 32) sheep<objSheepBlockR>(r, 2432, y, 3);
   cherryCircle(r, 2160, 5504, 3, 0.5, false);
