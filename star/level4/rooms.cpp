@@ -140,7 +140,7 @@ void spikeLining(RoomDef& r) {
   row<D>(r, 1952, 704, 9);  // under F0, F2, F4, F6 and F10
   row<D>(r, 1952, 1552, 6);
   row<D>(r, 2400, 2336, 9);
-  row<D>(r, 1952, 3008, 14);
+  row<D>(r, 1952, 3008, 12);
   row<D>(r, 2592, 4928, 3);
   row<R>(r, 1952, 1216, 9, 0, 32);  // the left wall
   row<R>(r, 1952, 2016, 10, 0, 32);
@@ -334,7 +334,7 @@ void columnBottom(RoomDef& r) {
   voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
-  blocks(r, 1920, 3552, 32, 2576, 22);  // left wall below the corridor
+  blocks(r, 1920, 3552, 32, 2576, 21);  // left wall below the corridor
   // F8: the drop into the wheels lies where no hub cherry stands below it.
   block(r, 1952, 3680, 576, 32);
   block(r, 2592, 3680, 96, 32);
@@ -369,6 +369,9 @@ void columnBottom(RoomDef& r) {
   // Lying across the headroom over the sheep: no jump past them until the six batteries are taken.
   for (double x : {2304.0, 2336.0, 2368.0}) r.place<objLaserVgreen>(x, 5568).angle = 90;
   blocks(r, 1952, 5984, 736, 144, 23);  // the floor of the end
+  // A post between the landing and the star, spiked above: a low hop there and back.
+  block(r, 2304, 5920, 32, 64);
+  row<objMirvoShadowSpikeD>(r, 2272, 5664, 2);
   r.place<objMirvoCrystalStar>(2176, 5952, [](objMirvoCrystalStar& s) { s.starNum = 3; });
   r.place<objWarpStageClear>(2464, 5936);
 }
