@@ -115,7 +115,7 @@ const Family kFamilies[] = {
      500, 800, 0.1, 0.15, 0.55, 3000, 6000, 0, 0.6, 0.6, 0.9, 1.8, 0.5, 0, 0, 0.6},
     // Explosions and breaks: a burst of noise over a low falling thump.
     {"explo* boom blast bomb crash smash break* shatter glass poof pop crumble destroy* splash* burst collapse "
-     "glitch",
+     "glitch stuck",
      50, 110, 0.5, 0.7, 0.8, 1500, 8000, 0, 0.2, 0.25, 0.7, 4, 0.42, 0, 0, 0},
     // Losses and defeats: a falling, wavering tone.
     {"lose lost hurt killed defeat* die groan shutdown vanish despawn disappear* error locked cancel bruh cry down",
@@ -131,7 +131,7 @@ const Family kFamilies[] = {
      "chime bell gain unlock mushroom diamond loot ping secret reward restored win",
      600, 2000, 1, 1, 0, 0, 0, 0, 0.15, 0.35, 0.6, 3, 0.2, 0.3, 0, 0},
     // Blocks, landings, doors: a low thud with a knock of noise.
-    {"block land* stomp thwomp fall* drop hit punch impact crush step door slam bump knock stuck snap gear dig pipe "
+    {"block land* stomp thwomp fall* drop hit punch impact crush step door slam bump knock snap gear dig pipe "
      "ground elevator cage clap barrel kick beat",
      45, 220, 0.4, 0.75, 0.35, 1500, 3000, 120, 0.1, 0.08, 0.3, 5, 0.45, 0, 0, 0},
     // Menus, switches, dialogue: a short tick.
