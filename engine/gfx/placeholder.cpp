@@ -77,6 +77,23 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
 
 enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman, Shrink, Maze };
 
+// Looks drawn as a figure on nothing (only their own pixels show); the others
+// fill the mask's shape.
+bool is_picture(Look look) {
+  switch (look) {
+    case Look::Figure:
+    case Look::Face:
+    case Look::Star:
+    case Look::Gem:
+    case Look::Clock:
+    case Look::Skull:
+    case Look::Drops:
+    case Look::Cactus:
+    case Look::Snowman: return true;
+    default: return false;
+  }
+}
+
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
@@ -483,9 +500,7 @@ Image make_sprite_placeholder(int spr) {
       }
     c.alpha = a->mask == MaskKind::None ? 128 : 255;
     unsigned col = a->colour;
-    bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words &&
-                   look != Look::Door && look != Look::Shrink && look != Look::Maze;
-    if (picture) {
+    if (is_picture(look)) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
       if (deadly) {
