@@ -18,6 +18,7 @@
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_cannon.h"
 #include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazards_fixture.h"
@@ -25,6 +26,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/elbrom/waters.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
@@ -213,6 +215,37 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   }
 }
 
+// A closed box on the floor holds a spike; green water dissolves the blocks
+// it runs through, so a green spike the Kid shoots that pours towards the box
+// opens it, plain or big; one that pours away from it, or blue water, which
+// dissolves nothing, leaves it sealed.
+TEST_F(Reach, GreenJetsOpenTheBlocksOnTheirWay) {
+  enum Jet { GreenTowards, GreenBigTowards, GreenAway, BlueTowards };
+  struct Case {
+    Jet jet;
+    bool parked;
+  };
+  for (Case c : {Case{GreenTowards, false}, Case{GreenBigTowards, false}, Case{GreenAway, true}, Case{BlueTowards, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 416, 416, 5, 1);
+      wall<objBlock>(r, 416, 448, 1, 2);
+      wall<objBlock>(r, 544, 448, 1, 2);
+      r.place<objSpikeUp>(480, 480);
+      switch (c.jet) {
+        case GreenTowards: r.place<objPastelGreenLeft>(704, 448); break;
+        case GreenBigTowards: r.place<objPastelGreenLeftBig>(704, 448); break;
+        case GreenAway: r.place<objPastelGreenRight>(704, 448); break;
+        case BlueTowards: r.place<objPastelBlueLeft>(704, 448); break;
+      }
+    });
+    SCOPED_TRACE(static_cast<int>(c.jet));
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objSpikeUp 480,480"} : std::set<std::string>{});
+  }
+}
+
 // A cherry that starts in a closed box in the air and travels a path down to
 // the floor is met on its way; the same cherry still, or on a path that stays
 // in the box, is out of reach.
@@ -304,6 +337,33 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
+    // The pastel stage hides these behind its tiles, inside the walls.
+    {"rPasteloft1", "objCherryDisappear", 432, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 464, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 496, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 528, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 560, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeLeft", 304, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeLeft", 368, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 400, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 336, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 400, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 240, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 272, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 304, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 400, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 432, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 464, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 496, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 528, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeLeft", 416, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeLeft", 480, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeRight", 256, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeRight", 448, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft3", "objDarodidedUruriv", 608, 416, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft3_1", "objDarodidedUruriv", 608, 416, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft4", "objDarodidedUruriv", 408, 336, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft5", "objDarodidedUruriv", 152, 272, "the room is given so: hidden behind the tiles"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -339,15 +399,12 @@ struct ToLayOut {
 // The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rPasteloft4", 13},
-    {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
+        {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
-    {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
-    {"rTulmo03", 2},
+    {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
-    {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
+    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},     {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
@@ -369,6 +426,14 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
     fx::reset();
     global = Globals{};
     ASSERT_TRUE(fx::start(r)) << name;
+    // A room that places its own copy of the world controller (one that
+    // removes itself beside the game's) starts the game from it when it is the
+    // first room: come back to it with that controller alive.
+    if (room != r) {
+      room_goto(r);
+      fx::step();
+      ASSERT_EQ(room, r) << name;
+    }
     ++rooms;
     route::ReachReport rep = route::parked_pieces();
     if (std::any_of(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; })) {
