@@ -27,6 +27,8 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/elbrom/waters.h"
+#include "stages/guk/blocks.h"
+#include "stages/guk/finale.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
@@ -123,17 +125,18 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable or leaf
 // blocks, which he shoots, flame enemies that bob up and down in its wall, a
-// donut block in its roof, which falls away under him, cages and key blocks,
-// which open to a key of their number, and boxes, which open while both their
-// buttons are held (one he stands on, one a box is pushed onto). A warp of
-// another colour leaves it sealed, and so do a sheep wall behind a plain one,
-// though a sheep block of its colour on the floor is set off, flame enemies
-// that stand, a breakable roof, which no level shot meets, a cage or
-// key-block wall whose key on the floor is of another number, and boxes that
-// want two buttons where the floor holds one.
+// donut block or a falling plate in its roof, which falls away under him,
+// cages and key blocks, which open to a key of their number, boxes, which open
+// while both their buttons are held (one he stands on, one a box is pushed
+// onto), and a slip wall, which the saucer chase's trigger takes away. A warp
+// of another colour leaves it sealed, and so do a sheep wall behind a plain
+// one, though a sheep block of its colour on the floor is set off, flame
+// enemies that stand, a breakable roof, which no level shot meets, a cage or
+// key-block wall whose key on the floor is of another number, boxes that want
+// two buttons where the floor holds one, and a slip wall with no trigger.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
-             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone };
   struct Case {
     Way way;
     bool parked;
@@ -142,13 +145,14 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false},
                  Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
-                 Case{BoxOneOfTwo, true}}) {
+                 Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
-      if (c.way == BreakableRoof || c.way == DonutRoof) {
+      if (c.way == BreakableRoof || c.way == DonutRoof || c.way == PlateRoof) {
         wall<objBlock>(r, 416, 96, 2, 1);
         if (c.way == DonutRoof) r.place<objBetterBlockDonutBlock>(480, 96);
+        else if (c.way == PlateRoof) r.place<objGUKFallingBlock>(480, 96);
         else r.place<objBreakableBlock>(480, 96);
         wall<objBlock>(r, 512, 96, 2, 1);
       } else {
@@ -187,7 +191,12 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
         r.place<objTavloLeafBreakBlock>(448, 160);
         return;
       }
-      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof) {
+      if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {
+        wall<objSlipBlock>(r, 448, 128, 1, 2);
+        if (c.way == SlipWallTrigger) r.place<objGUKFinalTrigger>(256, 448);
+        return;
+      }
+      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof || c.way == PlateRoof) {
         if (c.way != BreakableWall) {
           wall<objBlock>(r, 448, 128, 1, 2);
         } else {
@@ -402,10 +411,10 @@ const std::vector<ToLayOut> kToLayOut = {
         {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
-    {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 2},
+    {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},     {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
+    {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 

@@ -27,6 +27,8 @@
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 #include "stages/elbrom/waters.h"
+#include "stages/guk/blocks.h"
+#include "stages/guk/finale.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
@@ -260,7 +262,7 @@ ReachReport parked_pieces() {
   //   colour; a mirror image swaps him a layer away;
   // - walls that go: coming up to a sheep block sets off every block of its
   //   colour and group, and they vanish; breakable and leaf blocks break to
-  //   his shot; donut blocks fall away under him; cages and key blocks open
+  //   his shot; donut blocks and falling plates fall away under him; cages and key blocks open
   //   once he takes a key (a trigger) of their number, boxes once their
   //   buttons are pressed. The walls are laid again without them and the
   //   flood goes on from every place already reached.
@@ -341,6 +343,12 @@ ReachReport parked_pieces() {
     with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
+    // The saucer chase's trigger takes the slip wall beside it away.
+    with<objGUKFinalTrigger>([&](objGUKFinalTrigger& t) {
+      const auto& g = collide::detail::geo(t);
+      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b, false)) return;
+      with<objSlipBlock>([&](objSlipBlock& b) { opens |= opened.insert(&b).second; });
+    });
     // Buttons: one he stands on, and one he pushes a box onto (a box is
     // taken to be at hand where the button is in reach).
     auto press = [&](Instance& b, double trg) {
@@ -375,7 +383,8 @@ ReachReport parked_pieces() {
       double xp = 0, yp = 0;
       if (!i->active() || opened.count(i)) continue;
       const bool sheep = sheepGroup(*i, xp, yp), breaks = breaksToShot(i->object_index);
-      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex);
+      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex) ||
+                         object_is_ancestor_or_self(i->object_index, objGUKFallingBlock::kIndex);
       if (!sheep && !breaks && !falls) continue;
       const auto& g = collide::detail::geo(*i);
       if (collide::detail::empty(g)) continue;
