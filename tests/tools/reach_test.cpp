@@ -411,7 +411,7 @@ const std::vector<ToLayOut> kToLayOut = {
         {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
-    {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 2},
+    {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},     {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},

@@ -34,6 +34,7 @@
 #include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
 #include "stages/tulmo/enemies.h"
+#include "stages/tulmo/traps.h"
 
 using namespace engine;
 
@@ -341,6 +342,10 @@ ReachReport parked_pieces() {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
     with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // The mountain's fading walls go once their trigger is touched.
+    with<objTulmoBlockTriggerFadeOut>([&](objTulmoBlockTriggerFadeOut& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
     // The saucer chase's trigger takes the slip wall beside it away.
