@@ -304,7 +304,6 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
-    {"rBevuDromStage10", "objBevuDromElectricSpinner", 400, 544, "the room is given so: centred in the floor, it turns up through it"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -348,7 +347,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rTulmo03", 2},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
-    {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rMelbovo2", 1},
+    {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
