@@ -373,6 +373,8 @@ const std::vector<Declared> kDeclared = {
     {"rPasteloft3_1", "objDarodidedUruriv", 608, 416, "the room is given so: hidden behind the tiles"},
     {"rPasteloft4", "objDarodidedUruriv", 408, 336, "the room is given so: hidden behind the tiles"},
     {"rPasteloft5", "objDarodidedUruriv", 152, 272, "the room is given so: hidden behind the tiles"},
+    {"rBevuDromStage10", "objBevuDromElectricSpinner", 400, 544, "the room is given so: centred in the floor, it turns up through it"},
+    {"rMelbovo2", "objMelbovoSpikeLeft", -16, 560, "the room is given so: half outside the left edge, behind the tiles"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -413,8 +415,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFenkStage", 3},
     {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},     {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
+    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
