@@ -26,6 +26,7 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/dream/gim/blocks.h"
 #include "stages/elbrom/waters.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/finale.h"
@@ -128,15 +129,17 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // donut block or a falling plate in its roof, which falls away under him,
 // cages and key blocks, which open to a key of their number, boxes, which open
 // while both their buttons are held (one he stands on, one a box is pushed
-// onto), and a slip wall, which the saucer chase's trigger takes away. A warp
+// onto), a slip wall, which the saucer chase's trigger takes away, and the
+// dream's trigger blocks, which move off once their trigger is touched. A warp
 // of another colour leaves it sealed, and so do a sheep wall behind a plain
 // one, though a sheep block of its colour on the floor is set off, flame
 // enemies that stand, a breakable roof, which no level shot meets, a cage or
 // key-block wall whose key on the floor is of another number, boxes that want
-// two buttons where the floor holds one, and a slip wall with no trigger.
+// two buttons where the floor holds one, a slip wall with no trigger, and
+// trigger blocks whose trigger on the floor is of another number.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
-             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone };
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger };
   struct Case {
     Way way;
     bool parked;
@@ -145,7 +148,8 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false},
                  Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
-                 Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true}}) {
+                 Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true},
+                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -189,6 +193,11 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
       if (c.way == LeafWall) {
         r.place<objTavloLeafBreakBlock>(448, 128);
         r.place<objTavloLeafBreakBlock>(448, 160);
+        return;
+      }
+      if (c.way == MoverTrigger || c.way == MoverOtherTrigger) {
+        for (double y : {128.0, 160.0}) r.place<objFenkBetterBlockTrigger>(448, y, [](objFenkBetterBlockTrigger& b) { b.trg = 1; });
+        r.place<objFreeTrigger>(256, 480, [c](objFreeTrigger& t) { t.trg = c.way == MoverTrigger ? 1 : 2; });
         return;
       }
       if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {
@@ -375,6 +384,8 @@ const std::vector<Declared> kDeclared = {
     {"rPasteloft5", "objDarodidedUruriv", 152, 272, "the room is given so: hidden behind the tiles"},
     {"rBevuDromStage10", "objBevuDromElectricSpinner", 400, 544, "the room is given so: centred in the floor, it turns up through it"},
     {"rMelbovo2", "objMelbovoSpikeLeft", -16, 560, "the room is given so: half outside the left edge, behind the tiles"},
+    {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 16, 272, "the room is given so: in the left wall"},
+    {"rDulvaVisuals_4_Durbi", "objJumpRefresher", 16, 464, "the room is given so: in the left wall"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -414,8 +425,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
     {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
-    {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
+    {"rTulmo03_2", 1},     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 

@@ -26,6 +26,7 @@
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/dream/gim/blocks.h"
 #include "stages/elbrom/waters.h"
 #include "stages/guk/blocks.h"
 #include "stages/guk/finale.h"
@@ -342,6 +343,13 @@ ReachReport parked_pieces() {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
     with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // The dream's trigger blocks move off once their trigger is touched.
+    with<objFenkBetterBlockTrigger>([&](objFenkBetterBlockTrigger& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    with<objTibboBetterBlockTrigger>([&](objTibboBetterBlockTrigger& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
     // The mountain's fading walls go once their trigger is touched.
