@@ -2,11 +2,10 @@
 // areas. Area 1 runs right under the ceiling from the start, through the
 // random flip-gravity tube, to the drop near x 3984; area 2 is one screen of
 // saws, trigger spikes and the sheep that guards the next drop; area 3 runs
-// back left past the jump stars and a long spike run; area 4 descends through
-// laser gates and toggle walls to the crystal star and the clear warp.
+// back left past the jump stars, up into a high tunnel and down to a low floor
+// of hanging spiked pillars; area 4 descends through laser gates and toggle
+// walls to the crystal star and the clear warp.
 // Invisible killer strips close the gaps around the areas.
-#include <algorithm>
-#include <iterator>
 
 #include "assets/ids/plim.h"
 #include "assets/ids/star.h"
@@ -220,7 +219,10 @@ void area2(RoomDef& r) {
   r.place<objPastelBlueUp>(4096, 1280);
 }
 
-// ---- Area 3: back to the left past the jump stars ------------------------------------
+// ---- Area 3: back to the left through the hall ---------------------------------------
+// Three levels: the jump stars' shelf at the right, the high tunnel the triple
+// star climbs into (a toggle wall and bridge, a hop under lasers), and the low
+// floor under the spiked roof, where pillars hang spiked to the floor's hops.
 void area3(RoomDef& r) {
   block(r, 3904, 1600, 192, 32);
   save(r, 3984, 1568);
@@ -228,44 +230,62 @@ void area3(RoomDef& r) {
   blocker(r, 4016, 1568);
   r.place<objDotkidSwap>(3920, 1552);
   // Off the landing's left edge through the single-jump star, down to the
-  // double one on the floor below, the triple one overhead.
+  // double one on the shelf below; a spike pair on the shelf, the triple star
+  // over its far end.
   r.place<objSingleJumpStar>(3865, 1632);
   block(r, 3488, 1936, 448, 32);
+  row<U>(r, 3600, 1904, 2);
   r.place<objDoubleJumpStar>(3840, 1904);
   r.place<objTripleJumpStar>(3520, 1824);
   flip(r, 4144, 1632, false);
   flip(r, 4176, 2080, true);
   blocks(r, 4096, 1664, 96, 32, 2);
   block(r, 4128, 2112, 96, 32);
-  // The long spike run on the area's floor, under a high ceiling.
-  blocks(r, 1312, 2016, 2080, 32, 65);
-  block(r, 1312, 2208, 2208, 16);
-  for (double x = 3296; x > 1400; x -= 192) row<U>(r, x, 2176, 2);
-  for (double x = 3200; x > 1400; x -= 384) r.place<D>(x, 2048);
-  // Over the corridor's ceiling, out of reach: spiked pillars on a bed of
-  // spikes, a toggle bridge and a laser strung between the last two pillars.
-  const double pillars[] = {1504, 1824, 2144, 2464, 2784, 3104};
-  for (double px : pillars) {
-    double top = px == 1504 ? 1824 : 1856;
-    int sides = static_cast<int>((1984 - top) / 32);
-    block(r, px, top, 32, 2016 - top);
-    row<L>(r, px - 32, top, sides, 0, 32);
-    row<R>(r, px + 32, top, sides, 0, 32);
-  }
-  for (double x = 1312; x <= 3296; x += 32)
-    if (std::find(std::begin(pillars), std::end(pillars), x) == std::end(pillars)) r.place<U>(x, 1984);
-  for (int i = 0; i < 17; ++i) {
-    if (i % 4 == 0)
-      r.place<nuldrapobjToggleBlockFull>(1952 + 32 * i, 1728);
-    else
-      r.place<nuldrapobjToggleBlockEmpty>(1952 + 32 * i, 1728);
-  }
+  // Only three jumps reach the tunnel's mouth 176 pixels up; short of it, spikes.
+  row<U>(r, 3424, 2176, 3);
+
+  // The high tunnel, its floor on a solid body down to the hall's floor.
+  block(r, 2496, 1824, 928, 384);
+  block(r, 3200, 1760, 224, 64);
+  blocks(r, 2496, 1760, 320, 64, 2);
+  blocks(r, 2496, 1568, 864, 32, 27);
+  // A wall of toggle blocks shuts the tunnel; the shot that clears it lays the
+  // bridge over the spike pit beyond, and a second shot takes the bridge away.
+  row<nuldrapobjToggleBlockFull>(r, 3232, 1600, 5, 0, 32);
+  row<nuldrapobjToggleBlockEmpty>(r, 2816, 1760, 12);
+  row<U>(r, 2816, 1792, 12);
+  // A spike pair under a row of lasers: a low hop, every other beam lit
+  // whichever way the switches left them.
+  row<U>(r, 2624, 1728, 2);
   for (int i = 0; i < 6; ++i) {
     if (i % 2 == 0)
-      r.place<objLaserOnH>(2848 + 32 * i, 1792);
+      r.place<objLaserOnH>(2560 + 32 * i, 1664);
     else
-      r.place<objLaserOffH>(2848 + 32 * i, 1792);
+      r.place<objLaserOffH>(2560 + 32 * i, 1664);
   }
+  // Spikes along the tunnel's roof and the hall's: the way on is down the shaft.
+  row<U>(r, 2784, 1536, 18);
+
+  // The low floor: out of the shaft at x 2400 under the spiked roof, pillars
+  // hanging from it spiked on their sides and tips, a spike pair before each to
+  // hop between them, and a spiked post standing on the floor to double-jump.
+  blocks(r, 1312, 1760, 1088, 32, 34);
+  row<U>(r, 1312, 1728, 34);
+  block(r, 1312, 2208, 2208, 16);
+  struct Pillar {
+    double x;
+    int sides;
+  };
+  for (const Pillar& p : {Pillar{2336, 4}, Pillar{2112, 4}, Pillar{1888, 5}, Pillar{1568, 5}, Pillar{1344, 4}}) {
+    block(r, p.x, 1792, 32, 288);
+    r.place<D>(p.x, 2080);
+    row<L>(r, p.x - 32, 2080 - 32.0 * p.sides, p.sides, 0, 32);
+    row<R>(r, p.x + 32, 2080 - 32.0 * p.sides, p.sides, 0, 32);
+  }
+  for (double x : {2208.0, 1984.0, 1440.0}) row<U>(r, x, 2176, 2);
+  block(r, 1728, 2112, 32, 96);
+  row<L>(r, 1696, 2112, 3, 0, 32);
+  row<R>(r, 1760, 2112, 3, 0, 32);
   // The swap at the end falls with the Kid into area 4.
   r.place<objDotkidSwap>(1264, 2192);
 

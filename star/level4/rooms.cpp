@@ -140,7 +140,7 @@ void spikeLining(RoomDef& r) {
   row<D>(r, 1952, 704, 9);  // under F0, F2, F4, F6 and F10
   row<D>(r, 1952, 1552, 6);
   row<D>(r, 2400, 2336, 9);
-  row<D>(r, 1952, 3008, 14);
+  row<D>(r, 1952, 3008, 12);
   row<D>(r, 2592, 4928, 3);
   row<R>(r, 1952, 1216, 9, 0, 32);  // the left wall
   row<R>(r, 1952, 2016, 10, 0, 32);
@@ -153,7 +153,7 @@ void spikeLining(RoomDef& r) {
   spikesU(r, 1952, 2432, 5);
   spikesU(r, 1952, 2944, 9);
   spikesU(r, 2400, 2944, 2);
-  spikesU(r, 1952, 3648, 9);
+  spikesU(r, 1952, 3648, 4);
   spikesU(r, 1952, 4288, 17);
   spikesU(r, 2592, 4864, 3);
   spikesU(r, 1952, 5600, 6);
@@ -334,7 +334,7 @@ void columnBottom(RoomDef& r) {
   voppSave(r, 2176, 3520);
   block(r, 2368, 3552, 320, 32);
   for (double x : {2272.0, 2304.0, 2336.0}) sheep<objSheepSpikeG>(r, x, 3568, 2);
-  blocks(r, 1920, 3552, 32, 2576, 23);  // left wall below the corridor
+  blocks(r, 1920, 3552, 32, 2576, 21);  // left wall below the corridor
   // F8: the drop into the wheels lies where no hub cherry stands below it.
   block(r, 1952, 3680, 576, 32);
   block(r, 2592, 3680, 96, 32);
@@ -359,12 +359,19 @@ void columnBottom(RoomDef& r) {
   r.place<objBattery_Kuvo>(2144, 4860);
   scaled<objJeskReverseCatharsis>(r, 1952, 5200, 4, 1);
   scaled<objJeskReverseCatharsis>(r, 1952, 5232, 4, 1);
+  // A shelf over the last wheel, its left end spiked right under the fall out of
+  // the water: the Kid steers right in the air to land, then drops past the wheel.
+  block(r, 1952, 5344, 288, 32);
+  spikesU(r, 1952, 5312, 5);
   block(r, 1952, 5632, 448, 32);  // F11: right, through the red sheep
   for (double y = 5408; y <= 5568; y += 32) sheep<objSheepBlockR>(r, 2432, y, 3);
   cherryCircle(r, 2160, 5504, 3, 0.5, false);
   // Lying across the headroom over the sheep: no jump past them until the six batteries are taken.
   for (double x : {2304.0, 2336.0, 2368.0}) r.place<objLaserVgreen>(x, 5568).angle = 90;
   blocks(r, 1952, 5984, 736, 144, 23);  // the floor of the end
+  // A post between the landing and the star, spiked above: a low hop there and back.
+  block(r, 2304, 5920, 32, 64);
+  row<objMirvoShadowSpikeD>(r, 2272, 5664, 2);
   r.place<objMirvoCrystalStar>(2176, 5952, [](objMirvoCrystalStar& s) { s.starNum = 3; });
   r.place<objWarpStageClear>(2464, 5936);
 }

@@ -6,8 +6,9 @@
 // lane into the wide hall (5). Frozen flames are its stairs; balls carry him
 // up the side column (6) into the walled screen (7), whose passage climbs to
 // the screen above (8) and on into the long top corridor (9). There the floor
-// and ceiling lava move together with the theme, and the switches along the
-// walkway keep them from closing on it before the crystal star.
+// and ceiling lava move together with the theme, a band the Kid keeps around
+// him by its switches: down the walkway's steps in ice, up them in fire, to the
+// crystal star.
 #include <cmath>
 #include <utility>
 
@@ -406,20 +407,53 @@ void top(RoomDef& r) {
   r.place<objBedozLazBlokOff>(4960, 448);
   r.place<objBedozLazerSwitch>(5024, 480);
   r.place<objFreeTrigger>(4304, 496, [](objFreeTrigger& t) { t.trg = 2; });
-  // The walkway: short floors over the lava, a switch on every other one and
-  // flames in the gaps, frozen solid in the ice theme.
-  for (double x = 384; x < 4352; x += 192) block(r, x, 528, 160, 32);
-  for (int i = 0; i < 10; ++i) themeSwitch(r, 4128 - 384 * i, 496, i == 9);
-  for (double x = 544; x < 4352; x += 192) flame(r, x + 16, 552);
-  for (double x : {3680.0, 2720.0, 1760.0, 800.0}) wheel(r, x, 384);
-  for (double x : {3840.0, 3072.0, 2304.0, 1536.0, 768.0}) r.place<objTavloLeafBreakBlock>(x, 496);
+  // The walkway, a screen at a time. Each switch turns the theme, and the two
+  // lavas move together with it: the band between them sinks in ice and rises
+  // in fire, so the way down is walked in ice and the way up in fire. Flames
+  // kill in fire and are stepping stones in ice.
+  struct Floor {
+    double x, y, w;
+  };
+  const Floor floors[] = {
+      // Down the steps in ice, ahead of the falling ceiling, to the switch to fire.
+      {4160, 528, 192}, {3968, 592, 160}, {3776, 656, 160},
+      // Up in fire ahead of the rising floor.
+      {3584, 592, 160}, {3392, 528, 160}, {3200, 464, 160}, {3008, 400, 160},
+      // Back to ice: across the frozen flames, shoot the leaves, down a step to the switch.
+      {2624, 400, 256}, {2432, 464, 160},
+      // Fire again: over the burning flames, leaves, one step up to the switch.
+      {2240, 528, 160}, {2048, 528, 160}, {1856, 528, 160}, {1664, 464, 160},
+      // Past the crystal star, then down and up the last steps to the warp.
+      {1312, 528, 320}, {1120, 592, 160}, {928, 528, 160}, {736, 464, 160}, {352, 528, 352},
+      // Ledges over the walkway for the spare switches, a wheel turning over each.
+      {3040, 272, 96}, {1408, 400, 96},
+      // A kerb on the arrival pillar: the Kid walks into it and hops it before the trigger.
+      {4384, 496, 32}};
+  for (const Floor& f : floors) block(r, f.x, f.y, f.w, 32);
+  const double flames[][2] = {{4144, 600},  {3952, 664},  {3760, 664},  {3568, 600},  {3376, 536},
+                              {3184, 472},  {2896, 424},  {2928, 424},  {2960, 424},  {2992, 424},
+                              {2608, 488},  {2416, 552},  {2224, 552},  {2032, 552},  {1840, 520},
+                              {1648, 552},  {1296, 616},  {1104, 600},  {912, 552},   {720, 552}};
+  for (const auto& f : flames) flame(r, f[0], f[1]);
+  struct Switch {
+    double x, y;
+    bool once;
+  };
+  for (const Switch& s : {Switch{3808, 624, false}, Switch{3040, 368, false}, Switch{3056, 240, false},
+                          Switch{2496, 432, false}, Switch{1696, 432, false}, Switch{1440, 368, false},
+                          Switch{1152, 560, false}, Switch{768, 432, false}, Switch{3120, 240, false},
+                          Switch{672, 496, true}})
+    themeSwitch(r, s.x, s.y, s.once);
+  for (auto [x, y] : {std::pair{3088.0, 176.0}, {1456.0, 304.0}, {2208.0, 304.0}, {832.0, 272.0}}) wheel(r, x, y);
+  for (auto [x, y] : {std::pair{2784.0, 368.0}, {2784.0, 336.0}, {2784.0, 304.0}, {1888.0, 496.0}, {1888.0, 464.0}})
+    r.place<objTavloLeafBreakBlock>(x, y);
   wexaSave(r, 4448, 496);
   r.place<objMirvoCrystalStar>(1376, 528, [](objMirvoCrystalStar& s) { s.starNum = 4; });
   scaled<objWarpStageClear>(r, 384, 496, 2, 2);
   rect(r, 4512, 672, 4800, 736, 9);
   rect(r, 4352, 464, 4512, 528, 9);
   // Unseen strips under the walkway's first gaps, where the lava lies.
-  for (int i = 0; i < 6; ++i) hiddenKiller(r, 4192 - 192 * i, 752, 1, 0.5);
+  for (int i = 0; i < 6; ++i) hiddenKiller(r, 4128 - 192 * i, 752, 1, 0.5);
   // The tint's own screen: the camera keeps it awake wherever the view is.
   r.place<objTulmoStarStageBackground2>(4128, 1728, [](objTulmoStarStageBackground2& b) {
     b.image_xscale = 25;
