@@ -592,3 +592,80 @@ TEST_F(CollideWorld, ProbesAtOffsetsMatchMovingThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long contact moves (laser beams sweep up to a thousand pixels) through a sparse
+// field, passing close beside things and stopping at them, in every pose of the
+// mover: each stops where checking every instance at each pixel stops.
+TEST_F(CollideWorld, LongContactMovesStopWhereEveryPixelWouldStop) {
+  ASSERT_TRUE(fx::start(fx::room("rField", [](engine::RoomDef& d) {
+    d.width = 1600, d.height = 1600;
+    for (int i = 0; i < 9; ++i)
+      for (int j = 0; j < 9; ++j) {
+        const double x = 60 + i * 173 + (j % 3) * 11, y = 50 + j * 181 + (i % 4) * 7;
+        if ((i + j) % 3 == 0) d.place<cSpike>(x, y);  // not solid
+        else if ((i + 2 * j) % 5 == 0) d.place<cPlat>(x, y);  // not solid either
+        else d.place<cBlock>(x, y, [&](cBlock& b) { b.image_angle = (i * j) % 4 == 1 ? 30 : 0; });
+      }
+  })));
+  struct Pose {
+    int sprite;
+    double angle, xs, ys;
+  } poses[] = {
+      {kKid, 0, 1, 1},     {kSpikeUp, 0, 1, 1},  {kSpikeUp, 37, 1.5, 1}, {kSpikeUp, 0, 0.5, 0.75},
+      {kSpikeUp, 0, -2, 1}, {kHoles, 90, 1, -1}, {kDot, 0, 1, 1},        {kEllipse, 200, 0.3, 2},
+  };
+  unsigned seed = 11;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  int mismatches = 0, stopped = 0, long_moves = 0;
+  for (const auto& p : poses) {
+    auto* m = engine::instance_create<cKid>(0, 0);
+    m->sprite_index = p.sprite, m->image_angle = p.angle, m->image_xscale = p.xs, m->image_yscale = p.ys;
+    for (int k = 0; k < 40; ++k) {
+      const bool solid_only = k % 4 != 3;
+      const double sx = rnd(1500) + 50 + 0.25 * rnd(4), sy = rnd(1500) + 50 + 0.5 * rnd(2);
+      const double dir = k % 5 == 0 ? 90.0 * rnd(4) : rnd(3600) / 10.0;
+      const double reach = k % 2 ? 1020 : 1 + rnd(300);
+      m->x = sx, m->y = sy;
+      if (solid_only) engine::move_contact_solid(*m, dir, reach);
+      else engine::move_contact_all(*m, dir, reach);
+      const double ex = m->x, ey = m->y;
+      auto met = [&] {
+        for (Instance* o : engine::all_instances())
+          if (o != m && o->active() && (!solid_only || o->solid) && engine::instances_meet(*m, *o)) return true;
+        return false;
+      };
+      m->x = sx, m->y = sy;
+      double ux, uy;
+      const double r = dir * engine::pi / 180.0;
+      ux = std::cos(r), uy = -std::sin(r);
+      if (dir == 0) ux = 1, uy = 0;
+      if (dir == 90) ux = 0, uy = -1;
+      if (dir == 180) ux = -1, uy = 0;
+      if (dir == 270) ux = 0, uy = 1;
+      int n = 0;
+      if (!met())
+        for (; n < static_cast<int>(reach); ++n) {
+          const double bx = m->x, by = m->y;
+          m->x += ux, m->y += uy;
+          if (met()) {
+            m->x = bx, m->y = by;
+            ++stopped;
+            break;
+          }
+        }
+      mismatches += ex != m->x || ey != m->y;
+      long_moves += n > 200;
+    }
+    engine::instance_destroy(m);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(stopped, 100);     // most moves end against something
+  EXPECT_GT(long_moves, 40);   // and many cross long open stretches first
+}
+
+}  // namespace
