@@ -94,6 +94,7 @@ struct SweepCache {
   int depth = 0;
   const Instance* self = nullptr;
   int kind = -2;  // the kind asked for (-1: all)
+  bool solid_only = false;
   uint64_t members_ver = 0, mobile_ver = 0;
   bool valid = false;
   std::vector<Entry> boxes;
@@ -468,13 +469,13 @@ Target target(double obj) {
   return t;
 }
 
-void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out) {
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out, bool solid_only) {
   out.clear();
   if (tg.type == Target::None || r < l || b < t) return;
   ensure();
   if (tg.type == Target::One) {
     Instance* i = tg.one;
-    if (live(i)) {
+    if (live(i) && (!solid_only || i->solid)) {
       refresh(*i);
       if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
     }
@@ -486,7 +487,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   if (k.count == 0) return;
   if (k.count <= kFew) {
     for (Instance* i : k.few) {
-      if (!live(i)) continue;
+      if (!live(i) || (solid_only && !i->solid)) continue;
       refresh(*i);
       if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
     }
@@ -503,7 +504,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;
-        if (!live(i)) continue;
+        if (!live(i) || (solid_only && !i->solid)) continue;
         if (refresh(*i)) I.pending.push_back(i);
         if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
@@ -511,10 +512,11 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   // the large and mobile members have been looked at, their boxes stand.
   SweepCache& sw = g_sweep;
   update_mobile(k);
-  if (sw.valid && sw.kind == k.kind && sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
+  if (sw.valid && sw.kind == k.kind && sw.solid_only == solid_only && sw.members_ver == I.members_ver &&
+      sw.mobile_ver == I.mobile_ver) {
     for (const Entry& e : sw.boxes)
       if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
-    if (sw.self && live(sw.self) && kind_has(k, ordinal_of(sw.self))) {
+    if (sw.self && live(sw.self) && (!solid_only || sw.self->solid) && kind_has(k, ordinal_of(sw.self))) {
       const uint8_t w = sw.self->col_.where;
       if (w == kLarge || w == kMobile) {
         refresh(*sw.self);
@@ -536,12 +538,13 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   };
   for (Instance* i : I.large) {
+    if (solid_only && !i->solid) continue;  // looked at again by the next query that wants it
     bool moved = !current(*i);
     consider(i);
     if (moved) I.pending.push_back(i);
   }
   for (Instance* i : k.mobile) {  // of the kind already
-    if (!live(i)) continue;
+    if (!live(i) || (solid_only && !i->solid)) continue;
     refresh(*i);
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
@@ -549,6 +552,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   if (record) {
     sw.valid = true;
     sw.kind = k.kind;
+    sw.solid_only = solid_only;
     sw.members_ver = I.members_ver;
     sw.mobile_ver = I.mobile_ver;
   }

@@ -93,7 +93,9 @@ Target target(double obj);
 
 // Live instances of the target whose covered box meets the pixel box
 // [l, r] x [t, b], with their geometry refreshed. Order is unspecified.
-void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out);
+// `solid_only` leaves out the instances that are not solid (without looking at
+// their geometry: place_free among many moving things that are not solid).
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out, bool solid_only = false);
 // Every live instance of the target, in engine order.
 void members(const Target& tg, std::vector<Instance*>& out);
 // The queries of one engine call that moves only `self` between them

@@ -104,7 +104,7 @@ void each_meeting(const Instance& self, double x, double y, const Target& tg, Fi
   const Geo& g = probe(self, x, y);
   if (empty(g)) return;
   auto& cand = scratch();
-  gather(tg, g.l, g.t, g.r, g.b, cand);
+  gather(tg, g.l, g.t, g.r, g.b, cand, f == Filter::Solid);
   for (Instance* o : cand) {
     if (o == &self) continue;
     if (f == Filter::Solid && !o->solid) continue;
@@ -300,7 +300,7 @@ class ContactSweep {
     int l = first.l, t = first.t, r = first.r, b = first.b;
     widen(l, t, r, b, last);
     auto& cand = scratch();
-    gather(collide::detail::target(all), l - 1, t - 1, r + 1, b + 1, cand);
+    gather(collide::detail::target(all), l - 1, t - 1, r + 1, b + 1, cand, solid_);
     near_.clear();
     for (Instance* o : cand)
       if (o != &self_ && (!solid_ || o->solid)) near_.push_back(o);
@@ -353,7 +353,7 @@ class ContactSweep {
   bool probe_meets(const Geo& g) const {
     if (empty(g)) return false;
     auto& cand = scratch();
-    gather(collide::detail::target(all), g.l, g.t, g.r, g.b, cand);
+    gather(collide::detail::target(all), g.l, g.t, g.r, g.b, cand, solid_);
     for (Instance* o : cand)
       if (o != &self_ && (!solid_ || o->solid) && meet(g, o->col_)) return true;
     return false;
