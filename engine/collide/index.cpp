@@ -63,7 +63,9 @@ struct Seen {
 
 struct Index {
   bool valid = false;
-  std::vector<Seen> seen;  // parallel to all_instances()
+  std::vector<Seen> seen;      // parallel to all_instances() as last looked at
+  std::vector<Instance*> list;  // the instances `seen` belongs to
+  size_t gone = 0;              // of them, removed from the world since (see forget)
   uint64_t step = ~0ull;
   size_t n = 0;
   int back_id = -1;
@@ -319,6 +321,8 @@ void full_rebuild() {
   });
   I.seen.clear();
   for (Instance* i : all) I.seen.push_back(seen_of(i));
+  I.list.assign(all.begin(), all.end());
+  I.gone = 0;
   I.n = all.size();
   I.back_id = all.empty() ? -1 : all.back()->id;
   I.gen = generation();
@@ -341,6 +345,7 @@ void append_new(size_t from) {
     i->col_.slot = -1;
     to_mobile(i);
     I.seen.push_back(seen_of(i));
+    I.list.push_back(i);
   }
   if (new_obj) {
     I.present.clear();
@@ -355,7 +360,9 @@ void append_new(size_t from) {
   ++I.members_ver;
 }
 
-void step_sync() {
+// `settling`: a step's look, which counts towards a mobile instance's settling;
+// other looks only bring the index up to date.
+void step_sync(bool settling = true) {
   Index& I = ix();
   const auto& all = all_instances();
   const size_t n = all.size();
@@ -382,7 +389,7 @@ void step_sync() {
       case kMobile:
         if (changed || !same(seen, i)) {
           g.still = 0;
-        } else if (++g.still >= kSettle) {
+        } else if (settling && ++g.still >= kSettle) {
           settle(i);
         }
         break;
@@ -399,6 +406,62 @@ void step_sync() {
     }
     seen = seen_of(i);
   }
+}
+
+// Takes an instance that leaves the world out of the index while it can still be
+// read, keeping every list in the order a rebuild would give it where results
+// can depend on it (the members of a kind, in creation order).
+void forget(Instance& inst) {
+  Index& I = ix();
+  if (!I.valid) return;
+  Geo& g = inst.col_;
+  if (g.where == kNew) return;  // made since the last look: the index never took it
+  if (++I.gone > I.list.size() / 4 + 16) {
+    I.valid = false;  // many at once (a room ends): a rebuild costs less
+    return;
+  }
+  Instance* i = &inst;
+  if (g.where == kGrid || g.where == kLarge) {
+    remove_static(i);
+  } else if (g.where == kMobile) {
+    list_remove(I.mobile, i);
+  }
+  g.where = kNew;
+  const int ord = ordinal_of(i);
+  auto& members = I.by_obj[static_cast<size_t>(ord)];
+  members.erase(std::remove(members.begin(), members.end(), i), members.end());
+  if (members.empty()) I.present.erase(std::remove(I.present.begin(), I.present.end(), ord), I.present.end());
+  std::erase(I.pending, i);
+  std::erase(I.touched, i);
+  ++I.members_ver;
+  ++I.mobile_ver;
+  g_sweep.valid = false;
+}
+
+// Drops the removed instances from the last look's list. The world keeps the
+// survivors in order and adds new ones only at the end, so the survivors are the
+// first list.size() - gone instances of the world's list. False when the lists
+// do not match so (the index is then rebuilt).
+bool drop_gone() {
+  Index& I = ix();
+  const auto& all = all_instances();
+  const size_t m = I.list.size() - I.gone;
+  if (I.gone > I.list.size() || m > all.size()) return false;
+  size_t j = 0;
+  for (size_t k = 0; k < I.list.size(); ++k) {
+    if (j < m && I.list[k] == all[j]) {
+      I.list[j] = I.list[k];
+      I.seen[j] = I.seen[k];
+      ++j;
+    }
+  }
+  if (j != m) return false;
+  I.list.resize(m);
+  I.seen.resize(m);
+  I.gone = 0;
+  I.n = m;
+  I.back_id = m ? all[m - 1]->id : -1;
+  return true;
 }
 
 // Moves static instances known or found to have changed to the mobile list.
@@ -428,6 +491,15 @@ void ensure() {
   const bool same_list = all.size() == I.n && (all.empty() ? I.back_id == -1 : all.back()->id == I.back_id);
   if (!I.valid || I.gen != generation() || I.rw != room_width || I.rh != room_height) {
     full_rebuild();
+  } else if (I.gone) {
+    // Instances have left: the rest are looked at, as a rebuild would look at them.
+    if (!drop_gone()) {
+      full_rebuild();
+    } else {
+      unstick();
+      if (all.size() > I.n) append_new(I.n);
+      step_sync(false);
+    }
   } else if (!same_list) {
     // Pure additions keep the old prefix: only the new tail needs looking at.
     if (I.n > 0 && all.size() > I.n && all[I.n - 1]->id == I.back_id) {
@@ -574,6 +646,12 @@ void members(const Target& tg, std::vector<Instance*>& out) {
       if (live(i)) out.push_back(i);
 }
 
+}  // namespace detail
+
+namespace detail {
+namespace {
+const bool kForgets = (add_instance_removed_hook(&forget), true);
+}  // namespace
 }  // namespace detail
 
 void invalidate_all() {
