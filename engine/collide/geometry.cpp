@@ -608,6 +608,22 @@ Box bbox_at(const Instance& self, double x, double y) {
   b.l = g.l, b.t = g.t, b.r = g.r, b.b = g.b;
   return b;
 }
+
+Box reach(const Instance& self) {
+  detail::refresh(self);
+  const detail::Geo& g = self.col_;
+  Box b;
+  if (g.kind == 0 && !g.mask) return b;  // no mask: covers nothing anywhere
+  // A full or unscaled-down mask covers the pixels whose centres fall between its
+  // edges, and a move of under a pixel moves each edge past at most one centre.
+  const bool follows = g.kind == 1 || (g.kind == 2 && g.m2 <= 1 && g.m3 <= 1);
+  if (!follows || detail::empty(g)) {
+    b.l = b.t = -1e18, b.r = b.b = 1e18;
+    return b;
+  }
+  b.l = g.l - 1, b.t = g.t - 1, b.r = g.r + 1, b.b = g.b + 1;
+  return b;
+}
 }  // namespace collide
 
 }  // namespace engine
