@@ -102,6 +102,9 @@ struct SweepCache {
   std::vector<Entry> boxes;
 };
 SweepCache g_sweep;
+int g_code_depth = 0;  // events running inside a quiet scope
+// Whether the queries now are quiet ones (see QuietScope).
+inline bool quiet_now() { return g_quiet_depth > 0 && g_code_depth == 0 && g_sweep.depth == 0; }
 
 int ordinal(int obj) {
   Index& I = ix();
@@ -584,8 +587,9 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   // the large and mobile members have been looked at, their boxes stand.
   SweepCache& sw = g_sweep;
   update_mobile(k);
-  if (sw.valid && sw.kind == k.kind && sw.solid_only == solid_only && sw.members_ver == I.members_ver &&
-      sw.mobile_ver == I.mobile_ver) {
+  const bool quiet = quiet_now();
+  if (sw.valid && (sw.depth > 0 || quiet) && sw.kind == k.kind && sw.solid_only == solid_only &&
+      sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
     for (const Entry& e : sw.boxes)
       if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
     if (sw.self && live(sw.self) && (!solid_only || sw.self->solid) && kind_has(k, ordinal_of(sw.self))) {
@@ -597,7 +601,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const bool record = sw.depth > 0;
+  const bool record = sw.depth > 0 || quiet;
   if (record) sw.boxes.clear();
   auto keep = [&](Instance* i) {
     if (record && i != sw.self && !empty(i->col_))
@@ -660,6 +664,24 @@ void invalidate_all() {
 }
 
 int detail::g_sweep_depth = 0;
+int detail::g_quiet_depth = 0;
+
+detail::QuietScope::QuietScope() {
+  ++g_quiet_depth;
+  detail::g_sweep.valid = false;
+}
+detail::QuietScope::~QuietScope() {
+  --g_quiet_depth;
+  detail::g_sweep.valid = false;
+}
+void detail::code_starts() {
+  ++detail::g_code_depth;
+  detail::g_sweep.valid = false;
+}
+void detail::code_ends() {
+  --detail::g_code_depth;
+  detail::g_sweep.valid = false;
+}
 
 detail::SweepScope::SweepScope(const Instance& self) {
   auto& sw = detail::g_sweep;

@@ -109,6 +109,19 @@ struct SweepScope {
 };
 extern int g_sweep_depth;
 inline bool in_sweep() { return g_sweep_depth > 0; }
+// The queries of the collision events' search for pairs, between which no game
+// code runs unless a pair's events do: the large and mobile instances of a kind
+// are looked at once, until code runs (the world tells with code_starts and
+// code_ends around every event it runs meanwhile).
+struct QuietScope {
+  QuietScope();
+  ~QuietScope();
+  QuietScope(const QuietScope&) = delete;
+  QuietScope& operator=(const QuietScope&) = delete;
+};
+extern int g_quiet_depth;
+void code_starts();
+void code_ends();
 // Engine order: ascending object index, then creation order.
 inline bool engine_before(const Instance* a, const Instance* b) {
   if (a->object_index != b->object_index) return a->object_index < b->object_index;
