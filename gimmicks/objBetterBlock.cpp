@@ -316,6 +316,25 @@ void objBetterMovingPlatform::ride() {
 
 // ---- objBetterBlockCtrl --------------------------------------------------
 
+namespace {
+std::vector<collide::Box> kid_boxes() {
+  std::vector<collide::Box> out;
+  for (Instance* k : instances_of(objPlayer::kIndex))
+    if (k->active()) {
+      const collide::Box b = collide::bbox_at(*k, k->x, k->y);
+      if (!b.empty()) out.push_back(b);
+    }
+  return out;
+}
+bool reaches_any(const Instance& block, const std::vector<collide::Box>& kids) {
+  const collide::Box r = collide::reach(block);
+  if (r.empty()) return false;
+  for (const collide::Box& k : kids)
+    if (r.l <= k.r && r.r >= k.l && r.t <= k.b && r.b >= k.t) return true;
+  return false;
+}
+}  // namespace
+
 void objBetterBlockCtrl::ev_create() {
   if (instance_number<objBetterBlockCtrl>() > 1) instance_destroy();
 }
@@ -340,15 +359,22 @@ void objBetterBlockCtrl::ev_end_step() {
     });
   }
   // Crush test. A block on a half pixel is tested a tenth of a pixel away from
-  // the Kid, so merely touching its edge is not a crush.
+  // the Kid, so merely touching its edge is not a crush. A block that does not
+  // reach a Kid's box within a pixel meets no Kid that close: it is passed over.
+  objPlayer* kid = first<objPlayer>();
+  std::vector<collide::Box> kids = kid_boxes();
   for (Instance* b : instances_of(objBlock::kIndex)) {
-    objPlayer* kid = first<objPlayer>();
     if (!kid) continue;
     if (b->destroyed() || !b->active()) continue;
+    if (!reaches_any(*b, kids)) continue;
     double xoff = 0, yoff = 0;
     if (req(std::fmod(b->x, 1.0), 0.5)) xoff = sign(b->x - kid->x) / 10;
     if (req(std::fmod(b->y, 1.0), 0.5)) yoff = sign(b->y - kid->y) / 10;
-    if (scrIsBlock(b) && place_meeting(*b, b->x + xoff, b->y + yoff, objPlayer::kIndex)) scrKillPlayer();
+    if (scrIsBlock(b) && place_meeting(*b, b->x + xoff, b->y + yoff, objPlayer::kIndex)) {
+      scrKillPlayer();
+      kid = first<objPlayer>();
+      kids = kid_boxes();
+    }
   }
 }
 

@@ -51,6 +51,11 @@ struct Box {
   bool empty() const { return r < l || b < t; }
 };
 Box bbox_at(const Instance& self, double x, double y);
+// The pixels the instance could cover if it stood less than a pixel from where it
+// stands on each axis: its box a pixel wider each way. For masks whose covered
+// pixels such a move can change beyond that (scaled below one, turned) it is the
+// whole plane, so a caller that skips what lies outside it misses nothing.
+Box reach(const Instance& self);
 // Marks the index stale (after a room change or mass move).
 void invalidate_all();
 // Looks at every instance for changes now. Queries do this by themselves on the

@@ -151,25 +151,27 @@ bool tighten_runs(Geo& g) {
   const auto &lo_x = sw ? m->row_lo : m->col_lo, &hi_x = sw ? m->row_hi : m->col_hi;
   auto ax = [&](int x) { return axis_index(x, g.m0, g.m2, nx, g.fx); };
   auto ay = [&](int y) { return axis_index(y, g.m1, g.m3, ny, g.fy); };
-  // The mask indices the box's columns (rows) sample, ascending: a pixel's
-  // index follows its position, one way or the other.
-  static thread_local std::vector<int> sampled;
-  auto mark = [&](int from, int to, auto&& index) {
-    sampled.clear();
-    for (int p = from; p <= to; ++p) sampled.push_back(index(p));
-    if (sampled.front() > sampled.back()) std::reverse(sampled.begin(), sampled.end());
-  };
-  // Whether any sampled index lies in [lo, hi].
-  auto any = [&](int lo, int hi) {
+  // Whether a position in [from, to] samples a mask index in [lo, hi]. A pixel's
+  // index follows its position, one way or the other: the first position past
+  // the run's near end is found by halving, and it is in the run or none is.
+  auto any = [&](int from, int to, auto&& index, bool mirrored, int lo, int hi) {
     if (hi < lo) return false;
-    auto it = std::lower_bound(sampled.begin(), sampled.end(), lo);
-    return it != sampled.end() && *it <= hi;
+    const bool rising = !mirrored;
+    int a = from, e = to + 1;
+    while (a < e) {
+      const int mid = a + (e - a) / 2;
+      const int j = index(mid);
+      if (rising ? j >= lo : j <= hi) e = mid;
+      else a = mid + 1;
+    }
+    if (a > to) return false;
+    const int j = index(a);
+    return j >= lo && j <= hi;
   };
   int l = g.l, r = g.r, t = g.t, b = g.b;
-  mark(l, r, ax);
   auto row_hit = [&](int y) {
     const size_t k = static_cast<size_t>(ay(y));
-    return any(lo_y[k], hi_y[k]);
+    return any(l, r, ax, g.fx, lo_y[k], hi_y[k]);
   };
   while (t <= b && !row_hit(t)) ++t;
   if (t > b) {
@@ -178,10 +180,9 @@ bool tighten_runs(Geo& g) {
     return true;
   }
   while (!row_hit(b)) --b;
-  mark(t, b, ay);
   auto col_hit = [&](int x) {
     const size_t k = static_cast<size_t>(ax(x));
-    return any(lo_x[k], hi_x[k]);
+    return any(t, b, ay, g.fy, lo_x[k], hi_x[k]);
   };
   while (!col_hit(l)) ++l;
   while (!col_hit(r)) --r;
@@ -606,6 +607,22 @@ Box bbox_at(const Instance& self, double x, double y) {
   Box b;
   if (detail::empty(g)) return b;
   b.l = g.l, b.t = g.t, b.r = g.r, b.b = g.b;
+  return b;
+}
+
+Box reach(const Instance& self) {
+  detail::refresh(self);
+  const detail::Geo& g = self.col_;
+  Box b;
+  if (g.kind == 0 && !g.mask) return b;  // no mask: covers nothing anywhere
+  // A full or unscaled-down mask covers the pixels whose centres fall between its
+  // edges, and a move of under a pixel moves each edge past at most one centre.
+  const bool follows = g.kind == 1 || (g.kind == 2 && g.m2 <= 1 && g.m3 <= 1);
+  if (!follows || detail::empty(g)) {
+    b.l = b.t = -1e18, b.r = b.b = 1e18;
+    return b;
+  }
+  b.l = g.l - 1, b.t = g.t - 1, b.r = g.r + 1, b.b = g.b + 1;
   return b;
 }
 }  // namespace collide

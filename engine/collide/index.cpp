@@ -63,7 +63,9 @@ struct Seen {
 
 struct Index {
   bool valid = false;
-  std::vector<Seen> seen;  // parallel to all_instances()
+  std::vector<Seen> seen;      // parallel to all_instances() as last looked at
+  std::vector<Instance*> list;  // the instances `seen` belongs to
+  size_t gone = 0;              // of them, removed from the world since (see forget)
   uint64_t step = ~0ull;
   size_t n = 0;
   int back_id = -1;
@@ -94,11 +96,15 @@ struct SweepCache {
   int depth = 0;
   const Instance* self = nullptr;
   int kind = -2;  // the kind asked for (-1: all)
+  bool solid_only = false;
   uint64_t members_ver = 0, mobile_ver = 0;
   bool valid = false;
   std::vector<Entry> boxes;
 };
 SweepCache g_sweep;
+int g_code_depth = 0;  // events running inside a quiet scope
+// Whether the queries now are quiet ones (see QuietScope).
+inline bool quiet_now() { return g_quiet_depth > 0 && g_code_depth == 0 && g_sweep.depth == 0; }
 
 int ordinal(int obj) {
   Index& I = ix();
@@ -318,6 +324,8 @@ void full_rebuild() {
   });
   I.seen.clear();
   for (Instance* i : all) I.seen.push_back(seen_of(i));
+  I.list.assign(all.begin(), all.end());
+  I.gone = 0;
   I.n = all.size();
   I.back_id = all.empty() ? -1 : all.back()->id;
   I.gen = generation();
@@ -340,6 +348,7 @@ void append_new(size_t from) {
     i->col_.slot = -1;
     to_mobile(i);
     I.seen.push_back(seen_of(i));
+    I.list.push_back(i);
   }
   if (new_obj) {
     I.present.clear();
@@ -354,7 +363,9 @@ void append_new(size_t from) {
   ++I.members_ver;
 }
 
-void step_sync() {
+// `settling`: a step's look, which counts towards a mobile instance's settling;
+// other looks only bring the index up to date.
+void step_sync(bool settling = true) {
   Index& I = ix();
   const auto& all = all_instances();
   const size_t n = all.size();
@@ -381,7 +392,7 @@ void step_sync() {
       case kMobile:
         if (changed || !same(seen, i)) {
           g.still = 0;
-        } else if (++g.still >= kSettle) {
+        } else if (settling && ++g.still >= kSettle) {
           settle(i);
         }
         break;
@@ -398,6 +409,62 @@ void step_sync() {
     }
     seen = seen_of(i);
   }
+}
+
+// Takes an instance that leaves the world out of the index while it can still be
+// read, keeping every list in the order a rebuild would give it where results
+// can depend on it (the members of a kind, in creation order).
+void forget(Instance& inst) {
+  Index& I = ix();
+  if (!I.valid) return;
+  Geo& g = inst.col_;
+  if (g.where == kNew) return;  // made since the last look: the index never took it
+  if (++I.gone > I.list.size() / 4 + 16) {
+    I.valid = false;  // many at once (a room ends): a rebuild costs less
+    return;
+  }
+  Instance* i = &inst;
+  if (g.where == kGrid || g.where == kLarge) {
+    remove_static(i);
+  } else if (g.where == kMobile) {
+    list_remove(I.mobile, i);
+  }
+  g.where = kNew;
+  const int ord = ordinal_of(i);
+  auto& members = I.by_obj[static_cast<size_t>(ord)];
+  members.erase(std::remove(members.begin(), members.end(), i), members.end());
+  if (members.empty()) I.present.erase(std::remove(I.present.begin(), I.present.end(), ord), I.present.end());
+  std::erase(I.pending, i);
+  std::erase(I.touched, i);
+  ++I.members_ver;
+  ++I.mobile_ver;
+  g_sweep.valid = false;
+}
+
+// Drops the removed instances from the last look's list. The world keeps the
+// survivors in order and adds new ones only at the end, so the survivors are the
+// first list.size() - gone instances of the world's list. False when the lists
+// do not match so (the index is then rebuilt).
+bool drop_gone() {
+  Index& I = ix();
+  const auto& all = all_instances();
+  const size_t m = I.list.size() - I.gone;
+  if (I.gone > I.list.size() || m > all.size()) return false;
+  size_t j = 0;
+  for (size_t k = 0; k < I.list.size(); ++k) {
+    if (j < m && I.list[k] == all[j]) {
+      I.list[j] = I.list[k];
+      I.seen[j] = I.seen[k];
+      ++j;
+    }
+  }
+  if (j != m) return false;
+  I.list.resize(m);
+  I.seen.resize(m);
+  I.gone = 0;
+  I.n = m;
+  I.back_id = m ? all[m - 1]->id : -1;
+  return true;
 }
 
 // Moves static instances known or found to have changed to the mobile list.
@@ -427,6 +494,15 @@ void ensure() {
   const bool same_list = all.size() == I.n && (all.empty() ? I.back_id == -1 : all.back()->id == I.back_id);
   if (!I.valid || I.gen != generation() || I.rw != room_width || I.rh != room_height) {
     full_rebuild();
+  } else if (I.gone) {
+    // Instances have left: the rest are looked at, as a rebuild would look at them.
+    if (!drop_gone()) {
+      full_rebuild();
+    } else {
+      unstick();
+      if (all.size() > I.n) append_new(I.n);
+      step_sync(false);
+    }
   } else if (!same_list) {
     // Pure additions keep the old prefix: only the new tail needs looking at.
     if (I.n > 0 && all.size() > I.n && all[I.n - 1]->id == I.back_id) {
@@ -468,13 +544,13 @@ Target target(double obj) {
   return t;
 }
 
-void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out) {
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out, bool solid_only) {
   out.clear();
   if (tg.type == Target::None || r < l || b < t) return;
   ensure();
   if (tg.type == Target::One) {
     Instance* i = tg.one;
-    if (live(i)) {
+    if (live(i) && (!solid_only || i->solid)) {
       refresh(*i);
       if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
     }
@@ -486,7 +562,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   if (k.count == 0) return;
   if (k.count <= kFew) {
     for (Instance* i : k.few) {
-      if (!live(i)) continue;
+      if (!live(i) || (solid_only && !i->solid)) continue;
       refresh(*i);
       if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
     }
@@ -503,7 +579,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;
-        if (!live(i)) continue;
+        if (!live(i) || (solid_only && !i->solid)) continue;
         if (refresh(*i)) I.pending.push_back(i);
         if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
@@ -511,10 +587,12 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   // the large and mobile members have been looked at, their boxes stand.
   SweepCache& sw = g_sweep;
   update_mobile(k);
-  if (sw.valid && sw.kind == k.kind && sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
+  const bool quiet = quiet_now();
+  if (sw.valid && (sw.depth > 0 || quiet) && sw.kind == k.kind && sw.solid_only == solid_only &&
+      sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
     for (const Entry& e : sw.boxes)
       if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
-    if (sw.self && live(sw.self) && kind_has(k, ordinal_of(sw.self))) {
+    if (sw.self && live(sw.self) && (!solid_only || sw.self->solid) && kind_has(k, ordinal_of(sw.self))) {
       const uint8_t w = sw.self->col_.where;
       if (w == kLarge || w == kMobile) {
         refresh(*sw.self);
@@ -523,7 +601,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const bool record = sw.depth > 0;
+  const bool record = sw.depth > 0 || quiet;
   if (record) sw.boxes.clear();
   auto keep = [&](Instance* i) {
     if (record && i != sw.self && !empty(i->col_))
@@ -536,12 +614,13 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   };
   for (Instance* i : I.large) {
+    if (solid_only && !i->solid) continue;  // looked at again by the next query that wants it
     bool moved = !current(*i);
     consider(i);
     if (moved) I.pending.push_back(i);
   }
   for (Instance* i : k.mobile) {  // of the kind already
-    if (!live(i)) continue;
+    if (!live(i) || (solid_only && !i->solid)) continue;
     refresh(*i);
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
@@ -549,6 +628,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   if (record) {
     sw.valid = true;
     sw.kind = k.kind;
+    sw.solid_only = solid_only;
     sw.members_ver = I.members_ver;
     sw.mobile_ver = I.mobile_ver;
   }
@@ -572,12 +652,36 @@ void members(const Target& tg, std::vector<Instance*>& out) {
 
 }  // namespace detail
 
+namespace detail {
+namespace {
+const bool kForgets = (add_instance_removed_hook(&forget), true);
+}  // namespace
+}  // namespace detail
+
 void invalidate_all() {
   detail::ix().valid = false;
   detail::forget_turned();
 }
 
 int detail::g_sweep_depth = 0;
+int detail::g_quiet_depth = 0;
+
+detail::QuietScope::QuietScope() {
+  ++g_quiet_depth;
+  detail::g_sweep.valid = false;
+}
+detail::QuietScope::~QuietScope() {
+  --g_quiet_depth;
+  detail::g_sweep.valid = false;
+}
+void detail::code_starts() {
+  ++detail::g_code_depth;
+  detail::g_sweep.valid = false;
+}
+void detail::code_ends() {
+  --detail::g_code_depth;
+  detail::g_sweep.valid = false;
+}
 
 detail::SweepScope::SweepScope(const Instance& self) {
   auto& sw = detail::g_sweep;

@@ -93,7 +93,9 @@ Target target(double obj);
 
 // Live instances of the target whose covered box meets the pixel box
 // [l, r] x [t, b], with their geometry refreshed. Order is unspecified.
-void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out);
+// `solid_only` leaves out the instances that are not solid (without looking at
+// their geometry: place_free among many moving things that are not solid).
+void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out, bool solid_only = false);
 // Every live instance of the target, in engine order.
 void members(const Target& tg, std::vector<Instance*>& out);
 // The queries of one engine call that moves only `self` between them
@@ -107,6 +109,19 @@ struct SweepScope {
 };
 extern int g_sweep_depth;
 inline bool in_sweep() { return g_sweep_depth > 0; }
+// The queries of the collision events' search for pairs, between which no game
+// code runs unless a pair's events do: the large and mobile instances of a kind
+// are looked at once, until code runs (the world tells with code_starts and
+// code_ends around every event it runs meanwhile).
+struct QuietScope {
+  QuietScope();
+  ~QuietScope();
+  QuietScope(const QuietScope&) = delete;
+  QuietScope& operator=(const QuietScope&) = delete;
+};
+extern int g_quiet_depth;
+void code_starts();
+void code_ends();
 // Engine order: ascending object index, then creation order.
 inline bool engine_before(const Instance* a, const Instance* b) {
   if (a->object_index != b->object_index) return a->object_index < b->object_index;

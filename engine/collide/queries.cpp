@@ -104,7 +104,7 @@ void each_meeting(const Instance& self, double x, double y, const Target& tg, Fi
   const Geo& g = probe(self, x, y);
   if (empty(g)) return;
   auto& cand = scratch();
-  gather(tg, g.l, g.t, g.r, g.b, cand);
+  gather(tg, g.l, g.t, g.r, g.b, cand, f == Filter::Solid);
   for (Instance* o : cand) {
     if (o == &self) continue;
     if (f == Filter::Solid && !o->solid) continue;
@@ -238,18 +238,141 @@ int steps_for(double maxdist) {
   return n > 1e6 ? 1000000 : static_cast<int>(n);
 }
 
+// The steps of a contact move after its first test: the mover steps along (ux, uy)
+// until the next step would meet something. Only the mover changes meanwhile, so
+// the instances near a stretch of the path are gathered once for the stretch, and
+// a stretch that none of them comes near is crossed without building the mover's
+// geometry at each of its steps. An edge of a built box follows the position
+// monotonically (sums, snaps and ceilings never reverse an order), so the boxes
+// of a stretch lie in the box spanning its first and last, widened by a pixel;
+// masks pulled in to their covered pixels (scaled below one) are tested step by
+// step. Each step is tested with the geometry a lone query would use: the last
+// place's shifted by a whole offset, else built anew.
+class ContactSweep {
+ public:
+  ContactSweep(Instance& self, double ux, double uy, bool solid_only)
+      : self_(self), ux_(ux), uy_(uy), solid_(solid_only), at_(collide::detail::geo(self)) {}
+
+  void run(int n) {
+    double x = self_.x, y = self_.y;
+    int done = 0;
+    while (done < n) {
+      const int k = std::min(kStretch, n - done);
+      px_[0] = x, py_[0] = y;
+      for (int s = 1; s <= k; ++s) px_[s] = px_[s - 1] + ux_, py_[s] = py_[s - 1] + uy_;
+      const int moved = stretch(k);
+      x = px_[moved], y = py_[moved];
+      done += moved;
+      if (moved < k) break;
+    }
+    self_.x = x, self_.y = y;
+  }
+
+ private:
+  static constexpr int kStretch = 64;
+  static constexpr int kPart = 8;
+
+  // The geometry the step onto (x, y) is tested with, from the one at the place before.
+  void step_geo(const Geo& before, double x, double y, Geo& out, bool& built) const {
+    built = !shifted(before, x, y, out);
+    if (built) collide::detail::build(self_, x, y, out);
+  }
+  // Whether the box of geometries along positions follows them monotonically.
+  static bool boxes_follow(const Geo& g) {
+    return g.kind == 1 || g.kind == 3 || (g.kind == 2 && g.m2 <= 1 && g.m3 <= 1);
+  }
+  static void widen(int& l, int& t, int& r, int& b, const Geo& g) {
+    l = std::min(l, g.l), t = std::min(t, g.t), r = std::max(r, g.r), b = std::max(b, g.b);
+  }
+  bool meets_any(const Geo& g, const std::vector<Instance*>& near) const {
+    for (Instance* o : near)
+      if (meet(g, o->col_)) return true;
+    return false;
+  }
+  // Steps 1..k of the positions in px_/py_; returns how many were taken.
+  int stretch(int k) {
+    Geo first, last;
+    bool built;
+    step_geo(at_, px_[1], py_[1], first, built);
+    if (empty(first) || !boxes_follow(first)) return one_by_one(1, k, nullptr);
+    collide::detail::build(self_, px_[k], py_[k], last);
+    if (empty(last) || !boxes_follow(last)) return one_by_one(1, k, nullptr);
+    int l = first.l, t = first.t, r = first.r, b = first.b;
+    widen(l, t, r, b, last);
+    auto& cand = scratch();
+    gather(collide::detail::target(all), l - 1, t - 1, r + 1, b + 1, cand, solid_);
+    near_.clear();
+    for (Instance* o : cand)
+      if (o != &self_ && (!solid_ || o->solid)) near_.push_back(o);
+    if (near_.empty()) {
+      at_ = last;
+      return k;
+    }
+    // Something is near: parts of the stretch that it does not come near are
+    // still crossed whole.
+    for (int s = 1; s <= k; s += kPart) {
+      const int e = std::min(k, s + kPart - 1);
+      Geo a, z;
+      step_geo(at_, px_[s], py_[s], a, built);
+      collide::detail::build(self_, px_[e], py_[e], z);
+      bool clear = !empty(a) && !empty(z) && boxes_follow(a) && boxes_follow(z);
+      if (clear) {
+        int pl = a.l, pt = a.t, pr = a.r, pb = a.b;
+        widen(pl, pt, pr, pb, z);
+        --pl, --pt, ++pr, ++pb;
+        for (Instance* o : near_) {
+          const Geo& g = o->col_;
+          if (g.l <= pr && g.r >= pl && g.t <= pb && g.b >= pt) {
+            clear = false;
+            break;
+          }
+        }
+      }
+      if (clear) {
+        at_ = z;
+        continue;
+      }
+      const int taken = one_by_one(s, e, &near_);
+      if (taken < e) return taken;
+    }
+    return k;
+  }
+  // Steps s..e one at a time, against `near` or a query each; returns the last step taken.
+  int one_by_one(int s, int e, const std::vector<Instance*>* near) {
+    for (int i = s; i <= e; ++i) {
+      Geo g;
+      bool built;
+      step_geo(at_, px_[i], py_[i], g, built);
+      const bool hit = near ? meets_any(g, *near) : probe_meets(g);
+      if (hit) return i - 1;
+      if (built) at_ = g;
+      else collide::detail::build(self_, px_[i], py_[i], at_);
+    }
+    return e;
+  }
+  bool probe_meets(const Geo& g) const {
+    if (empty(g)) return false;
+    auto& cand = scratch();
+    gather(collide::detail::target(all), g.l, g.t, g.r, g.b, cand, solid_);
+    for (Instance* o : cand)
+      if (o != &self_ && (!solid_ || o->solid) && meet(g, o->col_)) return true;
+    return false;
+  }
+
+  Instance& self_;
+  const double ux_, uy_;
+  const bool solid_;
+  Geo at_;  // the geometry at the mover's place so far
+  double px_[kStretch + 1], py_[kStretch + 1];
+  std::vector<Instance*> near_;
+};
+
 void move_contact(Instance& self, double dir, double maxdist, bool solid_only) {
   collide::detail::SweepScope sweep(self);
   if (blocked(self, self.x, self.y, solid_only)) return;
   double ux, uy;
   unit(dir, ux, uy);
-  const int n = steps_for(maxdist);
-  for (int i = 0; i < n; ++i) {
-    double nx = self.x + ux, ny = self.y + uy;
-    if (blocked(self, nx, ny, solid_only)) break;
-    self.x = nx;
-    self.y = ny;
-  }
+  ContactSweep(self, ux, uy, solid_only).run(steps_for(maxdist));
 }
 
 void move_outside(Instance& self, double dir, double maxdist, bool solid_only) {

@@ -312,12 +312,13 @@ class Instance {
   // Motion storage behind the speed/direction proxies.
   double hs_ = 0, vs_ = 0, sp_ = 0, dir_ = 0;
 
-  // Owned by the collision layer: cached covered box and index slot.
-  mutable collide::InstanceState col_;
-
   bool destroyed_ = false;
   bool in_destroy_ = false;
   bool active_ = true;
+
+  // Owned by the collision layer: cached covered box and index slot. Just after
+  // the flags a query reads with it, so a candidate costs fewer cache lines.
+  mutable collide::InstanceState col_;
   bool outside_ = false;     // outside-room state, so the event fires once
   bool in_create_ = false;
   uint64_t order_ = 0;

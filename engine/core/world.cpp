@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/collide/collide.h"
+#include "engine/collide/internal.h"
 #include "engine/core/ds.h"
 #include "engine/core/globals_support.h"
 #include "engine/core/internal.h"
@@ -490,6 +491,8 @@ void put_back(Instance& i) {
 void phase_collisions() {
   State& s = S();
   s.done_pairs.clear();
+  // Between the searches for pairs only the pairs' events run code.
+  collide::detail::QuietScope quiet;
   for_each_in_pass(kCollisionBit, [&](Instance& a) {
     const TypeInfo& ta = type_at(a.slot_);
     for (size_t h = 0; h < ta.collisions.size(); ++h) {
@@ -642,11 +645,15 @@ void draw_main_pass() {
 
 // ---- public API ----
 
-detail::SelfScope::SelfScope(Instance* i) : prev_(S().self) { S().self = i; }
+detail::SelfScope::SelfScope(Instance* i) : prev_(S().self) {
+  S().self = i;
+  if (collide::detail::g_quiet_depth) collide::detail::code_starts();
+}
 detail::SelfScope::~SelfScope() {
   // Code that ran as this instance may have moved it; the index looks again.
   if (S().self && !S().drawing) collide::touch(*S().self);
   S().self = prev_;
+  if (collide::detail::g_quiet_depth) collide::detail::code_ends();
 }
 
 Instance* current_self() { return S().self; }

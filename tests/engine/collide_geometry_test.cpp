@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/collide/internal.h"
 #include "engine/core/object.h"
@@ -351,7 +352,7 @@ TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
   for (int spr : sprites)
     for (double a : angles)
       for (double sc : scales) {
-        engine::Instance i;
+          engine::Instance i;
         i.sprite_index = spr;
         i.x = 100.3, i.y = 50.5;
         i.image_angle = a;
@@ -376,6 +377,45 @@ TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {
         ++checked;
       }
   EXPECT_GT(checked, 100);
+}
+
+// Moved by less than a pixel on each axis, an instance covers nothing outside its
+// reach: every pose, including slivers thinner than a pixel, which cover nothing
+// where they stand but may a fraction of a pixel away.
+TEST_F(CollideGeometry, ReachHoldsEveryPixelCoveredWithinAPixelOfThePlace) {
+  const int sprites[] = {kBlock, kSpikeUp, kEllipse, kHoles, kDot, kNone};
+  const double angles[] = {0, 90, 33};
+  const double scales[] = {1, 2.5, -1.5, 0.4, 0.02};
+  const double offsets[] = {-0.9, -0.5, -0.1, 0, 0.1, 0.45, 0.5, 0.99};
+  int checked = 0, bounded = 0;
+  for (double x0 : {100.5, 100.6})  // the second puts thin slivers between pixel centres
+    for (int spr : sprites)
+      for (double a : angles)
+        for (double sc : scales) {
+          engine::Instance i;
+          i.sprite_index = spr;
+          i.x = x0, i.y = 50.25;
+          i.image_angle = a;
+          i.image_xscale = sc;
+          i.image_yscale = std::fabs(sc) < 1 ? 1 : sc;
+          const engine::collide::Box reach = engine::collide::reach(i);
+          bounded += reach.r - reach.l < 1000;
+          SCOPED_TRACE(testing::Message() << "sprite " << spr << " angle " << a << " scale " << sc);
+          for (double dx : offsets)
+            for (double dy : offsets) {
+              engine::collide::detail::Geo g;
+              engine::collide::detail::build(i, i.x + dx, i.y + dy, g);
+              for (int y = std::max(g.t, -200); y <= std::min(g.b, 300); ++y)
+                for (int x = std::max(g.l, -150); x <= std::min(g.r, 350); ++x)
+                  if (engine::collide::detail::covers(g, x, y)) {
+                    ++checked;
+                    ASSERT_TRUE(x >= reach.l && x <= reach.r && y >= reach.t && y <= reach.b)
+                        << x << "," << y << " at offset " << dx << "," << dy;
+                  }
+            }
+        }
+  EXPECT_GT(checked, 10000);
+  EXPECT_GT(bounded, 20);  // most poses get a box, not the plane
 }
 
 }  // namespace

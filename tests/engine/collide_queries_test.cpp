@@ -592,3 +592,169 @@ TEST_F(CollideWorld, ProbesAtOffsetsMatchMovingThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long contact moves (laser beams sweep up to a thousand pixels) through a sparse
+// field, passing close beside things and stopping at them, in every pose of the
+// mover: each stops where checking every instance at each pixel stops.
+TEST_F(CollideWorld, LongContactMovesStopWhereEveryPixelWouldStop) {
+  ASSERT_TRUE(fx::start(fx::room("rField", [](engine::RoomDef& d) {
+    d.width = 1600, d.height = 1600;
+    for (int i = 0; i < 9; ++i)
+      for (int j = 0; j < 9; ++j) {
+        const double x = 60 + i * 173 + (j % 3) * 11, y = 50 + j * 181 + (i % 4) * 7;
+        if ((i + j) % 3 == 0) d.place<cSpike>(x, y);  // not solid
+        else if ((i + 2 * j) % 5 == 0) d.place<cPlat>(x, y);  // not solid either
+        else d.place<cBlock>(x, y, [&](cBlock& b) { b.image_angle = (i * j) % 4 == 1 ? 30 : 0; });
+      }
+  })));
+  struct Pose {
+    int sprite;
+    double angle, xs, ys;
+  } poses[] = {
+      {kKid, 0, 1, 1},     {kSpikeUp, 0, 1, 1},  {kSpikeUp, 37, 1.5, 1}, {kSpikeUp, 0, 0.5, 0.75},
+      {kSpikeUp, 0, -2, 1}, {kHoles, 90, 1, -1}, {kDot, 0, 1, 1},        {kEllipse, 200, 0.3, 2},
+  };
+  unsigned seed = 11;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  int mismatches = 0, stopped = 0, long_moves = 0;
+  for (const auto& p : poses) {
+    auto* m = engine::instance_create<cKid>(0, 0);
+    m->sprite_index = p.sprite, m->image_angle = p.angle, m->image_xscale = p.xs, m->image_yscale = p.ys;
+    for (int k = 0; k < 40; ++k) {
+      const bool solid_only = k % 4 != 3;
+      const double sx = rnd(1500) + 50 + 0.25 * rnd(4), sy = rnd(1500) + 50 + 0.5 * rnd(2);
+      const double dir = k % 5 == 0 ? 90.0 * rnd(4) : rnd(3600) / 10.0;
+      const double reach = k % 2 ? 1020 : 1 + rnd(300);
+      m->x = sx, m->y = sy;
+      if (solid_only) engine::move_contact_solid(*m, dir, reach);
+      else engine::move_contact_all(*m, dir, reach);
+      const double ex = m->x, ey = m->y;
+      auto met = [&] {
+        for (Instance* o : engine::all_instances())
+          if (o != m && o->active() && (!solid_only || o->solid) && engine::instances_meet(*m, *o)) return true;
+        return false;
+      };
+      m->x = sx, m->y = sy;
+      double ux, uy;
+      const double r = dir * engine::pi / 180.0;
+      ux = std::cos(r), uy = -std::sin(r);
+      if (dir == 0) ux = 1, uy = 0;
+      if (dir == 90) ux = 0, uy = -1;
+      if (dir == 180) ux = -1, uy = 0;
+      if (dir == 270) ux = 0, uy = 1;
+      int n = 0;
+      if (!met())
+        for (; n < static_cast<int>(reach); ++n) {
+          const double bx = m->x, by = m->y;
+          m->x += ux, m->y += uy;
+          if (met()) {
+            m->x = bx, m->y = by;
+            ++stopped;
+            break;
+          }
+        }
+      mismatches += ex != m->x || ey != m->y;
+      long_moves += n > 200;
+    }
+    engine::instance_destroy(m);
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(stopped, 100);     // most moves end against something
+  EXPECT_GT(long_moves, 40);   // and many cross long open stretches first
+}
+
+}  // namespace
+
+namespace {
+
+// Instances leaving the world (still ones in the grid, moving ones, a large one,
+// one made and destroyed between two looks, half the room at once, new ones
+// made where old ones were freed): afterwards the queries answer as a check of
+// every instance would, and ties among a kind still go to the earliest made.
+TEST_F(CollideWorld, RemovalsLeaveTheIndexAnsweringAsEveryInstanceWould) {
+  enum Pick { kOneStill, kOneMoving, kTheLarge, kMadeAndGone, kHalf, kTheFirstOfATie };
+  const Pick picks[] = {kOneStill, kOneMoving, kTheLarge, kMadeAndGone, kHalf, kTheFirstOfATie};
+  for (Pick pick : picks) {
+    SCOPED_TRACE(static_cast<int>(pick));
+    ASSERT_TRUE(fx::start(fx::room("rRemovals", [](engine::RoomDef& d) {
+      d.width = 1280, d.height = 960;
+      for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 10; ++j) {
+          if (i % 3 == 0) d.place<cBlockChild>(32 + i * 60, 40 + j * 90);
+          else d.place<cBlock>(32 + i * 60, 40 + j * 90);
+        }
+      for (int k = 0; k < 10; ++k) d.place<cMover>(100 + k * 100, 75);
+      d.place<cBlock>(0, 900, [](cBlock& b) { b.image_xscale = 30; });
+      // Two blocks the same distance from (1240, 940): the earlier made is the nearest.
+      d.place<cBlock>(1224, 924);
+      d.place<cBlock>(1256, 924);
+      d.place<cKid>(0, 0);
+    })));
+    fx::step(30);  // the still ones settle into the grid
+    std::vector<Instance*> blocks = engine::instances_of(cBlock::kIndex);
+    std::vector<Instance*> movers = engine::instances_of(cMover::kIndex);
+    Instance* tie_first = nullptr;
+    for (Instance* b : blocks)
+      if (b->x == 1224 && b->y == 924) tie_first = b;
+    ASSERT_NE(tie_first, nullptr);
+    std::vector<std::pair<double, double>> freed;  // where blocks were destroyed
+    auto kill = [&](Instance* i) {
+      if (i->is_a(cBlock::kIndex) && i->image_xscale == 1) freed.emplace_back(i->x, i->y);
+      engine::instance_destroy(i);
+    };
+    switch (pick) {
+      case kOneStill: kill(blocks[37]); break;
+      case kOneMoving: kill(movers[4]); break;
+      case kTheLarge:
+        for (Instance* b : blocks)
+          if (b->image_xscale == 30) kill(b);
+        break;
+      case kMadeAndGone: engine::instance_destroy(engine::instance_create<cBlock>(700, 300)); break;
+      case kHalf:
+        for (size_t k = 0; k < blocks.size(); k += 2) kill(blocks[k]);
+        break;
+      case kTheFirstOfATie: kill(tie_first); break;
+    }
+    fx::step(1);
+    // New blocks where old ones stood, likely in their freed memory too.
+    for (auto [x, y] : freed) engine::instance_create<cBlock>(x, y);
+    for (int k = 0; k < 3; ++k) engine::instance_create<cBlock>(300 + k * 200, 300);
+    fx::step(1);
+    Instance* kid = engine::first<cKid>();
+    for (auto [x, y] : freed) {
+      std::vector<Instance*> met = engine::instance_place_list(*kid, x + 16, y + 16, cBlock::kIndex);
+      EXPECT_EQ(met.size(), 1u) << x << "," << y;  // the new block, once
+    }
+    int mismatches = 0, hits = 0;
+    for (int py = 0; py < 960; py += 23)
+      for (int px = 0; px < 1280; px += 19) {
+        const bool fast = engine::place_meeting(*kid, px, py, cBlock::kIndex);
+        kid->x = px, kid->y = py;
+        bool slow = false;
+        for (Instance* o : engine::instances_of(cBlock::kIndex)) slow = slow || engine::instances_meet(*kid, *o);
+        kid->x = 0, kid->y = 0;
+        mismatches += fast != slow;
+        hits += slow;
+      }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(hits, 30);
+    // The nearest by a check of every block, the earliest made among equals.
+    Instance* want = nullptr;
+    double best = 0;
+    for (Instance* o : engine::instances_of(cBlock::kIndex)) {
+      const double d = std::hypot(o->x - 1240, o->y - 940);
+      if (!want || d < best || (d == best && engine::collide::detail::engine_before(o, want))) want = o, best = d;
+    }
+    EXPECT_EQ(engine::instance_nearest(1240, 940, cBlock::kIndex), want);
+    if (pick != kTheFirstOfATie && pick != kHalf) {
+      EXPECT_EQ(want, tie_first);  // the tie is still there
+    }
+  }
+}
+
+}  // namespace

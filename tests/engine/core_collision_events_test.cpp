@@ -64,6 +64,34 @@ QLMR_REGISTER(ceKSpecial, d.sprite = ct::kBlock;);
 QLMR_REGISTER(ceKGrand, d.sprite = ct::kBlock;);
 QLMR_REGISTER(ceKOther, d.sprite = ct::kBlock;);
 
+// A crowd of drifters (more than a handful, and always moving), a sender that puts
+// the drifter it meets onto the receiver, and the receiver.
+class ceDrifter : public Instance {
+  QLMR_OBJECT(ceDrifter, Instance, 90320)
+ public:
+  void ev_step() override { x += (engine::world().step_count() % 2) ? 1 : -1; }
+};
+class ceSender : public Instance {
+  QLMR_OBJECT(ceSender, Instance, 90321)
+ public:
+  int sent = 0;
+  bool seen_there = false;  // by a query in the event itself, after the move
+  void col_ceDrifter(ceDrifter& d) {
+    ++sent;
+    d.x = 500, d.y = 500;
+    seen_there = engine::collision_point(510, 510, ceDrifter::kIndex, true, false) == &d;
+  }
+};
+class ceReceiver : public Instance {
+  QLMR_OBJECT(ceReceiver, Instance, 90322)
+ public:
+  int hits = 0;
+  void col_ceDrifter(ceDrifter&) { ++hits; }
+};
+QLMR_REGISTER(ceDrifter, d.sprite = ct::kBlock;);
+QLMR_REGISTER(ceSender, d.sprite = ct::kBlock; d.collide(&ceSender::col_ceDrifter););
+QLMR_REGISTER(ceReceiver, d.sprite = ct::kBlock; d.collide(&ceReceiver::col_ceDrifter););
+
 class CollisionEvents : public ct::SpriteTable {
  protected:
   void SetUp() override {
@@ -190,6 +218,28 @@ TEST_F(CollisionEvents, DestroyedInHandlerMeetsNoMore) {
   engine::with<ceTarget>([](ceTarget& t) { t.instance_destroy(); });
   fx::step();
   EXPECT_EQ(engine::first<ceMover>()->target_hits, 2);
+}
+
+// The search for pairs looks at what the events before it moved: the receiver
+// meets the drifter the sender's event has just put on it, in the same step.
+TEST_F(CollisionEvents, SearchesAfterAnEventSeeWhatItMoved) {
+  int r = fx::room("rCeMoved", [](engine::RoomDef& d) {
+    d.width = 1280, d.height = 960;
+    for (int k = 0; k < 20; ++k) d.place<ceDrifter>(40 + (k % 5) * 200, 700 + (k / 5) * 60);
+    d.place<ceSender>(1200, 100);  // away from everything until moved
+    d.place<ceReceiver>(500, 500);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step(30);  // the drifters settle into the index's moving list
+  auto* sender = engine::first<ceSender>();
+  auto* receiver = engine::first<ceReceiver>();
+  ASSERT_EQ(sender->sent, 0);
+  ASSERT_EQ(receiver->hits, 0);
+  sender->x = 240, sender->y = 700;  // onto a drifter
+  fx::step();
+  EXPECT_EQ(sender->sent, 1);
+  EXPECT_TRUE(sender->seen_there);
+  EXPECT_EQ(receiver->hits, 1);  // the moved drifter, in the same step
 }
 
 }  // namespace
