@@ -101,6 +101,7 @@ inline ValueSink dumpOf(const engine::Instance& i) {
   dump.put("speed", double(i.speed));
   dump.put("hspeed", double(i.hspeed));
   dump.put("vspeed", double(i.vspeed));
+  for (int n = 0; n < 12; ++n) dump.put("alarm[" + std::to_string(n) + "]", double(int(i.alarm[n])));
   return dump;
 }
 
