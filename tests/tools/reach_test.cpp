@@ -304,6 +304,12 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
+    // The pit under the course's falling floor: the flood takes the floor for a wall, but it drops
+    // out of the room once its strip is touched.
+    {"rTallimorStage1", "objTallimorUp", 6112, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6144, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6176, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6208, 1184, "a trap: under the falling floor, bared when it drops"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -340,7 +346,7 @@ struct ToLayOut {
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rPasteloft4", 13},
-    {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
+    {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
