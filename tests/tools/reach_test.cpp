@@ -354,7 +354,7 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
+    {"rBuntoStage3", 8}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
