@@ -92,7 +92,7 @@ const roomtable::StageTable kDoxen = {
         {"rDoxenInsideLighthouseDark", "objRoomChanger", 640, 224, {{"roomTo", double(rDoxenHell4Dark)}, {"image_xscale", 1.03}, {"image_yscale", 5.03}, {"warpX", 0.0}, {"warpY", 0.0}}},
         {"rDoxenInsideLighthouseDark", "objOutsideRoomChanger", 208, -32, {{"roomTo", double(rDoxenInsideLighthouseDark2)}, {"image_xscale", 12.0}, {"image_yscale", 1.0}, {"warpX", 0.0}, {"warpY", 0.0}, {"smoothTransition", 0.0}}},
         {"rDoxenInsideLighthouseDark2", "objOutsideRoomChanger", 208, 1824, {{"roomTo", double(rDoxenInsideLighthouseDark)}, {"image_xscale", 12.0}, {"image_yscale", 1.0}, {"smoothTransition", 1.0}}},
-        {"rDoxenInsideLighthouseDark2", "objDoxen_WhitenTransition", 384, -32, {{"roomTo", double(rDoxen_Clear)}}},
+        {"rDoxenInsideLighthouseDark2", "objDoxen_WhitenTransition", 384, -32, {{"roomTo", double(rDoxen_Clear)}, {"image_xscale", 1.0}}},
         {"rDoxenInsideLighthouse", "objDoxen_LighthouseTrigger", 400, 208},
         {"rDoxenHellTemplate", "objPlayerStart", 0, 0},
         {"rDoxenHell1", "objPlayerStart", 0, 0},
