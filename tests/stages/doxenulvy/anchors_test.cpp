@@ -72,7 +72,7 @@ const roomtable::StageTable kDoxen = {
         {"rDoxenHell3Dark", "objPlayMusic", 96, -64, {{"BGM", double(musDoxen_WantToBeDead)}}},
         {"rDoxenHell4", "objPlayMusic", 96, -64, {{"BGM", double(musDoxen_WantToBeDead)}}},
         {"rDoxenHell4Dark", "objPlayMusic", 96, -64, {{"BGM", double(musDoxen_WantToBeDead)}}},
-        {"rDoxenHell1", "objPlayMusic", 208, 72},
+        {"rDoxenHell1", "objPlayMusic", 208, 72, {{"BGM", -2.0}}},
         {"rDoxenInsideLighthouse", "objPlayMusic", 188, -60, {{"BGM", double(musDoxen_WantToBeDead)}}},
         {"rDoxenInsideLighthouseDark", "objPlayMusic", 188, -60, {{"BGM", double(musDoxen_WantToBeDead)}}},
         {"rDoxenInsideLighthouseDark2", "objPlayMusic", 188, 1220, {{"BGM", double(musDoxen_WantToBeDead)}}},
