@@ -3,18 +3,23 @@
 # UndefinedBehaviorSanitizer in build-asan/, then runs on that build: the tests (GL
 # tests under Xvfb), the smoke run and the soak run. Any sanitizer report fails the
 # run: nothing recovers, UBSan halts at its first report.
-# QLMR_JOBS caps the parallel jobs (default: every core).
+# QLMR_JOBS caps the parallel jobs (default: every core). `--build-only` stops after
+# the build, `--no-build` runs on a build made so (./test.sh builds it beside the suite).
 set -e
+MODE="${1:-}"
 cd "$(dirname "$0")/.."
 BUILD="${QLMR_ASAN_BUILD_DIR:-build-asan}"
 JOBS="${QLMR_JOBS:-$(nproc)}"
 # GCC's "undefined" set leaves out float-cast-overflow, which the huge-number tests feed in.
 SAN="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
-# Configured every time, so a build folder made with older flags gets these.
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLMR_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$SAN -fno-omit-frame-pointer" \
-  -DCMAKE_EXE_LINKER_FLAGS="$SAN" >/dev/null
-cmake --build "$BUILD" --parallel "$JOBS"
+if [ "$MODE" != --no-build ]; then
+  # Configured every time, so a build folder made with older flags gets these.
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLMR_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$SAN -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="$SAN" >/dev/null
+  cmake --build "$BUILD" --parallel "$JOBS"
+fi
+[ "$MODE" != --build-only ] || exit 0
 QA="$(pwd)/tools/qa"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

@@ -94,17 +94,10 @@ void objBevuDromBackgroundChanger::ev_step() {
   if (req(deactivate, 1)) BGsat = std::clamp(BGsat - 0.5, 0.0, kFullSat);
 }
 
-// A room can only be entered again after the shot by a restart, and there the
-// button is up and must be shot again: so the colour comes back with it.
+// Carried from room to room; a restart after the shot keeps it grey, though
+// the button comes back with the room.
 void objBevuDromBackgroundChanger::ev_room_start() {
-  if (!scrIsBevuRoom()) {
-    instance_destroy();
-    return;
-  }
-  if (req(deactivate, 1)) {
-    deactivate = 0;
-    BGsat = kFullSat;
-  }
+  if (!scrIsBevuRoom()) instance_destroy();
 }
 
 void objBevuDromBackgroundChanger::ev_draw() {

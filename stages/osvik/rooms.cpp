@@ -2,6 +2,7 @@
 // end card are given whole; the playing room's anchors are given and the
 // ground between them is laid out here (see look.h for the map legend).
 #include "assets/ids/osvik.h"
+#include "frame/objWorld.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
@@ -110,4 +111,7 @@ QLMR_ROOM(rOsvik_00) {
     s.Speed = 200;
   });
   r.place<objOsvik_Warp>(1568, 448);
+  // A stray copy of the world controller, off the room: the game's own one is
+  // always there first, so this one removes itself as it is made.
+  r.place<objWorld>(-32, -32);
 }

@@ -18,6 +18,7 @@
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/hazard_cannon.h"
 #include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazards_fixture.h"
@@ -25,6 +26,10 @@
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/dream/gim/blocks.h"
+#include "stages/elbrom/waters.h"
+#include "stages/guk/blocks.h"
+#include "stages/guk/finale.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
@@ -121,17 +126,20 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // lead into it: a coloured warp whose partner stands inside, a wall of sheep
 // blocks, which vanish when he comes up to them, a wall of breakable or leaf
 // blocks, which he shoots, flame enemies that bob up and down in its wall, a
-// donut block in its roof, which falls away under him, cages and key blocks,
-// which open to a key of their number, and boxes, which open while both their
-// buttons are held (one he stands on, one a box is pushed onto). A warp of
-// another colour leaves it sealed, and so do a sheep wall behind a plain one,
-// though a sheep block of its colour on the floor is set off, flame enemies
-// that stand, a breakable roof, which no level shot meets, a cage or
-// key-block wall whose key on the floor is of another number, and boxes that
-// want two buttons where the floor holds one.
+// donut block or a falling plate in its roof, which falls away under him,
+// cages and key blocks, which open to a key of their number, boxes, which open
+// while both their buttons are held (one he stands on, one a box is pushed
+// onto), a slip wall, which the saucer chase's trigger takes away, and the
+// dream's trigger blocks, which move off once their trigger is touched. A warp
+// of another colour leaves it sealed, and so do a sheep wall behind a plain
+// one, though a sheep block of its colour on the floor is set off, flame
+// enemies that stand, a breakable roof, which no level shot meets, a cage or
+// key-block wall whose key on the floor is of another number, boxes that want
+// two buttons where the floor holds one, a slip wall with no trigger, and
+// trigger blocks whose trigger on the floor is of another number.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
-  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
-             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger };
   struct Case {
     Way way;
     bool parked;
@@ -140,13 +148,15 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false},
                  Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
-                 Case{BoxOneOfTwo, true}}) {
+                 Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true},
+                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
-      if (c.way == BreakableRoof || c.way == DonutRoof) {
+      if (c.way == BreakableRoof || c.way == DonutRoof || c.way == PlateRoof) {
         wall<objBlock>(r, 416, 96, 2, 1);
         if (c.way == DonutRoof) r.place<objBetterBlockDonutBlock>(480, 96);
+        else if (c.way == PlateRoof) r.place<objGUKFallingBlock>(480, 96);
         else r.place<objBreakableBlock>(480, 96);
         wall<objBlock>(r, 512, 96, 2, 1);
       } else {
@@ -185,7 +195,17 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
         r.place<objTavloLeafBreakBlock>(448, 160);
         return;
       }
-      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof) {
+      if (c.way == MoverTrigger || c.way == MoverOtherTrigger) {
+        for (double y : {128.0, 160.0}) r.place<objFenkBetterBlockTrigger>(448, y, [](objFenkBetterBlockTrigger& b) { b.trg = 1; });
+        r.place<objFreeTrigger>(256, 480, [c](objFreeTrigger& t) { t.trg = c.way == MoverTrigger ? 1 : 2; });
+        return;
+      }
+      if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {
+        wall<objSlipBlock>(r, 448, 128, 1, 2);
+        if (c.way == SlipWallTrigger) r.place<objGUKFinalTrigger>(256, 448);
+        return;
+      }
+      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof || c.way == PlateRoof) {
         if (c.way != BreakableWall) {
           wall<objBlock>(r, 448, 128, 1, 2);
         } else {
@@ -210,6 +230,37 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
     SCOPED_TRACE(static_cast<int>(c.way));
     EXPECT_EQ(parkedAt(route::parked_pieces()),
               c.parked ? std::set<std::string>{"objSpikeDown 480,128"} : std::set<std::string>{});
+  }
+}
+
+// A closed box on the floor holds a spike; green water dissolves the blocks
+// it runs through, so a green spike the Kid shoots that pours towards the box
+// opens it, plain or big; one that pours away from it, or blue water, which
+// dissolves nothing, leaves it sealed.
+TEST_F(Reach, GreenJetsOpenTheBlocksOnTheirWay) {
+  enum Jet { GreenTowards, GreenBigTowards, GreenAway, BlueTowards };
+  struct Case {
+    Jet jet;
+    bool parked;
+  };
+  for (Case c : {Case{GreenTowards, false}, Case{GreenBigTowards, false}, Case{GreenAway, true}, Case{BlueTowards, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 416, 416, 5, 1);
+      wall<objBlock>(r, 416, 448, 1, 2);
+      wall<objBlock>(r, 544, 448, 1, 2);
+      r.place<objSpikeUp>(480, 480);
+      switch (c.jet) {
+        case GreenTowards: r.place<objPastelGreenLeft>(704, 448); break;
+        case GreenBigTowards: r.place<objPastelGreenLeftBig>(704, 448); break;
+        case GreenAway: r.place<objPastelGreenRight>(704, 448); break;
+        case BlueTowards: r.place<objPastelBlueLeft>(704, 448); break;
+      }
+    });
+    SCOPED_TRACE(static_cast<int>(c.jet));
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objSpikeUp 480,480"} : std::set<std::string>{});
   }
 }
 
@@ -310,6 +361,37 @@ const std::vector<Declared> kDeclared = {
     {"rTallimorStage1", "objTallimorUp", 6144, 1184, "a trap: under the falling floor, bared when it drops"},
     {"rTallimorStage1", "objTallimorUp", 6176, 1184, "a trap: under the falling floor, bared when it drops"},
     {"rTallimorStage1", "objTallimorUp", 6208, 1184, "a trap: under the falling floor, bared when it drops"},
+    // The pastel stage hides these behind its tiles, inside the walls.
+    {"rPasteloft1", "objCherryDisappear", 432, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 464, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 496, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 528, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objCherryDisappear", 560, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeLeft", 304, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeLeft", 368, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 400, 368, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 336, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft1", "objSpikeRight", 400, 560, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 240, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 272, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 304, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 400, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 432, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 464, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 496, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objDarodidedUrurivSwaying", 528, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeLeft", 416, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeLeft", 480, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeRight", 256, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft2", "objSpikeRight", 448, 272, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft3", "objDarodidedUruriv", 608, 416, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft3_1", "objDarodidedUruriv", 608, 416, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft4", "objDarodidedUruriv", 408, 336, "the room is given so: hidden behind the tiles"},
+    {"rPasteloft5", "objDarodidedUruriv", 152, 272, "the room is given so: hidden behind the tiles"},
+    {"rBevuDromStage10", "objBevuDromElectricSpinner", 400, 544, "the room is given so: centred in the floor, it turns up through it"},
+    {"rMelbovo2", "objMelbovoSpikeLeft", -16, 560, "the room is given so: half outside the left edge, behind the tiles"},
+    {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 16, 272, "the room is given so: in the left wall"},
+    {"rDulvaVisuals_4_Durbi", "objJumpRefresher", 16, 464, "the room is given so: in the left wall"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
     {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
@@ -345,16 +427,11 @@ struct ToLayOut {
 // The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rPasteloft4", 13},
     {"rTobbStageMaze", 10},
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
-    {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
-    {"rTulmo03", 2},
-    {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
-    {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rBuntoStage3", 8}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
+    {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
+    {"rTulmo03_2", 1},     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
@@ -375,6 +452,14 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
     fx::reset();
     global = Globals{};
     ASSERT_TRUE(fx::start(r)) << name;
+    // A room that places its own copy of the world controller (one that
+    // removes itself beside the game's) starts the game from it when it is the
+    // first room: come back to it with that controller alive.
+    if (room != r) {
+      room_goto(r);
+      fx::step();
+      ASSERT_EQ(room, r) << name;
+    }
     ++rooms;
     route::ReachReport rep = route::parked_pieces();
     if (std::any_of(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; })) {

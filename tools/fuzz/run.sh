@@ -23,6 +23,8 @@ if [ ! -f "$BUILD/build.ninja" ]; then
 fi
 # shellcheck disable=SC2086
 cmake --build "$BUILD" --parallel "${QLMR_JOBS:-$(nproc)}" --target $TARGETS
+# FUZZ_BUILD_ONLY=1: build the targets and stop (./test.sh builds them beside the suite).
+[ "${FUZZ_BUILD_ONLY:-0}" = 0 ] || exit 0
 for t in $TARGETS; do
   corpus="$BUILD/corpus/$t"
   mkdir -p "$corpus"

@@ -18,6 +18,7 @@
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objPlayerKiller.h"
@@ -25,11 +26,16 @@
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/dream/gim/blocks.h"
+#include "stages/elbrom/waters.h"
+#include "stages/guk/blocks.h"
+#include "stages/guk/finale.h"
 #include "stages/mabbock/ice.h"
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
 #include "stages/tulmo/enemies.h"
+#include "stages/tulmo/traps.h"
 
 using namespace engine;
 
@@ -49,6 +55,44 @@ constexpr double kPi = 3.14159265358979323846;
 bool breaksToShot(int object) {
   return object_is_ancestor_or_self(object, objBreakableBlock::kIndex) ||
          object_is_ancestor_or_self(object, objTavloLeafBreakBlock::kIndex);
+}
+
+// A green jet: the pastel spike the Kid shoots to pour green water, which
+// dissolves every block it runs through while it covers it. Gives the water's
+// first box (room pixels, inclusive) and its heading.
+struct Jet {
+  int l, t, r, b, hs, vs;
+};
+bool greenJet(Instance& i, Jet& j) {
+  double w = 32, h = 32, dx = 0, dy = 0, hs = 0, vs = 0;
+  if (i.as<objPastelGreenDown>()) vs = 1;
+  else if (i.as<objPastelGreenUp>()) vs = -1;
+  else if (i.as<objPastelGreenLeft>()) hs = -1;
+  else if (i.as<objPastelGreenRight>()) hs = 1;
+  else if (auto* s = dynamic_cast<PastelJetSpike*>(&i)) {
+    const JetSpikeRow& row = s->row();
+    if (row.water != objPastelGreenWater::kIndex && row.water != objPastelGreenWaterSpecial::kIndex &&
+        row.water != objPastelGreenWaterSpecial2::kIndex && row.water != objPastelGreenWaterSpecial3::kIndex)
+      return false;
+    dx = row.dx, dy = row.dy;
+    if (row.scale == JetSpikeRow::Sized) w *= s->pSize2x, h *= s->pSize2y;
+    if (row.scale == JetSpikeRow::TallOnly) h *= 2;
+    hs = row.hs, vs = row.vs;
+    if (row.curve != JetSpikeRow::Straight) {
+      const int d = static_cast<int>(std::trunc(s->pDir));
+      hs = d == 2 ? -1 : d == 3 ? 1 : 0;
+      vs = d == 0 ? -1 : d == 1 ? 1 : 0;
+    }
+  } else {
+    return false;
+  }
+  j.l = static_cast<int>(std::floor(i.x + dx));
+  j.t = static_cast<int>(std::floor(i.y + dy));
+  j.r = static_cast<int>(std::ceil(i.x + dx + w)) - 1;
+  j.b = static_cast<int>(std::ceil(i.y + dy + h)) - 1;
+  j.hs = static_cast<int>(hs);
+  j.vs = static_cast<int>(vs);
+  return hs != 0 || vs != 0;
 }
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
@@ -220,7 +264,7 @@ ReachReport parked_pieces() {
   //   colour; a mirror image swaps him a layer away;
   // - walls that go: coming up to a sheep block sets off every block of its
   //   colour and group, and they vanish; breakable and leaf blocks break to
-  //   his shot; donut blocks fall away under him; cages and key blocks open
+  //   his shot; donut blocks and falling plates fall away under him; cages and key blocks open
   //   once he takes a key (a trigger) of their number, boxes once their
   //   buttons are pressed. The walls are laid again without them and the
   //   flood goes on from every place already reached.
@@ -242,6 +286,18 @@ ReachReport parked_pieces() {
         if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
     return false;
   };
+  // Shots fly level until a wall: the Kid anywhere along the rows of a
+  // piece, with open room between, can shoot it.
+  auto shotFromAfar = [&](const collide::InstanceState& g) {
+    for (int y = g.t - kTall + 1; y <= g.b; ++y)
+      for (int d : {-1, 1})
+        for (int x = d < 0 ? g.l - kWide : g.r + 1; f.inside(x - f.x0, y - f.y0); x += d) {
+          const uint8_t s = f.state[f.at(x - f.x0, y - f.y0)];
+          if (s == 2) return true;
+          if (s == 0) break;
+        }
+    return false;
+  };
   // A donut block falls away under the Kid standing on it.
   auto stoodOn = [&](const collide::InstanceState& g) {
     const int y = g.t - kTall;
@@ -252,6 +308,7 @@ ReachReport parked_pieces() {
   std::set<std::tuple<int, double, double>> setOff;
   std::set<double> thrown;   // triggers he has touched
   std::set<double> pressed;  // buttons he can hold down
+  std::set<const Instance*> poured;  // green jets he has shot
   for (bool more = true; more;) {
     more = false;
     for (size_t a = 0; a < coloured.size(); ++a) {
@@ -288,6 +345,23 @@ ReachReport parked_pieces() {
     with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
     });
+    // The dream's trigger blocks move off once their trigger is touched.
+    with<objFenkBetterBlockTrigger>([&](objFenkBetterBlockTrigger& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    with<objTibboBetterBlockTrigger>([&](objTibboBetterBlockTrigger& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // The mountain's fading walls go once their trigger is touched.
+    with<objTulmoBlockTriggerFadeOut>([&](objTulmoBlockTriggerFadeOut& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // The saucer chase's trigger takes the slip wall beside it away.
+    with<objGUKFinalTrigger>([&](objGUKFinalTrigger& t) {
+      const auto& g = collide::detail::geo(t);
+      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b, false)) return;
+      with<objSlipBlock>([&](objSlipBlock& b) { opens |= opened.insert(&b).second; });
+    });
     // Buttons: one he stands on, and one he pushes a box onto (a box is
     // taken to be at hand where the button is in reach).
     auto press = [&](Instance& b, double trg) {
@@ -300,11 +374,30 @@ ReachReport parked_pieces() {
       const bool a = pressed.count(c.trg) || thrown.count(c.trg), b = pressed.count(c.trg1) || thrown.count(c.trg1);
       if (truth(c.two) ? a && b : a || b) opens |= opened.insert(&c).second;
     });
+    // A green jet he can shoot dissolves the blocks along its way to the edge.
+    for (Instance* i : all_instances()) {
+      Jet j{};
+      if (!i->active() || poured.count(i) || !greenJet(*i, j)) continue;
+      const auto& g = collide::detail::geo(*i);
+      if (collide::detail::empty(g) || !shotFromAfar(g)) continue;
+      poured.insert(i);
+      if (j.hs < 0) j.l = 0;
+      if (j.hs > 0) j.r = roomR;
+      if (j.vs < 0) j.t = 0;
+      if (j.vs > 0) j.b = roomB;
+      for (Instance* w : all_instances()) {
+        if (!w->active() || opened.count(w) || !wall(w->object_index) || w->as<objPlatform>()) continue;
+        const auto& wg = collide::detail::geo(*w);
+        if (!collide::detail::empty(wg) && wg.l <= j.r && wg.r >= j.l && wg.t <= j.b && wg.b >= j.t)
+          opens |= opened.insert(w).second;
+      }
+    }
     for (Instance* i : all_instances()) {
       double xp = 0, yp = 0;
       if (!i->active() || opened.count(i)) continue;
       const bool sheep = sheepGroup(*i, xp, yp), breaks = breaksToShot(i->object_index);
-      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex);
+      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex) ||
+                         object_is_ancestor_or_self(i->object_index, objGUKFallingBlock::kIndex);
       if (!sheep && !breaks && !falls) continue;
       const auto& g = collide::detail::geo(*i);
       if (collide::detail::empty(g)) continue;

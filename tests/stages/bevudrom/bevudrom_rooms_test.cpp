@@ -175,9 +175,9 @@ TEST_F(BevuDromRooms, LastRoomsPieces) {
   EXPECT_EQ(first<objWarpStageClear>()->ystart, 320);
 }
 
-// Shot, then a restart in the same room: the button is up again, the ticks are
-// back, and so is the background's colour (a carried changer does not stay grey).
-TEST_F(BevuDromRooms, RestartAfterTheShotBringsTheColourBack) {
+// Shot, then a restart in the same room: the button is up again and the ticks
+// are back, but the carried changer keeps its grey.
+TEST_F(BevuDromRooms, RestartAfterTheShotBringsTheButtonBackNotTheColour) {
   enter("rBevuDromStage13");
   auto* c = first<objBevuDromBackgroundChanger>();
   ASSERT_NE(c, nullptr);
@@ -189,8 +189,8 @@ TEST_F(BevuDromRooms, RestartAfterTheShotBringsTheColourBack) {
   fx::step(1);
   ASSERT_EQ(count(objBevuDromBackgroundChanger::kIndex), 1u);
   c = first<objBevuDromBackgroundChanger>();
-  EXPECT_EQ(c->deactivate, 0);
-  EXPECT_EQ(c->BGsat, 170);
+  EXPECT_EQ(c->deactivate, 1);
+  EXPECT_EQ(c->BGsat, 0);
   EXPECT_EQ(first<objBevuDromEndButton>()->image_index, 0);
   EXPECT_EQ(count(objBevuDromTimeBlockSounds::kIndex), 1u);
 }

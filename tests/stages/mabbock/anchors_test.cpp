@@ -215,10 +215,10 @@ const roomtable::StageTable kIcepiercer = {
         {"rIcepiercerEnd", "objPlayMusic", 0, 0, {{"BGM", double(musMabbockSorbet)}}},
     },
     {
-        {"rIcepiercer1", {}, 175},
-        {"rIcepiercer2", {}, 141},
-        {"rIcepiercer3", {}, 118},
-        {"rIcepiercer4", {}, 205},
+        {"rIcepiercer1", {{"objBlock", 24}, {"objMabbockIceSpikeUp", 44}, {"objMabbockIceSpikeDown", 42}, {"objMabbockIceSpikeRight", 5}, {"objMabbockIceSpikeLeft", 4}, {"objMiniDown", 10}, {"objMiniUp", 4}, {"objSaveVHard", 1}, {"objSaveBlocker", 1}, {"objCamera", 1}, {"objMabbockPoleDecor", 4}, {"objMabbockRopeDecor", 3}, {"objMabbockAnchor", 1}, {"objMabbockTriggerWaterTop", 25}}, 175},
+        {"rIcepiercer2", {{"objBlock", 21}, {"objMabbockIceSpikeDown", 20}, {"objMabbockIceSpikeUp", 10}, {"objMabbockIceSpikeRight", 8}, {"objMabbockIceSpikeLeft", 4}, {"objMiniDown", 9}, {"objMiniUp", 8}, {"objMiniRight", 1}, {"objMiniLeft", 1}, {"objJumpSpike_UpOut", 4}, {"objJumpSpike_UpIn", 3}, {"objJumpSpikeDownOut", 3}, {"objJumpSpike_RightOut", 1}, {"objJumpSpike_RightIn", 1}, {"objGravityUp", 1}, {"objGravityDown", 3}, {"objSaveVHard", 2}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"objMabbockPoleDecor", 5}, {"objMabbockRopeDecor", 3}}, 141},
+        {"rIcepiercer3", {{"objBlock", 15}, {"objMabbockIceSpikeRight", 12}, {"objMabbockIceSpikeUp", 10}, {"objMabbockIceSpikeLeft", 10}, {"objMabbockIceSpikeDown", 5}, {"objMiniDown", 6}, {"objJumpSpike_UpOut", 2}, {"objJumpRefresher", 1}, {"objSaveVHard", 2}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"objMabbockPoleDecor", 7}, {"objMabbockRopeDecor", 5}, {"objMabbockAnchor", 1}}, 118},
+        {"rIcepiercer4", {{"objBlock", 18}, {"objMiniUp", 45}, {"objMiniDown", 6}, {"objMabbockIceSpikeUp", 12}, {"objMabbockIceSpikeDown", 10}, {"objMabbockIceSpikeRight", 3}, {"objMabbockIceSpikeLeft", 1}, {"objJumpSpike_RightOut", 2}, {"objJumpSpike_RightIn", 2}, {"objJumpSpike_LeftOut", 2}, {"objJumpSpike_LeftIn", 2}, {"objJumpRefresher", 1}, {"objSaveVHard", 2}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"objMabbockPoleDecor", 2}, {"objMabbockRopeDecor", 2}, {"objMabbockAnchor", 2}}, 205},
     },
 };
 // clang-format on

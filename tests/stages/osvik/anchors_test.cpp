@@ -1,6 +1,8 @@
 // The world-switch stage's rooms as laid out: every anchored instance with the
 // settings its creation code gives, and the counts the rooms hold by kind.
 #include "assets/ids/osvik.h"
+#include "assets/rooms.h"
+#include "frame/objWorld.h"
 #include "tests/stages/room_table.h"
 
 using namespace engine;
@@ -127,8 +129,7 @@ const roomtable::StageTable kOsvik = {
     },
     {
         {"rOsvik_OP", {{"objPlayer", 3}, {"objOsvik_Happydoor", 1}, {"objBlock", 1}, {"objPlayMusic", 0}}},
-        // differs: the layout places a copy of the world controller here, which removes itself; the room has none
-        {"rOsvik_00", {{"objWorld", 0}, {"objPlayMusic", 0}}},
+        {"rOsvik_00", {{"objWorld", 1}, {"objPlayMusic", 0}}},
         {"rOsvik_01", {{"objPlayMusic", 0}}},
         {"rOsvik_02", {{"objOsvik_FinalTrigger", 1}, {"objPlayMusic", 0}}},
         {"rOsvik_End1", {{"objOsvik_TINMH", 1}}, 1},
@@ -139,5 +140,19 @@ const roomtable::StageTable kOsvik = {
 class OsvikAnchors : public roomtable::Test {};
 
 TEST_F(OsvikAnchors, EveryRoomHoldsItsAnchorsAndCounts) { roomtable::checkStage(kOsvik); }
+
+// The first playing room's own copy of the world controller leaves the game's
+// one alone: one controller after entry, the same one, stepping once a step.
+TEST_F(OsvikAnchors, TheFirstRoomsWorldCopyRemovesItself) {
+  roomtable::enterRoom(rOsvik_00, true);
+  ASSERT_EQ(instance_number<objWorld>(), 1);
+  objWorld* ctrl = first<objWorld>();
+  EXPECT_EQ(ctrl->xstart, 0) << "the room's own copy, placed off the room, survived";
+  const double clock = ctrl->pause_timer;
+  world().step();
+  EXPECT_EQ(instance_number<objWorld>(), 1);
+  EXPECT_EQ(first<objWorld>(), ctrl);
+  EXPECT_EQ(ctrl->pause_timer, clock + 1);
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "frame/globals.h"
+#include "frame/objWorld.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "tests/game_fixture.h"
@@ -31,7 +32,26 @@ class Test : public gamefx::GameTest {
     });
     ASSERT_TRUE(fx::start(r));
   }
-  void startRoom(const char* name) { ASSERT_TRUE(fx::start(engine::room_get_index(name))); }
+  // A stage room as the game enters it. A room that places its own copy of the
+  // world controller is entered with the game's one already there (from a
+  // scratch room), so the copy removes itself as it does in play.
+  void startRoom(const char* name) {
+    const int target = engine::room_get_index(name);
+    bool placesWorld = false;
+    for (const engine::Placement& p : engine::room_def(target)->instances) placesWorld |= p.object == objWorld::kIndex;
+    if (!placesWorld) {
+      ASSERT_TRUE(fx::start(target));
+      return;
+    }
+    ASSERT_TRUE(fx::start(fx::room("rOsvEntry", [](engine::RoomDef& d) {
+      d.width = 800;
+      d.height = 608;
+    })));
+    engine::instance_create<objWorld>(0, 0);
+    engine::room_goto(target);
+    fx::step();
+    ASSERT_EQ(engine::room, target);
+  }
   static objPlayer* kid() { return engine::first<objPlayer>(); }
   static std::string roomName() { return engine::room_get_name(engine::room); }
 };
