@@ -494,7 +494,7 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   r.place<objDoxen_LighthouseDarkTint>(128, 1264);
   std::vector<std::string> tower = {
       //0123456789012345678901234
-      "############...##########",  //  0  out at the top, into the white
+      "############.############",  //  0  out at the top, into the white
       "######.............######",  //  1
       "######.............######",  //  2
   };
@@ -528,9 +528,7 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   sideways(r, 200, 1300, 1, 0);
   sideways(r, 584, 1400, -1, 0);
   r.place<objDoxen_WhiteStripe>(384, 0).xscale = 0.5;
-  // Stretched over the three-cell way out at the top.
-  r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; })
-      .xscale = 3;
+  r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; });
   Placement& down = r.place<objOutsideRoomChanger>(208, 1824, [](objOutsideRoomChanger& c) {
     c.roomTo = rDoxenInsideLighthouseDark;
     c.smoothTransition = 1;

@@ -242,15 +242,15 @@ QLMR_ROOM(rDoxenSecret) {
                     "###############...#######",  //  1
                     "###############...#######",  //  2
                     "##................#######",  //  3  the tunnel: only the dot Kid fits under its roof
-                    "##...##########...#cccc##",  //  4  a cherry tree behind the wall
-                    "##......c.c.c.c...#cccc##",  //  5
-                    "#####.....c..c....#cccc##",  //  6
-                    "##.......c.ccc....#cccc##",  //  7
-                    "##.###............#cccc##",  //  8
-                    "##c.........c.....#cccc##",  //  9  room to climb onto the block
-                    "##.....###..c.c...#######",  // 10
-                    "##.c........c.....S...c##",  // 11  the way to the swap
-                    "##.###...################",  // 12  where he lands
+                    "##...##########.....cccc#",  //  4  a cherry tree right of the fall, a pit below it
+                    "##......c.c.c.c.....cccc#",  //  5
+                    "#####.....c..c......cccc#",  //  6
+                    "##.......c.ccc......cccc#",  //  7
+                    "##.###..............cccc#",  //  8
+                    "##c.........c.......cccc#",  //  9  room to climb onto the block
+                    "##.....###..c.c.....#####",  // 10
+                    "##.c........c....S....c##",  // 11  the way to the swap
+                    "##.###...#########..#####",  // 12  where he lands, and a gap over cherries to hop
                     "##....c.c.c.c.c#cccccc###",  // 13
                     "##cc.c.c.c.c.c.#cccccc###",  // 14
                     "##ccccccccccccc##########",  // 15

@@ -101,6 +101,11 @@ inline ValueSink dumpOf(const engine::Instance& i) {
   dump.put("speed", double(i.speed));
   dump.put("hspeed", double(i.hspeed));
   dump.put("vspeed", double(i.vspeed));
+  dump.put("path_index", i.path_index);
+  dump.put("path_speed", i.path_speed);
+  dump.put("path_position", i.path_position);
+  dump.put("path_endaction", i.path_endaction);
+  for (int n = 0; n < 12; ++n) dump.put("alarm[" + std::to_string(n) + "]", double(int(i.alarm[n])));
   return dump;
 }
 

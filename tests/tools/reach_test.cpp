@@ -355,6 +355,12 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
+    // The pit under the course's falling floor: the flood takes the floor for a wall, but it drops
+    // out of the room once its strip is touched.
+    {"rTallimorStage1", "objTallimorUp", 6112, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6144, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6176, 1184, "a trap: under the falling floor, bared when it drops"},
+    {"rTallimorStage1", "objTallimorUp", 6208, 1184, "a trap: under the falling floor, bared when it drops"},
     // The pastel stage hides these behind its tiles, inside the walls.
     {"rPasteloft1", "objCherryDisappear", 432, 368, "the room is given so: hidden behind the tiles"},
     {"rPasteloft1", "objCherryDisappear", 464, 368, "the room is given so: hidden behind the tiles"},
@@ -421,11 +427,11 @@ struct ToLayOut {
 // The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-        {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
+    {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
     {"rFenkStage", 3},
     {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
-    {"rTulmo03_2", 1},     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
+    {"rTulmo03_2", 1},     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
