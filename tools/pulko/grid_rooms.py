@@ -228,8 +228,30 @@ room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0
      place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(32, 224);',
             'r.place<objPulkoSave>(576, 384);'])
-room('4454', (5, 11, 24, 11, '#'), (5, 12, 24, 18, '#'), (12, 10, 13, 10, '^'), (9, 9, 9, 10, '#'), (1, 18, 2, 18, '#'),
-     (4, 18, 4, 18, '#'), (3, 0, 24, 3, '#'))
+# The still air over the pit: a jump off the ledge that tops out as it meets
+# the field carries him level across, between the teeth above and the spikes
+# below; out of it he drops onto the step and threads the well to the way down.
+drawn('4454', [
+    '#########################',
+    '#.......................#',
+    '#.......................#',
+    '#.......vvvvvvvv........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ.........',
+    '#.......ZZZZZZZZ.........',
+    '#.......ZZZZZZZZ.........',
+    '#......^ZZZZZZZZ..#######',
+    '#...####ZZZZZZZZ..#######',
+    '#>..#...ZZZZZZZZ..#######',
+    '#>..#...ZZZZZZZZ..#######',
+    '#>..#^^^^^^^^^^^^^#######',
+    '#>..#####################',
+    '#.^.#####################',
+    '###.#####################',
+])
 room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
      (5, 7, 5, 7, '^'),
      place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
