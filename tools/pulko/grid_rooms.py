@@ -228,9 +228,10 @@ room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0
      place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(32, 224);',
             'r.place<objPulkoSave>(576, 384);'])
-# The still air over the pit: a jump off the ledge that tops out as it meets
-# the field carries him level across, between the teeth above and the spikes
-# below; out of it he drops onto the step and threads the well to the way down.
+# The still air over the pit: the low roof over the ledge stops his jump, so
+# he drifts slowly into the field and on across it, between the teeth above
+# and the spikes below; out of it he drops onto the step and threads the
+# spiked well to the way down.
 drawn('4454', [
     '#########################',
     '#.......................#',
@@ -239,7 +240,7 @@ drawn('4454', [
     '#.......ZZZZZZZZ........#',
     '#.......ZZZZZZZZ........#',
     '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ#########',
     '#.......ZZZZZZZZ.........',
     '#.......ZZZZZZZZ.........',
     '#.......ZZZZZZZZ.........',
@@ -526,9 +527,30 @@ room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (1
             'r.place<objPulkoSave>(64, 544);'])
 room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3, 1, 6, 1, 'v'), (2, 0, 24, 0, '#'),
      (14, 12, 18, 12, '#'))
-room('4857', (0, 9, 3, 10, '#'), (6, 1, 8, 1, 'v'), (0, 18, 24, 18, '#'), (1, 18, 1, 18, '.'), (12, 13, 16, 13, '#'),
-     (19, 6, 22, 6, '#'),
-     place=['r.place<objPulkoSaveFlip>(32, 352);'])
+# Upside down from the save under the overhang: a short hop off its edge
+# (the spiked bar below stops a long one) to fall onto the first shelf, up
+# to the second, and a long leap over the spiked roof into the way out.
+drawn('4857', [
+    '#########################',
+    '.....vvvvv..............#',
+    '........................#',
+    '........................#',
+    '#.........###...........#',
+    '#.......................#',
+    '#.......................#',
+    '#......###..............#',
+    '#.......................#',
+    '####....................#',
+    '####....................#',
+    '#.......................#',
+    '#.....^^^^^.............#',
+    '#.....#####.............#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.#######################',
+], place=['r.place<objPulkoSaveFlip>(32, 352);'])
 # The downdraft: along the roof upside down, over its spikes and the hanging
 # block, into the rising air that, turned over, pulls him down: he steers past
 # its teeth and out through the item at the bottom.
