@@ -521,8 +521,31 @@ drawn('4957', [
     '#.^^^^^^^^^^..###########',
     '#.#######################',
 ], place=['r.place<objPulkoGravLineH>(480, 398).xscale = 5;', 'r.place<objPulkoGravLineH>(32, 110).xscale = 5;'])
-room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (18, 17, 20, 17, '^'), (17, 13, 20, 13, '#'),
-     place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
+# The updraft to the warp: down the chute to the save, along the floor under
+# the teeth and over the spiked hole, into the rising air; he steers out of
+# it onto the warp's shelf before it throws him into the spikes of the roof.
+# Back from the hub, the way on is the hole under that shelf.
+drawn('4958', [
+    '#.#######################',
+    '#.#............vvvvvv...#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#.......#####..RR.....#',
+    '#.#.......vvvvv..RR.....#',
+    '#.#..............RR.....#',
+    '#...######.......RR.....#',
+    '#...vvvvvv.......RR.....#',
+    '.................RR.....#',
+    '.................RR.....#',
+    '......^^...^.^...RR.....#',
+    '############.############',
+], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
 room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3, 1, 6, 1, 'v'), (2, 0, 24, 0, '#'),
