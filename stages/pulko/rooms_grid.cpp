@@ -855,23 +855,23 @@ QLMR_ROOM(rPulko4959) {
 QLMR_ROOM(rPulko4961) {
   gridRoom(r, {
                   "#######################.#",
+                  "#.........vvvvvvv...vv..#",
                   "#.......................#",
                   "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#........#####..........#",
+                  "#..................#....#",
+                  "##########.........#....#",
                   "#..................#....#",
                   "#..................#....#",
                   "#..................#....#",
                   "#..................#....#",
                   "#..................#....#",
                   "#..................#....#",
-                  "#....^^^...........#....#",
-                  "####################.....",
+                  "#..................#....#",
+                  "#...^^^^^^.........#....#",
+                  "#...#####################",
+                  "#.........vvvv..........#",
+                  "#.......................#",
+                  "#........................",
                   "#########################",
               });
   r.place<objPulkoOutsideRoomChanger>(800, 544);
@@ -881,11 +881,11 @@ QLMR_ROOM(rPulko4961) {
     c.warpY = 0;
     c.smoothTransition = 0;
   });
-  r.place<objPulkoShootWallFlipBruhR>(640, 512).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(640, 416).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(576, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(256, 416);
-  r.place<objPulkoShootWallFlipBruhL>(448, 416);
+  r.place<objPulkoShootWallFlipBruhR>(64, 512).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(192, 192);
+  r.place<objPulkoShootWallFlipBruhL>(352, 192).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(384, 416);
+  r.place<objPulkoShootWallFlipBruhL>(576, 384).yscale = 2;
   r.place<objPulkoItem>(704, 64, [](objPulkoItem& k) { k.i = 4; });
 }
 
