@@ -303,7 +303,31 @@ drawn('4456', [
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
-room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
+# Upside down, up and back: under the low shelf to its end, a hop out past
+# the spikes hung under the long shelf, back along it over them and off its
+# end, and over the spikes of the roof into the way up; the long shelf's far
+# end rises to the maze's other door.
+drawn('4553', [
+    '#.###################...#',
+    '#...vvv.................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......#############...#',
+    '#.........vv............#',
+    '#.......................#',
+    '#.......................#',
+    '##########..............#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '##.######################',
+])
 # The gravity maze: in up along the shelf's underside, up the shaft, along the
 # roof into the maze, whose touch drops him onto the shelf's top to walk back
 # to the platform that lifts him out.
