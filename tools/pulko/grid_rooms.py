@@ -303,10 +303,10 @@ drawn('4456', [
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
-# Upside down, up and back: under the low shelf to its end, a hop out past
-# the spikes hung under the long shelf, back along it over them and off its
-# end, and over the spikes of the roof into the way up; the long shelf's far
-# end rises to the maze's other door.
+# Upside down, up and back: under the low shelf over its spikes to its end,
+# a hop out past the spikes hung under the long shelf, back along it over
+# them and off its end, and over the spikes of the roof into the way up; the
+# long shelf's far end rises to the maze's other door.
 drawn('4553', [
     '#.###################...#',
     '#...vvv.................#',
@@ -322,7 +322,7 @@ drawn('4553', [
     '#.......................#',
     '#.......................#',
     '##########..............#',
-    '#.......................#',
+    '#....vv.................#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
