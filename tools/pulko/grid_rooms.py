@@ -493,8 +493,32 @@ room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (
      place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
             'r.place_index(objPulkoYo::kIndex, 320, 192).xscale = 3.5;',
             'r.place<objPulkoSave>(704, 128);'])
-room('5158', (0, 5, 8, 5, '#'), (3, 12, 16, 12, '#'), (7, 11, 9, 11, '^'), (5, 4, 5, 4, '^'), (3, 13, 16, 13, '#'),
-     (18, 9, 22, 9, '#'))
+# The still shaft: off the ledge into the field, whose still air keeps the
+# speed of his fall, so he sinks at the pace he came in with, left of the
+# first spiked bar and right of the second (touch one and he is stuck or
+# dead); out at the bottom, the way down is at the far left, and too far right
+# is the spiked pit.
+drawn('5158', [
+    '#########################',
+    '#.......................#',
+    '#.......................#',
+    '........................#',
+    '........................#',
+    '###.....................#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZ^^^^^^^^^#......#',
+    '###ZZZZZ##########......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###^^^^^ZZZZZZZZZ#......#',
+    '########ZZZZZZZZZ#......#',
+    '###..............#^^^^^^#',
+    '#................########',
+    '#.#######################',
+])
 # The item under the lid: flip in the air by the ledge, cross the roof through
 # the slot over the wall, drop on the down platform to the shelf and hop under
 # the lid into the way out, past the item.
