@@ -414,9 +414,30 @@ room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (1
      place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
             'r.place<objPulkoWarpArrowIndicator>(544, 192);',
             'r.place<objPulkoSave>(64, 512);'])
-room('4555', (0, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (11, 15, 11, 16, '#'), (17, 16, 18, 16, '^'), (0, 0, 1, 0, '#'),
-     (5, 6, 9, 6, '#'), (16, 9, 20, 9, '#'),
-     place=['r.place<objPulkoSave>(64, 512);'])
+# Two springs of rising air on a floor of spikes: each lifts him towards the
+# bed of spikes after it, and a jump at the right time in its air carries him
+# over; too early a jump throws him into the spikes hung above.
+drawn('4555', [
+    '##.######################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.....############......#',
+    '#.....vvvvvvvvvvvv......#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#...RRR......RRR.........',
+    '#...RRR^^^^..RRR^^^^.....',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoSave>(64, 512);'])
 # Under the roof past a floor of spikes: he turns over on the platform by the
 # way in, walks the roof's underside hopping the gaps into the spiked loft
 # above it, and the down platform at its end drops him into the gap in the
