@@ -72,7 +72,7 @@ FLIPS = {
     '5060': [('R', 12, 15, 1), ('R', 1, 1, 1), ('R', 12, 12, 0), ('L', 10, 15, 1), ('L', 10, 12, 0), ('L', 20, 15, 1),
              ('L', 23, 12, 0), ('L', 7, 9, 0)],
     '5061': [('R', 21, 16, 1), ('R', 21, 13, 1), ('R', 21, 10, 1), ('R', 1, 14, 1), ('R', 13, 11, 0), ('L', 19, 15, 0)],
-    '4961': [('R', 20, 16, 1), ('R', 20, 13, 1), ('L', 18, 15, 1), ('L', 8, 13, 0), ('L', 14, 13, 0)],
+    '4961': [('R', 2, 16, 1), ('R', 6, 6, 0), ('L', 11, 6, 1), ('L', 12, 13, 0), ('L', 18, 12, 1)],
 }
 
 
@@ -182,8 +182,30 @@ drawn('4951', [
     '#....uuuu...............#',
     '##...uuuu...............#',
 ], place=['r.place<objPulkoGravCircle>(640, 96);', 'r.place<objPulkoSaveFlip>(640, 32);'])
-room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
-     (20, 16, 21, 16, '^'))
+# Three floors down: off the ledge onto the first, hopping its spikes to the
+# gap at its far end; back along the low second under its teeth to the gap at
+# the other end; and a long jump over the spiked floor into the way down.
+drawn('4953', [
+    '#...#####################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#####...................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......^^....^^........#',
+    '###################..####',
+    '#...........vvv.........#',
+    '#.......................#',
+    '#........^^.............#',
+    '###..####################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#....^^^^^..............#',
+    '##########.....##########',
+])
 # The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
 room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
      (17, 12, 24, 16, '#'), (5, 16, 6, 16, '^'),
@@ -196,18 +218,86 @@ room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (
 # ---- west ----
 room('4854', (15, 10, 24, 10, '#'), (10, 8, 13, 8, '#'), (5, 6, 8, 6, '#'), (0, 4, 3, 4, '#'), (1, 17, 23, 17, '^'),
      (17, 9, 17, 9, '^'))
-room('4754', (20, 4, 24, 4, '#'), (15, 6, 18, 6, '#'), (9, 9, 13, 9, '#'), (0, 12, 7, 12, '#'), (0, 13, 7, 18, '#'),
-     (9, 8, 9, 8, '^'))
+# Stepping stones under the teeth: down from the high ledge over the drop to
+# the dead end below, each stone spiked at its near end and hung with spikes
+# above, so every hop is a short one; the last clears the spiked corner.
+drawn('4754', [
+    '########################.',
+    '#........................',
+    '#........................',
+    '#.............vvv........',
+    '#...................#####',
+    '#.......................#',
+    '#.........vvv....^......#',
+    '#..............###......#',
+    '........................#',
+    '............^...........#',
+    '..........###...........#',
+    '......^.................#',
+    '#######.................#',
+    '#######.................#',
+    '#######.................#',
+    '#######.................#',
+    '#######.................#',
+    '#######^^^..............#',
+    '############..........###',
+])
 room('4755', (0, 17, 24, 17, '#'), (2, 16, 6, 16, '^'), (9, 13, 11, 13, '#'), (15, 16, 15, 16, 'U'), (19, 14, 22, 14, '#'))
-room('4654', (16, 12, 24, 12, '#'), (16, 13, 24, 18, '#'), (0, 13, 10, 13, '#'), (0, 14, 10, 18, '#'),
-     (11, 17, 15, 17, '^'), (20, 11, 20, 11, '^'))
+# The lift over the pit: a jump off the bank into the rising lift, which
+# carries him up past the spiked bar's underside; he steps off onto the bar's
+# top, drops to the far bank past the spike at its edge and walks out. Too
+# long in the lift and a jump at its top meets the spikes of the roof.
+drawn('4654', [
+    '#########################',
+    '#.......vvvvv...........#',
+    '#.......................#',
+    '#.......................#',
+    '#........uuu............#',
+    '#........uuu............#',
+    '#........uuu............#',
+    '#...#####uuu............#',
+    '#...vvvvvuuu.............',
+    '#........uuu.............',
+    '#........uuu.............',
+    '.........uuu.............',
+    '......^..uuu....#########',
+    '#######..uuu....#########',
+    '#######..uuu....#########',
+    '#######..uuu....#########',
+    '#######..uuu....#########',
+    '#######^^^^^^^^^#########',
+    '#########################',
+])
 room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0, 11, 6, 18, '#'), (3, 10, 4, 10, '^'),
      (2, 10, 2, 10, 'U'), (15, 12, 16, 12, '^'), (8, 0, 24, 5, '#'), (12, 6, 24, 6, '#'),
      place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(32, 224);',
             'r.place<objPulkoSave>(576, 384);'])
-room('4454', (5, 11, 24, 11, '#'), (5, 12, 24, 18, '#'), (12, 10, 13, 10, '^'), (9, 9, 9, 10, '#'), (1, 18, 2, 18, '#'),
-     (4, 18, 4, 18, '#'), (3, 0, 24, 3, '#'))
+# The still air over the pit: the low roof over the ledge stops his jump, so
+# he drifts slowly into the field and on across it, between the teeth above
+# and the spikes below; out of it he drops onto the step and threads the
+# spiked well to the way down.
+drawn('4454', [
+    '#########################',
+    '#.......................#',
+    '#.......................#',
+    '#.......vvvvvvvv........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ........#',
+    '#.......ZZZZZZZZ#########',
+    '#.......ZZZZZZZZ.........',
+    '#.......ZZZZZZZZ.........',
+    '#.......ZZZZZZZZ.........',
+    '#......^ZZZZZZZZ..#######',
+    '#...####ZZZZZZZZ..#######',
+    '#>..#...ZZZZZZZZ..#######',
+    '#>..#...ZZZZZZZZ..#######',
+    '#>..#^^^^^^^^^^^^^#######',
+    '#>..#####################',
+    '#.^.#####################',
+    '###.#####################',
+])
 room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
      (5, 7, 5, 7, '^'),
      place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
@@ -236,7 +326,31 @@ drawn('4456', [
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
-room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
+# Upside down, up and back: under the low shelf over its spikes to its end,
+# a hop out past the spikes hung under the long shelf, back along it over
+# them and off its end, and over the spikes of the roof into the way up; the
+# long shelf's far end rises to the maze's other door.
+drawn('4553', [
+    '#.###################...#',
+    '#...vvv.................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......#############...#',
+    '#.........vv............#',
+    '#.......................#',
+    '#.......................#',
+    '##########..............#',
+    '#....vv.................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '##.######################',
+])
 # The gravity maze: in up along the shelf's underside, up the shaft, along the
 # roof into the maze, whose touch drops him onto the shelf's top to walk back
 # to the platform that lifts him out.
@@ -300,10 +414,55 @@ room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (1
      place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
             'r.place<objPulkoWarpArrowIndicator>(544, 192);',
             'r.place<objPulkoSave>(64, 512);'])
-room('4555', (0, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (11, 15, 11, 16, '#'), (17, 16, 18, 16, '^'), (0, 0, 1, 0, '#'),
-     (5, 6, 9, 6, '#'), (16, 9, 20, 9, '#'),
-     place=['r.place<objPulkoSave>(64, 512);'])
-room('4655', (0, 17, 16, 17, '#'), (18, 17, 24, 17, '#'), (7, 16, 8, 16, '^'), (12, 16, 13, 16, '^'), (20, 12, 23, 12, '#'))
+# Two springs of rising air on a floor of spikes: each lifts him towards the
+# bed of spikes after it, and a jump at the right time in its air carries him
+# over; too early a jump throws him into the spikes hung above.
+drawn('4555', [
+    '##.######################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.....############......#',
+    '#.....vvvvvvvvvvvv......#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#...RRR......RRR.........',
+    '#...RRR^^^^..RRR^^^^.....',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoSave>(64, 512);'])
+# Under the roof past a floor of spikes: he turns over on the platform by the
+# way in, walks the roof's underside hopping the gaps into the spiked loft
+# above it, and the down platform at its end drops him into the gap in the
+# spikes by the way down.
+drawn('4655', [
+    '#########################',
+    '#.....vvv...vvv.........#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '######...###...##########',
+    '#................D......#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '........................#',
+    '...U^^^^^^^^^^^^...^^^^^#',
+    '#################.#######',
+    '#################.#######',
+])
 # The glide: off the ledge into the still air, up over the spiked pillar before
 # it, along the roof and out of the field into the drop to the way out.
 drawn('4656', [
@@ -378,8 +537,32 @@ room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (
      place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
             'r.place_index(objPulkoYo::kIndex, 320, 192).xscale = 3.5;',
             'r.place<objPulkoSave>(704, 128);'])
-room('5158', (0, 5, 8, 5, '#'), (3, 12, 16, 12, '#'), (7, 11, 9, 11, '^'), (5, 4, 5, 4, '^'), (3, 13, 16, 13, '#'),
-     (18, 9, 22, 9, '#'))
+# The still shaft: off the ledge into the field, whose still air keeps the
+# speed of his fall, so he sinks at the pace he came in with, left of the
+# first spiked bar and right of the second (touch one and he is stuck or
+# dead); out at the bottom, the way down is at the far left, and too far right
+# is the spiked pit.
+drawn('5158', [
+    '#########################',
+    '#.......................#',
+    '#.......................#',
+    '........................#',
+    '........................#',
+    '###.....................#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZ^^^^^^^^^#......#',
+    '###ZZZZZ##########......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###ZZZZZZZZZZZZZZ#......#',
+    '###^^^^^ZZZZZZZZZ#......#',
+    '########ZZZZZZZZZ#......#',
+    '###..............#^^^^^^#',
+    '#................########',
+    '#.#######################',
+])
 # The item under the lid: flip in the air by the ledge, cross the roof through
 # the slot over the wall, drop on the down platform to the shelf and hop under
 # the lid into the way out, past the item.
@@ -476,15 +659,59 @@ drawn('4957', [
     '#.^^^^^^^^^^..###########',
     '#.#######################',
 ], place=['r.place<objPulkoGravLineH>(480, 398).xscale = 5;', 'r.place<objPulkoGravLineH>(32, 110).xscale = 5;'])
-room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (18, 17, 20, 17, '^'), (17, 13, 20, 13, '#'),
-     place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
+# The updraft to the warp: down the chute to the save, along the floor under
+# the teeth and over the spiked hole, into the rising air; he steers out of
+# it onto the warp's shelf before it throws him into the spikes of the roof.
+# Back from the hub, the way on is the hole under that shelf.
+drawn('4958', [
+    '#.#######################',
+    '#.#............vvvvvv...#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#.....................#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#..............RR.....#',
+    '#.#.......#####..RR.....#',
+    '#.#.......vvvvv..RR.....#',
+    '#.#..............RR.....#',
+    '#...######.......RR.....#',
+    '#...vvvvvv.......RR.....#',
+    '.................RR.....#',
+    '.................RR.....#',
+    '......^^...^.^...RR.....#',
+    '############.############',
+], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
 room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3, 1, 6, 1, 'v'), (2, 0, 24, 0, '#'),
      (14, 12, 18, 12, '#'))
-room('4857', (0, 9, 3, 10, '#'), (6, 1, 8, 1, 'v'), (0, 18, 24, 18, '#'), (1, 18, 1, 18, '.'), (12, 13, 16, 13, '#'),
-     (19, 6, 22, 6, '#'),
-     place=['r.place<objPulkoSaveFlip>(32, 352);'])
+# Upside down from the save under the overhang: a short hop off its edge
+# (the spiked bar below stops a long one) to fall onto the first shelf, up
+# to the second, and a long leap over the spiked roof into the way out.
+drawn('4857', [
+    '#########################',
+    '.....vvvvv..............#',
+    '........................#',
+    '........................#',
+    '#.........###...........#',
+    '#.......................#',
+    '#.......................#',
+    '#......###..............#',
+    '#.......................#',
+    '####....................#',
+    '####....................#',
+    '#.......................#',
+    '#.....^^^^^.............#',
+    '#.....#####.............#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.#######################',
+], place=['r.place<objPulkoSaveFlip>(32, 352);'])
 # The downdraft: along the roof upside down, over its spikes and the hanging
 # block, into the rising air that, turned over, pulls him down: he steers past
 # its teeth and out through the item at the bottom.
@@ -517,8 +744,32 @@ room('5060', (0, 17, 6, 17, '#'), (9, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (
      place=flips('5060'))
 room('5061', (3, 17, 4, 17, '^'), (12, 12, 16, 12, '#'), (14, 17, 15, 17, '^'), (20, 9, 20, 17, '#'),
      place=flips('5061'))
-room('4961', (19, 10, 19, 17, '#'), (0, 17, 18, 17, '#'), (5, 16, 7, 16, '^'), (9, 9, 13, 9, '#'),
-     place=flips('4961') + ['r.place<objPulkoItem>(704, 64, [](objPulkoItem& k) { k.i = 4; });'])
+# Three of the five flips lead to the item: along the low way under its teeth
+# and up the shaft at its end; along the shelf's underside past the panel
+# that would drop him on the spikes, and down off its end; along the roof of
+# the low way past the one that would throw him into the teeth above, up by
+# the wall, and a dip over the spiked corner through the item and out.
+drawn('4961', [
+    '#######################.#',
+    '#.........vvvvvvv...vv..#',
+    '#.......................#',
+    '#.......................#',
+    '#..................#....#',
+    '##########.........#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#..................#....#',
+    '#...^^^^^^.........#....#',
+    '#...#####################',
+    '#.........vvvv..........#',
+    '#.......................#',
+    '#........................',
+    '#########################',
+], place=flips('4961') + ['r.place<objPulkoItem>(704, 64, [](objPulkoItem& k) { k.i = 4; });'])
 
 
 def cells(edge, a, b):
