@@ -292,7 +292,7 @@ QLMR_ROOM(rMyStage5) {
   for (double y : {320, 352}) r.place<objFireVineR>(576, y);
   row16<Duvospike5>(r, {{160, 144}, {176, 144}});
   row16<Duvospike7>(r, {{528, 384}, {528, 400}});
-  row16<Duvospike8>(r, {{0, 128}, {16, 128}, {64, 192}, {80, 192}, {96, 192}, {112, 192}});
+  row16<Duvospike8>(r, {{16, 128}, {64, 192}, {80, 192}, {96, 192}, {112, 192}, {128, 192}});
   for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
   r.place<objPlayerStart>(0, 64);
   r.place<objSave>(96, 128);
