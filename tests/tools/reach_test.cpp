@@ -423,8 +423,8 @@ struct ToLayOut {
 const std::vector<ToLayOut> kToLayOut = {
         {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
-    {"rGubbSecret2", 4},     {"rTulmo03", 1},
-    {"rTulmo03_2", 1},          {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
+    {"rGubbSecret2", 4},
+    {"rDoxenSecret", 36}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
