@@ -190,7 +190,7 @@ QLMR_ROOM(rMokebboVisuals) {
   r.place<objPastelGreenUp>(416, 480);
   r.place<objPastelBlueUp>(1408, 480);
   r.place<objPastelGreenUp>(2336, 480);
-  r.place<objPastelBlueUp>(3008, 480);
+  r.place<objPastelBlueUp>(3136, 480);  // under the leap off the rise
   r.place<objPastelGreenUp>(4192, 480);
   r.place<objPastelBlueUp>(4512, 416);
   r.place<objPastelGreenUp>(4672, 416);

@@ -37,10 +37,10 @@ QLMR_ROOM(rIcepiercer1) {
       "=...<=>............vvvv.=",  // 10
       "=^^^^=..ii#####.........=",  // 11  the button's platform, the save on it
       "=####=..vvvvvvv....!!!!!=",  // 12
-      "=^^^^=...........^^^^^ii=",  // 13
+      "=^^^^............^^^^^ii=",  // 13  a spiked nook off the swim
       "=####!..........#####...=",  // 14  the secret's floe
       ".vv......!!!!...vvvvv.^^=",  // 15  under the divider: swim through
-      "......................##=",  // 16
+      ".....................###=",  // 16
       ".....^^^^^^^^^^^^^^^^^^^=",  // 17  the spike floor; a dry corner by the exit
       "#####=====#####=====####=",  // 18
   });

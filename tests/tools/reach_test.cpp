@@ -428,10 +428,8 @@ struct ToLayOut {
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rTobbStageMaze", 10},
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 6}, {"rMyStage5", 1},
-    {"rFenkStage", 3},
-    {"rGubbSecret2", 4}, {"rIcepiercer1", 4},     {"rTulmo03", 1},
-    {"rTulmo03_2", 1},     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1},         {"rBuntoStage3", 8}, {"room462", 9}, {"room464", 9},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
+    {"rGubbSecret2", 4}, {"room462", 9}, {"room464", 9},
     {"DAVOKRed3", 47},
 };
 
