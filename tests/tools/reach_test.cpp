@@ -399,20 +399,22 @@ const std::vector<Declared> kDeclared = {
     {"rTobbStageCorridor", "objTobbGreenR", 144, 48, "the room is given so: an R of the title CORRIDOR"},
     {"rTobbStageCorridor", "objTobbGreenR", 272, 48, "the room is given so: an R of the title CORRIDOR"},
     {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
-    {"room462", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
-    {"room464", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
     {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
 };
 
-// Rooms the Kid never plays in, with why: nothing of them is held to reach,
-// and the check finds no way in at all.
+// Rooms the Kid never plays in, with why: nothing of them is held to reach;
+// no room changer of the game leads to them, and, unless they hold a start of
+// their own, the check finds no way in at all.
 struct NotPlayed {
   const char* room;
   const char* reason;
+  bool ownStart = false;  // it holds a player start, which play never uses
 };
 const std::vector<NotPlayed> kNotPlayed = {
     {"rRuvoEditor", "the level editor's room: no door, warp or start leads to it"},
+    {"room462", "a copy of the letter maze that no warp or room change names", true},
+    {"room464", "a copy of the letter maze that no warp or room change names", true},
 };
 
 // Rooms whose parked pieces are still to be laid out where the Kid meets
@@ -429,8 +431,7 @@ struct ToLayOut {
 const std::vector<ToLayOut> kToLayOut = {
     {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
-    {"rGubbSecret2", 4}, {"room462", 9}, {"room464", 9},
-    {"DAVOKRed3", 47},
+    {"rGubbSecret2", 4},     {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {
@@ -443,6 +444,7 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
   std::map<std::string, int> layOut;
   for (const ToLayOut& t : kToLayOut) layOut[t.room] = t.parked;
   std::set<const Declared*> used;
+  std::set<int> ledTo;  // rooms some room changer leads to
   int rooms = 0;
   for (int r = 0; r < room_count(); ++r) {
     const std::string name = room_get_name(r);
@@ -459,9 +461,14 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
       ASSERT_EQ(room, r) << name;
     }
     ++rooms;
+    for (Instance* i : all_instances())
+      if (auto* c = i->as<objRoomChanger>()) ledTo.insert(static_cast<int>(c->roomTo));
     route::ReachReport rep = route::parked_pieces();
-    if (std::any_of(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; })) {
-      EXPECT_EQ(rep.reached, 0) << name << " has a way in now: hold its pieces to reach";
+    auto notPlayed = std::find_if(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; });
+    if (notPlayed != kNotPlayed.end()) {
+      if (!notPlayed->ownStart) {
+        EXPECT_EQ(rep.reached, 0) << name << " has a way in now: hold its pieces to reach";
+      }
       continue;
     }
     int undeclared = 0;
@@ -486,6 +493,8 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
     }
   }
   EXPECT_GT(rooms, 400);
+  for (const NotPlayed& n : kNotPlayed)
+    EXPECT_FALSE(ledTo.count(room_get_index(n.room))) << n.room << " has a way in now: hold its pieces to reach";
   for (const Declared& d : kDeclared)
     EXPECT_TRUE(used.count(&d)) << d.room << ": " << d.kind << " (" << d.x << ", " << d.y << ") is in reach now";
 }
