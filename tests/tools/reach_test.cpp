@@ -299,7 +299,6 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
     {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
     {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
-    {"DAVOKRed1", "objSpikeLeft", 440, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
@@ -349,7 +348,6 @@ const std::vector<ToLayOut> kToLayOut = {
     {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
     {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
-    {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {
