@@ -1,8 +1,8 @@
 #pragma once
-// The castle's maps, 25 by 19 cells. A red room is its gray twin walked the
-// other way, so the two share one map and the red room lays jump spikes over
-// it; where a gray room has a new plan, its twin keeps the old one until it
-// gets its own.
+// The castle's maps, 25 by 19 cells. A red room is walked the other way from
+// its gray twin, on a plan of its own with jump spikes written in (d hanging,
+// u standing, m small); the red rooms not yet given their own plan lay jump
+// spikes over their twin's map instead.
 //
 // Legend (besides the common marks of stages/stage_map.h): c cherry of the
 // room's half, o wall light, C candelabrum standing on the cell below, H wall
@@ -45,15 +45,47 @@ inline const Map& gray1Map() {
   return m;
 }
 
-// The red twin's and the item room's floor plan: from the top right down the
-// ledges to the floor; the hidden spikes stand in the pillar at columns 13 and 14.
+// Three floors worked down from the top right: left under the ceiling's spikes
+// and over the pillar that hides its spikes (columns 13 and 14), down the hole
+// by the left wall, right through the middle hall under its floating blocks,
+// down its far hole and back left under the low spikes, onto the step where
+// the passage waits.
 inline const Map& red1Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvv.........",  //  1  exit to the right
+      "#vvvdvvvvvvvv..vvvdddvv..",  //  1  exit to the right
+      "#>.......!......c...x..S.",  //  2
+      "#>j..................####",  //  3  exit ledge
+      "#>...........##......!!<#",  //  4
+      "#...^^^.uu^^i##....^...<#",  //  5
+      "#...#####################",  //  6
+      "#>..vvvvvvddddvvvvvvvv!<#",  //  7
+      "#>........%!!%j.i..i...<#",  //  8
+      "#>...j.c..........c....<#",  //  9
+      "#>.......ii..........x.<#",  // 10
+      "#>S..^^...x^^.........^^#",  // 11
+      "###################...###",  // 12
+      "#vvvvvv...........v...v<#",  // 13
+      "#>.......j...j...c...oc<#",  // 14
+      "#>.i.............%..j..<#",  // 15
+      "#^mm###..^^...^i..ix..S<#",  // 16
+      "#########################",  // 17
+      "#########################",  // 18
+  };
+  return m;
+}
+
+// The item room, for now its old plan: from the arrival by the door along the
+// floor under the pillar, up the gap beside it and along the top to the item;
+// the hidden spikes stand in the pillar at columns 13 and 14.
+inline const Map& itemMap() {
+  static const Map m = {
+      //0123456789012345678901234
+      "#########################",  //  0
+      "#vvvvvvvvvvvvvvv.........",  //  1
       "#..o.........##..........",  //  2
-      "#...........###...o######",  //  3  exit ledge
+      "#...........###...o######",  //  3
       "#...........###.........#",  //  4
       "#...........###..###....#",  //  5
       "#...........###.......c.#",  //  6
@@ -130,28 +162,32 @@ inline const Map& gray3Map() {
   return m;
 }
 
-// The red twin's floor plan: along the spiked floor from the top right, out\n// low on the left.
+// In at the top right, left along the top under the ceiling's jump spikes
+// (one jump pulls them up and the floor's spikes down, so the Kid walks on
+// where they stood), down the hole, right through the middle hall over its
+// pits, down its far hole, back left along the bottom and up the shaft past
+// its wall spikes, ledge by ledge, out under the hanging spikes on the left.
 inline const Map& red3Map() {
   static const Map m = {
       //0123456789012345678901234
-      "########################.",  //  0
-      "#vvvvvvvvvv..............",  //  1  exit to the right, rows 0 to 2
-      "#......o..........o......",  //  2
-      "#.................#######",  //  3
-      "........................#",  //  4  way back to the left
-      "...............###......#",  //  5
-      "...........x............#",  //  6
-      "...S.o.........c........#",  //  7
-      "######..####..####..#####",  //  8
-      "######^^####^^####^^#####",  //  9
-      "#########################",  // 10
-      "#########################",  // 11
-      "#########################",  // 12
-      "#vvvvvvvvvvvvvvvvvvvvvvv#",  // 13
-      "#.......................#",  // 14
-      "#.......................#",  // 15
-      "#..c...................o#",  // 16
-      "#^^^^^^^^^^^^^^^^^^^^^^^#",  // 17
+      "#########################",  //  0
+      "#vvvvvvvv..vvvvvvdddddd..",  //  1  exit to the right, rows 0 to 2
+      "#>.c.....................",  //  2
+      "#>....^^u..uuuuuuu.^^..S.",  //  3
+      ".####%###..##############",  //  4  way back to the left, rows 4 to 7
+      "...dd####..ddddvvvvvvv###",  //  5
+      ".....#>!!..............<#",  //  6
+      ".....#>...............c<#",  //  7
+      "#..j.#......x..........<#",  //  8
+      "#>.###.S^x...^^..uu.i.i<#",  //  9
+      "#..j<###############..###",  // 10
+      "###.<#vvvvvvddvvvvvv..vv#",  // 11
+      "#>!..#..........!......<#",  // 12
+      "#>.###.................<#",  // 13
+      "#...<#.................<#",  // 14
+      "###.......xS.x.....o...<#",  // 15
+      "#^..^m....i^..uu..^i..^^#",  // 16
+      "#########################",  // 17
       "#########################",  // 18
   };
   return m;

@@ -350,7 +350,6 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
     {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
     {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
-    {"DAVOKRed1", "objSpikeLeft", 440, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
@@ -431,7 +430,7 @@ struct ToLayOut {
 const std::vector<ToLayOut> kToLayOut = {
     {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
-    {"rGubbSecret2", 4},     {"DAVOKRed3", 47},
+    {"rGubbSecret2", 4},
 };
 
 bool developerRoom(const std::string& name) {
