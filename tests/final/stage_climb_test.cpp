@@ -13,6 +13,8 @@
 #include "assets/ids/final_stage.h"
 #include "assets/ids/star.h"
 #include "assets/rooms.h"
+#include "final/blocks/cannons.h"
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/scenes/villain.h"
@@ -372,6 +374,63 @@ TEST_F(FinalClimbShot, TheHallsVoidsShowTheirRimAgainstTheSky) {
     EXPECT_GT(count(img, cx - 20, cy - 20, cx + 20, cy + 20, dark), 40 * 40 * 8 / 10) << v.x << "," << v.y;
   }
   EXPECT_GE(seen, 1);
+}
+
+// The beam corridor's cannon pit: a Kid fired from the first cannon is hidden
+// while his shell flies to the next, which is drawn, as the rest of the line.
+// Then the first updraft: its wind particles stream up over the propellers.
+TEST_F(FinalClimbShot, ACannonFlightAndAnUpdraftAreDrawn) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStage));
+  fx::step(3);
+  global.noDeath = 1;  // the corridor's beams; the picture is what counts
+  auto still = [](double x, double y) {
+    view_xview[0] = x;
+    view_yview[0] = y;
+    first<objMirvoStarStageCam>()->index = 25;
+    first<objMirvoStarStageCam>()->active = 0;
+    instance_activate_all();
+  };
+  auto* kid = first<objPlayer>();
+  kid->x = 27696;
+  kid->y = 2916;
+  still(27440, 2592);
+  fx::step(2);
+  ASSERT_TRUE(kid->frozen);
+  keyboard_key_press(global.jumpButton[0]);
+  fx::step();
+  keyboard_key_release(global.jumpButton[0]);
+  fx::step(2);
+  auto* shell = first<objMirvoCannonWarpLaunch>();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_FALSE(kid->visible);
+  const int sx = static_cast<int>(shell->x - view_xview[0]), sy = static_cast<int>(shell->y - view_yview[0]);
+  auto img = shoot("final_climb_cannon_flight");
+  ASSERT_GT(img.w, 0);
+  auto sky = [](int r, int g, int b) { return b < 60 && r < 60 && g < 40; };
+  auto drawn = [&sky](int r, int g, int b) { return !sky(r, g, b); };
+  EXPECT_GT(count(img, sx - 20, sy - 14, sx + 14, sy + 14, drawn), 200) << "the shell";
+  with<objMirvoCannonWarp>([&](objMirvoCannonWarp& c) {
+    const int cx = static_cast<int>(c.x - view_xview[0]), cy = static_cast<int>(c.y - view_yview[0]);
+    if (cx < 24 || cx > 776) return;
+    EXPECT_GT(count(img, cx - 16, cy - 16, cx + 16, cy + 16, drawn), 500) << "the cannon at " << c.x << "," << c.y;
+  });
+
+  kid->frozen = 0;
+  kid->visible = 1;
+  instance_destroy(shell);
+  kid->x = 24100;
+  kid->y = 3060;
+  still(23900, 2592);
+  fx::step(60);
+  auto wind = shoot("final_climb_updraft");
+  ASSERT_GT(wind.w, 0);
+  auto particle = [](int r, int g, int b) { return r > 120 && std::abs(r - g) < 24 && std::abs(b - g) < 30; };
+  const int left = static_cast<int>(24192 - view_xview[0]), top = static_cast<int>(2700 - view_yview[0]);
+  const int foot = static_cast<int>(3000 - view_yview[0]);
+  EXPECT_GT(count(wind, left, top, left + 256, foot, particle), 150) << "wind over the propellers";
+  EXPECT_LT(count(wind, left - 256, top, left - 16, foot, particle), 20) << "wind left of them";
 }
 
 // The drop of areas 22 to 24: the still voids along the channel's left side
