@@ -335,8 +335,8 @@ void windAndCannons(RoomDef& r) {
   for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 24224 + 64 * i, 3040, 448);
   block(r, 24448, 2784, 64, 288);
   // Off the wall's top into a tailwind that carries him over the pit beyond.
-  for (int i = 0; i < 3; ++i) propeller(r, Wind::right, 24544, 2816 + 64 * i, 512);
-  block(r, 24512, 2976, 64, 96);
+  for (int i = 0; i < 4; ++i) propeller(r, Wind::right, 24544, 2816 + 64 * i, 512);
+  block(r, 24512, 3040, 64, 32);
   // Updrafts from the floor of a pit: he crosses rising in one and sinking
   // between it and the next. The far lip is a pair of propellers facing him,
   // whose headwind throws a Kid who comes in too low back over the pit: he must
@@ -354,11 +354,11 @@ void windAndCannons(RoomDef& r) {
                       {28272.0, 2912.0}, {28368.0, 2912.0}, {28464.0, 2912.0}})
     r.place<objMirvoCannonWarp>(x, y);
   block(r, 28544, 2880, 32, 48);  // the last shot ends against it, over the bench
-  // A bank of four propellers on the bench, two deep, so their winds add: from
-  // its top the Kid jumps into a tailwind that carries him over the gap after it.
-  for (double x : {28736.0, 28800.0})
-    for (double y : {2880.0, 2944.0}) propeller(r, Wind::right, x, y, 29184 - (x - 32));
-  block(r, 28640, 2912, 64, 64);  // the step up to it
+  // Two steps up to a column of three propellers on the bench: from its top the
+  // Kid jumps into their tailwind, which carries him over the gap after it.
+  block(r, 28640, 2912, 64, 64);
+  block(r, 28704, 2848, 64, 128);
+  for (double y : {2816.0, 2880.0, 2944.0}) propeller(r, Wind::right, 28800, y, 352);
 }
 
 // ---- Areas 21 to 25: the eye gates, the drop, the beam corridor -----------------------
@@ -415,7 +415,7 @@ void areas21to25(RoomDef& r) {
   block(r, 23744, 2976, 64, 96);
   // The floor breaks at the wind pits and the cannons' pit (see below).
   for (auto [x0, x1] : {std::pair{23424.0, 24640.0}, {25024.0, 26912.0}, {27520.0, 27648.0}, {28320.0, 28832.0},
-                        {29184.0, 31104.0}})
+                        {29120.0, 31104.0}})
     block(r, x0, 3072, x1 - x0, 64);
   block(r, 23392, 2560, 32, 576);
   save(r, 23616, 2816);  // on the landing ledge, inside the drop's last trigger
@@ -442,7 +442,7 @@ void areas21to25(RoomDef& r) {
   block(r, 27520, 2944, 128, 128);
   // The last block runs on as a bench under the song's fade zone, whose foot
   // stands 64 px over the floor: a Kid on the floor would pass under it.
-  for (auto [x0, x1] : {std::pair{28320.0, 28832.0}, {29184.0, 29760.0}})
+  for (auto [x0, x1] : {std::pair{28320.0, 28832.0}, {29120.0, 29760.0}})
     block(r, x0, 2976, x1 - x0, 96);
   row<U>(r, 29536, 2944, 2);
   windAndCannons(r);
