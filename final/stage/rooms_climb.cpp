@@ -332,6 +332,8 @@ void windAndCannons(RoomDef& r) {
   using finalstage::Wind;
   // An updraft over a wall higher than a double jump: the Kid jumps over the
   // row of propellers (their tops kill) and is lifted to the wall's top.
+  // A stone before them to stand against and jump from.
+  block(r, 24128, 3040, 32, 32);
   for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 24224 + 64 * i, 3040, 448);
   block(r, 24448, 2784, 64, 288);
   // Off the wall's top into a tailwind that carries him over the pit beyond.
@@ -341,6 +343,7 @@ void windAndCannons(RoomDef& r) {
   // between it and the next. The far lip is a pair of propellers facing him,
   // whose headwind throws a Kid who comes in too low back over the pit: he must
   // rise over their tops.
+  block(r, 26848, 3040, 32, 32);  // a stone to jump from
   for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 26976 + 128 * i, 3136, 320);
   for (double y : {2976.0, 3040.0}) propeller(r, Wind::left, 27488, y, 224);
   // The cannons' pit: eleven cannons fire the Kid across, low, up over a
