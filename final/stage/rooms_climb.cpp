@@ -330,9 +330,9 @@ void areas15to20(RoomDef& r) {
 void windAndCannons(RoomDef& r) {
   using finalstage::propeller;
   using finalstage::Wind;
-  // An updraft over a wall higher than a double jump: the Kid jumps over the
-  // row of propellers (their tops kill) and is lifted to the wall's top.
-  // A stone before them to stand against and jump from.
+  // An updraft over a wall higher than a double jump: from the stone before
+  // them the Kid jumps over the row of propellers (their tops kill) and is
+  // lifted to the wall's top.
   block(r, 24128, 3040, 32, 32);
   for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 24224 + 64 * i, 3040, 448);
   block(r, 24448, 2784, 64, 288);
