@@ -339,6 +339,7 @@ void windAndCannons(RoomDef& r) {
   // Off the wall's top into a tailwind that carries him over the pit beyond.
   for (int i = 0; i < 4; ++i) propeller(r, Wind::right, 24544, 2816 + 64 * i, 512);
   block(r, 24512, 3040, 64, 32);
+  block(r, 25440, 3040, 32, 32);  // a stone past the pit's far lip to stop against
   // Updrafts from the floor of a pit: he crosses rising in one and sinking
   // between it and the next. The far lip is a pair of propellers facing him,
   // whose headwind throws a Kid who comes in too low back over the pit: he must
