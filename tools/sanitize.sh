@@ -26,6 +26,9 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # crashes now and then on the software GL driver's threads, and a test binary's leaks
 # at exit are its fixtures'. The game's own runs below check leaks.
 # Stage routes skip their slack search here (QLMR_ROUTE_NO_SLACK): the plain build runs it.
-ASAN_OPTIONS=detect_leaks=0 QLMR_ROUTE_NO_SLACK=1 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+# The recordings through the audio device are left out: they hold the mixer to real time,
+# which the sanitized build's audio thread cannot keep on a busy machine; the plain build
+# runs them, and the mixer's own tests run here.
+ASAN_OPTIONS=detect_leaks=0 QLMR_ROUTE_NO_SLACK=1 xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" -E '^AudioRecorded\.'
 "$QA/smoke.sh" "$BUILD"
 "$QA/soak.sh" "$BUILD"

@@ -186,7 +186,8 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
       sec.fight = true;
       fight_next = !section_empty;
     }
-    bool exact = note == "exact press intended";
+    // "exact press intended: why" carries its reason on the line.
+    bool exact = note == "exact press intended" || note.rfind("exact press intended:", 0) == 0;
     std::istringstream ls(line);
     std::vector<std::string> w;
     for (std::string t; ls >> t;) w.push_back(t);

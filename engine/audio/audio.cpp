@@ -2,6 +2,7 @@
 // pause. The world advances it once per step; with a device open the device
 // moves the positions as it plays and the step only runs the fades.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -122,6 +123,55 @@ Track* track(State& s, int sound) {
   return &t;
 }
 
+double now(const State& s) {
+  if (s.clock) return s.clock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int edge_frames(const State& s) { return std::max(1, static_cast<int>(std::lround(kEdgeSeconds * s.rate))); }
+
+namespace {
+// The device frame a sound played now could start at: in the next buffer, half a buffer
+// on, so that a step that runs a little late still finds its place unmixed.
+double frame_now(const State& s) {
+  return static_cast<double>(s.mixed) + (now(s) - s.mix_time) * (s.pace > 0 ? s.pace : s.rate) + s.buffer / 2.0;
+}
+}  // namespace
+
+int64_t start_frame_now(State& s) {
+  if (!s.device_drives || s.mix_time < 0) return -1;
+  double at = s.step_frame >= 0 ? s.step_frame : frame_now(s);
+  // Never before the next buffer; never far on, should the device have stalled.
+  return std::clamp(static_cast<int64_t>(std::llround(at)), s.mixed, s.mixed + 4 * static_cast<int64_t>(s.buffer));
+}
+
+void follow_step(State& s, double seconds) {
+  if (!s.device_drives || s.mix_time < 0) return;
+  double pace = s.pace > 0 ? s.pace : s.rate;
+  double want = frame_now(s) + seconds * pace;
+  if (s.step_frame >= 0) s.step_frame += seconds * pace;
+  double off = want - s.step_frame;
+  // Two buffers off is a stall or a jump of the game's clock: start afresh.
+  if (s.step_frame < 0 || std::fabs(off) > 2.0 * s.buffer) {
+    s.step_frame = want;
+    s.steps_followed = 1;
+    return;
+  }
+  // A step never comes before its time, but often after it, and device calls are uneven
+  // too: follow the earliest steps (at once while the place is new), and later ones only
+  // slowly, so a late step or call moves the sounds around it by a fraction of a millisecond.
+  ++s.steps_followed;
+  s.step_frame += off * (off < 0 ? std::max(0.005, 1.0 / s.steps_followed) : 0.002);
+}
+
+bool fade_out(State& s, Voice& v) {
+  if (!s.device_drives || v.finished || v.paused || !v.heard || !v.source || !s.tracks[v.sound].music) return false;
+  Voice tail = v;
+  tail.ramp_out = edge_frames(s);
+  s.tails.push_back(std::move(tail));
+  return true;
+}
+
 void advance_voice(Voice& v, const Track& t, double dt) {
   v.pos += dt;
   if (v.loop) {
@@ -151,6 +201,7 @@ double audio_play_sound(int snd, double priority, bool loop) {
     auto low = std::min_element(s.voices.begin(), s.voices.end(),
                                 [](const Voice& a, const Voice& b) { return a.priority < b.priority; });
     if (low->priority > priority) return -1;
+    fade_out(s, *low);
     s.voices.erase(low);
   }
   Voice v;
@@ -159,7 +210,11 @@ double audio_play_sound(int snd, double priority, bool loop) {
   v.priority = priority;
   v.loop = loop;
   v.pos = std::clamp(t->start, 0.0, t->length);
-  if (s.device_drives) v.source = make_source(snd, *t);
+  if (s.device_drives) {
+    v.source = make_source(snd, *t);
+    v.start_frame = start_frame_now(s);
+    if (v.pos > 0 && t->music) v.ramp_in = edge_frames(s);  // from the middle of a wave
+  }
   s.voices.push_back(std::move(v));
   return s.voices.back().id;
 }
@@ -173,13 +228,19 @@ double audio_play_sound_at(int snd, double x, double y, double z, double falloff
 void audio_stop_sound(double x) {
   State& s = state();
   std::lock_guard lock(s.mu);
-  each(s, x, [](Voice& v) { v.finished = true; });
+  each(s, x, [&](Voice& v) {
+    fade_out(s, v);
+    v.finished = true;
+  });
 }
 
 void audio_stop_all() {
   State& s = state();
   std::lock_guard lock(s.mu);
-  for (auto& v : s.voices) v.finished = true;
+  for (auto& v : s.voices) {
+    fade_out(s, v);
+    v.finished = true;
+  }
 }
 void sound_stop_all() { audio_stop_all(); }
 
@@ -287,7 +348,11 @@ void audio_sound_set_track_position(double x, double seconds) {
   if (is_instance(x)) {
     if (Voice* v = voice(s, x)) {
       Track* t = track(s, v->sound);
+      // A jump fades the old place out and the new one in; a streamed song reads the
+      // new place from a stream of its own.
+      if (fade_out(s, *v)) v->source = make_source(v->sound, *t);
       v->pos = std::clamp(seconds, 0.0, t->length);
+      if (s.device_drives && t->music && (v->heard || v->pos > 0)) v->ramp_in = edge_frames(s);
     }
   } else if (Track* t = std::isfinite(x) ? track(s, static_cast<int>(x)) : nullptr) {
     t->start = std::clamp(seconds, 0.0, t->length);
@@ -346,6 +411,7 @@ void audio_step(double seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return;
   State& s = state();
   std::lock_guard lock(s.mu);
+  follow_step(s, seconds);
   for (auto& t : s.tracks) t.gain.advance(seconds);
   for (auto& v : s.voices) {
     if (v.finished) continue;
@@ -359,7 +425,11 @@ void audio_reset() {
   State& s = state();
   std::lock_guard lock(s.mu);
   s.voices.clear();
+  s.tails.clear();
   s.tracks.clear();
+  s.clock = nullptr;
+  s.step_frame = s.mix_time = s.pace_time = -1;
+  s.pace = 0;
   g_test_sounds.clear();
   clear_sources();
   s.master = 1;

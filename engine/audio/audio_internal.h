@@ -1,6 +1,7 @@
 #pragma once
 // Audio internals: the shared state the game thread changes and the device
 // callback reads, and the sample sources behind it.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,7 +35,14 @@ struct Voice {
   Fade gain;
   double mixed_gain = -1;            // gain the device used last, for smooth changes
   std::shared_ptr<Source> source;    // only while a device plays
+  int64_t start_frame = -1;          // device frame where it begins (its step's place); -1: at once
+  int ramp_in = 0;                   // frames left of a fade-in after a jump into the middle of a track
+  int ramp_out = 0;                  // frames left of the short fade of a stopped voice
+  bool heard = false;                // the device has mixed some of it
 };
+
+// Songs stopped or moved fade over this long, so a cut wave never clicks.
+constexpr double kEdgeSeconds = 0.005;
 
 struct Track {  // per asset
   bool known = false;
@@ -50,11 +58,36 @@ struct Track {  // per asset
 struct State {
   std::mutex mu;
   std::vector<Voice> voices;
+  std::vector<Voice> tails;  // stopped voices fading out; the game no longer sees them
   std::vector<Track> tracks;
   double master = 1;
   double next_id = 100000;
   bool device_drives = false;  // the device callback moves the positions
+  // Where sounds land in the device's stream. Each step's sounds start one step's worth of
+  // frames after the last step's, so they keep the spacing of their steps instead of all
+  // waiting for the next buffer; the place follows the device's pace and, slowly, the
+  // game's clock (a device that asks at uneven moments moves nothing at once).
+  double (*clock)() = nullptr;  // seconds; nullptr: the steady clock (tests set their own)
+  double step_frame = -1;       // device frame where the next step's sounds start (-1: not yet)
+  int steps_followed = 0;       // steps since that place was set afresh
+  double mix_time = -1;         // game clock at the last mix (-1: none yet)
+  double pace_time = -1;        // game clock and frames where the device's pace is measured from
+  int64_t pace_mixed = 0;
+  double pace = 0;              // frames the device takes a second (0: not measured yet)
+  int64_t mixed = 0;            // frames mixed so far
+  int rate = 44100, buffer = 1024;  // of the last mix
 };
+
+// The game's clock in seconds.
+double now(const State& s);
+// The device frame a sound played now starts at (-1: at once).
+int64_t start_frame_now(State& s);
+// Moves the place of the next step's sounds on by a step of `seconds`.
+void follow_step(State& s, double seconds);
+int edge_frames(const State& s);
+// Copies a song's voice to the tails, to fade out over kEdgeSeconds, if the device plays
+// it; says whether it did (the tail keeps the voice's source).
+bool fade_out(State& s, Voice& v);
 
 State& state();
 // Tests: a sound known by index without the manifests (cleared by audio_reset).
@@ -66,11 +99,15 @@ void advance_voice(Voice& v, const Track& t, double dt);
 
 // The source that plays a sound (decoded, streamed or generated). Game thread.
 std::shared_ptr<Source> make_source(int sound, const Track& t);
+// The generated sound of a sound with no file: an effect with its family's character, or
+// for music a pattern of notes.
+std::shared_ptr<Source> make_generated(const std::string& name, const Track& t);
 // Forgets decoded and generated sources (audio_reset).
 void clear_sources();
 // Mixes every playing voice into interleaved stereo and moves their positions
-// (the device callback; tests call it directly).
-void mix_into(float* out, int frames, int rate);
+// (the device callback; tests call it directly). `now` is the game clock when the
+// device asks; without it (negative) new sounds start at the buffer's start.
+void mix_into(float* out, int frames, int rate, double now = -1);
 // Real length of a file in seconds, or a negative number when it cannot be read.
 double file_length(const std::string& path);
 

@@ -1,5 +1,5 @@
-// The device side: sample sources (decoded WAV/OGG, streamed OGG, generated
-// placeholders) and the SDL callback that mixes every voice.
+// The device side: sample sources (decoded WAV/OGG, streamed OGG; the generated
+// placeholders are in generated.cpp) and the SDL callback that mixes every voice.
 #include <SDL.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -24,15 +24,8 @@ namespace audio {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Files above this size (or music) are streamed instead of decoded whole.
 constexpr std::uintmax_t kStreamAbove = 1 << 20;
-
-uint32_t name_hash(const std::string& s) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
-}
 
 bool ends_with(const std::string& s, const char* ext) {
   size_t n = std::strlen(ext);
@@ -129,54 +122,6 @@ class StreamSource : public Source {
   std::vector<float> buf_;
 };
 
-// Placeholder for a sound with no file: a short tone, its pitch from the name.
-class ToneSource : public Source {
- public:
-  ToneSource(const std::string& name, double length) : len_(length) {
-    static const double notes[] = {392.0, 440.0, 523.25, 587.33, 659.25, 783.99, 880.0, 1046.5};
-    freq_ = notes[name_hash(name) % 8];
-  }
-  void sample(double t, float& l, float& r) override {
-    double env = std::min(1.0, t / 0.005) * std::exp(-4.0 * t / std::max(0.05, len_));
-    double ph = std::fmod(t * freq_, 1.0);
-    double v = 0.25 * env * (std::sin(2 * kPi * ph) + 0.3 * (ph < 0.5 ? 1 : -1));
-    l = r = static_cast<float>(v);
-  }
-
- private:
-  double len_, freq_ = 440;
-};
-
-// Placeholder music: a soft pattern of notes, sixteen beats long, picked from the name.
-class PatternSource : public Source {
- public:
-  explicit PatternSource(const std::string& name) {
-    static const double scale[] = {220.0, 246.94, 277.18, 329.63, 369.99, 440.0, 493.88, 554.37};
-    uint32_t h = name_hash(name);
-    for (double& n : notes_) {
-      h = h * 1664525u + 1013904223u;
-      n = scale[(h >> 16) % 8];
-    }
-    beat_ = 0.2 + 0.05 * ((h >> 8) % 4);
-  }
-  void sample(double t, float& l, float& r) override {
-    auto b = static_cast<int64_t>(t / beat_);
-    double in = t - static_cast<double>(b) * beat_;
-    double f = notes_[b % 16];
-    double env = std::min(1.0, in / 0.01) * std::exp(-3.0 * in / beat_);
-    double ph = std::fmod(t * f, 1.0);
-    double tri = 4 * std::fabs(ph - 0.5) - 1;
-    double bass = std::sin(2 * kPi * t * notes_[(b / 4 * 4) % 16] / 2);
-    double v = 0.12 * env * tri + 0.06 * bass;
-    l = static_cast<float>(v);
-    r = static_cast<float>(v * 0.9);
-  }
-
- private:
-  double notes_[16] = {};
-  double beat_ = 0.25;
-};
-
 std::shared_ptr<Source> load_wav(const std::string& path) {
   SDL_AudioSpec fmt;
   Uint8* buf = nullptr;
@@ -222,34 +167,67 @@ SDL_AudioDeviceID g_dev = 0;
 int g_rate = 44100;
 
 void callback(void*, Uint8* stream, int len) {
-  mix_into(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)), g_rate);
+  mix_into(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)), g_rate, now(state()));
 }
 
 }  // namespace
 
-void mix_into(float* out, int frames, int rate) {
+namespace {
+
+// Mixes one voice into the buffer from frame `from`, under the short ramps that take a cut
+// or a jump from and to zero.
+void mix_voice(Voice& v, const Track& t, const State& s, float* out, int from, int frames, int edge) {
+  double target = v.gain.value * t.gain.value * s.master;
+  double g0 = v.mixed_gain < 0 ? target : v.mixed_gain;
+  double speed = v.pitch * t.pitch / s.rate;
+  for (int i = from; i < frames && !v.finished; ++i) {
+    if (v.ramp_out > 0 && --v.ramp_out == 0) {
+      v.finished = true;
+      break;
+    }
+    float l, r;
+    v.source->sample(v.pos, l, r);
+    // Gain changes arrive once a step; spread each over the buffer.
+    double g = g0 + (target - g0) * (i + 1) / frames;
+    if (v.ramp_in > 0) g *= 1.0 - static_cast<double>(v.ramp_in--) / edge;
+    if (v.ramp_out > 0) g *= static_cast<double>(v.ramp_out) / edge;
+    out[2 * i] += l * static_cast<float>(g);
+    out[2 * i + 1] += r * static_cast<float>(g);
+    advance_voice(v, t, speed);
+  }
+  v.heard = true;
+  v.mixed_gain = target;
+}
+
+}  // namespace
+
+void mix_into(float* out, int frames, int rate, double now) {
   std::fill(out, out + 2 * frames, 0.0f);
   State& s = state();
   std::lock_guard lock(s.mu);
-  double dt = 1.0 / rate;
+  s.rate = rate;
+  s.buffer = frames;
+  int edge = edge_frames(s);
   for (auto& v : s.voices) {
     if (v.finished || v.paused || !v.source) continue;
-    const Track& t = s.tracks[v.sound];
-    double target = v.gain.value * t.gain.value * s.master;
-    double g0 = v.mixed_gain < 0 ? target : v.mixed_gain;
-    double speed = dt * v.pitch * t.pitch;
-    for (int i = 0; i < frames && !v.finished; ++i) {
-      float l, r;
-      v.source->sample(v.pos, l, r);
-      // Gain changes arrive once a step; spread each over the buffer.
-      auto g = static_cast<float>(g0 + (target - g0) * (i + 1) / frames);
-      out[2 * i] += l * g;
-      out[2 * i + 1] += r * g;
-      advance_voice(v, t, speed);
-    }
-    v.mixed_gain = target;
+    int64_t wait = v.start_frame - s.mixed;
+    if (wait >= frames) continue;
+    mix_voice(v, s.tracks[v.sound], s, out, static_cast<int>(std::max<int64_t>(0, wait)), frames, edge);
   }
+  for (auto& v : s.tails) mix_voice(v, s.tracks[v.sound], s, out, 0, frames, edge);
+  std::erase_if(s.tails, [](const Voice& v) { return v.finished; });
   for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  s.mixed += frames;
+  if (now >= 0) {
+    s.mix_time = now;
+    // The device's own pace, measured over as long as it has played.
+    if (s.pace_time < 0) {
+      s.pace_time = now;
+      s.pace_mixed = s.mixed;
+    } else if (now - s.pace_time > 0.5) {
+      s.pace = static_cast<double>(s.mixed - s.pace_mixed) / (now - s.pace_time);
+    }
+  }
 }
 
 void clear_sources() { g_cache.clear(); }
@@ -288,12 +266,7 @@ std::shared_ptr<Source> make_source(int sound, const Track& t) {
   std::shared_ptr<Source> src;
   if (!t.file.empty()) src = ends_with(t.file, ".ogg") ? load_ogg(t.file) : load_wav(t.file);
   if (!src && !t.file.empty()) show_debug_message("audio: cannot decode " + t.file + "; a tone stands in");
-  if (!src) {
-    if (t.music)
-      src = std::make_shared<PatternSource>(name);
-    else
-      src = std::make_shared<ToneSource>(name, t.length);
-  }
+  if (!src) src = make_generated(name, t);
   g_cache[sound] = src;
   return src;
 }
@@ -341,6 +314,9 @@ void audio_close_device() {
   State& s = state();
   std::lock_guard lock(s.mu);
   s.device_drives = false;
+  s.tails.clear();
+  s.mix_time = s.step_frame = s.pace_time = -1;
+  s.pace = 0;
   for (auto& v : s.voices) v.source.reset();
   g_cache.clear();
 }

@@ -12,6 +12,8 @@
 // transform into the image.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/collide/internal.h"
@@ -60,6 +62,39 @@ inline int axis_index(int p, double start, double inv, int n, bool flip) {
   return flip ? n - 1 - j : j;
 }
 
+// The mask columns an unturned, unswapped mask samples along room x from l to r,
+// when they are consecutive (a scale of one, not mirrored): the first of them.
+bool consecutive_columns(const Geo& g, int l, int r, int& first) {
+  if (g.kind != 2 || g.swap || g.fx || g.m2 != 1) return false;
+  const Mask* m = static_cast<const Mask*>(g.mask);
+  first = axis_index(l, g.m0, g.m2, m->bw, g.fx);
+  for (int x = l + 1, c = first + 1; x <= r; ++x, ++c)
+    if (axis_index(x, g.m0, g.m2, m->bw, g.fx) != c) return false;
+  return true;
+}
+
+// Whether a covered pixel of `a` in [l, r] x [t, b] is also covered by `b` (or, with
+// no `b`, whether `a` covers any), a row's stretch 64 columns at a time. False in
+// `handled` when the columns are not a plain run of the masks.
+bool rows_meet(const Geo& a, const Geo* b, int l, int t, int r, int bt, bool& handled) {
+  int ca = 0, cb = 0;
+  handled = consecutive_columns(a, l, r, ca) && (!b || consecutive_columns(*b, l, r, cb));
+  if (!handled) return false;
+  const Mask* ma = static_cast<const Mask*>(a.mask);
+  const Mask* mb = b ? static_cast<const Mask*>(b->mask) : nullptr;
+  const int n = r - l + 1;
+  for (int y = t; y <= bt; ++y) {
+    const int ra = axis_index(y, a.m1, a.m3, ma->bh, a.fy);
+    const int rb = mb ? axis_index(y, b->m1, b->m3, mb->bh, b->fy) : 0;
+    for (int k = 0; k < n; k += 64) {
+      const int w = std::min(64, n - k);
+      const uint64_t bits = ma->row_bits(ra, ca + k, w);
+      if (bits && (!mb || (bits & mb->row_bits(rb, cb + k, w)))) return true;
+    }
+  }
+  return false;
+}
+
 bool any_by_pixel(const Geo& g, int l, int t, int r, int b) {
   for (int y = t; y <= b; ++y)
     for (int x = l; x <= r; ++x)
@@ -73,7 +108,11 @@ bool any_by_pixel(const Geo& g, int l, int t, int r, int b) {
 bool axis_any(const Geo& g, int l, int t, int r, int b) {
   const Mask* m = static_cast<const Mask*>(g.mask);
   if (!g.swap) {
-    if (!m->row_runs || g.m2 > 1) return any_by_pixel(g, l, t, r, b);
+    if (!m->row_runs || g.m2 > 1) {
+      bool handled;
+      const bool hit = rows_meet(g, nullptr, l, t, r, b, handled);
+      return handled ? hit : any_by_pixel(g, l, t, r, b);
+    }
     int ca = axis_index(l, g.m0, g.m2, m->bw, g.fx), cb = axis_index(r, g.m0, g.m2, m->bw, g.fx);
     if (ca > cb) std::swap(ca, cb);
     int last = -1;
@@ -178,10 +217,73 @@ void tighten(Geo& g) {
 
 }  // namespace
 
+namespace {
+// Degrees in [0, 360) as build reads them.
+double normal_angle(double angle) {
+  if (angle == 0) return 0;
+  const double a = std::isfinite(angle) ? angle : 0.0;
+  double ang = (a > -360.0 && a < 360.0) ? a : std::fmod(a, 360.0);  // fmod leaves these as they are
+  if (ang < 0) ang += 360.0;
+  return ang;
+}
+
+// Turned masks cost a pass over their rows to place and a pixel scan to pull their
+// box in. Hazards that spin where they stand come back to the same placements (an
+// angle and a frame out of a short cycle), so both answers are kept by their exact
+// inputs, compared bit for bit.
+struct TurnedKey {
+  const void* mask;
+  uint32_t gen;
+  double v[7];  // x, y, xs, ys, angle, ox, oy
+  bool operator==(const TurnedKey& o) const {
+    return mask == o.mask && gen == o.gen && std::memcmp(v, o.v, sizeof(v)) == 0;
+  }
+};
+struct TurnedKeyHash {
+  size_t operator()(const TurnedKey& k) const {
+    uint64_t h = reinterpret_cast<uintptr_t>(k.mask) * 0x9E3779B97F4A7C15ull ^ k.gen;
+    for (double d : k.v) {
+      uint64_t b;
+      std::memcpy(&b, &d, sizeof(b));
+      h = (h ^ b) * 0x100000001B3ull;
+      h ^= h >> 29;
+    }
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    return static_cast<size_t>(h);
+  }
+};
+struct TurnedPlace {
+  int l, t, r, b;
+  double m[6];
+  bool tight_known = false;
+  int tl = 0, tt = 0, tr = -1, tb = -1;
+  uint8_t tkind = 0;
+};
+constexpr size_t kMaxTurned = size_t{1} << 15;
+std::unordered_map<TurnedKey, TurnedPlace, TurnedKeyHash>& turned() {
+  static std::unordered_map<TurnedKey, TurnedPlace, TurnedKeyHash> t;
+  return t;
+}
+// The entry the last build found or made: its box is mostly pulled in right after.
+TurnedKey g_last_key{};
+TurnedPlace* g_last_place = nullptr;
+TurnedKey turned_key(const void* mask, double x, double y, double xs, double ys, double ang, double ox, double oy) {
+  return TurnedKey{mask, g_generation, {x, y, xs, ys, ang, ox, oy}};
+}
+bool same_place(const TurnedPlace& p, const Geo& g) {
+  const double m[6] = {g.m0, g.m1, g.m2, g.m3, g.m4, g.m5};
+  return p.l == g.l && p.t == g.t && p.r == g.r && p.b == g.b && std::memcmp(p.m, m, sizeof(m)) == 0;
+}
+}  // namespace
+
 void build(const Instance& inst, double x, double y, Geo& g) {
   const int ms = mask_sprite(inst);
   // Only the position differs from the cache (the usual probe): keep its mask.
   const Geo& cached = inst.col_;
+  // Read before `g`, which may be that cache, is written.
+  const bool standing = cached.x == x && cached.y == y && cached.sprite == ms;
   const Mask* m = nullptr;
   double ox = 0, oy = 0;
   int frame;
@@ -221,9 +323,7 @@ void build(const Instance& inst, double x, double y, Geo& g) {
 
   double ang = 0, quarter = 0, qn = 0;
   if (g.angle != 0) {
-    const double a = std::isfinite(g.angle) ? g.angle : 0.0;
-    ang = (a > -360.0 && a < 360.0) ? a : std::fmod(a, 360.0);  // fmod leaves these as they are
-    if (ang < 0) ang += 360.0;
+    ang = normal_angle(g.angle);
     quarter = ang / 90.0, qn = std::nearbyint(quarter);
   }
   if (std::fabs(quarter - qn) < 1e-9) {
@@ -262,6 +362,33 @@ void build(const Instance& inst, double x, double y, Geo& g) {
 
   // Any other angle (degrees counter-clockwise, y down): image point
   // q = origin + S^-1 R(-angle) (p - position), relative to the mask box.
+  // Only for a mask turning where it stands (its cache is at this place): one on
+  // the move would fill the table with places it never comes back to.
+  const TurnedKey key = turned_key(m, x, y, xs, ys, ang, ox, oy);
+  g_last_place = nullptr;
+  if (standing) {
+    auto it = turned().find(key);
+    if (it != turned().end()) {
+      const TurnedPlace& p = it->second;
+      g_last_key = key, g_last_place = &it->second;
+      g.m0 = p.m[0], g.m1 = p.m[1], g.m2 = p.m[2], g.m3 = p.m[3], g.m4 = p.m[4], g.m5 = p.m[5];
+      g.l = p.l, g.t = p.t, g.r = p.r, g.b = p.b;
+      if (g.r < g.l || g.b < g.t) {
+        g.l = 0, g.r = -1, g.t = 0, g.b = -1;
+        return;
+      }
+      g.kind = 3;
+      g.loose = true;
+      return;
+    }
+  }
+  auto keep = [&] {
+    if (!standing) return;
+    auto& cache = turned();
+    if (cache.size() >= kMaxTurned) cache.clear();
+    TurnedPlace p{g.l, g.t, g.r, g.b, {g.m0, g.m1, g.m2, g.m3, g.m4, g.m5}};
+    g_last_key = key, g_last_place = &cache.insert_or_assign(key, p).first->second;
+  };
   const double rad = ang * 3.14159265358979323846 / 180.0;
   const double c = std::cos(rad), sn = std::sin(rad);
   g.m0 = c / xs, g.m1 = -sn / xs, g.m2 = (-c * x + sn * y) / xs + ox - m->bl;
@@ -295,17 +422,38 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   g.b = ceil_snap(clamp_far(maxy) - 0.5) - 1;
   if (g.r < g.l || g.b < g.t) {
     g.l = 0, g.r = -1, g.t = 0, g.b = -1;
+    keep();
     return;
   }
   g.kind = 3;
   g.loose = true;
+  keep();
+}
+
+void forget_turned() {
+  turned().clear();
+  g_last_place = nullptr;
 }
 
 void tight(Geo& g) {
   if (!g.loose) return;
   g.loose = false;
   // Absurdly large boxes stay loose.
-  if (static_cast<double>(g.r - g.l) * (g.b - g.t) < 4e6) tighten(g);
+  if (!(static_cast<double>(g.r - g.l) * (g.b - g.t) < 4e6)) return;
+  TurnedPlace* p = nullptr;
+  if (g.kind == 3 && g.mask && g_last_place &&
+      g_last_key == turned_key(g.mask, g.x, g.y, g.xs, g.ys, normal_angle(g.angle), g.ox, g.oy) &&
+      same_place(*g_last_place, g))
+    p = g_last_place;
+  if (p && p->tight_known) {
+    g.l = p->tl, g.t = p->tt, g.r = p->tr, g.b = p->tb, g.kind = p->tkind;
+    return;
+  }
+  tighten(g);
+  if (p) {
+    p->tight_known = true;
+    p->tl = g.l, p->tt = g.t, p->tr = g.r, p->tb = g.b, p->tkind = g.kind;
+  }
 }
 
 bool covers(const Geo& g, int px, int py) {
@@ -407,6 +555,9 @@ bool meet(const Geo& a, const Geo& b) {
     }
     return false;
   }
+  bool handled;
+  const bool hit = rows_meet(a, &b, l, t, r, bt, handled);
+  if (handled) return hit;
   for (int y = t; y <= bt; ++y)
     for (int x = l; x <= r; ++x)
       if (covers(a, x, y) && covers(b, x, y)) return true;

@@ -129,8 +129,7 @@ int ordinal_of(const Instance* inst) {
   return c.ord;
 }
 
-bool kind_has(KindInfo& k, int ord) {
-  if (k.kind < 0) return true;  // all
+[[gnu::noinline]] bool kind_has_slow(KindInfo& k, int ord) {
   if (static_cast<size_t>(ord) >= k.memo.size()) k.memo.resize(ix().obj_of.size() + 16, 0);
   uint8_t& m = k.memo[static_cast<size_t>(ord)];
   if (m == 0) {
@@ -138,6 +137,16 @@ bool kind_has(KindInfo& k, int ord) {
     m = (obj == k.kind || object_is_ancestor_or_self(obj, k.kind)) ? 2 : 1;
   }
   return m == 2;
+}
+
+// Asked for every candidate of a query: the answer is mostly known already.
+inline bool kind_has(KindInfo& k, int ord) {
+  if (k.kind < 0) return true;  // all
+  if (static_cast<size_t>(ord) < k.memo.size()) {
+    const uint8_t m = k.memo[static_cast<size_t>(ord)];
+    if (m) return m == 2;
+  }
+  return kind_has_slow(k, ord);
 }
 
 KindInfo& kind_info(int kind) {
@@ -563,7 +572,10 @@ void members(const Target& tg, std::vector<Instance*>& out) {
 
 }  // namespace detail
 
-void invalidate_all() { detail::ix().valid = false; }
+void invalidate_all() {
+  detail::ix().valid = false;
+  detail::forget_turned();
+}
 
 int detail::g_sweep_depth = 0;
 

@@ -20,7 +20,19 @@ struct Mask {
   // none); `*_runs` when every row (column) is one unbroken run, as in all shapes.
   std::vector<int16_t> row_lo, row_hi, col_lo, col_hi;
   bool row_runs = false, col_runs = false;
+  // The rows again as 64-bit words (`words` a row, bit i of word k is column 64k + i),
+  // when not full: a row's stretch is tested a word at a time.
+  int words = 0;
+  std::vector<uint64_t> packed;
   bool bit(int col, int row) const { return full || bits[static_cast<size_t>(row * bw + col)] != 0; }
+  // `n` (1 to 64) columns of a row from column `from`, as the low bits of a word.
+  uint64_t row_bits(int row, int from, int n) const {
+    const uint64_t* w = packed.data() + static_cast<size_t>(row) * static_cast<size_t>(words);
+    const int k = from >> 6, sh = from & 63;
+    uint64_t v = w[k] >> sh;
+    if (sh && k + 1 < words) v |= w[k + 1] << (64 - sh);
+    return n == 64 ? v : v & ((uint64_t{1} << n) - 1);
+  }
 };
 
 // Mask of a sprite's frame (floor(image_index), wrapped), or nullptr when it has none.
@@ -58,6 +70,8 @@ inline const Geo& geo(const Instance& inst) {
 
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
+// Drops the kept placements of turned masks (a new room keeps none of the old one's).
+void forget_turned();
 bool covers(const Geo& g, int px, int py);
 // Whether any pixel of the room box [l, r] x [t, b] is covered.
 bool any_covered(const Geo& g, int l, int t, int r, int b);

@@ -114,6 +114,13 @@ std::unique_ptr<detail::Mask> crop(int bl, int bt, int bw, int bh, const std::ve
         m->col_hi[I] = std::max<int16_t>(m->col_hi[I], static_cast<int16_t>(j));
         ++per_row[J], ++per_col[I];
       }
+  if (!m->full) {
+    m->words = (m->bw + 63) / 64;
+    m->packed.assign(static_cast<size_t>(m->words) * static_cast<size_t>(m->bh), 0);
+    for (int j = 0; j < m->bh; ++j)
+      for (int i = 0; i < m->bw; ++i)
+        if (m->bit(i, j)) m->packed[static_cast<size_t>(j * m->words + i / 64)] |= uint64_t{1} << (i % 64);
+  }
   m->row_runs = m->col_runs = true;
   for (size_t j = 0; j < per_row.size(); ++j)
     if (per_row[j] && per_row[j] != m->row_hi[j] - m->row_lo[j] + 1) m->row_runs = false;

@@ -47,32 +47,52 @@ void take_geometry(const Geo& from, Geo& cache) {
   cache.ord = keep.ord, cache.ord_obj = keep.ord_obj;
 }
 
-// The caller's geometry at (x, y): its cache when it stands there, else made in `g`.
-const Geo& probe(const Instance& self, double x, double y, Geo& g) {
+// Whether `g` was built from the instance's shape as it stands, wherever it was placed.
+bool same_shape(const Geo& g, const Instance& inst) {
+  return g.sprite == collide::detail::mask_sprite(inst) && g.xs == inst.image_xscale && g.ys == inst.image_yscale &&
+         g.angle == inst.image_angle && g.gen == collide::detail::generation() &&
+         (g.frame < 0 || g.frame == static_cast<int>(std::floor(inst.image_index)));
+}
+
+// A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel by
+// exactly that much: `from` shifted to (x, y) into `g`, when the offset is whole.
+[[gnu::always_inline]] inline bool shifted(const Geo& from, double x, double y, Geo& g) {
+  const double dx = x - from.x, dy = y - from.y;
+  if (from.kind == 0 || dx != std::trunc(dx) || dy != std::trunc(dy) || !(std::fabs(dx) < 1e6) ||
+      !(std::fabs(dy) < 1e6) || std::fabs(from.l) >= 5e8 || std::fabs(from.t) >= 5e8)
+    return false;
+  if (&g != &from) g = from;
+  const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
+  g.x = x, g.y = y;
+  g.l += ix, g.r += ix, g.t += iy, g.b += iy;
+  if (g.kind == 3) {
+    g.m2 -= g.m0 * dx + g.m1 * dy;
+    g.m5 -= g.m3 * dx + g.m4 * dy;
+  } else {
+    g.m0 += dx, g.m1 += dy;
+  }
+  return true;
+}
+
+// The caller's geometry at (x, y): its cache when it stands there or shifted from it,
+// else made. Outside sweeps the last geometry made is kept apart, and a probe a whole
+// number of pixels from it (the half-pixel rows a walker tests) shifts it instead of
+// building again. Queries do not nest, so one of each is enough.
+const Geo& probe(const Instance& self, double x, double y) {
+  static Geo from_cache, made;
   if (collide::detail::in_sweep() && !collide::detail::current(self) && built_for(g_last_probe, self))
     take_geometry(g_last_probe, self.col_);
   const Geo& c = collide::detail::geo(self);
   if (x == self.x && y == self.y) return c;
-  // A whole-pixel offset (x + 1, y + hspeed of 3, ...) moves every covered pixel
-  // by exactly that much: shift the cached geometry.
-  const double dx = x - self.x, dy = y - self.y;
-  if (c.kind != 0 && dx == std::trunc(dx) && dy == std::trunc(dy) && std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6 &&
-      std::fabs(c.l) < 5e8 && std::fabs(c.t) < 5e8) {
-    g = c;
-    const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
-    g.x = x, g.y = y;
-    g.l += ix, g.r += ix, g.t += iy, g.b += iy;
-    if (g.kind == 3) {
-      g.m2 -= g.m0 * dx + g.m1 * dy;
-      g.m5 -= g.m3 * dx + g.m4 * dy;
-    } else {
-      g.m0 += dx, g.m1 += dy;
-    }
-    return g;
+  if (shifted(c, x, y, from_cache)) return from_cache;
+  if (collide::detail::in_sweep()) {
+    collide::detail::build(self, x, y, made);
+    g_last_probe = made;
+    return made;
   }
-  collide::detail::build(self, x, y, g);
-  if (collide::detail::in_sweep()) g_last_probe = g;
-  return g;
+  if (made.sprite != -2 && same_shape(made, self) && shifted(made, x, y, made)) return made;
+  collide::detail::build(self, x, y, made);
+  return made;
 }
 
 enum class Filter { Any, Solid };
@@ -81,8 +101,7 @@ enum class Filter { Any, Solid };
 // `fn` returns true to stop.
 template <class F>
 void each_meeting(const Instance& self, double x, double y, const Target& tg, Filter f, F&& fn) {
-  static Geo made;  // queries do not nest: one is enough
-  const Geo& g = probe(self, x, y, made);
+  const Geo& g = probe(self, x, y);
   if (empty(g)) return;
   auto& cand = scratch();
   gather(tg, g.l, g.t, g.r, g.b, cand);

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing functions game code calls. Headless they do nothing (but keep state
 // such as colour, alpha, font and alignment so reads stay consistent).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,11 @@ extern double application_surface;
 void application_surface_draw_enable(bool on);
 void application_surface_enable(bool on);
 bool surface_save(double s, const std::string& file);
+// Runs paint into a buffer 1/divisor the size of the current viewport, seen through
+// the same projection, then stretches that over the viewport with smoothing. For a
+// pass that costs the same at every pixel and holds no sharp detail (a full-screen
+// shader); paint must leave the shader, blend and transform as it found them.
+void draw_reduced(int divisor, const std::function<void()>& paint);
 
 // Shaders: asset ids from the manifests; uniforms by name. Sources are GLSL 330
 // core in assets/shaders/<name>.vsh/.fsh. Vertex inputs: a_pos (vec2), a_uv

@@ -1,8 +1,10 @@
 // GL context state, the vertex batch, projections and render targets.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/gfx/draw.h"
@@ -31,6 +33,9 @@ struct Gl {
   int vp[4] = {0, 0, 800, 608};
   bool target_is_window = false;
   double area[4] = {0, 0, 800, 608};
+  // The buffer of draw_reduced, sized on use; it takes no surface id.
+  GLuint reduced_fbo = 0, reduced_tex = 0;
+  int reduced_w = 0, reduced_h = 0;
 };
 Gl g;
 State g_state;
@@ -78,6 +83,8 @@ void gl_shutdown() {
   particles_release_gl();
   shaders_release_gl();
   surfaces_release_gl();
+  if (g.reduced_fbo) glDeleteFramebuffers(1, &g.reduced_fbo);
+  if (g.reduced_tex) glDeleteTextures(1, &g.reduced_tex);
   glDeleteBuffers(1, &g.vbo);
   glDeleteVertexArrays(1, &g.vao);
   glDeleteTextures(1, &g.white);
@@ -250,6 +257,82 @@ void target_pop() {
 }
 
 bool target_stack_empty() { return g.stack.empty(); }
+
+constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
+
+static void reduced_buffer(int w, int h) {
+  if (g.reduced_fbo && g.reduced_w == w && g.reduced_h == h) return;
+  if (!g.reduced_fbo) {
+    glGenTextures(1, &g.reduced_tex);
+    glGenFramebuffers(1, &g.reduced_fbo);
+  }
+  glBindTexture(GL_TEXTURE_2D, g.reduced_tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.reduced_tex, 0);
+  g.reduced_w = w, g.reduced_h = h;
+  g.tex = 0;  // the bound texture changed under the batch
+}
+
+}  // namespace engine::gfx
+
+namespace engine {
+using namespace gfx;
+
+void draw_reduced(int divisor, const std::function<void()>& paint) {
+  // Inside another reduced pass (one buffer serves both) it paints at the size it is in.
+  if (!g.ready || divisor <= 1 || !st().reduced_passes || g.cur_target == kReducedTarget) {
+    paint();
+    return;
+  }
+  batch_flush();
+  const int vw = std::max(1, g.vp[2]), vh = std::max(1, g.vp[3]);
+  reduced_buffer((vw + divisor - 1) / divisor, (vh + divisor - 1) / divisor);
+  // Into the small buffer with the same projection: the viewport's picture, fewer pixels.
+  Gl::Target t;
+  t.surface = g.cur_target;
+  std::memcpy(t.proj, g.proj, sizeof(g.proj));
+  std::memcpy(t.vp, g.vp, sizeof(g.vp));
+  std::memcpy(t.area, g.area, sizeof(g.area));
+  g.stack.push_back(t);
+  const bool window = g.target_is_window;
+  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
+  g.cur_target = kReducedTarget;
+  set_viewport(0, 0, g.reduced_w, g.reduced_h);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  paint();
+  target_pop();
+  // Stretched back over the viewport with smoothing, by the plain program and no transform.
+  float proj[16];
+  double area[4];
+  std::memcpy(proj, g.proj, sizeof(proj));
+  std::memcpy(area, g.area, sizeof(area));
+  const int shader = st().shader;
+  const bool interpolate = st().interpolate, repeat = st().repeat;
+  st().shader = -1;
+  st().interpolate = true;
+  st().repeat = false;
+  set_projection(0, 0, vw, vh, 0);
+  batch_texture(g.reduced_tex);
+  // A window's rows run bottom first, so its picture is read upside down.
+  const float v0 = window ? 1.f : 0.f, v1 = 1.f - v0, fw = static_cast<float>(vw), fh = static_cast<float>(vh);
+  const uint32_t c = 0xffffffffu;
+  const Vertex quad[6] = {{0, 0, 0, v0, c},  {fw, 0, 1, v0, c}, {fw, fh, 1, v1, c},
+                          {0, 0, 0, v0, c}, {fw, fh, 1, v1, c}, {0, fh, 0, v1, c}};
+  batch_push(quad, 6);
+  batch_flush();
+  st().shader = shader;
+  st().interpolate = interpolate;
+  st().repeat = repeat;
+  std::memcpy(g.proj, proj, sizeof(proj));
+  std::memcpy(g.area, area, sizeof(area));
+  ++g.proj_version;
+}
+
+}  // namespace engine
+
+namespace engine::gfx {
 
 // ---- Blending ----------------------------------------------------------------
 static GLenum factor(int f) {

@@ -154,6 +154,7 @@ struct State {
   bool app_surface_draw = true;
   bool in_gui = false;
   bool presented = false;  // app surface already drawn onto the window this frame
+  bool reduced_passes = true;  // false: draw_reduced paints at full size (to compare the two)
 };
 State& st();
 

@@ -75,13 +75,31 @@ bool shape_contains(MaskKind k, double l, double t, double r, double b, double p
   }
 }
 
-enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label };
+enum class Look { Shape, Pattern, Figure, Face, Star, Gem, Clock, Skull, Drops, Words, Label, Cactus, Door, Snowman, Shrink, Maze };
+
+// Looks drawn as a figure on nothing (only their own pixels show); the others
+// fill the mask's shape.
+bool is_picture(Look look) {
+  switch (look) {
+    case Look::Figure:
+    case Look::Face:
+    case Look::Star:
+    case Look::Gem:
+    case Look::Clock:
+    case Look::Skull:
+    case Look::Drops:
+    case Look::Cactus:
+    case Look::Snowman: return true;
+    default: return false;
+  }
+}
 
 Look look_named(const std::string& s) {
   static const std::pair<const char*, Look> names[] = {
       {"shape", Look::Shape}, {"pattern", Look::Pattern}, {"figure", Look::Figure}, {"face", Look::Face},   {"star", Look::Star},
       {"gem", Look::Gem},     {"clock", Look::Clock},   {"skull", Look::Skull}, {"drops", Look::Drops},
-      {"words", Look::Words}, {"label", Look::Label}};
+      {"words", Look::Words}, {"label", Look::Label}, {"cactus", Look::Cactus}, {"door", Look::Door},
+      {"snowman", Look::Snowman}, {"shrink", Look::Shrink}, {"maze", Look::Maze}};
   for (auto& [n, l] : names)
     if (s == n) return l;
   return Look::Shape;
@@ -100,12 +118,15 @@ Look look_from_name(const SpriteAsset& a, int w, int h) {
       {"blood|gib|splatter|drop", "", Look::Drops, 8},
       {"skull|death", "", Look::Skull, 10},
       {"clock", "arrow|inner", Look::Clock, 10},
+      {"cactus", "", Look::Cactus, 12},
+      {"maze", "", Look::Maze, 48},
+      {"snowman", "", Look::Snowman, 12},
       {"gem|crystal|secret(item|icon|collected|alreadygot)", "glow|halo|check", Look::Gem, 8},
       {"star|clear(ed)?(stage)?icon", "texture|block|camera|bound|trigger|muncher|save|part|shine|x$", Look::Star, 8},
       {"text|caption|header|dialog|message|words|sign|hint|title|logo|credits", "box$|texture|confetti", Look::Words, 12},
       {"(player|kid|npc|yoshi|shadow|cirno)", "mask|legs|part|hp|health|start|changer|block|rotate|crown|dust|kill|dotkid",
        Look::Figure, 10},
-      {"boss|portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|snowman|_her$",
+      {"boss|portrait|queen|king|joker|monster(eye|mouth)|face|head|yuyuko|_her$",
        "item|bullet|particle|arrow|gore|hp|health|bar|part|orb|mark|shots|projectile|of(hearts|clubs|diamonds|spades)",
        Look::Face, 12},
   };
@@ -398,6 +419,57 @@ void hatch(Canvas& c, uint32_t colour, int every, int width) {
       if (((x + y) % every) < width) c.put(x, y, colour);
 }
 
+// Three balls of snow with coal eyes and a carrot nose.
+void draw_snowman(Canvas& c, unsigned col, double l, double t, double r, double b) {
+  double w = r - l + 1, h = b - t + 1, cx = (l + r + 1) / 2;
+  uint32_t snow = lighten(col, 0.6), shade = rgba(col, 0.8);
+  struct Ball {
+    double y, rad;
+  };
+  for (Ball ball : {Ball{0.74, 0.26}, Ball{0.45, 0.19}, Ball{0.2, 0.14}}) {
+    double ry = h * ball.rad, rx = std::min(w * 0.48, ry * 1.05);
+    c.disc(cx, t + h * ball.y, rx, ry, shade);
+    c.disc(cx - rx * 0.06, t + h * ball.y - ry * 0.06, rx * 0.9, ry * 0.9, snow);
+  }
+  double er = std::max(1.0, h * 0.018);
+  for (double side : {-1.0, 1.0}) c.disc(cx + side * h * 0.05, t + h * 0.17, er, er, kInk);
+  c.polygon({{cx, t + h * 0.2}, {cx, t + h * 0.23}, {cx + h * 0.1, t + h * 0.215}}, 0xff2080f0u);
+  for (double y : {0.38, 0.45, 0.52}) c.disc(cx, t + h * y, er, er, kInk);
+}
+
+// A saguaro: trunk, two raised arms, dark spines.
+void draw_cactus(Canvas& c, unsigned col, double l, double t, double r, double b) {
+  double w = r - l + 1, h = b - t + 1;
+  uint32_t green = rgba(col, 1.0), spine = rgba(col, 0.35);
+  auto limb = [&](double x0, double x1, double top, double bottom) {
+    c.rect(l + w * x0, t + h * top, l + w * x1, t + h * bottom, green);
+    c.disc(l + w * (x0 + x1) / 2, t + h * top, w * (x1 - x0) / 2, w * (x1 - x0) / 2, green);
+  };
+  limb(0.38, 0.62, 0.1, 1.0);
+  limb(0.14, 0.3, 0.3, 0.62);
+  limb(0.7, 0.86, 0.22, 0.52);
+  c.rect(l + w * 0.14, t + h * 0.56, l + w * 0.4, t + h * 0.64, green);
+  c.rect(l + w * 0.6, t + h * 0.46, l + w * 0.86, t + h * 0.54, green);
+  for (double y = 0.18; y < 0.95; y += 0.16)
+    for (double x : {0.45, 0.55}) c.rect(l + w * x, t + h * y, l + w * x, t + h * y, spine);
+}
+
+// A door in a wall that stands further open with each frame, so a run of
+// full-screen scene pictures still tells its story.
+void draw_door(Canvas& c, unsigned col, double l, double t, double r, double b, int frame, int frames) {
+  double w = r - l + 1, h = b - t + 1;
+  c.rect(l, t, r, b, rgba(col, 0.35));
+  hatch(c, rgba(col, 0.45), 24, 2);
+  double dl = l + w * 0.38, dr = l + w * 0.62, dt = t + h * 0.22, db = t + h * 0.9;
+  c.rect(dl - w * 0.02, dt - h * 0.03, dr + w * 0.02, db, rgba(col, 0.6));
+  c.rect(dl, dt, dr, db, lighten(col, 0.85));  // the light behind the door
+  double open = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 0.0;
+  double edge = dr - (dr - dl) * (1.0 - 0.8 * open);
+  c.polygon({{dl, dt}, {edge, dt + h * 0.04 * open}, {edge, db - h * 0.04 * open}, {dl, db}}, rgba(col, 0.8));
+  c.disc(edge - w * 0.015, (dt + db) / 2, w * 0.008, w * 0.008, kInk);
+}
+
+
 }  // namespace
 
 Image make_sprite_placeholder(int spr) {
@@ -428,8 +500,7 @@ Image make_sprite_placeholder(int spr) {
       }
     c.alpha = a->mask == MaskKind::None ? 128 : 255;
     unsigned col = a->colour;
-    bool picture = look != Look::Shape && look != Look::Pattern && look != Look::Label && look != Look::Words;
-    if (picture) {
+    if (is_picture(look)) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
       if (deadly) {
@@ -444,8 +515,35 @@ Image make_sprite_placeholder(int spr) {
         case Look::Gem: draw_gem(c, col, l, t, r, b); break;
         case Look::Clock: draw_clock(c, col, l, t, r, b); break;
         case Look::Skull: draw_skull(c, col, l, t, r, b); break;
+        case Look::Cactus: draw_cactus(c, col, l, t, r, b); break;
+        case Look::Snowman: draw_snowman(c, col, l, t, r, b); break;
         default: draw_drops(c, col, l, t, r, b); break;
       }
+    } else if (look == Look::Maze) {
+      // Corridors in the colour between darker walls: each 16-px cell opens up
+      // or left by a fixed hash, which always makes a connected maze.
+      c.rect(l, t, r, b, lighten(col, 0.35));
+      uint32_t wall = rgba(col, 0.55);
+      for (int cy = 0; t + cy * 16 <= b; ++cy)
+        for (int cx = 0; l + cx * 16 <= r; ++cx) {
+          double x0 = l + cx * 16, y0 = t + cy * 16;
+          bool up = cy > 0 && (cx == 0 || ((cx * 7 + cy * 13 + (cx * cy) % 5) % 3 != 0));
+          if (!up) c.rect(x0, y0, x0 + 15, y0 + 2, wall);
+          else c.rect(x0, y0, x0 + 2, y0 + 15, wall);
+        }
+      c.rect(l, t, r, t + 2, wall);
+      c.rect(l, b - 2, r, b, wall);
+      c.rect(l, t, l + 2, b, wall);
+      c.rect(r - 2, t, r, b, wall);
+    } else if (look == Look::Shrink) {
+      // Frame 0 the whole block, each next one a smaller, fainter square toward
+      // the centre, the last one empty.
+      double k = frames > 1 ? 1.0 - static_cast<double>(f) / (frames - 1) : 1.0;
+      double hw = (r - l + 1) * k / 2, hh = (b - t + 1) * k / 2, cx = (l + r + 1) / 2, cy = (t + b + 1) / 2;
+      unsigned a8 = static_cast<unsigned>(255 * k + 0.5);
+      if (a8 > 0) c.rect(cx - hw, cy - hh, cx + hw, cy + hh, rgba(col, 1.0, a8));
+    } else if (look == Look::Door) {
+      draw_door(c, col, l, t, r, b, f, frames);
     } else if (look == Look::Pattern) {
       // Tiled art (panels, bars): the colour with faint diagonals that run on
       // across tiles, no rim to show seams.

@@ -17,16 +17,24 @@ void objMirvoFB2TunnelBG::ev_create() {
 
 // The clock runs with drawn frames, so a frame not drawn does not move the tunnel on.
 void objMirvoFB2TunnelBG::ev_draw() {
-  if (!surface_exists(bg_surf)) bg_surf = surface_create(room_width + 20, room_height + 20);
-  surface_set_target(bg_surf);
-  draw_clear_alpha(c_black, 1);
-  surface_reset_target();
-  shader_set(static_cast<int>(shader));
+  // The surface only carries the shader's quad (the march reads nothing from it), so
+  // it is cleared once when made.
+  if (!surface_exists(bg_surf)) {
+    bg_surf = surface_create(room_width + 20, room_height + 20);
+    surface_set_target(bg_surf);
+    draw_clear_alpha(c_black, 1);
+    surface_reset_target();
+  }
   shader_time += shader_time_spd;
-  shader_set_uniform_f(u_time, shader_time);
-  shader_set_uniform_f(u_shadow_line_thicness, shader_shadow_line_thicness);
-  draw_surface(bg_surf, -10, -10);
-  shader_reset();
+  // The march costs the same at every pixel and the tunnel is all soft glow, so it is
+  // painted at half the screen's resolution and smoothed back up: a quarter of the work.
+  draw_reduced(2, [&] {
+    shader_set(static_cast<int>(shader));
+    shader_set_uniform_f(u_time, shader_time);
+    shader_set_uniform_f(u_shadow_line_thicness, shader_shadow_line_thicness);
+    draw_surface(bg_surf, -10, -10);
+    shader_reset();
+  });
 }
 
 void objMirvoFB2TunnelBG::ev_destroy() { surface_free(bg_surf); }

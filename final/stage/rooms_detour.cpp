@@ -4,17 +4,20 @@
 // troll block, the two Pandora boxes that alone lead into areas 7 and 8, the
 // side screen 8.5, the stacked pairs 9/10 and 11/12 climbed on path platforms,
 // the troll column and the colour and snake puzzles of area 15, the shaft of
-// area 16, the flip screens 18 to 21 under orb rain, and the eye gate before
-// the villain's second scene.
+// area 16, the flip screens 18 to 21 under orb rain, and the eye gate and the
+// cannon pit before the villain's second scene.
 //
 // Where the Kid stands on triggers 13 and 14 at once (they touch at x 14864),
 // the one placed first wins: 14 is placed before 13, so the seam belongs to the
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
 #include <cmath>
+#include <string_view>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/clones.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
+#include "final/blocks/propellers.h"
 #include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
 #include "final/gimmicks/box.h"
@@ -140,6 +143,33 @@ void snake(RoomDef& r, double x, double y, double id, double length, double scal
   p.xscale = p.yscale = scale;
 }
 
+// A snake's way from its head at (x, y), heading `dir`, over cells of `cell`
+// px: moves such as "R6 D4" (a heading and a count of cells). A marker stands
+// in the middle of each cell where the heading changes, and an end marker in
+// the last one when `end` is set.
+void snakeWay(RoomDef& r, double x, double y, char heading, double cell, std::string_view moves, bool end) {
+  auto marker = [&](char d) {
+    const double mx = x - 16, my = y - 16;
+    switch (d) {
+      case 'R': r.place<objMirvoSnakeBlockDirRight>(mx, my); break;
+      case 'L': r.place<objMirvoSnakeBlockDirLeft>(mx, my); break;
+      case 'U': r.place<objMirvoSnakeBlockDirUp>(mx, my); break;
+      default: r.place<objMirvoSnakeBlockDirDown>(mx, my); break;
+    }
+  };
+  for (size_t i = 0; i < moves.size();) {
+    const char d = moves[i++];
+    int n = 0;
+    while (i < moves.size() && moves[i] >= '0' && moves[i] <= '9') n = n * 10 + (moves[i++] - '0');
+    while (i < moves.size() && moves[i] == ' ') ++i;
+    if (d != heading) marker(d);
+    heading = d;
+    x += (d == 'R' ? cell : d == 'L' ? -cell : 0) * n;
+    y += (d == 'D' ? cell : d == 'U' ? -cell : 0) * n;
+  }
+  if (end) r.place<objMirvoSnakeBlockEnd>(x - 16, y - 16);
+}
+
 // ---- Areas 1 to 5 ---------------------------------------------------------------------
 void areas1to5(RoomDef& r) {
   // Area 1, F 1376: the long hall from the start; the sixth eye and the stray
@@ -168,11 +198,16 @@ void areas1to5(RoomDef& r) {
   gate(r, 3328, 1568, 2);
 
   // Area 3, F 1728: a colour hall and a Pandora arena.
-  hall(r, 3360, 5760, 1728, 1184);
-  gate(r, 3392, 1728, 3);
+  // The floor breaks for the bridge: red, blue and green spans over the pit's unseen killer.
+  block(r, 3360, 1728, 480, 32);
+  block(r, 4416, 1728, 1344, 32);
+  block(r, 3360, 1184, 2400, 32);
+  // Tall enough to catch a Kid still on area 2's floor, which runs on over it: a
+  // Kid who missed it kept area 2's view, and the bridge beyond it stayed culled.
+  trigger(r, 3392, 1440, 32, 288, 3);
   colourSwitch(r, 3680, 1504, 2, 1728);
-  colourBridge(r, 3840, 1728, 6, 3, 3);
-  hiddenKiller(r, 3840, 1760, 576, 32);
+  colourBridge(r, 3856, 1744, 6, 3, 3);
+  hiddenKiller(r, 3840, 1792, 576, 32);
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
@@ -296,6 +331,39 @@ void areas7to14(RoomDef& r) {
   gate(r, 15648, 944, 14);
 }
 
+// ---- The cannon pit, in area 23's corridor before the villain ---------------------------
+// Nineteen cannons over a pit the Kid could never jump, one every 48 px of the
+// map below (x from 25968, rows 96 px apart from y 1600 down to the floor's
+// line at 1888). He walks into the bottom-left one; each shot carries him to the
+// next cannon in line, and the chain climbs and drops column by column to the
+// one over the far floor, whose shot down sets him on it. Every other straight
+// shot ends in a void (v) or a propeller's face (<): the cannon's first aim,
+// right, is the first wrong one. A shot up meets the roof and drops him back
+// into the cannon he left; a shot down from the bottom row lands on the spikes.
+const char* const kCannonPit[] = {
+    // 0 1 2 3 4 5 6 7 8 9 10111213
+    "C.CvC.CvC.C<..",  // y 1600
+    "Cv....CvCvCv..",  // y 1696
+    "..CvCv....C.C<",  // y 1792
+    "C<C.CvC.C<....",  // y 1888
+};
+
+void cannonPit(RoomDef& r) {
+  for (int row = 0; row < 4; ++row)
+    for (int k = 0; kCannonPit[row][k]; ++k) {
+      const double x = 25968 + 48 * k, y = 1600 + 96 * row;
+      switch (kCannonPit[row][k]) {
+        case 'C': r.place<objMirvoCannonWarp>(x, y); break;
+        case 'v': finalstage::voidLine(r, finalstage::Shape::diamond, x - 16, y - 16, 1, 0, 0); break;
+        case '<': r.place<objMirvoPropelorBlockLeft>(x, y); break;
+        default: break;
+      }
+    }
+  // The room's one wind area stands clear of every propeller, so it goes at the
+  // room's start and the four blades here kill without blowing.
+  r.place<objMirvoPropelorBlockWindArea>(26640, 1792);
+}
+
 // ---- Areas 15 to 23 ----------------------------------------------------------------------
 void areas15to23(RoomDef& r) {
   // Area 15, F 1040: circles round the Kid, colour bridges, the troll column,
@@ -366,7 +434,9 @@ void areas15to23(RoomDef& r) {
     using finalstage::Shape;
     using finalstage::voidLine;
     voidLine(r, Shape::square, 19312, 1104, 27, 0, 32);
-    for (double x : {19344.0, 19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
+    // Nine of the left lining's outer cells went to the cannon pit: the lining stands three deep at the foot.
+    voidLine(r, Shape::diamond, 19344, 1104, 18, 0, 32);
+    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
     voidLine(r, Shape::square, 20048, 1104, 24, 0, 32);
     voidLine(r, Shape::diamond, 20048, 1872, 2, 0, 32);
     for (double x : {19952.0, 19984.0, 20016.0}) voidLine(r, Shape::diamond, x, 1104, 26, 0, 32);
@@ -441,7 +511,12 @@ void areas15to23(RoomDef& r) {
   // catch him waiting at the box.
   r.place<objMirvoDarkCloneDespawnArea>(25472, 1664).yscale = 8;
   save(r, 25472, 1888);  // ours: in trigger 23, so a restart past the gate need not open it again
-  block(r, 25440, 1920, 1952, 32);
+  // The floor breaks for the cannon pit (below), spikes at its foot. The pit has
+  // no walls under the floor's ends: there they cut areas 17 to 22 off from the flood of the reach check.
+  block(r, 25440, 1920, 512, 32);
+  block(r, 26528, 1920, 864, 32);
+  block(r, 25952, 2080, 576, 32);
+  row<U>(r, 25952, 2048, 18);
   // The box comes before the song's fade, whose zone stood in its arena, so the
   // key bringing the music back no longer undoes the fade. The arena reaches
   // under the floor's top: a Kid on the floor stands only 9 px above it, never
@@ -453,10 +528,7 @@ void areas15to23(RoomDef& r) {
   block(r, 27424, 1920, 704, 32);
   block(r, 28096, 1408, 32, 512);
   pandora(r, 27776, 1898, -1, 27520, 1408, 512, 512, 27648, 1880);
-  // Ours: two steps round a spike row on the way to the villain, in a corridor left bare.
-  block(r, 26336, 1856, 64, 64);
-  row<U>(r, 26400, 1888, 3);
-  block(r, 26496, 1856, 64, 64);
+  cannonPit(r);
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 25792, 1520)) {
     p->xscale = 2.5;
     p->yscale = 12.5;
@@ -517,8 +589,11 @@ QLMR_ROOM(rFinalStagePart2) {
   finalstage::placeVoids(r, {
                                 {8560, 1392, 4, -90, 1.5, 0.32, 80, 0, 8560, 1792},
                                 {8624, 1680, 3, 90, 1.5, 0.32, 80, 0, 8624, 1280},
-                                {9152, 1440, 1, -90, 1.5, 0.25, 90, 0, 9152, 1792},
-                                {9152, 1744, 1, 0, 2.5, 0.38, 80, 0, 10208, 1744},
+                                // The first down stream ends over the floor stream's lane (on the floor its
+                                // killer took each floor void as it was born), and the floor stream runs into
+                                // the wall before the troll block, short of the second down stream's killer.
+                                {9152, 1440, 1, -90, 1.5, 0.25, 90, 0, 9152, 1664},
+                                {9152, 1744, 1, 0, 2.5, 0.38, 80, 0, 9392, 1744},
                                 {9632, 1200, 1, -90, 1.75, 0.25, 90, 0, 9632, 1792},
                                 {12752, 1856, 1, -90, 3.5, 0.13, 50, 0, 12752, 2752},
                                 {12816, 2016, 1, 90, 3.5, 0.13, 50, 0, 12816, 1408},
@@ -594,7 +669,16 @@ QLMR_ROOM(rFinalStagePart2) {
 
   snake(r, 7952, 1648, 0, 8, 1, 0);
   snake(r, 18352, 848, 1, 6, 1, 0);
+  // Snake 1 runs under the steps, climbs a stair up the open side of area 15,
+  // winds past the high eye by the shaft's roof and ends over the long ledge's far end.
+  snakeWay(r, 18352, 848, 'R', 32,
+           "R6 D4 R4 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 U1 R1 "
+           "D1 R1 U1 R1 D2 L1 D1 L1 U1 L1 D1 L1 D1 L1",
+           true);
   snake(r, 19680, 672, 2, 3, 2, 270);
+  // Snake 2 leaves the slot and zigzags down the void shaft in stairs, to its end at the foot.
+  snakeWay(r, 19680, 672, 'D', 64, "D7 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D1 L1 D1 L1 D1 L1 D1 R1 D1 R1 D1 R1 D2",
+           false);
 
   portals(r, {
                  {5872, 1568, 1, 2, 80, 30, 5952, 1504},

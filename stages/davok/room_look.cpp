@@ -3,6 +3,7 @@
 #include "assets/ids/davok.h"
 #include "frame/objPlayMusic.h"
 #include "frame/objects.h"
+#include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/davok/decor.h"
 #include "stages/davok/jumpspikes.h"
@@ -12,6 +13,32 @@
 using namespace engine;
 
 namespace davok {
+
+namespace {
+// 'H' cells are wall like '#', but a column of them is one tall block, so a
+// hall's side walls count as one block each.
+void tallWalls(RoomDef& r, const Map& map, int tiles) {
+  for (size_t col = 0; col < map[0].size(); ++col)
+    for (size_t row = 0; row < map.size();) {
+      if (map[row][col] != 'H') {
+        ++row;
+        continue;
+      }
+      size_t end = row;
+      for (; end < map.size() && map[end][col] == 'H'; ++end) {
+        TileDef t;
+        t.background = tiles;
+        t.x = 32.0 * static_cast<double>(col);
+        t.y = 32.0 * static_cast<double>(end);
+        t.depth = stagemap::kTileDepth;
+        r.tiles.push_back(t);
+      }
+      stagemap::scaled<objBlock>(r, 32.0 * static_cast<double>(col), 32.0 * static_cast<double>(row), 1,
+                                 static_cast<double>(end - row));
+      row = end;
+    }
+}
+}  // namespace
 
 void castleRoom(RoomDef& r, Half half, const Map& map, double startX, double startY, int music) {
   int backdrop = half == Half::Gray ? bgUlbo2 : half == Half::Red ? bgUlbo13 : bgUlbo17;
@@ -32,6 +59,7 @@ void castleRoom(RoomDef& r, Half half, const Map& map, double startX, double sta
   marks.push_back({'u', objJumpSpike_UpOut::kIndex});
   marks.push_back({'m', objMiniJumpSpike_UpOut::kIndex, 8, 16});
   stagemap::build(r, map, tiles, marks);
+  tallWalls(r, map, tiles);
   r.place<objPlayerStart>(startX, startY);
   r.place<objCamera>(0, 0);
   r.place<objPlayMusic>(0, 0, [music](objPlayMusic& p) { p.BGM = music; });

@@ -108,7 +108,7 @@ QLMR_ROOM(DAVOKRed4) {
 }
 
 QLMR_ROOM(DAVOKRed3) {
-  castleRoom(r, Half::Red, redMap(gray3Map(), 10, 16, 1), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red3Map(), 10, 16, 1), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {0, 32, 64}, DAVOKRed4);
   edgeExit(r, -32, {128, 160, 192, 224}, DAVOKRed2);
   behindTiles<object233>(r, 672, 192, kBehindTiles2);
@@ -133,7 +133,7 @@ QLMR_ROOM(DAVOKRed2) {
 }
 
 QLMR_ROOM(DAVOKRed1) {
-  castleRoom(r, Half::Red, redMap(gray1Map(), 10, 0, 2), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red1Map(), 10, 0, 2), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {32, 64}, DAVOKRed2);
   // Invisible, near where the gray half began: into the item room, the Kid kept as he is.
   r.place<DAVOKFadeEffect>(158, 480);
@@ -146,7 +146,7 @@ QLMR_ROOM(DAVOKRed1) {
 }
 
 QLMR_ROOM(DAVOKItem) {
-  castleRoom(r, Half::Item, redMap(gray1Map(), 0, 2, 0), 160, 480, DAVOKItemMusic);
+  castleRoom(r, Half::Item, redMap(red1Map(), 0, 2, 0), 160, 480, DAVOKItemMusic);
   r.place<DoorWarp>(15, 450);
   r.place<DAVOKLightItem>(0, 0);
   r.place<objInfJump>(0, 0);

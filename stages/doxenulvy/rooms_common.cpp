@@ -1,5 +1,6 @@
 #include "stages/doxenulvy/rooms_common.h"
 
+#include "assets/ids/doxenulvy.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/slopes.h"
@@ -61,6 +62,19 @@ void ground(RoomDef& r, const std::vector<std::string>& rows, int tileset) {
     }
   // In front of the trees and the lighthouse far behind, behind everything else.
   for (size_t i = firstTile; i < r.tiles.size(); ++i) r.tiles[i].depth = kGroundDepth;
+}
+
+void halfTiles(RoomDef& r, double x, double y, double cells) {
+  for (double i = 0; i < cells; i += 1) {
+    TileDef t;
+    t.background = bgDoxen_Sand;
+    t.x = x + 32 * i;
+    t.y = y;
+    t.width = engine::min(32.0, 32 * (cells - i));
+    t.height = 16;
+    t.depth = kGroundDepth;
+    r.tiles.push_back(t);
+  }
 }
 
 void clouds(RoomDef& r) {

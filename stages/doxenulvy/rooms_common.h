@@ -21,6 +21,9 @@ std::vector<stagemap::Mark> marks();
 // rising to the right and to the left.
 void ground(engine::RoomDef& r, const std::vector<std::string>& rows, int tileset);
 // The cloud drift and its marker, in every room of the stage.
+// Half-high ground shown as the top halves of sand tiles, `cells` wide from (x, y).
+void halfTiles(engine::RoomDef& r, double x, double y, double cells);
+
 void clouds(engine::RoomDef& r);
 // The music object with its track, at the room's spot for it.
 void music(engine::RoomDef& r, double x, double y, int track);

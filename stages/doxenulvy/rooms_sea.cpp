@@ -184,6 +184,9 @@ QLMR_ROOM(rDoxen4) {
   doxen::pathCherry(r, 680, 552, pathDoxen_r4c6, 5, 0.5, 1001, true);
 }
 
+// Straight down the hole for the Kid. The dot Kid goes on: through the
+// crawlway under the rock, up the chimney behind it to the foothold and the
+// slot; back from the secret he walks the top and drops down the outside.
 QLMR_ROOM(rDoxen5) {
   seaside(r);
   restorer(r);
@@ -192,25 +195,30 @@ QLMR_ROOM(rDoxen5) {
                     //0123456789012345678901234
                     "#######################.#",  //  0  the slot up to the secret
                     "#######################.#",  //  1
-                    "........................#",  //  2
-                    ".......................##",  //  3  a foothold under the slot
-                    "...................###..#",  //  4
-                    "........................#",  //  5
-                    "..............###.......#",  //  6
-                    "........................#",  //  7
-                    ".........###............#",  //  8
-                    "........................#",  //  9
-                    "....###.................#",  // 10
-                    "........................#",  // 11
-                    "........###.............#",  // 12  steps a small Kid can climb
-                    "........................#",  // 13
-                    "....###.................#",  // 14
-                    "........................#",  // 15
-                    "........###.............#",  // 16
-                    "........................#",  // 17  in from the left
-                    "##..#####################",  // 18  the hole down
+                    "#.......................#",  //  2
+                    "#......................##",  //  3  a foothold under the slot
+                    "#.......................#",  //  4
+                    "#........../#########...#",  //  5  the top walk, down the outside from its left end
+                    "#...................###.#",  //  6
+                    "#...................#...#",  //  7
+                    "#...................#...#",  //  8
+                    "#...................#.###",  //  9
+                    "#....#####\\.........#...#",  // 10  a ledge too high to climb back to
+                    "#..............######...#",  // 11
+                    "#..............########.#",  // 12  the chimney behind the rock
+                    "#..............######...#",  // 13
+                    "####...........######...#",  // 14
+                    "#..............######.###",  // 15
+                    "...............######...#",  // 16
+                    "......./####\\...........#",  // 17  dunes, and the crawlway under the rock
+                    "###.#####################",  // 18  the hole down
                 },
                 bgDoxen_Sand);
+  // The crawlway's roof: 16 pixels of room under it, enough for the dot Kid only.
+  Placement& roof = r.place<objBlock>(480, 544);
+  roof.xscale = 6;
+  roof.yscale = 0.5;
+  doxen::halfTiles(r, 480, 544, 6);
   // The slot's floor: a lip the dot Kid slips under and the Kid does not.
   Placement& lip = r.place<objBlock>(736, 48);
   lip.xscale = 0.75;
@@ -268,19 +276,8 @@ QLMR_ROOM(rDoxenSecret) {
   Placement& step = r.place<objBlock>(560, 64);
   step.xscale = 0.5;
   step.yscale = 0.5;
-  // The half-high ground shows as the top halves of sand tiles.
-  auto halfTile = [&r](double x, double y, double w) {
-    TileDef t;
-    t.background = bgDoxen_Sand;
-    t.x = x;
-    t.y = y;
-    t.width = w;
-    t.height = 16;
-    t.depth = doxen::kGroundDepth;
-    r.tiles.push_back(t);
-  };
-  for (double x = 160; x < 528; x += 32) halfTile(x, 112, 32);
-  halfTile(560, 64, 16);
+  doxen::halfTiles(r, 160, 112, 12);
+  doxen::halfTiles(r, 560, 64, 0.5);
   r.place<objPlayerStart>(496, 16);
   r.place<objDoxen_DotkidSwap>(640, 376);
   outside(r, 496, -32, 2.5, 1.5, rDoxen4);

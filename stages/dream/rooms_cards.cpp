@@ -42,12 +42,15 @@ const std::vector<stagemap::Mark> kCardMarks = {
 void cardMusic(RoomDef& r) { sectionMusic(r, Section::Cards, 0, 0); }
 
 // The shared frame of the four platforming rooms.
-void cardFrame(RoomDef& r, const std::vector<std::string>& map, double crownX = 688, double crownY = 464) {
+// `doorYo` is the door's rise (the king room's door waits 800 px up).
+void cardFrame(RoomDef& r, const std::vector<std::string>& map, double crownX = 688, double crownY = 464,
+               double doorYo = 0) {
   dreamRoom(r, Section::Cards, {});
   stagemap::build(r, map, look(Section::Cards).tiles, kCardMarks);
   startWithBed(r, Section::Cards, 400, 288);
   r.place<objSaveBlocker>(352, 288);
-  r.place<obj_dorvimma_door>(128, 528);
+  if (doorYo != 0) r.place<obj_dorvimma_door>(128, 528, [doorYo](obj_dorvimma_door& d) { d.yo = doorYo; });
+  else r.place<obj_dorvimma_door>(128, 528);
   r.place<obj_dorvimma_crown>(crownX, crownY);
   cardMusic(r);
 }
@@ -177,10 +180,10 @@ QLMR_ROOM(rTibboVisuals_3_Durbi) {
       "#.......................#",  //
       "#^^...^^...^^.^^....^...#",  //
       "#########################",  //
-               });
+               },
+            688, 464, -800);
   r.place<obj_dorvimma_kingcontrol>(32, 0);
   r.place<obj_dorvimma_kingcontroldoor>(48, 0);
-  r.place<obj_dorvimma_door>(128, 528, [](obj_dorvimma_door& d) { d.yo = -800; });
   r.place<obj_dorvimma_kingofheartsdoor>(144, 88);
   r.place<obj_dorvimma_kingofheartsdoor>(-152, -64);
   r.place<obj_dorvimma_block>(224, 448, [](obj_dorvimma_block& b) { b.yo = -48; });

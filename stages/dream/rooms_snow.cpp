@@ -156,6 +156,7 @@ QLMR_ROOM(rFenkVisuals_2_Mokebbo) {
                       {448.0, 384.0}, {448.0, 480.0}})
     r.place<objDurbiSnowBreakBlock>(x, y);
   r.place<objFenkTwistWarp>(624, 448);
+  r.place<objMokebboBoosterblockmover>(208, 528);
 }
 
 // Two screens. The first: a dip into a tele-warp, a climb past the ring to the
@@ -270,5 +271,6 @@ QLMR_ROOM(rFenkViausls_4_Tibbo) {
   refresher<objFenkFixedToggleShootRefresherR>(r, 544, 448, 1.54839, 0);
   refresher<objFenkFixedToggleShootRefresherR>(r, 16, 336, 1, 0);
   for (auto [x, y] : {std::pair{240.0, 460.0}, {448.0, 288.0}, {544.0, 384.0}}) r.place<objDurbiSnowBreakBlock>(x, y);
+  r.place<objKShootRefresherL>(272, 460);
   r.place<objFenkTwistWarp>(448, 192);
 }

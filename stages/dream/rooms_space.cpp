@@ -207,8 +207,8 @@ QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
       "%%%%%%%%%%%#######...####",  //
              },
              pathEbboBlock, 1.6);
-  for (double jx : {272.0, 144.0, 16.0})
-    r.place<objJumpRefresher>(jx, 288, [](objJumpRefresher& j) { j.refreshTime = -1; });
+  for (auto [jx, jy] : {std::pair{272.0, 288.0}, {144.0, 272.0}, {16.0, 272.0}})
+    r.place<objJumpRefresher>(jx, jy, [](objJumpRefresher& j) { j.refreshTime = -1; });
   r.place<objSheepBlockB>(352, 480);
   r.place<objSheepBlockB>(384, 480);
   r.place<objSheepBlockG>(64, 96);

@@ -209,8 +209,11 @@ QLMR_ROOM(rMelbovo2) {
   rightExit(r, 96, 10, rMelbovo3);
 }
 
-// Rails over open air: drop onto each run, grind right, jump the posts and
-// the hanging spikes, and fly off the last run onto the exit ledge.
+// Four rails over open air, each asking its own thing: hop the post on the
+// first run and jump up onto the high one; under the hood at its end, ride
+// off rather than jump, down to the low run; hop its post and jump up to the
+// last run early enough to land short of the lintel; jump the pair on it
+// into the way out.
 QLMR_ROOM(rMelbovo3) {
   melbovoRoom(r, 2400, 608);
   std::vector<stagemap::Mark> marks = melbovoMarks();
@@ -221,16 +224,16 @@ QLMR_ROOM(rMelbovo3) {
       "...........................................................................",  //  2
       "...........................................................................",  //  3
       "...........................................................................",  //  4
-      "..................................................rrrrrrr..................",  //  5
-      "........................rrrrrrr............................................",  //  6
-      "...............................................................vvvv........",  //  7
-      "......................................vvv......#...........................",  //  8
-      "............................................................#..............",  //  9
-      "................................#................rrrrrrrrrr................",  // 10
-      ".....................rrrrrrrrrr...............................rrrrrrrr.....",  // 11
-      "####..rrrrrrrrrrrr................rrrrrrrrrrrr.........................####",  // 12
-      "...........................................................................",  // 13
-      "...........................................................................",  // 14
+      "...........................................................................",  //  5
+      "...........................................................................",  //  6
+      ".....................................###...................................",  //  7  the hood over the high run's end
+      ".....................................vvv...................................",  //  8
+      "..................................................................##.......",  //  9  the lintel over the last run
+      "..................................................................vv.......",  // 10
+      "...........................rrrrrrrrrrrrrr..............................^^..",  // 11  the high run; the pair by the way out
+      "####.........#...............................................rrrrrrrrrrrrrr",  // 12  the way in; the first post; the last run
+      ".....rrrrrrrrrrrrrrrrrrrr........................#.........................",  // 13  the first run; the low run's post
+      "............................................rrrrrrrrrrrrrrrrrr.............",  // 14  the low run
       "...........................................................................",  // 15
       "...........................................................................",  // 16
       "...........................................................................",  // 17
@@ -320,34 +323,34 @@ QLMR_ROOM(rMelbovo5) {
   r.place<objRoomChanger>(800, 0, [](objRoomChanger& c) { c.roomTo = rMelbovo6; }).yscale = 6;
 }
 
-// The gift sits at the lip of a narrow hollow. Its puppet sees every move:
-// stand still at the ledge's edge while it watches, jump the hollow when it has
-// sunk back, and stand still again on the far side through its next watch.
-// A fall is climbed back up by the steps in the hollow.
+// The gift is the only stone over a pit with no floor, and its puppet sees
+// every move. Wait out its watch on the lip, cross on the box while it
+// sleeps, drop under the hanging wall into the pocket and hold still there
+// through the next watch, then climb the step and the ledge to the way out.
 QLMR_ROOM(rMelbovo6) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      ".........................",  //  1
-      ".........................",  //  2
-      ".........................",  //  3
-      ".........................",  //  4
-      "############.............",  //  5
-      "############.............",  //  6
-      "############.............",  //  7
-      "############.............",  //  8
-      "############...##########",  //  9
-      "############...##########",  // 10
-      "############...##########",  // 11
-      "############..###########",  // 12
-      "############...##########",  // 13
-      "############...##########",  // 14
-      "#############..##########",  // 15
-      "############...##########",  // 16
-      "############...##########",  // 17
-      "#########################",  // 18
+      "...................##....",  //  1
+      "...................##....",  //  2
+      "...................##....",  //  3
+      "...................##....",  //  4
+      "######.............##....",  //  5  the way in
+      "######.............##....",  //  6
+      "######.............##....",  //  7  the hanging wall ends over the pocket
+      "######................###",  //  8  the ledge by the exit
+      "##########............###",  //  9  the lip, where the first watch is waited out
+      "##########............###",  // 10
+      "##########............###",  // 11
+      "##########..........#####",  // 12  the step up out of the pocket
+      "##########............###",  // 13
+      "##########.......########",  // 14  the pocket's floor
+      "##########.......########",  // 15
+      "##########.......########",  // 16
+      "##########.......########",  // 17
+      "##########.......########",  // 18  the pit goes on below the room
   }, bgMelbovoTiles1, melbovoMarks());
   r.place<objMelbovo_BGController>(64, 0);
   r.place<objPlayerStart>(0, 128);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
+#include "wav_file.h"
 
 using namespace engine;
 
@@ -40,28 +41,6 @@ class AudioMixer : public ::testing::Test {
     return p;
   }
 };
-
-std::string write_wav(const std::string& path, const std::vector<int16_t>& stereo, int rate) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
-  auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
-  uint32_t data = static_cast<uint32_t>(stereo.size() * 2);
-  std::fwrite("RIFF", 1, 4, f);
-  u32(36 + data);
-  std::fwrite("WAVEfmt ", 1, 8, f);
-  u32(16);
-  u16(1);
-  u16(2);
-  u32(rate);
-  u32(rate * 4);
-  u16(4);
-  u16(16);
-  std::fwrite("data", 1, 4, f);
-  u32(data);
-  std::fwrite(stereo.data(), 2, stereo.size(), f);
-  std::fclose(f);
-  return path;
-}
 
 }  // namespace
 
@@ -111,4 +90,136 @@ TEST_F(AudioMixer, WavFilesDecodeToTheirSamples) {
   EXPECT_NEAR(l, 2010 / 32768.0, 1e-4);
   EXPECT_LT(audio::file_length(std::string(tmpl) + "/missing.ogg"), 0);
   std::filesystem::remove_all(tmpl);
+}
+
+namespace {
+
+double g_clock = 0;
+double fake_clock() { return g_clock; }
+
+// First frame of each sound in a recording: loud after at least 20 ms of silence.
+std::vector<int64_t> onsets(const std::vector<float>& left) {
+  std::vector<int64_t> out;
+  int64_t quiet = 1 << 30;
+  for (size_t i = 0; i < left.size(); ++i) {
+    if (std::fabs(left[i]) > 1e-3) {
+      if (quiet > 882) out.push_back(static_cast<int64_t>(i));
+      quiet = 0;
+    } else {
+      ++quiet;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// A device that asks for its buffers at uneven moments and a game whose steps run late
+// now and then: a sound every 25 steps still starts 25 steps' frames after the last, to
+// 2 ms. A device of its own pace that now and then falls behind for good (the disk
+// driver) spaces them by its pace, each gap as long as the one before to 2 ms.
+TEST_F(AudioMixer, SoundsKeepTheSpacingOfTheirSteps) {
+  struct Case {
+    const char* what;
+    double late_every, late_by;  // every n-th step runs late by so many seconds
+    double call_jitter;          // device calls come up to this late after their time
+    double lag_every, lag_by;    // every n-th call the device falls behind for good
+  } cases[] = {{"on time", 0, 0, 0, 0, 0},         {"late steps", 7, 0.009, 0, 0, 0},
+               {"uneven calls", 0, 0, 0.004, 0, 0}, {"both", 5, 0.008, 0.003, 0, 0},
+               {"a device that lags", 5, 0.008, 0.001, 60, 0.006}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio_reset();
+    audio::state().device_drives = true;
+    audio::state().clock = fake_clock;
+    SoundAsset tick;
+    tick.name = "sndMixTick";
+    tick.length = 0.05;
+    audio::define_sound_for_tests(0, tick);
+    const int buffer = 1024;
+    const double period = buffer / 44100.0, step = 0.02;
+    std::vector<float> rec, buf(2 * buffer);
+    int calls = 0;
+    double lagged = 0;
+    uint32_t jitter = 12345;
+    auto call_time = [&] {
+      jitter = jitter * 1664525u + 1013904223u;
+      if (c.lag_every > 0 && calls % static_cast<int>(c.lag_every) == 0) lagged += c.lag_by;
+      return 0.001 + calls * period + lagged + c.call_jitter * ((jitter >> 8) / 16777216.0);
+    };
+    double next_call = call_time();
+    auto mix_until = [&](double t) {
+      while (next_call <= t) {
+        g_clock = next_call;
+        audio::mix_into(buf.data(), buffer, 44100, g_clock);
+        for (int i = 0; i < buffer; ++i) rec.push_back(buf[2 * i]);
+        ++calls;
+        next_call = call_time();
+      }
+    };
+    for (int k = 0; k < 1000; ++k) {
+      double start = 0.1 + k * step;
+      bool late = c.late_every > 0 && k % static_cast<int>(c.late_every) == 0;
+      mix_until(start + (late ? c.late_by : 0));
+      g_clock = start + (late ? c.late_by : 0) + 0.0005;
+      if (k % 25 == 0 && k > 0) audio_play_sound(0, 0, false);
+      g_clock += 0.001;
+      audio_step(step);
+    }
+    mix_until(0.1 + 1000 * step + 0.1);
+    auto on = onsets(rec);
+    ASSERT_GE(on.size(), 35u);
+    // The device's pace in frames a second, as the test made it.
+    double pace = c.lag_every > 0 ? 44100 * period / (period + c.lag_by / c.lag_every) : 44100;
+    for (size_t i = 1; i < on.size(); ++i) {
+      double gap = static_cast<double>(on[i] - on[i - 1]);
+      EXPECT_NEAR(gap, 25 * step * pace, c.lag_every > 0 ? 0.01 * 25 * step * pace : 88) << "sound " << i;
+      if (i > 1) {
+        EXPECT_NEAR(gap, static_cast<double>(on[i - 1] - on[i - 2]), 88) << "sound " << i;  // 2 ms
+      }
+    }
+  }
+  audio_reset();
+  audio::state().device_drives = true;
+}
+
+// A song the game stops (or moves) goes on from where it was and fades out over 5 ms
+// instead of cutting its wave; the game sees it stopped at once.
+TEST_F(AudioMixer, AStoppedOrMovedSongFadesOverFiveMilliseconds) {
+  struct Case {
+    const char* what;
+    bool move;  // moved to another place instead of stopped
+  } cases[] = {{"stopped", false}, {"moved", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio_reset();
+    audio::state().device_drives = true;
+    SoundAsset song;
+    song.name = "musMixSong";
+    song.music = true;
+    song.length = 4;
+    audio::define_sound_for_tests(1, song);
+    double m = audio_play_sound(1, 0, true);
+    std::vector<float> before(2 * 4410), after(2 * 4410);
+    audio::mix_into(before.data(), 4410, 44100);
+    if (c.move)
+      audio_sound_set_track_position(m, 2.345);
+    else
+      audio_stop_sound(m);
+    EXPECT_EQ(audio_is_playing(m), c.move);
+    audio::mix_into(after.data(), 4410, 44100);
+    double largest = 0, usual = 0, last = before[2 * 4409];
+    for (int i = 0; i < 4410; ++i) {
+      largest = std::max(largest, std::fabs(static_cast<double>(after[2 * i]) - last));
+      last = after[2 * i];
+      if (i > 0) usual = std::max(usual, std::fabs(static_cast<double>(before[2 * i]) - before[2 * i - 2]));
+    }
+    EXPECT_LE(largest, 1.5 * usual) << "a step of " << largest << " where the song's own are at most " << usual;
+    if (!c.move) {
+      EXPECT_GT(std::fabs(after[0]), 0) << "heard on for a moment";
+      for (int i = 221; i < 4410; ++i) ASSERT_EQ(after[2 * i], 0) << "frame " << i;
+    }
+  }
+  audio_reset();
+  audio::state().device_drives = true;
 }

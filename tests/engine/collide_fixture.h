@@ -32,6 +32,7 @@ enum Spr {
   kPreciseUnion,  // the same pixels, one shared mask
   kPreciseEmpty,  // precise without pixel data: falls back to the box
   kDot,           // 2x2, origin 1,1
+  kHoles,         // 150x40 precise, origin 70,20: stripes with gaps, rows longer than a 64-bit word
 };
 
 inline std::map<int, engine::SpriteAsset>& table() {
@@ -75,6 +76,12 @@ inline std::map<int, engine::SpriteAsset>& table() {
     u.pixels = {f0, f1};
     add(kPreciseEmpty, 6, 6, 0, 0, K::Precise);
     add(kDot, 2, 2, 1, 1, K::Rect);
+    std::vector<unsigned char> holes(150 * 40, 0);
+    for (int j = 0; j < 40; ++j)
+      for (int i = 0; i < 150; ++i)
+        holes[static_cast<size_t>(j * 150 + i)] = (i * 7 + j * 3) % 11 < 4 && i % 64 != 63 && j != 17;
+    auto& h = add(kHoles, 150, 40, 70, 20, K::Precise);
+    h.pixels = {holes};
     return m;
   }();
   return t;

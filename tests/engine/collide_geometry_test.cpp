@@ -1,6 +1,8 @@
 // Masks and the covered-pixel rule, tested on bare instances (no room).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/collide/internal.h"
 #include "engine/core/object.h"
 #include "tests/engine/collide_fixture.h"
@@ -261,11 +263,84 @@ TEST_F(CollideGeometry, ShapedMasksMeetWhereTheyShareAPixel) {
   EXPECT_GT(missed, 100);
 }
 
+// A precise mask with gaps in every row, wider than a machine word, met by boxes,
+// shapes and itself at whole, half and quarter pixels, mirrored and scaled: each
+// answer is the pixel-by-pixel one.
+TEST_F(CollideGeometry, MasksWithGapsMeetWhereTheyShareAPixel) {
+  struct Other {
+    int sprite;
+    double xs, ys;
+  } others[] = {{kKid, 1, 1}, {kBlock, 1, 1}, {kBlock, 3, 0.5}, {kDiamond, 1, 1}, {kEllipse, -1, 1},
+                {kHoles, 1, 1}, {kHoles, -1, 1}, {kHoles, 1, -1}, {kHoles, 2, 1}, {kHoles, 0.5, 1}};
+  const double holeScales[] = {1, 1, 1, -1, 2};
+  unsigned seed = 5;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  int met = 0, missed = 0;
+  for (int k = 0; k < 800; ++k) {
+    const Other& o = others[rnd(10)];
+    Instance a, b;
+    pose(a, {kHoles, 200.0 + 0.25 * rnd(4), 100.0 + 0.5 * rnd(2), holeScales[rnd(5)], 1});
+    pose(b, {o.sprite, 110.0 + rnd(180) + 0.5 * rnd(2), 70.0 + rnd(60), o.xs, o.ys});
+    const auto& ga = engine::collide::detail::geo(a);
+    const auto& gb = engine::collide::detail::geo(b);
+    bool shared = false;
+    for (int y = 0; y < 220 && !shared; ++y)
+      for (int x = -100; x < 500 && !shared; ++x)
+        shared = engine::collide::detail::covers(ga, x, y) && engine::collide::detail::covers(gb, x, y);
+    EXPECT_EQ(engine::instances_meet(a, b), shared) << "case " << k << " sprite " << o.sprite;
+    EXPECT_EQ(engine::instances_meet(b, a), shared) << "case " << k << " sprite " << o.sprite;
+    (shared ? met : missed)++;
+  }
+  EXPECT_GT(met, 150);
+  EXPECT_GT(missed, 80);
+}
+
 }  // namespace
 
 namespace {
 
 using namespace collide_test;
+
+// A turned mask is placed and pulled in again and again at the same few placements
+// (a hazard spinning where it stands): each time its box is that of its covered
+// pixels, also after a whole-pixel move and back, and its meeting with a box is the
+// pixel-by-pixel one.
+TEST_F(CollideGeometry, TurnedMasksBackAtAnEarlierPlacementKeepTheirBox) {
+  Instance spin, probe;
+  pose(probe, {kKid, 0, 0});
+  const double places[][2] = {{100, 100}, {100.5, 100.25}, {101, 100}, {100, 100}};
+  int checked = 0;
+  for (int turn = 0; turn < 3; ++turn)
+    for (double angle : {30.0, 33.0, 390.0, 30.0, -330.0, 137.5})
+      for (const auto& p : places) {
+        pose(spin, {kEllipse, p[0], p[1], 2, 3, angle});
+        const auto& g = engine::collide::detail::geo(spin);
+        int l = 1 << 20, t = 1 << 20, r = -(1 << 20), b = -(1 << 20);
+        for (int y = 60; y < 140; ++y)
+          for (int x = 60; x < 140; ++x)
+            if (engine::collide::detail::covers(g, x, y)) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+        SCOPED_TRACE(testing::Message() << "angle " << angle << " at " << p[0] << "," << p[1]);
+        ASSERT_LE(l, r);
+        EXPECT_EQ(spin.bbox_left(), l);
+        EXPECT_EQ(spin.bbox_top(), t);
+        EXPECT_EQ(spin.bbox_right(), r);
+        EXPECT_EQ(spin.bbox_bottom(), b);
+        for (int dx : {-8, 0, 7}) {
+          probe.x = l + dx, probe.y = (t + b) / 2;
+          bool shared = false;
+          const auto& gp = engine::collide::detail::geo(probe);
+          for (int y = gp.t; y <= gp.b && !shared; ++y)
+            for (int x = gp.l; x <= gp.r && !shared; ++x)
+              shared = engine::collide::detail::covers(gp, x, y) && engine::collide::detail::covers(spin.col_, x, y);
+          EXPECT_EQ(engine::instances_meet(spin, probe), shared) << "probe at " << probe.x;
+        }
+        ++checked;
+      }
+  EXPECT_EQ(checked, 72);
+}
 
 // However a mask is turned or scaled, bbox_* are the extremes of its covered pixels.
 TEST_F(CollideGeometry, BoxesAreTheExtremesOfTheCoveredPixels) {

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -227,6 +228,84 @@ TEST_F(GfxRender, GuiSizeSetMidPassScalesWhatFollows) {
   expect_near(at(img, 415, 319), Rgb{255, 0, 0}, 0, "scaled by the half-size GUI");
   expect_near(at(img, 605, 105), Rgb{0, 255, 0}, 0, "drawn at the size set back");
   expect_near(at(img, 615, 115), Rgb{0, 0, 0}, 0, "not doubled after the size was set back");
+}
+
+// A pass painted at half size and stretched back (draw_reduced) shows the full-size
+// picture in the same place and the right way up, both in a room's port away from the
+// corner and on the window's GUI layer; what is drawn after it lands unmoved and
+// unsmoothed, by the plain program.
+TEST_F(GfxRender, ReducedPassShowsTheFullSizePicture) {
+  const int tl = make_colour_rgb(255, 0, 0), tr = make_colour_rgb(0, 255, 0), br = make_colour_rgb(0, 0, 255),
+            bl = make_colour_rgb(255, 255, 255), bg = make_colour_rgb(40, 40, 40);
+  struct Case {
+    const char* name;
+    bool gui;
+    double x1, y1, x2, y2;  // the painted gradient
+    double mx, my;          // a black 10x10 mark drawn after it
+    int px, py;             // the mark's first pixel in the picture
+  } cases[] = {
+      {"room port", false, 900, 400, 1500, 900, 1100, 600, 250, 200},
+      {"window gui", true, 0, 0, 799, 607, 300, 200, 300, 200},
+  };
+  for (const Case& c : cases) {
+    auto scene = [&](bool reduced) {
+      gfx::reset();
+      gfx::st().reduced_passes = reduced;
+      // The GUI case has the window to itself: no view, a room of the window's size.
+      room_width = c.gui ? 800 : 2000, room_height = c.gui ? 608 : 1000;
+      view_enabled = !c.gui;
+      view_visible[0] = true;
+      // The view (400x304) shown one and a half times bigger in a port at (100, 50).
+      view_xview[0] = 1000, view_yview[0] = 500, view_wview[0] = 400, view_hview[0] = 304;
+      view_xport[0] = 100, view_yport[0] = 50, view_wport[0] = 600, view_hport[0] = 456;
+      background_colour = bg;
+      background_showcolour = true;
+      gfx::frame_begin();
+      gfx::view_begin(0);
+      if (c.gui) {
+        gfx::view_end();
+        gfx::gui_begin();
+      }
+      draw_reduced(2, [&] { draw_rectangle_colour(c.x1, c.y1, c.x2, c.y2, tl, tr, br, bl, false); });
+      EXPECT_EQ(shader_current(), -1) << c.name;
+      EXPECT_FALSE(gfx::st().interpolate) << c.name;
+      draw_set_colour(c_black);
+      draw_rectangle(c.mx, c.my, c.mx + 9, c.my + 9, false);
+      gfx::Image img;
+      if (c.gui) {
+        gfx::gui_end();
+        EXPECT_TRUE(gfx::read_window_pixels(img));
+      } else {
+        gfx::view_end();
+        EXPECT_TRUE(gfx::read_surface_pixels(gfx::app_surface_index(), img));
+      }
+      return img;
+    };
+    const gfx::Image full = scene(false), half = scene(true);
+    ASSERT_EQ(half.w, full.w) << c.name;
+    ASSERT_EQ(half.h, full.h) << c.name;
+    int worst = 0, far = 0;
+    for (int y = 0; y < full.h; ++y)
+      for (int x = 0; x < full.w; ++x) {
+        Rgb a = at(full, x, y), b = at(half, x, y);
+        int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, d);
+        far += d > 8;
+      }
+    // Only the mark's edges may differ more: the gradient underneath is smoother there.
+    EXPECT_LE(far, 60) << c.name << ": worst difference " << worst;
+    expect_near(at(half, c.px + 1, c.py + 1), Rgb{0, 0, 0}, 0, c.name);
+    expect_near(at(half, c.px + 8, c.py + 8), Rgb{0, 0, 0}, 0, c.name);
+    if (!c.gui) {
+      expect_near(at(half, 50, 25), rgb_of(bg), 0, "outside the port");
+      // Which corner is which: red at the view's top left, blue at its bottom right.
+      EXPECT_GT(at(half, 110, 60).r, at(half, 110, 60).b) << c.name;
+      EXPECT_GT(at(half, 690, 496).b, at(half, 690, 496).r) << c.name;
+    } else {
+      EXPECT_GT(at(half, 5, 5).r, 200) << c.name;
+      EXPECT_GT(at(half, 795, 600).b, 200) << c.name;
+    }
+  }
 }
 
 // The program itself writes its last frame when asked.

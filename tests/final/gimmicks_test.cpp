@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/ids/final_gimmicks.h"
+#include "engine/gfx/internal.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
@@ -264,6 +265,21 @@ TEST_F(FinalGimmicks, AVoidBlockShowsByDistanceAndLightsUpWhenShot) {
   fx::step(14);
   EXPECT_EQ(v->glow_alpha, 0);
   EXPECT_EQ(v->image_index, 9);
+}
+
+TEST(FinalGimmicksLook, AVoidBlocksFramesShrinkToNothing) {
+  // Frame 9 is what a void block far from the Kid draws: nothing at all.
+  gfx::Image img = gfx::make_sprite_placeholder(sprMirvoVoidBlock);
+  ASSERT_EQ(img.w, 320);
+  auto covered = [&](int f) {
+    int n = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) n += (img.px[static_cast<size_t>(y * img.w + f * 32 + x)] >> 24) > 0;
+    return n;
+  };
+  EXPECT_EQ(covered(0), 32 * 32);
+  for (int f = 1; f < 10; ++f) EXPECT_LT(covered(f), covered(f - 1)) << f;
+  EXPECT_EQ(covered(9), 0);
 }
 
 TEST_F(FinalGimmicks, ATrollBlockIsPassableUntilArmedAndShowsOnTouchOnly) {

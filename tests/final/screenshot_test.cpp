@@ -50,6 +50,50 @@ TEST_F(EndingShots, TheTunnelFightShowsTheBossRingAndTheShip) {
   EXPECT_GT(count(img, sx - 20, sy - 20, sx + 20, sy + 20, pod), 40);
 }
 
+// The tunnel is painted at half the screen's resolution and smoothed back up; the frame
+// must look as the full-size one does: every 16x16 patch of the same colour within a
+// few steps, hardly any pixel far off, and as many of the bars' bright pixels.
+TEST_F(EndingShots, TheTunnelPaintedAtHalfSizeLooksAsAtFullSize) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  auto shot = [&](bool reduced, const char* name) {
+    fx::reset();
+    global = Globals{};
+    global.gameStarted = 1;
+    EXPECT_TRUE(fx::start(room_get_index("rFinalBoss2")));
+    gfx::st().reduced_passes = reduced;
+    run(300);
+    return shoot(name);
+  };
+  const gfx::Image full = shot(false, "tunnel_full_size"), half = shot(true, "tunnel_half_size");
+  ASSERT_EQ(full.w, 800);
+  ASSERT_EQ(half.w, 800);
+  ASSERT_EQ(full.h, half.h);
+  auto channel = [](const gfx::Image& img, int x, int y, int c) {
+    return static_cast<int>((img.px[static_cast<size_t>(y * img.w + x)] >> (8 * c)) & 255);
+  };
+  double worstPatch = 0;
+  long far = 0, total = 0;
+  for (int by = 0; by + 16 <= full.h; by += 16)
+    for (int bx = 0; bx + 16 <= full.w; bx += 16)
+      for (int c = 0; c < 3; ++c) {
+        long sa = 0, sb = 0;
+        for (int y = by; y < by + 16; ++y)
+          for (int x = bx; x < bx + 16; ++x) {
+            int a = channel(full, x, y, c), b = channel(half, x, y, c);
+            sa += a, sb += b;
+            far += std::abs(a - b) > 24;
+            ++total;
+          }
+        worstPatch = std::max(worstPatch, std::abs(sa - sb) / 256.0);
+      }
+  EXPECT_LT(worstPatch, 6.0);
+  EXPECT_LT(far, total / 200) << "of " << total << " channel samples";
+  auto bright = [](int r, int g, int b) { return r + g + b > 240; };
+  int nf = count(full, 0, 0, 800, 608, bright), nh = count(half, 0, 0, 800, 608, bright);
+  EXPECT_GT(nf, 5000);
+  EXPECT_NEAR(nh, nf, nf / 10);
+}
+
 TEST_F(EndingShots, TheClearWordStandsBlackOnTheClosingWhite) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(room_get_index("rFinalBoss2")));

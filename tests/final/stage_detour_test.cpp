@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/dark_voids.h"
 #include "frame/globals.h"
@@ -23,6 +26,7 @@
 #include "star/background.h"
 #include "star/camera.h"
 #include "star/music_intro.h"
+#include "final/blocks/snake.h"
 #include "final/blocks/spawners.h"
 #include "tests/stages/stage_shots.h"
 #include "final/boss_attacks/black_orbs.h"
@@ -118,6 +122,112 @@ TEST_F(FinalDetour, AKidAcrossTheSeamOfThirteenAndFourteenTakesFourteen) {
   cam().index = 13;
   cam().event_user(0);
   EXPECT_EQ(cam().index, 14);
+}
+
+// Area 2's floor runs on over area 3's first trigger and the Kid drops off its
+// end into area 3. Walking on, he must find the colour bridge over the pit
+// solid under him: it is culled with everything out of view until the camera
+// has turned to area 3.
+TEST_F(FinalDetour, AKidWalkingOffAreaTwosFloorCrossesTheColourBridge) {
+  enter();
+  objPlayer* kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  kid->x = kid->xprevious = 3232;
+  kid->y = kid->yprevious = 1559;
+  objMirvoStarStageCam& c = cam();
+  c.index = 2;
+  c.x = view_xview[0] = 2656;
+  c.y = view_yview[0] = 1023;
+  c.opt_previous_x = c.opt_previous_y = -10000;  // culls on its next step, as it does after a move
+  fx::step(3);
+  keyboard_key_press(global.rightButton[0]);
+  double lowest = 0;
+  for (int s = 0; s < 420 && kid && kid->x < 4480; ++s) {
+    fx::step();
+    kid = first<objPlayer>();
+    if (kid && kid->x > 3840) lowest = std::max(lowest, kid->y);
+  }
+  keyboard_key_release(global.rightButton[0]);
+  ASSERT_NE(kid, nullptr) << "died";
+  EXPECT_GE(kid->x, 4480);
+  EXPECT_LT(lowest, 1722) << "sank into the pit";
+  EXPECT_EQ(cam().index, 3);
+  EXPECT_EQ(global.death, 0);
+}
+
+// Every void stream carries the voids it sends out away from its spawner: none
+// meets a killer (its own or another stream's) as it is born. Area 6's floor
+// stream lay on the first down stream's killer and lost each void at birth.
+TEST_F(FinalDetour, EveryVoidStreamCarriesItsNewVoidsAwayFromItsSpawner) {
+  enter();
+  objPlayer* kid = finaltest::placeKid(9392, 1655);  // on the wall in area 6, within every stream's range
+  ASSERT_NE(kid, nullptr);
+  kid->gravity = 0;
+  std::set<int> filled;
+  with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) { filled.insert(v.id); });
+  struct Lane {
+    double x, y, dir, farthest;
+  };
+  std::vector<Lane> lanes;
+  with<objMirvoDarkVoidSpawner>([&](objMirvoDarkVoidSpawner& s) { lanes.push_back({s.x, s.y, s.spawn_dir, 0}); });
+  ASSERT_EQ(lanes.size(), 9u);
+  for (int step = 0; step < 200; ++step) {
+    fx::step();
+    if (kid = first<objPlayer>(); kid) kid->x = 9392, kid->y = 1655, kid->vspeed = 0;
+    with<objMirvoMovingDarkVoid>([&](objMirvoMovingDarkVoid& v) {
+      if (filled.count(v.id)) return;
+      for (Lane& l : lanes) {
+        double along = (v.x - l.x) * dcos(l.dir) - (v.y - l.y) * dsin(l.dir);
+        double across = (v.x - l.x) * dsin(l.dir) + (v.y - l.y) * dcos(l.dir);
+        if (std::fabs(across) < 1 && along > -1) l.farthest = std::max(l.farthest, along);
+      }
+    });
+  }
+  for (const Lane& l : lanes) EXPECT_GE(l.farthest, 96) << "stream from " << l.x << ", " << l.y;
+}
+
+// Snakes 1 and 2, woken by a Kid on the head, follow their markers to their
+// ends: snake 1 up the stair and past the high eye, snake 2 down the shaft.
+TEST_F(FinalDetour, TheSnakesOfAreasFifteenAndSixteenCrawlTheirWaysToTheirEnds) {
+  struct Way {
+    double id, headX, headTop, endX, endY;
+    int cells, stepsPerCell;
+  };
+  for (const Way& w : {Way{1, 18352, 832, 19024, 656, 57, 16}, Way{2, 19680, 640, 19680, 1952, 32, 32}}) {
+    SCOPED_TRACE(w.id);
+    enter();
+    objPlayer* kid = finaltest::placeKid(w.headX, w.headTop - 9);
+    ASSERT_NE(kid, nullptr);
+    fx::step(4);
+    double lastX = 0, lastY = 0, cells = 0;
+    bool ended = false;
+    for (int t = 0; t < (w.cells + 4) * w.stepsPerCell && !ended; ++t) {
+      if ((kid = first<objPlayer>())) kid->x = 18100, kid->y = 1031.2, kid->vspeed = 0;  // out of the way, on the floor
+      fx::step();
+      with<objMirvoSnakeBlock>([&](objMirvoSnakeBlock& h) {
+        if (h.snake_id != w.id || (h.x == w.headX && h.y == w.headTop + 16 * h.scale && !truth(h.active))) return;
+        lastX = h.x, lastY = h.y, cells = h.total_blocks_travelled;
+        ended = truth(h.end_reached);
+      });
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(lastX, w.endX);
+    EXPECT_EQ(lastY, w.endY);
+    EXPECT_EQ(cells, w.cells);
+  }
+}
+
+// The room's one wind area stands clear of the four propellers, so it goes as
+// the room starts and their blades kill without blowing.
+TEST_F(FinalDetour, ItsOneWindAreaGoesAtTheStartAndNoPropellerBlows) {
+  const RoomDef* def = room_def(rFinalStagePart2);
+  ASSERT_NE(def, nullptr);
+  int placed = 0;
+  for (const Placement& p : def->instances) placed += p.object == objMirvoPropelorBlockWindArea::kIndex;
+  EXPECT_EQ(placed, 1);
+  enter();
+  EXPECT_EQ(instance_number<objMirvoPropelorBlockWindArea>(), 0);
+  EXPECT_EQ(instance_number<objMirvoPropelorBlock>(), 4);
 }
 
 // Room Start fills each stream at whole-pixel multiples of its spacing only:
@@ -516,6 +626,86 @@ class FinalDetourGate : public FinalDetour {
     return kid ? kid->x : -1;
   }
 };
+
+// The cannon pit's chain in the order its shots take the Kid: each cannon's
+// centre and the shot that carries him on to the next.
+struct PitCannon {
+  double x, y;
+  char shot;  // u, d or r
+};
+const PitCannon kPitChain[] = {
+    {25968, 1888, 'u'}, {25968, 1696, 'u'}, {25968, 1600, 'r'}, {26064, 1600, 'd'}, {26064, 1792, 'd'},
+    {26064, 1888, 'r'}, {26160, 1888, 'u'}, {26160, 1792, 'u'}, {26160, 1600, 'r'}, {26256, 1600, 'd'},
+    {26256, 1696, 'd'}, {26256, 1888, 'r'}, {26352, 1888, 'u'}, {26352, 1696, 'u'}, {26352, 1600, 'r'},
+    {26448, 1600, 'd'}, {26448, 1696, 'd'}, {26448, 1792, 'r'}, {26544, 1792, 'd'},
+};
+
+int heldBy() {
+  int held = -1;
+  with<objMirvoCannonWarp>([&](objMirvoCannonWarp& c) {
+    if (!truth(c.in_use)) return;
+    for (int i = 0; i < 19; ++i)
+      if (c.x == kPitChain[i].x && c.y == kPitChain[i].y) held = i;
+  });
+  return held;
+}
+
+int key(char shot) {
+  return shot == 'u' ? global.upButton[0] : shot == 'd' ? global.downButton[0] : shot == 'l' ? global.leftButton[0]
+                                                                                              : global.rightButton[0];
+}
+
+// A shot: the aim pressed, then fire two steps later, then the flight.
+void shoot(char shot, int flight) {
+  keyboard_key_press(key(shot));
+  fx::step();
+  keyboard_key_release(key(shot));
+  fx::step();
+  keyboard_key_press(global.jumpButton[0]);
+  fx::step();
+  keyboard_key_release(global.jumpButton[0]);
+  fx::step(flight);
+}
+
+// Walked into from the floor, the chain's shots take the Kid over the pit from
+// cannon to cannon and set him down on the far floor.
+TEST_F(FinalDetourGate, TheCannonPitsChainCarriesTheKidOverThePit) {
+  objPlayer* kid = enterAt(25920, 1911.2);
+  ASSERT_NE(kid, nullptr);
+  walkRight(20);
+  ASSERT_EQ(heldBy(), 0);
+  for (int i = 0; i < 19; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(heldBy(), i);
+    shoot(kPitChain[i].shot, 14);
+  }
+  fx::step(20);
+  kid = first<objPlayer>();
+  ASSERT_NE(kid, nullptr);
+  EXPECT_TRUE(kid->visible);
+  EXPECT_GT(kid->x, 26528);
+  EXPECT_NEAR(kid->y, 1911.4, 0.5) << "not on the far floor";
+  EXPECT_EQ(global.death, 0);
+}
+
+// No straight shot from any cannon of the chain skips a cannon ahead: the
+// wrong ones end in a void or a propeller, in the spikes, on the roof and back
+// in the same cannon, or back along the chain.
+TEST_F(FinalDetourGate, NoShotInTheCannonPitSkipsAheadInTheChain) {
+  for (int i = 0; i < 18; ++i)
+    for (char shot : {'u', 'd', 'l', 'r'}) {
+      if (shot == kPitChain[i].shot) continue;
+      SCOPED_TRACE(std::to_string(i) + shot);
+      objPlayer* kid = enterAt(kPitChain[i].x, kPitChain[i].y);
+      ASSERT_EQ(heldBy(), i);
+      (void)kid;
+      shoot(shot, 60);
+      EXPECT_LE(heldBy(), i);
+      if (objPlayer* k = first<objPlayer>(); k && heldBy() < 0) {
+        EXPECT_LT(k->x, 26528) << "across the pit";
+      }
+    }
+}
 
 struct GateShot {
   double kidX, kidY, facing, eyeX, eyeY;

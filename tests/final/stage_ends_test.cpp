@@ -148,6 +148,13 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"jump signs", count<objMirvoBubbleJumpSign>, 1, 0, 0},
       {"sign strips that show", count<objMirvoBubbleActivateSign>, 1, 0, 0},
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
+      {"cannon warps", count<objMirvoCannonWarp>, 0, 19, 12},
+      {"propeller blocks", count<objMirvoPropelorBlock>, 0, 4, 0},
+      {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 24, 1},
+      {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 12, 1},
+      {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 17, 1},
+      {"snake down markers", count<objMirvoSnakeBlockDirDown>, 0, 19, 1},
+      {"snake end markers", count<objMirvoSnakeBlockEnd>, 0, 4, 1},
   };
   const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
   for (int i = 0; i < 3; ++i) {

@@ -212,4 +212,32 @@ TEST_F(ScreenShots, TheSwitchRoomsWallReachesTheTop) {
   EXPECT_GT(count(img, 32, 100, 800, 150, sky), 4000) << "the sky is where it was";
 }
 
+TEST_F(ScreenShots, TheOpeningDoorOpensAndTheCactusTrapShowsACactus) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rOsvik_OP"));
+  fx::step(150);  // the first picture fully in
+  auto shut = shoot("osvik_door_shut");
+  fx::step(230);  // all three in
+  auto open = shoot("osvik_door_open");
+  ASSERT_EQ(open.w, 800);
+  // The doorway's light (the middle fifth of the screen) widens as the door swings.
+  auto bright = [](int r, int g, int b) { return r + g + b > 560; };
+  EXPECT_GT(count(open, 300, 140, 500, 540, bright), count(shut, 300, 140, 500, 540, bright) + 8000);
+  auto [n, share] = colours(open, 0, 0, 800, 608);
+  EXPECT_GE(n, 4u);
+  EXPECT_LT(share, 0.8) << "a picture, not a flat screen";
+
+  engine::world().reset();
+  global = Globals{};
+  ASSERT_TRUE(enter("rTallimorCactus"));
+  fx::step(10);
+  auto img = shoot("tallimor_cactus");
+  // The 512-px killer inside the box: a cactus on red stripes, not a flat green square.
+  auto [cn, cshare] = colours(img, 144, 80, 624, 536);
+  EXPECT_GE(cn, 3u);
+  EXPECT_LT(cshare, 0.6);
+  auto warm = [](int r, int g, int b) { return r > 200 && g < 120 && b < 80; };
+  EXPECT_GT(count(img, 128, 64, 640, 536, warm), 5000) << "it kills: the killers' red on it";
+}
+
 }  // namespace

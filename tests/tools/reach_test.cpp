@@ -10,15 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/path.h"
 #include "engine/fixture.h"
 #include "frame/globals.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/hazard_cannon.h"
+#include "gimmicks/hazard_cherries.h"
+#include "gimmicks/hazard_sheep.h"
 #include "gimmicks/hazard_spikes.h"
 #include "gimmicks/hazards_fixture.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/mabbock/ice.h"
+#include "stages/osvik/keys.h"
+#include "stages/tavlo/blocks.h"
+#include "stages/trelk/shadow.h"
+#include "stages/tulmo/enemies.h"
 #include "tools/route/reach.h"
 
 using namespace engine;
@@ -76,14 +87,16 @@ TEST_F(Reach, FindsThePiecesSealedFromTheKidAndOnlyThose) {
 }
 
 // The Kid comes in by edge exits and warps within the room as well as at the
-// start: a band reached only from the edge, or only where a warp leads, is in
-// reach; the same band with its edge walled is not.
+// start: a band reached only from the edge, or only where a warp leads, or
+// only by swapping with his mirror image a layer below, is in reach; the same
+// band with its edge walled is not.
 TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
   struct Case {
-    bool edgeExit, warp;
+    bool edgeExit, warp, mirror;
     bool parked;
   };
-  for (Case c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+  for (Case c : {Case{true, false, false, false}, Case{false, true, false, false}, Case{false, false, true, false},
+                 Case{false, false, false, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 64);
       wall<objBlock>(r, 0, 96, 25, 1);   // the start's floor seals the lower half
@@ -97,9 +110,164 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
           w.warpX = 200;
           w.warpY = 540;
         });
+      if (c.mirror) r.place<objTrelkShadow2>(48, 352);
     });
-    SCOPED_TRACE(std::to_string(c.edgeExit) + std::to_string(c.warp));
+    SCOPED_TRACE(std::to_string(c.edgeExit) + std::to_string(c.warp) + std::to_string(c.mirror));
     EXPECT_EQ(route::parked_pieces().parked.size(), c.parked ? 1u : 0u);
+  }
+}
+
+// A closed box in the air holds a spike; the ways that open on the Kid's way
+// lead into it: a coloured warp whose partner stands inside, a wall of sheep
+// blocks, which vanish when he comes up to them, a wall of breakable or leaf
+// blocks, which he shoots, flame enemies that bob up and down in its wall, a
+// donut block in its roof, which falls away under him, cages and key blocks,
+// which open to a key of their number, and boxes, which open while both their
+// buttons are held (one he stands on, one a box is pushed onto). A warp of
+// another colour leaves it sealed, and so do a sheep wall behind a plain one,
+// though a sheep block of its colour on the floor is set off, flame enemies
+// that stand, a breakable roof, which no level shot meets, a cage or
+// key-block wall whose key on the floor is of another number, and boxes that
+// want two buttons where the floor holds one.
+TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
+  enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo };
+  struct Case {
+    Way way;
+    bool parked;
+  };
+  for (Case c : {Case{WarpSame, false}, Case{WarpOther, true}, Case{SheepWall, false}, Case{SheepBehindPlain, true},
+                 Case{BreakableWall, false}, Case{LeafWall, false}, Case{BreakableRoof, true}, Case{DonutRoof, false},
+                 Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
+                 Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
+                 Case{BoxOneOfTwo, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      if (c.way == BreakableRoof || c.way == DonutRoof) {
+        wall<objBlock>(r, 416, 96, 2, 1);
+        if (c.way == DonutRoof) r.place<objBetterBlockDonutBlock>(480, 96);
+        else r.place<objBreakableBlock>(480, 96);
+        wall<objBlock>(r, 512, 96, 2, 1);
+      } else {
+        wall<objBlock>(r, 416, 96, 5, 1);
+      }
+      wall<objBlock>(r, 416, 192, 5, 1);
+      wall<objBlock>(r, 544, 128, 1, 2);
+      r.place<objSpikeDown>(480, 128);
+      if (c.way == CageKey || c.way == CageOtherKey) {
+        for (double y : {128.0, 160.0}) r.place<objMabbockCage>(448, y, [](objMabbockCage& g) { g.trg = 3; });
+        r.place<objMabbockKey>(256, 480, [c](objMabbockKey& k) { k.trg = c.way == CageKey ? 3 : 4; });
+        return;
+      }
+      if (c.way == KeyBlockKey || c.way == KeyBlockOtherKey) {
+        for (double y : {144.0, 176.0}) r.place<objOsvik_KeyBlock>(464, y, [](objOsvik_KeyBlock& g) { g.trg = 3; });
+        r.place<objOsvik_Key>(256, 480, [c](objOsvik_Key& k) { k.trg = c.way == KeyBlockKey ? 3 : 4; });
+        return;
+      }
+      if (c.way == BoxTwoButtons || c.way == BoxOneOfTwo) {
+        for (double y : {144.0, 176.0})  // boxes stand by their middles
+          r.place<objOsvik_BlockBox>(464, y, [](objOsvik_BlockBox& b) {
+            b.trg = 2;
+            b.trg1 = 3;
+          });
+        r.place<objOsvik_ButtonPress_Player>(256, 480, [](objOsvik_ButtonPress_Player& b) { b.trg1 = 3; });
+        if (c.way == BoxTwoButtons) r.place<objOsvik_ButtonPress>(320, 480, [](objOsvik_ButtonPress& b) { b.trg = 2; });
+        return;
+      }
+      if (c.way == EnemyBobs || c.way == EnemyStands) {
+        for (double y : {128.0, 160.0})
+          r.place<objTulmoEnemy_1>(448, y, [c](objTulmoEnemy_1& e) { e.oscillator = c.way == EnemyBobs ? 1 : 0; });
+        return;
+      }
+      if (c.way == LeafWall) {
+        r.place<objTavloLeafBreakBlock>(448, 128);
+        r.place<objTavloLeafBreakBlock>(448, 160);
+        return;
+      }
+      if (c.way == BreakableWall || c.way == BreakableRoof || c.way == DonutRoof) {
+        if (c.way != BreakableWall) {
+          wall<objBlock>(r, 448, 128, 1, 2);
+        } else {
+          r.place<objBreakableBlock>(448, 128);
+          r.place<objBreakableBlock>(448, 160);
+        }
+        return;
+      }
+      if (c.way != SheepWall && c.way != SheepBehindPlain) {
+        wall<objBlock>(r, 448, 128, 1, 2);
+        r.place<objColoredWarp>(200, 480, [](objColoredWarp& w) { w.num = 1; });
+        r.place<objColoredWarp>(480, 144, [c](objColoredWarp& w) { w.num = c.way == WarpSame ? 1 : 2; });
+        return;
+      }
+      r.place<objSheepBlockY>(448, 128);
+      r.place<objSheepBlockY>(448, 160);
+      if (c.way == SheepBehindPlain) {
+        wall<objBlock>(r, 416, 128, 1, 2);
+        r.place<objSheepBlockY>(256, 480);
+      }
+    });
+    SCOPED_TRACE(static_cast<int>(c.way));
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objSpikeDown 480,128"} : std::set<std::string>{});
+  }
+}
+
+// A cherry that starts in a closed box in the air and travels a path down to
+// the floor is met on its way; the same cherry still, or on a path that stays
+// in the box, is out of reach.
+TEST_F(Reach, APieceOnAPathIsMetAlongIt) {
+  struct Case {
+    double pathDown;  // how far the path leads down; 0 for none
+    bool parked;
+  };
+  for (Case c : {Case{0, true}, Case{16, true}, Case{352, false}}) {
+    double path = -1;
+    if (c.pathDown > 0) {
+      path = path_add();
+      path_add_point(path, 0, 0, 100);
+      path_add_point(path, 0, c.pathDown, 100);
+      path_set_closed(path, false);
+    }
+    hz::start([path](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 448, 96, 4, 1);
+      wall<objBlock>(r, 448, 192, 4, 1);
+      wall<objBlock>(r, 448, 128, 1, 2);
+      wall<objBlock>(r, 544, 128, 1, 2);
+      r.place<objCherry>(512, 144, [path](objCherry& k) {
+        if (path >= 0) k.path_start(static_cast<int>(path), 1, path_action_reverse, false);
+      });
+    });
+    SCOPED_TRACE(c.pathDown);
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objCherry 512,144"} : std::set<std::string>{});
+    if (path >= 0) path_delete(path);
+  }
+}
+
+// A cannon set deep in a wall is met by its shots, which fly through walls
+// along its aim: aimed into the room it is in reach, aimed out of it not,
+// and one that follows the Kid always is.
+TEST_F(Reach, ACannonInAWallIsMetByItsShots) {
+  struct Case {
+    double dir, follow;
+    bool parked;
+  };
+  for (Case c : {Case{0, 0, false}, Case{180, 0, true}, Case{180, 1, false}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(320, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      wall<objBlock>(r, 0, 256, 4, 4);
+      r.place<objRedBulletCannon>(48, 320, [c](objRedBulletCannon& k) {
+        k.dir = c.dir;
+        k.followPlayer = c.follow;
+      });
+    });
+    SCOPED_TRACE(c.dir + c.follow);
+    EXPECT_EQ(parkedAt(route::parked_pieces()),
+              c.parked ? std::set<std::string>{"objRedBulletCannon 48,320"} : std::set<std::string>{});
   }
 }
 
@@ -135,6 +303,28 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
     {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
+    {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
+    // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
+    {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
+    {"rTobbStageTutorial", "objTobbBlueA", 240, 48, "the room is given so: the A of the title TUTORIAL"},
+    {"rTobbStageCorridor", "objTobbGreenR", 112, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageCorridor", "objTobbGreenR", 144, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageCorridor", "objTobbGreenR", 272, 48, "the room is given so: an R of the title CORRIDOR"},
+    {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"room462", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"room464", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
+    {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
+    {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
+};
+
+// Rooms the Kid never plays in, with why: nothing of them is held to reach,
+// and the check finds no way in at all.
+struct NotPlayed {
+  const char* room;
+  const char* reason;
+};
+const std::vector<NotPlayed> kNotPlayed = {
+    {"rRuvoEditor", "the level editor's room: no door, warp or start leads to it"},
 };
 
 // Rooms whose parked pieces are still to be laid out where the Kid meets
@@ -146,21 +336,20 @@ struct ToLayOut {
   int parked;
 };
 
-// The detour room's shaft linings (228 still voids) and one chase-room void
+// The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rOsvik_00", 4}, {"rOsvik_01", 17}, {"rOsvik_02", 20}, {"rPasteloft4", 13}, {"rRuvoEditor", 13},
-    {"rTallimorStage1", 4}, {"rTobbStageCorridor", 15}, {"rTobbStageMaze", 11}, {"rTobbStageTutorial", 2},
-    {"rFinalStagePart2", 247}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
-    {"rBrumoltRoom", 1}, {"rBuntoStage1", 60}, {"rBuntoStage4", 87}, {"rFenkStage", 3},
+    {"rPasteloft4", 13},
+    {"rTallimorStage1", 4}, {"rTobbStageMaze", 10},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rPasteloft3_1", 2}, {"rMyStage2", 6}, {"rMyStage5", 1},
+    {"rFenkStage", 3},
     {"rGUKRoomChase", 253}, {"rGubbSecret2", 4}, {"rIcepiercer1", 4}, {"rPasteloftSecret", 1},
-    {"rTavloStage5_and_Secret", 3}, {"rTrelkRoom4", 45}, {"rTulmo01", 1}, {"rTulmo02", 1}, {"rTulmo03", 2},
-    {"rTulmo03_2", 1}, {"rTulmo03_Intro", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
-    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rFenkVisuals_2_Mokebbo", 1}, {"rPasteloft1", 10},
+    {"rTulmo03", 2},
+    {"rTulmo03_2", 1}, {"rDulvaVisuals_3_Mokebbo", 4}, {"rDulvaVisuals_4_Durbi", 1},
+    {"rFenkVisuals_1_Durbi", 1}, {"rMokebboVisuals", 1}, {"rPasteloft1", 10},
     {"rPasteloft2", 21}, {"rPasteloft3", 2}, {"rPasteloft5", 1}, {"rBevuDromStage10", 1}, {"rMelbovo2", 1},
-    {"rTavloStage4", 3}, {"rBuntoStage2", 33}, {"rBuntoStage3", 170}, {"rGesk3", 4}, {"rJurpGribo5", 14},
-    {"room65", 6}, {"rDoxenSecret", 36}, {"rIcepiercer4", 45}, {"rGUKRoom08", 36}, {"room462", 11}, {"room464", 11},
-    {"rstage5", 2}, {"DAVOKGray3", 47}, {"DAVOKRed3", 47},
+    {"rBuntoStage3", 8}, {"rDoxenSecret", 36}, {"rGUKRoom08", 36}, {"room462", 9}, {"room464", 9},
+    {"DAVOKRed3", 47},
 };
 
 bool developerRoom(const std::string& name) {
@@ -182,6 +371,10 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
     ASSERT_TRUE(fx::start(r)) << name;
     ++rooms;
     route::ReachReport rep = route::parked_pieces();
+    if (std::any_of(kNotPlayed.begin(), kNotPlayed.end(), [&](const NotPlayed& n) { return name == n.room; })) {
+      EXPECT_EQ(rep.reached, 0) << name << " has a way in now: hold its pieces to reach";
+      continue;
+    }
     int undeclared = 0;
     std::string list;
     for (const route::Parked& p : rep.parked) {

@@ -69,7 +69,8 @@ TEST(ReplayFormat, NotesCountDeathsAndMarkExactPresses) {
   Replay r;
   std::string err;
   ASSERT_TRUE(replay_parse("@rTest1\n# death intended\n# death intended\n# fight\n3-9 right\n"
-                           "12-20 jump  # exact press intended\n# exact press intended\n30 jump\n40 jump\n",
+                           "12-20 jump  # exact press intended\n# exact press intended\n30 jump\n40 jump\n"
+                           "50 jump  # exact press intended: the ledge is one cell wide\n60 jump  # not an exact press intended\n",
                            "t.txt", r, err))
       << err;
   ASSERT_EQ(r.sections.size(), 2u);
@@ -82,7 +83,7 @@ TEST(ReplayFormat, NotesCountDeathsAndMarkExactPresses) {
   std::vector<bool> exact;
   for (auto& e : r.events)
     if (e.down) exact.push_back(e.exact);
-  EXPECT_EQ(exact, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(exact, (std::vector<bool>{false, true, true, false, true, false}));
   // Writing it back and reading it again gives the same events.
   Replay again;
   ASSERT_TRUE(replay_parse(replay_format(r), "u.txt", again, err)) << err << replay_format(r);

@@ -343,3 +343,38 @@ TEST(RouteReport, NamesTheBossesTheClearAndTheCrystalStars) {
     for (const std::string& line : c.says) EXPECT_NE(out.find(line), std::string::npos) << line << out;
   }
 }
+
+// The generator a stage route's room met, read by playing the route up to that
+// room: a note in the route before the room wins over the draws before it.
+TEST(RouteGenerator, ARoomOfAStageRouteGivesTheGeneratorTheRouteMetThere) {
+  std::ifstream in(std::string(QLMR_SOURCE_DIR) + "/tests/replays/stage15.txt");
+  std::vector<std::string> route;
+  for (std::string line; std::getline(in, line);) route.push_back(line);
+  auto upTo = [&](const std::string& room) {
+    std::string path = tmp("prefix_" + room + ".txt");
+    std::ofstream out(path);
+    for (const std::string& line : route) {
+      out << line << "\n";
+      if (line.rfind("@" + room, 0) == 0) break;
+    }
+    return path;
+  };
+  auto note = [](const std::string& out) {
+    size_t at = out.find("# generator at the next room: ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  int code = -1;
+  std::string first = runCmd(std::string(QLMR_ROUTE_BIN) + " generator --stage 15 --replay " + upTo("rVoppStage2"), code);
+  ASSERT_EQ(code, 0) << first;
+  std::string later = runCmd(std::string(QLMR_ROUTE_BIN) + " generator --stage 15 --replay " + upTo("rVoppStage3Real"), code);
+  ASSERT_EQ(code, 0) << later;
+  std::string pinned;
+  for (const std::string& line : route)
+    if (line.rfind("# generator at the next room: ", 0) == 0 && pinned.empty()) pinned = line;
+  ASSERT_FALSE(pinned.empty()) << "the route pins the rooms after its changed one";
+  EXPECT_NE(note(first), "") << first;
+  EXPECT_NE(note(first), note(later));
+  EXPECT_EQ(note(later), pinned) << later;
+  std::string bad = runCmd(std::string(QLMR_ROUTE_BIN) + " generator --stage 15", code);
+  EXPECT_EQ(code, 2) << bad;
+}

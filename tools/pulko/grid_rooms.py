@@ -4,7 +4,8 @@
 Every room is a screen walled in on its border, opened where its exits are
 (the connection table below); inside, each room lists its own geometry as
 filled rectangles of cells, then its anchored instances. Run from the repo root.
-Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity."""
+Legend: # block, ^ v < > spikes, U D gravity platforms, Z zero gravity, R rising air,
+d u lifts down and up."""
 import sys
 
 W, H = 25, 19
@@ -75,6 +76,12 @@ FLIPS = {
 }
 
 
+def gates(lines):
+    """Vertical gravity lines, (column, first row, rows tall), each in the middle of its column."""
+    return '\n  '.join('r.place<objPulkoGravLineV>(%d, %d).yscale = %d;' % (32 * c + 14, 32 * rw, n)
+                        for c, rw, n in lines)
+
+
 def flips(name):
     out = []
     for kind, c, rw, tall in FLIPS[name]:
@@ -92,15 +99,89 @@ def room(name, *fills, place=()):
     ROOMS[name] = (fills, list(place))
 
 
+def drawn(name, rows, place=()):
+    """A room drawn whole as its map, border and openings included."""
+    assert len(rows) == H and all(len(row) == W for row in rows), name
+    ROOMS[name] = (rows, list(place))
+
+
 # ---- entry: from the tower down to the hub ----
 room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16, 17, 17, 17, '^'),
      place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
             '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
             '    if (req(global.grav, 1))\n      b.instance_destroy();\n    else\n      b.alarm[0] = 10;\n  });'])
 room('5051', (7, 6, 16, 6, '#'), (18, 17, 23, 17, '^'), (2, 11, 5, 11, '#'), (15, 5, 15, 5, '^'))
-room('5052', (0, 17, 24, 17, '#'), (8, 15, 8, 16, '#'), (10, 16, 11, 16, '^'), (17, 10, 21, 10, '#'), (3, 16, 4, 16, '^'))
-room('4952', (4, 17, 24, 17, '#'), (6, 15, 6, 16, '#'), (12, 16, 13, 16, '^'), (9, 11, 13, 11, '#'), (17, 8, 20, 8, '#'))
-room('4951', (4, 14, 8, 14, '#'), (12, 11, 16, 11, '#'), (18, 8, 21, 8, '#'), (13, 10, 14, 10, '^'))
+# Two rings over a floor of spikes: the first turns him up to the roof's bare
+# stretch, the second, under the roof, drops him onto the island by the way out.
+drawn('5052', [
+    '##############..#########',
+    '#.vvvvv.....vv..vvv.....#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.............#######...#',
+    '#............#..........#',
+    '#............#..........#',
+    '.............#..........#',
+    '...#####.....#..........#',
+    '.............#..........#',
+    '.............#..........#',
+    '.............#..........#',
+    '....^^^^^^^^^#^^^^^^^^^^#',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoGravCircle>(352, 192);', 'r.place<objPulkoGravCircle>(224, 32);'])
+# The updraft: over the spikes into the rising air, up out of its top, across
+# to the shelf and down beside the spikes into the way down. A jump on the
+# shelf meets the lift up to the lookout above.
+drawn('4952', [
+    '##...uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#.......................#',
+    '#.......................#',
+    '#....####...............#',
+    '#..........RRR..........#',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#..........RRR...........',
+    '#...^^^^^^^RRR.^^^^......',
+    '#...#####################',
+    '#...#####################',
+])
+# The lookout at the top of the lift: off the lift onto the shelf, up past the
+# spike onto the high ledge, up into the ring that turns him to the roof's
+# upside-down save, and back down by the platform in the corner.
+drawn('4951', [
+    '#########################',
+    '#......................D#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#..............^###.....#',
+    '#.......................#',
+    '#....uuuu...............#',
+    '#....uuuu####...........#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '#....uuuu...............#',
+    '##...uuuu...............#',
+], place=['r.place<objPulkoGravCircle>(640, 96);', 'r.place<objPulkoSaveFlip>(640, 32);'])
 room('4953', (1, 17, 9, 17, '#'), (15, 17, 23, 17, '#'), (6, 16, 7, 16, '^'), (5, 7, 9, 7, '#'), (17, 12, 21, 12, '#'),
      (20, 16, 21, 16, '^'))
 # The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
@@ -130,14 +211,57 @@ room('4454', (5, 11, 24, 11, '#'), (5, 12, 24, 18, '#'), (12, 10, 13, 10, '^'), 
 room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
      (5, 7, 5, 7, '^'),
      place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
-room('4456', (4, 16, 24, 16, '#'), (4, 17, 24, 18, '#'), (10, 15, 11, 15, '^'), (16, 14, 16, 15, '#'), (1, 12, 3, 12, '#'),
-     place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
+# The float to the first item: the lift at the top brakes the fall, the still
+# air holds him to it, and he crosses between the hanging spikes and the wall
+# before the spikes below, then drops past the item into the way out.
+drawn('4456', [
+    '#############...........#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......####dddddddddddd#',
+    '#.......vvvvZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........ZZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#ZZZZZZZZZZZZZ.#',
+    '#........#^^^^^^^^^^^^^^#',
+    '#.....###################',
+    '#.....###################',
+], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
 room('4553', (0, 11, 4, 12, '#'), (6, 1, 8, 1, 'v'), (10, 8, 14, 8, '#'), (3, 17, 24, 17, '#'), (17, 1, 18, 1, 'v'))
-room('4552', (0, 11, 5, 12, '#'), (10, 16, 14, 16, '^'), (7, 16, 7, 16, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
-     (21, 17, 23, 17, '.'), (18, 9, 22, 9, '#'),
-     place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
-            'r.place<objPulkoSaveFlip>(64, 416);'])
+# The gravity maze: in up along the shelf's underside, up the shaft, along the
+# roof into the maze, whose touch drops him onto the shelf's top to walk back
+# to the platform that lifts him out.
+drawn('4552', [
+    '#.#######################',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#...................#...#',
+    '#...................#...#',
+    '#..................<#...#',
+    '#..................<#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#..U....^^...^^.....#...#',
+    '#################...#...#',
+    '#.........v.........#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#.......^^^^^.......#...#',
+    '#..##############...#...#',
+    '#.###################...#',
+], place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
+          'r.place<objPulkoSaveFlip>(64, 416);'])
 room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
      (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
      place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
@@ -147,7 +271,30 @@ room('5054', (0, 11, 6, 11, '#'), (0, 12, 6, 18, '#'), (8, 3, 16, 3, '#'), (8, 4
      place=['r.place<objPulkoSave>(96, 320);'])
 room('5154', (0, 10, 5, 10, '#'), (8, 13, 12, 13, '#'), (13, 18, 24, 18, '#'), (0, 17, 12, 17, '^'), (15, 17, 16, 17, '^'),
      (0, 11, 5, 16, '#'))
-room('5254', (11, 17, 24, 17, '#'), (4, 17, 5, 17, '^'), (15, 16, 16, 16, '^'), (9, 10, 13, 10, '#'))
+# Four flip gates: up under the shelf, down past its spikes, up to the roof
+# where the shelf ends, and down onto the step to the way out.
+drawn('5254', [
+    '#########################',
+    '#...................vv..#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.....###########.......#',
+    '#.........vv............#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#........................',
+    '....................^^...',
+    '.........^^^^^.....######',
+    '#########################',
+], place=[gates([(6, 10, 8), (14, 10, 8), (17, 1, 17), (23, 1, 15)]),
+          'r.place<objPulkoSaveFlip>(224, 320);'])
 room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (11, 11, 13, 11, '#'), (15, 8, 19, 8, '#'),
      (16, 10, 22, 10, '#'), (7, 16, 19, 16, '^'), (0, 0, 24, 0, '#'), (16, 11, 22, 12, '#'), (2, 6, 6, 6, '#'),
      place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
@@ -157,10 +304,75 @@ room('4555', (0, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (11, 15, 11, 16, '#'), (
      (5, 6, 9, 6, '#'), (16, 9, 20, 9, '#'),
      place=['r.place<objPulkoSave>(64, 512);'])
 room('4655', (0, 17, 16, 17, '#'), (18, 17, 24, 17, '#'), (7, 16, 8, 16, '^'), (12, 16, 13, 16, '^'), (20, 12, 23, 12, '#'))
-room('4656', (5, 16, 5, 17, '#'), (9, 17, 10, 17, '^'), (12, 10, 16, 10, '#'), (2, 8, 4, 8, '#'))
-room('4556', (17, 17, 18, 17, '^'), (6, 13, 9, 13, '#'), (3, 17, 4, 17, '^'))
-room('4557', (0, 17, 8, 17, '#'), (10, 17, 24, 17, '#'), (5, 16, 6, 16, '^'), (15, 16, 16, 16, '^'), (18, 11, 22, 11, '#'),
-     place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
+# The glide: off the ledge into the still air, up over the spiked pillar before
+# it, along the roof and out of the field into the drop to the way out.
+drawn('4656', [
+    '#################.#######',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZZZZZZ.........#',
+    '#.......ZZ#>ZZZ.........#',
+    '#.......ZZ#ZZZZ######...#',
+    '#.......ZZ#ZZZZ.........#',
+    '#.......ZZ#ZZZZ.........#',
+    '#.........#.............#',
+    '#.^^......#.............#',
+    '#.######..#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '..........#.............#',
+    '..........#.............#',
+    '....^^^...#^^^^^^^^^^^^^#',
+    '#########################',
+])
+# Over the wall by the roof: flip on the floor, cross the roof past its spikes,
+# flip back on the down platform and drop through the funnel into the hole.
+drawn('4556', [
+    '#########################',
+    '#.......vvvvDD.vv.......#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#..........^..^...#.....#',
+    '#.......####..#####.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#.....#',
+    '#.................#......',
+    '#.................#......',
+    '#.........^^..^^..#^.U...',
+    '############..###########',
+], place=['r.place<objPulkoSaveFlip>(672, 32);'])
+# The item by the cushion: a sidestep in the fall past the spiked shelf, the
+# rising air that catches him, and a drift out of it into the drop past the item.
+drawn('4557', [
+    '############..###########',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.............#',
+    '#.........#.^^^^^.......#',
+    '#.........#.#####.......#',
+    '#.........#.............#',
+    '#.......................#',
+    '#.........RRRRR.........#',
+    '#.........RRRRR.........#',
+    '#.........RRRRR.........#',
+    '#.........RRRRR.........#',
+    '#.........RRRRR.........#',
+    '#.......^.###############',
+    '#########.###############',
+    '#########.###############',
+], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
 room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (16, 10, 18, 10, '#'), (20, 8, 21, 8, '#'),
      (22, 5, 24, 5, '#'), (22, 6, 24, 18, '#'), (2, 9, 4, 9, '#'), (10, 6, 12, 6, '#'), (8, 17, 21, 17, '^'),
      place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
@@ -168,12 +380,102 @@ room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (
             'r.place<objPulkoSave>(704, 128);'])
 room('5158', (0, 5, 8, 5, '#'), (3, 12, 16, 12, '#'), (7, 11, 9, 11, '^'), (5, 4, 5, 4, '^'), (3, 13, 16, 13, '#'),
      (18, 9, 22, 9, '#'))
-room('5159', (0, 17, 12, 17, '#'), (15, 17, 24, 17, '#'), (6, 16, 7, 16, '^'), (12, 18, 12, 18, '.'), (17, 12, 21, 12, '#'),
-     place=['r.place<objPulkoItem>(416, 512, [](objPulkoItem& k) { k.i = 5; });'])
+# The item under the lid: flip in the air by the ledge, cross the roof through
+# the slot over the wall, drop on the down platform to the shelf and hop under
+# the lid into the way out, past the item.
+drawn('5159', [
+    '#.#######################',
+    '#.........vvv.......D...#',
+    '#......#................#',
+    '#....U.#................#',
+    '#......#................#',
+    '#......#................#',
+    '#####..#................#',
+    '#......#................#',
+    '#......#................#',
+    '#......#.########.......#',
+    '#......#................#',
+    '#......#................#',
+    '#......#................#',
+    '#......#.........########',
+    '#......#................#',
+    '#......#................#',
+    '#......#................#',
+    '#^^^^^^#^^^^...^^^^^^^^^#',
+    '############...##########',
+], place=['r.place<objPulkoItem>(416, 512, [](objPulkoItem& k) { k.i = 5; });'])
 # ---- south ----
-room('4955', (9, 8, 15, 8, '#'), (0, 17, 20, 17, '#'), (16, 16, 18, 16, '^'), (3, 12, 6, 12, '#'))
-room('4956', (19, 6, 24, 6, '#'), (0, 17, 20, 17, '#'), (12, 16, 15, 16, '^'), (5, 11, 9, 11, '#'))
-room('4957', (2, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (8, 16, 9, 16, '^'), (5, 15, 5, 16, '#'), (12, 9, 16, 9, '#'))
+# The sinking shaft: the down lift holds him to a slow fall, and he steers
+# round three bars of spikes that close the shaft from either side in turn.
+drawn('4955', [
+    '###########...###########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######^^^^^dddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######dddd^^^^^#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#########',
+    '#######ddddddddd#.......#',
+    '#######^^^^^dddd#.......#',
+    '#######ddddddddd#.......#',
+    '#######............^^...#',
+    '#####################...#',
+    '#####################...#',
+], place=['r.place<objPulkoSave>(576, 512);'])
+# The lift that will not let him down: it holds him up by the roof, so he
+# goes round, over the spikes on the shelf, down the spiked shaft and back
+# under the lift along the low way, hopping short so it does not catch him.
+drawn('4956', [
+    '#####################...#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.........^^....^^..uuuu#',
+    '#>>..###############uuuu#',
+    '#>>..###############uuuu#',
+    '#>>..###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#....###############uuuu#',
+    '#..<<###############uuuu#',
+    '#..<<###############uuuu#',
+    '#..<<###############uuuu#',
+    '#...................uuuu#',
+    '#.......................#',
+    '#........^....^....^....#',
+    '#####################...#',
+])
+# Two lines across the way down: the first, across the shaft, turns him up to
+# the roof; along it past the spikes, he jumps down into the second, which
+# turns him back to fall to the way out.
+drawn('4957', [
+    '#####################...#',
+    '#..........vv...........#',
+    '#.......................#',
+    '#.............#.........#',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............#.....#####',
+    '#.............###########',
+    '#.............###########',
+    '#.............###########',
+    '#.^^^^^^^^^^..###########',
+    '#.#######################',
+], place=['r.place<objPulkoGravLineH>(480, 398).xscale = 5;', 'r.place<objPulkoGravLineH>(32, 110).xscale = 5;'])
 room('4958', (4, 15, 6, 15, '#'), (7, 12, 9, 12, '#'), (10, 10, 14, 10, '#'), (18, 17, 20, 17, '^'), (17, 13, 20, 13, '#'),
      place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
@@ -183,9 +485,30 @@ room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3
 room('4857', (0, 9, 3, 10, '#'), (6, 1, 8, 1, 'v'), (0, 18, 24, 18, '#'), (1, 18, 1, 18, '.'), (12, 13, 16, 13, '#'),
      (19, 6, 22, 6, '#'),
      place=['r.place<objPulkoSaveFlip>(32, 352);'])
-room('4757', (14, 1, 14, 1, 'D'), (18, 1, 19, 1, 'v'), (4, 17, 24, 17, '#'), (8, 16, 9, 16, '^'), (0, 18, 0, 18, '#'),
-     (11, 10, 15, 10, '#'),
-     place=['r.place<objPulkoItem>(64, 512, [](objPulkoItem& k) { k.i = 3; });'])
+# The downdraft: along the roof upside down, over its spikes and the hanging
+# block, into the rising air that, turned over, pulls him down: he steers past
+# its teeth and out through the item at the bottom.
+drawn('4757', [
+    '#########################',
+    '#RRRR....vv...#....vv....',
+    '#RRRR.........#..........',
+    '#RRRR....................',
+    '#RRRR...................#',
+    '#RRRR...................#',
+    '#>>RR####################',
+    '#>>RR####################',
+    '#RRRR####################',
+    '#RRRR####################',
+    '#RRRR####################',
+    '#RRRR####################',
+    '#RR<<####################',
+    '#RR<<####################',
+    '#RRRR####################',
+    '#RRRR####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+], place=['r.place<objPulkoItem>(64, 512, [](objPulkoItem& k) { k.i = 3; });'])
 room('4959', (15, 0, 24, 1, '#'), (0, 17, 24, 17, '#'), (16, 12, 16, 16, '#'), (5, 12, 5, 16, '#'), (8, 16, 9, 16, '^'),
      place=flips('4959'))
 room('5059', (0, 0, 24, 1, '#'), (0, 17, 20, 17, '#'), (11, 2, 11, 6, '#'), (3, 16, 6, 16, '^'), (14, 12, 17, 12, '#'),
@@ -225,6 +548,14 @@ def arrivals(name):
 
 
 def layout(name):
+    fills = ROOMS[name][0]
+    if fills and isinstance(fills[0], str):
+        # A drawn map: every cell of every opening must be open in it.
+        for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
+            for c, rw in cells(*e[:3]):
+                if fills[rw][c] == '#':
+                    sys.exit('rPulko%s: opening at cell %d,%d is walled' % (name, c, rw))
+        return list(fills)
     g = [['#' if c in (0, W - 1) or rw in (0, H - 1) else '.' for c in range(W)] for rw in range(H)]
     for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
         if (name, e[0], e[1], e[2]) in CLOSED:
@@ -278,6 +609,8 @@ def main():
            "    {'v', objSpikeDown::kIndex},      {'<', objSpikeLeft::kIndex},",
            "    {'>', objSpikeRight::kIndex},     {'U', objPulkoGravityPlatformUp::kIndex},",
            "    {'D', objPulkoGravityPlatformDown::kIndex}, {'Z', objPulkoZeroGravity::kIndex},",
+           "    {'R', objPulkoRise::kIndex},              {'d', objElevatorBlockDown::kIndex},",
+           "    {'u', objElevatorBlockUp::kIndex},",
            '};', '',
            'void gridRoom(RoomDef& r, const std::vector<std::string>& rows) {',
            '  r.width = 800;', '  r.height = 608;', '  r.speed = 50;',

@@ -13,8 +13,7 @@ namespace survey {
 using engine::gfx::Image;
 
 const std::map<std::string, std::string>& dark_on_purpose() {
-  // Seen on the contact sheet at the survey's step; "unexamined" marks the rooms
-  // whose flat frame has not been traced to its cause yet.
+  // Seen on the contact sheet at the survey's step, each traced to its cause.
   static const std::map<std::string, std::string> rooms = [] {
     std::map<std::string, std::string> m = {
       {"rInit", "room 0: the world controller only, gone to the next room at once"},
@@ -33,25 +32,24 @@ const std::map<std::string, std::string>& dark_on_purpose() {
       {"rGubbStage7", "a plain backdrop whose colour cycles"},
       {"rGubbBoss1", "a plain backdrop whose colour flashes"},
       {"rFinalBoss", "the arena is dark above the floor until the boss comes"},
-      {"rMelbovoMoon", "night: the view starts low on the black sky, under the moon (unexamined)"},
+      {"rMelbovoMoon", "the moon scene opens on black for 130 steps, then fades in"},
       {"rTitle", "an older title room that nothing leads to (the game uses rNewTitle); its menu draws nothing"},
       {"rGUKRoom11", "an unused room: one invisible wall on black"},
-      {"rDoxenHell4", "draws no frame to the window at the survey's step (unexamined)"},
-      {"rDoxenHell4Dark", "draws no frame to the window at the survey's step (unexamined)"},
-      {"rDoxenInsideLighthouse", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rDoxenInsideLighthouseDark", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rDoxenInsideLighthouseDark2", "a flat grey shade over the lighthouse's inside (unexamined)"},
-      {"rPulkoEnd", "black at the survey's step (unexamined)"},
-      // Flat in the batched test runs, not in a whole-table run: what the rooms
-      // before them in the process leave behind differs (unexamined).
-      {"rOsvik_OP", "the opening scene's haze covers the screen (unexamined)"},
-      {"rBrumoltRoom", "a flat band over the top part (unexamined)"},
-      {"rTallimorCactus", "a big flat green box inside the bars (unexamined)"},
+      {"rDoxenHell4", "its start stands in the lighthouse door, whose delayed warp takes the Kid inside at the survey's step, so that step changes room and draws nothing"},
+      {"rDoxenHell4Dark", "its start stands in the lighthouse door, whose delayed warp takes the Kid inside at the survey's step, so that step changes room and draws nothing"},
+      {"rDoxenInsideLighthouse", "inside the lighthouse: the lamp's cone dims the plain grey wall round its beam"},
+      {"rDoxenInsideLighthouseDark", "the lamp is out: the dark tint dims the lighthouse's plain grey wall"},
+      {"rDoxenInsideLighthouseDark2", "the lamp is out: the dark tint dims the tower's plain grey wall"},
+      {"rBrumoltRoom", "a plain dark sky over the corridors (its half-clear swirl has no art here)"},
+      // The survey steps logic alone until its last few steps, and these rooms' wipe
+      // and fade clocks run in the draw event, so its shot meets them still closed;
+      // a player, whose every step is drawn, sees them open.
+      {"rPulkoEnd", "the ending fades in from black over its first 150 drawn steps"},
     };
     for (int f = 1; f <= 12; ++f) {
       char n[16];
       std::snprintf(n, sizeof n, "rPulkoF%02d", f);
-      m[n] = "the tower's floors are black at the survey's step (unexamined)";
+      m[n] = "the floor's arrival wipe covers it until some 30 drawn steps have opened it";
     }
     return m;
   }();

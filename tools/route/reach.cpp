@@ -3,19 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <set>
+#include <tuple>
 
 #include "engine/collide/internal.h"
 #include "engine/engine.h"
 #include "gimmicks/field_refreshers.h"
+#include "gimmicks/block_simple.h"
+#include "gimmicks/block_variants.h"
+#include "gimmicks/hazard_cannon.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
 #include "gimmicks/hazard_lasers.h"
+#include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
 #include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
+#include "stages/mabbock/ice.h"
+#include "stages/osvik/keys.h"
+#include "stages/tavlo/blocks.h"
+#include "stages/trelk/shadow.h"
+#include "stages/tulmo/enemies.h"
 
 using namespace engine;
 
@@ -27,8 +41,32 @@ namespace {
 constexpr int kLeft = -5, kTop = -12, kWide = 11, kTall = 21;
 // A player start makes the Kid this far right of and below its corner.
 constexpr int kStartDx = 17, kStartDy = 23;
+// Places along a path looked at for a piece that travels it.
+constexpr int kPathSamples = 256;
+constexpr double kPi = 3.14159265358979323846;
+
+// Walls a shot breaks: breakable blocks and the forest's leaf blocks.
+bool breaksToShot(int object) {
+  return object_is_ancestor_or_self(object, objBreakableBlock::kIndex) ||
+         object_is_ancestor_or_self(object, objTavloLeafBreakBlock::kIndex);
+}
 
 bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
+
+// A block that keeps moving through the room (a mountain flame enemy that
+// bobs or runs, until the ice freezes it where it is) walls nothing for long.
+bool mover(Instance& i) {
+  if (auto* e = i.as<objTulmoEnemy_1>()) {
+    if (req(e->oscillator, 1) || rne(e->speed, 0)) return true;
+    bool ringed = false;  // turned round a circle's centre
+    with<objTulmoCircle>([&](objTulmoCircle& c) {
+      for (double id : c.cherries)
+        if (req(id, static_cast<double>(e->id))) ringed = true;
+    });
+    return ringed;
+  }
+  return object_is_ancestor_or_self(i.object_index, objTulmoEnemy_2::kIndex);
+}
 
 // Box places are indexed by the box's top left corner, from (x0, y0): the
 // box's middle stays within the room.
@@ -41,10 +79,10 @@ struct Field {
   size_t at(int px, int py) const { return static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px); }
 };
 
-void paintSolids(Field& f) {
+void paintSolids(Field& f, const std::set<const Instance*>& opened) {
   const int sw = f.sw(), sh = f.h + kTall;
   for (Instance* i : all_instances()) {
-    if (!i->active() || !wall(i->object_index)) continue;
+    if (!i->active() || !wall(i->object_index) || opened.count(i) || mover(*i)) continue;
     const auto& g = collide::detail::geo(*i);
     if (collide::detail::empty(g)) continue;
     int l = std::max(g.l, f.x0), r = std::min(g.r, f.x0 + sw - 1);
@@ -114,13 +152,15 @@ void seedsMeeting(const Field& f, int l, int t, int r, int b, std::vector<std::p
       if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 1) out.push_back({x, y});
 }
 
-// Whether a box in reach overlaps the room box [l, r] x [t, b] or touches its side.
-bool reached(const Field& f, int l, int t, int r, int b) {
-  for (int y = t - kTall; y <= b + 1; ++y)
-    for (int x = l - kWide; x <= r + 1; ++x) {
+// Whether a box in reach overlaps the room box [l, r] x [t, b] or, unless
+// only overlapping counts (a warp takes him only when he is in it), touches its side.
+bool reached(const Field& f, int l, int t, int r, int b, bool touching = true) {
+  const int m = touching ? 1 : 0;
+  for (int y = t - kTall + 1 - m; y <= b + m; ++y)
+    for (int x = l - kWide + 1 - m; x <= r + m; ++x) {
       // The corners only touch diagonally: not a meeting.
       bool cornerX = x == l - kWide || x == r + 1, cornerY = y == t - kTall || y == b + 1;
-      if (cornerX && cornerY) continue;
+      if (touching && cornerX && cornerY) continue;
       if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
     }
   return false;
@@ -145,7 +185,8 @@ ReachReport parked_pieces() {
   f.h = static_cast<int>(std::ceil(room_height)) + 1;
   f.solid.assign(static_cast<size_t>(f.sw()) * static_cast<size_t>(f.h + kTall), 0);
   f.state.assign(static_cast<size_t>(f.w) * static_cast<size_t>(f.h), 0);
-  paintSolids(f);
+  std::set<const Instance*> opened;  // walls the Kid has opened on his way
+  paintSolids(f, opened);
   markFits(f);
 
   std::vector<std::pair<int, int>> seeds;
@@ -174,6 +215,120 @@ ReachReport parked_pieces() {
   }
   ReachReport rep;
   rep.reached = flood(f, seeds);
+  // Ways in that open as he goes, followed until none opens more:
+  // - coloured warps: touching one puts the Kid at its partners of the same
+  //   colour; a mirror image swaps him a layer away;
+  // - walls that go: coming up to a sheep block sets off every block of its
+  //   colour and group, and they vanish; breakable and leaf blocks break to
+  //   his shot; donut blocks fall away under him; cages and key blocks open
+  //   once he takes a key (a trigger) of their number, boxes once their
+  //   buttons are pressed. The walls are laid again without them and the
+  //   flood goes on from every place already reached.
+  std::vector<objColoredWarp*> coloured;
+  with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
+  std::vector<bool> taken(coloured.size(), false);
+  auto sheepGroup = [](Instance& i, double& xp, double& yp) {
+    if (auto* b = i.as<objSheepBlockG>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockR>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockY>()) return xp = b->xp, yp = b->yp, true;
+    if (auto* b = i.as<objSheepBlockB>()) return xp = b->xp, yp = b->yp, true;
+    return false;
+  };
+  // A breakable block breaks to a shot, and shots fly level: the Kid beside it
+  // breaks it.
+  auto shotOpen = [&](const collide::InstanceState& g) {
+    for (int y = g.t - kTall + 1; y <= g.b; ++y)
+      for (int x : {g.l - kWide, g.r + 1})
+        if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
+    return false;
+  };
+  // A donut block falls away under the Kid standing on it.
+  auto stoodOn = [&](const collide::InstanceState& g) {
+    const int y = g.t - kTall;
+    for (int x = g.l - kWide + 1; x <= g.r; ++x)
+      if (f.inside(x - f.x0, y - f.y0) && f.state[f.at(x - f.x0, y - f.y0)] == 2) return true;
+    return false;
+  };
+  std::set<std::tuple<int, double, double>> setOff;
+  std::set<double> thrown;   // triggers he has touched
+  std::set<double> pressed;  // buttons he can hold down
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t a = 0; a < coloured.size(); ++a) {
+      if (taken[a]) continue;
+      const auto& g = collide::detail::geo(*coloured[a]);
+      if (collide::detail::empty(g) || !reached(f, g.l, g.t, g.r, g.b, false)) continue;
+      taken[a] = more = true;
+      seeds.clear();
+      for (objColoredWarp* b : coloured)
+        if (b != coloured[a] && !rne(b->num, coloured[a]->num)) fromOrigin(b->x + 16, b->y + 16);
+      rep.reached += flood(f, seeds);
+    }
+    // The mirror image a layer away: his shot swaps him with it, where it stands free.
+    with<objTrelkShadow2>([&](objTrelkShadow2& m) {
+      const int k = static_cast<int>(std::lround(std::fabs(m.k)));
+      seeds.clear();
+      for (int py = 0; py < f.h; ++py)
+        for (int px = 0; px < f.w; ++px)
+          if (f.state[f.at(px, py)] == 2)
+            for (int dy : {k, -k})
+              if (f.inside(px, py + dy) && f.state[f.at(px, py + dy)] == 1) seeds.push_back({px + f.x0, py + dy + f.y0});
+      if (seeds.empty()) return;
+      rep.reached += flood(f, seeds);
+      more = true;
+    });
+    bool opens = false;
+    with<objFreeTrigger>([&](objFreeTrigger& t) {
+      const auto& g = collide::detail::geo(t);
+      if (!collide::detail::empty(g) && !thrown.count(t.trg) && reached(f, g.l, g.t, g.r, g.b, false)) thrown.insert(t.trg);
+    });
+    with<objMabbockCage>([&](objMabbockCage& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
+      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
+    });
+    // Buttons: one he stands on, and one he pushes a box onto (a box is
+    // taken to be at hand where the button is in reach).
+    auto press = [&](Instance& b, double trg) {
+      const auto& g = collide::detail::geo(b);
+      if (!collide::detail::empty(g) && reached(f, g.l, g.t, g.r, g.b)) pressed.insert(trg);
+    };
+    with<objOsvik_ButtonPress_Player>([&](objOsvik_ButtonPress_Player& b) { press(b, b.trg1); });
+    with<objOsvik_ButtonPress>([&](objOsvik_ButtonPress& b) { press(b, b.trg); });
+    with<objOsvik_BlockBox>([&](objOsvik_BlockBox& c) {
+      const bool a = pressed.count(c.trg) || thrown.count(c.trg), b = pressed.count(c.trg1) || thrown.count(c.trg1);
+      if (truth(c.two) ? a && b : a || b) opens |= opened.insert(&c).second;
+    });
+    for (Instance* i : all_instances()) {
+      double xp = 0, yp = 0;
+      if (!i->active() || opened.count(i)) continue;
+      const bool sheep = sheepGroup(*i, xp, yp), breaks = breaksToShot(i->object_index);
+      const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex);
+      if (!sheep && !breaks && !falls) continue;
+      const auto& g = collide::detail::geo(*i);
+      if (collide::detail::empty(g)) continue;
+      if (falls && stoodOn(g)) opens |= opened.insert(i).second;
+      if (breaks && shotOpen(g)) opens |= opened.insert(i).second;
+      if (sheep && reached(f, g.l, g.t, g.r, g.b)) opens |= setOff.insert({i->object_index, xp, yp}).second;
+    }
+    if (!opens) continue;
+    for (Instance* i : all_instances()) {
+      double xp = 0, yp = 0;
+      if (i->active() && sheepGroup(*i, xp, yp) && setOff.count({i->object_index, xp, yp})) opened.insert(i);
+    }
+    std::vector<uint8_t> before = f.state;
+    std::fill(f.solid.begin(), f.solid.end(), 0);
+    std::fill(f.state.begin(), f.state.end(), 0);
+    paintSolids(f, opened);
+    markFits(f);
+    seeds.clear();
+    for (int py = 0; py < f.h; ++py)
+      for (int px = 0; px < f.w; ++px)
+        if (before[f.at(px, py)] == 2) seeds.push_back({px + f.x0, py + f.y0});
+    rep.reached = flood(f, seeds);
+    more = true;
+  }
 
   // Only what the room places, where it places it: a piece made later (a shot,
   // a fireball) or one on its way comes to the Kid by itself.
@@ -192,7 +347,68 @@ ReachReport parked_pieces() {
     // (a strip that kills a fall, a cherry that flies in).
     if (collide::detail::empty(g) || wholly(g) || !placedHere(*i)) continue;
     ++rep.checked;
-    if (!reached(f, g.l, g.t, g.r, g.b)) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
+    // A piece on a path is met anywhere along it (the path drawn through
+    // where it stands now).
+    bool met = reached(f, g.l, g.t, g.r, g.b);
+    if (!met && i->path_index >= 0 && path_exists(i->path_index)) {
+      const double px = path_get_x(i->path_index, i->path_position), py = path_get_y(i->path_index, i->path_position);
+      for (int k = 0; k <= kPathSamples && !met; ++k) {
+        const double at = static_cast<double>(k) / kPathSamples;
+        const int dx = static_cast<int>(std::lround((path_get_x(i->path_index, at) - px) * i->path_scale));
+        const int dy = static_cast<int>(std::lround((path_get_y(i->path_index, at) - py) * i->path_scale));
+        met = reached(f, g.l + dx, g.t + dy, g.r + dx, g.b + dy);
+      }
+    }
+    // A cannon's shots fly through walls along its aim, to the room's edge.
+    if (!met) {
+      if (auto* c = i->as<objRedBulletCannon>()) {
+        if (std::trunc(c->followPlayer) > 0) {
+          met = rep.reached > 0;
+        } else {
+          const double rad = c->dir * kPi / 180, ux = std::cos(rad), uy = -std::sin(rad);
+          const int reach = static_cast<int>(std::ceil(std::hypot(room_width, room_height)));
+          for (int k = 1; k <= reach && !met; ++k) {
+            const int dx = static_cast<int>(std::lround(ux * k)), dy = static_cast<int>(std::lround(uy * k));
+            met = reached(f, g.l + dx, g.t + dy, g.r + dx, g.b + dy);
+          }
+        }
+      }
+    }
+    if (!met) rep.parked.push_back({object_get_name(i->object_index), i->x, i->y});
+  }
+  // QLMR_REACH_MAP=FILE.ppm draws the room as the check sees it, to look at
+  // why a piece is out of reach: walls grey, places the box reached white
+  // (by the box's middle), places it fits but never reaches yellow, parked
+  // pieces red.
+  if (const char* file = std::getenv("QLMR_REACH_MAP")) {
+    const int w = f.w, h = f.h;
+    std::vector<uint8_t> img(static_cast<size_t>(w) * static_cast<size_t>(h) * 3, 0);
+    auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b) {
+      if (x < 0 || y < 0 || x >= w || y >= h) return;
+      uint8_t* p = &img[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+      p[0] = r, p[1] = g, p[2] = b;
+    };
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (f.solid[static_cast<size_t>(y - f.y0) * static_cast<size_t>(f.sw()) + static_cast<size_t>(x - f.x0)]) put(x, y, 90, 90, 90);
+        int bx = x - kWide / 2 - f.x0, by = y - kTall / 2 - f.y0;
+        if (!f.inside(bx, by)) continue;
+        uint8_t st = f.state[f.at(bx, by)];
+        if (st == 2) put(x, y, 255, 255, 255);
+        else if (st == 1) put(x, y, 230, 200, 0);
+      }
+    for (Instance* i : all_instances())
+      for (const Parked& p : rep.parked)
+        if (i->active() && i->x == p.x && i->y == p.y && object_get_name(i->object_index) == p.kind) {
+          const auto& g = collide::detail::geo(*i);
+          for (int y = g.t; y <= g.b; ++y)
+            for (int x = g.l; x <= g.r; ++x) put(x, y, 230, 0, 0);
+        }
+    if (FILE* out = std::fopen(file, "wb")) {
+      std::fprintf(out, "P6 %d %d 255\n", w, h);
+      std::fwrite(img.data(), 1, img.size(), out);
+      std::fclose(out);
+    }
   }
   std::sort(rep.parked.begin(), rep.parked.end(), [](const Parked& a, const Parked& b) {
     if (a.kind != b.kind) return a.kind < b.kind;

@@ -8,11 +8,14 @@
 // collision masks, as the room stands when entered); he can get to every place
 // of open space joined, pixel by pixel, to where he comes in: the player
 // starts, a Kid already standing, the room's edge exits (where he arrives from
-// the room beside) and the points that warps within the room lead to. Jumps
-// are not measured: a ledge high above the floor counts as in reach. Hazards
-// do not stop the flood (a spike field he must cross is still met), and the
-// box may hang half out of the room. A piece is in reach when a box in reach
-// overlaps it or touches its side. Only the pieces the room places are held
+// the room beside) and the points that warps within the room lead to, and on
+// from there by the ways that open as he goes (coloured warps to their
+// partners, the mirror swap, walls that vanish, break or open to keys and
+// buttons: reach.cpp lists them). Jumps are not measured: a ledge high above
+// the floor counts as in reach. Hazards do not stop the flood (a spike field
+// he must cross is still met), and the box may hang half out of the room. A
+// piece is in reach when a box in reach overlaps it or touches its side, a
+// piece on a path anywhere along it. Only the pieces the room places are held
 // to it, where it places them, when they have a collision box and are not
 // wholly outside the room (a strip that kills a fall, a cherry that flies in).
 #include <string>

@@ -30,14 +30,15 @@ const char* kHelp =
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
     "                       [--slack-budget SECONDS] [--no-rejoin] [--seed S] [--data-dir DIR] [--start X,Y]\n"
     "       qlmr_route whole ORDER [OUT]\n"
-    "       qlmr_route generator --room NAME\n"
+    "       qlmr_route generator --room NAME | --stage N --replay PREFIX\n"
     "       qlmr_route reach ROOM...\n"
     "\n"
     "--start X,Y  the --room run's Kid begins at X,Y instead of the room's start (a\n"
     "       section of a long room can be searched before the route reaches it)\n"
     "generator  prints the note that makes a replay section's next room start with the\n"
     "       generator a route recorded with --room NAME met ('# generator at the next\n"
-    "       room: SEED CALLS DRAWS'): put it in the section before that room's\n"
+    "       room: SEED CALLS DRAWS'): put it in the section before that room's;\n"
+    "       with --stage N --replay PREFIX, the generator the room PREFIX ends in met\n"
     "reach  lists the hazards, items, saves and switches of each room that the Kid's box\n"
     "       cannot get to through open space from the room's starts and edge exits\n"
     "       (tools/route/reach.h gives the rule); exit code 1 when any is found\n"
@@ -227,6 +228,19 @@ bool room_entry_generator(const std::string& name, RandomState& out, std::string
   return ok;
 }
 
+// The generator as the room a --stage N run of PREFIX ends in was entered: what
+// a later room met before a route before it changed, to pin it with a note.
+bool played_entry_generator(int stage, const std::string& prefix, RandomState& out, std::string& why) {
+  if (!private_data(why) || !replay_load(prefix, g_prefix, why)) return false;
+  g_opt.stage = stage;
+  g_opt.room.clear();
+  long long in_room = 0;
+  bool ok = boot_world(true) && to_start(in_room) && random_last_room_entry(out);
+  world().reset();
+  if (!ok && why.empty()) why = prefix + " never entered its last room";
+  return ok;
+}
+
 bool number(const char* s, double& v) {
   char* end = nullptr;
   v = std::strtod(s, &end);
@@ -256,13 +270,14 @@ int parse(int argc, char** argv) {
     return f ? 0 : 1;
   }
   if (o.cmd == "generator") {
-    if (argc != 4 || std::string(argv[2]) != "--room") {
-      std::fprintf(stderr, "qlmr_route: generator needs --room NAME\n");
+    bool played = argc == 6 && std::string(argv[2]) == "--stage" && std::string(argv[4]) == "--replay";
+    if (!played && (argc != 4 || std::string(argv[2]) != "--room")) {
+      std::fprintf(stderr, "qlmr_route: generator needs --room NAME, or --stage N --replay PREFIX\n");
       return 2;
     }
     RandomState g;
     std::string why;
-    if (!room_entry_generator(argv[3], g, why)) {
+    if (played ? !played_entry_generator(std::atoi(argv[3]), argv[5], g, why) : !room_entry_generator(argv[3], g, why)) {
       std::fprintf(stderr, "qlmr_route: %s\n", why.c_str());
       return 1;
     }

@@ -178,28 +178,28 @@ std::vector<int> asList(const Counts& c) {
 
 TEST_F(DavokRooms, HoldTheirCountsByKind) {
   // The rooms not yet laid out to their counts; each is listed in the notes.
-  static Counts gray1{0, 53, 20, 2, 0, 0, 2, 3, 3, 2, 5}, gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
-      gray3{0, 32, 62, 0, 0, 0, 2, 1, 1, 0, 4}, gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},
-      gray5{0, 38, 14, 19, 0, 0, 3, 4, 4, 1, 4}, endGray{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4},
-      startRed{0, 40, 0, 0, 0, 0, 0, 0, 0, 0, 4}, red5{0, 38, 11, 12, 7, 8, 3, 4, 4, 10, 5},
+  static Counts gray2{0, 50, 36, 0, 0, 0, 3, 3, 2, 1, 2},
+      gray4{0, 44, 11, 16, 0, 0, 3, 2, 1, 0, 3},
+      gray5{0, 38, 14, 19, 0, 0, 3, 4, 4, 1, 4},
+      red5{0, 38, 11, 12, 7, 8, 3, 4, 4, 10, 5},
       red4{0, 44, 8, 13, 5, 5, 3, 2, 1, 0, 6}, red3{0, 32, 36, 0, 26, 0, 2, 1, 1, 0, 6},
       red2{0, 50, 8, 1, 25, 0, 3, 3, 2, 10, 3}, red1{0, 53, 10, 0, 10, 2, 2, 3, 3, 2, 7},
-      item{0, 53, 21, 2, 2, 0, 2, 3, 3, 2, 0}, gg{0, 39, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+      item{0, 53, 21, 2, 2, 0, 2, 3, 3, 2, 0};
   const std::vector<Counts> table = {
-      {DAVOKGray1, 38, 75, 10, 0, 0, 2, 3, 3, 4, 3, &gray1},
+      {DAVOKGray1, 38, 75, 10, 0, 0, 2, 3, 3, 4, 3},
       {DAVOKGray2, 41, 69, 12, 0, 0, 4, 3, 4, 1, 3, &gray2},
-      {DAVOKGray3, 43, 73, 8, 0, 0, 1, 1, 1, 0, 3, &gray3},
+      {DAVOKGray3, 43, 73, 8, 0, 0, 1, 1, 1, 0, 3},
       {DAVOKGray4, 41, 64, 19, 0, 0, 6, 2, 0, 1, 4, &gray4},
       {DAVOKGray5, 45, 76, 23, 0, 0, 4, 3, 5, 1, 3, &gray5},
-      {DAVOKEndGray, 17, 0, 0, 0, 0, 0, 0, 0, 0, 4, &endGray},
-      {DAVOKStartRed, 18, 0, 0, 0, 0, 0, 0, 0, 0, 4, &startRed},
+      {DAVOKEndGray, 17, 0, 0, 0, 0, 0, 0, 0, 0, 4},
+      {DAVOKStartRed, 18, 0, 0, 0, 0, 0, 0, 0, 0, 4},
       {DAVOKRed5, 46, 72, 14, 17, 8, 2, 3, 4, 5, 3, &red5},
       {DAVOKRed4, 43, 54, 29, 17, 5, 7, 2, 2, 2, 4, &red4},
       {DAVOKRed3, 41, 66, 8, 26, 1, 2, 3, 4, 2, 3, &red3},
       {DAVOKRed2, 42, 61, 7, 28, 0, 7, 2, 4, 9, 3, &red2},
       {DAVOKRed1, 39, 77, 14, 10, 2, 5, 3, 4, 6, 3, &red1},
       {DAVOKItem, 39, 96, 20, 2, 0, 6, 2, 3, 0, 0, &item},
-      {GGroom, 16, 0, 0, 0, 0, 0, 0, 0, 0, 4, &gg},
+      {GGroom, 16, 0, 0, 0, 0, 0, 0, 0, 0, 4},
   };
   for (const Counts& c : table) {
     SCOPED_TRACE(room_get_name(c.room));

@@ -64,13 +64,13 @@ const roomtable::StageTable kGlent = {
         {"rGlent7", "objWarpStageClear", 736, 288},
     },
     {
-        {"rGlent1", {{"objGlentKidCont1", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objBlockInvis", 1}}},
-        {"rGlent2", {{"objGlentKidCont1", 1}, {"objGlentSave", 4}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
-        {"rGlent3", {{"objGlentKidCont2", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
-        {"rGlent4", {{"objGlentKidCont2", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
-        {"rGlent5", {{"objGlentKidCont3", 1}, {"objGlentSave", 31}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objSign", 1}}},
-        {"rGlent6", {{"objGlentKidCont3", 1}, {"objGlentSave", 0}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objScreenWrapFull", 1}, {"objGlentAvoidance", 1}, {"objGlentLine", 2}}},
-        {"rGlent7", {{"objGlentKidCont3", 1}, {"objGlentSave", 0}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 0}, {"objPlayMusic", 0}, {"objScreenWrapFull", 1}, {"objWarpStageClear", 1}}},
+        {"rGlent1", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 2}, {"objGlentKidCont1", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objBlockInvis", 1}}},
+        {"rGlent2", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 23}, {"objGlentKidCont1", 1}, {"objGlentSave", 4}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
+        {"rGlent3", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 12}, {"objGlentKidCont2", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
+        {"rGlent4", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 23}, {"objGlentKidCont2", 1}, {"objGlentSave", 1}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}}},
+        {"rGlent5", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 0}, {"objGlentKidCont3", 1}, {"objGlentSave", 31}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objSign", 1}}},
+        {"rGlent6", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 0}, {"objGlentKidCont3", 1}, {"objGlentSave", 0}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 1}, {"objPlayMusic", 1}, {"objScreenWrapFull", 1}, {"objGlentAvoidance", 1}, {"objGlentLine", 2}}},
+        {"rGlent7", {{"objSpikeUp|objSpikeDown|objSpikeLeft|objSpikeRight", 0}, {"objGlentKidCont3", 1}, {"objGlentSave", 0}, {"objRoomStartVPlayer", 1}, {"objPlayerStart", 1}, {"objGlentBugFix", 1}, {"objGlentDotSpawner", 0}, {"objPlayMusic", 0}, {"objScreenWrapFull", 1}, {"objWarpStageClear", 1}}},
     },
 };
 // clang-format on

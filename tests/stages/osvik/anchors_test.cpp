@@ -120,9 +120,18 @@ const roomtable::StageTable kOsvik = {
         {"rOsvik_02", "objOsvik_KeyBlock", 3056, 464, {{"trg", 8.0}}},
         {"rOsvik_02", "objOsvik_KeyBlock", 3088, 464, {{"trg", 8.0}}},
         {"rOsvik_02", "objOsvik_KeyBlock", 3120, 464, {{"trg", 8.0}}},
+        {"rOsvik_01", "objOsvik_Key", 2112, 272, {{"trg", 0.0}}},
+        {"rOsvik_01", "objOsvik_KeyBlock", 1840, 336, {{"trg", 0.0}}},
+        {"rOsvik_01", "objOsvik_KeyBlock", 1872, 336, {{"trg", 0.0}}},
+        {"rOsvik_02", "objOsvik_FinalTrigger", 3136, 480, {{"image_xscale", 2.0}, {"image_yscale", 2.0}}},
     },
     {
-        {"rOsvik_OP", {{"objPlayer", 3}, {"objOsvik_Happydoor", 1}, {"objBlock", 1}}},
+        {"rOsvik_OP", {{"objPlayer", 3}, {"objOsvik_Happydoor", 1}, {"objBlock", 1}, {"objPlayMusic", 0}}},
+        // differs: the layout places a copy of the world controller here, which removes itself; the room has none
+        {"rOsvik_00", {{"objWorld", 0}, {"objPlayMusic", 0}}},
+        {"rOsvik_01", {{"objPlayMusic", 0}}},
+        {"rOsvik_02", {{"objOsvik_FinalTrigger", 1}, {"objPlayMusic", 0}}},
+        {"rOsvik_End1", {{"objOsvik_TINMH", 1}}, 1},
     },
 };
 // clang-format on

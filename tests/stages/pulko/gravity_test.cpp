@@ -1,8 +1,11 @@
 // Gravity platforms and zero-gravity fields, in a tiny room with one floor.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "assets/ids/player.h"
 #include "assets/ids/pulko.h"
+#include "engine/gfx/internal.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
@@ -124,6 +127,20 @@ TEST_F(PulkoGravity, PlacedLargePlatformsTakeTheLargeSpriteAtHalfScale) {
   EXPECT_EQ(up->image_xscale, 1);
   EXPECT_EQ(up->image_yscale, 0.5);
   EXPECT_EQ(down->sprite_index, sprPulkoGravityPlatformDown);
+}
+
+TEST(PulkoGravityLook, TheMazeLineIsDrawnAsAMaze) {
+  // A 384-px line the Kid must see is a maze: walls on corridors, never one flat panel.
+  engine::gfx::Image img = engine::gfx::make_sprite_placeholder(sprPulkoGravMaze);
+  ASSERT_EQ(img.w, 384);
+  std::map<uint32_t, int> seen;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 32; x < 352; ++x) ++seen[img.px[static_cast<size_t>(y * img.w + x)]];
+  int most = 0;
+  for (auto& [c, n] : seen) most = std::max(most, n);
+  EXPECT_GE(seen.size(), 2u);
+  EXPECT_LT(most, 160 * 320 * 9 / 10);
+  EXPECT_GT(most, 160 * 320 / 2) << "the corridors are the most of it";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The switch stage's rooms as laid out: every instance the rooms' creation code
-// sets, with its settings.
+// The switch stage's rooms as laid out: every anchored instance with the
+// settings its creation code gives, and the counts the rooms hold by kind.
 #include "assets/rooms.h"
 #include "game_fixture.h"
 #include "tests/stages/room_table.h"
@@ -73,9 +73,49 @@ const roomtable::StageTable kWimbola = {
         {"rWimbola_10", "objSpikeSwitch", 400, 48, {{"number", 8.0}}},
         {"rWimbola_10", "objWarp", 288, 48, {{"roomTo", double(rWimbola_End)}}},
         {"rWimbola_10", "objWarp", 176, 32, {{"roomTo", double(rWimbola_End)}, {"image_alpha", 0.5}}},
+        {"rWimbola_0", "objPlayerStart", 64, 544},
+        {"rWimbola_7", "objPlayerStart", 384, 160},
+        {"rWimbola_6", "objPlayerStart", 608, 384},
+        {"rWimbola_11", "objPlayerStart", 384, 544},
+        {"rWimbola_3", "objPlayerStart", 384, 480},
+        {"rWimbola_4", "objPlayerStart", 384, 480},
+        {"rWimbola_5", "objPlayerStart", 352, 288},
+        {"rWimbola_End", "objPlayerStart", 384, 480},
+        {"rWimbola_1", "objPlayerStart", 320, 224},
+        {"rWimbola_2", "objPlayerStart", 160, 544},
+        {"rWimbola_8", "objPlayerStart", 544, 416},
+        {"rWimbola_9", "objPlayerStart", 176, 288},
+        {"rWimbola_10", "objPlayerStart", 192, 112},
+        {"rWimbola_0", "objWarpNext", 736, 416},
+        {"rWimbola_7", "objWarpNext", 384, 432},
+        {"rWimbola_6", "objWarpNext", 736, 544},
+        {"rWimbola_11", "objWarpNext", 400, 32},
+        {"rWimbola_4", "objWarpNext", 320, 544},
+        {"rWimbola_5", "objWarpNext", 160, 48},
+        {"rWimbola_End", "objWarpStageClear", 64, 448},
+        {"rWimbola_End", "objSave", 384, 544},
+        {"rWimbola_End", "objSpikeSwitch", 160, 448},
+        {"rWimbola_End", "objSpikeSwitch", 256, 448},
+        {"rWimbola_6", "objSpikeSwitch", -80, 48},
+        {"rWimbola_2", "objWarp", 384, 224, {{"roomTo", double(rWimbola_End)}, {"image_alpha", 0.5}}},
+        {"rWimbola_2", "objWarp", 384, 224, {{"roomTo", double(rWimbola_End)}, {"image_alpha", 0.5}}},
+        {"rWimbola_2", "objWarp", 384, 224, {{"roomTo", double(rWimbola_End)}, {"image_alpha", 0.5}}},
+        {"rWimbola_2", "objWarp", 384, 224, {{"roomTo", double(rWimbola_End)}, {"image_alpha", 0.5}}},
     },
     {
-
+        {"rWimbola_0", {{"Obj_WimboBlockUp", 1}, {"Obj_WimboBlockLeft", 1}, {"Obj_WimboBlockRight", 1}, {"Obj_WimboBlockDown", 1}, {"Obj_WimboBlockStop", 1}, {"objSpikeSwitch", 2}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 15}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 9}, {"objBetterMovingPlatform", 0}, {"objBlock", 25}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_7", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 0}, {"Obj_WimboBlockRight", 0}, {"Obj_WimboBlockDown", 2}, {"Obj_WimboBlockStop", 4}, {"objSpikeSwitch", 4}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 23}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 23}, {"objBetterMovingPlatform", 2}, {"objBlock", 23}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_6", {{"Obj_WimboBlockUp", 4}, {"Obj_WimboBlockLeft", 1}, {"Obj_WimboBlockRight", 1}, {"Obj_WimboBlockDown", 2}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 4}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 45}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 46}, {"objBetterMovingPlatform", 2}, {"objBlock", 17}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_11", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 1}, {"Obj_WimboBlockRight", 0}, {"Obj_WimboBlockDown", 6}, {"Obj_WimboBlockStop", 2}, {"objSpikeSwitch", 4}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 31}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 34}, {"objBetterMovingPlatform", 1}, {"objBlock", 32}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_3", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 3}, {"Obj_WimboBlockRight", 3}, {"Obj_WimboBlockDown", 1}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 2}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 54}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 39}, {"objBetterMovingPlatform", 0}, {"objBlock", 27}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 1}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
+        {"rWimbola_4", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 4}, {"Obj_WimboBlockRight", 3}, {"Obj_WimboBlockDown", 1}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 2}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 52}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 60}, {"objBetterMovingPlatform", 1}, {"objBlock", 29}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 1}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_5", {{"Obj_WimboBlockUp", 1}, {"Obj_WimboBlockLeft", 6}, {"Obj_WimboBlockRight", 2}, {"Obj_WimboBlockDown", 1}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 3}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 55}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 49}, {"objBetterMovingPlatform", 3}, {"objBlock", 31}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 1}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 0}, {"objWarpNext", 1}, {"objWarpStageClear", 0}}},
+        {"rWimbola_End", {{"Obj_WimboBlockUp", 12}, {"Obj_WimboBlockLeft", 0}, {"Obj_WimboBlockRight", 12}, {"Obj_WimboBlockDown", 6}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 2}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 28}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 28}, {"objBetterMovingPlatform", 0}, {"objBlock", 18}, {"objSave", 1}, {"objSaveVHard", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 5}, {"objWarpNext", 0}, {"objWarpStageClear", 1}}},
+        {"rWimbola_1", {{"Obj_WimboBlockUp", 5}, {"Obj_WimboBlockLeft", 5}, {"Obj_WimboBlockRight", 1}, {"Obj_WimboBlockDown", 2}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 3}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 42}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 31}, {"objBetterMovingPlatform", 9}, {"objBlock", 28}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 2}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
+        {"rWimbola_2", {{"Obj_WimboBlockUp", 3}, {"Obj_WimboBlockLeft", 0}, {"Obj_WimboBlockRight", 1}, {"Obj_WimboBlockDown", 3}, {"Obj_WimboBlockStop", 2}, {"objSpikeSwitch", 3}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 44}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 47}, {"objBetterMovingPlatform", 1}, {"objBlock", 32}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 6}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
+        {"rWimbola_8", {{"Obj_WimboBlockUp", 3}, {"Obj_WimboBlockLeft", 4}, {"Obj_WimboBlockRight", 3}, {"Obj_WimboBlockDown", 6}, {"Obj_WimboBlockStop", 0}, {"objSpikeSwitch", 3}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 46}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 40}, {"objBetterMovingPlatform", 7}, {"objBlock", 29}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 2}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 2}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
+        {"rWimbola_9", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 1}, {"Obj_WimboBlockRight", 5}, {"Obj_WimboBlockDown", 3}, {"Obj_WimboBlockStop", 3}, {"objSpikeSwitch", 4}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 38}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 29}, {"objBetterMovingPlatform", 7}, {"objBlock", 21}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 2}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
+        {"rWimbola_10", {{"Obj_WimboBlockUp", 2}, {"Obj_WimboBlockLeft", 2}, {"Obj_WimboBlockRight", 1}, {"Obj_WimboBlockDown", 2}, {"Obj_WimboBlockStop", 5}, {"objSpikeSwitch", 8}, {"Obj_WimboSpikeUp|Obj_WimboSpikeDown|Obj_WimboSpikeLeft|Obj_WimboSpikeRight", 23}, {"Obj_WimboSpikeUp2|Obj_WimboSpikeDown2|Obj_WimboSpikeLeft2|Obj_WimboSpikeRight2", 23}, {"objBetterMovingPlatform", 6}, {"objBlock", 19}, {"objSaveVHard", 1}, {"objSave", 0}, {"objSaveBlocker", 0}, {"objPlayerStart", 1}, {"Obj_WimboSwitch", 1}, {"Obj_WimboSwitch2", 1}, {"Obj_CreateWimboEffect", 1}, {"objPlayMusic", 0}, {"objWarp", 2}, {"objWarpNext", 0}, {"objWarpStageClear", 0}}},
     },
 };
 // clang-format on
