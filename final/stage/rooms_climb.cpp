@@ -341,11 +341,16 @@ void windAndCannons(RoomDef& r) {
   block(r, 24512, 3040, 64, 32);
   block(r, 25440, 3040, 32, 32);  // a stone past the pit's far lip to stop against
   // Updrafts from the floor of a pit: he crosses rising in one and sinking
-  // between it and the next. The far lip is a pair of propellers facing him,
-  // whose headwind throws a Kid who comes in too low back over the pit: he must
-  // rise over their tops.
+  // between it and the next. The first lifts him onto a ledge in the pit,
+  // where he lands and runs against a stone, so the three after it are taken
+  // from one place. The far lip is a pair of propellers facing him, whose
+  // headwind throws a Kid who comes in too low back over the pit: he must rise
+  // over their tops.
   block(r, 26848, 3040, 32, 32);  // a stone to jump from
-  for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 26976 + 128 * i, 3136, 320);
+  propeller(r, Wind::up, 26976, 3136, 320);
+  block(r, 27040, 2880, 160, 32);
+  block(r, 27168, 2848, 32, 32);
+  for (int i = 0; i < 3; ++i) propeller(r, Wind::up, 27232 + 96 * i, 3136, 320);
   for (double y : {2976.0, 3040.0}) propeller(r, Wind::left, 27488, y, 224);
   // The cannons' pit: eleven cannons fire the Kid across, low, up over a
   // pillar, along the top and down under a column of propellers hung from the

@@ -261,6 +261,53 @@ TEST_F(FinalClimb, ABubbleRiddenUpPassesTheSignsShowingStripThenItsHidingStrip) 
   EXPECT_DOUBLE_EQ(sign->image_alpha, 0);
 }
 
+// The beam corridor's updraft pit, entered running right from the stone before
+// it: the first updraft lifts the Kid onto the pit's ledge, where he comes to
+// rest against its stone at one place whenever he jumps; from there one jump,
+// pressed whenever, carries him over the other three updrafts and the headwind
+// onto the headwind's propellers or the far lip. Each row: the steps of the jump and the double jump (0:
+// none), how long each is held, and where he first stands again.
+TEST_F(FinalClimb, TheUpdraftPitsLedgeStopsTheKidAtOnePlaceAndOneJumpCrossesTheRest) {
+  struct Ride {
+    double x, y;  // where he starts
+    int jump, jump2, hold;
+    double left, right, bottom;  // the stretch he stands on
+  };
+  constexpr double kLedge = 27162, kLipLeft = 27456, kLipRight = 27648;
+  const Ride rides[] = {
+      {26820, 3050, 15, 40, 15, kLedge, kLedge, 2879},     {26820, 3050, 12, 40, 15, kLedge, kLedge, 2879},
+      {26820, 3050, 18, 40, 15, kLedge, kLedge, 2879},     {26820, 3050, 15, 36, 15, kLedge, kLedge, 2879},
+      {26820, 3050, 15, 44, 15, kLedge, kLedge, 2879},     {27150, 2860, 17, 0, 18, kLipLeft, kLipRight, 2943},
+      {27150, 2860, 30, 0, 18, kLipLeft, kLipRight, 2943}, {27150, 2860, 45, 0, 18, kLipLeft, kLipRight, 2943},
+      {27150, 2860, 90, 0, 18, kLipLeft, kLipRight, 2943}, {27150, 2860, 20, 0, 16, kLipLeft, kLipRight, 2943},
+  };
+  for (const Ride& r : rides) {
+    SCOPED_TRACE(testing::Message() << "from " << r.x << ", jumps at " << r.jump << " and " << r.jump2);
+    enter();
+    objPlayer* kid = finaltest::placeKid(r.x, r.y);
+    ASSERT_NE(kid, nullptr);
+    keyboard_key_press(global.rightButton[0]);
+    int stood = 0;
+    for (int t = 1; t <= 260 && stood == 0; ++t) {
+      for (int at : {r.jump, r.jump2}) {
+        if (at == 0) continue;
+        if (t == at) keyboard_key_press(global.jumpButton[0]);
+        if (t == at + r.hold) keyboard_key_release(global.jumpButton[0]);
+      }
+      fx::step(1);
+      ASSERT_EQ(instance_number(objPlayer::kIndex), 1) << "gone at step " << t;
+      // On the ledge he must also have run against its stone.
+      const bool still = r.left != r.right || kid->x == kid->xprevious;
+      if (t > r.jump && kid->vspeed == 0 && kid->bbox_bottom() == r.bottom && still) stood = t;
+    }
+    keyboard_key_release(global.rightButton[0]);
+    keyboard_key_release(global.jumpButton[0]);
+    ASSERT_GT(stood, 0) << "he never stood at " << r.bottom << "; he is at " << kid->x << ", " << kid->y;
+    EXPECT_GE(kid->x, r.left - 0.5);
+    EXPECT_LE(kid->x, r.right + 0.5);
+  }
+}
+
 TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {
   const int chain[] = {rFinalStage, rFinalStagePart2, rFinalStageChase, rFinalBoss, rFinalBoss2};
   for (int i = 1; i < 5; ++i) EXPECT_EQ(chain[i], chain[i - 1] + 1);

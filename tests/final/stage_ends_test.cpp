@@ -148,8 +148,8 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"jump signs", count<objMirvoBubbleJumpSign>, 1, 0, 0},
       {"sign strips that show", count<objMirvoBubbleActivateSign>, 1, 0, 0},
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
-      {"cannon warps", count<objMirvoCannonWarp>, 0, 19, 12},
-      {"propeller blocks", count<objMirvoPropelorBlock>, 0, 4, 0},
+      {"cannon warps", count<objMirvoCannonWarp>, 11, 19, 12},
+      {"propeller blocks", count<objMirvoPropelorBlock>, 20, 4, 8},
       {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 24, 1},
       {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 12, 1},
       {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 17, 1},
@@ -165,31 +165,31 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
 }
 
 // Kinds counted as the rooms place them, before room start: the wind areas of
-// the chase room meet no block and are gone once it has started. The detour
-// room's row joins when its cannons and propellers are laid out.
-TEST_F(FinalEnds, TheClimbAndTheChasePlaceTheirCannonsPropellersAndWind) {
+// the chase room meet no block and are gone once it has started.
+TEST_F(FinalEnds, TheRoomsPlaceTheirCannonsPropellersAndWind) {
   struct Kind {
     const char* name;
     std::vector<int> objects;
-    int climb, chase;
+    int climb, detour, chase;
   };
   const Kind kinds[] = {
-      {"cannon warps", {objMirvoCannonWarp::kIndex}, 11, 12},
+      {"cannon warps", {objMirvoCannonWarp::kIndex}, 11, 19, 12},
       {"propeller blocks",
        {objMirvoPropelorBlockUp::kIndex, objMirvoPropelorBlockDown::kIndex, objMirvoPropelorBlockLeft::kIndex,
         objMirvoPropelorBlockRight::kIndex},
-       20, 8},
-      {"wind areas", {objMirvoPropelorBlockWindArea::kIndex}, 20, 2},
+       20, 4, 8},
+      {"wind areas", {objMirvoPropelorBlockWindArea::kIndex}, 20, 1, 2},
   };
-  for (int room : {rFinalStage, rFinalStageChase}) {
-    SCOPED_TRACE(room_get_name(room));
-    const RoomDef* def = room_def(room);
+  const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(room_get_name(rooms[i]));
+    const RoomDef* def = room_def(rooms[i]);
     ASSERT_NE(def, nullptr);
     for (const Kind& k : kinds) {
       int n = 0;
       for (const Placement& p : def->instances)
         n += std::find(k.objects.begin(), k.objects.end(), p.object) != k.objects.end();
-      EXPECT_EQ(n, room == rFinalStage ? k.climb : k.chase) << k.name;
+      EXPECT_EQ(n, i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
     }
   }
 }
