@@ -3,9 +3,12 @@
 // shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
 // where the song fades and the two visual switches bring back the looks of the
 // first two rooms. The moving obstacles of the five sections are their own file.
+#include <tuple>
+
 #include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/box.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
@@ -195,6 +198,19 @@ void shaftAndTop(RoomDef& r) {
   // The last shot ends against a lintel over the far floor, clear of the last
   // cannon; the Kid walks on under it.
   block(r, 15392, 1448, 32, 32);
+  // Past it, propellers as hurdles: their faces kill, and those hung over a
+  // hurdle keep the jump over it low. Their wind is gone: the two areas stand
+  // beside them and meet no block.
+  {
+    using finalstage::Wind;
+    for (auto [dir, x, y] : {std::tuple{Wind::left, 15584.0, 1472.0}, {Wind::down, 15584.0, 1280.0},
+                             {Wind::down, 15680.0, 1184.0}, {Wind::up, 15776.0, 1472.0},
+                             {Wind::down, 15776.0, 1248.0}, {Wind::left, 15968.0, 1472.0},
+                             {Wind::right, 15968.0, 1280.0}, {Wind::left, 16096.0, 1280.0}})
+      finalstage::propellerBlock(r, dir, x, y);
+    finalstage::windArea(r, 15648, 1248, 64, 64);
+    finalstage::windArea(r, 15840, 1248, 64, 64);
+  }
   block(r, 10400, 960, 9600, 32);
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);

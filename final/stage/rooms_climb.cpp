@@ -2,16 +2,19 @@
 // fixed screen or short scroll per camera area. It crosses orb rings, the void
 // shaft of area 6, colour blocks, orb bars, the platform pit of area 14, the
 // climb of areas 15 to 20, the eye gates of area 21, the drop down areas 22 to
-// 24, and the beam corridor of area 25 that ends at the villain's first scene.
+// 24, and the beam corridor of area 25, with its winds and cannons, that ends at
+// the villain's first scene.
 // Each camera area has a trigger of its own index at each end; the gaps between
 // areas hold triggers without creation code, which free the camera.
 //
 // Coordinates are room pixels; "F" in a comment is the top of a floor.
 #include <tuple>
 
+#include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/blocks/orb_blocks.h"
+#include "final/blocks/propellers.h"
 #include "final/blocks/spawners.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
@@ -319,6 +322,54 @@ void areas15to20(RoomDef& r) {
   gate(r, 22656, 672, 20);
 }
 
+// ---- Area 25's wind and cannons ----------------------------------------------------------
+// Propeller blocks two cells square, each with its own wind, and a line of
+// cannon warps: the corridor's wall is higher and its pits are wider than any
+// jump, so the Kid rides the wind up the wall and over three pits and is fired
+// over the fourth.
+void windAndCannons(RoomDef& r) {
+  using finalstage::propeller;
+  using finalstage::Wind;
+  // An updraft over a wall higher than a double jump: from the stone before
+  // them the Kid jumps over the row of propellers (their tops kill) and is
+  // lifted to the wall's top.
+  block(r, 24128, 3040, 32, 32);
+  for (int i = 0; i < 4; ++i) propeller(r, Wind::up, 24224 + 64 * i, 3040, 448);
+  block(r, 24448, 2784, 64, 288);
+  // Off the wall's top into a tailwind that carries him over the pit beyond.
+  for (int i = 0; i < 4; ++i) propeller(r, Wind::right, 24544, 2816 + 64 * i, 512);
+  block(r, 24512, 3040, 64, 32);
+  block(r, 25440, 3040, 32, 32);  // a stone past the pit's far lip to stop against
+  // Updrafts from the floor of a pit: he crosses rising in one and sinking
+  // between it and the next. The first lifts him onto a ledge in the pit,
+  // where he lands and runs against a stone, so the three after it are taken
+  // from one place. The far lip is a pair of propellers facing him, whose
+  // headwind throws a Kid who comes in too low back over the pit: he must rise
+  // over their tops.
+  block(r, 26848, 3040, 32, 32);  // a stone to jump from
+  propeller(r, Wind::up, 26976, 3136, 320);
+  block(r, 27040, 2880, 160, 32);
+  block(r, 27168, 2848, 32, 32);
+  for (int i = 0; i < 3; ++i) propeller(r, Wind::up, 27232 + 96 * i, 3136, 320);
+  for (double y : {2976.0, 3040.0}) propeller(r, Wind::left, 27488, y, 224);
+  // The cannons' pit: eleven cannons fire the Kid across, low, up over a
+  // pillar, along the top and down under a column of propellers hung from the
+  // ceiling, onto the bench.
+  block(r, 27936, 2848, 32, 352);
+  row<U>(r, 27936, 2816, 1);
+  for (double y : {2656.0, 2720.0, 2784.0}) propeller(r, Wind::down, 28352, y, 224);
+  for (auto [x, y] : {std::pair{27696.0, 2912.0}, {27792.0, 2912.0}, {27888.0, 2912.0}, {27888.0, 2784.0},
+                      {27984.0, 2784.0}, {28080.0, 2784.0}, {28176.0, 2784.0}, {28272.0, 2784.0},
+                      {28272.0, 2912.0}, {28368.0, 2912.0}, {28464.0, 2912.0}})
+    r.place<objMirvoCannonWarp>(x, y);
+  block(r, 28544, 2880, 32, 48);  // the last shot ends against it, over the bench
+  // Two steps up to a column of three propellers on the bench: from its top the
+  // Kid jumps into their tailwind, which carries him over the gap after it.
+  block(r, 28640, 2912, 64, 64);
+  block(r, 28704, 2848, 64, 128);
+  for (double y : {2816.0, 2880.0, 2944.0}) propeller(r, Wind::right, 28800, y, 352);
+}
+
 // ---- Areas 21 to 25: the eye gates, the drop, the beam corridor -----------------------
 void areas21to25(RoomDef& r) {
   // Area 21: one eye opens the gate on the upper floor (F 672), three more the wall
@@ -371,7 +422,10 @@ void areas21to25(RoomDef& r) {
   block(r, 23616, 2848, 96, 32);
   r.place<objMirvoFreeRoamEye>(23664, 2832, [](objMirvoFreeRoamEye& e) { e.cam_max_x = 28960; });
   block(r, 23744, 2976, 64, 96);
-  block(r, 23424, 3072, 7680, 64);
+  // The floor breaks at the wind pits and the cannons' pit (see below).
+  for (auto [x0, x1] : {std::pair{23424.0, 24640.0}, {25024.0, 26912.0}, {27520.0, 27648.0}, {28320.0, 28832.0},
+                        {29120.0, 31104.0}})
+    block(r, x0, 3072, x1 - x0, 64);
   block(r, 23392, 2560, 32, 576);
   save(r, 23616, 2816);  // on the landing ledge, inside the drop's last trigger
   {
@@ -395,10 +449,12 @@ void areas21to25(RoomDef& r) {
   orient(27184, 2784, false);
   row<U>(r, 25856, 3040, 2);
   block(r, 27520, 2944, 128, 128);
-  row<U>(r, 27904, 3040, 3);
   // The last block runs on as a bench under the song's fade zone, whose foot
   // stands 64 px over the floor: a Kid on the floor would pass under it.
-  block(r, 28320, 2976, 1440, 96);
+  for (auto [x0, x1] : {std::pair{28320.0, 28832.0}, {29120.0, 29760.0}})
+    block(r, x0, 2976, x1 - x0, 96);
+  row<U>(r, 29536, 2944, 2);
+  windAndCannons(r);
   {
     Placement& p = r.place<objMirvoDeactivateBeamSpawner>(29440, 2688);
     p.yscale = 12;

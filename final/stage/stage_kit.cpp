@@ -6,6 +6,7 @@
 #include "assets/ids/teku.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/orb_blocks.h"
+#include "final/blocks/propellers.h"
 #include "final/blocks/snake.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/hidden_blocks.h"
@@ -194,6 +195,32 @@ void voidLine(RoomDef& r, Shape shape, double x, double y, int n, double dx, dou
 void voidBlocks(RoomDef& r, double x, double y, double w, double h) {
   for (double cy = y; cy < y + h; cy += 32)
     for (double cx = x; cx < x + w; cx += 32) r.place<objMirvoVoidBlock>(cx, cy);
+}
+
+void windArea(RoomDef& r, double x, double y, double w, double h) {
+  Placement& p = r.place<objMirvoPropelorBlockWindArea>(x, y);
+  p.xscale = w / 32;
+  p.yscale = h / 32;
+}
+
+Placement& propellerBlock(RoomDef& r, Wind dir, double x, double y) {
+  Placement& p = dir == Wind::up     ? r.place<objMirvoPropelorBlockUp>(x, y)
+                 : dir == Wind::down ? r.place<objMirvoPropelorBlockDown>(x, y)
+                 : dir == Wind::left ? r.place<objMirvoPropelorBlockLeft>(x, y)
+                                     : r.place<objMirvoPropelorBlockRight>(x, y);
+  p.xscale = p.yscale = 2;
+  return p;
+}
+
+void propeller(RoomDef& r, Wind dir, double x, double y, double length) {
+  const double back = 32;  // half the block
+  propellerBlock(r, dir, x, y);
+  switch (dir) {
+    case Wind::up: windArea(r, x - back, y + back - length, 64, length); break;
+    case Wind::down: windArea(r, x - back, y - back, 64, length); break;
+    case Wind::left: windArea(r, x + back - length, y - back, length, 64); break;
+    case Wind::right: windArea(r, x - back, y - back, length, 64); break;
+  }
 }
 
 void straySnake(RoomDef& r, double x, double y) {

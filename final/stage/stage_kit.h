@@ -68,6 +68,15 @@ void voidLine(engine::RoomDef& r, Shape shape, double x, double y, int n, double
 // Void blocks, one a cell, filling w by h pixels from x, y: a wall or floor
 // that shows itself only near the Kid or where he shoots.
 void voidBlocks(engine::RoomDef& r, double x, double y, double w, double h);
+// A propeller block two cells square centred at x, y; propeller() gives it its
+// own wind area, a strip as wide as the block from the block's back, `length`
+// pixels the way it blows (the block's 64 included).
+enum class Wind { up, down, left, right };
+engine::Placement& propellerBlock(engine::RoomDef& r, Wind dir, double x, double y);
+void propeller(engine::RoomDef& r, Wind dir, double x, double y, double length);
+// A wind area of w by h pixels from x, y; one that meets no propeller block
+// removes itself at room start.
+void windArea(engine::RoomDef& r, double x, double y, double w, double h);
 // A snake head left at its create values beside one marker of each kind and an end.
 void straySnake(engine::RoomDef& r, double x, double y);
 

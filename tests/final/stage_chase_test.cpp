@@ -199,12 +199,17 @@ TEST_F(FinalChaseRoom, TheTopStretchsGapIsCrossedOnlyOnItsCannonLine) {
       with<objMirvoCannonWarp>([](objMirvoCannonWarp& w) { instance_destroy(&w); });
     }
     keyboard_key_press(global.rightButton[0]);
+    bool rode = false;
     for (int s = 0; s < 240; ++s) {
       // Fired: a press each 10 steps. Run: both jumps held their longest from the floor's edge.
       const bool held = c.fire ? s % 10 == 9 : (s >= 28 && s < 48) || (s >= 50 && s < 75);
       if (held) keyboard_key_press(global.jumpButton[0]);
       fx::step();
       if (c.fire || !held) keyboard_key_release(global.jumpButton[0]);
+      // Let out, he walks on under the lintel and stops short of the propellers past it.
+      objPlayer* k = first<objPlayer>();
+      if (k && k->frozen) rode = true;
+      if (k && rode && !k->frozen && k->x > 15440) keyboard_key_release(global.rightButton[0]);
     }
     keyboard_key_release(global.rightButton[0]);
     fx::step(20);

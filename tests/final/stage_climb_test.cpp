@@ -13,6 +13,8 @@
 #include "assets/ids/final_stage.h"
 #include "assets/ids/star.h"
 #include "assets/rooms.h"
+#include "final/blocks/cannons.h"
+#include "final/blocks/propellers.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/scenes/villain.h"
@@ -259,6 +261,53 @@ TEST_F(FinalClimb, ABubbleRiddenUpPassesTheSignsShowingStripThenItsHidingStrip) 
   EXPECT_DOUBLE_EQ(sign->image_alpha, 0);
 }
 
+// The beam corridor's updraft pit, entered running right from the stone before
+// it: the first updraft lifts the Kid onto the pit's ledge, where he comes to
+// rest against its stone at one place whenever he jumps; from there one jump,
+// pressed whenever, carries him over the other three updrafts and the headwind
+// onto the headwind's propellers or the far lip. Each row: the steps of the jump and the double jump (0:
+// none), how long each is held, and where he first stands again.
+TEST_F(FinalClimb, TheUpdraftPitsLedgeStopsTheKidAtOnePlaceAndOneJumpCrossesTheRest) {
+  struct Ride {
+    double x, y;  // where he starts
+    int jump, jump2, hold;
+    double left, right, bottom;  // the stretch he stands on
+  };
+  constexpr double kLedge = 27162, kLipLeft = 27456, kLipRight = 27648;
+  const Ride rides[] = {
+      {26820, 3050, 15, 40, 15, kLedge, kLedge, 2879},     {26820, 3050, 12, 40, 15, kLedge, kLedge, 2879},
+      {26820, 3050, 18, 40, 15, kLedge, kLedge, 2879},     {26820, 3050, 15, 36, 15, kLedge, kLedge, 2879},
+      {26820, 3050, 15, 44, 15, kLedge, kLedge, 2879},     {27150, 2860, 17, 0, 18, kLipLeft, kLipRight, 2943},
+      {27150, 2860, 30, 0, 18, kLipLeft, kLipRight, 2943}, {27150, 2860, 45, 0, 18, kLipLeft, kLipRight, 2943},
+      {27150, 2860, 90, 0, 18, kLipLeft, kLipRight, 2943}, {27150, 2860, 20, 0, 16, kLipLeft, kLipRight, 2943},
+  };
+  for (const Ride& r : rides) {
+    SCOPED_TRACE(testing::Message() << "from " << r.x << ", jumps at " << r.jump << " and " << r.jump2);
+    enter();
+    objPlayer* kid = finaltest::placeKid(r.x, r.y);
+    ASSERT_NE(kid, nullptr);
+    keyboard_key_press(global.rightButton[0]);
+    int stood = 0;
+    for (int t = 1; t <= 260 && stood == 0; ++t) {
+      for (int at : {r.jump, r.jump2}) {
+        if (at == 0) continue;
+        if (t == at) keyboard_key_press(global.jumpButton[0]);
+        if (t == at + r.hold) keyboard_key_release(global.jumpButton[0]);
+      }
+      fx::step(1);
+      ASSERT_EQ(instance_number(objPlayer::kIndex), 1) << "gone at step " << t;
+      // On the ledge he must also have run against its stone.
+      const bool still = r.left != r.right || kid->x == kid->xprevious;
+      if (t > r.jump && kid->vspeed == 0 && kid->bbox_bottom() == r.bottom && still) stood = t;
+    }
+    keyboard_key_release(global.rightButton[0]);
+    keyboard_key_release(global.jumpButton[0]);
+    ASSERT_GT(stood, 0) << "he never stood at " << r.bottom << "; he is at " << kid->x << ", " << kid->y;
+    EXPECT_GE(kid->x, r.left - 0.5);
+    EXPECT_LE(kid->x, r.right + 0.5);
+  }
+}
+
 TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {
   const int chain[] = {rFinalStage, rFinalStagePart2, rFinalStageChase, rFinalBoss, rFinalBoss2};
   for (int i = 1; i < 5; ++i) EXPECT_EQ(chain[i], chain[i - 1] + 1);
@@ -372,6 +421,63 @@ TEST_F(FinalClimbShot, TheHallsVoidsShowTheirRimAgainstTheSky) {
     EXPECT_GT(count(img, cx - 20, cy - 20, cx + 20, cy + 20, dark), 40 * 40 * 8 / 10) << v.x << "," << v.y;
   }
   EXPECT_GE(seen, 1);
+}
+
+// The beam corridor's cannon pit: a Kid fired from the first cannon is hidden
+// while his shell flies to the next, which is drawn, as the rest of the line.
+// Then the first updraft: its wind particles stream up over the propellers.
+TEST_F(FinalClimbShot, ACannonFlightAndAnUpdraftAreDrawn) {
+  if (skip_) GTEST_SKIP() << "no display";
+  global.gameStarted = 1;
+  ASSERT_TRUE(fx::start(rFinalStage));
+  fx::step(3);
+  global.noDeath = 1;  // the corridor's beams; the picture is what counts
+  auto still = [](double x, double y) {
+    view_xview[0] = x;
+    view_yview[0] = y;
+    first<objMirvoStarStageCam>()->index = 25;
+    first<objMirvoStarStageCam>()->active = 0;
+    instance_activate_all();
+  };
+  auto* kid = first<objPlayer>();
+  kid->x = 27696;
+  kid->y = 2916;
+  still(27440, 2592);
+  fx::step(2);
+  ASSERT_TRUE(kid->frozen);
+  keyboard_key_press(global.jumpButton[0]);
+  fx::step();
+  keyboard_key_release(global.jumpButton[0]);
+  fx::step(2);
+  auto* shell = first<objMirvoCannonWarpLaunch>();
+  ASSERT_NE(shell, nullptr);
+  EXPECT_FALSE(kid->visible);
+  const int sx = static_cast<int>(shell->x - view_xview[0]), sy = static_cast<int>(shell->y - view_yview[0]);
+  auto img = shoot("final_climb_cannon_flight");
+  ASSERT_GT(img.w, 0);
+  auto sky = [](int r, int g, int b) { return b < 60 && r < 60 && g < 40; };
+  auto drawn = [&sky](int r, int g, int b) { return !sky(r, g, b); };
+  EXPECT_GT(count(img, sx - 20, sy - 14, sx + 14, sy + 14, drawn), 200) << "the shell";
+  with<objMirvoCannonWarp>([&](objMirvoCannonWarp& c) {
+    const int cx = static_cast<int>(c.x - view_xview[0]), cy = static_cast<int>(c.y - view_yview[0]);
+    if (cx < 24 || cx > 776) return;
+    EXPECT_GT(count(img, cx - 16, cy - 16, cx + 16, cy + 16, drawn), 500) << "the cannon at " << c.x << "," << c.y;
+  });
+
+  kid->frozen = 0;
+  kid->visible = 1;
+  instance_destroy(shell);
+  kid->x = 24100;
+  kid->y = 3060;
+  still(23900, 2592);
+  fx::step(60);
+  auto wind = shoot("final_climb_updraft");
+  ASSERT_GT(wind.w, 0);
+  auto particle = [](int r, int g, int b) { return r > 120 && std::abs(r - g) < 24 && std::abs(b - g) < 30; };
+  const int left = static_cast<int>(24192 - view_xview[0]), top = static_cast<int>(2700 - view_yview[0]);
+  const int foot = static_cast<int>(3000 - view_yview[0]);
+  EXPECT_GT(count(wind, left, top, left + 256, foot, particle), 150) << "wind over the propellers";
+  EXPECT_LT(count(wind, left - 256, top, left - 16, foot, particle), 20) << "wind left of them";
 }
 
 // The drop of areas 22 to 24: the still voids along the channel's left side

@@ -4,6 +4,9 @@
 // room's size, the count of every placed kind, and the boxes' areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/rooms.h"
 #include "final/blocks/cannons.h"
 #include "final/blocks/colour.h"
@@ -145,8 +148,8 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"jump signs", count<objMirvoBubbleJumpSign>, 1, 0, 0},
       {"sign strips that show", count<objMirvoBubbleActivateSign>, 1, 0, 0},
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
-      {"cannon warps", count<objMirvoCannonWarp>, 0, 19, 12},
-      {"propeller blocks", count<objMirvoPropelorBlock>, 0, 4, 0},
+      {"cannon warps", count<objMirvoCannonWarp>, 11, 19, 12},
+      {"propeller blocks", count<objMirvoPropelorBlock>, 20, 4, 8},
       {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 24, 1},
       {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 12, 1},
       {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 17, 1},
@@ -159,6 +162,72 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
     enter(rooms[i]);
     for (const Kind& k : kinds) EXPECT_EQ(k.n(), i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
   }
+}
+
+// Kinds counted as the rooms place them, before room start: the wind areas of
+// the chase room meet no block and are gone once it has started.
+TEST_F(FinalEnds, TheRoomsPlaceTheirCannonsPropellersAndWind) {
+  struct Kind {
+    const char* name;
+    std::vector<int> objects;
+    int climb, detour, chase;
+  };
+  const Kind kinds[] = {
+      {"cannon warps", {objMirvoCannonWarp::kIndex}, 11, 19, 12},
+      {"propeller blocks",
+       {objMirvoPropelorBlockUp::kIndex, objMirvoPropelorBlockDown::kIndex, objMirvoPropelorBlockLeft::kIndex,
+        objMirvoPropelorBlockRight::kIndex},
+       20, 4, 8},
+      {"wind areas", {objMirvoPropelorBlockWindArea::kIndex}, 20, 1, 2},
+  };
+  const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(room_get_name(rooms[i]));
+    const RoomDef* def = room_def(rooms[i]);
+    ASSERT_NE(def, nullptr);
+    for (const Kind& k : kinds) {
+      int n = 0;
+      for (const Placement& p : def->instances)
+        n += std::find(k.objects.begin(), k.objects.end(), p.object) != k.objects.end();
+      EXPECT_EQ(n, i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
+    }
+  }
+}
+
+// In the climb every propeller blows through a wind area of its own, a strip
+// 64 px wide and 224 to 640 long that covers it and takes its heading; in the
+// chase no wind area outlives the room's start, so its propellers only kill.
+TEST_F(FinalEnds, EachClimbPropellerHasItsOwnWindAndTheChaseBlowsNone) {
+  enter(rFinalStage);
+  int blocks = 0;
+  with<objMirvoPropelorBlock>([&](objMirvoPropelorBlock& b) {
+    ++blocks;
+    int own = 0;
+    // The block's full square: its box leaves out the face.
+    const double l = b.x - 32, t = b.y - 32, r = b.x + 31, bt = b.y + 31;
+    with<objMirvoPropelorBlockWindArea>([&](objMirvoPropelorBlockWindArea& w) {
+      // Its own starts at the block's back and spans it; others may blow across it.
+      const bool starts = b.wind_dir == 0     ? w.bbox_left() == l && w.bbox_top() == t && w.bbox_bottom() == bt
+                        : b.wind_dir == 180 ? w.bbox_right() == r && w.bbox_top() == t && w.bbox_bottom() == bt
+                        : b.wind_dir == 90  ? w.bbox_bottom() == bt && w.bbox_left() == l && w.bbox_right() == r
+                                            : w.bbox_top() == t && w.bbox_left() == l && w.bbox_right() == r;
+      if (!starts) return;
+      ++own;
+      EXPECT_EQ(w.wind_dir, b.wind_dir) << "at " << b.x << "," << b.y;
+      const double across = b.wind_dir == 90 || b.wind_dir == 270 ? w.sprite_width() : w.sprite_height();
+      const double along = b.wind_dir == 90 || b.wind_dir == 270 ? w.sprite_height() : w.sprite_width();
+      EXPECT_EQ(across, 64);
+      EXPECT_GE(along, 224);
+      EXPECT_LE(along, 640);
+    });
+    EXPECT_EQ(own, 1) << "at " << b.x << "," << b.y;
+  });
+  EXPECT_EQ(blocks, 20);
+  enter(rFinalStageChase);
+  fx::step();
+  instance_activate_all();  // the camera culls what lies far from the view
+  EXPECT_EQ(count<objMirvoPropelorBlockWindArea>(), 0);
+  EXPECT_EQ(count<objMirvoPropelorBlockKillerPart>(), 8);
 }
 
 // The chase room's boxes stand on one-cell areas, which can never shut the Kid
