@@ -579,7 +579,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
         Instance* i = e.p;
-        if (!live(i) || (solid_only && !i->solid)) continue;
+        if ((solid_only && !i->solid) || !live(i)) continue;
         if (refresh(*i)) I.pending.push_back(i);
         if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
@@ -619,8 +619,12 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     consider(i);
     if (moved) I.pending.push_back(i);
   }
-  for (Instance* i : k.mobile) {  // of the kind already
-    if (!live(i) || (solid_only && !i->solid)) continue;
+  const size_t nm = k.mobile.size();
+  for (size_t j = 0; j < nm; ++j) {  // of the kind already
+    // Scattered on the heap, and most are passed over after one read: fetch ahead.
+    if (j + 8 < nm) __builtin_prefetch(&k.mobile[j + 8]->solid);
+    Instance* i = k.mobile[j];
+    if ((solid_only && !i->solid) || !live(i)) continue;
     refresh(*i);
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);

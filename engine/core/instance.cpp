@@ -12,6 +12,7 @@ Instance::~Instance() = default;
 
 namespace detail {
 
+void from_components(Instance& o);
 namespace {
 double norm_dir(double d) {
   d = std::fmod(d, 360.0);
@@ -19,16 +20,17 @@ double norm_dir(double d) {
   if (d >= 360.0) d -= 360.0;
   return d;
 }
-void from_components(Instance& o) {
-  o.sp_ = std::hypot(o.hs_, o.vs_);
-  // A standing instance keeps its heading.
-  if (o.hs_ != 0 || o.vs_ != 0) o.dir_ = point_direction(0, 0, o.hs_, o.vs_);
-}
 void from_polar(Instance& o) {
   o.hs_ = lengthdir_x(o.sp_, o.dir_);
   o.vs_ = lengthdir_y(o.sp_, o.dir_);
 }
 }  // namespace
+
+void from_components(Instance& o) {
+  o.sp_ = std::hypot(o.hs_, o.vs_);
+  // A standing instance keeps its heading.
+  if (o.hs_ != 0 || o.vs_ != 0) o.dir_ = point_direction(0, 0, o.hs_, o.vs_);
+}
 
 void motion_set(Instance& o, Motion m, double v) {
   switch (m) {
@@ -72,8 +74,14 @@ void Instance::motion_set(double dir, double spd) {
 }
 
 void Instance::motion_add(double dir, double spd) {
-  hspeed = hs_ + lengthdir_x(spd, dir);
-  vspeed = vs_ + lengthdir_y(spd, dir);
+  // As setting hspeed and then vspeed, with the speed and heading worked out once:
+  // when both end at zero the heading is the one the first setting left.
+  const double h = hs_ + lengthdir_x(spd, dir);
+  const double v = vs_ + lengthdir_y(spd, dir);
+  if (h == 0 && v == 0 && vs_ != 0) dir_ = point_direction(0, 0, h, vs_);
+  hs_ = h;
+  vs_ = v;
+  detail::from_components(*this);
 }
 
 int Instance::image_number() const {

@@ -234,7 +234,8 @@ class Instance {
   int image_blend = 16777215;
   int mask_index = -1;
   double depth = 0;
-  bool visible = true, solid = false, persistent = false;
+  bool visible = true, persistent = false;
+  // `solid` sits with the engine's flags below: a solid-only query reads both.
   detail::Alarms alarm;
   // Paths.
   int path_index = -1;
@@ -315,6 +316,7 @@ class Instance {
   bool destroyed_ = false;
   bool in_destroy_ = false;
   bool active_ = true;
+  bool solid = false;
 
   // Owned by the collision layer: cached covered box and index slot. Just after
   // the flags a query reads with it, so a candidate costs fewer cache lines.

@@ -1,6 +1,8 @@
 #include "engine/core/real.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -23,8 +25,30 @@ double cut(double v) {
 }
 }  // namespace
 
-double lengthdir_x(double len, double dir) { return cut(len * std::cos(degtorad(dir))); }
-double lengthdir_y(double len, double dir) { return cut(-len * std::sin(degtorad(dir))); }
+namespace {
+// The last direction's cosine and sine: gravity asks for the same one all the time.
+struct Turn {
+  bool set = false;
+  uint64_t bits = 0;
+  double c = 0, s = 0;
+};
+thread_local Turn t_turn;
+const Turn& turn(double dir) {
+  Turn& t = t_turn;
+  const uint64_t b = std::bit_cast<uint64_t>(dir);
+  if (!t.set || b != t.bits) {
+    const double r = degtorad(dir);
+    t.c = std::cos(r);
+    t.s = std::sin(r);
+    t.bits = b;
+    t.set = true;
+  }
+  return t;
+}
+}  // namespace
+
+double lengthdir_x(double len, double dir) { return cut(len * turn(dir).c); }
+double lengthdir_y(double len, double dir) { return cut(-len * turn(dir).s); }
 
 double point_direction(double x1, double y1, double x2, double y2) {
   double dx = x2 - x1, dy = y2 - y1;

@@ -614,7 +614,7 @@ void draw_pass(EventType e) {
   if (!room_has_event(event_bit(e))) return;
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
-    if (!i->active() || !i->visible || !i->events_->has[ev]) continue;
+    if (!i->events_->has[ev] || !i->active() || !i->visible) continue;  // the shared mask first
     run_event(*i, e, 0);
   }
 }
@@ -634,7 +634,8 @@ void draw_main_pass() {
   const bool real = gfx::active();
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
-    if (!i->active() || !i->visible || (!real && i->events_->default_draw)) continue;
+    // The shared event mask first: headless, most instances are passed over by it alone.
+    if ((!real && i->events_->default_draw) || !i->active() || !i->visible) continue;
     flush(i->depth, false);
     run_event(*i, EventType::Draw, 0);
   }

@@ -335,6 +335,60 @@ TEST_F(Motion, SpeedDirectionComponentsStayInStep) {
   EXPECT_EQ(double(b->speed), 2.0);
 }
 
+TEST_F(Motion, MotionAddIsSettingHspeedThenVspeed) {
+  int r = fx::room("rMv3", [](engine::RoomDef& d) {
+    d.place<mvBody>(100, 100);
+    d.place<mvBody>(200, 100);
+  });
+  ASSERT_TRUE(fx::start(r));
+  auto* a = engine::instance_find<mvBody>(0);
+  auto* b = engine::instance_find<mvBody>(1);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  struct Case {
+    double hs, vs, dir0;  // motion before
+    double add_dir, add_speed;
+  };
+  // Ending at rest after vspeed alone was left (heading from that moment), after
+  // hspeed alone, after both; turned directions in turn; the same one twice.
+  const std::vector<Case> cases = {
+      {0, 3, 45, 90, 3},     {2, 0, 45, 180, 2},  {0, 0, 123, 0, 0},  {1, -1, 10, 315, std::sqrt(2.0)},
+      {0.5, 0.25, 0, 270, 0.4}, {0.5, 0.25, 0, 30, 0.4}, {0.5, 0.25, 0, 270, 0.4}, {-3, 4, 200, -90, 1},
+      {0, -2, 7, 270, 2},    {4, 1, 7, 33.3, 5},  {4, 1, 7, 33.3, 5},  {0, 1.5, 99, 270, -1.5},
+  };
+  for (const Case& c : cases) {
+    for (Instance* i : {a, b}) {
+      i->direction = c.dir0;
+      i->hspeed = c.hs;
+      i->vspeed = c.vs;
+    }
+    a->motion_add(c.add_dir, c.add_speed);
+    b->hspeed = double(b->hspeed) + engine::lengthdir_x(c.add_speed, c.add_dir);
+    b->vspeed = double(b->vspeed) + engine::lengthdir_y(c.add_speed, c.add_dir);
+    const std::string what = "adding " + std::to_string(c.add_speed) + " at " + std::to_string(c.add_dir) +
+                             " to (" + std::to_string(c.hs) + ", " + std::to_string(c.vs) + ")";
+    EXPECT_EQ(double(a->hspeed), double(b->hspeed)) << what;
+    EXPECT_EQ(double(a->vspeed), double(b->vspeed)) << what;
+    EXPECT_EQ(double(a->speed), double(b->speed)) << what;
+    EXPECT_EQ(double(a->direction), double(b->direction)) << what;
+  }
+}
+
+TEST_F(Motion, LengthdirOfOneDirectionAfterAnother) {
+  // Each answer is the plain formula's, whatever direction came before it.
+  const std::vector<double> dirs = {270, 270, 0, -0.0, 90, 33.3, 270, 1e-300, 720, 33.3, -45};
+  for (double d : dirs)
+    for (double len : {1.0, 0.4, -7.25}) {
+      const double r = d * engine::pi / 180.0;
+      auto cut = [](double v) {
+        const double w = std::trunc(v);
+        return std::fabs(v - w) < 0.0001 ? w : v;
+      };
+      EXPECT_EQ(engine::lengthdir_x(len, d), cut(len * std::cos(r))) << d;
+      EXPECT_EQ(engine::lengthdir_y(len, d), cut(-len * std::sin(r))) << d;
+    }
+}
+
 TEST_F(Motion, FrictionThenGravityThenMove) {
   int r = fx::room("rMv2", [](engine::RoomDef& d) { d.place<mvBody>(100, 100); });
   ASSERT_TRUE(fx::start(r));
