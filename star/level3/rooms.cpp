@@ -311,7 +311,8 @@ void area2(RoomDef& r) {
   // The lane's roof hangs in three teeth whose spikes stop just above the
   // diamond: under a tooth only a short hop shoots it, a full jump dies, so
   // each hit is read against the roof over the Kid at that moment. Spike
-  // bars hang between the teeth.
+  // bars hang between the teeth, low enough to meet a full jump followed by
+  // a second one.
   block(r, 2784, 992, 1184, 32);
   block(r, 2944, 1024, 128, 368);
   block(r, 3488, 1024, 192, 368);
@@ -320,7 +321,7 @@ void area2(RoomDef& r) {
   row<D>(r, 3488, 1392, 6);
   row<D>(r, 3776, 1392, 2);
   // The long gap leaves the attacker in the open.
-  for (auto [x, n] : {std::pair{2816.0, 4}, {3072, 13}, {3680, 3}, {3840, 4}}) row<D>(r, x, 1312, n);
+  for (auto [x, n] : {std::pair{2816.0, 4}, {3072, 13}, {3680, 3}, {3840, 4}}) row<D>(r, x, 1344, n);
   row<U>(r, 2816, 1584, 20);  // under the water, below the boat
   for (double y = 928; y <= 1408; y += 96) r.place<objMovingPlatform>(4000, y);
   block(r, 4064, 992, 32, 576);
