@@ -308,10 +308,21 @@ void area2(RoomDef& r) {
   r.place<objStarBoatDiamod>(2720, 1424, [](objStarBoatDiamod& d) { d.index = 1; });
   r.place<objTobbShootIndicator>(2720, 1424).xscale = -1;
   r.place<objStarYuyuko>(3376, 1120, [](objStarYuyuko& y) { y.index = 1; });
-  // Ceiling spikes along the section and the column of platforms up at its end.
-  blocks(r, 2784, 992, 1184, 32, 4);
+  // The lane's roof hangs in three teeth whose spikes stop just above the
+  // diamond: under a tooth only a short hop shoots it, a full jump dies, so
+  // each hit is read against the roof over the Kid at that moment. Spike
+  // bars hang between the teeth, low enough to meet a full jump followed by
+  // a second one.
+  block(r, 2784, 992, 1184, 32);
+  block(r, 2944, 1024, 128, 368);
+  block(r, 3488, 1024, 192, 368);
+  block(r, 3776, 1024, 64, 368);
+  row<D>(r, 2944, 1392, 4);
+  row<D>(r, 3488, 1392, 6);
+  row<D>(r, 3776, 1392, 2);
+  // The long gap leaves the attacker in the open.
+  for (auto [x, n] : {std::pair{2816.0, 4}, {3072, 13}, {3680, 3}, {3840, 4}}) row<D>(r, x, 1344, n);
   row<U>(r, 2816, 1584, 20);  // under the water, below the boat
-  row<D>(r, 2816, 1024, 36);
   for (double y = 928; y <= 1408; y += 96) r.place<objMovingPlatform>(4000, y);
   block(r, 4064, 992, 32, 576);
   scaled<objStarYuyukoState0>(r, 3968, 944, 3.09677, 1.5, [](objStarYuyukoState0& s) { s.index = 1; });
