@@ -79,7 +79,8 @@ QLMR_ROOM(rKuvo_boss) {
   exitTo(r, -32, 32, 1, 4, rKuvo_lastRoom);
   // The fight's saucer is the director's; this one is gone at once.
   r.place<objUfo_Kuvo>(384, 384, [](objUfo_Kuvo& u) { u.instance_destroy(); });
-  r.place<objEvent_Kuvo>(400, 144);
+  // Drawn like a save point in the hangar, below the gap: shot from the drop.
+  r.place<objEvent_Kuvo>(400, 208);
   r.place<objPlayerStart>(768, 128);
 }
 

@@ -131,6 +131,6 @@ QLMR_ROOM(rKuvo_3) {
     d.vol = 0.4;
   });
   r.place<objCLaserSwitch_Kuvo>(512, 384, [](objCLaserSwitch_Kuvo& s) { s.type1 = 1; });
-  r.place<objAmbience_Kuvo>(0, 0);
+  r.place<objAmbience_Kuvo>(672, 160);
   r.place<objPlayerStart>(704, 192);
 }

@@ -96,7 +96,7 @@ QLMR_ROOM(rKuvo_10) {
   hiddenBeam<objRedBeam>(r, 480, 256, 4, 2);
   hiddenBeam<objGreenBeam>(r, 432, 256, 4, 2);
   r.place<objHelmet_Kuvo>(776, 296);
-  for (double x : {576.0, 672.0}) r.place<objSphereSpawner_Kuvo>(x, 608);
+  for (double x : {560.0, 688.0}) r.place<objSphereSpawner_Kuvo>(x, 608);
   // The pen: seventeen spheres; of each pair on one spot the first drawn solid.
   const double pen[13][2] = {{192, 256}, {288, 352}, {224, 352}, {160, 288}, {160, 352}, {192, 320}, {256, 320},
                              {288, 288}, {320, 256}, {320, 320}, {160, 224}, {128, 256}, {128, 320}};
@@ -152,7 +152,7 @@ QLMR_ROOM(rKuvo_11) {
     });
   for (const auto& b : {std::pair{224.0, 448.0}, {544.0, 448.0}, {384.0, 352.0}})
     r.place<objBounceBlock_Kuvo>(b.first, b.second);
-  r.place<objAmbience_Kuvo>(0, 0);
+  r.place<objAmbience_Kuvo>(768, 256);
   r.place<objPlayerStart>(768, 288);
 }
 

@@ -1,7 +1,7 @@
 // The space station's rooms against their table: the anchors the stage
 // places, among the rooms' placements, and the counts the stage gives per
-// room and kind. Three anchors stand elsewhere for now (see the table); the
-// settings of their creation code are not checked here yet.
+// room and kind. The settings of their creation code are checked with the
+// stage's anchor table (anchors_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,10 +30,8 @@ TEST_F(StationRooms, PlaceEveryAnchor) {
       {rKuvo_1, "objVashmereSecretItem", 560, 224},
       {rKuvo_6, "objVashmereSecretItem", 560, 208},
       {rKuvo_1, "objSFX_Kuvo", 272, 320},
-      // The hums of the third and eleventh rooms stand at (0, 0), not at
-      // (672, 160) and (768, 256).
-      {rKuvo_3, "objAmbience_Kuvo", 0, 0},
-      {rKuvo_11, "objAmbience_Kuvo", 0, 0},
+      {rKuvo_3, "objAmbience_Kuvo", 672, 160},
+      {rKuvo_11, "objAmbience_Kuvo", 768, 256},
       {rKuvo_5, "objCogWheel_Kuvo", 640, 288},
       {rKuvo_6, "objCogWheel_Kuvo", 216, 432},
       {rKuvo_6, "objCogWheel_Kuvo", 264, 432},
@@ -41,19 +39,15 @@ TEST_F(StationRooms, PlaceEveryAnchor) {
       {rKuvo_4, "objSawbladeCircleSmall_Kuvo", 144, 1072},
       {rKuvo_4, "objSawbladeCircleSmall_Kuvo", 672, 1152},
       {rKuvo_4, "objSawbladeCircleSmall_Kuvo", 640, 1696},
-      // The orb spawners stand at x 576 and 672, not at 560 and 688.
-      {rKuvo_10, "objSphereSpawner_Kuvo", 576, 608},
-      {rKuvo_10, "objSphereSpawner_Kuvo", 672, 608},
+      {rKuvo_10, "objSphereSpawner_Kuvo", 560, 608},
+      {rKuvo_10, "objSphereSpawner_Kuvo", 688, 608},
       {rKuvo_boss, "objCLaserOffV", 32, 32},
       {rKuvo_boss, "objCLaserOffV", 32, 128},
       {rKuvo_boss, "objCLaserOffV", 736, 32},
       {rKuvo_boss, "objCLaserOffV", 736, 128},
       {rKuvo_boss, "objOutsideRoomChanger", 800, 32},
       {rKuvo_boss, "objOutsideRoomChanger", -32, 32},
-      // The boss director stands at (400, 144), not at (400, 208) as the stage
-      // places it: the fight's route shoots it from the entry corridor, and
-      // lower down it is out of that corridor's line; see the notes.
-      {rKuvo_boss, "objEvent_Kuvo", 400, 144},
+      {rKuvo_boss, "objEvent_Kuvo", 400, 208},
   };
   for (const Anchor& a : anchors) {
     const RoomDef* def = room_def(a.room);
