@@ -268,11 +268,34 @@ drawn('4654', [
     '#######^^^^^^^^^#########',
     '#########################',
 ])
-room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0, 11, 6, 18, '#'), (3, 10, 4, 10, '^'),
-     (2, 10, 2, 10, 'U'), (15, 12, 16, 12, '^'), (8, 0, 24, 5, '#'), (12, 6, 24, 6, '#'),
-     place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
-            'r.place<objPulkoWarpArrowIndicator>(32, 224);',
-            'r.place<objPulkoSave>(576, 384);'])
+# The warp on the ledge: the pit is too wide to jump, so he turns over at its
+# edge and falls up to the roof, walks its underside left hopping the teeth
+# (a double hop meets the spiked pillar), turns back at its end and drops
+# onto the ledge, through the warp and out. From the hub, a jump by the warp
+# turns him over again and up the shaft to the maze.
+drawn('4554', [
+    '##.######################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#....D..vv..vv.....vv...#',
+    '#.......................#',
+    '........................#',
+    '........................#',
+    '..U........^^...........#',
+    '#######....##............',
+    '#######....##....U.......',
+    '#######....##....########',
+    '#######....##....########',
+    '#######....##....########',
+    '#######^^^^##^^^^########',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
+          'r.place<objPulkoWarpArrowIndicator>(32, 224);',
+          'r.place<objPulkoSave>(576, 384);'])
 # The still air over the pit: the low roof over the ledge stops his jump, so
 # he drifts slowly into the field and on across it, between the teeth above
 # and the spikes below; out of it he drops onto the step and threads the
