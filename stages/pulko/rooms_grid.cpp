@@ -1116,6 +1116,7 @@ QLMR_ROOM(rPulko5060) {
 QLMR_ROOM(rPulko5061) {
   gridRoom(r, {
                   "#######..################",
+                  "#..vvvv.......vv........#",
                   "#.......................#",
                   "#.......................#",
                   "#.......................#",
@@ -1123,26 +1124,25 @@ QLMR_ROOM(rPulko5061) {
                   "#.......................#",
                   "#.......................#",
                   "#.......................#",
+                  "###########.........#...#",
+                  "###########.........#...#",
+                  "###########.........#..<#",
+                  "###########.........#..<#",
+                  "###########^^^^^^^^^#...#",
+                  "#####################...#",
+                  "#....vv......vv.........#",
                   "#.......................#",
-                  "#...................#...#",
-                  "#...................#...#",
-                  "#...................#...#",
-                  "#...........#####...#...#",
-                  "#...................#...#",
-                  "#...................#...#",
-                  "#...................#...#",
-                  "#...................#...#",
-                  "...^^.........^^....#...#",
+                  ".........^^.....^^......#",
                   "#########################",
               });
   r.place<objPulkoOutsideRoomChanger>(-32, 544);
   r.place<objPulkoOutsideRoomChanger>(224, -32).xscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(672, 512).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(672, 416).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(608, 224).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(736, 32).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(32, 480).yscale = 2;
   r.place<objPulkoShootWallFlipBruhR>(672, 320).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(32, 448).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(416, 352);
-  r.place<objPulkoShootWallFlipBruhL>(608, 480);
+  r.place<objPulkoShootWallFlipBruhR>(384, 128);
+  r.place<objPulkoShootWallFlipBruhR>(672, 416);
 }
 
 QLMR_ROOM(rPulko5154) {
