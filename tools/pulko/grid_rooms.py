@@ -71,7 +71,7 @@ FLIPS = {
              ('L', 10, 5, 0), ('L', 13, 12, 0)],
     '5060': [('R', 12, 15, 1), ('R', 1, 1, 1), ('R', 12, 12, 0), ('L', 10, 15, 1), ('L', 10, 12, 0), ('L', 20, 15, 1),
              ('L', 23, 12, 0), ('L', 7, 9, 0)],
-    '5061': [('R', 21, 16, 1), ('R', 21, 13, 1), ('R', 21, 10, 1), ('R', 1, 14, 1), ('R', 13, 11, 0), ('L', 19, 15, 0)],
+    '5061': [('L', 19, 7, 1), ('R', 23, 1, 1), ('R', 1, 15, 1), ('R', 21, 10, 1), ('R', 12, 4, 0), ('R', 21, 13, 0)],
     '4961': [('R', 2, 16, 1), ('R', 6, 6, 0), ('L', 11, 6, 1), ('L', 12, 13, 0), ('L', 18, 12, 1)],
 }
 
@@ -268,11 +268,34 @@ drawn('4654', [
     '#######^^^^^^^^^#########',
     '#########################',
 ])
-room('4554', (9, 13, 24, 13, '#'), (9, 14, 24, 18, '#'), (7, 12, 8, 18, '#'), (0, 11, 6, 18, '#'), (3, 10, 4, 10, '^'),
-     (2, 10, 2, 10, 'U'), (15, 12, 16, 12, '^'), (8, 0, 24, 5, '#'), (12, 6, 24, 6, '#'),
-     place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
-            'r.place<objPulkoWarpArrowIndicator>(32, 224);',
-            'r.place<objPulkoSave>(576, 384);'])
+# The warp on the ledge: the pit is too wide to jump, so he turns over at its
+# edge and falls up to the roof, walks its underside left hopping the teeth
+# (a double hop meets the spiked pillar), turns back at its end and drops
+# onto the ledge, through the warp and out. From the hub, a jump by the warp
+# turns him over again and up the shaft to the maze.
+drawn('4554', [
+    '##.######################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#....D..vv..vv.....vv...#',
+    '#.......................#',
+    '........................#',
+    '........................#',
+    '..U........^^...........#',
+    '#######....##............',
+    '#######....##....U.......',
+    '#######....##....########',
+    '#######....##....########',
+    '#######....##....########',
+    '#######^^^^##^^^^########',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
+          'r.place<objPulkoWarpArrowIndicator>(32, 224);',
+          'r.place<objPulkoSave>(576, 384);'])
 # The still air over the pit: the low roof over the ledge stops his jump, so
 # he drifts slowly into the field and on across it, between the teeth above
 # and the spikes below; out of it he drops onto the step and threads the
@@ -742,8 +765,32 @@ room('5059', (0, 0, 24, 1, '#'), (0, 17, 20, 17, '#'), (11, 2, 11, 6, '#'), (3, 
      place=flips('5059'))
 room('5060', (0, 17, 6, 17, '#'), (9, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (11, 10, 11, 16, '#'), (3, 10, 6, 10, '#'),
      place=flips('5060'))
-room('5061', (3, 17, 4, 17, '^'), (12, 12, 16, 12, '#'), (14, 17, 15, 17, '^'), (20, 9, 20, 17, '#'),
-     place=flips('5061'))
+# Across the spiked pit by the roof: from the block he shoots the far panel,
+# falls up clear of the teeth by the way in, runs the roof's underside
+# hopping its teeth, shoots the corner panel to drop down the shaft past its
+# spikes, and goes back along the low way, hopping its spikes short under
+# its teeth. A stray shot on the low way throws him into them.
+drawn('5061', [
+    '#######..################',
+    '#..vvvv.......vv........#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '###########.........#...#',
+    '###########.........#...#',
+    '###########.........#..<#',
+    '###########.........#..<#',
+    '###########^^^^^^^^^#...#',
+    '#####################...#',
+    '#....vv......vv.........#',
+    '#.......................#',
+    '.........^^.....^^......#',
+    '#########################',
+], place=flips('5061'))
 # Three of the five flips lead to the item: along the low way under its teeth
 # and up the shaft at its end; along the shelf's underside past the panel
 # that would drop him on the spikes, and down off its end; along the roof of
