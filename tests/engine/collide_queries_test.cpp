@@ -606,7 +606,7 @@ TEST_F(CollideWorld, LongContactMovesStopWhereEveryPixelWouldStop) {
         const double x = 60 + i * 173 + (j % 3) * 11, y = 50 + j * 181 + (i % 4) * 7;
         if ((i + j) % 3 == 0) d.place<cSpike>(x, y);  // not solid
         else if ((i + 2 * j) % 5 == 0) d.place<cPlat>(x, y);  // not solid either
-        else d.place<cBlock>(x, y, [&](cBlock& b) { b.image_angle = (i * j) % 4 == 1 ? 30 : 0; });
+        else d.place<cBlock>(x, y, [angle = (i * j) % 4 == 1 ? 30.0 : 0.0](cBlock& b) { b.image_angle = angle; });
       }
   })));
   struct Pose {
