@@ -339,23 +339,17 @@ ReachReport parked_pieces() {
       const auto& g = collide::detail::geo(t);
       if (!collide::detail::empty(g) && !thrown.count(t.trg) && reached(f, g.l, g.t, g.r, g.b, false)) thrown.insert(t.trg);
     });
-    with<objMabbockCage>([&](objMabbockCage& c) {
+    // Walls that go once a trigger of their number is touched: cages and key
+    // blocks open to their key, the dream's trigger blocks move off, the
+    // mountain's fading walls fade.
+    auto opensToTrigger = [&](auto& c) {
       if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
-    });
-    with<objOsvik_KeyBlock>([&](objOsvik_KeyBlock& c) {
-      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
-    });
-    // The dream's trigger blocks move off once their trigger is touched.
-    with<objFenkBetterBlockTrigger>([&](objFenkBetterBlockTrigger& c) {
-      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
-    });
-    with<objTibboBetterBlockTrigger>([&](objTibboBetterBlockTrigger& c) {
-      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
-    });
-    // The mountain's fading walls go once their trigger is touched.
-    with<objTulmoBlockTriggerFadeOut>([&](objTulmoBlockTriggerFadeOut& c) {
-      if (thrown.count(c.trg)) opens |= opened.insert(&c).second;
-    });
+    };
+    with<objMabbockCage>(opensToTrigger);
+    with<objOsvik_KeyBlock>(opensToTrigger);
+    with<objFenkBetterBlockTrigger>(opensToTrigger);
+    with<objTibboBetterBlockTrigger>(opensToTrigger);
+    with<objTulmoBlockTriggerFadeOut>(opensToTrigger);
     // The saucer chase's trigger takes the slip wall beside it away.
     with<objGUKFinalTrigger>([&](objGUKFinalTrigger& t) {
       const auto& g = collide::detail::geo(t);
