@@ -821,35 +821,35 @@ QLMR_ROOM(rPulko4958) {
 QLMR_ROOM(rPulko4959) {
   gridRoom(r, {
                   "############.############",
-                  "#..............##########",
-                  "#........................",
-                  "#........................",
+                  "#...vvv..#v...v##########",
+                  "#........#........##.vv..",
+                  "#........#........##.....",
+                  "#.................##....#",
+                  "#.................##....#",
+                  "#.................##....#",
+                  "#......########...##....#",
+                  "#.................vv....#",
+                  "#.......................#",
+                  "#.......................#",
+                  "#..............##.#######",
                   "#.......................#",
                   "#.......................#",
                   "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#....#..........#.......#",
-                  "#....#..........#.......#",
-                  "#....#..........#.......#",
-                  "#....#..........#.......#",
-                  "#....#..^^......#.......#",
+                  "#....#..................#",
+                  "#....#.^^......^^^^^^^^^#",
                   "#########################",
                   "#########################",
               });
   r.place<objPulkoOutsideRoomChanger>(800, 64).yscale = 2;
   r.place<objPulkoOutsideRoomChanger>(384, -32);
+  r.place<objPulkoShootWallFlipBruhR>(32, 480).yscale = 2;
   r.place<objPulkoShootWallFlipBruhR>(192, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(192, 416);
-  r.place<objPulkoShootWallFlipBruhL>(480, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(480, 384).yscale = 2;
   r.place<objPulkoShootWallFlipBruhL>(128, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(128, 416);
-  r.place<objPulkoShootWallFlipBruhL>(736, 480);
-  r.place<objPulkoShootWallFlipBruhL>(736, 416);
+  r.place<objPulkoShootWallFlipBruhL>(256, 32);
+  r.place<objPulkoShootWallFlipBruhL>(544, 64);
+  r.place<objPulkoShootWallFlipBruhL>(544, 192);
+  r.place<objPulkoShootWallFlipBruhL>(736, 320);
+  r.place<objPulkoShootWallFlipBruhL>(736, 416).yscale = 2;
 }
 
 QLMR_ROOM(rPulko4961) {
