@@ -1049,68 +1049,68 @@ QLMR_ROOM(rPulko5059) {
   gridRoom(r, {
                   "#########################",
                   "#########################",
-                  "...........#............#",
-                  "...........#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.............####......#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#..^^^^.................#",
+                  "....vv...##..#..vv......#",
+                  ".........##..#..........#",
+                  "#........##.........#...#",
+                  "#........##.........#>..#",
+                  "#........##.........#>..#",
+                  "#........##.........#...#",
+                  "#........vv.........#...#",
+                  "#............#......#...#",
+                  "#....#########......#..<#",
+                  "#...................#..<#",
+                  "#...................#...#",
+                  "#...................#...#",
+                  "#...................#...#",
+                  "#...................#>..#",
+                  "#....^^^^...^^^^^^^^#...#",
                   "#####################...#",
                   "#####################...#",
               });
   r.place<objPulkoOutsideRoomChanger>(672, 608).xscale = 3;
   r.place<objPulkoOutsideRoomChanger>(-32, 64).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(576, 384);
-  r.place<objPulkoShootWallFlipBruhR>(384, 160);
-  r.place<objPulkoShootWallFlipBruhR>(384, 64).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(32, 448).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(32, 384).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(320, 64).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(320, 160);
-  r.place<objPulkoShootWallFlipBruhL>(416, 384);
+  r.place<objPulkoShootWallFlipBruhR>(32, 480).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(448, 64).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(448, 320);
+  r.place<objPulkoShootWallFlipBruhR>(672, 256);
+  r.place<objPulkoShootWallFlipBruhR>(672, 384).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(256, 64);
+  r.place<objPulkoShootWallFlipBruhL>(384, 288);
+  r.place<objPulkoShootWallFlipBruhL>(736, 64).yscale = 2;
 }
 
 QLMR_ROOM(rPulko5060) {
   gridRoom(r, {
                   "#####################...#",
+                  "#####################...#",
+                  "#####################...#",
+                  "#############vvv#####...#",
+                  "#..vv...................#",
                   "#.......................#",
                   "#.......................#",
                   "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#.......................#",
-                  "#..####....#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#..........#............#",
-                  "#..........#..^^........#",
+                  "#..^^...................#",
+                  "######..###..###....#...#",
+                  "###......#..........#...#",
+                  "###......#..........#...#",
+                  "###.^^...#..........#...#",
+                  "###.##...#..........#...#",
+                  "###.##...#..........#...#",
+                  "###.....<#..........#...#",
+                  "###^^^^..#^^^^^^^^^^#^^^#",
                   "#######..################",
                   "#######..################",
               });
   r.place<objPulkoOutsideRoomChanger>(224, 608).xscale = 2;
   r.place<objPulkoOutsideRoomChanger>(672, -32).xscale = 3;
-  r.place<objPulkoShootWallFlipBruhR>(384, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(32, 32).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhR>(384, 384);
-  r.place<objPulkoShootWallFlipBruhL>(320, 480).yscale = 2;
-  r.place<objPulkoShootWallFlipBruhL>(320, 384);
-  r.place<objPulkoShootWallFlipBruhL>(640, 480).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(32, 128).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhR>(96, 352);
+  r.place<objPulkoShootWallFlipBruhR>(672, 288).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(736, 32).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(736, 288);
   r.place<objPulkoShootWallFlipBruhL>(736, 384);
-  r.place<objPulkoShootWallFlipBruhL>(224, 288);
+  r.place<objPulkoShootWallFlipBruhL>(256, 352).yscale = 2;
+  r.place<objPulkoShootWallFlipBruhL>(96, 416);
 }
 
 QLMR_ROOM(rPulko5061) {

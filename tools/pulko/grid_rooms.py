@@ -67,10 +67,10 @@ CLOUDS = {'4854', '4951', '4952', '4953', '4954', '4955', '5050', '5051', '5052'
 FLIPS = {
     '4959': [('R', 1, 15, 1), ('R', 6, 15, 1), ('L', 4, 15, 1), ('L', 8, 1, 0), ('L', 17, 2, 0), ('L', 17, 6, 0),
              ('L', 23, 10, 0), ('L', 23, 13, 1)],
-    '5059': [('R', 18, 12, 0), ('R', 12, 5, 0), ('R', 12, 2, 1), ('R', 1, 14, 1), ('R', 1, 12, 1), ('L', 10, 2, 1),
-             ('L', 10, 5, 0), ('L', 13, 12, 0)],
-    '5060': [('R', 12, 15, 1), ('R', 1, 1, 1), ('R', 12, 12, 0), ('L', 10, 15, 1), ('L', 10, 12, 0), ('L', 20, 15, 1),
-             ('L', 23, 12, 0), ('L', 7, 9, 0)],
+    '5059': [('R', 1, 15, 1), ('R', 14, 2, 1), ('R', 14, 10, 0), ('R', 21, 8, 0), ('R', 21, 12, 1), ('L', 8, 2, 0),
+             ('L', 12, 9, 0), ('L', 23, 2, 1)],
+    '5060': [('R', 1, 4, 1), ('R', 3, 11, 0), ('R', 21, 9, 1), ('L', 23, 1, 1), ('L', 23, 9, 0), ('L', 23, 12, 0),
+             ('L', 8, 11, 1), ('L', 3, 13, 0)],
     '5061': [('L', 19, 7, 1), ('R', 23, 1, 1), ('R', 1, 15, 1), ('R', 21, 10, 1), ('R', 12, 4, 0), ('R', 21, 13, 0)],
     '4961': [('R', 2, 16, 1), ('R', 6, 6, 0), ('L', 11, 6, 1), ('L', 12, 13, 0), ('L', 18, 12, 1)],
 }
@@ -788,10 +788,62 @@ drawn('4959', [
     '#########################',
     '#########################',
 ], place=flips('4959'))
-room('5059', (0, 0, 24, 1, '#'), (0, 17, 20, 17, '#'), (11, 2, 11, 6, '#'), (3, 16, 6, 16, '^'), (14, 12, 17, 12, '#'),
-     place=flips('5059'))
-room('5060', (0, 17, 6, 17, '#'), (9, 17, 24, 17, '#'), (14, 16, 15, 16, '^'), (11, 10, 11, 16, '#'), (3, 10, 6, 10, '#'),
-     place=flips('5060'))
+# In on the roof, hopping its teeth to the hanging wall, whose panel drops
+# him on the shelf; under the wall he creeps (its spikes leave no room for a
+# jump), shoots the post's panel to fall up again, hops the stub and the
+# teeth along the roof, and from the one spot between the shaft's spikes
+# shoots the corner panel to drop down it and out. A shot back at the
+# panels behind him throws him into the spiked floor.
+drawn('5059', [
+    '#########################',
+    '#########################',
+    '....vv...##..#..vv......#',
+    '.........##..#..........#',
+    '#........##.........#...#',
+    '#........##.........#>..#',
+    '#........##.........#>..#',
+    '#........##.........#...#',
+    '#........vv.........#...#',
+    '#............#......#...#',
+    '#....#########......#..<#',
+    '#...................#..<#',
+    '#...................#...#',
+    '#...................#...#',
+    '#...................#...#',
+    '#...................#>..#',
+    '#....^^^^...^^^^^^^^#...#',
+    '#####################...#',
+    '#####################...#',
+], place=flips('5059'))
+# A flip in mid-fall: shot low enough on the way down the shaft, a panel
+# stops him and lifts him through the gap onto the gallery's roof as he
+# drifts in (drifting in as he falls drops him into the pit; the top
+# panel, too early, throws him back up the shaft). Left along the roof, over
+# its spiked hollow and past the holes to the pit below, to the far wall's
+# panel, which drops him on the gallery floor; through its hole he falls
+# round the spiked island and between the last spikes out. A shot on the
+# way down throws him back up.
+drawn('5060', [
+    '#####################...#',
+    '#####################...#',
+    '#####################...#',
+    '#############vvv#####...#',
+    '#..vv...................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#..^^...................#',
+    '######..###..###....#...#',
+    '###......#..........#...#',
+    '###......#..........#...#',
+    '###.^^...#..........#...#',
+    '###.##...#..........#...#',
+    '###.##...#..........#...#',
+    '###.....<#..........#...#',
+    '###^^^^..#^^^^^^^^^^#^^^#',
+    '#######..################',
+    '#######..################',
+], place=flips('5060'))
 # Across the spiked pit by the roof: from the block he shoots the far panel,
 # falls up clear of the teeth by the way in, runs the roof's underside
 # hopping its teeth, shoots the corner panel to drop down the shaft past its
