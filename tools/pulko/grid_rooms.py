@@ -709,8 +709,32 @@ drawn('4958', [
 ], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
-room('4858', (1, 17, 1, 17, 'U'), (5, 17, 6, 17, '^'), (10, 17, 11, 17, '^'), (3, 1, 6, 1, 'v'), (2, 0, 24, 0, '#'),
-     (14, 12, 18, 12, '#'))
+# Up by the undersides: along the floor over its spikes to the gravity
+# platform, then falling up onto the low shelf's underside, right along it
+# over its teeth and off its end, up onto the long shelf's underside, left
+# over its tooth and off its end, drifting in the last fall clear of the
+# roof's spikes into the way out.
+drawn('4858', [
+    '#.#######################',
+    '#..vv...................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#...#############.......#',
+    '#......v....vv..........#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#########...............#',
+    '#...vv..................#',
+    '#.......................#',
+    '#........................',
+    '#........................',
+    '#U...^^...^^.............',
+    '#########################',
+])
 # Upside down from the save under the overhang: a short hop off its edge
 # (the spiked bar below stops a long one) to fall onto the first shelf, up
 # to the second, and a long leap over the spiked roof into the way out.
