@@ -709,11 +709,12 @@ drawn('4958', [
 ], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
-# Up by the undersides: along the floor over its spikes to the gravity
-# platform, then falling up onto the low shelf's underside, right along it
-# over its teeth and off its end, up onto the long shelf's underside, left
-# over its tooth and off its end, drifting in the last fall clear of the
-# roof's spikes into the way out.
+# Up by the undersides: along the floor, a short hop under the spiked bar
+# over its spike (a full one meets the bar), to the gravity platform, then
+# falling up onto the low shelf's underside, right along it over its teeth
+# and off its end, up onto the long shelf's underside, left over its tooth
+# and off its end, drifting in the last fall clear of the roof's spikes
+# into the way out.
 drawn('4858', [
     '#.#######################',
     '#..vv...................#',
@@ -729,10 +730,10 @@ drawn('4858', [
     '#.......................#',
     '#########...............#',
     '#...vv..................#',
-    '#.......................#',
+    '#...............####....#',
+    '#...............vvvv.....',
     '#........................',
-    '#........................',
-    '#U...^^...^^.............',
+    '#U...^^...^^.....^.......',
     '#########################',
 ])
 # Upside down from the save under the overhang: a short hop off its edge
