@@ -173,9 +173,19 @@ void snakeWay(RoomDef& r, double x, double y, char heading, double cell, std::st
 // ---- Areas 1 to 5 ---------------------------------------------------------------------
 void areas1to5(RoomDef& r) {
   // Area 1, F 1376: the long hall from the start; the sixth eye and the stray
-  // snake hide above it.
+  // snake hide over its ceiling.
   block(r, 256, 768, 32, 640);
-  hall(r, 288, 2656, 1376, 768);
+  block(r, 288, 1376, 2368, 32);
+  // Ours: the sixth eye hung over the ceiling, out of any shot's reach. Ledges
+  // climb the hall's left end to a hole in the ceiling, and a loft beside the
+  // hole, out of the line of the eye's burst, lifts the Kid to its level.
+  block(r, 288, 768, 320, 32);
+  block(r, 672, 768, 1984, 32);
+  block(r, 416, 1248, 96, 32);
+  block(r, 576, 1120, 96, 32);
+  block(r, 416, 992, 96, 32);
+  block(r, 576, 864, 96, 32);
+  block(r, 672, 736, 128, 32);
   r.place<objPlayerStart>(320, 1344);
   trigger(r, 288, 1280, 96, 96, 1);
   row<U>(r, 896, 1344, 3);
@@ -214,17 +224,27 @@ void areas1to5(RoomDef& r) {
   gate(r, 5728, 1728, 3);
 
   // Area 4, F 1600: five eyes round the chamber, any five of six open its block.
+  // Ours: the block floated over area 5's floor and the high eyes hung out of a
+  // shot's reach. The floor runs on to the block, which is the one way through a
+  // wall hanging from area 5's ceiling; a step and a ledge at the left end and a
+  // step at the right bring the high eyes into the line of fire, clear of the spokes.
   hall(r, 5760, 6336, 1600, 1152);
+  block(r, 6336, 1600, 224, 128);
+  block(r, 6496, 1248, 64, 288);
   block(r, 5760, 1600, 32, 128);
   gate(r, 5792, 1600, 4);
+  block(r, 5824, 1536, 64, 32);  // the step under the first eye
+  block(r, 5920, 1408, 96, 32);  // its ledge: the first eye standing, the spokes' eye from a jump
+  block(r, 6336, 1472, 64, 32);  // the last eye from a jump, out of the line of its burst
   // Five eyes round the chamber; with the sixth, above area 1, any five open the block.
   eyeGroup(r, {0, {{864, 624}, {5840, 1392}, {6016, 1536}, {6160, 1312}, {6304, 1536}, {6480, 1392}}, 6528, 1568, 2, 5},
            false);
 
   // Area 5, F 1696: the snake bridge over a pit into area 6.
-  hall(r, 6336, 7952, 1696, 1248);
-  gate(r, 6368, 1696, 5);
-  save(r, 6368, 1664);
+  hall(r, 6560, 7952, 1696, 1248);
+  block(r, 6336, 1248, 224, 32);
+  gate(r, 6592, 1696, 5);
+  save(r, 6592, 1664);
   hiddenKiller(r, 7984, 2144, 1024, 32);
   // The pit's floor under the snake bridge shows, teeth up.
   finalstage::voidLine(r, finalstage::Shape::triangleUp, 7984, 2144, 12, 32, 0);
@@ -426,6 +446,8 @@ void areas15to23(RoomDef& r) {
   block(r, 19280, 832, 368, 240);
   block(r, 19712, 832, 368, 240);
   finalstage::voidBlocks(r, 20080, 464, 32, 1056);
+  // Snake 2's head is two markers wide: its last cell is marked end on both halves.
+  r.place<objMirvoSnakeBlockEnd>(19648, 1936);
   r.place<objMirvoSnakeBlockEnd>(19680, 1936);
   // Still voids line the shaft four cells deep on each side, so the Kid drops
   // from the slot straight down its middle; on the right they stop two cells
@@ -668,6 +690,7 @@ QLMR_ROOM(rFinalStagePart2) {
   eyeGroup(r, {2, {{24912, 1472}, {25344, 1472}, {25344, 2016}}, 25408, 1632, 2, 3}, true);
 
   snake(r, 7952, 1648, 0, 8, 1, 0);
+  r.place<objMirvoSnakeBlockDirRight>(7968, 1632);  // sets snake 0 off over the pit, the way it faces
   snake(r, 18352, 848, 1, 6, 1, 0);
   // Snake 1 runs under the steps, climbs a stair up the open side of area 15,
   // winds past the high eye by the shaft's roof and ends over the long ledge's far end.

@@ -73,14 +73,14 @@ TEST(FinalClimbRoute, RunsFromTheRoomsStartThroughTheVillainsSceneIntoTheDetourR
   EXPECT_TRUE(kid);
 }
 
-// The detour room's route so far: past area 3's box (the key opens it), over area 4's wall ahead of the dark
-// clone, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
+// The detour room's route so far: past area 3's box (the key opens it), over area 4's wall, shooting its five
+// eyes and through the block they open, on area 5's snake past the expanding ring, between area 6's void streams, orb circles and troll blocks,
 // along area 7 under its box and down into area 8, whose box bursts with the key and hands the camera back, up
 // the steps of areas 9 to 12, over area 15's colour bridge, past portal 4's clone and under the troll column,
 // shooting out area 15's four eyes, through the eye block's door and down area 16's shaft onto area 17's floor;
 // a change to those areas shows here.
 TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSeventeensFloor) {
-  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 8950");
+  nlohmann::json j = playWip("stage41-rFinalStagePart2.txt", "rFinalStagePart2", "--steps 10950");
   ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStagePart2");
   EXPECT_EQ(j["globals"]["death"], 0);
@@ -97,6 +97,7 @@ TEST(FinalDetourRoute, ShootsAreaFifteensFourEyesAndDropsDownTheShaftOntoAreaSev
     }
     if (i["object"] == "objMirvoEyeBlock") {
       EXPECT_NE(i["x"], 19424.0) << "the shaft's door stands";
+      EXPECT_NE(i["x"], 6528.0) << "area 4's block stands";
     }
   }
   // Area 3's and area 8's boxes are gone; area 7's, never woken, the last one and the one sealed past the end stand.

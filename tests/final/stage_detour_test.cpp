@@ -276,6 +276,19 @@ TEST_F(FinalDetour, AnyFiveOfTheSixChamberEyesOpenItsBlock) {
   }
 }
 
+struct Arena {
+  double boxX, cellsWide, cellsHigh;
+};
+
+// Each box's arena in cells. Area 23's is 8 by 9 where the set has one of 17 by
+// 17, as it does not fit fairly: between the gate's wall (x 25440) and the song's
+// fade zone (x 25792) there are 11 cells; an arena round the zone let the key,
+// taken inside it, bring the music back over the fade; and past the zone the
+// cannon pit starts at x 25952, whose chain the arena's wrap-round would break.
+const Arena kArenas[] = {
+    {5248, 20, 14}, {11328, 22, 12}, {12128, 19, 19}, {25680, 8, 9}, {27776, 16, 16},
+};
+
 // Each box stands inside the arena that wakes it (the arenas once sat half a
 // size up and left, and area 8's took the camera without waking its box); a
 // Kid dropped into area 8's arena wakes that box and hands it the camera.
@@ -291,6 +304,12 @@ TEST_F(FinalDetour, EachBoxStandsInTheArenaThatWakesIt) {
     EXPECT_GE(a->bbox_right(), b.bbox_right());
     EXPECT_LE(a->bbox_top(), b.bbox_top());
     EXPECT_GE(a->bbox_bottom(), b.bbox_bottom());
+    const Arena* want = nullptr;
+    for (const Arena& c : kArenas)
+      if (c.boxX == b.x) want = &c;
+    ASSERT_NE(want, nullptr);
+    EXPECT_EQ(std::round((a->bbox_right() - a->bbox_left()) / 32), want->cellsWide);
+    EXPECT_EQ(std::round((a->bbox_bottom() - a->bbox_top()) / 32), want->cellsHigh);
   });
   EXPECT_EQ(boxes, 5);
 
@@ -810,6 +829,94 @@ TEST_F(FinalDetourGate, TheLookOutEyeOverAreaTwentyTwosFloorCanBeStoodAt) {
   EXPECT_EQ(cam().free_roam, 1);
 }
 
+// ---- Area 4: the eye chamber and its gate ----------------------------------------------
+
+struct ChamberShot {
+  double kidX, kidY, facing;
+  int hold;   // steps the jump is held; 0 shoots standing
+  int first;  // the first shot's step: a full jump fires near its top
+  double eyeX, eyeY;
+};
+
+// Where each chamber eye is shot from: the first standing on its ledge, the
+// spokes' eye from a jump off that ledge, the low ones from hops on the floor
+// (short of the spokes), the last from a jump off its step, and the sixth, over
+// area 1's ceiling, from a jump off the loft beside the hole.
+const ChamberShot kChamberShots[] = {
+    {700, 727.2, 1, 20, 12, 864, 624},
+    {5965, 1399.2, -1, 0, 2, 5840, 1392}, {5968, 1399.2, 1, 20, 12, 6160, 1312}, {5914, 1591.2, 1, 5, 2, 6016, 1536},
+    {6181, 1591.4, 1, 5, 2, 6304, 1536},  {6336, 1463.1, 1, 18, 8, 6480, 1392},
+};
+
+TEST_F(FinalDetourGate, EachChamberEyeFallsToShotsFromAPlaceTheKidStands) {
+  for (const ChamberShot& c : kChamberShots) {
+    SCOPED_TRACE(c.eyeX);
+    objPlayer* kid = enterAt(c.kidX, c.kidY, c.facing);
+    ASSERT_NE(kid, nullptr);
+    EXPECT_NEAR(kid->y, c.kidY, 0.5) << "no ground to stand on";
+    ASSERT_NE(eyeAt(c.eyeX, c.eyeY), nullptr);
+    if (c.hold) keyboard_key_press(global.jumpButton[0]);
+    for (int t = 0; t < 30; ++t) {
+      if (t == c.hold) keyboard_key_release(global.jumpButton[0]);
+      if (t >= c.first && t % 2 == 0) press(global.shootButton[0]);
+      else fx::step();
+    }
+    keyboard_key_release(global.jumpButton[0]);
+    fx::step(20);
+    EXPECT_EQ(eyeAt(c.eyeX, c.eyeY), nullptr);
+  }
+}
+
+// The chamber's block once floated over area 5's floor, which the Kid walked
+// along beneath it. Now it holds him on area 4's floor, whether he walks at it
+// or jumps from the last eye's step, until five eyes are gone.
+TEST_F(FinalDetourGate, TheChamberBlockHoldsTheKidBackUntilFiveEyesAreShot) {
+  auto chamberBlock = [] {
+    objMirvoEyeBlock* found = nullptr;
+    with<objMirvoEyeBlock>([&](objMirvoEyeBlock& b) {
+      if (b.x == 6528 && b.y == 1568) found = &b;
+    });
+    return found;
+  };
+  struct Try {
+    double x, y;
+    bool jump;
+  };
+  for (const Try& c : {Try{6440, 1591.4, false}, Try{6336, 1463.1, true}}) {
+    SCOPED_TRACE(c.x);
+    ASSERT_NE(enterAt(c.x, c.y), nullptr);
+    keyboard_key_press(global.rightButton[0]);
+    if (c.jump) {
+      keyboard_key_press(global.jumpButton[0]);
+      fx::step(18);
+      keyboard_key_release(global.jumpButton[0]);
+      fx::step(2);
+      keyboard_key_press(global.jumpButton[0]);
+      fx::step(16);
+      keyboard_key_release(global.jumpButton[0]);
+    }
+    fx::step(60);
+    objPlayer* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_LT(kid->x, 6496) << "past the wall with the block standing";
+    ASSERT_NE(chamberBlock(), nullptr);
+    std::vector<objMirvoEye*> group;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      if (e.num == 0 && e.x > 5000) group.push_back(&e);
+    });
+    ASSERT_EQ(group.size(), 5u);
+    for (objMirvoEye* e : group) e->instance_destroy();
+    fx::step(60);
+    EXPECT_EQ(chamberBlock(), nullptr);
+    fx::step(60);
+    keyboard_key_release(global.rightButton[0]);
+    kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr);
+    EXPECT_GT(kid->x, 6560);
+    EXPECT_EQ(global.death, 0);
+  }
+}
+
 // The section from area 22's floor: the three eyes, the gate, the clone, the
 // box and the villain's lines, into the chase room, which the Kid has saved.
 TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) {
@@ -832,6 +939,38 @@ TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) 
   EXPECT_EQ(j["room"], "rFinalStageChase");
   EXPECT_EQ(j["globals"]["death"], 0);
   EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStageChase");
+}
+
+// Area 1's climb to the sixth eye over the ceiling: the ledges, the hole and
+// the loft, with the eye shot from there and the Kid alive after its burst.
+TEST(FinalDetourSection, ClimbsAreaOnesLedgesToTheLoftAndShootsTheSixthEye) {
+  std::filesystem::path file =
+      std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / "stage41-detour-loft.txt";
+  ASSERT_TRUE(std::filesystem::exists(file)) << file;
+  std::string tag = std::to_string(getpid());
+  std::string dump = ::testing::TempDir() + "qlmr_detourloft_" + tag + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_detourloft_data_" + tag;
+  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStagePart2 --start 360,1360 --replay " +
+                    file.string() + " --steps 450 --data-dir " + data + " --dump " + dump + " >/dev/null 2>&1";
+  int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  std::ifstream in(dump);
+  ASSERT_TRUE(in);
+  nlohmann::json j = nlohmann::json::parse(in);
+  std::filesystem::remove(dump);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(j["globals"]["death"], 0);
+  bool kid = false;
+  for (const auto& i : j["instances"]) {
+    if (i["object"] == "objMirvoEye") {
+      EXPECT_FALSE(i["x"] == 864.0 && i["y"] == 624.0) << "the sixth eye stands";
+    }
+    if (i["object"] == "objPlayer") {
+      kid = true;
+      EXPECT_NEAR(i["y"].get<double>(), 727.4, 1.0) << "not on the loft";
+    }
+  }
+  EXPECT_TRUE(kid);
 }
 
 }  // namespace

@@ -150,11 +150,11 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"sign strips that hide", count<objMirvoBubbleDeactivateSign>, 1, 0, 0},
       {"cannon warps", count<objMirvoCannonWarp>, 11, 19, 12},
       {"propeller blocks", count<objMirvoPropelorBlock>, 20, 4, 8},
-      {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 24, 1},
+      {"snake right markers", count<objMirvoSnakeBlockDirRight>, 0, 25, 1},
       {"snake left markers", count<objMirvoSnakeBlockDirLeft>, 0, 12, 1},
       {"snake up markers", count<objMirvoSnakeBlockDirUp>, 0, 17, 1},
       {"snake down markers", count<objMirvoSnakeBlockDirDown>, 0, 19, 1},
-      {"snake end markers", count<objMirvoSnakeBlockEnd>, 0, 4, 1},
+      {"snake end markers", count<objMirvoSnakeBlockEnd>, 0, 5, 1},
   };
   const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
   for (int i = 0; i < 3; ++i) {
