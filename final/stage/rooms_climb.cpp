@@ -258,19 +258,30 @@ void areas11to14(RoomDef& r) {
   // Area 14: the path platforms' pit, entered on a ledge at F 1856.
   block(r, 16736, 1600, 160, 32);
   block(r, 16896, 1856, 224, 32);
+  block(r, 17088, 1824, 32, 32);  // a stone at the ledge's end, to run against before the first track
   gate(r, 16928, 1856, 14);
   save(r, 16928, 1824);
   hiddenKiller(r, 17120, 2144, 1440, 32);
-  // Four loops of arrows, four platforms on each, all turning counter-clockwise.
-  for (double x0 : {17168.0, 17552.0, 17944.0, 18336.0}) {
-    const double x1 = x0 + 192, y0 = 1648, y1 = 2112;
-    r.place<objMirvoPlatformArrowDown>(x0, y0);
-    r.place<objMirvoPlatformArrowRight>(x0, y1);
-    r.place<objMirvoPlatformArrowUp>(x1, y1);
-    r.place<objMirvoPlatformArrowLeft>(x1, y0);
-    for (auto [px, py] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}})
-      r.place<objMirvoFSPathPlatform>(px, py, [](objMirvoFSPathPlatform& p) { p.spd = 2; });
-  }
+  // Five closed tracks of path platforms over the pit, each riding its shape:
+  // a diamond off the ledge, a hexagon where the diagonal streams end, a
+  // triangle over the low stream with a small diamond over each of its sides,
+  // the last one reaching over the far ledge. The first diamond turns down from
+  // the ledge, so a platform leaving it sinks away under the Kid's hop (a wide
+  // window to land in) and carries him along its low side, under the voids'
+  // fork, before it rises towards the hexagon.
+  using finalstage::placeTrack;
+  placeTrack(r, {{17216, 1856, true}, {17360, 2000, true}, {17504, 1856, true}, {17360, 1712, true}}, 2);
+  placeTrack(r,
+             {{17632, 1696, true},
+              {17824, 1696, false},
+              {17888, 1760, true},
+              {17824, 1824, false},
+              {17632, 1824, true},
+              {17568, 1760, false}},
+             2);
+  placeTrack(r, {{17984, 1984, true}, {18496, 1984, true}, {18240, 1728, true}}, 2);
+  placeTrack(r, {{17920, 1680, true}, {18048, 1552, false}, {18176, 1680, true}, {18048, 1808, true}}, 2);
+  placeTrack(r, {{18304, 1680, true}, {18432, 1552, true}, {18560, 1680, false}, {18432, 1808, true}}, 2);
   block(r, 18560, 1856, 160, 32);
   gate(r, 18592, 1856, 14);
 }

@@ -171,6 +171,25 @@ void platformCluster(RoomDef& r, double x, double y) {
   r.place<objMirvoFSPathPlatform>(x + 160, y + 96);
 }
 
+void placeTrack(RoomDef& r, std::initializer_list<Corner> corners, double spd) {
+  const Corner* c = corners.begin();
+  const size_t n = corners.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Corner &a = c[i], &b = c[(i + 1) % n];
+    const int dx = (b.x > a.x) - (b.x < a.x), dy = (b.y > a.y) - (b.y < a.y);
+    if (dx == 1 && dy == 0) r.place<objMirvoPlatformArrowRight>(a.x, a.y);
+    if (dx == -1 && dy == 0) r.place<objMirvoPlatformArrowLeft>(a.x, a.y);
+    if (dx == 0 && dy == -1) r.place<objMirvoPlatformArrowUp>(a.x, a.y);
+    if (dx == 0 && dy == 1) r.place<objMirvoPlatformArrowDown>(a.x, a.y);
+    if (dx == 1 && dy == -1) r.place<objMirvoPlatformPathArrowUpRight>(a.x, a.y);
+    if (dx == 1 && dy == 1) r.place<objMirvoPlatformPathArrowDownRight>(a.x, a.y);
+    if (dx == -1 && dy == 1) r.place<objMirvoPlatformPathArrowDownLeft>(a.x, a.y);
+    if (dx == -1 && dy == -1) r.place<objMirvoPlatformPathArrowUpLeft>(a.x, a.y);
+  }
+  for (const Corner& k : corners)
+    if (k.platform) r.place<objMirvoFSPathPlatform>(k.x, k.y, [spd](objMirvoFSPathPlatform& p) { p.spd = spd; });
+}
+
 void voidLine(RoomDef& r, Shape shape, double x, double y, int n, double dx, double dy) {
   for (int i = 0; i < n; ++i) {
     const double cx = x + dx * i, cy = y + dy * i;

@@ -61,6 +61,14 @@ void placeOrbBlocks(engine::RoomDef& r, std::initializer_list<OrbRow> rows);
 // the left edge: a wheel, four arrows 32 px apart, a spawner whose killer 32 px
 // on takes each platform before it is drawn, and a path platform on no arrow.
 void platformCluster(engine::RoomDef& r, double x, double y);
+// A closed track of path platforms: an arrow on each corner, given in riding
+// order, heading straight or diagonally for the next one, and a platform of
+// speed `spd` set on each corner marked for one.
+struct Corner {
+  double x, y;
+  bool platform;
+};
+void placeTrack(engine::RoomDef& r, std::initializer_list<Corner> corners, double spd);
 // Still dark voids one cell (32 px) large, n of them in a line of cells from
 // the cell at x, y, one every dx, dy pixels: a lining the Kid must keep off.
 enum class Shape { square, diamond, circle, triangleUp, triangleDown };

@@ -17,6 +17,7 @@
 #include "final/blocks/propellers.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
+#include "final/gimmicks/platforms.h"
 #include "final/scenes/villain.h"
 #include "final/stage/story.h"
 #include "frame/objPlayMusic.h"
@@ -306,6 +307,66 @@ TEST_F(FinalClimb, TheUpdraftPitsLedgeStopsTheKidAtOnePlaceAndOneJumpCrossesTheR
     EXPECT_GE(kid->x, r.left - 0.5);
     EXPECT_LE(kid->x, r.right + 0.5);
   }
+}
+
+// Area 14's pit: its arrows close three diamonds, a triangle and a hexagon,
+// every leg found (three straight, the rest diagonal), and each of the sixteen
+// platforms rides its own track once round and comes back onto its start
+// within a lap of the longest, the triangle.
+TEST_F(FinalClimb, TheTrackPlatformsRideTheirDiamondsTriangleAndHexagonRound) {
+  enter();
+  ASSERT_NE(finaltest::placeKid(16960, 1840), nullptr);
+  std::vector<std::pair<double, double>> legs;
+  with<objMirvoPlatformArrow>([&](objMirvoPlatformArrow& a) {
+    EXPECT_GT(a.dist_to_next_arrow_x + a.dist_to_next_arrow_y, 0) << "an arrow at " << a.x << "," << a.y;
+    legs.emplace_back(a.dist_to_next_arrow_x, a.dist_to_next_arrow_y);
+  });
+  std::sort(legs.begin(), legs.end());
+  using L = std::pair<double, double>;
+  std::vector<L> shapes;
+  for (int i = 0; i < 8; ++i) shapes.push_back({128, 128});  // two diamonds of 128
+  for (int i = 0; i < 4; ++i) shapes.push_back({144, 144});  // one of 144
+  shapes.push_back({512, 0});                                 // the triangle
+  shapes.push_back({256, 256});
+  shapes.push_back({256, 256});
+  shapes.push_back({192, 0});  // the hexagon
+  shapes.push_back({192, 0});
+  for (int i = 0; i < 4; ++i) shapes.push_back({64, 64});
+  std::sort(shapes.begin(), shapes.end());
+  EXPECT_EQ(legs, shapes);
+
+  // Each platform is followed until it stands on its start again: by then it
+  // must have stood on every corner of its shape, four, six or three of them,
+  // so one that stalls, skips a corner or wanders onto another track is caught.
+  std::vector<L> corners;
+  with<objMirvoPlatformArrow>([&](objMirvoPlatformArrow& a) { corners.emplace_back(a.x, a.y); });
+  struct Ride {
+    objMirvoFSPathPlatform* p;
+    L start;
+    std::vector<L> seen;
+    size_t round = 0;  // corners met when back at the start
+  };
+  std::vector<Ride> rides;
+  with<objMirvoFSPathPlatform>([&](objMirvoFSPathPlatform& p) { rides.push_back({&p, {p.x, p.y}, {}}); });
+  ASSERT_EQ(rides.size(), 16u);
+  for (int t = 1; t <= 700; ++t) {
+    fx::step(1);
+    for (Ride& r : rides) {
+      const L at{r.p->x, r.p->y};
+      if (r.round || std::find(corners.begin(), corners.end(), at) == corners.end()) continue;
+      if (std::find(r.seen.begin(), r.seen.end(), at) == r.seen.end()) r.seen.push_back(at);
+      if (at == r.start && r.seen.size() > 1) r.round = r.seen.size();
+    }
+  }
+  std::vector<size_t> rounds;
+  for (const Ride& r : rides) {
+    EXPECT_GT(r.round, 0u) << "the platform from " << r.start.first << "," << r.start.second;
+    rounds.push_back(r.round);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  // Three on the triangle, four on the big diamond and three on each small one, three on the hexagon.
+  const std::vector<size_t> want = {3, 3, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 6, 6, 6};
+  EXPECT_EQ(rounds, want);
 }
 
 TEST(FinalChain, TheFiveRoomsStandInChainOrderAndTheScenesLeadOnByName) {

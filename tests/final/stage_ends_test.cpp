@@ -134,6 +134,18 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"platform spawners", count<objMirvoPlatformSpawner>, 7, 8, 4},
       {"wheels", count<objMirvoPlatformWheel>, 4, 3, 3},
       {"path platforms", count<objMirvoFSPathPlatform>, 16, 5, 1},
+      {"straight track arrows",
+       +[] {
+         return count<objMirvoPlatformArrowUp>() + count<objMirvoPlatformArrowDown>() +
+                count<objMirvoPlatformArrowLeft>() + count<objMirvoPlatformArrowRight>();
+       },
+       3, 12, 4},
+      {"diagonal track arrows",
+       +[] {
+         return count<objMirvoPlatformPathArrowUpRight>() + count<objMirvoPlatformPathArrowDownRight>() +
+                count<objMirvoPlatformPathArrowDownLeft>() + count<objMirvoPlatformPathArrowUpLeft>();
+       },
+       18, 0, 0},
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
