@@ -194,10 +194,14 @@ TEST_F(RouteReportTest, AMovedPressThatRejoinsTheRouteIsJudgedByIt) {
 
 // Stopping at the first side that clears, the check still flags the exact press:
 // the hop on the run-up clears a step earlier, so its later side is left untried;
-// the pit's jump fails both ways, so both are searched.
+// the pit's jump fails both ways, so both are searched (a few nodes each: no way
+// across is found within any budget).
 TEST_F(RouteReportTest, AOneSidedCheckFlagsWhatTheWholeCheckDoes) {
   const std::string route = "@rRouteFixturePit\n0-299 right\n10-12 jump\n70-89 jump\n";
-  route::RouteReport r = reportOf(*this, route, 128, true, [](route::ReportPlan& p) { p.both_sides = false; });
+  route::RouteReport r = reportOf(*this, route, 128, true, [](route::ReportPlan& p) {
+    p.both_sides = false;
+    p.slack_nodes = 5;
+  });
   ASSERT_EQ(r.jumps.size(), 2u) << r.text();
   const route::JumpSlack &hop = r.jumps[0], &pit = r.jumps[1];
   EXPECT_EQ(hop.line, 3);
