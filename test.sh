@@ -48,7 +48,9 @@ QA_PARTS=8
   echo "subdirs(\"$(abs "$BUILD")\")"
   # Release (-O3) finds warnings the default build does not: it must build too.
   echo "add_test(Build.Release env QLMR_BUILD_DIR=$(abs "$BUILD-release") QLMR_JOBS=$HALF $ROOT/tools/build.sh -DCMAKE_BUILD_TYPE=Release -DQLMR_SEARCH_TOOLS=ON)"
-  echo "set_tests_properties(Build.Release PROPERTIES PROCESSORS $HALF COST 300 TIMEOUT 3600)"
+  # The builds take half the jobs each: they start first, together, while every job
+  # is free (ctest starts a test of several jobs only when as many are free at once).
+  echo "set_tests_properties(Build.Release PROPERTIES PROCESSORS $HALF COST 290 TIMEOUT 3600)"
   if [ -x tools/fuzz/run.sh ]; then
     echo "add_test(Build.FuzzTargets env QLMR_JOBS=$HALF FUZZ_BUILD_ONLY=1 $ROOT/tools/fuzz/run.sh)"
     echo "set_tests_properties(Build.FuzzTargets PROPERTIES PROCESSORS $HALF COST 300 TIMEOUT 3600 FIXTURES_SETUP fuzz_targets)"
