@@ -192,6 +192,28 @@ TEST_F(RouteReportTest, AMovedPressThatRejoinsTheRouteIsJudgedByIt) {
   EXPECT_FALSE(off.jumps[0].earlier_rejoined || off.jumps[0].later_rejoined);
 }
 
+// Stopping at the first side that clears, the check still flags the exact press:
+// the hop on the run-up clears a step earlier, so its later side is left untried;
+// the pit's jump fails both ways, so both are searched (a few nodes each: no way
+// across is found within any budget).
+TEST_F(RouteReportTest, AOneSidedCheckFlagsWhatTheWholeCheckDoes) {
+  const std::string route = "@rRouteFixturePit\n0-299 right\n10-12 jump\n70-89 jump\n";
+  route::RouteReport r = reportOf(*this, route, 128, true, [](route::ReportPlan& p) {
+    p.both_sides = false;
+    p.slack_nodes = 5;
+  });
+  ASSERT_EQ(r.jumps.size(), 2u) << r.text();
+  const route::JumpSlack &hop = r.jumps[0], &pit = r.jumps[1];
+  EXPECT_EQ(hop.line, 3);
+  EXPECT_TRUE(hop.earlier_tried && hop.earlier && !hop.later_tried) << r.text();
+  EXPECT_NE(r.text().find("later not tried"), std::string::npos) << r.text();
+  EXPECT_EQ(pit.line, 4);
+  EXPECT_TRUE(pit.earlier_tried && pit.later_tried) << r.text();
+  EXPECT_TRUE(pit.frame_perfect()) << r.text();
+  ASSERT_EQ(r.faults().size(), 1u) << r.text();
+  EXPECT_NE(r.faults()[0].find("line 4"), std::string::npos);
+}
+
 // A slack check cut by its budget says how far it got and is no pass.
 TEST_F(RouteReportTest, ACutSlackCheckSaysHowFarItGot) {
   route::RouteReport r = reportOf(*this, "@rRouteFixturePit\n0-299 right\n70-89 jump\n", 96, true,

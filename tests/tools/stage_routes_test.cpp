@@ -24,6 +24,18 @@ using namespace engine;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr int kFirstStarStage = 35;
 constexpr int kLastStage = 41;
 
@@ -105,17 +117,15 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   }
 
   // Deaths and presses on one exact step: what the route does not declare fails.
-  // The slack of every press is a search around it: the sanitizer build, many times
-  // slower, checks deaths and declarations only (the plain build checks the slack).
-  // A check that would outrun the test's time limit stops first and says per section
-  // how far it got (a cut check fails as well).
-  const char* no_slack = std::getenv("QLMR_ROUTE_NO_SLACK");
-  // The final stage's route is the longest by far (over 600 presses): it has a
-  // longer limit of its own (tools/route/route_tests.cmake).
-  const bool longest = file.find("/stage41.txt") != std::string::npos;
-  std::string slack = no_slack && std::string(no_slack) == "1" ? " --no-slack"
-                      : longest                                 ? " --slack-budget 2600"
-                                                                : " --slack-budget 1400";
+  // A press is on an exact step when neither side of it clears, so a side that clears
+  // spares the other's search (--one-side). The slack of every press is a search
+  // around it: the sanitizer build, many times slower, checks deaths and declarations
+  // only (the plain build checks the slack; QLMR_ROUTE_NO_SLACK=1 leaves it out there
+  // too, =0 keeps it in the sanitizer build). A check that would outrun the test's
+  // time limit stops first and says per section how far it got (a cut check fails as well).
+  const char* no_slack_env = std::getenv("QLMR_ROUTE_NO_SLACK");
+  const bool no_slack = no_slack_env ? std::string(no_slack_env) == "1" : kSanitized;
+  std::string slack = no_slack ? " --no-slack" : " --one-side --slack-budget 1400";
   out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
                    data,
                code);

@@ -17,13 +17,18 @@ else
   TARGETS=$(for f in tools/fuzz/*.cpp; do basename "$f" .cpp; done)
 fi
 [ -n "$TARGETS" ] || { echo "fuzz: no target in tools/fuzz"; exit 1; }
-if [ ! -f "$BUILD/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQLMR_FUZZ=ON -DQLMR_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=
+# FUZZ_NO_BUILD=1: run targets built before (./test.sh runs several at once, and two
+# builds in one folder at once would trip over each other).
+if [ "${FUZZ_NO_BUILD:-0}" = 0 ]; then
+  if [ ! -f "$BUILD/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQLMR_FUZZ=ON -DQLMR_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=
+  fi
+  # shellcheck disable=SC2086
+  cmake --build "$BUILD" --parallel "${QLMR_JOBS:-$(nproc)}" --target $TARGETS
 fi
-# shellcheck disable=SC2086
-cmake --build "$BUILD" --parallel "${QLMR_JOBS:-$(nproc)}" --target $TARGETS
 # FUZZ_BUILD_ONLY=1: build the targets and stop (./test.sh builds them beside the suite).
+# The runs below are one process each: ./test.sh runs them as separate tests.
 [ "${FUZZ_BUILD_ONLY:-0}" = 0 ] || exit 0
 for t in $TARGETS; do
   corpus="$BUILD/corpus/$t"

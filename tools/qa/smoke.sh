@@ -3,6 +3,8 @@
 # and once with the Kid running, jumping, shooting, restarting and pausing. A crash, a
 # sanitizer report or a hang (60 s) fails the run.
 # Usage: tools/qa/smoke.sh [BUILD_DIR] [STEPS]   (tools/sanitize.sh runs it on build-asan)
+# QA_PART=K/N runs the rooms K, K + N, K + 2N, ... of the table only (from 1 to N), so
+# ./test.sh can spread the run over its jobs; QLMR_JOBS caps the runs at once.
 set -u
 if [ "${1:-}" = "--one" ]; then
   # --one BIN STEPS REPLAY OUT MODE ROOM
@@ -26,7 +28,7 @@ SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/../.." || exit 2
 BUILD="${1:-${QLMR_BUILD_DIR:-build}}"
 STEPS="${2:-300}"
-BIN="$(pwd)/$BUILD/qlmr2"
+case "$BUILD" in /*) BIN="$BUILD/qlmr2" ;; *) BIN="$(pwd)/$BUILD/qlmr2" ;; esac
 [ -x "$BIN" ] || { echo "smoke: $BIN not built"; exit 2; }
 OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
@@ -49,10 +51,10 @@ REPLAY="$OUT/keys.txt"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
-grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' >"$OUT/rooms"
+grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' | "$(dirname "$SELF")/part.sh" >"$OUT/rooms" || exit 2
 n=$(wc -l <"$OUT/rooms")
 for mode in idle keys; do sed "s/^/$mode /" "$OUT/rooms"; done |
-  xargs -P "$(nproc)" -n 2 sh "$SELF" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1
+  xargs -P "${QLMR_JOBS:-$(nproc)}" -n 2 sh "$SELF" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1
 cat "$OUT/report"
 failed=$(grep -c '^FAIL' "$OUT/report")
 echo "smoke: $((2 * n - failed)) passed, $failed failed"

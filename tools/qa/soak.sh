@@ -8,6 +8,8 @@
 #   CI: tools/qa/soak.sh build-asan          (3,000 steps a room)
 #   long: tools/qa/soak.sh build-asan 200000 7
 # Run one room again: tools/qa/soak.sh build-asan 3000 1 rNAME
+# QA_PART=K/N runs the rooms K, K + N, K + 2N, ... of the table only (from 1 to N), so
+# ./test.sh can spread the run over its jobs; QLMR_JOBS caps the runs at once.
 set -u
 if [ "${1:-}" = "--one" ]; then
   # --one BIN STEPS SEED OUT INDEX ROOM
@@ -54,7 +56,7 @@ BUILD="${1:-${QLMR_ASAN_BUILD_DIR:-build-asan}}"
 STEPS="${2:-3000}"
 SEED="${3:-1}"
 ONLY="${4:-}"
-BIN="$(pwd)/$BUILD/qlmr2"
+case "$BUILD" in /*) BIN="$BUILD/qlmr2" ;; *) BIN="$(pwd)/$BUILD/qlmr2" ;; esac
 [ -x "$BIN" ] || { echo "soak: $BIN not built"; exit 2; }
 OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
@@ -63,7 +65,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(pwd)/tools/qa/lsan.supp:print_suppressions=0}"
 
-grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' | awk '{ print NR - 1, $0 }' >"$OUT/rooms"
+grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' | awk '{ print NR - 1, $0 }' |
+  "$(dirname "$SELF")/part.sh" >"$OUT/rooms" || exit 2
 if [ -n "$ONLY" ]; then
   awk -v r="$ONLY" '$2 == r' "$OUT/rooms" >"$OUT/one"
   mv "$OUT/one" "$OUT/rooms"

@@ -262,7 +262,11 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
 
   Replay own = replay;
   ReplayPlayer again(own);
-  std::map<pid_t, std::pair<size_t, int>> running;  // child -> press, direction
+  // A press's process exits with these bits: which sides clear, which met the
+  // recorded run again, which were tried at all.
+  constexpr int kEarlier = 1, kLater = 2, kEarlierRejoined = 4, kLaterRejoined = 8, kEarlierTried = 16,
+                kLaterTried = 32;
+  std::map<pid_t, std::pair<size_t, int>> running;  // child -> press, the sides it judges
   auto collect = [&] {
     int st = 0;
     pid_t pid = waitpid(-1, &st, 0);
@@ -272,12 +276,26 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
       return;
     }
     JumpSlack& js = rep.jumps[it->second.first];
-    const int code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    (it->second.second < 0 ? js.earlier : js.later) = code == 0 || code == kRejoinedClears;
-    (it->second.second < 0 ? js.earlier_rejoined : js.later_rejoined) = code == kRejoinedClears;
+    // A process that died judged its sides as failing.
+    const int bits = WIFEXITED(st) ? WEXITSTATUS(st) : it->second.second;
+    js.earlier = js.earlier || (bits & kEarlier);
+    js.later = js.later || (bits & kLater);
+    js.earlier_rejoined = js.earlier_rejoined || (bits & kEarlierRejoined);
+    js.later_rejoined = js.later_rejoined || (bits & kLaterRejoined);
+    js.earlier_tried = js.earlier_tried || (bits & kEarlierTried);
+    js.later_tried = js.later_tried || (bits & kLaterTried);
     running.erase(it);
   };
-  auto try_moved = [&](size_t i, int d) {
+  // One moved run in a process of its own, forked from the press's: the moved press
+  // and its release, then the rest of the route as written or, with `search`, a
+  // search for a way to the goal. Returns the run's exit code.
+  auto moved_run = [&](size_t i, int d, bool search) {
+    pid_t pid = fork();
+    if (pid != 0) {
+      int st = 0;
+      if (pid < 0 || waitpid(pid, &st, 0) != pid) return -1;
+      return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
     const Press& p = presses[i];
     own.events[p.event].step += d;
     long long up = release_of(replay, p.event);
@@ -292,55 +310,71 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     }
     if (global.death > deaths0) _exit(1);
     const Goal& goal = goals[i];
-    // The rest of the route as written may still do; else search for a way.
-    pid_t rest = fork();
-    if (rest == 0) {
-      const long long lived = stop + plan.fight_survive_steps;
-      const int goal_room = goal.kind == Goal::Room ? room_get_index(goal.name) : -1;
-      // What this loop decides after step `n`, from the recorded run's steps from there on.
-      auto as_recorded = [&](long long n) {
-        for (long long k = n + 1; rec.has(k); ++k) {
-          if (rec.deaths[rec.at(k)] > deaths0) return 1;
-          if (goal_room >= 0 && rec.rooms[rec.at(k)] == goal_room) return 0;
-          if (in_fight[i] && k >= lived) return 0;
-        }
-        return goal.kind == Goal::Rect && rec.kid_at_end ? 0 : 1;  // the recorded run ends where the goal is
-      };
-      // Once both the recorded and the moved press are released, the same world at
-      // the same step plays on as the recorded run did: nothing is left to prove.
-      const long long rejoin_from = std::max(p.end, p.end + d) + 1;
-      while (!world().ended() && !again.done(step_no())) {
-        long long n = step_no() + 1;
-        if (stage_entry_poll()) _exit(3);
-        play_step(again, n);
-        if (global.death > deaths0) _exit(1);
-        if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
-        if (in_fight[i] && step_no() >= lived) _exit(0);
-        if (plan.rejoin && n >= rejoin_from && n % kRejoinEvery == 0 && rec.same(n, again)) {
-          if (std::getenv("QLMR_SLACK_DEBUG"))
-            std::fprintf(stderr, "line %d %+d: rejoins the recorded run %lld steps after the release\n",
-                         rep.jumps[i].line, d, n - stop);
-          _exit(as_recorded(n) == 0 ? kRejoinedClears : kRejoinedFails);
-        }
-      }
-      objPlayer* kk = first<objPlayer>();
-      bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
-      _exit(goal.kind == Goal::Rect && there ? 0 : 1);
+    if (search) {
+      SearchPlan s;
+      s.goal = goal;
+      s.budget_seconds = plan.slack_seconds;
+      s.max_nodes = plan.slack_nodes;
+      s.workers = 1;
+      SearchResult r = find_route(s);
+      if (std::getenv("QLMR_SLACK_DEBUG"))
+        std::fprintf(stderr, "line %d %+d: %s, %lld nodes\n", rep.jumps[i].line, d, r.found ? "found" : "not found",
+                     r.expanded);
+      _exit(r.found ? 0 : 1);
     }
-    int st = 0;
-    waitpid(rest, &st, 0);
-    if (WIFEXITED(st) && (WEXITSTATUS(st) == 0 || WEXITSTATUS(st) == kRejoinedClears)) _exit(WEXITSTATUS(st));
-    if (in_fight[i]) _exit(1);
-    SearchPlan s;
-    s.goal = goal;
-    s.budget_seconds = plan.slack_seconds;
-    s.max_nodes = plan.slack_nodes;
-    s.workers = 1;
-    SearchResult r = find_route(s);
-    if (std::getenv("QLMR_SLACK_DEBUG"))
-      std::fprintf(stderr, "line %d %+d: %s, %lld nodes\n", rep.jumps[i].line, d, r.found ? "found" : "not found",
-                   r.expanded);
-    _exit(r.found ? 0 : 1);
+    const long long lived = stop + plan.fight_survive_steps;
+    const int goal_room = goal.kind == Goal::Room ? room_get_index(goal.name) : -1;
+    // What this loop decides after step `n`, from the recorded run's steps from there on.
+    auto as_recorded = [&](long long n) {
+      for (long long k = n + 1; rec.has(k); ++k) {
+        if (rec.deaths[rec.at(k)] > deaths0) return 1;
+        if (goal_room >= 0 && rec.rooms[rec.at(k)] == goal_room) return 0;
+        if (in_fight[i] && k >= lived) return 0;
+      }
+      return goal.kind == Goal::Rect && rec.kid_at_end ? 0 : 1;  // the recorded run ends where the goal is
+    };
+    // Once both the recorded and the moved press are released, the same world at
+    // the same step plays on as the recorded run did: nothing is left to prove.
+    const long long rejoin_from = std::max(p.end, p.end + d) + 1;
+    while (!world().ended() && !again.done(step_no())) {
+      long long n = step_no() + 1;
+      if (stage_entry_poll()) _exit(3);
+      play_step(again, n);
+      if (global.death > deaths0) _exit(1);
+      if (goal.kind == Goal::Room && room_get_name(room) == goal.name) _exit(0);
+      if (in_fight[i] && step_no() >= lived) _exit(0);
+      if (plan.rejoin && n >= rejoin_from && n % kRejoinEvery == 0 && rec.same(n, again)) {
+        if (std::getenv("QLMR_SLACK_DEBUG"))
+          std::fprintf(stderr, "line %d %+d: rejoins the recorded run %lld steps after the release\n",
+                       rep.jumps[i].line, d, n - stop);
+        _exit(as_recorded(n) == 0 ? kRejoinedClears : kRejoinedFails);
+      }
+    }
+    objPlayer* kk = first<objPlayer>();
+    bool there = kk && kk->x >= goal.x1 && kk->x <= goal.x2 && kk->y >= goal.y1 && kk->y <= goal.y2;
+    _exit(goal.kind == Goal::Rect && there ? 0 : 1);
+  };
+  // Judges the sides of press `i` in `tried_bits` (kEarlierTried, kLaterTried) one
+  // after the other, in a process of its own. Every side plays the rest as written
+  // before any searches: a search costs far more, and with one side enough a side
+  // that clears as written spares the other's.
+  auto judge = [&](size_t i, int tried_bits) {
+    const int side[2] = {-1, 1};
+    const bool wanted[2] = {(tried_bits & kEarlierTried) != 0, (tried_bits & kLaterTried) != 0};
+    bool tried[2] = {false, false}, clears[2] = {false, false}, rejoined[2] = {false, false};
+    auto settled = [&] { return !plan.both_sides && (clears[0] || clears[1]); };
+    for (int s = 0; s < 2 && !settled(); ++s) {
+      if (!wanted[s]) continue;
+      const int code = moved_run(i, side[s], false);
+      tried[s] = true;
+      clears[s] = code == 0 || code == kRejoinedClears;
+      rejoined[s] = code == kRejoinedClears;
+    }
+    // In a fight the rest as written is the whole test (see above).
+    for (int s = 0; s < 2 && !in_fight[i] && !settled(); ++s)
+      if (tried[s] && !clears[s]) clears[s] = moved_run(i, side[s], true) == 0;
+    _exit((clears[0] ? kEarlier : 0) | (clears[1] ? kLater : 0) | (rejoined[0] ? kEarlierRejoined : 0) |
+          (rejoined[1] ? kLaterRejoined : 0) | (tried[0] ? kEarlierTried : 0) | (tried[1] ? kLaterTried : 0));
   };
   const size_t workers = static_cast<size_t>(std::max(1, plan.workers));
   const auto started = std::chrono::steady_clock::now();
@@ -353,14 +387,19 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     long long n = step_no() + 1;
     for (; next < order.size() && fork_at[order[next]] <= n && !out_of_time(); ++next) {
       size_t i = order[next];
-      for (int d : {-1, 1}) {
-        if (d < 0 && rep.jumps[i].before_room) continue;
+      const int sides = rep.jumps[i].before_room ? kLaterTried : kEarlierTried | kLaterTried;
+      // Both sides wanted: each in its own process, side by side. One side enough:
+      // one process tries them in turn and stops at the first that clears.
+      std::vector<int> jobs;
+      if (plan.both_sides && sides != kLaterTried) jobs = {kEarlierTried, kLaterTried};
+      else jobs = {sides};
+      for (int job : jobs) {
         while (running.size() >= workers) collect();
         std::fflush(stdout);
         std::fflush(stderr);
         pid_t pid = fork();
-        if (pid == 0) try_moved(i, d);
-        if (pid > 0) running[pid] = {i, d};
+        if (pid == 0) judge(i, job);
+        if (pid > 0) running[pid] = {i, job};
       }
     }
     if (stage_entry_poll()) break;
@@ -411,8 +450,9 @@ std::string RouteReport::text() const {
       o << "not checked (the slack budget ran out)\n";
       continue;
     }
-    o << "one step earlier " << (j.before_room ? "is before the room" : j.earlier ? "clears" : "fails") << ", later "
-      << (j.later ? "clears" : "fails");
+    auto side = [](bool tried, bool clears) { return !tried ? "not tried" : clears ? "clears" : "fails"; };
+    o << "one step earlier " << (j.before_room ? "is before the room" : side(j.earlier_tried, j.earlier))
+      << ", later " << side(j.later_tried, j.later);
     if (j.frame_perfect()) o << (j.exact_declared ? "  frame-perfect, declared" : "  FRAME-PERFECT");
     o << "\n";
   }

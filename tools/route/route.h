@@ -87,6 +87,8 @@ struct JumpSlack {
   bool checked = true;  // false when the slack budget ran out before its turn
   // Judged by the recorded run from where the moved press's run met its world again.
   bool earlier_rejoined = false, later_rejoined = false;
+  // Played at all: without both sides, a side is left once the other has cleared.
+  bool earlier_tried = false, later_tried = false;
   bool frame_perfect() const { return checked && !earlier && !later; }
 };
 
@@ -135,6 +137,9 @@ struct ReportPlan {
   bool rejoin = true;
   // Wall time for the whole slack check, 0 for none: presses not reached by then are left unchecked.
   double slack_budget_seconds = 0;
+  // Off: once one side of a press clears, the other is not tried. The verdict (a press
+  // is frame-perfect when neither side clears) is the same; the report says less.
+  bool both_sides = true;
   // Brings a fresh process to the start of the route (boot and room); the replay then plays from there.
   std::function<bool()> boot;
 };

@@ -28,7 +28,8 @@ const char* kHelp =
     "                       [--nodes N] [--workers N] [--copy fork|resim] [--shoot] [--seed S]\n"
     "                       [--out FILE] [--data-dir DIR] [--quiet] [--start X,Y]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
-    "                       [--slack-budget SECONDS] [--no-rejoin] [--seed S] [--data-dir DIR] [--start X,Y]\n"
+    "                       [--slack-budget SECONDS] [--no-rejoin] [--one-side] [--seed S]\n"
+    "                       [--data-dir DIR] [--start X,Y]\n"
     "       qlmr_route whole ORDER [OUT]\n"
     "       qlmr_route generator --room NAME | --stage N --replay PREFIX\n"
     "       qlmr_route reach ROOM...\n"
@@ -71,7 +72,9 @@ const char* kHelp =
     "       comes back to the recorded run's world (the same state hash at the same step)\n"
     "       is judged by the recorded run from there; --no-rejoin plays each one out.\n"
     "       --slack-budget stops trying presses after SECONDS and says per section how\n"
-    "       many were checked (a cut check is a fault).\n";
+    "       many were checked (a cut check is a fault). Each side of a press plays the rest\n"
+    "       as written before either searches; --one-side leaves a side untried once the\n"
+    "       other clears (the same verdicts, a shorter check).\n";
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
@@ -81,7 +84,7 @@ struct Options {
   long long slack_nodes = 100;
   long long nodes = 0;
   int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  bool fork_copy = true, shoot = false, quiet = false, slack = true, rejoin = true;
+  bool fork_copy = true, shoot = false, quiet = false, slack = true, rejoin = true, both_sides = true;
   double slack_budget = 0;
   unsigned seed = 0;
   int stage = -1;  // start as --stage N does: on its hub floor, entered by its door
@@ -328,6 +331,8 @@ int parse(int argc, char** argv) {
       o.slack = false;
     } else if (a == "--no-rejoin") {
       o.rejoin = false;
+    } else if (a == "--one-side") {
+      o.both_sides = false;
     } else if (!(v = value())) {
       return 2;
     } else if (a == "--room") {
@@ -425,6 +430,7 @@ int main(int argc, char** argv) {
     plan.workers = o.workers;
     plan.rejoin = o.rejoin;
     plan.slack_budget_seconds = o.slack_budget;
+    plan.both_sides = o.both_sides;
     plan.boot = [] { return boot_world(true); };
     route::RouteReport rep = route::report_route(r, plan);
     std::printf("%s", rep.text().c_str());
