@@ -105,9 +105,43 @@ inline const Map& itemMap() {
   return m;
 }
 
-// From the top left down the ledges onto the waiting platform, which carries
-// the Kid right under the last ledges, then up them to the exit.
+// Three floors worked back and forth, then a climb: right along the top under
+// the ceiling's spikes, down the hole into the floor below and back left over
+// its spikes and minis, down the hole by the left wall onto the ledge, off it
+// onto the waiting platform, which carries the Kid right over the spiked floor
+// and under the low spikes, then up the shaft by the right wall from ledge to
+// ledge, through the gap on the refresher's jump and out along the exit ledge.
+// The hidden spikes stand in the left wall at rows 4 and 8; the third juts out
+// over the left hole.
 inline const Map& gray2Map() {
+  static const Map m = {
+      //0123456789012345678901234
+      "#########################",  //  0
+      "....vvv.....vvvv..#######",  //  1  way back to the left
+      "..............o...#######",  //  2
+      "#####Sxx^^%..i....#######",  //  3
+      "##############...##vvvvv.",  //  4  exit to the right, rows 4 to 7
+      "#####vvvv.c.vv...#...c...",  //  5
+      "#####.........o..#.......",  //  6
+      "#####............#....ii.",  //  7
+      "#####...^^%.ii.xS#..#####",  //  8  the gap up to the exit ledge
+      "#####...##########.j.!!!#",  //  9
+      "###>....vvvvvvvvv#......H",  // 10
+      "###>.............#.....<H",  // 11
+      "###>Sx.ii........#.....<H",  // 12
+      "###>######.......###...<H",  // 13
+      "###>........c....#]....<H",  // 14
+      "###>..........####].....H",  // 15
+      "###...........vvvv...####",  // 16
+      "###>................c...#",  // 17
+      "###^^^^^^^^^.^^^^^^^^^^^#",  // 18  the platform waits at column 12
+  };
+  return m;
+}
+
+// The red twin's floor plan: in at the right, down the ledges and along the
+// platform, up the ledges to the way out at the top left.
+inline const Map& red2Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0

@@ -117,7 +117,7 @@ QLMR_ROOM(DAVOKRed3) {
 }
 
 QLMR_ROOM(DAVOKRed2) {
-  castleRoom(r, Half::Red, redMap(gray2Map(), 4, 24, 0), 768, 224, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red2Map(), 4, 24, 0), 768, 224, DAVOKRedMusic);
   edgeExit(r, 800, {128, 160, 192, 224}, DAVOKRed3);
   edgeExit(r, -32, {32, 64}, DAVOKRed1);
   r.place<DAVOKPlatformGray2>(736, 576, [](DAVOKPlatformGray2& p) { p.h = 1.4; });
