@@ -255,9 +255,41 @@ inline const Map& gray4Map() {
   return m;
 }
 
-// Along the top, down the long drop beside the right wall to the low exit;
-// the hidden light stands in the corner wall.
+// Three halls worked down in turn: right along the top under a ceiling of
+// spikes and minis, over its spikes and block; down the chute by the right
+// wall between its spikes; left along the middle over the long spiked pit by
+// its stepping block; down the chute by the left wall; right along the bottom
+// from pillar to pillar over the spike bed, onto the save's ledge and down to
+// the exit.
 inline const Map& gray5Map() {
+  static const Map m = {
+      //0123456789012345678901234
+      "#########################",  //  0
+      "....vv!!!vvv!!vv!!!vvv..#",  //  1  way back to the left
+      ".S..o.....c............<#",  //  2
+      "###x...................<#",  //  3
+      "###%...^....%....^..i..<#",  //  4
+      "#####################...#",  //  5
+      "#vvv!!!vvvvv...vv!vvv...#",  //  6
+      "#>.................c...<#",  //  7
+      "#>.....................<#",  //  8
+      "#>..........%..........<#",  //  9
+      "#>.C.^^...^^^^^^...ixS.x#",  // 10
+      "#>.%#####################",  // 11
+      "#>.v!!vv!!vv!!vv!vvv!vvv#",  // 12
+      "#>.......c.............<#",  // 13
+      "#>..........j...xSxi.%.<#",  // 14
+      "#>............%%####...<#",  // 15
+      "####..##..##c........%...",  // 16  exit to the right, rows 16 and 17
+      "####^^##^^##^^^^^^^^.....",  // 17
+      "#########################",  // 18
+  };
+  return m;
+}
+
+// The red twin's floor plan for now: along the top, down the long drop beside
+// the right wall; the hidden light stands in the corner wall.
+inline const Map& red5Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0

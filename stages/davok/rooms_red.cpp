@@ -47,7 +47,7 @@ QLMR_ROOM(DAVOKStartRed) {
 }
 
 QLMR_ROOM(DAVOKRed5) {
-  castleRoom(r, Half::Red, redMap(gray5Map(), 3, 4, 8), 768, 544, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red5Map(), 3, 4, 8), 768, 544, DAVOKRedMusic);
   edgeExit(r, 800, {512, 544}, DAVOKStartRed);
   edgeExit(r, -32, {32, 64}, DAVOKRed4);
   behindTiles<objSpikeLeft>(r, 68, 384, kBehindTiles);

@@ -190,8 +190,7 @@ const roomtable::StageTable kCastle = {
         row("DAVOKGray3", {43, 73, 8, 0, 0, 1, 1, 1, 0, 3}),
         // Not yet laid out to its counts; given blocks 41, spikes 64, minis 19, cherries 6, save blockers 0, refreshers 1, candelabra and lights 4.
         row("DAVOKGray4", {44, 11, 16, 0, 0, 3, 2, 1, 0, 3}),
-        // Not yet laid out to its counts; given blocks 45, spikes 76, minis 23, cherries 4, saves 3, save blockers 5, candelabra and lights 3.
-        row("DAVOKGray5", {38, 14, 19, 0, 0, 3, 4, 4, 1, 4}),
+        row("DAVOKGray5", {45, 76, 23, 0, 0, 4, 3, 5, 1, 3}),
         row("DAVOKEndGray", {17, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"DAVOKGlitchWarp", 1}}),
         row("DAVOKStartRed", {18, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objFreeTrigger", 1}}),
         // Not yet laid out to its counts; given blocks 46, spikes 72, minis 14, jump spikes 17, cherries 2, saves 3, refreshers 5, candelabra and lights 3.
