@@ -227,9 +227,42 @@ inline const Map& red3Map() {
   return m;
 }
 
-// Along the top corridor over its two holes; the red twin goes down the right
-// hole, along the bottom past its lever and up the left shaft to the other.
+// Down and back up: in at the top left, where the spiked top bars the way
+// across, down the hole into the shaft lined with spikes, dodging its
+// cherries, along the bottom from block to block over the spiked floor in
+// short hops under a ceiling of minis (low enough that a full jump is a
+// death, high enough that a hop has room), and up the right shaft from ledge
+// to ledge, side to side between its spiked walls, out over the battlements
+// and their minis. The hidden spikes stand in the right wall at rows 9 and 10.
 inline const Map& gray4Map() {
+  static const Map m = {
+      //0123456789012345678901234
+      "#########################",  //  0
+      "vvvvvvvvv................",  //  1  ways on both sides
+      ".So..^^^^^^^^^^^....i.oi.",  //  2
+      "H#...###########>...%%###",  //  3  the hole down: columns 2 to 4
+      "H>..<###########>.#######",  //  4
+      "H>..[###########...<#####",  //  5
+      "H]c.<#############.<#####",  //  6
+      "H>..<###########]...#####",  //  7
+      "H>..<###########>.#######",  //  8
+      "H]..<###########...<#####",  //  9
+      "H>c.<#############.<#####",  // 10
+      "H>..<###########>j..#####",  // 11
+      "H>..<###########>.#######",  // 12
+      "#....!!!!!!!!!!!..c<#####",  // 13
+      "#>..c.....o.....##.<#####",  // 14
+      "#]..................#####",  // 15
+      "#]...%.c%..%.c%...#######",  // 16
+      "#SC^^^^^^^^^^^^^..^<#####",  // 17
+      "#########################",  // 18
+  };
+  return m;
+}
+
+// The red twin's floor plan: back along the top corridor over its two holes,
+// down the right hole, along the bottom past its lever and up the left shaft.
+inline const Map& red4Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0

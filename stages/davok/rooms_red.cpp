@@ -63,7 +63,7 @@ QLMR_ROOM(DAVOKRed5) {
 }
 
 QLMR_ROOM(DAVOKRed4) {
-  castleRoom(r, Half::Red, redMap(gray4Map(), 4, 1, 5), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, redMap(red4Map(), 4, 1, 5), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {32, 64}, DAVOKRed5);
   edgeExit(r, -32, {0, 32, 64}, DAVOKRed3);
   // Two levers: trigger 2 sends the spike in the floor up for good, trigger 1

@@ -188,8 +188,7 @@ const roomtable::StageTable kCastle = {
         row("DAVOKGray1", {38, 75, 10, 0, 0, 2, 3, 3, 4, 3}),
         row("DAVOKGray2", {41, 69, 12, 0, 0, 4, 3, 4, 1, 3}, {{"DAVOKPlatformGray2", 1}}),
         row("DAVOKGray3", {43, 73, 8, 0, 0, 1, 1, 1, 0, 3}),
-        // Not yet laid out to its counts; given blocks 41, spikes 64, minis 19, cherries 6, save blockers 0, refreshers 1, candelabra and lights 4.
-        row("DAVOKGray4", {44, 11, 16, 0, 0, 3, 2, 1, 0, 3}),
+        row("DAVOKGray4", {41, 64, 19, 0, 0, 6, 2, 0, 1, 4}),
         row("DAVOKGray5", {45, 76, 23, 0, 0, 4, 3, 5, 1, 3}),
         row("DAVOKEndGray", {17, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"DAVOKGlitchWarp", 1}}),
         row("DAVOKStartRed", {18, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objFreeTrigger", 1}}),
