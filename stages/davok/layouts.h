@@ -76,29 +76,34 @@ inline const Map& red1Map() {
   return m;
 }
 
-// The item room, for now its old plan: from the arrival by the door along the
-// floor under the pillar, up the gap beside it and along the top to the item;
-// the hidden spikes stand in the pillar at columns 13 and 14.
+// The item room, on its own plan and under its endless air jumps: right from
+// the arrival along the bottom hall from floating block to block, in on foot
+// under the low wall and up the right shaft between its spiked walls, back left
+// along the middle hall, up the left shaft and right along the top over the
+// pillar to the item; down the spiked shaft beside the pillar and left to the
+// door. The blocks are where a jump can start again from the ground, so each
+// hop has a step or two to spare. The hidden spikes stand in the pillar at
+// columns 13 and 14.
 inline const Map& itemMap() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvv.........",  //  1
-      "#..o.........##..........",  //  2
-      "#...........###...o######",  //  3
-      "#...........###.........#",  //  4
-      "#...........###..###....#",  //  5
-      "#...........###.......c.#",  //  6
-      "#.....C.....###.....###.#",  //  7
-      "#...######..###.........#",  //  8
-      "#...........###..###....#",  //  9
-      "#...........###.......j.#",  // 10
-      "#.....o.....###.....###.#",  // 11
-      "#.....x.....###S........#",  // 12
-      "#....###....###..###....#",  // 13
-      "#..S....................#",  // 14
-      "#.....C..x........x.###.#",  // 15
-      "#........i.i.^^..S..c..j#",  // 16
+      "#v..vvvvvvv.....vv.......",  //  1  the item beyond the right edge's gap
+      "#>Sx.!.!.....##......i.i.",  //  2
+      "#>...........##....######",  //  3
+      "#..<#i.i%.i%.##>..<######",  //  4
+      "#>..#^^^^^^^^##>..<######",  //  5
+      "#..<###########>..#######",  //  6
+      "#>....!.!.............!!H",  //  7
+      "#........c........[.c..<H",  //  8
+      "#>%..%.c..%....]c......<H",  //  9
+      "#^^^^^^^^^^^^^^....^%..<H",  // 10
+      "###############>..<H>..<H",  // 11
+      "Hvvvvvvvvvvvvvv.!.<H>..<H",  // 12
+      "H>.!..............cH>c.<H",  // 13
+      "H.xSx..................<H",  // 14
+      "H.........i.%i..i%%%%.i<H",  // 15
+      "H.uu...i^^^^^^^^^^^^^^^^H",  // 16
       "#########################",  // 17
       "#########################",  // 18
   };

@@ -146,7 +146,7 @@ QLMR_ROOM(DAVOKRed1) {
 }
 
 QLMR_ROOM(DAVOKItem) {
-  castleRoom(r, Half::Item, redMap(itemMap(), 0, 2, 0), 160, 480, DAVOKItemMusic);
+  castleRoom(r, Half::Item, itemMap(), 160, 480, DAVOKItemMusic);
   r.place<DoorWarp>(15, 450);
   r.place<DAVOKLightItem>(0, 0);
   r.place<objInfJump>(0, 0);

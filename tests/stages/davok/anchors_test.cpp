@@ -200,8 +200,7 @@ const roomtable::StageTable kCastle = {
         // Not yet laid out to its counts; given blocks 42, spikes 61, minis 7, jump spikes 28, cherries 7, saves 2, save blockers 4, refreshers 9.
         row("DAVOKRed2", {50, 8, 1, 25, 0, 3, 3, 2, 10, 3}, {{"DAVOKPlatformGray2", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed1", {39, 77, 14, 10, 2, 5, 3, 4, 6, 3}, {{"DAVOKFadeEffect", 1}, {"objUlboJumpSpikeDepth", 1}}),
-        // Not yet laid out to its counts; given blocks 39, spikes 96, minis 20, cherries 6, saves 2, refreshers 0.
-        row("DAVOKItem", {53, 21, 2, 2, 0, 2, 3, 3, 2, 0}, {{"DoorWarp", 1}, {"DAVOKLightItem", 1}, {"objInfJump", 1}, {"objVashmereSecretItem", 1}, {"objUlboJumpSpikeDepth", 1}}),
+        row("DAVOKItem", {39, 96, 20, 2, 0, 6, 2, 3, 0, 0}, {{"DoorWarp", 1}, {"DAVOKLightItem", 1}, {"objInfJump", 1}, {"objVashmereSecretItem", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("GGroom", {16, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objOutsideRoomStageClear", 1}}),
     },
 };
