@@ -37,10 +37,17 @@ fi
 src=$(pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# The generators write into the tree they stand in, so they run on a copy.
-tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tmp"
+# The generators write into the tree they stand in, so they run on a copy: of the
+# tracked files in a checkout, so a stray file (a log still being written) neither
+# travels nor counts; a file a generator adds is still found.
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$src" ls-files -z | tar --null -T - -cf - | tar -xf - -C "$tmp"
+else
+  tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$tmp"
+fi
 (cd "$tmp" && run_all)
-if ! diff -rq --exclude='build*' --exclude=.git "$src" "$tmp" >"$tmp.diff" 2>&1; then
+diff -rq --exclude='build*' --exclude=.git "$src" "$tmp" 2>&1 | grep -v -F "Only in $src" >"$tmp.diff" || true
+if [ -s "$tmp.diff" ]; then
   echo "regen: generated files differ from their scripts (run tools/regen.sh and commit):" >&2
   cat "$tmp.diff" >&2
   rm -f "$tmp.diff"
