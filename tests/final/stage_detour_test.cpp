@@ -917,25 +917,33 @@ TEST_F(FinalDetourGate, TheChamberBlockHoldsTheKidBackUntilFiveEyesAreShot) {
   }
 }
 
+// Plays a committed section of the detour room headless from `start` ("x,y")
+// within the run's limits `until`, and returns the dump it ends in (null when
+// the run left none).
+nlohmann::json playDetourSection(const char* name, const std::string& start, const std::string& until) {
+  std::filesystem::path file = std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / name;
+  EXPECT_TRUE(std::filesystem::exists(file)) << file;
+  std::string tag = std::string(name) + "_" + std::to_string(getpid());
+  std::string dump = ::testing::TempDir() + "qlmr_" + tag + ".json";
+  std::string data = ::testing::TempDir() + "qlmr_data_" + tag;
+  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStagePart2 --start " + start + " --replay " +
+                    file.string() + " " + until + " --data-dir " + data + " --dump " + dump + " >/dev/null 2>&1";
+  int st = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+  nlohmann::json j;
+  std::ifstream in(dump);
+  if (in) j = nlohmann::json::parse(in);
+  std::filesystem::remove(dump);
+  std::filesystem::remove_all(data);
+  return j;
+}
+
 // The section from area 22's floor: the three eyes, the gate, the clone, the
 // box and the villain's lines, into the chase room, which the Kid has saved.
 TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) {
-  std::filesystem::path file =
-      std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / "stage41-detour-22on.txt";
-  ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  std::string tag = std::to_string(getpid());
-  std::string dump = ::testing::TempDir() + "qlmr_detour22_" + tag + ".json";
-  std::string data = ::testing::TempDir() + "qlmr_detour22_data_" + tag;
-  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStagePart2 --start 24176,1900 --replay " +
-                    file.string() + " --until room=rFinalStageChase --steps 3000 --data-dir " + data + " --dump " +
-                    dump + " >/dev/null 2>&1";
-  int st = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-  std::ifstream in(dump);
-  ASSERT_TRUE(in);
-  nlohmann::json j = nlohmann::json::parse(in);
-  std::filesystem::remove(dump);
-  std::filesystem::remove_all(data);
+  nlohmann::json j =
+      playDetourSection("stage41-detour-22on.txt", "24176,1900", "--until room=rFinalStageChase --steps 3000");
+  ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["room"], "rFinalStageChase");
   EXPECT_EQ(j["globals"]["death"], 0);
   EXPECT_EQ(j["globals"]["saveRoom"], "rFinalStageChase");
@@ -944,21 +952,8 @@ TEST(FinalDetourSection, RunsFromAreaTwentyTwosFloorIntoTheChaseRoomSavedThere) 
 // Area 1's climb to the sixth eye over the ceiling: the ledges, the hole and
 // the loft, with the eye shot from there and the Kid alive after its burst.
 TEST(FinalDetourSection, ClimbsAreaOnesLedgesToTheLoftAndShootsTheSixthEye) {
-  std::filesystem::path file =
-      std::filesystem::path(QLMR_SOURCE_DIR) / "tests" / "replays" / "wip" / "stage41-detour-loft.txt";
-  ASSERT_TRUE(std::filesystem::exists(file)) << file;
-  std::string tag = std::to_string(getpid());
-  std::string dump = ::testing::TempDir() + "qlmr_detourloft_" + tag + ".json";
-  std::string data = ::testing::TempDir() + "qlmr_detourloft_data_" + tag;
-  std::string cmd = std::string(QLMR_BIN) + " --headless --room rFinalStagePart2 --start 360,1360 --replay " +
-                    file.string() + " --steps 450 --data-dir " + data + " --dump " + dump + " >/dev/null 2>&1";
-  int st = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
-  std::ifstream in(dump);
-  ASSERT_TRUE(in);
-  nlohmann::json j = nlohmann::json::parse(in);
-  std::filesystem::remove(dump);
-  std::filesystem::remove_all(data);
+  nlohmann::json j = playDetourSection("stage41-detour-loft.txt", "360,1360", "--steps 450");
+  ASSERT_FALSE(j.is_null());
   EXPECT_EQ(j["globals"]["death"], 0);
   bool kid = false;
   for (const auto& i : j["instances"]) {
