@@ -51,7 +51,8 @@ REPLAY="$OUT/keys.txt"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 
-grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' | "$(dirname "$SELF")/part.sh" >"$OUT/rooms" || exit 2
+"$(dirname "$SELF")/rooms.sh" >"$OUT/numbered" || exit 2
+cut -d' ' -f2- "$OUT/numbered" >"$OUT/rooms"
 n=$(wc -l <"$OUT/rooms")
 for mode in idle keys; do sed "s/^/$mode /" "$OUT/rooms"; done |
   xargs -P "${QLMR_JOBS:-$(nproc)}" -n 2 sh "$SELF" --one "$BIN" "$STEPS" "$REPLAY" "$OUT" >"$OUT/report" 2>&1

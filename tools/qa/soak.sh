@@ -65,8 +65,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(pwd)/tools/qa/lsan.supp:print_suppressions=0}"
 
-grep -v '^#' assets/rooms.txt | sed 's/[[:space:]]*$//' | grep -v '^$' | awk '{ print NR - 1, $0 }' |
-  "$(dirname "$SELF")/part.sh" >"$OUT/rooms" || exit 2
+"$(dirname "$SELF")/rooms.sh" >"$OUT/rooms" || exit 2
 if [ -n "$ONLY" ]; then
   awk -v r="$ONLY" '$2 == r' "$OUT/rooms" >"$OUT/one"
   mv "$OUT/one" "$OUT/rooms"
