@@ -325,29 +325,35 @@ inline const Map& gray5Map() {
   return m;
 }
 
-// The red twin's floor plan for now: along the top, down the long drop beside
-// the right wall; the hidden light stands in the corner wall.
+// Three floors worked back and forth, the gray twin's way turned round. In at
+// the bottom right and left over the spike bed by its pillar to the low gate,
+// whose jaws of jump spikes open on a jump and shut on the next: the Kid walks
+// through on an odd count and must not jump inside. Up the left chute from
+// ledge to ledge past the spikes on its wall, right along the middle hall over
+// the minis that sink on a jump and the spiked pit, up the right chute, and
+// back left along the top through a gate of its own and up onto the exit
+// ledge.
 inline const Map& red5Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "...c..v.....v.v.....c...#",  //  1  way back to the left
-      "..S...........o.........#",  //  2
-      "##########..####...###..#",  //  3
-      "##########^^####^^^###..#",  //  4
+      "...!!vvv####>vvvv!!vvvvv#",  //  1  way back to the left
+      "......c<####...c.......<#",  //  2
+      "##......dddd...........<#",  //  3
+      "##...^^.uuu...^^.i.xSx.j#",  //  4  the top gate: columns 8 to 11
       "######################..#",  //  5
-      "#..!!..!!..!!..!!..!!#..#",  //  6
-      "#.....o..............#..#",  //  7
-      "#.x..................>..#",  //  8
-      "#..S..i..i..i..i..i..>..#",  //  9
-      "#######################.#",  // 10
-      "#.....................>.#",  // 11
-      "#..c..................>.#",  // 12
-      "#.....................>.#",  // 13
-      "#.....o........x......>.#",  // 14
-      "#....................S..#",  // 15
-      "#.x......i..i..i..i......",  // 16  exit to the right
-      "#..S..x...........j......",  // 17
+      "#>...!!!....vvv!vv...!j<#",  //  6
+      "#>.....................<#",  //  7
+      "#>.Sxmm....%mmmmm.^....<#",  //  8
+      "#..#####..^##############",  //  9  the pit: columns 8 to 10
+      "#.#######################",  // 10
+      "#.<#vvvv#####vvvvvvvvvvv#",  // 11
+      "#..#...<#####>.........<#",  // 12
+      "#.<#...<#####>.....o...<#",  // 13
+      "#......<#####..........<#",  // 14
+      "##......#####..........<#",  // 15
+      "#>......ddddd....[%]...[.",  // 16  exit to the right, rows 16 and 17
+      "#>...m^.uuuuu.^^^^%^^Sx..",  // 17  the bottom gate: columns 8 to 12
       "#########################",  // 18
   };
   return m;

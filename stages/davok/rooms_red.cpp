@@ -47,9 +47,11 @@ QLMR_ROOM(DAVOKStartRed) {
 }
 
 QLMR_ROOM(DAVOKRed5) {
-  castleRoom(r, Half::Red, redMap(red5Map(), 3, 4, 8), 768, 544, DAVOKRedMusic);
+  castleRoom(r, Half::Red, red5Map(), 768, 544, DAVOKRedMusic);
   edgeExit(r, 800, {512, 544}, DAVOKStartRed);
   edgeExit(r, -32, {32, 64}, DAVOKRed4);
+  // In the open all the same: on the left chute's wall, beside the right
+  // chute's foot, in the middle hall's pit and on the block at its side.
   behindTiles<objSpikeLeft>(r, 68, 384, kBehindTiles);
   behindTiles<objSpikeUp>(r, 672, 256, kBehindTiles2);
   behindTiles<objSpikeUp>(r, 256, 288, kBehindTiles2);
@@ -57,8 +59,8 @@ QLMR_ROOM(DAVOKRed5) {
   behindTiles<objMiniUp>(r, 288, 304, kBehindTiles2);
   behindTiles<object233>(r, 320, 448, kBehindTiles2);
   behindTiles<object233>(r, 32, 32, kBehindTiles2);
-  // The gray half's drop is climbed here: refreshers up the right shaft.
-  for (double y = 492; y > 90; y -= 50) r.place<objJumpRefresher>(752, y);
+  // Up the left chute from ledge to ledge, a refresher above each to spare.
+  for (auto [x, y] : {std::pair{80.0, 470.0}, {48, 345}, {80, 290}}) r.place<objJumpRefresher>(x, y);
   r.place<objUlboJumpSpikeDepth>(0, 0);
 }
 

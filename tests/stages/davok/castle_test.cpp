@@ -271,29 +271,31 @@ TEST_F(Davok, EdgeExitsWrapTheKidAcrossWithHisSpeed) {
   EXPECT_EQ(global.death, 0) << "the arrival cell is safe";
 }
 
-// The last gray room's saves are places to come back to: saved at each and
-// restarted, the Kid stands where he saved and lives.
-TEST_F(Davok, RestartsAtTheLastGrayRoomsSavesLandTheKidWhereHeSaved) {
-  enter(DAVOKGray5);
-  std::vector<std::pair<double, double>> saves;
-  with<objSave>([&](objSave& s) { saves.push_back({s.x, s.y}); });
-  ASSERT_EQ(saves.size(), 3u);
-  for (auto [sx, sy] : saves) {
-    enter(DAVOKGray5);
-    kid()->x = sx + 16;
-    kid()->y = sy + 16;
-    fx::step(30);
-    ASSERT_NE(kid(), nullptr);
-    ASSERT_EQ(kid()->vspeed, 0) << "standing at the save at " << sx << "," << sy;
-    const double x = kid()->x, y = kid()->y;
-    scrSaveGame(true);
-    scrLoadGame(false);
-    fx::step(60);
-    ASSERT_EQ(room, DAVOKGray5);
-    ASSERT_NE(kid(), nullptr);
-    EXPECT_EQ(global.death, 0) << "the save at " << sx << "," << sy;
-    EXPECT_NEAR(kid()->x, x, 0.5);
-    EXPECT_NEAR(kid()->y, y, 0.5);
+// The saves of the last gray room and the first red one are places to come
+// back to: saved at each and restarted, the Kid stands where he saved and lives.
+TEST_F(Davok, RestartsAtTheSavesLandTheKidWhereHeSaved) {
+  for (int r : {DAVOKGray5, DAVOKRed5}) {
+    enter(r);
+    std::vector<std::pair<double, double>> saves;
+    with<objSave>([&](objSave& s) { saves.push_back({s.x, s.y}); });
+    ASSERT_EQ(saves.size(), 3u) << room_get_name(r);
+    for (auto [sx, sy] : saves) {
+      enter(r);
+      kid()->x = sx + 16;
+      kid()->y = sy + 16;
+      fx::step(30);
+      ASSERT_NE(kid(), nullptr);
+      ASSERT_EQ(kid()->vspeed, 0) << "standing at the save at " << sx << "," << sy;
+      const double x = kid()->x, y = kid()->y;
+      scrSaveGame(true);
+      scrLoadGame(false);
+      fx::step(60);
+      ASSERT_EQ(room, r);
+      ASSERT_NE(kid(), nullptr);
+      EXPECT_EQ(global.death, 0) << room_get_name(r) << ": the save at " << sx << "," << sy;
+      EXPECT_NEAR(kid()->x, x, 0.5);
+      EXPECT_NEAR(kid()->y, y, 0.5);
+    }
   }
 }
 
