@@ -144,29 +144,34 @@ inline const Map& gray2Map() {
   return m;
 }
 
-// The red twin's floor plan: in at the right, down the ledges and along the
-// platform, up the ledges to the way out at the top left.
+// In at the right, down the spiked shaft onto the waiting platform, which
+// carries the Kid left along the spike bed under a jaw of spikes (a jump there
+// kills), up the chimney by the left wall from ledge to ledge, right along the
+// shelf under the hanging jump spikes (a hop pulls them in), up through the
+// hole by its refresher on the double jump and left along the top. Every jump
+// pulls the jump spikes in or lets them out, so the mini before the floor's
+// three is crossed with a double hop, which leaves them in.
 inline const Map& red2Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "......vv......vv....#####",  //  1  way back to the left
-      "..S........o........#####",  //  2
-      "########............#####",  //  3
-      "########.........##......",  //  4  exit to the right, rows 4 to 7
-      "#####....###.....##...c..",  //  5
-      "#####..x.........##......",  //  6
-      "#####........###.##......",  //  7
-      "#####..S.........##...###",  //  8
-      "#####....###.....##.....#",  //  9
-      "###>.............####...#",  // 10
-      "###>.........###.##.....#",  // 11
-      "###>..c..........##.....#",  // 12
-      "###>.....###.....##..##.#",  // 13
-      "###>.......c.....##.....#",  // 14
-      "###>.........###.....j..#",  // 15
-      "###>...............##...#",  // 16
-      "###>.....S........x.....#",  // 17
+      "..............x.#########",  //  1  exit to the left, rows 1 and 2
+      "..i.uuu.i.u...xS#########",  //  2
+      "############..###########",  //  3
+      "##vvvvddddvv..vddddv#ddd.",  //  4  way back to the right, rows 4 to 7
+      "##.......c.....c..c.#..!.",  //  5
+      "##............uuuuui#xo..",  //  6
+      "##....###############.Sx.",  //  7
+      "####..###############...#",  //  8
+      "##.j..###############>.<#",  //  9
+      "##..#################>.<#",  // 10
+      "##....###############>.<#",  // 11
+      "####..###############>.<#",  // 12
+      "##....###############>.<#",  // 13
+      "#...##vddvddvvddvddvv...#",  // 14
+      "#...!!.c..c...c.....c...#",  // 15
+      "###...vvvvvvvvvvvvvvv...#",  // 16
+      "#.......................#",  // 17
       "###^^^^^^^^^^^^^^^^^^^^^#",  // 18
   };
   return m;

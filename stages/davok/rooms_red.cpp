@@ -117,15 +117,13 @@ QLMR_ROOM(DAVOKRed3) {
 }
 
 QLMR_ROOM(DAVOKRed2) {
-  castleRoom(r, Half::Red, redMap(red2Map(), 4, 24, 0), 768, 224, DAVOKRedMusic);
+  castleRoom(r, Half::Red, red2Map(), 768, 224, DAVOKRedMusic);
   edgeExit(r, 800, {128, 160, 192, 224}, DAVOKRed3);
   edgeExit(r, -32, {32, 64}, DAVOKRed1);
   r.place<DAVOKPlatformGray2>(736, 576, [](DAVOKPlatformGray2& p) { p.h = 1.4; });
   for (auto [x, y] : {std::pair{400.0, 192.0}, {456, 240}, {688, 240}, {160, 232}, {56, 364}, {160, 176}, {160, 120},
                       {336, 440}})
     behindTiles<objJumpRefresher>(r, x, y, kBehindTiles2);
-  // High in the gap beside the pillar: the way over it to the left.
-  r.place<objJumpRefresher>(624, 152);
   behindTiles<objMiniDown>(r, 584, 0, kBehindTiles2);
   behindTiles<object233>(r, 672, 32, kBehindTiles2);
   behindTiles<object233>(r, 640, 320, kBehindTiles2);
