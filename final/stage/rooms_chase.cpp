@@ -172,11 +172,13 @@ void shaftAndTop(RoomDef& r) {
     using finalstage::Shape;
     using finalstage::voidLine;
     voidLine(r, Shape::diamond, 10400, 1632, 19, 0, 32);
-    voidLine(r, Shape::diamond, 10400, 2272, 38, 0, 32);
+    // The lower lining breaks where group 7's block fills the notch; that cell's void tops up the inner line.
+    voidLine(r, Shape::diamond, 10400, 2272, 25, 0, 32);
+    voidLine(r, Shape::diamond, 10400, 3104, 12, 0, 32);
     voidLine(r, Shape::square, 10432, 1632, 6, 0, 32);
     voidLine(r, Shape::circle, 10432, 1824, 1, 0, 0);
     voidLine(r, Shape::triangleUp, 10432, 1856, 1, 0, 0);
-    voidLine(r, Shape::diamond, 10432, 1888, 5, 0, 32);
+    voidLine(r, Shape::diamond, 10432, 1888, 6, 0, 32);
   }
   // Platforms up the shaft by turns left and right; at 2880 on the left the
   // blocks of groups 8 and 9 stand in for one.

@@ -418,6 +418,9 @@ const std::vector<Declared> kDeclared = {
     {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
     {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
+    // The chase's moving groups overlap where they are placed and slide apart as the Kid comes.
+    {"rFinalStageChase", "objMirvoMovingSpikeD", 5120, 3840, "the room is given so: under its group's block, inside group 0's until that group rises"},
+    {"rFinalStageChase", "objMirvoMovingSpikeL", 10832, 3360, "the room is given so: inside the left edge of group 5's block, which the lifts raise"},
 };
 
 // Rooms the Kid never plays in, with why: nothing of them is held to reach;
@@ -443,11 +446,9 @@ struct ToLayOut {
   int parked;
 };
 
-// One chase-room void came with the room's void count and three of its moving
-// spikes start inside the blocks they move with: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rTobbStageMaze", 10},
-    {"rFinalStageChase", 4}, {"rMyStage2", 2},
+    {"rMyStage2", 2},
     {"rGubbSecret2", 4},
 };
 
