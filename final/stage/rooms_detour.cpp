@@ -452,16 +452,19 @@ void areas15to23(RoomDef& r) {
   block(r, 19152, 944, 96, 32);
   gate(r, 19200, 1040, 15);
 
-  // Area 16, the shaft, and area 17 at its foot (F 2096). Its walls are void
-  // blocks: the Kid threads it seeing only the stretch beside him, or by shots.
-  finalstage::voidBlocks(r, 19280, 1072, 32, 1056);
+  // Area 16, the shaft, and area 17 at its foot (F 2096). The floors the Kid
+  // walks from the eye block to the flip screens are void blocks: he sees only
+  // the stretch under him, or what his shots light, and finds the slot into the
+  // shaft where the chamber's floor gives out.
   // The shaft's lid, roof and right wall are ours: the eye block is the only door, in a wall down from the
   // roof, into a chamber whose one way on is the slot under snake 2, which ends at the shaft's foot.
   block(r, 19280, 464, 800, 32);
   block(r, 19360, 496, 128, 208);
-  block(r, 19280, 832, 368, 240);
+  block(r, 19280, 832, 16, 32);
+  finalstage::voidBlocks(r, 19296, 832, 352, 32);
+  block(r, 19280, 864, 368, 208);
   block(r, 19712, 832, 368, 240);
-  finalstage::voidBlocks(r, 20080, 464, 32, 1056);
+  block(r, 20080, 464, 32, 1056);
   // Snake 2's head is two markers wide: its last cell is marked end on both halves.
   r.place<objMirvoSnakeBlockEnd>(19648, 1936);
   r.place<objMirvoSnakeBlockEnd>(19680, 1936);
@@ -475,15 +478,16 @@ void areas15to23(RoomDef& r) {
     voidLine(r, Shape::square, 19712, 1072, 25, 0, 32);
     voidLine(r, Shape::diamond, 19744, 1072, 25, 0, 32);
     voidLine(r, Shape::triangleDown, 19712, 1872, 11, 32, 0);
-    block(r, 19312, 1072, 64, 928);
+    block(r, 19280, 1072, 96, 1056);
     block(r, 19776, 1072, 304, 800);
   }
   trigger(r, 19296, 1904, 32, 96, 17);
   trigger(r, 19360, 1088, 640, 32, 16);
   trigger(r, 19360, 1536, 640, 32, 17);
   trigger(r, 19380, 1472, 600, 32, 16);
-  finalstage::voidBlocks(r, 19312, 2000, 32, 32);  // the floor's first cell past the wall
-  block(r, 19344, 2000, 1616, 32);
+  block(r, 19312, 2000, 128, 32);
+  finalstage::voidBlocks(r, 19440, 2000, 1472, 32);  // from the shaft's foot to area 17's save
+  block(r, 20912, 2000, 48, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
   // Ours: the hall past the shaft's foot was bare; spikes and a block under a low roof lined with voids,
@@ -506,7 +510,8 @@ void areas15to23(RoomDef& r) {
   block(r, 23712, 1824, 64, 96);
   row<U>(r, 23776, 1888, 3);
   block(r, 23872, 1856, 64, 64);
-  block(r, 20960, 1920, 3200, 32);
+  finalstage::voidBlocks(r, 20960, 1920, 320, 32);  // area 18's floor stays dark until the Kid is on it
+  block(r, 21280, 1920, 2880, 32);
   block(r, 20960, 1408, 3200, 32);
   block(r, 20928, 1952, 32, 48);
   for (int s = 0; s < 4; ++s) {
