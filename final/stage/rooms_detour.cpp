@@ -262,6 +262,13 @@ void areas1to5(RoomDef& r) {
   finalstage::voidLine(r, finalstage::Shape::triangleUp, 7984, 2144, 12, 32, 0);
   finalstage::voidLine(r, finalstage::Shape::diamond, 8368, 2144, 5, 32, 0);
   gate(r, 7184, 1696, 5);
+  // Ours: the walk to the snake was bare floor; rock hangs from the roof in
+  // four pillars, spikes at their feet a cell over the Kid's head, so he walks
+  // on and saves his jump for the snake.
+  for (double x : {6720.0, 7008.0, 7328.0, 7616.0}) {
+    block(r, x, 1280, 128, 320);
+    row<objMirvoShadowSpikeD>(r, x, 1600, 4);
+  }
 }
 
 // ---- Area 6: the maze of voids, rings and the troll block ------------------------------
