@@ -165,18 +165,22 @@ void shaftAndTop(RoomDef& r) {
   r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
-  // Still voids line the left wall over the notches (a cell in from the wall
-  // higher up), so the climb keeps to the right and the ledges on the left stand
-  // on a wall that kills.
+  // Still voids line the left wall over the notches, where groups 7 and 8 reach
+  // into it, so the ledges on the left stand on a wall that kills; higher up,
+  // where the Kid climbs on the right, two linings close on his way.
   {
     using finalstage::Shape;
     using finalstage::voidLine;
-    voidLine(r, Shape::diamond, 10400, 1632, 19, 0, 32);
-    voidLine(r, Shape::diamond, 10400, 2272, 38, 0, 32);
-    voidLine(r, Shape::square, 10432, 1632, 6, 0, 32);
-    voidLine(r, Shape::circle, 10432, 1824, 1, 0, 0);
-    voidLine(r, Shape::triangleUp, 10432, 1856, 1, 0, 0);
-    voidLine(r, Shape::diamond, 10432, 1888, 5, 0, 32);
+    // The lower lining breaks where group 7's block fills the notch.
+    voidLine(r, Shape::diamond, 10400, 2272, 25, 0, 32);
+    voidLine(r, Shape::diamond, 10400, 3104, 12, 0, 32);
+    voidLine(r, Shape::diamond, 10944, 1664, 15, 0, 32);
+    // The right one stops for the platform at 1920.
+    voidLine(r, Shape::square, 11168, 1632, 6, 0, 32);
+    voidLine(r, Shape::circle, 11168, 1824, 1, 0, 0);
+    voidLine(r, Shape::triangleUp, 11168, 1856, 1, 0, 0);
+    voidLine(r, Shape::diamond, 11168, 1888, 1, 0, 0);
+    voidLine(r, Shape::diamond, 11168, 1952, 9, 0, 32);
   }
   // Platforms up the shaft by turns left and right; at 2880 on the left the
   // blocks of groups 8 and 9 stand in for one.

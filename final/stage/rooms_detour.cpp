@@ -55,6 +55,14 @@ void hall(RoomDef& r, double x0, double x1, double f, double c) {
   block(r, x0, c, x1 - x0, 32);
 }
 
+// A low pass: rock from the roof at `roof` down to y, lined under with n void
+// diamonds from x, a cell above the head of a Kid who walks it: a jump there
+// is the one mistake.
+void lowPass(RoomDef& r, double x, double roof, double y, int n) {
+  block(r, x, roof, 32.0 * n, y - roof);
+  finalstage::voidLine(r, finalstage::Shape::diamond, x, y, n, 32, 0);
+}
+
 // A switch strip from y down to the floor at f.
 void colourSwitch(RoomDef& r, double x, double y, double newMax, double f) {
   Placement& p = r.place<objMirvoChangeColorBlockGlobals>(x, y, [newMax](objMirvoChangeColorBlockGlobals& c) {
@@ -206,6 +214,8 @@ void areas1to5(RoomDef& r) {
   gate(r, 2688, 1568, 2);
   block(r, 2880, 1440, 96, 128);
   gate(r, 3328, 1568, 2);
+  // Ours: the run off the ring's block to area 3 was bare floor.
+  lowPass(r, 3104, 896, 1472, 10);
 
   // Area 3, F 1728: a colour hall and a Pandora arena.
   // The floor breaks for the bridge: red, blue and green spans over the pit's unseen killer.
@@ -218,6 +228,8 @@ void areas1to5(RoomDef& r) {
   colourSwitch(r, 3680, 1504, 2, 1728);
   colourBridge(r, 3856, 1744, 6, 3, 3);
   hiddenKiller(r, 3840, 1792, 576, 32);
+  // Ours: from the bridge to the box's arena the floor ran bare.
+  lowPass(r, 4448, 1216, 1632, 16);
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
@@ -250,6 +262,13 @@ void areas1to5(RoomDef& r) {
   finalstage::voidLine(r, finalstage::Shape::triangleUp, 7984, 2144, 12, 32, 0);
   finalstage::voidLine(r, finalstage::Shape::diamond, 8368, 2144, 5, 32, 0);
   gate(r, 7184, 1696, 5);
+  // Ours: the walk to the snake was bare floor; rock hangs from the roof in
+  // four pillars, spikes at their feet a cell over the Kid's head, so he walks
+  // on and saves his jump for the snake.
+  for (double x : {6720.0, 7008.0, 7328.0, 7616.0}) {
+    block(r, x, 1280, 128, 320);
+    row<objMirvoShadowSpikeD>(r, x, 1600, 4);
+  }
 }
 
 // ---- Area 6: the maze of voids, rings and the troll block ------------------------------
@@ -267,6 +286,8 @@ void area6(RoomDef& r) {
   block(r, 9376, 1664, 32, 128);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
+  // Ours: past the spikes the hall ran bare to area 7, under orbs out of reach; a low pass short of them.
+  lowPass(r, 10496, 1280, 1696, 15);
   gate(r, 11000, 1792, 6);
   // The troll block on the way in, armed by the trigger just past it.
   r.place<objMirvoTrollBlock>(9408, 1536, [](objMirvoTrollBlock& t) { t.trg = 0; });
@@ -406,6 +427,8 @@ void areas15to23(RoomDef& r) {
     p.yscale = 5;
   }
   r.place<objMirvoDeactivateCircleSpawner>(16864, 784).yscale = 8;
+  // Ours: the circles close in under a low pass, so the Kid dodges them on the floor.
+  lowPass(r, 15808, 496, 944, 37);
   // Portal 3's clones are shaken off once the circles stop; they would catch the
   // Kid at the first pause by the colour switch.
   r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
@@ -436,45 +459,48 @@ void areas15to23(RoomDef& r) {
   block(r, 19152, 944, 96, 32);
   gate(r, 19200, 1040, 15);
 
-  // Area 16, the shaft, and area 17 at its foot (F 2096). Its walls are void
-  // blocks: the Kid threads it seeing only the stretch beside him, or by shots.
-  finalstage::voidBlocks(r, 19280, 1072, 32, 1056);
+  // Area 16, the shaft, and area 17 at its foot (F 2096). The floors the Kid
+  // walks from the eye block to the flip screens are void blocks: he sees only
+  // the stretch under him, or what his shots light, and finds the slot into the
+  // shaft where the chamber's floor gives out.
   // The shaft's lid, roof and right wall are ours: the eye block is the only door, in a wall down from the
   // roof, into a chamber whose one way on is the slot under snake 2, which ends at the shaft's foot.
   block(r, 19280, 464, 800, 32);
   block(r, 19360, 496, 128, 208);
-  block(r, 19280, 832, 368, 240);
+  block(r, 19280, 832, 16, 32);
+  finalstage::voidBlocks(r, 19296, 832, 352, 32);
+  block(r, 19280, 864, 368, 208);
   block(r, 19712, 832, 368, 240);
-  finalstage::voidBlocks(r, 20080, 464, 32, 1056);
+  block(r, 20080, 464, 32, 1056);
   // Snake 2's head is two markers wide: its last cell is marked end on both halves.
   r.place<objMirvoSnakeBlockEnd>(19648, 1936);
   r.place<objMirvoSnakeBlockEnd>(19680, 1936);
-  // Still voids line the shaft four cells deep on each side, so the Kid drops
-  // from the slot straight down its middle; on the right they stop two cells
-  // over the floor he walks on, and teeth hang from the chamber's right half.
+  // Still voids line the shaft two cells deep: on the left along snake 2's stair, on the right along the
+  // slot's line, so a Kid dropping from the slot keeps to it; teeth end the right lining over the foot,
+  // and rock fills in behind both linings.
   {
     using finalstage::Shape;
     using finalstage::voidLine;
-    voidLine(r, Shape::square, 19312, 1104, 27, 0, 32);
-    // Nine of the left lining's outer cells went to the cannon pit: the lining stands three deep at the foot.
-    voidLine(r, Shape::diamond, 19344, 1104, 18, 0, 32);
-    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
-    voidLine(r, Shape::square, 20048, 1104, 24, 0, 32);
-    voidLine(r, Shape::diamond, 20048, 1872, 2, 0, 32);
-    for (double x : {19952.0, 19984.0, 20016.0}) voidLine(r, Shape::diamond, x, 1104, 26, 0, 32);
-    voidLine(r, Shape::diamond, 19920, 1104, 5, 0, 32);
-    voidLine(r, Shape::triangleDown, 19712, 1072, 11, 32, 0);
+    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1072, 27, 0, 32);
+    voidLine(r, Shape::square, 19712, 1072, 25, 0, 32);
+    voidLine(r, Shape::diamond, 19744, 1072, 25, 0, 32);
+    voidLine(r, Shape::triangleDown, 19712, 1872, 11, 32, 0);
+    block(r, 19280, 1072, 96, 1056);
+    block(r, 19776, 1072, 304, 800);
   }
   trigger(r, 19296, 1904, 32, 96, 17);
   trigger(r, 19360, 1088, 640, 32, 16);
   trigger(r, 19360, 1536, 640, 32, 17);
   trigger(r, 19380, 1472, 600, 32, 16);
-  finalstage::voidBlocks(r, 19312, 2000, 32, 32);  // the floor's first cell past the wall
-  block(r, 19344, 2000, 1616, 32);
+  block(r, 19312, 2000, 128, 32);
+  finalstage::voidBlocks(r, 19440, 2000, 1472, 32);  // from the shaft's foot to area 17's save
+  block(r, 20912, 2000, 48, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
-  // Ours: the hall past the shaft's foot was bare; a roof, spikes and a block, clear of where the Kid lands.
-  block(r, 20080, 1520, 848, 32);
+  // Ours: the hall past the shaft's foot was bare; spikes and a block under a low roof lined with voids,
+  // so each is cleared by a single jump and a double jump is the one mistake.
+  block(r, 20080, 1520, 848, 304);
+  finalstage::voidLine(r, finalstage::Shape::square, 20096, 1824, 26, 32, 0);
   block(r, 20928, 1408, 32, 144);
   row<U>(r, 20256, 1968, 2);
   block(r, 20480, 1936, 64, 64);
@@ -491,7 +517,8 @@ void areas15to23(RoomDef& r) {
   block(r, 23712, 1824, 64, 96);
   row<U>(r, 23776, 1888, 3);
   block(r, 23872, 1856, 64, 64);
-  block(r, 20960, 1920, 3200, 32);
+  finalstage::voidBlocks(r, 20960, 1920, 320, 32);  // area 18's floor stays dark until the Kid is on it
+  block(r, 21280, 1920, 2880, 32);
   block(r, 20960, 1408, 3200, 32);
   block(r, 20928, 1952, 32, 48);
   for (int s = 0; s < 4; ++s) {

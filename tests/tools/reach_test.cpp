@@ -12,6 +12,7 @@
 
 #include "engine/core/path.h"
 #include "engine/fixture.h"
+#include "final/blocks/eyes.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
@@ -130,16 +131,19 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // cages and key blocks, which open to a key of their number, boxes, which open
 // while both their buttons are held (one he stands on, one a box is pushed
 // onto), a slip wall, which the saucer chase's trigger takes away, and the
-// dream's trigger blocks, which move off once their trigger is touched. A warp
+// dream's trigger blocks, which move off once their trigger is touched, and eye
+// blocks, which vanish once enough eyes of their group are shot. A warp
 // of another colour leaves it sealed, and so do a sheep wall behind a plain
 // one, though a sheep block of its colour on the floor is set off, flame
 // enemies that stand, a breakable roof, which no level shot meets, a cage or
 // key-block wall whose key on the floor is of another number, boxes that want
-// two buttons where the floor holds one, a slip wall with no trigger, and
-// trigger blocks whose trigger on the floor is of another number.
+// two buttons where the floor holds one, a slip wall with no trigger,
+// trigger blocks whose trigger on the floor is of another number, and eye
+// blocks with one eye too few in sight or whose eyes are of another group.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
-             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger };
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger, EyesShot,
+             EyeOneShort, EyesOtherGroup };
   struct Case {
     Way way;
     bool parked;
@@ -149,7 +153,8 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
                  Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true},
-                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}}) {
+                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}, Case{EyesShot, false},
+                 Case{EyeOneShort, true}, Case{EyesOtherGroup, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -198,6 +203,19 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
       if (c.way == MoverTrigger || c.way == MoverOtherTrigger) {
         for (double y : {128.0, 160.0}) r.place<objFenkBetterBlockTrigger>(448, y, [](objFenkBetterBlockTrigger& b) { b.trg = 1; });
         r.place<objFreeTrigger>(256, 480, [c](objFreeTrigger& t) { t.trg = c.way == MoverTrigger ? 1 : 2; });
+        return;
+      }
+      if (c.way == EyesShot || c.way == EyeOneShort || c.way == EyesOtherGroup) {
+        for (double y : {128.0, 160.0})
+          r.place<objMirvoEyeBlock>(448, y, [](objMirvoEyeBlock& b) {
+            b.num = 1;
+            b.target = 2;
+          });
+        const double group = c.way == EyesOtherGroup ? 2 : 1;
+        r.place<objMirvoEye>(256, 448, [group](objMirvoEye& e) { e.num = group; });
+        // The second eye sealed in the box with the spike, or out on the floor.
+        r.place<objMirvoEye>(c.way == EyeOneShort ? 512 : 352, c.way == EyeOneShort ? 160 : 448,
+                             [group](objMirvoEye& e) { e.num = group; });
         return;
       }
       if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {
@@ -400,6 +418,9 @@ const std::vector<Declared> kDeclared = {
     {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
     {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
+    // The chase's moving groups overlap where they are placed and slide apart as the Kid comes.
+    {"rFinalStageChase", "objMirvoMovingSpikeD", 5120, 3840, "the room is given so: under its group's block, inside group 0's until that group rises"},
+    {"rFinalStageChase", "objMirvoMovingSpikeL", 10832, 3360, "the room is given so: inside the left edge of group 5's block, which the lifts raise"},
 };
 
 // Rooms the Kid never plays in, with why: nothing of them is held to reach;
@@ -425,11 +446,9 @@ struct ToLayOut {
   int parked;
 };
 
-// The detour room's shaft linings (219 still voids) and one chase-room void
-// came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
     {"rTobbStageMaze", 10},
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
+    {"rMyStage2", 2},
     {"rGubbSecret2", 4},
 };
 

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "engine/collide/internal.h"
 #include "engine/engine.h"
+#include "final/blocks/eyes.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
@@ -266,7 +268,8 @@ ReachReport parked_pieces() {
   //   colour and group, and they vanish; breakable and leaf blocks break to
   //   his shot; donut blocks and falling plates fall away under him; cages and key blocks open
   //   once he takes a key (a trigger) of their number, boxes once their
-  //   buttons are pressed. The walls are laid again without them and the
+  //   buttons are pressed, eye blocks once he can shoot enough of their
+  //   eyes. The walls are laid again without them and the
   //   flood goes on from every place already reached.
   std::vector<objColoredWarp*> coloured;
   with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
@@ -367,6 +370,15 @@ ReachReport parked_pieces() {
     with<objOsvik_BlockBox>([&](objOsvik_BlockBox& c) {
       const bool a = pressed.count(c.trg) || thrown.count(c.trg), b = pressed.count(c.trg1) || thrown.count(c.trg1);
       if (truth(c.two) ? a && b : a || b) opens |= opened.insert(&c).second;
+    });
+    // Eye blocks vanish once enough eyes of their group are broken, and eyes break to shots.
+    std::map<double, int> eyesInSight;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      const auto& g = collide::detail::geo(e);
+      if (!collide::detail::empty(g) && shotFromAfar(g)) ++eyesInSight[e.num];
+    });
+    with<objMirvoEyeBlock>([&](objMirvoEyeBlock& b) {
+      if (eyesInSight[b.num] >= b.target) opens |= opened.insert(&b).second;
     });
     // A green jet he can shoot dissolves the blocks along its way to the edge.
     for (Instance* i : all_instances()) {
