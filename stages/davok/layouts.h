@@ -270,28 +270,33 @@ inline const Map& gray4Map() {
   return m;
 }
 
-// The red twin's floor plan: back along the top corridor over its two holes,
-// down the right hole, along the bottom past its lever and up the left shaft.
+// In at the top right, over the floor's jump spikes as the jump that sinks
+// them pulls the ceiling's in, down the shaft ledge by ledge, left along the
+// bottom past the first lever and up the left shaft to the second, whose
+// spike shoots up through the top; along the passage under its hanging
+// spikes, up the slot by its save, where the refresher in its mouth gives a
+// third jump over the spike beside it, and left along the top, out at the
+// top left.
 inline const Map& red4Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      ".......vv.....vv.........",  //  1  ways on both sides
-      "...o..........o.......o..",  //  2
-      "####.###########.###.####",  //  3  the holes down: 4 and 20
-      "#....###########^###.####",  //  4
-      "#.S..###############.####",  //  5
-      "#....###############.####",  //  6  the second lever's place
-      "##...###############.####",  //  7
-      "#....###############.####",  //  8
-      "#..###############>..####",  //  9
-      "#....#############>..####",  // 10
-      "##...#############>..####",  // 11
-      "#....#############>..####",  // 12
-      "#..##!!..!!!..!!..!...x##",  // 13
-      "#.....................c##",  // 14
-      "##...c.......c.....S...##",  // 15
-      "#....i..ii.......iii.ii.#",  // 16
+      "c!vvddvvdd...vv##vvddddvv",  //  1
+      ".u..ii..i^.^..<##..iuu...",  //  2
+      "############.####..######",  //  3
+      "############.###>...<####",  //  4
+      "#>...vdd####.####]o.[####",  //  5
+      "#.....im.xxS.######.<####",  //  6
+      "###..############>v.[####",  //  7
+      "#>!..<###########>.uc####",  //  8
+      "#].c.[###########].######",  //  9
+      "#].##############>.<#####",  // 10
+      "#>...[###########]...####",  // 11
+      "#]...[############.######",  // 12
+      "####..!vvdvvv!vvvv..v!v<H",  // 13
+      "#>....c.c..c%].....[%c.[H",  // 14
+      "#].........jv.......!..<H",  // 15
+      "#^^..mmuu^^m...^^m.iS^^^H",  // 16
       "#########################",  // 17
       "#########################",  // 18
   };

@@ -63,7 +63,7 @@ QLMR_ROOM(DAVOKRed5) {
 }
 
 QLMR_ROOM(DAVOKRed4) {
-  castleRoom(r, Half::Red, redMap(red4Map(), 4, 1, 5), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, red4Map(), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {32, 64}, DAVOKRed5);
   edgeExit(r, -32, {0, 32, 64}, DAVOKRed3);
   // Two levers: trigger 2 sends the spike in the floor up for good, trigger 1
@@ -88,6 +88,9 @@ QLMR_ROOM(DAVOKRed4) {
     s.trg = 2;
     s.v = -2;
   });
+  // In the mouth of the slot, out of a full jump's reach from the passage: the
+  // double jump takes it, and with it a third jump over the spike to the left.
+  r.place<objJumpRefresher>(400, 104);
   // Its path setting (8) is not read by the trap family: it flies straight.
   r.place<objCherryTrigger>(512, 124, [](objCherryTrigger& c) {
     c.trg = 1;

@@ -194,8 +194,7 @@ const roomtable::StageTable kCastle = {
         row("DAVOKStartRed", {18, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objFreeTrigger", 1}}),
         // Not yet laid out to its counts; given blocks 46, spikes 72, minis 14, jump spikes 17, cherries 2, saves 3, refreshers 5, candelabra and lights 3.
         row("DAVOKRed5", {38, 11, 12, 7, 8, 3, 4, 4, 10, 5}, {{"objUlboJumpSpikeDepth", 1}}),
-        // Not yet laid out to its counts; given blocks 43, spikes 54, minis 29, jump spikes 17, cherries 7, save blockers 2, refreshers 2, candelabra and lights 4.
-        row("DAVOKRed4", {44, 8, 13, 5, 5, 3, 2, 1, 0, 6}, {{"DAVOKJumpSpikeTrigger", 1}, {"objCherryTrigger", 1}, {"objFreeTrigger", 2}, {"objUlboJumpSpikeDepth", 1}}),
+        row("DAVOKRed4", {43, 54, 29, 17, 5, 7, 2, 2, 2, 4}, {{"DAVOKJumpSpikeTrigger", 1}, {"objCherryTrigger", 1}, {"objFreeTrigger", 2}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed3", {41, 66, 8, 26, 1, 2, 3, 4, 2, 3}, {{"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed2", {42, 61, 7, 28, 0, 7, 2, 4, 9, 3}, {{"DAVOKPlatformGray2", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed1", {39, 77, 14, 10, 2, 5, 3, 4, 6, 3}, {{"DAVOKFadeEffect", 1}, {"objUlboJumpSpikeDepth", 1}}),
