@@ -279,25 +279,33 @@ TEST_F(Davok, EdgeExitsWrapTheKidAcrossWithHisSpeed) {
   EXPECT_EQ(global.death, 0) << "the arrival cell is safe";
 }
 
-// The last gray room's saves are places to come back to: saved at each and
-// restarted, the Kid stands where he saved and lives.
-TEST_F(Davok, RestartsAtTheLastGrayRoomsSavesLandTheKidWhereHeSaved) {
-  enter(DAVOKGray5);
-  std::vector<std::pair<double, double>> saves;
-  with<objSave>([&](objSave& s) { saves.push_back({s.x, s.y}); });
-  ASSERT_EQ(saves.size(), 3u);
-  for (auto [sx, sy] : saves) {
-    enter(DAVOKGray5);
-    kid()->x = sx + 16;
-    kid()->y = sy + 16;
-    fx::step(30);
-    ASSERT_NE(kid(), nullptr);
-    ASSERT_EQ(kid()->vspeed, 0) << "standing at the save at " << sx << "," << sy;
-    const double x = kid()->x, y = kid()->y;
-    ASSERT_NO_FATAL_FAILURE(saveAndRestart(DAVOKGray5, 60));
-    EXPECT_EQ(global.death, 0) << "the save at " << sx << "," << sy;
-    EXPECT_NEAR(kid()->x, x, 0.5);
-    EXPECT_NEAR(kid()->y, y, 0.5);
+// Saves are places to come back to: saved at each and restarted, the Kid
+// stands where he saved and lives (the last gray room's three; the slot room's
+// in the passage under the slot and by the bottom's spikes).
+TEST_F(Davok, RestartsAtARoomsSavesLandTheKidWhereHeSaved) {
+  struct Case {
+    int room;
+    size_t saves;
+  };
+  for (Case c : {Case{DAVOKGray5, 3}, Case{DAVOKRed4, 2}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    enter(c.room);
+    std::vector<std::pair<double, double>> saves;
+    with<objSave>([&](objSave& s) { saves.push_back({s.x, s.y}); });
+    ASSERT_EQ(saves.size(), c.saves);
+    for (auto [sx, sy] : saves) {
+      enter(c.room);
+      kid()->x = sx + 16;
+      kid()->y = sy + 16;
+      fx::step(30);
+      ASSERT_NE(kid(), nullptr);
+      ASSERT_EQ(kid()->vspeed, 0) << "standing at the save at " << sx << "," << sy;
+      const double x = kid()->x, y = kid()->y;
+      ASSERT_NO_FATAL_FAILURE(saveAndRestart(c.room, 60));
+      EXPECT_EQ(global.death, 0) << "the save at " << sx << "," << sy;
+      EXPECT_NEAR(kid()->x, x, 0.5);
+      EXPECT_NEAR(kid()->y, y, 0.5);
+    }
   }
 }
 
