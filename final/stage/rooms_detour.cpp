@@ -497,10 +497,20 @@ void areas15to23(RoomDef& r) {
   block(r, 20912, 2000, 48, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
-  // Ours: the hall past the shaft's foot was bare; spikes and a block under a low roof lined with voids,
-  // so each is cleared by a single jump and a double jump is the one mistake.
+  // Ours: the hall past the shaft's foot was bare; spikes and a block under a roof of rock lined with voids.
+  // The roof arches a cell over the top of a single jump above each spike pair and the block, and hangs in
+  // teeth over the floor between, so the Kid jumps only where an arch opens and a double jump is the one
+  // mistake.
   block(r, 20080, 1520, 848, 304);
-  finalstage::voidLine(r, finalstage::Shape::square, 20096, 1824, 26, 32, 0);
+  {
+    // Each column's void, from x 20096: its depth in cells below the roof's line at 1824.
+    static constexpr int depth[26] = {2, 3, 2, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 2, 3, 2, 3, 0};
+    for (int i = 0; i < 26; ++i) {
+      const double x = 20096 + 32.0 * i, y = 1824 + 32.0 * depth[i];
+      if (depth[i] > 0) block(r, x, 1824, 32, y - 1824);
+      finalstage::voidLine(r, finalstage::Shape::square, x, y, 1, 0, 0);
+    }
+  }
   block(r, 20928, 1408, 32, 144);
   row<U>(r, 20256, 1968, 2);
   block(r, 20480, 1936, 64, 64);
