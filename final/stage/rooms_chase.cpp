@@ -229,7 +229,7 @@ void shaftAndTop(RoomDef& r) {
   block(r, 13504, 1424, 96, 80);
   finalstage::voidBlocks(r, 13600, 1344, 448, 160);
   // From the save the run goes under a roof of void blocks a cell over his head,
-  // unseen until he is under it: the walk there has no jump in it.
+  // unseen until he is under it: a full jump there meets it, so he runs on.
   finalstage::voidBlocks(r, 11232, 1408, 1568, 32);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
