@@ -10,6 +10,7 @@
 // Where the Kid stands on triggers 13 and 14 at once (they touch at x 14864),
 // the one placed first wins: 14 is placed before 13, so the seam belongs to the
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -214,8 +215,13 @@ void areas1to5(RoomDef& r) {
   gate(r, 2688, 1568, 2);
   block(r, 2880, 1440, 96, 128);
   gate(r, 3328, 1568, 2);
-  // Ours: the run off the ring's block to area 3 was bare floor.
-  lowPass(r, 3104, 896, 1472, 10);
+  // Ours: the run off the ring's block to area 3 was bare floor. The roof rises in an arch lined with voids
+  // from a cell over the Kid's head at either end: a jump is safe only under its crown.
+  for (int i = 0; i < 10; ++i) {
+    const double x = 3104 + 32.0 * i, y = 1472 - 32.0 * std::min(i, 9 - i);
+    block(r, x, 896, 32, y - 896);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 1, 0, 0);
+  }
 
   // Area 3, F 1728: a colour hall and a Pandora arena.
   // The floor breaks for the bridge: red, blue and green spans over the pit's unseen killer.
@@ -228,8 +234,14 @@ void areas1to5(RoomDef& r) {
   colourSwitch(r, 3680, 1504, 2, 1728);
   colourBridge(r, 3856, 1744, 6, 3, 3);
   hiddenKiller(r, 3840, 1792, 576, 32);
-  // Ours: from the bridge to the box's arena the floor ran bare.
-  lowPass(r, 4448, 1216, 1632, 16);
+  // Ours: from the bridge to the box's arena the floor ran bare. Four maces hang from the roof on stems, a
+  // cell apart: a rock core ringed by voids, the lowest a cell over the Kid's head, so he walks under them.
+  for (double x : {4448.0, 4576.0, 4704.0, 4832.0}) {
+    block(r, x + 32, 1216, 32, 352);
+    block(r, x + 32, 1600, 32, 32);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x + 32, 1568, 2, 0, 64);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, 1600, 2, 64, 0);
+  }
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
@@ -286,8 +298,14 @@ void area6(RoomDef& r) {
   block(r, 9376, 1664, 32, 128);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
-  // Ours: past the spikes the hall ran bare to area 7, under orbs out of reach; a low pass short of them.
-  lowPass(r, 10496, 1280, 1696, 15);
+  // Ours: past the spikes the hall ran bare to area 7, under orbs out of reach. The roof comes down in
+  // five steps lined with voids toward the gate, the last a cell over the Kid's head: past the spikes he
+  // may still jump, by the gate he may not.
+  for (int i = 0; i < 5; ++i) {
+    const double x = 10496 + 96.0 * i, y = 1568 + 32.0 * i;
+    block(r, x, 1280, 96, y - 1280);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 3, 32, 0);
+  }
   gate(r, 11000, 1792, 6);
   // The troll block on the way in, armed by the trigger just past it.
   r.place<objMirvoTrollBlock>(9408, 1536, [](objMirvoTrollBlock& t) { t.trg = 0; });
@@ -497,10 +515,20 @@ void areas15to23(RoomDef& r) {
   block(r, 20912, 2000, 48, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
-  // Ours: the hall past the shaft's foot was bare; spikes and a block under a low roof lined with voids,
-  // so each is cleared by a single jump and a double jump is the one mistake.
+  // Ours: the hall past the shaft's foot was bare; spikes and a block under a roof of rock lined with voids.
+  // The roof arches a cell over the top of a single jump above each spike pair and the block, and hangs in
+  // teeth over the floor between, so the Kid jumps only where an arch opens and a double jump is the one
+  // mistake.
   block(r, 20080, 1520, 848, 304);
-  finalstage::voidLine(r, finalstage::Shape::square, 20096, 1824, 26, 32, 0);
+  {
+    // Each column's void, from x 20096: its depth in cells below the roof's line at 1824.
+    static constexpr int depth[26] = {2, 3, 2, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 2, 3, 2, 3, 0};
+    for (int i = 0; i < 26; ++i) {
+      const double x = 20096 + 32.0 * i, y = 1824 + 32.0 * depth[i];
+      if (depth[i] > 0) block(r, x, 1824, 32, y - 1824);
+      finalstage::voidLine(r, finalstage::Shape::square, x, y, 1, 0, 0);
+    }
+  }
   block(r, 20928, 1408, 32, 144);
   row<U>(r, 20256, 1968, 2);
   block(r, 20480, 1936, 64, 64);
