@@ -233,6 +233,48 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   }
 }
 
+// A platform only holds the Kid up: a box in the air with platforms for its
+// side wall (he walks through it) or for its floor (he jumps up through it)
+// lets him in to its spike; a pit on the floor roofed with platforms between
+// its walls does not (he lands on the roof), and no more does one roofed with
+// blocks.
+TEST_F(Reach, PlatformsHoldTheKidUpAndStopNothingElse) {
+  enum Way { SideWall, Floor, PitRoof, PitBlockRoof };
+  struct Case {
+    Way way;
+    bool parked;
+  };
+  for (Case c : {Case{SideWall, false}, Case{Floor, false}, Case{PitRoof, true}, Case{PitBlockRoof, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      if (c.way == SideWall || c.way == Floor) {
+        wall<objBlock>(r, 416, 96, 5, 1);
+        wall<objBlock>(r, 544, 128, 1, 2);
+        r.place<objSpikeDown>(480, 128);
+        if (c.way == SideWall) {
+          wall<objPlatform>(r, 448, 128, 1, 8);  // platforms are 8 pixels high
+          wall<objBlock>(r, 416, 192, 5, 1);
+        } else {
+          wall<objBlock>(r, 448, 128, 1, 2);
+          wall<objBlock>(r, 416, 192, 2, 1);
+          wall<objPlatform>(r, 480, 192, 2, 1);
+          wall<objBlock>(r, 544, 192, 1, 1);
+        }
+        return;
+      }
+      wall<objBlock>(r, 416, 416, 1, 3);
+      wall<objBlock>(r, 544, 416, 1, 3);
+      if (c.way == PitRoof) wall<objPlatform>(r, 448, 416, 3, 1);
+      else wall<objBlock>(r, 448, 416, 3, 1);
+      r.place<objSpikeUp>(480, 480);
+    });
+    SCOPED_TRACE(static_cast<int>(c.way));
+    const std::string spike = c.way == SideWall || c.way == Floor ? "objSpikeDown 480,128" : "objSpikeUp 480,480";
+    EXPECT_EQ(parkedAt(route::parked_pieces()), c.parked ? std::set<std::string>{spike} : std::set<std::string>{});
+  }
+}
+
 // A closed box on the floor holds a spike; green water dissolves the blocks
 // it runs through, so a green spike the Kid shoots that pours towards the box
 // opens it, plain or big; one that pours away from it, or blue water, which
@@ -428,9 +470,7 @@ struct ToLayOut {
 // The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rTobbStageMaze", 10},
     {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
-    {"rGubbSecret2", 4},
 };
 
 bool developerRoom(const std::string& name) {
