@@ -470,7 +470,7 @@ struct ToLayOut {
 // The detour room's shaft linings (219 still voids) and one chase-room void
 // came with the rooms' void counts; the flood does not reach them: look first.
 const std::vector<ToLayOut> kToLayOut = {
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
+    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4},
 };
 
 bool developerRoom(const std::string& name) {
