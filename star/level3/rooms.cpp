@@ -322,8 +322,12 @@ void area2(RoomDef& r) {
   row<D>(r, 3776, 1392, 2);
   // The long gap leaves the attacker in the open.
   for (auto [x, n] : {std::pair{2816.0, 4}, {3072, 13}, {3680, 3}, {3840, 4}}) row<D>(r, x, 1344, n);
-  row<U>(r, 2816, 1584, 20);  // under the water, below the boat
+  // The platform climb at the end: a spike column lines its left side down
+  // from the roof to the spike bar, and a fall from the boat's end or the
+  // first platforms meets the spikes on the bed below them.
   for (double y = 928; y <= 1408; y += 96) r.place<objMovingPlatform>(4000, y);
+  row<U>(r, 3904, 1024, 10, 0, 32);
+  row<U>(r, 3744, 1584, 10);
   block(r, 4064, 992, 32, 576);
   scaled<objStarYuyukoState0>(r, 3968, 944, 3.09677, 1.5, [](objStarYuyukoState0& s) { s.index = 1; });
 }
