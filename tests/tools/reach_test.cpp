@@ -251,6 +251,48 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   }
 }
 
+// A platform only holds the Kid up: a box in the air with platforms for its
+// side wall (he walks through it) or for its floor (he jumps up through it)
+// lets him in to its spike; a pit on the floor roofed with platforms between
+// its walls does not (he lands on the roof), and no more does one roofed with
+// blocks.
+TEST_F(Reach, PlatformsHoldTheKidUpAndStopNothingElse) {
+  enum Way { SideWall, Floor, PitRoof, PitBlockRoof };
+  struct Case {
+    Way way;
+    bool parked;
+  };
+  for (Case c : {Case{SideWall, false}, Case{Floor, false}, Case{PitRoof, true}, Case{PitBlockRoof, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      if (c.way == SideWall || c.way == Floor) {
+        wall<objBlock>(r, 416, 96, 5, 1);
+        wall<objBlock>(r, 544, 128, 1, 2);
+        r.place<objSpikeDown>(480, 128);
+        if (c.way == SideWall) {
+          wall<objPlatform>(r, 448, 128, 1, 8);  // platforms are 8 pixels high
+          wall<objBlock>(r, 416, 192, 5, 1);
+        } else {
+          wall<objBlock>(r, 448, 128, 1, 2);
+          wall<objBlock>(r, 416, 192, 2, 1);
+          wall<objPlatform>(r, 480, 192, 2, 1);
+          wall<objBlock>(r, 544, 192, 1, 1);
+        }
+        return;
+      }
+      wall<objBlock>(r, 416, 416, 1, 3);
+      wall<objBlock>(r, 544, 416, 1, 3);
+      if (c.way == PitRoof) wall<objPlatform>(r, 448, 416, 3, 1);
+      else wall<objBlock>(r, 448, 416, 3, 1);
+      r.place<objSpikeUp>(480, 480);
+    });
+    SCOPED_TRACE(static_cast<int>(c.way));
+    const std::string spike = c.way == SideWall || c.way == Floor ? "objSpikeDown 480,128" : "objSpikeUp 480,480";
+    EXPECT_EQ(parkedAt(route::parked_pieces()), c.parked ? std::set<std::string>{spike} : std::set<std::string>{});
+  }
+}
+
 // A closed box on the floor holds a spike; green water dissolves the blocks
 // it runs through, so a green spike the Kid shoots that pours towards the box
 // opens it, plain or big; one that pours away from it, or blue water, which
@@ -437,21 +479,6 @@ const std::vector<NotPlayed> kNotPlayed = {
     {"room464", "a copy of the letter maze that no warp or room change names", true},
 };
 
-// Rooms whose parked pieces are still to be laid out where the Kid meets
-// them (parked: to be laid out), with how many they park now; the number may
-// only go down. Some of them may be in reach by ways this check does not
-// follow (a wall that opens, a warp of its own kind): each needs a look.
-struct ToLayOut {
-  const char* room;
-  int parked;
-};
-
-const std::vector<ToLayOut> kToLayOut = {
-    {"rTobbStageMaze", 10},
-    {"rMyStage2", 2},
-    {"rGubbSecret2", 4},
-};
-
 bool developerRoom(const std::string& name) {
   for (const char* prefix : {"rTest", "rFinalTest", "rPlayerTest", "rStageFlowTest"})
     if (name.rfind(prefix, 0) == 0) return true;
@@ -459,8 +486,6 @@ bool developerRoom(const std::string& name) {
 }
 
 TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
-  std::map<std::string, int> layOut;
-  for (const ToLayOut& t : kToLayOut) layOut[t.room] = t.parked;
   std::set<const Declared*> used;
   std::set<int> ledTo;  // rooms some room changer leads to
   int rooms = 0;
@@ -502,13 +527,7 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
       ++undeclared;
       list += "\n  " + p.kind + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     }
-    auto t = layOut.find(name);
-    if (t != layOut.end()) {
-      EXPECT_LE(undeclared, t->second) << name << " parks more than before:" << list;
-      EXPECT_GT(undeclared, 0) << name << " parks nothing now: take it off the list to lay out";
-    } else {
-      EXPECT_EQ(undeclared, 0) << name << " holds pieces the Kid can never reach:" << list;
-    }
+    EXPECT_EQ(undeclared, 0) << name << " holds pieces the Kid can never reach:" << list;
   }
   EXPECT_GT(rooms, 400);
   for (const NotPlayed& n : kNotPlayed)
