@@ -321,9 +321,34 @@ drawn('4454', [
     '#.^.#####################',
     '###.#####################',
 ])
-room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
-     (5, 7, 5, 7, '^'),
-     place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
+# Over and back: off the save shelf's end he falls onto the gravity line
+# hung over the spiked pit (steer under the shelf and he misses it), falls up
+# under the high shelf and off its near end to the roof, creeps along the roof
+# hopping its teeth over the spiked shelf, and the platform in the
+# corner drops him again: he steers left of the ledge, where something lives,
+# and short of the teeth on the wall, into the way down.
+drawn('4455', [
+    '###.#####################',
+    '#..........v...v.....DD.#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#........^^^^^^^^^......#',
+    '#........#########......#',
+    '#....^......#...........#',
+    '#########...#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#......######',
+    '#...........#...........#',
+    '#...........#>..........#',
+    '#...........#>..........#',
+    '#^^^^^^^^^^^#...........#',
+    '#############...........#',
+], place=['r.place<objPulkoGravLineH>(288, 416).xscale = 3;',
+          'r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
 # The float to the first item: the lift at the top brakes the fall, the still
 # air holds him to it, and he crosses between the hanging spikes and the wall
 # before the spikes below, then drops past the item into the way out.
@@ -709,33 +734,31 @@ drawn('4958', [
 ], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
-# Up by the undersides: along the floor, a short hop under the spiked bar
-# over its spike (a full one meets the bar), to the gravity platform, then
-# falling up onto the low shelf's underside, right along it over its teeth
-# and off its end, up onto the long shelf's underside, left over its tooth
-# and off its end, drifting in the last fall clear of the roof's spikes
-# into the way out.
+# The chimney: in low under the spiked overhang, into the rising air, which
+# lifts him up its shaft; he steers round the teeth that jut from either wall
+# and out of its side before the spiked cap, drops on the ledge, and the ring
+# at its end turns him over to fall up, hop the roof's teeth and go out.
 drawn('4858', [
     '#.#######################',
-    '#..vv...................#',
+    '#...vv..........vv......#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#...#############.......#',
-    '#......v....vv..........#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#########...............#',
-    '#...vv..................#',
-    '#...............####....#',
-    '#...............vvvv.....',
-    '#........................',
-    '#U...^^...^^.....^.......',
+    '#..........#####........#',
+    '#..........vvvv#........#',
+    '#..........RRRR#........#',
+    '#..........RRRR#........#',
+    '#..........RRRR#........#',
+    '#....######RRRR#........#',
+    '#.........#RR<<#........#',
+    '#.........#RRRR#........#',
+    '#.........#RRRR#........#',
+    '#.........#RRRR#........#',
+    '#.........#>>RR#........#',
+    '#.........#RRRR#.######.#',
+    '#.........#RRRR..vvvvvv..',
+    '#..........RRRR..........',
+    '#.......^^.RRRR...^..^...',
     '#########################',
-])
+], place=['r.place<objPulkoGravCircle>(256, 224);'])
 # Upside down from the save under the overhang: a short hop off its edge
 # (the spiked bar below stops a long one) to fall onto the first shelf, up
 # to the second, and a long leap over the spiked roof into the way out.
