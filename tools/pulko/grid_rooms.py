@@ -106,11 +106,57 @@ def drawn(name, rows, place=()):
 
 
 # ---- entry: from the tower down to the hub ----
-room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16, 17, 17, 17, '^'),
-     place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
+# The slow drop: off either end of the landing into the still air, which
+# holds the speed of his fall; he steers down between the spiked posts set in
+# it and out of its foot over the floor's gap.
+drawn('5050', [
+    '############.############',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.........#######.......#',
+    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
+    '#ZZZZZZ^ZZZZZZZZZZ^ZZZZZ#',
+    '#ZZ^ZZZ#ZZZZZZZZZZ#ZZZZZ#',
+    '#ZZ#ZZZZZZ^ZZZZ^ZZZZZZZZ#',
+    '#ZZZZZZZZZ#ZZZZ#ZZZZZ^ZZ#',
+    '#ZZZZZ^ZZZZZZ^ZZZZZZZ#ZZ#',
+    '#ZZZZZ#ZZZZZZ#ZZZZ^ZZZZZ#',
+    '#ZZ^ZZZZZ^ZZZZZ^ZZ#ZZZZZ#',
+    '#ZZ#ZZZZZ#ZZZZZ#ZZZZZZZZ#',
+    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
+    '#.......................#',
+    '#^^^^^^^^^.....^^^^^^^^^#',
+    '##########.....##########',
+], place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
             '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
             '    if (req(global.grav, 1))\n      b.instance_destroy();\n    else\n      b.alarm[0] = 10;\n  });'])
-room('5051', (7, 6, 16, 6, '#'), (18, 17, 23, 17, '^'), (2, 11, 5, 11, '#'), (15, 5, 15, 5, '^'))
+# The lift well: off the rock's edge into the lift that lowers him down the
+# well, sidestepping the teeth that jut from either side of it, then along
+# the low hall, one jump at a time under its teeth, over its spikes to the
+# hole; the lift at the hall's end takes him back up through the rock.
+drawn('5051', [
+    '##########.....##########',
+    '#.......................#',
+    '#.......................#',
+    '#.dddd..................#',
+    '#.dddd...^..............#',
+    '#.dddd.##############uu##',
+    '##dddd###############uu##',
+    '##dd<<###############uu##',
+    '##dddd###############uu##',
+    '##dddd###############uu##',
+    '##>>dd###############uu##',
+    '##dddd###############uu##',
+    '##dd<<###############uu##',
+    '##dddd...v..v...v....uu.#',
+    '##dddd...............uu.#',
+    '##...................uu.#',
+    '##...................uu.#',
+    '##......^..^^...^^^^.uu.#',
+    '##############..#########',
+])
 # Two rings over a floor of spikes: the first turns him up to the roof's bare
 # stretch, the second, under the roof, drops him onto the island by the way out.
 drawn('5052', [
