@@ -252,10 +252,31 @@ drawn('4953', [
     '#....^^^^^..............#',
     '##########.....##########',
 ])
-# The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
-room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
-     (17, 12, 24, 16, '#'), (5, 16, 6, 16, '^'),
-     place=['r.place<objPulkoEndElevator>(368, 192);',
+# The hub: the landing under the top, and each way out asks one thing: west,
+# a hop kept short under the teeth over the gap in the floor; east, a leap
+# over the pit and the spike on the far bank; south, a drop down the pit
+# swinging in under the floor, clear of the spikes at its foot.
+drawn('4954', [
+    '##########.....##########',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '##########..............#',
+    '#.....vvvv..............#',
+    '........................#',
+    '.........................',
+    '..........#####..........',
+    '########..#####..^.......',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#.......^^.....^^########',
+    '###########...###########',
+    '###########...###########',
+], place=['r.place<objPulkoEndElevator>(368, 192);',
             'r.place<objPulkoTransition2>(0, 0);',
             'r.place<objPulkoSave>(160, 288);',
             'r.place<objPulkoWarpForward>(32, 256, [](objPulkoWarpForward& w) { warp(w, 9, rPulko4554, 48, 336); });',
@@ -782,8 +803,8 @@ drawn('4958', [
             'r.place<objPulkoSave>(64, 544);'])
 # The chimney: in low under the spiked overhang, into the rising air, which
 # lifts him up its shaft; he steers round the teeth that jut from either wall
-# and out of its side before the spiked cap, drops on the ledge, and the ring
-# at its end turns him over to fall up, hop the roof's teeth and go out.
+# and out of its side before the spiked cap onto the ledge, where the ring
+# turns him over to fall up, hop the roof's teeth and go out.
 drawn('4858', [
     '#.#######################',
     '#...vv..........vv......#',
