@@ -136,18 +136,20 @@ drawn('5050', [
 # well, sidestepping the teeth that jut from either side of it, then along
 # the low hall, one jump at a time under its teeth, over its spikes to the
 # hole; the lift at the hall's end takes him back up through the rock.
+# East of the way in, a mouth in the shelf drops into a hollow of the rock:
+# a ledge under the mouth to climb back out by, spikes on the far floor.
 drawn('5051', [
     '##########.....##########',
     '#.......................#',
     '#.......................#',
     '#.dddd..................#',
     '#.dddd...^..............#',
-    '#.dddd.##############uu##',
-    '##dddd###############uu##',
-    '##dd<<###############uu##',
-    '##dddd###############uu##',
-    '##dddd###############uu##',
-    '##>>dd###############uu##',
+    '#.dddd.#########...##uu##',
+    '##dddd####.........##uu##',
+    '##dd<<####.........##uu##',
+    '##dddd####.....###.##uu##',
+    '##dddd####.........##uu##',
+    '##>>dd####^^^^.....##uu##',
     '##dddd###############uu##',
     '##dd<<###############uu##',
     '##dddd...v..v...v....uu.#',
