@@ -173,6 +173,13 @@ void areas6to10(RoomDef& r) {
   trigger(r, 7392, 1344, 32, 96, -1);
   trigger(r, 7712, 1344, 32, 96, -1);
   save(r, 7392, 1408);
+  // Rock hangs low over the walk, spikes under it a third of a cell over the
+  // Kid's head: he walks it without a jump, and stands up only at the save
+  // between the two slabs.
+  for (auto [x, n] : {std::pair{7200.0, 5}, {7456.0, 8}}) {
+    block(r, x, 1248, n * 32.0, 128);
+    row<D>(r, x, 1376, n);
+  }
 
   // Area 6: a shaft of voids from the entry ledge down to its floor (F 2432);
   // the platform lift at x 8368 carries the Kid to the exit ledge at F 2016.
