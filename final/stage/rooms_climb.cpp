@@ -194,9 +194,17 @@ void areas6to10(RoomDef& r) {
   save(r, 8544, 1984);
   gate(r, 8544, 2016, 6);
 
-  // The gap to area 7: the first colour switch.
+  // The gap to area 7: the first colour switch, reached under a roof of
+  // hanging pillars, each a different length with spikes at its foot; the
+  // longest end a third of a cell over the Kid's head, so a jump between them
+  // has to be small.
   trigger(r, 8640, 1920, 32, 96, -1);
   trigger(r, 8992, 1920, 32, 96, -1);
+  block(r, 8608, 1824, 448, 32);
+  for (auto [x, y] : {std::pair{8672.0, 1952.0}, {8800.0, 1888.0}, {8928.0, 1952.0}}) {
+    block(r, x, 1856, 64, y - 1856);
+    row<D>(r, x, y, 2);
+  }
 
   // Area 7: red and blue blocks over a pit, between two void columns.
   block(r, 9120, 1472, 1920, 32);
