@@ -140,6 +140,7 @@ void areas1to5(RoomDef& r) {
   trigger(r, 5472, 1120, 32, 96, -1);
   trigger(r, 5856, 1248, 32, 96, -1);
   block(r, 5696, 1440, 512, 32);
+  row<U>(r, 5696, 1408, 2);  // at the foot of the drop: he runs off the ledge, not steps down it
   trigger(r, 6144, 1344, 32, 96, -1);
 
   // Area 5, F 1440: the bubble lesson under the two orb rings. A wall shuts the
