@@ -511,8 +511,13 @@ void stillVoids(RoomDef& r) {
   using finalstage::voidLine;
   for (auto [x, y, n] : {std::tuple{992.0, 1504.0, 4}, {3488.0, 1472.0, 4}, {4384.0, 1472.0, 4},
                          {4864.0, 1472.0, 4}, {8608.0, 2464.0, 16}, {9216.0, 2368.0, 27}, {16096.0, 1888.0, 25},
-                         {17120.0, 2144.0, 45}})
+                         {17120.0, 2144.0, 33}})
     voidLine(r, Shape::square, x, y, n, 32, 0);
+  // A ceiling of voids a third of a cell over the Kid's head along area 16's
+  // walk, from past the colour switch to short of the bars: he walks it low and
+  // keeps his jump for the bars. Its squares come off the end of the platform
+  // pit's floor, which lies below that area's view.
+  voidLine(r, Shape::square, 19520, 928, 12, 32, 0);
   // Area 6: two cells thick on the left wall under the entry ledge, three on the
   // right wall over the exit, clear of the lift.
   voidLine(r, Shape::square, 7776, 1472, 30, 0, 32);
