@@ -438,6 +438,7 @@ void areas21to25(RoomDef& r) {
   block(r, 23456, 896, 32, 1664);
   block(r, 24288, 528, 32, 2048);
   block(r, 23616, 864, 480, 32);
+  row<U>(r, 23664, 832, 2);  // past the eye: the walk to the drop starts with a hop
 
   // Areas 23 and 24: the fall past the ring and the diamond lane on the right side.
   trigger(r, 24112, 1152, 132, 32, 23);
