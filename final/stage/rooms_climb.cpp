@@ -512,13 +512,17 @@ void stillVoids(RoomDef& r) {
   using finalstage::voidLine;
   for (auto [x, y, n] : {std::tuple{992.0, 1504.0, 4}, {3488.0, 1472.0, 4}, {4384.0, 1472.0, 4},
                          {4864.0, 1472.0, 4}, {8608.0, 2464.0, 16}, {9216.0, 2368.0, 27}, {16096.0, 1888.0, 25},
-                         {17120.0, 2144.0, 33}})
+                         {17120.0, 2144.0, 27}})
     voidLine(r, Shape::square, x, y, n, 32, 0);
   // A ceiling of voids a third of a cell over the Kid's head along area 16's
   // walk, from past the colour switch to short of the bars: he walks it low and
-  // keeps his jump for the bars. Its squares come off the end of the platform
-  // pit's floor, which lies below that area's view.
+  // keeps his jump for the bars. Its squares, and the columns' below, come off
+  // the end of the platform pit's floor, which lies below that area's view.
   voidLine(r, Shape::square, 19520, 928, 12, 32, 0);
+  // Two more hang in columns over area 12's run to the steps, each down to the
+  // same third of a cell over his head, so he runs under them and jumps for
+  // the steps only past them.
+  for (auto [x, n] : {std::pair{14848.0, 4}, {15008.0, 2}}) voidLine(r, Shape::square, x, 1920 - 32.0 * n, n, 0, 32);
   // Area 6: two cells thick on the left wall under the entry ledge, three on the
   // right wall over the exit, clear of the lift.
   voidLine(r, Shape::square, 7776, 1472, 30, 0, 32);
