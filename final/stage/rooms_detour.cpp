@@ -443,7 +443,7 @@ void areas15to23(RoomDef& r) {
   // full jump; in the long troughs between, a cell over his head, he must dodge on the floor.
   for (int i = 0; i < 37; ++i) {
     const double swell = std::pow((1 - std::cos(std::numbers::pi * i / 6)) / 2, 2);
-    const double x = 15808 + 32.0 * i, y = 944 - 4 * std::round(12 * swell);
+    const double x = 15808 + 32.0 * i, y = 944 - 4 * std::round(9 * swell);
     block(r, x, 496, 32, y - 496);
     finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 1, 0, 0);
   }
