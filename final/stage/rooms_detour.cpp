@@ -12,6 +12,7 @@
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "final/blocks/cannons.h"
@@ -54,14 +55,6 @@ void gate(RoomDef& r, double x, double f, double index) { trigger(r, x, f - 96, 
 void hall(RoomDef& r, double x0, double x1, double f, double c) {
   block(r, x0, f, x1 - x0, 32);
   block(r, x0, c, x1 - x0, 32);
-}
-
-// A low pass: rock from the roof at `roof` down to y, lined under with n void
-// diamonds from x, a cell above the head of a Kid who walks it: a jump there
-// is the one mistake.
-void lowPass(RoomDef& r, double x, double roof, double y, int n) {
-  block(r, x, roof, 32.0 * n, y - roof);
-  finalstage::voidLine(r, finalstage::Shape::diamond, x, y, n, 32, 0);
 }
 
 // A switch strip from y down to the floor at f.
@@ -445,8 +438,15 @@ void areas15to23(RoomDef& r) {
     p.yscale = 5;
   }
   r.place<objMirvoDeactivateCircleSpawner>(16864, 784).yscale = 8;
-  // Ours: the circles close in under a low pass, so the Kid dodges them on the floor.
-  lowPass(r, 15808, 496, 944, 37);
+  // Ours: the circles close in under a roof lined with voids that swells in a slow wave, three crests a
+  // screen and a half apart. Under a crest there is room for a short hop through a closing ring, not for a
+  // full jump; in the long troughs between, a cell over his head, he must dodge on the floor.
+  for (int i = 0; i < 37; ++i) {
+    const double swell = std::pow((1 - std::cos(std::numbers::pi * i / 6)) / 2, 2);
+    const double x = 15808 + 32.0 * i, y = 944 - 4 * std::round(9 * swell);
+    block(r, x, 496, 32, y - 496);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 1, 0, 0);
+  }
   // Portal 3's clones are shaken off once the circles stop; they would catch the
   // Kid at the first pause by the colour switch.
   r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
