@@ -293,6 +293,8 @@ void audio_sound_gain(double x, double gain, double ms) {
     if (Voice* v = voice(s, x)) v->gain.set(g, secs);
   } else if (Track* t = std::isfinite(x) ? track(s, static_cast<int>(x)) : nullptr) {
     t->gain.set(g, secs);
+    const int k = static_cast<int>(t - s.tracks.data());
+    if (std::find(s.fading.begin(), s.fading.end(), k) == s.fading.end()) s.fading.push_back(k);
   }
 }
 
@@ -412,7 +414,13 @@ void audio_step(double seconds) {
   State& s = state();
   std::lock_guard lock(s.mu);
   follow_step(s, seconds);
-  for (auto& t : s.tracks) t.gain.advance(seconds);
+  // Only a track given a gain can be fading: the others are passed over.
+  std::erase_if(s.fading, [&](int k) {
+    if (static_cast<size_t>(k) >= s.tracks.size()) return true;
+    Fade& f = s.tracks[static_cast<size_t>(k)].gain;
+    f.advance(seconds);
+    return f.remaining <= 0;
+  });
   for (auto& v : s.voices) {
     if (v.finished) continue;
     v.gain.advance(seconds);
@@ -427,6 +435,7 @@ void audio_reset() {
   s.voices.clear();
   s.tails.clear();
   s.tracks.clear();
+  s.fading.clear();
   s.clock = nullptr;
   s.step_frame = s.mix_time = s.pace_time = -1;
   s.pace = 0;

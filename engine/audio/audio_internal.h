@@ -60,6 +60,7 @@ struct State {
   std::vector<Voice> voices;
   std::vector<Voice> tails;  // stopped voices fading out; the game no longer sees them
   std::vector<Track> tracks;
+  std::vector<int> fading;  // tracks whose gain may still be on its way (each once)
   double master = 1;
   double next_id = 100000;
   bool device_drives = false;  // the device callback moves the positions

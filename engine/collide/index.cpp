@@ -374,13 +374,9 @@ void step_sync(bool settling = true) {
     return;
   }
   for (size_t k = 0; k < n; ++k) {
-    // The instances are scattered on the heap: fetch a few ahead.
-    if (k + 6 < n) {
-      const char* p = reinterpret_cast<const char*>(all[k + 6]);
-      __builtin_prefetch(p);
-      __builtin_prefetch(p + 64);
-      __builtin_prefetch(p + 128);
-    }
+    // The instances are scattered on the heap: fetch a few ahead. What a still
+    // one is compared by fills its first cache line.
+    if (k + 8 < n) __builtin_prefetch(all[k + 8]);
     Instance* i = all[k];
     Seen& seen = I.seen[k];
     if (seen.still && same(seen, i)) continue;

@@ -210,7 +210,9 @@ struct Alarms {
 };
 }  // namespace detail
 
-class Instance {
+// Cache-line aligned: the first line holds, beside the vtable pointer, all that
+// the collision index compares at its look at every instance twice a step.
+class alignas(64) Instance {
  public:
   static constexpr int kIndex = -1;
   Instance();
@@ -218,34 +220,42 @@ class Instance {
   Instance(const Instance&) = delete;
   Instance& operator=(const Instance&) = delete;
 
-  // Built-in variables.
+  // Built-in variables, by the cache line their hot readers share.
+  // The collision index's look (with the vtable pointer).
+  double x = 0, y = 0;
+  double image_xscale = 1, image_yscale = 1, image_angle = 0;
+  double image_index = 0;
+  int sprite_index = -1;
+  int mask_index = -1;
+  // The step's passes over every instance: timelines, motion, animation.
   int id = 0;
   int object_index = -1;
-  double x = 0, y = 0, xprevious = 0, yprevious = 0, xstart = 0, ystart = 0;
+  double xprevious = 0, yprevious = 0;
+  double friction = 0, gravity = 0;
+  double image_speed = 1;
+  int path_index = -1;
+  int timeline_index = -1;
+  bool timeline_running = false, timeline_loop = false;
+  // The rest.
+  double xstart = 0, ystart = 0;
   detail::MotionVar<detail::Motion::HSpeed> hspeed{this};
   detail::MotionVar<detail::Motion::VSpeed> vspeed{this};
   detail::MotionVar<detail::Motion::Speed> speed{this};
   detail::MotionVar<detail::Motion::Direction> direction{this};
-  double friction = 0, gravity = 0, gravity_direction = 270;
-  int sprite_index = -1;
-  double image_index = 0, image_speed = 1;
+  double gravity_direction = 270;
   detail::ImageSingle image_single{this};
-  double image_xscale = 1, image_yscale = 1, image_angle = 0, image_alpha = 1;
+  double image_alpha = 1;
   int image_blend = 16777215;
-  int mask_index = -1;
   double depth = 0;
   bool visible = true, persistent = false;
   // `solid` sits with the engine's flags below: a solid-only query reads both.
   detail::Alarms alarm;
   // Paths.
-  int path_index = -1;
   double path_position = 0, path_positionprevious = 0, path_speed = 0, path_scale = 1;
   double path_orientation = 0;
   int path_endaction = 0;
   // Timelines.
-  int timeline_index = -1;
   double timeline_position = 0, timeline_speed = 1;
-  bool timeline_running = false, timeline_loop = false;
 
   // Derived values.
   double bbox_left() const;
@@ -310,6 +320,7 @@ class Instance {
   bool active() const { return active_ && !destroyed_; }
   uint64_t creation_order() const { return order_; }
 
+  uint64_t born_pass_ = 0;  // event pass during which it was created
   // Motion storage behind the speed/direction proxies.
   double hs_ = 0, vs_ = 0, sp_ = 0, dir_ = 0;
 
@@ -324,7 +335,6 @@ class Instance {
   bool outside_ = false;     // outside-room state, so the event fires once
   bool in_create_ = false;
   uint64_t order_ = 0;
-  uint64_t born_pass_ = 0;  // event pass during which it was created
   int placed_room_ = -1, placed_slot_ = -1;  // its room placement: a kept one is not made twice
   int slot_ = -1;                     // registry slot of its object
   const EventMask* events_ = nullptr;  // its object's events

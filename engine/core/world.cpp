@@ -42,6 +42,10 @@ struct State {
   std::vector<int> occupied;
   std::vector<uint32_t> slot_events;  // per slot: bit e for event e, kCollisionBit for handlers
   std::vector<Instance*> draw_order;            // largest depth first
+  // The instances whose kinds have a draw-pass handler of their own, in the
+  // same order: headless, the draw passes walk only these.
+  std::vector<Instance*> drawn;
+  bool draw_all = true;  // this frame walks draw_order
   std::unordered_map<int, Instance*> by_id;
   std::vector<Instance*> dead;                  // gone, storage freed at the end of the step
   int next_id = kFirstId;
@@ -125,6 +129,12 @@ void run_event(Instance& i, EventType t, int n) {
 constexpr uint32_t kCollisionBit = 1u << static_cast<int>(EventType::Count);
 static_assert(static_cast<int>(EventType::Count) < 31, "event bits fit a word");
 constexpr uint32_t event_bit(EventType e) { return 1u << static_cast<int>(e); }
+// A draw handler other than the built-in draw_self (which headless needs not run).
+constexpr uint32_t kOwnDrawBit = 1u << 31;
+constexpr uint32_t kDrawPassBits = event_bit(EventType::PreDraw) | event_bit(EventType::DrawBegin) |
+                                   event_bit(EventType::DrawEnd) | event_bit(EventType::PostDraw) |
+                                   event_bit(EventType::DrawGuiBegin) | event_bit(EventType::DrawGui) |
+                                   event_bit(EventType::DrawGuiEnd) | kOwnDrawBit;
 constexpr uint32_t kAnySlot = ~0u;
 
 // Visits the occupied slots in ascending order whose event bits meet `bits`.
@@ -184,8 +194,7 @@ bool depth_before_draw(const Instance* a, const Instance* b) {
 
 // The order is a total one (creation order breaks ties), so any sort gives the
 // same list. Last frame's order is mostly right: insertion sort, unless many moved.
-void sort_draw_order() {
-  auto& d = S().draw_order;
+void sort_draw_order(std::vector<Instance*>& d) {
   const size_t limit = 4 * d.size() + 64;
   size_t moves = 0;
   for (size_t k = 1; k < d.size(); ++k) {
@@ -212,6 +221,7 @@ void reclaim() {
   for (int slot : s.occupied) std::erase_if(s.by_type[static_cast<size_t>(slot)], gone);
   std::erase_if(s.occupied, [&](int slot) { return s.by_type[static_cast<size_t>(slot)].empty(); });
   std::erase_if(s.draw_order, gone);
+  std::erase_if(s.drawn, gone);
   std::vector<Instance*> dead;
   dead.swap(s.dead);
   for (Instance* i : dead) {
@@ -256,6 +266,7 @@ Instance* make_instance(double x, double y, int object) {
   if (kind.empty()) s.occupied.insert(std::lower_bound(s.occupied.begin(), s.occupied.end(), slot), slot);
   kind.push_back(i);
   s.draw_order.push_back(i);
+  if (s.slot_events[static_cast<size_t>(slot)] & kDrawPassBits) s.drawn.push_back(i);
   s.by_id[i->id] = i;
   if (s.walk) {
     // After every instance of equal or smaller depth; visited only if the walk has not passed it.
@@ -608,20 +619,50 @@ void phase_animation() {
   });
 }
 
-void draw_pass(EventType e) {
+// Headless, nothing drawn shows: the frame's passes need only the instances
+// whose kinds have a draw-pass handler of their own, which keep the draw order
+// (a total one: depth, then creation order) among themselves. Without a
+// renderer the full order is not kept sorted between frames.
+void start_frame_order() {
   State& s = S();
+  s.draw_all = gfx::active();
+  if (!s.draw_all) {
+    // A depth that is not a number orders nothing: take the full walk then.
+    for (Instance* i : s.drawn)
+      if (std::isnan(i->depth)) s.draw_all = true;
+  }
+  sort_draw_order(s.draw_all ? s.draw_order : s.drawn);
+}
+
+// The instances of one draw pass in order; those made during the frame come
+// last, in creation order.
+template <class F>
+void for_each_drawn(F&& f) {
+  State& s = S();
+  auto& v = s.draw_all ? s.draw_order : s.drawn;
+  for (size_t k = 0; k < v.size(); ++k) f(v[k]);
+}
+
+void draw_pass(EventType e) {
   const int ev = static_cast<int>(e);
   if (!room_has_event(event_bit(e))) return;
-  for (size_t k = 0; k < s.draw_order.size(); ++k) {
-    Instance* i = s.draw_order[k];
-    if (!i->events_->has[ev] || !i->active() || !i->visible) continue;  // the shared mask first
+  for_each_drawn([&](Instance* i) {
+    if (!i->events_->has[ev] || !i->active() || !i->visible) return;  // the shared mask first
     run_event(*i, e, 0);
-  }
+  });
 }
 
 // The draw pass, with tile layers and particle systems slotted in by depth.
 void draw_main_pass() {
   State& s = S();
+  if (!gfx::active()) {
+    // Tile layers and particle systems draw nothing: only own draw handlers run.
+    for_each_drawn([](Instance* i) {
+      if (i->events_->default_draw || !i->active() || !i->visible) return;
+      run_event(*i, EventType::Draw, 0);
+    });
+    return;
+  }
   std::vector<double> layers = gfx::tile_depths();
   std::vector<double> parts = gfx::particle_depths();
   std::sort(parts.begin(), parts.end(), std::greater<double>());
@@ -630,12 +671,9 @@ void draw_main_pass() {
     while (li < layers.size() && (all_rest || layers[li] >= depth)) gfx::draw_tile_layer(layers[li++]);
     while (pi < parts.size() && (all_rest || parts[pi] >= depth)) gfx::particles_draw_at_depth(parts[pi++]);
   };
-  // Headless, drawing itself draws nothing: only own draw handlers need to run.
-  const bool real = gfx::active();
   for (size_t k = 0; k < s.draw_order.size(); ++k) {
     Instance* i = s.draw_order[k];
-    // The shared event mask first: headless, most instances are passed over by it alone.
-    if ((!real && i->events_->default_draw) || !i->active() || !i->visible) continue;
+    if (!i->active() || !i->visible) continue;
     flush(i->depth, false);
     run_event(*i, EventType::Draw, 0);
   }
@@ -935,6 +973,7 @@ bool World::start(const WorldOptions& opt) {
     for (int e = 0; e < static_cast<int>(EventType::Count); ++e)
       if (t.def->events.has[e]) bits |= 1u << e;
     if (!t.collisions.empty()) bits |= kCollisionBit;
+    if (!t.def->events.default_draw) bits |= kOwnDrawBit;
   }
   rng_fix_seed(opt.deterministic, opt.seed);
   if (opt.deterministic) random_set_seed(opt.seed);
@@ -1018,7 +1057,7 @@ void World::draw() {
     reclaim();
     return;
   }
-  sort_draw_order();
+  start_frame_order();
   gfx::frame_begin();
   draw_pass(EventType::PreDraw);
   bool any_view = false;

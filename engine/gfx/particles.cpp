@@ -154,8 +154,27 @@ void region_point(const Emitter& e, double& x, double& y) {
   }
 }
 
-void update(PSystem& s) {
-  PSystem tmp;  // collects step and death spawns so the loop's vector stays put
+// Without a renderer a particle's place, speed, size and turn are never seen
+// (nothing reads them back): only its age and its spawns, which draw on the
+// generator, are kept up.
+void age_unseen(PSystem& s, PSystem& tmp) {
+  size_t kept = 0;
+  for (size_t i = 0; i < s.parts.size(); ++i) {
+    Particle& q = s.parts[i];
+    PType* p = type(q.type);
+    if (!p) continue;
+    q.age += 1;
+    if (q.age >= q.life) {
+      if (p->death_type >= 0) spawn(tmp, q.x, q.y, p->death_type, how_many(p->death_n), 0, false);
+      continue;
+    }
+    if (p->step_type >= 0) spawn(tmp, q.x, q.y, p->step_type, how_many(p->step_n), 0, false);
+    s.parts[kept++] = q;
+  }
+  s.parts.resize(kept);
+}
+
+void move_seen(PSystem& s, PSystem& tmp) {
   size_t n = s.parts.size();
   std::vector<Particle> keep;
   keep.reserve(n);
@@ -186,6 +205,12 @@ void update(PSystem& s) {
     keep.push_back(q);
   }
   s.parts.swap(keep);
+}
+
+void update(PSystem& s) {
+  PSystem tmp;  // collects step and death spawns so the loop's vector stays put
+  if (gl_ready()) move_seen(s, tmp);
+  else age_unseen(s, tmp);
   for (const Emitter& e : s.emitters) {
     if (!e.alive || e.stream_type < 0) continue;
     int c = how_many(e.stream_n);

@@ -3,6 +3,8 @@
 // pressed and released flags, so every event of a step sees the same input.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +29,17 @@ namespace {
 
 // One key or button. A press and a release within one step still show: pressed
 // in that step, released in the next.
-struct Channel {
+// Eight bytes, all zero when idle: most of the 256 keys are, every step.
+struct alignas(8) Channel {
   bool raw = false, held = false, pressed = false, released = false;
   bool saw_down = false, saw_up = false, deferred_release = false;
+  bool unused_ = false;
+
+  bool idle() const {
+    uint64_t w;
+    std::memcpy(&w, this, sizeof w);
+    return w == 0;
+  }
 
   void set(bool down) {
     if (down == raw) return;
@@ -37,7 +47,7 @@ struct Channel {
     (down ? saw_down : saw_up) = true;
   }
   void step() {
-    if (!(raw | held | pressed | released | saw_down | saw_up | deferred_release)) return;  // idle: stays idle
+    if (idle()) return;  // idle: stays idle
     pressed = released = false;
     bool h = held;
     if (deferred_release) {
@@ -65,6 +75,7 @@ struct Channel {
   }
   void clear() { *this = Channel{}; }
 };
+static_assert(sizeof(Channel) == 8, "a channel is one word");
 
 struct Pad {
   bool connected = false;

@@ -165,18 +165,19 @@ void shaftAndTop(RoomDef& r) {
   r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
-  // Still voids line the left wall over the notches (a cell in from the wall
-  // higher up), so the climb keeps to the right and the ledges on the left stand
-  // on a wall that kills.
+  // Still voids line the lane the Kid rides up on the right: on its left from
+  // over the ledge at 3392 to the mouth, fencing him off the obstacles on the
+  // left, and on its right near the top, where the two linings close on him.
   {
     using finalstage::Shape;
     using finalstage::voidLine;
-    voidLine(r, Shape::diamond, 10400, 1632, 19, 0, 32);
-    voidLine(r, Shape::diamond, 10400, 2272, 38, 0, 32);
-    voidLine(r, Shape::square, 10432, 1632, 6, 0, 32);
-    voidLine(r, Shape::circle, 10432, 1824, 1, 0, 0);
-    voidLine(r, Shape::triangleUp, 10432, 1856, 1, 0, 0);
-    voidLine(r, Shape::diamond, 10432, 1888, 5, 0, 32);
+    voidLine(r, Shape::diamond, 10944, 1664, 52, 0, 32);
+    // The right one stops for the platform at 1920.
+    voidLine(r, Shape::square, 11168, 1632, 6, 0, 32);
+    voidLine(r, Shape::circle, 11168, 1824, 1, 0, 0);
+    voidLine(r, Shape::triangleUp, 11168, 1856, 1, 0, 0);
+    voidLine(r, Shape::diamond, 11168, 1888, 1, 0, 0);
+    voidLine(r, Shape::diamond, 11168, 1952, 9, 0, 32);
   }
   // Platforms up the shaft by turns left and right; at 2880 on the left the
   // blocks of groups 8 and 9 stand in for one.
@@ -193,7 +194,9 @@ void shaftAndTop(RoomDef& r) {
   // The top stretch's floor breaks past the rise over a gap no jump clears: a
   // line of cannon warps carries the Kid over it.
   finalstage::voidBlocks(r, 10880, 1504, 3328, 32);
-  finalstage::voidBlocks(r, 15168, 1504, 4832, 32);
+  // Past the scene's strip the Kid never walks: the floor there is rock.
+  finalstage::voidBlocks(r, 15168, 1504, 1024, 32);
+  block(r, 16192, 1504, 3808, 32);
   for (int i = 0; i < 12; ++i) r.place<objMirvoCannonWarp>(14176 + 96 * i, 1488);
   // The last shot ends against a lintel over the far floor, clear of the last
   // cannon; the Kid walks on under it.
@@ -221,9 +224,13 @@ void shaftAndTop(RoomDef& r) {
   hiddenKiller(r, 10400, 4000, 800, 32);
   // Bubbles under the top stretch's ceiling, over every jump from its floor.
   for (double x : {12608.0, 14816.0, 16416.0, 17824.0}) r.place<objMirvoBubble>(x, 1104);
-  // A rise over the monster's last despawn, so the way runs through it.
+  // A rise over the monster's last despawn, so the way runs through it: a rock
+  // step up onto void blocks, which the Kid finds as he runs on over them.
   block(r, 13504, 1424, 96, 80);
-  block(r, 13600, 1344, 448, 160);
+  finalstage::voidBlocks(r, 13600, 1344, 448, 160);
+  // From the save the run goes under a roof of void blocks a cell over his head,
+  // unseen until he is under it: a full jump there meets it, so he runs on.
+  finalstage::voidBlocks(r, 11232, 1408, 1568, 32);
   // The song fades; the first switch brings the detour's look and the eerie
   // track, the second the first room's look.
   if (Placement* p = finalstage::placeNamed(r, "objMirvoFinalStageSongFadeOut", 13824, 1216)) p->yscale = 9;

@@ -117,6 +117,10 @@ void areas1to5(RoomDef& r) {
   block(r, 3136, 1216, 352, 64);
   hiddenKiller(r, 3488, 1472, 128, 32);
   block(r, 3616, 1216, 256, 64);
+  // Spiked rock hangs low over the far side a few cells past the pit's lip:
+  // the jump over the pit has to land short of it.
+  block(r, 3712, 1120, 128, 32);
+  row<D>(r, 3712, 1152, 4);
   trigger(r, 3168, 1120, 32, 96, -1);
   trigger(r, 3552, 1120, 32, 96, -1);
   trigger(r, 3808, 1120, 32, 96, -1);
@@ -140,6 +144,7 @@ void areas1to5(RoomDef& r) {
   trigger(r, 5472, 1120, 32, 96, -1);
   trigger(r, 5856, 1248, 32, 96, -1);
   block(r, 5696, 1440, 512, 32);
+  row<U>(r, 5696, 1408, 2);  // at the foot of the drop: he runs off the ledge, not steps down it
   trigger(r, 6144, 1344, 32, 96, -1);
 
   // Area 5, F 1440: the bubble lesson under the two orb rings. A wall shuts the
@@ -173,6 +178,13 @@ void areas6to10(RoomDef& r) {
   trigger(r, 7392, 1344, 32, 96, -1);
   trigger(r, 7712, 1344, 32, 96, -1);
   save(r, 7392, 1408);
+  // Rock hangs low over the walk, spikes under it a third of a cell over the
+  // Kid's head: he walks it without a jump, and stands up only at the save
+  // between the two slabs.
+  for (auto [x, n] : {std::pair{7200.0, 5}, {7456.0, 8}}) {
+    block(r, x, 1248, n * 32.0, 128);
+    row<D>(r, x, 1376, n);
+  }
 
   // Area 6: a shaft of voids from the entry ledge down to its floor (F 2432);
   // the platform lift at x 8368 carries the Kid to the exit ledge at F 2016.
@@ -187,9 +199,17 @@ void areas6to10(RoomDef& r) {
   save(r, 8544, 1984);
   gate(r, 8544, 2016, 6);
 
-  // The gap to area 7: the first colour switch.
+  // The gap to area 7: the first colour switch, reached under a roof of
+  // hanging pillars, each a different length with spikes at its foot; the
+  // longest end a third of a cell over the Kid's head, so a jump between them
+  // has to be small.
   trigger(r, 8640, 1920, 32, 96, -1);
   trigger(r, 8992, 1920, 32, 96, -1);
+  block(r, 8608, 1824, 448, 32);
+  for (auto [x, y] : {std::pair{8672.0, 1952.0}, {8800.0, 1888.0}, {8928.0, 1952.0}}) {
+    block(r, x, 1856, 64, y - 1856);
+    row<D>(r, x, y, 2);
+  }
 
   // Area 7: red and blue blocks over a pit, between two void columns.
   block(r, 9120, 1472, 1920, 32);
@@ -418,6 +438,7 @@ void areas21to25(RoomDef& r) {
   block(r, 23456, 896, 32, 1664);
   block(r, 24288, 528, 32, 2048);
   block(r, 23616, 864, 480, 32);
+  row<U>(r, 23664, 832, 2);  // past the eye: the walk to the drop starts with a hop
 
   // Areas 23 and 24: the fall past the ring and the diamond lane on the right side.
   trigger(r, 24112, 1152, 132, 32, 23);
@@ -491,8 +512,17 @@ void stillVoids(RoomDef& r) {
   using finalstage::voidLine;
   for (auto [x, y, n] : {std::tuple{992.0, 1504.0, 4}, {3488.0, 1472.0, 4}, {4384.0, 1472.0, 4},
                          {4864.0, 1472.0, 4}, {8608.0, 2464.0, 16}, {9216.0, 2368.0, 27}, {16096.0, 1888.0, 25},
-                         {17120.0, 2144.0, 45}})
+                         {17120.0, 2144.0, 27}})
     voidLine(r, Shape::square, x, y, n, 32, 0);
+  // A ceiling of voids a third of a cell over the Kid's head along area 16's
+  // walk, from past the colour switch to short of the bars: he walks it low and
+  // keeps his jump for the bars. Its squares, and the columns' below, come off
+  // the end of the platform pit's floor, which lies below that area's view.
+  voidLine(r, Shape::square, 19520, 928, 12, 32, 0);
+  // Two more hang in columns over area 12's run to the steps, each down to the
+  // same third of a cell over his head, so he runs under them and jumps for
+  // the steps only past them.
+  for (auto [x, n] : {std::pair{14848.0, 4}, {15008.0, 2}}) voidLine(r, Shape::square, x, 1920 - 32.0 * n, n, 0, 32);
   // Area 6: two cells thick on the left wall under the entry ledge, three on the
   // right wall over the exit, clear of the lift.
   voidLine(r, Shape::square, 7776, 1472, 30, 0, 32);

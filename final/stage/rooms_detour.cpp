@@ -10,7 +10,9 @@
 // Where the Kid stands on triggers 13 and 14 at once (they touch at x 14864),
 // the one placed first wins: 14 is placed before 13, so the seam belongs to the
 // screen ahead of a Kid going right, and to area 13 only once he is clear of 14.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "final/blocks/cannons.h"
@@ -206,6 +208,13 @@ void areas1to5(RoomDef& r) {
   gate(r, 2688, 1568, 2);
   block(r, 2880, 1440, 96, 128);
   gate(r, 3328, 1568, 2);
+  // Ours: the run off the ring's block to area 3 was bare floor. The roof rises in an arch lined with voids
+  // from a cell over the Kid's head at either end: a jump is safe only under its crown.
+  for (int i = 0; i < 10; ++i) {
+    const double x = 3104 + 32.0 * i, y = 1472 - 32.0 * std::min(i, 9 - i);
+    block(r, x, 896, 32, y - 896);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 1, 0, 0);
+  }
 
   // Area 3, F 1728: a colour hall and a Pandora arena.
   // The floor breaks for the bridge: red, blue and green spans over the pit's unseen killer.
@@ -218,6 +227,14 @@ void areas1to5(RoomDef& r) {
   colourSwitch(r, 3680, 1504, 2, 1728);
   colourBridge(r, 3856, 1744, 6, 3, 3);
   hiddenKiller(r, 3840, 1792, 576, 32);
+  // Ours: from the bridge to the box's arena the floor ran bare. Four maces hang from the roof on stems, a
+  // cell apart: a rock core ringed by voids, the lowest a cell over the Kid's head, so he walks under them.
+  for (double x : {4448.0, 4576.0, 4704.0, 4832.0}) {
+    block(r, x + 32, 1216, 32, 352);
+    block(r, x + 32, 1600, 32, 32);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x + 32, 1568, 2, 0, 64);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, 1600, 2, 64, 0);
+  }
   gate(r, 4640, 1728, 3);
   save(r, 4640, 1696);  // in the area's trigger, so a restart finds its view
   pandora(r, 5248, 1696, -1, 4960, 1280, 640, 448, 4864, 1696);  // 20 by 14 cells
@@ -250,6 +267,13 @@ void areas1to5(RoomDef& r) {
   finalstage::voidLine(r, finalstage::Shape::triangleUp, 7984, 2144, 12, 32, 0);
   finalstage::voidLine(r, finalstage::Shape::diamond, 8368, 2144, 5, 32, 0);
   gate(r, 7184, 1696, 5);
+  // Ours: the walk to the snake was bare floor; rock hangs from the roof in
+  // four pillars, spikes at their feet a cell over the Kid's head, so he walks
+  // on and saves his jump for the snake.
+  for (double x : {6720.0, 7008.0, 7328.0, 7616.0}) {
+    block(r, x, 1280, 128, 320);
+    row<objMirvoShadowSpikeD>(r, x, 1600, 4);
+  }
 }
 
 // ---- Area 6: the maze of voids, rings and the troll block ------------------------------
@@ -267,6 +291,14 @@ void area6(RoomDef& r) {
   block(r, 9376, 1664, 32, 128);
   block(r, 9664, 1632, 128, 32);
   row<U>(r, 10304, 1760, 4);
+  // Ours: past the spikes the hall ran bare to area 7, under orbs out of reach. The roof comes down in
+  // five steps lined with voids toward the gate, the last a cell over the Kid's head: past the spikes he
+  // may still jump, by the gate he may not.
+  for (int i = 0; i < 5; ++i) {
+    const double x = 10496 + 96.0 * i, y = 1568 + 32.0 * i;
+    block(r, x, 1280, 96, y - 1280);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 3, 32, 0);
+  }
   gate(r, 11000, 1792, 6);
   // The troll block on the way in, armed by the trigger just past it.
   r.place<objMirvoTrollBlock>(9408, 1536, [](objMirvoTrollBlock& t) { t.trg = 0; });
@@ -406,6 +438,15 @@ void areas15to23(RoomDef& r) {
     p.yscale = 5;
   }
   r.place<objMirvoDeactivateCircleSpawner>(16864, 784).yscale = 8;
+  // Ours: the circles close in under a roof lined with voids that swells in a slow wave, three crests a
+  // screen and a half apart. Under a crest there is room for a short hop through a closing ring, not for a
+  // full jump; in the long troughs between, a cell over his head, he must dodge on the floor.
+  for (int i = 0; i < 37; ++i) {
+    const double swell = std::pow((1 - std::cos(std::numbers::pi * i / 6)) / 2, 2);
+    const double x = 15808 + 32.0 * i, y = 944 - 4 * std::round(9 * swell);
+    block(r, x, 496, 32, y - 496);
+    finalstage::voidLine(r, finalstage::Shape::diamond, x, y, 1, 0, 0);
+  }
   // Portal 3's clones are shaken off once the circles stop; they would catch the
   // Kid at the first pause by the colour switch.
   r.place<objMirvoDarkCloneDespawnArea>(16928, 944).yscale = 3;
@@ -436,45 +477,58 @@ void areas15to23(RoomDef& r) {
   block(r, 19152, 944, 96, 32);
   gate(r, 19200, 1040, 15);
 
-  // Area 16, the shaft, and area 17 at its foot (F 2096). Its walls are void
-  // blocks: the Kid threads it seeing only the stretch beside him, or by shots.
-  finalstage::voidBlocks(r, 19280, 1072, 32, 1056);
+  // Area 16, the shaft, and area 17 at its foot (F 2096). The floors the Kid
+  // walks from the eye block to the flip screens are void blocks: he sees only
+  // the stretch under him, or what his shots light, and finds the slot into the
+  // shaft where the chamber's floor gives out.
   // The shaft's lid, roof and right wall are ours: the eye block is the only door, in a wall down from the
   // roof, into a chamber whose one way on is the slot under snake 2, which ends at the shaft's foot.
   block(r, 19280, 464, 800, 32);
   block(r, 19360, 496, 128, 208);
-  block(r, 19280, 832, 368, 240);
+  block(r, 19280, 832, 16, 32);
+  finalstage::voidBlocks(r, 19296, 832, 352, 32);
+  block(r, 19280, 864, 368, 208);
   block(r, 19712, 832, 368, 240);
-  finalstage::voidBlocks(r, 20080, 464, 32, 1056);
+  block(r, 20080, 464, 32, 1056);
   // Snake 2's head is two markers wide: its last cell is marked end on both halves.
   r.place<objMirvoSnakeBlockEnd>(19648, 1936);
   r.place<objMirvoSnakeBlockEnd>(19680, 1936);
-  // Still voids line the shaft four cells deep on each side, so the Kid drops
-  // from the slot straight down its middle; on the right they stop two cells
-  // over the floor he walks on, and teeth hang from the chamber's right half.
+  // Still voids line the shaft two cells deep: on the left along snake 2's stair, on the right along the
+  // slot's line, so a Kid dropping from the slot keeps to it; teeth end the right lining over the foot,
+  // and rock fills in behind both linings.
   {
     using finalstage::Shape;
     using finalstage::voidLine;
-    voidLine(r, Shape::square, 19312, 1104, 27, 0, 32);
-    // Nine of the left lining's outer cells went to the cannon pit: the lining stands three deep at the foot.
-    voidLine(r, Shape::diamond, 19344, 1104, 18, 0, 32);
-    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1104, 27, 0, 32);
-    voidLine(r, Shape::square, 20048, 1104, 24, 0, 32);
-    voidLine(r, Shape::diamond, 20048, 1872, 2, 0, 32);
-    for (double x : {19952.0, 19984.0, 20016.0}) voidLine(r, Shape::diamond, x, 1104, 26, 0, 32);
-    voidLine(r, Shape::diamond, 19920, 1104, 5, 0, 32);
-    voidLine(r, Shape::triangleDown, 19712, 1072, 11, 32, 0);
+    for (double x : {19376.0, 19408.0}) voidLine(r, Shape::diamond, x, 1072, 27, 0, 32);
+    voidLine(r, Shape::square, 19712, 1072, 25, 0, 32);
+    voidLine(r, Shape::diamond, 19744, 1072, 25, 0, 32);
+    voidLine(r, Shape::triangleDown, 19712, 1872, 11, 32, 0);
+    block(r, 19280, 1072, 96, 1056);
+    block(r, 19776, 1072, 304, 800);
   }
   trigger(r, 19296, 1904, 32, 96, 17);
   trigger(r, 19360, 1088, 640, 32, 16);
   trigger(r, 19360, 1536, 640, 32, 17);
   trigger(r, 19380, 1472, 600, 32, 16);
-  finalstage::voidBlocks(r, 19312, 2000, 32, 32);  // the floor's first cell past the wall
-  block(r, 19344, 2000, 1616, 32);
+  block(r, 19312, 2000, 128, 32);
+  finalstage::voidBlocks(r, 19440, 2000, 1472, 32);  // from the shaft's foot to area 17's save
+  block(r, 20912, 2000, 48, 32);
   save(r, 20912, 1968);
   trigger(r, 20912, 1824, 32, 198, 17);
-  // Ours: the hall past the shaft's foot was bare; a roof, spikes and a block, clear of where the Kid lands.
-  block(r, 20080, 1520, 848, 32);
+  // Ours: the hall past the shaft's foot was bare; spikes and a block under a roof of rock lined with voids.
+  // The roof arches a cell over the top of a single jump above each spike pair and the block, and hangs in
+  // teeth over the floor between, so the Kid jumps only where an arch opens and a double jump is the one
+  // mistake.
+  block(r, 20080, 1520, 848, 304);
+  {
+    // Each column's void, from x 20096: its depth in cells below the roof's line at 1824.
+    static constexpr int depth[26] = {2, 3, 2, 1, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 2, 3, 2, 3, 0};
+    for (int i = 0; i < 26; ++i) {
+      const double x = 20096 + 32.0 * i, y = 1824 + 32.0 * depth[i];
+      if (depth[i] > 0) block(r, x, 1824, 32, y - 1824);
+      finalstage::voidLine(r, finalstage::Shape::square, x, y, 1, 0, 0);
+    }
+  }
   block(r, 20928, 1408, 32, 144);
   row<U>(r, 20256, 1968, 2);
   block(r, 20480, 1936, 64, 64);
@@ -491,7 +545,8 @@ void areas15to23(RoomDef& r) {
   block(r, 23712, 1824, 64, 96);
   row<U>(r, 23776, 1888, 3);
   block(r, 23872, 1856, 64, 64);
-  block(r, 20960, 1920, 3200, 32);
+  finalstage::voidBlocks(r, 20960, 1920, 320, 32);  // area 18's floor stays dark until the Kid is on it
+  block(r, 21280, 1920, 2880, 32);
   block(r, 20960, 1408, 3200, 32);
   block(r, 20928, 1952, 32, 48);
   for (int s = 0; s < 4; ++s) {

@@ -144,29 +144,34 @@ inline const Map& gray2Map() {
   return m;
 }
 
-// The red twin's floor plan: in at the right, down the ledges and along the
-// platform, up the ledges to the way out at the top left.
+// In at the right, down the spiked shaft onto the waiting platform, which
+// carries the Kid left along the spike bed under a jaw of spikes (a jump there
+// kills), up the chimney by the left wall from ledge to ledge, right along the
+// shelf under the hanging jump spikes (a hop pulls them in), up through the
+// hole by its refresher on the double jump and left along the top. Every jump
+// pulls the jump spikes in or lets them out, so the mini before the floor's
+// three is crossed with a double hop, which leaves them in.
 inline const Map& red2Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "......vv......vv....#####",  //  1  way back to the left
-      "..S........o........#####",  //  2
-      "########............#####",  //  3
-      "########.........##......",  //  4  exit to the right, rows 4 to 7
-      "#####....###.....##...c..",  //  5
-      "#####..x.........##......",  //  6
-      "#####........###.##......",  //  7
-      "#####..S.........##...###",  //  8
-      "#####....###.....##.....#",  //  9
-      "###>.............####...#",  // 10
-      "###>.........###.##.....#",  // 11
-      "###>..c..........##.....#",  // 12
-      "###>.....###.....##..##.#",  // 13
-      "###>.......c.....##.....#",  // 14
-      "###>.........###.....j..#",  // 15
-      "###>...............##...#",  // 16
-      "###>.....S........x.....#",  // 17
+      "..............x.#########",  //  1  exit to the left, rows 1 and 2
+      "..i.uuu.i.u...xS#########",  //  2
+      "############..###########",  //  3
+      "##vvvvddddvv..vddddv#ddd.",  //  4  way back to the right, rows 4 to 7
+      "##.......c.....c..c.#..!.",  //  5
+      "##............uuuuui#xo..",  //  6
+      "##....###############.Sx.",  //  7
+      "####..###############...#",  //  8
+      "##.j..###############>.<#",  //  9
+      "##..#################>.<#",  // 10
+      "##....###############>.<#",  // 11
+      "####..###############>.<#",  // 12
+      "##....###############>.<#",  // 13
+      "#...##vddvddvvddvddvv...#",  // 14
+      "#...!!.c..c...c.....c...#",  // 15
+      "###...vvvvvvvvvvvvvvv...#",  // 16
+      "#.......................#",  // 17
       "###^^^^^^^^^^^^^^^^^^^^^#",  // 18
   };
   return m;
@@ -265,28 +270,33 @@ inline const Map& gray4Map() {
   return m;
 }
 
-// The red twin's floor plan: back along the top corridor over its two holes,
-// down the right hole, along the bottom past its lever and up the left shaft.
+// In at the top right, over the floor's jump spikes as the jump that sinks
+// them pulls the ceiling's in, down the shaft ledge by ledge, left along the
+// bottom past the first lever and up the left shaft to the second, whose
+// spike shoots up through the top; along the passage under its hanging
+// spikes, up the slot by its save, where the refresher in its mouth gives a
+// third jump over the spike beside it, and left along the top, out at the
+// top left.
 inline const Map& red4Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      ".......vv.....vv.........",  //  1  ways on both sides
-      "...o..........o.......o..",  //  2
-      "####.###########.###.####",  //  3  the holes down: 4 and 20
-      "#....###########^###.####",  //  4
-      "#.S..###############.####",  //  5
-      "#....###############.####",  //  6  the second lever's place
-      "##...###############.####",  //  7
-      "#....###############.####",  //  8
-      "#..###############>..####",  //  9
-      "#....#############>..####",  // 10
-      "##...#############>..####",  // 11
-      "#....#############>..####",  // 12
-      "#..##!!..!!!..!!..!...x##",  // 13
-      "#.....................c##",  // 14
-      "##...c.......c.....S...##",  // 15
-      "#....i..ii.......iii.ii.#",  // 16
+      "c!vvddvvdd...vv##vvddddvv",  //  1
+      ".u..ii..i^.^..<##..iuu...",  //  2
+      "############.####..######",  //  3
+      "############.###>...<####",  //  4
+      "#>...vdd####.####]o.[####",  //  5
+      "#.....im.xxS.######.<####",  //  6
+      "###..############>v.[####",  //  7
+      "#>!..<###########>.uc####",  //  8
+      "#].c.[###########].######",  //  9
+      "#].##############>.<#####",  // 10
+      "#>...[###########]...####",  // 11
+      "#]...[############.######",  // 12
+      "####..!vvdvvv!vvvv..v!v<H",  // 13
+      "#>....c.c..c%].....[%c.[H",  // 14
+      "#].........jv.......!..<H",  // 15
+      "#^^..mmuu^^m...^^m.iS^^^H",  // 16
       "#########################",  // 17
       "#########################",  // 18
   };

@@ -65,7 +65,7 @@ QLMR_ROOM(DAVOKRed5) {
 }
 
 QLMR_ROOM(DAVOKRed4) {
-  castleRoom(r, Half::Red, redMap(red4Map(), 4, 1, 5), 768, 64, DAVOKRedMusic);
+  castleRoom(r, Half::Red, red4Map(), 768, 64, DAVOKRedMusic);
   edgeExit(r, 800, {32, 64}, DAVOKRed5);
   edgeExit(r, -32, {0, 32, 64}, DAVOKRed3);
   // Two levers: trigger 2 sends the spike in the floor up for good, trigger 1
@@ -90,6 +90,9 @@ QLMR_ROOM(DAVOKRed4) {
     s.trg = 2;
     s.v = -2;
   });
+  // In the mouth of the slot, out of a full jump's reach from the passage: the
+  // double jump takes it, and with it a third jump over the spike to the left.
+  r.place<objJumpRefresher>(400, 104);
   // Its path setting (8) is not read by the trap family: it flies straight.
   r.place<objCherryTrigger>(512, 124, [](objCherryTrigger& c) {
     c.trg = 1;
@@ -119,15 +122,13 @@ QLMR_ROOM(DAVOKRed3) {
 }
 
 QLMR_ROOM(DAVOKRed2) {
-  castleRoom(r, Half::Red, redMap(red2Map(), 4, 24, 0), 768, 224, DAVOKRedMusic);
+  castleRoom(r, Half::Red, red2Map(), 768, 224, DAVOKRedMusic);
   edgeExit(r, 800, {128, 160, 192, 224}, DAVOKRed3);
   edgeExit(r, -32, {32, 64}, DAVOKRed1);
   r.place<DAVOKPlatformGray2>(736, 576, [](DAVOKPlatformGray2& p) { p.h = 1.4; });
   for (auto [x, y] : {std::pair{400.0, 192.0}, {456, 240}, {688, 240}, {160, 232}, {56, 364}, {160, 176}, {160, 120},
                       {336, 440}})
     behindTiles<objJumpRefresher>(r, x, y, kBehindTiles2);
-  // High in the gap beside the pillar: the way over it to the left.
-  r.place<objJumpRefresher>(624, 152);
   behindTiles<objMiniDown>(r, 584, 0, kBehindTiles2);
   behindTiles<object233>(r, 672, 32, kBehindTiles2);
   behindTiles<object233>(r, 640, 320, kBehindTiles2);

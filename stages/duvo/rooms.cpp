@@ -89,9 +89,10 @@ QLMR_ROOM(rMyStage2) {
       "....wwwwwwwwww.....W>3334",
       "1111111111111111111111111",
                  });
-  // The small spikes on the pool floor, two by the save in the shelves' well.
-  row16<Duvospike5>(r, {{432, 560}, {448, 560}, {464, 560}, {480, 560}, {496, 560}, {512, 560}, {192, 368},
-                        {208, 368}, {384, 16}, {400, 16}});
+  // The small spikes: a pair at the pool's edge, hopped on the way in; a row on
+  // the far bank; two by the save in the shelves' well.
+  row16<Duvospike5>(r, {{96, 560}, {112, 560}, {432, 560}, {448, 560}, {464, 560}, {480, 560}, {496, 560},
+                        {512, 560}, {192, 368}, {208, 368}});
   row16<Duvospike6>(r, {{32, 480}, {32, 496}, {32, 512}, {32, 528}});
   row16<Duvospike7>(r, {{592, 432}, {592, 448}, {592, 464}});
   row16<Duvospike8>(r, {{160, 480}, {176, 480}, {192, 480}, {208, 480}, {224, 480}});

@@ -322,8 +322,12 @@ void area2(RoomDef& r) {
   row<D>(r, 3776, 1392, 2);
   // The long gap leaves the attacker in the open.
   for (auto [x, n] : {std::pair{2816.0, 4}, {3072, 13}, {3680, 3}, {3840, 4}}) row<D>(r, x, 1344, n);
-  row<U>(r, 2816, 1584, 20);  // under the water, below the boat
+  // The platform climb at the end: a spike column lines its left side down
+  // from the roof to the spike bar, and a fall from the boat's end or the
+  // first platforms meets the spikes on the bed below them.
   for (double y = 928; y <= 1408; y += 96) r.place<objMovingPlatform>(4000, y);
+  row<U>(r, 3904, 1024, 10, 0, 32);
+  row<U>(r, 3744, 1584, 10);
   block(r, 4064, 992, 32, 576);
   scaled<objStarYuyukoState0>(r, 3968, 944, 3.09677, 1.5, [](objStarYuyukoState0& s) { s.index = 1; });
 }
@@ -392,12 +396,13 @@ void area4(RoomDef& r) {
   r.place<objStarBoatDiamod>(4624, 1424, [](objStarBoatDiamod& d) { d.index = 2; });
   r.place<objStarYuyuko>(5296, 1120, [](objStarYuyuko& y) { y.index = 2; });
   blocks(r, 4720, 992, 1024, 32, 4);
-  row<U>(r, 4752, 1584, 15);
   for (double x = 5424; x <= 5520; x += 32) slope(r, x, 1024, 180);
   row<D>(r, 4752, 1024, 21, 32);
-  // The landing at the end: the crystal star, the triple-jump star and the
-  // refreshers zigzagging up to the warp.
+  // The landing at the end: the crystal star between spikes, the triple-jump
+  // star and the refreshers zigzagging up to the warp in a chimney of spikes.
   block(r, 5744, 1504, 256, 96);
+  for (double x : {5808.0, 5840.0, 5872.0}) r.place<U>(x, 1472);
+  for (double x : {5728.0, 5856.0}) row<U>(r, x, 1216, 6, 0, 32);
   r.place<objMirvoCrystalStar>(5792, 1472, [](objMirvoCrystalStar& s) { s.starNum = 2; });
   r.place<objTripleJumpStar>(5792, 1376);
   for (auto [x, y] : {std::pair{5776.0, 1152.0}, {5808, 1184}, {5776, 1216}, {5808, 1248}, {5776, 1280}, {5808, 1312}})

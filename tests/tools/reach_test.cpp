@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/path.h"
 #include "engine/fixture.h"
+#include "final/blocks/eyes.h"
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
@@ -130,16 +130,19 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 // cages and key blocks, which open to a key of their number, boxes, which open
 // while both their buttons are held (one he stands on, one a box is pushed
 // onto), a slip wall, which the saucer chase's trigger takes away, and the
-// dream's trigger blocks, which move off once their trigger is touched. A warp
+// dream's trigger blocks, which move off once their trigger is touched, and eye
+// blocks, which vanish once enough eyes of their group are shot. A warp
 // of another colour leaves it sealed, and so do a sheep wall behind a plain
 // one, though a sheep block of its colour on the floor is set off, flame
 // enemies that stand, a breakable roof, which no level shot meets, a cage or
 // key-block wall whose key on the floor is of another number, boxes that want
-// two buttons where the floor holds one, a slip wall with no trigger, and
-// trigger blocks whose trigger on the floor is of another number.
+// two buttons where the floor holds one, a slip wall with no trigger,
+// trigger blocks whose trigger on the floor is of another number, and eye
+// blocks with one eye too few in sight or whose eyes are of another group.
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
-             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger };
+             KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger, EyesShot,
+             EyeOneShort, EyesOtherGroup };
   struct Case {
     Way way;
     bool parked;
@@ -149,7 +152,8 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{EnemyBobs, false}, Case{EnemyStands, true}, Case{CageKey, false}, Case{CageOtherKey, true},
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
                  Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true},
-                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}}) {
+                 Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}, Case{EyesShot, false},
+                 Case{EyeOneShort, true}, Case{EyesOtherGroup, true}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -200,6 +204,19 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
         r.place<objFreeTrigger>(256, 480, [c](objFreeTrigger& t) { t.trg = c.way == MoverTrigger ? 1 : 2; });
         return;
       }
+      if (c.way == EyesShot || c.way == EyeOneShort || c.way == EyesOtherGroup) {
+        for (double y : {128.0, 160.0})
+          r.place<objMirvoEyeBlock>(448, y, [](objMirvoEyeBlock& b) {
+            b.num = 1;
+            b.target = 2;
+          });
+        const double group = c.way == EyesOtherGroup ? 2 : 1;
+        r.place<objMirvoEye>(256, 448, [group](objMirvoEye& e) { e.num = group; });
+        // The second eye sealed in the box with the spike, or out on the floor.
+        r.place<objMirvoEye>(c.way == EyeOneShort ? 512 : 352, c.way == EyeOneShort ? 160 : 448,
+                             [group](objMirvoEye& e) { e.num = group; });
+        return;
+      }
       if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {
         wall<objSlipBlock>(r, 448, 128, 1, 2);
         if (c.way == SlipWallTrigger) r.place<objGUKFinalTrigger>(256, 448);
@@ -230,6 +247,48 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
     SCOPED_TRACE(static_cast<int>(c.way));
     EXPECT_EQ(parkedAt(route::parked_pieces()),
               c.parked ? std::set<std::string>{"objSpikeDown 480,128"} : std::set<std::string>{});
+  }
+}
+
+// A platform only holds the Kid up: a box in the air with platforms for its
+// side wall (he walks through it) or for its floor (he jumps up through it)
+// lets him in to its spike; a pit on the floor roofed with platforms between
+// its walls does not (he lands on the roof), and no more does one roofed with
+// blocks.
+TEST_F(Reach, PlatformsHoldTheKidUpAndStopNothingElse) {
+  enum Way { SideWall, Floor, PitRoof, PitBlockRoof };
+  struct Case {
+    Way way;
+    bool parked;
+  };
+  for (Case c : {Case{SideWall, false}, Case{Floor, false}, Case{PitRoof, true}, Case{PitBlockRoof, true}}) {
+    hz::start([c](RoomDef& r) {
+      r.place<objPlayerStart>(32, 480);
+      wall<objBlock>(r, 0, 512, 25, 1);
+      if (c.way == SideWall || c.way == Floor) {
+        wall<objBlock>(r, 416, 96, 5, 1);
+        wall<objBlock>(r, 544, 128, 1, 2);
+        r.place<objSpikeDown>(480, 128);
+        if (c.way == SideWall) {
+          wall<objPlatform>(r, 448, 128, 1, 8);  // platforms are 8 pixels high
+          wall<objBlock>(r, 416, 192, 5, 1);
+        } else {
+          wall<objBlock>(r, 448, 128, 1, 2);
+          wall<objBlock>(r, 416, 192, 2, 1);
+          wall<objPlatform>(r, 480, 192, 2, 1);
+          wall<objBlock>(r, 544, 192, 1, 1);
+        }
+        return;
+      }
+      wall<objBlock>(r, 416, 416, 1, 3);
+      wall<objBlock>(r, 544, 416, 1, 3);
+      if (c.way == PitRoof) wall<objPlatform>(r, 448, 416, 3, 1);
+      else wall<objBlock>(r, 448, 416, 3, 1);
+      r.place<objSpikeUp>(480, 480);
+    });
+    SCOPED_TRACE(static_cast<int>(c.way));
+    const std::string spike = c.way == SideWall || c.way == Floor ? "objSpikeDown 480,128" : "objSpikeUp 480,480";
+    EXPECT_EQ(parkedAt(route::parked_pieces()), c.parked ? std::set<std::string>{spike} : std::set<std::string>{});
   }
 }
 
@@ -400,6 +459,9 @@ const std::vector<Declared> kDeclared = {
     {"rTobbStageMaze", "objTobbGreenA", 80, 48, "the room is given so: the A of the title MAZE"},
     {"rBrumoltRoom", "objBrumoltSpikeUp", 1120, 224, "the room is given so: it slides down out of the wall when its trigger is touched"},
     {"rTulmo03_Intro", "objSave", 768, 448, "the room is given so: the Kid flies up in the barrel, past the save"},
+    // The chase's moving groups overlap where they are placed and slide apart as the Kid comes.
+    {"rFinalStageChase", "objMirvoMovingSpikeD", 5120, 3840, "the room is given so: under its group's block, inside group 0's until that group rises"},
+    {"rFinalStageChase", "objMirvoMovingSpikeL", 10832, 3360, "the room is given so: inside the left edge of group 5's block, which the lifts raise"},
 };
 
 // Rooms the Kid never plays in, with why: nothing of them is held to reach;
@@ -416,23 +478,6 @@ const std::vector<NotPlayed> kNotPlayed = {
     {"room464", "a copy of the letter maze that no warp or room change names", true},
 };
 
-// Rooms whose parked pieces are still to be laid out where the Kid meets
-// them (parked: to be laid out), with how many they park now; the number may
-// only go down. Some of them may be in reach by ways this check does not
-// follow (a wall that opens, a warp of its own kind): each needs a look.
-struct ToLayOut {
-  const char* room;
-  int parked;
-};
-
-// The detour room's shaft linings (219 still voids) and one chase-room void
-// came with the rooms' void counts; the flood does not reach them: look first.
-const std::vector<ToLayOut> kToLayOut = {
-    {"rTobbStageMaze", 10},
-    {"rFinalStagePart2", 234}, {"rFinalStageChase", 4}, {"rMyStage2", 2},
-    {"rGubbSecret2", 4},
-};
-
 bool developerRoom(const std::string& name) {
   for (const char* prefix : {"rTest", "rFinalTest", "rPlayerTest", "rStageFlowTest"})
     if (name.rfind(prefix, 0) == 0) return true;
@@ -440,8 +485,6 @@ bool developerRoom(const std::string& name) {
 }
 
 TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
-  std::map<std::string, int> layOut;
-  for (const ToLayOut& t : kToLayOut) layOut[t.room] = t.parked;
   std::set<const Declared*> used;
   std::set<int> ledTo;  // rooms some room changer leads to
   int rooms = 0;
@@ -483,13 +526,7 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
       ++undeclared;
       list += "\n  " + p.kind + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     }
-    auto t = layOut.find(name);
-    if (t != layOut.end()) {
-      EXPECT_LE(undeclared, t->second) << name << " parks more than before:" << list;
-      EXPECT_GT(undeclared, 0) << name << " parks nothing now: take it off the list to lay out";
-    } else {
-      EXPECT_EQ(undeclared, 0) << name << " holds pieces the Kid can never reach:" << list;
-    }
+    EXPECT_EQ(undeclared, 0) << name << " holds pieces the Kid can never reach:" << list;
   }
   EXPECT_GT(rooms, 400);
   for (const NotPlayed& n : kNotPlayed)

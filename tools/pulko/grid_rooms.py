@@ -106,11 +106,59 @@ def drawn(name, rows, place=()):
 
 
 # ---- entry: from the tower down to the hub ----
-room('5050', (9, 9, 15, 9, '#'), (2, 17, 6, 17, '^'), (19, 13, 22, 13, '#'), (16, 17, 17, 17, '^'),
-     place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
+# The slow drop: off either end of the landing into the still air, which
+# holds the speed of his fall; he steers down between the spiked posts set in
+# it and out of its foot over the floor's gap.
+drawn('5050', [
+    '############.############',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.........#######.......#',
+    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
+    '#ZZZZZZ^ZZZZZZZZZZ^ZZZZZ#',
+    '#ZZ^ZZZ#ZZZZZZZZZZ#ZZZZZ#',
+    '#ZZ#ZZZZZZ^ZZZZ^ZZZZZZZZ#',
+    '#ZZZZZZZZZ#ZZZZ#ZZZZZ^ZZ#',
+    '#ZZZZZ^ZZZZZZ^ZZZZZZZ#ZZ#',
+    '#ZZZZZ#ZZZZZZ#ZZZZ^ZZZZZ#',
+    '#ZZ^ZZZZZ^ZZZZZ^ZZ#ZZZZZ#',
+    '#ZZ#ZZZZZ#ZZZZZ#ZZZZZZZZ#',
+    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
+    '#.......................#',
+    '#^^^^^^^^^.....^^^^^^^^^#',
+    '##########.....##########',
+], place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
             '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
             '    if (req(global.grav, 1))\n      b.instance_destroy();\n    else\n      b.alarm[0] = 10;\n  });'])
-room('5051', (7, 6, 16, 6, '#'), (18, 17, 23, 17, '^'), (2, 11, 5, 11, '#'), (15, 5, 15, 5, '^'))
+# The lift well: off the rock's edge into the lift that lowers him down the
+# well, sidestepping the teeth that jut from either side of it, then along
+# the low hall, one jump at a time under its teeth, over its spikes to the
+# hole; the lift at the hall's end takes him back up through the rock.
+# East of the way in, a mouth in the shelf drops into a hollow of the rock:
+# a ledge under the mouth to climb back out by, spikes on the far floor.
+drawn('5051', [
+    '##########.....##########',
+    '#.......................#',
+    '#.......................#',
+    '#.dddd..................#',
+    '#.dddd...^..............#',
+    '#.dddd.#########...##uu##',
+    '##dddd####.........##uu##',
+    '##dd<<####.........##uu##',
+    '##dddd####.....###.##uu##',
+    '##dddd####.........##uu##',
+    '##>>dd####^^^^.....##uu##',
+    '##dddd###############uu##',
+    '##dd<<###############uu##',
+    '##dddd...v..v...v....uu.#',
+    '##dddd...............uu.#',
+    '##...................uu.#',
+    '##...................uu.#',
+    '##......^..^^...^^^^.uu.#',
+    '##############..#########',
+])
 # Two rings over a floor of spikes: the first turns him up to the roof's bare
 # stretch, the second, under the roof, drops him onto the island by the way out.
 drawn('5052', [
@@ -206,10 +254,31 @@ drawn('4953', [
     '#....^^^^^..............#',
     '##########.....##########',
 ])
-# The hub: the landing under the top, the left and right ways out, the pit to the lower floor and the way down.
-room('4954', (0, 10, 14, 10, '#'), (10, 9, 14, 9, '#'), (17, 11, 24, 11, '#'), (0, 17, 10, 17, '#'), (14, 17, 24, 17, '#'),
-     (17, 12, 24, 16, '#'), (5, 16, 6, 16, '^'),
-     place=['r.place<objPulkoEndElevator>(368, 192);',
+# The hub: the landing under the top, and each way out asks one thing: west,
+# a hop kept short under the teeth over the gap in the floor; east, a leap
+# over the pit and the spike on the far bank; south, a drop down the pit
+# swinging in under the floor, clear of the spikes at its foot.
+drawn('4954', [
+    '##########.....##########',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '##########..............#',
+    '#.....vvvv..............#',
+    '........................#',
+    '.........................',
+    '..........#####..........',
+    '########..#####..^.......',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#................########',
+    '#.......^^.....^^########',
+    '###########...###########',
+    '###########...###########',
+], place=['r.place<objPulkoEndElevator>(368, 192);',
             'r.place<objPulkoTransition2>(0, 0);',
             'r.place<objPulkoSave>(160, 288);',
             'r.place<objPulkoWarpForward>(32, 256, [](objPulkoWarpForward& w) { warp(w, 9, rPulko4554, 48, 336); });',
@@ -321,9 +390,34 @@ drawn('4454', [
     '#.^.#####################',
     '###.#####################',
 ])
-room('4455', (1, 8, 8, 8, '#'), (9, 13, 12, 13, '#'), (0, 18, 12, 18, '#'), (4, 17, 8, 17, '^'), (19, 13, 23, 13, '#'),
-     (5, 7, 5, 7, '^'),
-     place=['r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
+# Over and back: off the save shelf's end he falls onto the gravity line
+# hung over the spiked pit (steer under the shelf and he misses it), falls up
+# under the high shelf and off its near end to the roof, creeps along the roof
+# hopping its teeth over the spiked shelf, and the platform in the
+# corner drops him again: he steers left of the ledge, where something lives,
+# and short of the teeth on the wall, into the way down.
+drawn('4455', [
+    '###.#####################',
+    '#..........v...v.....DD.#',
+    '#.......................#',
+    '#.......................#',
+    '#.......................#',
+    '#........^^^^^^^^^......#',
+    '#........#########......#',
+    '#....^......#...........#',
+    '#########...#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#...........#',
+    '#...........#......######',
+    '#...........#...........#',
+    '#...........#>..........#',
+    '#...........#>..........#',
+    '#^^^^^^^^^^^#...........#',
+    '#############...........#',
+], place=['r.place<objPulkoGravLineH>(288, 416).xscale = 3;',
+          'r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
 # The float to the first item: the lift at the top brakes the fall, the still
 # air holds him to it, and he crosses between the hanging spikes and the wall
 # before the spikes below, then drops past the item into the way out.
@@ -709,33 +803,31 @@ drawn('4958', [
 ], place=['r.place<objPulkoWarpBack>(384, 256, [](objPulkoWarpBack& w) { warp(w, 10, rPulko4954, 400, 272); });',
             'r.place<objPulkoWarpArrowIndicator>(352, 224);',
             'r.place<objPulkoSave>(64, 544);'])
-# Up by the undersides: along the floor, a short hop under the spiked bar
-# over its spike (a full one meets the bar), to the gravity platform, then
-# falling up onto the low shelf's underside, right along it over its teeth
-# and off its end, up onto the long shelf's underside, left over its tooth
-# and off its end, drifting in the last fall clear of the roof's spikes
-# into the way out.
+# The chimney: in low under the spiked overhang, into the rising air, which
+# lifts him up its shaft; he steers round the teeth that jut from either wall
+# and out of its side before the spiked cap onto the ledge, where the ring
+# turns him over to fall up, hop the roof's teeth and go out.
 drawn('4858', [
     '#.#######################',
-    '#..vv...................#',
+    '#...vv..........vv......#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#...#############.......#',
-    '#......v....vv..........#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#########...............#',
-    '#...vv..................#',
-    '#...............####....#',
-    '#...............vvvv.....',
-    '#........................',
-    '#U...^^...^^.....^.......',
+    '#..........#####........#',
+    '#..........vvvv#........#',
+    '#..........RRRR#........#',
+    '#..........RRRR#........#',
+    '#..........RRRR#........#',
+    '#....######RRRR#........#',
+    '#.........#RR<<#........#',
+    '#.........#RRRR#........#',
+    '#.........#RRRR#........#',
+    '#.........#RRRR#........#',
+    '#.........#>>RR#........#',
+    '#.........#RRRR#.######.#',
+    '#.........#RRRR..vvvvvv..',
+    '#..........RRRR..........',
+    '#.......^^.RRRR...^..^...',
     '#########################',
-])
+], place=['r.place<objPulkoGravCircle>(256, 224);'])
 # Upside down from the save under the overhang: a short hop off its edge
 # (the spiked bar below stops a long one) to fall onto the first shelf, up
 # to the second, and a long leap over the spiked roof into the way out.

@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <set>
 #include <tuple>
 
 #include "engine/collide/internal.h"
 #include "engine/engine.h"
+#include "final/blocks/eyes.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/block_simple.h"
 #include "gimmicks/block_variants.h"
@@ -95,7 +97,15 @@ bool greenJet(Instance& i, Jet& j) {
   return hs != 0 || vs != 0;
 }
 
-bool wall(int object) { return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex); }
+// A platform (the moving-block family's blocks aside) is no wall: the Kid
+// jumps up through it and walks through its sides; it only holds him up.
+bool platform(int object) {
+  return object_is_ancestor_or_self(object, objPlatform::kIndex) && !object_is_ancestor_or_self(object, objBetterBlock::kIndex);
+}
+bool wall(int object) {
+  if (platform(object)) return false;
+  return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex);
+}
 
 // A block that keeps moving through the room (a mountain flame enemy that
 // bobs or runs, until the ice freezes it where it is) walls nothing for long.
@@ -118,6 +128,7 @@ struct Field {
   int x0 = 0, y0 = 0, w = 0, h = 0;
   std::vector<uint8_t> solid;  // room pixels from (x0, y0), w + kWide by h + kTall
   std::vector<uint8_t> state;  // per box place: 1 fits, 2 reached
+  std::vector<uint8_t> landed;  // per box place: its bottom row stands on a platform's top
   int sw() const { return w + kWide; }
   bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < w && py < h; }
   size_t at(int px, int py) const { return static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px); }
@@ -135,6 +146,20 @@ void paintSolids(Field& f, const std::set<const Instance*>& opened) {
       for (int px = l; px <= r; ++px)
         if (g.kind == 1 || collide::detail::covers(g, px, py))
           f.solid[static_cast<size_t>(py - f.y0) * static_cast<size_t>(sw) + static_cast<size_t>(px - f.x0)] = 1;
+  }
+}
+
+// Marks the box places whose bottom row lies on a platform's top row: he
+// comes down into them only through the platform, which holds him.
+void markPlatformTops(Field& f) {
+  f.landed.assign(f.state.size(), 0);
+  for (Instance* i : all_instances()) {
+    if (!i->active() || !platform(i->object_index)) continue;
+    const auto& g = collide::detail::geo(*i);
+    if (collide::detail::empty(g)) continue;
+    const int py = g.t - (kTall - 1) - f.y0;
+    for (int px = g.l - (kWide - 1) - f.x0; px <= g.r - f.x0; ++px)
+      if (f.inside(px, py)) f.landed[f.at(px, py)] = 1;
   }
 }
 
@@ -169,8 +194,9 @@ void markFits(Field& f) {
 long long flood(Field& f, const std::vector<std::pair<int, int>>& seeds) {
   std::deque<std::pair<int, int>> todo;
   long long n = 0;
-  auto visit = [&](int px, int py) {
+  auto visit = [&](int px, int py, bool down = false) {
     if (!f.inside(px, py)) return;
+    if (down && f.landed[f.at(px, py)]) return;
     uint8_t& s = f.state[f.at(px, py)];
     if (s != 1) return;
     s = 2;
@@ -183,7 +209,7 @@ long long flood(Field& f, const std::vector<std::pair<int, int>>& seeds) {
     todo.pop_front();
     visit(px + 1, py);
     visit(px - 1, py);
-    visit(px, py + 1);
+    visit(px, py + 1, true);
     visit(px, py - 1);
   }
   return n;
@@ -232,6 +258,7 @@ ReachReport parked_pieces() {
   std::set<const Instance*> opened;  // walls the Kid has opened on his way
   paintSolids(f, opened);
   markFits(f);
+  markPlatformTops(f);
 
   std::vector<std::pair<int, int>> seeds;
   // The Kid's own place, or, where he stands in a wall, the places beside it.
@@ -266,7 +293,8 @@ ReachReport parked_pieces() {
   //   colour and group, and they vanish; breakable and leaf blocks break to
   //   his shot; donut blocks and falling plates fall away under him; cages and key blocks open
   //   once he takes a key (a trigger) of their number, boxes once their
-  //   buttons are pressed. The walls are laid again without them and the
+  //   buttons are pressed, eye blocks once he can shoot enough of their
+  //   eyes. The walls are laid again without them and the
   //   flood goes on from every place already reached.
   std::vector<objColoredWarp*> coloured;
   with<objColoredWarp>([&](objColoredWarp& w) { coloured.push_back(&w); });
@@ -367,6 +395,15 @@ ReachReport parked_pieces() {
     with<objOsvik_BlockBox>([&](objOsvik_BlockBox& c) {
       const bool a = pressed.count(c.trg) || thrown.count(c.trg), b = pressed.count(c.trg1) || thrown.count(c.trg1);
       if (truth(c.two) ? a && b : a || b) opens |= opened.insert(&c).second;
+    });
+    // Eye blocks vanish once enough eyes of their group are broken, and eyes break to shots.
+    std::map<double, int> eyesInSight;
+    with<objMirvoEye>([&](objMirvoEye& e) {
+      const auto& g = collide::detail::geo(e);
+      if (!collide::detail::empty(g) && shotFromAfar(g)) ++eyesInSight[e.num];
+    });
+    with<objMirvoEyeBlock>([&](objMirvoEyeBlock& b) {
+      if (eyesInSight[b.num] >= b.target) opens |= opened.insert(&b).second;
     });
     // A green jet he can shoot dissolves the blocks along its way to the edge.
     for (Instance* i : all_instances()) {

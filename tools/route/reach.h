@@ -5,9 +5,10 @@
 // The rule is simple on purpose, not a physics search: the Kid is his box (11
 // by 21 pixels, as a Kid made in the room stands); open space is every place
 // where the box touches no solid (blocks, slopes and better blocks, by their
-// collision masks, as the room stands when entered); he can get to every place
-// of open space joined, pixel by pixel, to where he comes in: the player
-// starts, a Kid already standing, the room's edge exits (where he arrives from
+// collision masks, as the room stands when entered; a platform only stops him
+// coming down onto its top); he can get to every place of open space joined,
+// pixel by pixel, to where he comes in: the player starts, a Kid already
+// standing, the room's edge exits (where he arrives from
 // the room beside) and the points that warps within the room lead to, and on
 // from there by the ways that open as he goes (coloured warps to their
 // partners, the mirror swap, walls that vanish, break or open to keys and

@@ -193,11 +193,9 @@ const roomtable::StageTable kCastle = {
         row("DAVOKEndGray", {17, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"DAVOKGlitchWarp", 1}}),
         row("DAVOKStartRed", {18, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objFreeTrigger", 1}}),
         row("DAVOKRed5", {46, 72, 14, 17, 8, 2, 3, 4, 5, 3}, {{"objUlboJumpSpikeDepth", 1}}),
-        // Not yet laid out to its counts; given blocks 43, spikes 54, minis 29, jump spikes 17, cherries 7, save blockers 2, refreshers 2, candelabra and lights 4.
-        row("DAVOKRed4", {44, 8, 13, 5, 5, 3, 2, 1, 0, 6}, {{"DAVOKJumpSpikeTrigger", 1}, {"objCherryTrigger", 1}, {"objFreeTrigger", 2}, {"objUlboJumpSpikeDepth", 1}}),
+        row("DAVOKRed4", {43, 54, 29, 17, 5, 7, 2, 2, 2, 4}, {{"DAVOKJumpSpikeTrigger", 1}, {"objCherryTrigger", 1}, {"objFreeTrigger", 2}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed3", {41, 66, 8, 26, 1, 2, 3, 4, 2, 3}, {{"objUlboJumpSpikeDepth", 1}}),
-        // Not yet laid out to its counts; given blocks 42, spikes 61, minis 7, jump spikes 28, cherries 7, saves 2, save blockers 4, refreshers 9.
-        row("DAVOKRed2", {50, 8, 1, 25, 0, 3, 3, 2, 10, 3}, {{"DAVOKPlatformGray2", 1}, {"objUlboJumpSpikeDepth", 1}}),
+        row("DAVOKRed2", {42, 61, 7, 28, 0, 7, 2, 4, 9, 3}, {{"DAVOKPlatformGray2", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKRed1", {39, 77, 14, 10, 2, 5, 3, 4, 6, 3}, {{"DAVOKFadeEffect", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("DAVOKItem", {39, 96, 20, 2, 0, 6, 2, 3, 0, 0}, {{"DoorWarp", 1}, {"DAVOKLightItem", 1}, {"objInfJump", 1}, {"objVashmereSecretItem", 1}, {"objUlboJumpSpikeDepth", 1}}),
         row("GGroom", {16, 0, 0, 0, 0, 0, 0, 0, 0, 4}, {{"objOutsideRoomStageClear", 1}}),

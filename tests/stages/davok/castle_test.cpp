@@ -46,6 +46,14 @@ class Davok : public hz::Test {
     ASSERT_TRUE(fx::start(r));
     ASSERT_NE(kid(), nullptr);
   }
+  // Saves where the Kid is and restarts from it, then plays `steps` on.
+  void saveAndRestart(int r, int steps) {
+    scrSaveGame(true);
+    scrLoadGame(false);
+    fx::step(steps);
+    ASSERT_EQ(room, r);
+    ASSERT_NE(kid(), nullptr);
+  }
 };
 
 TEST_F(Davok, GlitchWarpTakesTheKidAndLandsInTheRedHalf180StepsLater) {
@@ -271,30 +279,71 @@ TEST_F(Davok, EdgeExitsWrapTheKidAcrossWithHisSpeed) {
   EXPECT_EQ(global.death, 0) << "the arrival cell is safe";
 }
 
-// The saves of the last gray room and the first red one are places to come
-// back to: saved at each and restarted, the Kid stands where he saved and lives.
-TEST_F(Davok, RestartsAtTheSavesLandTheKidWhereHeSaved) {
-  for (int r : {DAVOKGray5, DAVOKRed5}) {
-    enter(r);
+// Saves are places to come back to: saved at each and restarted, the Kid
+// stands where he saved and lives (the last gray room's three; the first red
+// room's on its three floors; the slot room's in the passage under the slot and
+// by the bottom's spikes).
+TEST_F(Davok, RestartsAtARoomsSavesLandTheKidWhereHeSaved) {
+  struct Case {
+    int room;
+    size_t saves;
+  };
+  for (Case c : {Case{DAVOKGray5, 3}, Case{DAVOKRed5, 3}, Case{DAVOKRed4, 2}}) {
+    SCOPED_TRACE(room_get_name(c.room));
+    enter(c.room);
     std::vector<std::pair<double, double>> saves;
     with<objSave>([&](objSave& s) { saves.push_back({s.x, s.y}); });
-    ASSERT_EQ(saves.size(), 3u) << room_get_name(r);
+    ASSERT_EQ(saves.size(), c.saves);
     for (auto [sx, sy] : saves) {
-      enter(r);
+      enter(c.room);
       kid()->x = sx + 16;
       kid()->y = sy + 16;
       fx::step(30);
       ASSERT_NE(kid(), nullptr);
       ASSERT_EQ(kid()->vspeed, 0) << "standing at the save at " << sx << "," << sy;
       const double x = kid()->x, y = kid()->y;
-      scrSaveGame(true);
-      scrLoadGame(false);
-      fx::step(60);
-      ASSERT_EQ(room, r);
-      ASSERT_NE(kid(), nullptr);
-      EXPECT_EQ(global.death, 0) << room_get_name(r) << ": the save at " << sx << "," << sy;
+      ASSERT_NO_FATAL_FAILURE(saveAndRestart(c.room, 60));
+      EXPECT_EQ(global.death, 0) << "the save at " << sx << "," << sy;
       EXPECT_NEAR(kid()->x, x, 0.5);
       EXPECT_NEAR(kid()->y, y, 0.5);
+    }
+  }
+}
+
+// The second red room's saves: restarted at the one on the top floor, the Kid
+// stands where he saved; at the one over the spiked shaft he drops down it
+// again, and a step to the right lands him on the waiting platform, which sets
+// off with him.
+TEST_F(Davok, RestartsAtTheSecondRedRoomsSavesGoOnFromWhereHeSaved) {
+  struct Case {
+    double sx, sy;
+    bool stands;
+  };
+  for (auto [sx, sy, stands] : {Case{480, 64, true}, Case{704, 224, false}}) {
+    enter(DAVOKRed2);
+    bool found = false;
+    with<objSave>([&](objSave& s) { found = found || (s.x == sx && s.y == sy); });
+    ASSERT_TRUE(found) << "a save at " << sx << "," << sy;
+    kid()->x = sx + 16;
+    kid()->y = sy + 16;
+    if (stands) fx::step(30);
+    ASSERT_NE(kid(), nullptr);
+    const double x = kid()->x, y = kid()->y;
+    ASSERT_NO_FATAL_FAILURE(saveAndRestart(DAVOKRed2, 1));
+    EXPECT_NEAR(kid()->x, x, 0.5);
+    EXPECT_NEAR(kid()->y, y, 0.5);
+    if (!stands) {
+      fx::step(35);  // below the shaft's spikes
+      keyboard_key_press(global.rightButton[0]);
+      fx::step(12);
+      keyboard_key_release(global.rightButton[0]);
+    }
+    fx::step(60);
+    ASSERT_NE(kid(), nullptr) << "alive after the save at " << sx << "," << sy;
+    EXPECT_EQ(global.death, 0) << "the save at " << sx << "," << sy;
+    EXPECT_EQ(kid()->vspeed, 0) << "standing after the save at " << sx << "," << sy;
+    if (!stands) {
+      EXPECT_EQ(first<DAVOKPlatformGray2>()->Act, 1) << "the platform carries him";
     }
   }
 }
