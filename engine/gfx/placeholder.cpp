@@ -486,6 +486,11 @@ Image make_sprite_placeholder(int spr) {
   bool deadly = a->look == "deadly" || deadly_sprites().count(spr);
   Look look = a->look.empty() || a->look == "deadly" ? look_from_name(*a, static_cast<int>(r - l + 1), static_cast<int>(b - t + 1))
                                                       : look_named(a->look);
+  // A body of water is drawn over what lies in it (spikes, the Kid): they must
+  // show through it.
+  static const std::regex water("water", std::regex::icase),
+      not_water("trigger|cherry|splash|icon|bubble|button|spike|level", std::regex::icase);
+  bool see_through = std::regex_search(a->name, water) && !std::regex_search(a->name, not_water);
   for (int f = 0; f < frames; ++f) {
     Canvas c{img, f * fw, fw, fh, std::vector<unsigned char>(static_cast<size_t>(fw * fh), 0)};
     for (int y = 0; y < fh; ++y)
@@ -498,7 +503,7 @@ Image make_sprite_placeholder(int spr) {
         else in = shape_contains(a->mask, l, t, r, b, x + 0.5, y + 0.5);
         c.in[static_cast<size_t>(y * fw + x)] = in;
       }
-    c.alpha = a->mask == MaskKind::None ? 128 : 255;
+    c.alpha = a->mask == MaskKind::None ? 128 : see_through ? 150 : 255;
     unsigned col = a->colour;
     if (is_picture(look)) {
       // A picture on nothing, so only its own pixels show; but a killer's whole

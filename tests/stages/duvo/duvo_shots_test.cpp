@@ -22,7 +22,7 @@ TEST_F(DuvoShots, SecondRoomShowsTheStationsParts) {
     int x0, y0, x1, y1, atLeast;
   };
   for (Look l : {Look{"hull blocks", 0xe8e0c8, 0, 0, 800, 32, 15000},
-                 Look{"water column", 0x2080ff, 608, 32, 640, 576, 10000},
+                 Look{"water column, the backdrop seen through it", 0x1a55ad, 608, 32, 640, 576, 10000},
                  Look{"green sheep blocks", 0x40c040, 640, 160, 704, 192, 1200},
                  Look{"corridor ceiling", 0xc8b890, 96, 448, 576, 480, 8000}}) {
     SCOPED_TRACE(l.what);

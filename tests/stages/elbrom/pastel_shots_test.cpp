@@ -48,8 +48,9 @@ TEST_F(ElbromShots, AGreenJetCrossesAWall) {
   j->pDir = 1;
   fx::step(3);
   gfx::Image img = shoot("pastel_green_jet");
-  // The jet's green where the wall's cells were, and the wall's tiles still below it.
-  EXPECT_GT(count(img, 676, 410, 700, 460, 96, 255, 144), 800);
+  // The jet's green over the wall's cells (water lets what it covers show),
+  // and the wall's tiles still bare below it.
+  EXPECT_GT(count(img, 676, 410, 700, 460, 145, 226, 184), 800);
   EXPECT_GT(count(img, 676, 500, 700, 540, 215, 184, 240), 200);
 }
 
