@@ -220,10 +220,16 @@ void areas6to10(RoomDef& r) {
   gate(r, 10208, 2016, 7);
 
   // Area 8, F 2016: a void column rises through the floor.
-  block(r, 10240, 2016, 800, 32);
+  // Past the column the floor sinks into a pit two cells deep with spikes at
+  // its bottom, three wide: the hop over it has to carry.
+  block(r, 10240, 2016, 480, 32);
+  block(r, 10816, 2016, 224, 32);
+  block(r, 10688, 2048, 32, 32);
+  block(r, 10816, 2048, 32, 32);
+  block(r, 10688, 2080, 160, 32);
   gate(r, 10272, 2016, 8);
   save(r, 10272, 1984);
-  row<U>(r, 10720, 1984, 3);
+  row<U>(r, 10720, 2048, 3);
   gate(r, 11008, 2016, 8);
 
   // Area 9, F 2016: the two three-armed bars turn above a raised walk.
