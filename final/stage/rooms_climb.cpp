@@ -165,6 +165,10 @@ void areas1to5(RoomDef& r) {
   r.place<objMirvoBubbleJumpSign>(6928, 1328);
   r.place<objMirvoBubbleActivateSign>(6752, 1264).xscale = 3;
   r.place<objMirvoBubbleDeactivateSign>(6752, 1088).xscale = 3;
+  // Spikes bed the floor either side of the low bubble: a Kid who drops out of
+  // a ride dies, and the low one is reached from a bare island.
+  row<U>(r, 6400, 1408, 3);
+  row<U>(r, 6816, 1408, 5);
   // Up by the ceiling, over the upper ring: a ride that tempts and goes nowhere.
   r.place<objMirvoBubble>(6288, 1008);
   r.place<objMirvoBubble>(6592, 976);
