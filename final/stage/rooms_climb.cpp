@@ -357,7 +357,10 @@ void areas15to20(RoomDef& r) {
   gate(r, 20400, 672, 19);
   save(r, 20400, 640);
   gate(r, 20560, 672, 20);
-  row<U>(r, 21184, 640, 2);
+  // The first of the walk's three hops clears a spiked post, the two after
+  // it pairs of spikes.
+  block(r, 21200, 640, 32, 32);
+  row<U>(r, 21200, 608, 1);
   row<U>(r, 21696, 640, 2);
   row<U>(r, 22208, 640, 2);
   gate(r, 22656, 672, 20);
