@@ -117,10 +117,10 @@ void areas1to5(RoomDef& r) {
   block(r, 3136, 1216, 352, 64);
   hiddenKiller(r, 3488, 1472, 128, 32);
   block(r, 3616, 1216, 256, 64);
-  // Spiked rock hangs low over the far side a few cells past the pit's lip:
-  // the jump over the pit has to land short of it.
-  block(r, 3712, 1120, 128, 32);
-  row<D>(r, 3712, 1152, 4);
+  // A spiked post stands in the middle of the pit, its tip three cells over
+  // the floor: the jump across has to go high, not long.
+  block(r, 3536, 1152, 32, 320);
+  row<U>(r, 3536, 1120, 1);
   trigger(r, 3168, 1120, 32, 96, -1);
   trigger(r, 3552, 1120, 32, 96, -1);
   trigger(r, 3808, 1120, 32, 96, -1);
