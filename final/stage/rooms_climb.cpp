@@ -452,6 +452,10 @@ void areas21to25(RoomDef& r) {
   block(r, 24288, 528, 32, 2048);
   block(r, 23616, 864, 480, 32);
   row<U>(r, 23664, 832, 2);  // past the eye: the walk to the drop starts with a hop
+  // Spikes line the shaft's far wall from the lip's height down: the Kid runs
+  // off the lip and falls close, and one who jumps off it is thrown into them.
+  using L = objMirvoShadowSpikeL;
+  row<L>(r, 24256, 896, 8, 0, 32);
 
   // Areas 23 and 24: the fall past the ring and the diamond lane on the right side.
   trigger(r, 24112, 1152, 132, 32, 23);
