@@ -117,10 +117,10 @@ void areas1to5(RoomDef& r) {
   block(r, 3136, 1216, 352, 64);
   hiddenKiller(r, 3488, 1472, 128, 32);
   block(r, 3616, 1216, 256, 64);
-  // Spiked rock hangs low over the far side a few cells past the pit's lip:
-  // the jump over the pit has to land short of it.
-  block(r, 3712, 1120, 128, 32);
-  row<D>(r, 3712, 1152, 4);
+  // A spiked post stands in the middle of the pit, its tip three cells over
+  // the floor: the jump across has to go high, not long.
+  block(r, 3536, 1152, 32, 320);
+  row<U>(r, 3536, 1120, 1);
   trigger(r, 3168, 1120, 32, 96, -1);
   trigger(r, 3552, 1120, 32, 96, -1);
   trigger(r, 3808, 1120, 32, 96, -1);
@@ -165,6 +165,10 @@ void areas1to5(RoomDef& r) {
   r.place<objMirvoBubbleJumpSign>(6928, 1328);
   r.place<objMirvoBubbleActivateSign>(6752, 1264).xscale = 3;
   r.place<objMirvoBubbleDeactivateSign>(6752, 1088).xscale = 3;
+  // Spikes bed the floor either side of the low bubble: a Kid who drops out of
+  // a ride dies, and the low one is reached from a bare island.
+  row<U>(r, 6400, 1408, 3);
+  row<U>(r, 6816, 1408, 5);
   // Up by the ceiling, over the upper ring: a ride that tempts and goes nowhere.
   r.place<objMirvoBubble>(6288, 1008);
   r.place<objMirvoBubble>(6592, 976);
@@ -220,10 +224,16 @@ void areas6to10(RoomDef& r) {
   gate(r, 10208, 2016, 7);
 
   // Area 8, F 2016: a void column rises through the floor.
-  block(r, 10240, 2016, 800, 32);
+  // Past the column the floor sinks into a pit two cells deep with spikes at
+  // its bottom, three wide: the hop over it has to carry.
+  block(r, 10240, 2016, 480, 32);
+  block(r, 10816, 2016, 224, 32);
+  block(r, 10688, 2048, 32, 32);
+  block(r, 10816, 2048, 32, 32);
+  block(r, 10688, 2080, 160, 32);
   gate(r, 10272, 2016, 8);
   save(r, 10272, 1984);
-  row<U>(r, 10720, 1984, 3);
+  row<U>(r, 10720, 2048, 3);
   gate(r, 11008, 2016, 8);
 
   // Area 9, F 2016: the two three-armed bars turn above a raised walk.
@@ -347,7 +357,10 @@ void areas15to20(RoomDef& r) {
   gate(r, 20400, 672, 19);
   save(r, 20400, 640);
   gate(r, 20560, 672, 20);
-  row<U>(r, 21184, 640, 2);
+  // The first of the walk's three hops clears a spiked post, the two after
+  // it pairs of spikes.
+  block(r, 21200, 640, 32, 32);
+  row<U>(r, 21200, 608, 1);
   row<U>(r, 21696, 640, 2);
   row<U>(r, 22208, 640, 2);
   gate(r, 22656, 672, 20);
@@ -439,6 +452,10 @@ void areas21to25(RoomDef& r) {
   block(r, 24288, 528, 32, 2048);
   block(r, 23616, 864, 480, 32);
   row<U>(r, 23664, 832, 2);  // past the eye: the walk to the drop starts with a hop
+  // Spikes line the shaft's far wall from the lip's height down: the Kid runs
+  // off the lip and falls close, and one who jumps off it is thrown into them.
+  using L = objMirvoShadowSpikeL;
+  row<L>(r, 24256, 896, 8, 0, 32);
 
   // Areas 23 and 24: the fall past the ring and the diamond lane on the right side.
   trigger(r, 24112, 1152, 132, 32, 23);
