@@ -206,21 +206,24 @@ drawn('4952', [
     '#...#####################',
     '#...#####################',
 ])
-# The lookout at the top of the lift: off the lift onto the shelf, up past the
-# spike onto the high ledge, up into the ring that turns him to the roof's
-# upside-down save, and back down by the platform in the corner.
+# The lookout at the top of the lift: off the lift onto the shelf (a jump too
+# high off the lift meets the teeth of the bar over it), from short of the
+# spike at the shelf's end up past the ledge's spike and clear of the teeth
+# under it onto the high ledge, up into the ring that turns him to the roof's
+# upside-down save right of the roof's teeth, and back down by the platform
+# in the corner.
 drawn('4951', [
     '#########################',
-    '#......................D#',
-    '#.......................#',
-    '#.......................#',
+    '#...............vvv....D#',
+    '#...######..............#',
+    '#...vvvvvv..............#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
     '#..............^###.....#',
-    '#.......................#',
-    '#....uuuu...............#',
+    '#...............vvv.....#',
+    '#....uuuu...^...........#',
     '#....uuuu####...........#',
     '#....uuuu...............#',
     '#....uuuu...............#',
