@@ -206,21 +206,24 @@ drawn('4952', [
     '#...#####################',
     '#...#####################',
 ])
-# The lookout at the top of the lift: off the lift onto the shelf, up past the
-# spike onto the high ledge, up into the ring that turns him to the roof's
-# upside-down save, and back down by the platform in the corner.
+# The lookout at the top of the lift: off the lift onto the shelf (a jump too
+# high off the lift meets the teeth of the bar over it), from short of the
+# spike at the shelf's end up past the ledge's spike and clear of the teeth
+# under it onto the high ledge, up into the ring that turns him to the roof's
+# upside-down save right of the roof's teeth, and back down by the platform
+# in the corner.
 drawn('4951', [
     '#########################',
-    '#......................D#',
-    '#.......................#',
-    '#.......................#',
+    '#...............vvv....D#',
+    '#...######..............#',
+    '#...vvvvvv..............#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
     '#..............^###.....#',
-    '#.......................#',
-    '#....uuuu...............#',
+    '#...............vvv.....#',
+    '#....uuuu...^...........#',
     '#....uuuu####...........#',
     '#....uuuu...............#',
     '#....uuuu...............#',
@@ -445,11 +448,13 @@ drawn('4456', [
 # ---- north of the west branch ----
 # Upside down, up and back: under the low shelf over its spikes to its end,
 # a hop out past the spikes hung under the long shelf, back along it over
-# them and off its end, and over the spikes of the roof into the way up; the
-# long shelf's far end rises to the maze's other door.
+# them and off its end, drifting left in the rise clear of the roof's teeth
+# and under their end into the way up. A hop too deep off the long shelf
+# meets the low shelf's spiked top; its far end rises to the maze's other
+# door past two more pairs of teeth, each a short hop.
 drawn('4553', [
     '#.###################...#',
-    '#...vvv.................#',
+    '#...vvv.vvvv............#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
@@ -458,9 +463,9 @@ drawn('4553', [
     '#.......................#',
     '#.......................#',
     '#.......#############...#',
-    '#.........vv............#',
+    '#.........vv...vv.vv....#',
     '#.......................#',
-    '#.......................#',
+    '#..^^^^^................#',
     '##########..............#',
     '#....vv.................#',
     '#.......................#',
@@ -626,8 +631,10 @@ drawn('4556', [
     '#.........^^..^^..#^.U...',
     '############..###########',
 ], place=['r.place<objPulkoSaveFlip>(672, 32);'])
-# The item by the cushion: a sidestep in the fall past the spiked shelf, the
-# rising air that catches him, and a drift out of it into the drop past the item.
+# The item by the cushion: a sidestep in the fall past the shelf spiked above
+# and below, the rising air that catches him between the wall's end and the
+# spikes lining its far side, and a drift out of it into the drop past the
+# item, short of the spiked floor beyond.
 drawn('4557', [
     '############..###########',
     '#.........#.............#',
@@ -638,14 +645,14 @@ drawn('4557', [
     '#.........#.............#',
     '#.........#.^^^^^.......#',
     '#.........#.#####.......#',
-    '#.........#.............#',
+    '#.........#..vvvv.......#',
     '#.......................#',
     '#.........RRRRR.........#',
-    '#.........RRRRR.........#',
-    '#.........RRRRR.........#',
-    '#.........RRRRR.........#',
-    '#.........RRRRR.........#',
-    '#.......^.###############',
+    '#.........RRRRR<#.......#',
+    '#.........RRRRR<#.......#',
+    '#.........RRRRR<#.......#',
+    '#.........RRRRR<#.......#',
+    '#....^^^^.###############',
     '#########.###############',
     '#########.###############',
 ], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
