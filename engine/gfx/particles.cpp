@@ -154,31 +154,12 @@ void region_point(const Emitter& e, double& x, double& y) {
   }
 }
 
-// Without a renderer a particle's place, speed, size and turn are never seen
-// (nothing reads them back): only its age and its spawns, which draw on the
-// generator, are kept up.
-void age_unseen(PSystem& s, PSystem& tmp) {
+// Ages every particle and makes its step and death spawns (which draw on the
+// generator). Without a renderer a particle's place, speed, size and turn are
+// never seen (nothing reads them back), so only with one are they moved.
+void age(PSystem& s, PSystem& tmp, bool seen) {
   size_t kept = 0;
   for (size_t i = 0; i < s.parts.size(); ++i) {
-    Particle& q = s.parts[i];
-    PType* p = type(q.type);
-    if (!p) continue;
-    q.age += 1;
-    if (q.age >= q.life) {
-      if (p->death_type >= 0) spawn(tmp, q.x, q.y, p->death_type, how_many(p->death_n), 0, false);
-      continue;
-    }
-    if (p->step_type >= 0) spawn(tmp, q.x, q.y, p->step_type, how_many(p->step_n), 0, false);
-    s.parts[kept++] = q;
-  }
-  s.parts.resize(kept);
-}
-
-void move_seen(PSystem& s, PSystem& tmp) {
-  size_t n = s.parts.size();
-  std::vector<Particle> keep;
-  keep.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
     Particle q = s.parts[i];
     PType* p = type(q.type);
     if (!p) continue;
@@ -187,30 +168,31 @@ void move_seen(PSystem& s, PSystem& tmp) {
       if (p->death_type >= 0) spawn(tmp, q.x, q.y, p->death_type, how_many(p->death_n), 0, false);
       continue;
     }
-    double wig = std::sin(q.phase + q.age * 0.5);
-    q.speed = std::max(0.0, q.speed + p->speed_incr);
-    q.dir += p->dir_incr;
-    if (p->grav != 0) {
-      double vx = q.speed * std::cos(q.dir * M_PI / 180) + p->grav * std::cos(p->grav_dir * M_PI / 180);
-      double vy = -q.speed * std::sin(q.dir * M_PI / 180) - p->grav * std::sin(p->grav_dir * M_PI / 180);
-      q.speed = std::sqrt(vx * vx + vy * vy);
-      if (q.speed > 0) q.dir = std::atan2(-vy, vx) * 180 / M_PI;
+    if (seen) {
+      double wig = std::sin(q.phase + q.age * 0.5);
+      q.speed = std::max(0.0, q.speed + p->speed_incr);
+      q.dir += p->dir_incr;
+      if (p->grav != 0) {
+        double vx = q.speed * std::cos(q.dir * M_PI / 180) + p->grav * std::cos(p->grav_dir * M_PI / 180);
+        double vy = -q.speed * std::sin(q.dir * M_PI / 180) - p->grav * std::sin(p->grav_dir * M_PI / 180);
+        q.speed = std::sqrt(vx * vx + vy * vy);
+        if (q.speed > 0) q.dir = std::atan2(-vy, vx) * 180 / M_PI;
+      }
+      double sp = q.speed + p->speed_wiggle * wig, dr = (q.dir + p->dir_wiggle * wig) * M_PI / 180;
+      q.x += sp * std::cos(dr);
+      q.y -= sp * std::sin(dr);
+      q.size = std::max(0.0, q.size + p->size_incr);
+      q.ang += p->ang_incr;
     }
-    double sp = q.speed + p->speed_wiggle * wig, dr = (q.dir + p->dir_wiggle * wig) * M_PI / 180;
-    q.x += sp * std::cos(dr);
-    q.y -= sp * std::sin(dr);
-    q.size = std::max(0.0, q.size + p->size_incr);
-    q.ang += p->ang_incr;
     if (p->step_type >= 0) spawn(tmp, q.x, q.y, p->step_type, how_many(p->step_n), 0, false);
-    keep.push_back(q);
+    s.parts[kept++] = q;
   }
-  s.parts.swap(keep);
+  s.parts.resize(kept);
 }
 
 void update(PSystem& s) {
   PSystem tmp;  // collects step and death spawns so the loop's vector stays put
-  if (gl_ready()) move_seen(s, tmp);
-  else age_unseen(s, tmp);
+  age(s, tmp, gl_ready());
   for (const Emitter& e : s.emitters) {
     if (!e.alive || e.stream_type < 0) continue;
     int c = how_many(e.stream_n);
