@@ -36,7 +36,7 @@ class VarSink {
 
 // Puts each field of a comma-separated name list ("a, b, c") into the sink.
 namespace detail {
-std::vector<std::string_view> split_names(std::string_view names);
+const std::vector<std::string_view>& split_names(std::string_view names);
 template <class T>
 void put_one(VarSink& s, std::string_view n, const T& v) {
   if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
@@ -68,7 +68,7 @@ void put_one(VarSink& s, std::string_view n, const T& v) {
 }
 template <class... T>
 void put_fields(VarSink& s, std::string_view names, const T&... v) {
-  auto ns = split_names(names);
+  const auto& ns = split_names(names);
   size_t i = 0;
   (put_one(s, ns[i++], v), ...);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/core/object.h"
 #include "engine/core/real.h"
@@ -33,7 +34,8 @@ bool Value::operator==(const Value& o) const {
 }
 
 namespace detail {
-std::vector<std::string_view> split_names(std::string_view names) {
+namespace {
+std::vector<std::string_view> split_names_now(std::string_view names) {
   std::vector<std::string_view> out;
   size_t i = 0;
   while (i <= names.size()) {
@@ -46,6 +48,24 @@ std::vector<std::string_view> split_names(std::string_view names) {
     i = j + 1;
   }
   return out;
+}
+}  // namespace
+
+// The lists are the literal names of a variable list, split again at every dump
+// (a replay reads the key bindings through one): kept by where the text lies, and
+// checked against it, as a caller could pass text that does not stay.
+const std::vector<std::string_view>& split_names(std::string_view names) {
+  struct Kept {
+    std::string text;
+    std::vector<std::string_view> names;
+  };
+  static std::unordered_map<const char*, Kept> kept;
+  Kept& k = kept[names.data()];
+  if (k.text.size() != names.size() || k.text != names || (k.names.empty() && !names.empty())) {
+    k.text.assign(names);
+    k.names = split_names_now(k.text);
+  }
+  return k.names;
 }
 }  // namespace detail
 

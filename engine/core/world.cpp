@@ -72,7 +72,7 @@ struct State {
   bool skip_draw = false;  // a room change ended the step before drawing
 };
 
-State& S() {
+[[gnu::always_inline]] inline State& S() {
   // Never torn down: the world lives as long as the program, and its instances stay
   // reachable to the end, so the leak checker reports only storage that was really lost.
   static State& s = *new State;
@@ -216,12 +216,23 @@ void sort_draw_order(std::vector<Instance*>& d) {
 void reclaim() {
   State& s = S();
   if (s.dead.empty()) return;
-  auto gone = [](Instance* i) { return i->destroyed_; };
-  std::erase_if(s.all, gone);
-  for (int slot : s.occupied) std::erase_if(s.by_type[static_cast<size_t>(slot)], gone);
+  // Every destroyed instance is in `dead`. A few (a bullet, a spark) are found by
+  // address, so the lists are cleared of them without reading every survivor.
+  if (s.dead.size() <= 8) {
+    const auto& d = s.dead;
+    auto gone = [&d](Instance* i) { return std::find(d.begin(), d.end(), i) != d.end(); };
+    std::erase_if(s.all, gone);
+    for (Instance* i : d) std::erase_if(s.by_type[static_cast<size_t>(i->slot_)], gone);
+    std::erase_if(s.draw_order, gone);
+    std::erase_if(s.drawn, gone);
+  } else {
+    auto gone = [](Instance* i) { return i->destroyed_; };
+    std::erase_if(s.all, gone);
+    for (int slot : s.occupied) std::erase_if(s.by_type[static_cast<size_t>(slot)], gone);
+    std::erase_if(s.draw_order, gone);
+    std::erase_if(s.drawn, gone);
+  }
   std::erase_if(s.occupied, [&](int slot) { return s.by_type[static_cast<size_t>(slot)].empty(); });
-  std::erase_if(s.draw_order, gone);
-  std::erase_if(s.drawn, gone);
   std::vector<Instance*> dead;
   dead.swap(s.dead);
   for (Instance* i : dead) {
