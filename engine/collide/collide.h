@@ -51,6 +51,9 @@ struct Box {
   bool empty() const { return r < l || b < t; }
 };
 Box bbox_at(const Instance& self, double x, double y);
+// The box of the instance where it stands before a turned mask's box is pulled in
+// to its covered pixels: it holds the exact box, and costs no scan.
+Box loose_bbox(const Instance& self);
 // The pixels the instance could cover if it stood less than a pixel from where it
 // stands on each axis: its box a pixel wider each way. For masks whose covered
 // pixels such a move can change beyond that (scaled below one, turned) it is the

@@ -610,6 +610,15 @@ Box bbox_at(const Instance& self, double x, double y) {
   return b;
 }
 
+Box loose_bbox(const Instance& self) {
+  detail::refresh(self);
+  const detail::Geo& g = self.col_;
+  Box b;
+  if (detail::empty(g)) return b;
+  b.l = g.l, b.t = g.t, b.r = g.r, b.b = g.b;
+  return b;
+}
+
 Box reach(const Instance& self) {
   detail::refresh(self);
   const detail::Geo& g = self.col_;

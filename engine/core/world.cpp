@@ -574,6 +574,14 @@ void phase_collisions() {
 
 void phase_outside() {
   for_each_in_pass(event_bit(EventType::OutsideRoom), [](Instance& i) {
+    // A box well inside the room holds an exact box inside it too (or none, and
+    // then the place counts): a turned mask is not scanned to learn that.
+    const collide::Box lb = collide::loose_bbox(i);
+    if (!lb.empty() && lb.l >= 0 && lb.r < room_width && lb.t >= 0 && lb.b < room_height && i.x >= 0 &&
+        i.x < room_width && i.y >= 0 && i.y < room_height) {
+      i.outside_ = false;
+      return;
+    }
     collide::Box b = collide::bbox_at(i, i.x, i.y);
     double l = b.l, r = b.r, t = b.t, bo = b.b;
     if (b.empty()) l = r = i.x, t = bo = i.y;
