@@ -76,6 +76,7 @@ struct Index {
   std::vector<Instance*> large, mobile;
   std::vector<Instance*> pending;  // static instances seen changed by a query
   std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
+  uint32_t touch_mark = 1;          // numbers the touched list; a new list, a new number
   uint64_t members_ver = 1, mobile_ver = 1;
   // Dense object numbering.
   std::vector<int> ord_of;                      // object index -> ordinal
@@ -300,6 +301,7 @@ void full_rebuild() {
   I.mobile.clear();
   I.pending.clear();
   I.touched.clear();
+  ++I.touch_mark;
   for (auto& v : I.by_obj) v.clear();
   I.present.clear();
   for (Instance* i : all) {
@@ -481,6 +483,7 @@ void unstick() {
     }
   }
   I.touched.clear();
+  ++I.touch_mark;
 }
 
 // Brings the index up to date with the instance list; cheap when nothing changed.
@@ -704,8 +707,12 @@ detail::SweepScope::~SweepScope() {
 
 void touch(const Instance& inst) {
   uint8_t w = inst.col_.where;
-  if (w == detail::kGrid || w == detail::kLarge || w == detail::kNone)
-    detail::ix().touched.push_back(const_cast<Instance*>(&inst));
+  if (w != detail::kGrid && w != detail::kLarge && w != detail::kNone) return;
+  // An instance runs several events a step: it needs looking at once.
+  detail::Index& I = detail::ix();
+  if (inst.col_.touch_mark == I.touch_mark) return;
+  inst.col_.touch_mark = I.touch_mark;
+  I.touched.push_back(const_cast<Instance*>(&inst));
 }
 
 void sync() {

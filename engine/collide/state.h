@@ -28,6 +28,7 @@ struct InstanceState {
   int slot = -1;      // position in the large or mobile list
   int c0 = 0, r0 = 0, c1 = -1, r1 = -1;  // grid cells it was entered in
   int ord = -1, ord_obj = -1;  // dense number of its object, and the object it was taken for
+  uint32_t touch_mark = 0;     // the touched list it was last put on (see collide::touch)
 };
 
 }  // namespace engine::collide

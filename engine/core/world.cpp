@@ -219,12 +219,16 @@ void reclaim() {
   // Every destroyed instance is in `dead`. A few (a bullet, a spark) are found by
   // address, so the lists are cleared of them without reading every survivor.
   if (s.dead.size() <= 8) {
-    const auto& d = s.dead;
-    auto gone = [&d](Instance* i) { return std::find(d.begin(), d.end(), i) != d.end(); };
-    std::erase_if(s.all, gone);
-    for (Instance* i : d) std::erase_if(s.by_type[static_cast<size_t>(i->slot_)], gone);
-    std::erase_if(s.draw_order, gone);
-    std::erase_if(s.drawn, gone);
+    auto take = [](std::vector<Instance*>& v, Instance* i) {
+      auto it = std::find(v.begin(), v.end(), i);
+      if (it != v.end()) v.erase(it);
+    };
+    for (Instance* i : s.dead) {
+      take(s.all, i);
+      take(s.by_type[static_cast<size_t>(i->slot_)], i);
+      take(s.draw_order, i);
+      take(s.drawn, i);
+    }
   } else {
     auto gone = [](Instance* i) { return i->destroyed_; };
     std::erase_if(s.all, gone);
