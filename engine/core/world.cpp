@@ -874,8 +874,34 @@ std::vector<Instance*> instances_of(double obj) {
   return out;
 }
 
+namespace {
+std::vector<std::vector<Instance*>*>& snapshot_pool() {
+  static std::vector<std::vector<Instance*>*> pool;  // never freed, as the world
+  return pool;
+}
+}  // namespace
+
+detail::KindSnapshot::KindSnapshot(double obj) {
+  auto& pool = snapshot_pool();
+  if (pool.empty()) {
+    v_ = new std::vector<Instance*>;
+  } else {
+    v_ = pool.back();
+    pool.pop_back();
+  }
+  visit_kind(obj, [this](Instance* i) {
+    v_->push_back(i);
+    return true;
+  });
+}
+
+detail::KindSnapshot::~KindSnapshot() {
+  v_->clear();
+  snapshot_pool().push_back(v_);
+}
+
 void with(double obj, const std::function<void(Instance&)>& fn) {
-  for (Instance* i : instances_of(obj))
+  for (Instance* i : detail::KindSnapshot(obj))
     if (i->active()) {
       detail::SelfScope scope(i);
       fn(*i);

@@ -167,6 +167,20 @@ std::vector<Instance*> instances_of(double obj_or_id);
 // with (kind): visits a snapshot; instances made inside are not visited, destroyed ones skipped.
 void with(double obj_or_id, const std::function<void(Instance&)>& fn);
 namespace detail {
+// instances_of into a list lent from a pool: `with` runs every step for most
+// kinds, and a new vector each time cost an allocation and a free.
+class KindSnapshot {
+ public:
+  explicit KindSnapshot(double obj_or_id);
+  ~KindSnapshot();
+  KindSnapshot(const KindSnapshot&) = delete;
+  KindSnapshot& operator=(const KindSnapshot&) = delete;
+  Instance* const* begin() const { return v_->data(); }
+  Instance* const* end() const { return v_->data() + v_->size(); }
+
+ private:
+  std::vector<Instance*>* v_;
+};
 // Makes `i` the running instance (`self`) for the scope's lifetime.
 class SelfScope {
  public:
@@ -181,7 +195,7 @@ class SelfScope {
 }  // namespace detail
 template <class T, class F>
 void with(F&& fn) {
-  for (Instance* i : instances_of(T::kIndex))
+  for (Instance* i : detail::KindSnapshot(T::kIndex))
     if (i->active()) {
       detail::SelfScope s(i);
       fn(static_cast<T&>(*i));
