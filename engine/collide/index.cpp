@@ -36,6 +36,7 @@ struct KindInfo {
   int kind = -1;
   std::vector<uint8_t> memo;  // per ordinal: 0 not asked, 1 no, 2 yes
   uint64_t members_ver = 0;
+  uint64_t present_ver = 0;  // `ords` is for this list of present kinds
   int count = 0;
   std::vector<Instance*> few;  // the members, in engine order, when count <= kFew
   std::vector<int> ords;       // ordinals present in the room that belong to the kind
@@ -78,6 +79,7 @@ struct Index {
   std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
   uint32_t touch_mark = 1;          // numbers the touched list; a new list, a new number
   uint64_t members_ver = 1, mobile_ver = 1;
+  uint64_t present_ver = 1;  // bumped when `present` changes
   // Dense object numbering.
   std::vector<int> ord_of;                      // object index -> ordinal
   std::unordered_map<int, int> ord_of_far;      // for indices beyond ord_of
@@ -169,14 +171,16 @@ void update_members(KindInfo& k) {
   Index& I = ix();
   if (k.members_ver == I.members_ver) return;
   k.members_ver = I.members_ver;
+  // Members come and go every few steps (shots, sparks); the kinds present seldom.
+  if (k.present_ver != I.present_ver) {
+    k.present_ver = I.present_ver;
+    k.ords.clear();
+    for (int o : I.present)
+      if (kind_has(k, o)) k.ords.push_back(o);
+  }
   k.count = 0;
-  k.ords.clear();
   k.few.clear();
-  for (int o : I.present)
-    if (kind_has(k, o)) {
-      k.ords.push_back(o);
-      k.count += static_cast<int>(I.by_obj[static_cast<size_t>(o)].size());
-    }
+  for (int o : k.ords) k.count += static_cast<int>(I.by_obj[static_cast<size_t>(o)].size());
   if (k.count <= kFew)
     for (int o : k.ords)
       for (Instance* i : I.by_obj[static_cast<size_t>(o)]) k.few.push_back(i);
@@ -304,6 +308,7 @@ void full_rebuild() {
   ++I.touch_mark;
   for (auto& v : I.by_obj) v.clear();
   I.present.clear();
+  ++I.present_ver;
   for (Instance* i : all) {
     I.by_obj[static_cast<size_t>(ordinal_of(i))].push_back(i);
     i->col_.slot = -1;
@@ -354,6 +359,7 @@ void append_new(size_t from) {
   }
   if (new_obj) {
     I.present.clear();
+    ++I.present_ver;
     for (size_t o = 0; o < I.by_obj.size(); ++o)
       if (!I.by_obj[o].empty()) I.present.push_back(static_cast<int>(o));
     std::sort(I.present.begin(), I.present.end(), [&](int a, int b) {
@@ -431,7 +437,10 @@ void forget(Instance& inst) {
   const int ord = ordinal_of(i);
   auto& members = I.by_obj[static_cast<size_t>(ord)];
   members.erase(std::remove(members.begin(), members.end(), i), members.end());
-  if (members.empty()) I.present.erase(std::remove(I.present.begin(), I.present.end(), ord), I.present.end());
+  if (members.empty()) {
+    I.present.erase(std::remove(I.present.begin(), I.present.end(), ord), I.present.end());
+    ++I.present_ver;
+  }
   std::erase(I.pending, i);
   std::erase(I.touched, i);
   ++I.members_ver;
