@@ -5,12 +5,16 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/name_map.h"
+
 namespace kid {
 
 namespace {
+using NameCache = engine::NameMap<int>;
+
 template <class F>
-int cached(std::unordered_map<std::string, int>& cache, std::string_view name, F find) {
-  auto it = cache.find(std::string(name));
+int cached(NameCache& cache, std::string_view name, F find) {
+  auto it = cache.find(name);
   if (it != cache.end()) return it->second;
   int v = find(name);
   // Unknown names stay uncached: a registry that is still filling may know them later.
@@ -36,17 +40,17 @@ class OneVar : public engine::VarSink {
 }  // namespace
 
 int obj(std::string_view name) {
-  static std::unordered_map<std::string, int> cache;
+  static NameCache cache;
   return cached(cache, name, [](std::string_view n) { return engine::object_get_index(n); });
 }
 
 int asset(std::string_view name) {
-  static std::unordered_map<std::string, int> cache;
+  static NameCache cache;
   return cached(cache, name, [](std::string_view n) { return engine::asset_get_index(std::string(n)); });
 }
 
 int roomIndex(std::string_view name) {
-  static std::unordered_map<std::string, int> cache;
+  static NameCache cache;
   return cached(cache, name, [](std::string_view n) { return engine::room_get_index(n); });
 }
 

@@ -9,6 +9,7 @@
 
 #include "assets/manifest.h"
 #include "engine/core/internal.h"
+#include "engine/core/name_map.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ struct Registry {
   std::vector<int> by_event[static_cast<int>(EventType::Count)];
   std::vector<int> with_collisions;
   std::vector<int> indices;
-  std::unordered_map<std::string, int> by_name;
+  NameMap<int> by_name;
 };
 Registry& reg() {
   static Registry r;
@@ -154,7 +155,7 @@ const ObjectDef* object_def_by_name(std::string_view name) { return object_def(o
 
 int object_get_index(std::string_view name) {
   if (reg().final) {
-    auto it = reg().by_name.find(std::string(name));
+    auto it = reg().by_name.find(name);
     return it == reg().by_name.end() ? -1 : it->second;
   }
   for (auto& [i, d] : raw_defs())
@@ -199,7 +200,7 @@ const std::vector<int>& object_indices() {
 namespace {
 struct Rooms {
   std::vector<std::string> names;
-  std::unordered_map<std::string, int> index;
+  NameMap<int> index;
   std::vector<std::unique_ptr<RoomDef>> built;
   std::vector<std::function<void(RoomDef&)>> setups;
   bool init = false;
@@ -298,7 +299,7 @@ std::string room_get_name(int index) {
 }
 int room_get_index(std::string_view name) {
   auto& r = rooms();
-  auto it = r.index.find(std::string(name));
+  auto it = r.index.find(name);
   return it == r.index.end() ? -1 : it->second;
 }
 bool room_exists(int index) { return index >= 0 && index < room_count(); }
