@@ -362,6 +362,62 @@ double build_list(const Node& n) {
   return id;
 }
 
+// The same text as encoding map_node's tree, written straight from the structures: a
+// map whose keys are all strings already holds them once each in byte order, which is
+// the encoder's order. Other maps (a real key's text may sort among the strings or
+// equal one) go through the tree.
+void write_list(double id, int depth, bool& deep, std::string& o);
+
+void write_map(double id, int depth, bool& deep, std::string& o) {
+  if (depth > json::kMaxDepth) {
+    deep = true;
+    o += "null";
+    return;
+  }
+  const DsMap* m = ds_map_get(id);
+  // Keys order reals first and anything else after the strings: the ends tell.
+  if (!m->items.empty() && (!m->items.begin()->first.is_string() || !m->items.rbegin()->first.is_string())) {
+    json::encode_into(map_node(id, depth, deep), o);
+    return;
+  }
+  o += '{';
+  bool first = true;
+  for (const auto& [k, e] : m->items) {
+    if (!first) o += ',';
+    first = false;
+    json::encode_string(k.str(), o);
+    o += ':';
+    double nested = e.v.real();
+    switch (e.kind) {
+      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
+    }
+  }
+  o += '}';
+}
+
+void write_list(double id, int depth, bool& deep, std::string& o) {
+  if (depth > json::kMaxDepth) {
+    deep = true;
+    o += "null";
+    return;
+  }
+  o += '[';
+  const DsList* l = ds_list_get(id);
+  for (size_t i = 0; i < l->items.size(); ++i) {
+    if (i) o += ',';
+    const DsEntry& e = l->items[i];
+    double nested = e.v.real();
+    switch (e.kind) {
+      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
+    }
+  }
+  o += ']';
+}
+
 }  // namespace
 
 std::string json_encode(double map) {
@@ -370,9 +426,10 @@ std::string json_encode(double map) {
     return {};
   }
   bool deep = false;
-  Node n = map_node(map, 1, deep);
+  std::string text;
+  write_map(map, 1, deep, text);
   if (deep) show_debug_message("json_encode: nesting too deep (a map inside itself?); cut off with null");
-  return json::encode(n);
+  return text;
 }
 
 double json_decode(const std::string& s) {
