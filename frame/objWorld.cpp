@@ -240,7 +240,8 @@ void objWorld::ev_draw_gui() {
 void objWorld::ev_step() {
   static FrameName camera{"objTallimorTransitionCamera"}, clearUI{"objStageClearUI"};
   frameSaveNoticeStep();
-  if (int o = frameObject(camera); o >= 0)
+  // with() gathers a list first; nearly every room has no such camera.
+  if (int o = frameObject(camera); o >= 0 && instance_exists(o))
     with(o, [](Instance& c) { scrSetTransitionCameraDontDeactivate(c, global.gamePaused); });
   global.count += 1;
   if (instance_exists<objPlayer>() && !instance_exists<objBetterBlockCtrl>()) {

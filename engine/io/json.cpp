@@ -204,7 +204,12 @@ class Parser {
 
 void encode_string(const std::string& s, std::string& o) {
   o += '"';
-  for (char c : s) {
+  size_t plain = 0;  // start of the characters not yet written, none of which needs escaping
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    o.append(s, plain, i - plain);
+    plain = i + 1;
     switch (c) {
       case '"': o += "\\\""; break;
       case '\\': o += "\\\\"; break;
@@ -213,16 +218,14 @@ void encode_string(const std::string& s, std::string& o) {
       case '\t': o += "\\t"; break;
       case '\b': o += "\\b"; break;
       case '\f': o += "\\f"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          o += buf;
-        } else {
-          o += c;
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        o += buf;
+      }
     }
   }
+  o.append(s, plain, std::string::npos);
   o += '"';
 }
 
