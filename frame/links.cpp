@@ -30,7 +30,7 @@ int frameObject(FrameName& n) {
 int frameRoom(FrameName& n) {
   if (n.index >= 0) return n.index;
   int r = frameRoom(n.name);
-  if (r < engine::gen::kRoomCount) n.index = r;
+  if (r >= 0 && r < engine::gen::kRoomCount) n.index = r;
   return r;
 }
 bool frameExists(FrameName& n) {
