@@ -1,6 +1,8 @@
 // config.ini: options and bindings, and the display settings they drive.
+#include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "assets/ids/frame.h"
@@ -133,12 +135,28 @@ void scrResetWindowSize() { window_set_size(global.windowWidth, global.windowHei
 // ---- Caption and button hints ----------------------------------------------------------------
 
 void scrSetRoomCaption() {
-  std::string text = global.roomCaptionDef;
-  if (truth(global.gameStarted)) {
-    text += " -";
-    text += " Deaths: " + string(global.death);
-    text += " Time: ";
-    text += formatTime(std::floor(global.time));
+  // Asked for every step, but its text changes about once a second: it is built again
+  // only when something it shows has changed (numbers by their bits, so -0 is not 0).
+  static std::string text, def;
+  static bool built = false, started = false;
+  static uint64_t death = 0, seconds = 0;
+  bool now_started = truth(global.gameStarted);
+  uint64_t now_death = std::bit_cast<uint64_t>(global.death),
+           now_seconds = std::bit_cast<uint64_t>(std::floor(global.time));
+  if (!built || def != global.roomCaptionDef || started != now_started ||
+      (now_started && (death != now_death || seconds != now_seconds))) {
+    built = true;
+    def = global.roomCaptionDef;
+    started = now_started;
+    death = now_death;
+    seconds = now_seconds;
+    text = global.roomCaptionDef;
+    if (now_started) {
+      text += " -";
+      text += " Deaths: " + string(global.death);
+      text += " Time: ";
+      text += formatTime(std::floor(global.time));
+    }
   }
   if (text != global.roomCaptionLast) window_set_caption(text);
   global.roomCaptionLast = text;

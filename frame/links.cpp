@@ -23,6 +23,21 @@ bool frameExists(const char* name) {
   return o >= 0 && engine::instance_exists(o);
 }
 
+int frameObject(FrameName& n) {
+  if (n.index < 0) n.index = frameObject(n.name);
+  return n.index;
+}
+int frameRoom(FrameName& n) {
+  if (n.index >= 0) return n.index;
+  int r = frameRoom(n.name);
+  if (r >= 0 && r < engine::gen::kRoomCount) n.index = r;
+  return r;
+}
+bool frameExists(FrameName& n) {
+  int o = frameObject(n);
+  return o >= 0 && engine::instance_exists(o);
+}
+
 QLMR_WEAK bool scrIsRuvoRoom() {
   return room_is("rRuvoEditor") || room_is("rRuvoTutorial") || room_is("rRuvoLayout");
 }

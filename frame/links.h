@@ -37,6 +37,17 @@ int frameAsset(const char* name);
 // instance_exists for a kind given by name; false when the kind does not exist.
 bool frameExists(const char* name);
 
+// The same lookups for a name asked for every step, kept in the caller's slot once found:
+// a kind's index never changes, nor does a room's from the game's table (a test room's
+// index may pass to another room later, so it is looked up each time).
+struct FrameName {
+  const char* name;
+  int index = -1;
+};
+int frameObject(FrameName& n);
+int frameRoom(FrameName& n);
+bool frameExists(FrameName& n);
+
 // Per-instance settings of other subsystems' kinds that the world controller writes.
 // Platformer-parody stage: the transition camera's `dontDeactivate`.
 void scrSetTransitionCameraDontDeactivate(engine::Instance& cam, double value);

@@ -193,7 +193,9 @@ void objWorld::ev_async_system() {
 // ---- Step ------------------------------------------------------------------------------
 
 void objWorld::ev_begin_step() {
-  if (!in_room("rTallimorStage1") || truth(global.gamePaused)) return;
+  static FrameName tallimor{"rTallimorStage1"};
+  int r = frameRoom(tallimor);
+  if (r < 0 || room != r || truth(global.gamePaused)) return;
   instance_deactivate_all(true);
   instance_activate_region(view_xview[0] - 64, view_yview[0] - 64, 928, 736, true);
   scrTallimorActivate();
@@ -236,9 +238,11 @@ void objWorld::ev_draw_gui() {
 }
 
 void objWorld::ev_step() {
+  static FrameName camera{"objTallimorTransitionCamera"}, clearUI{"objStageClearUI"};
   frameSaveNoticeStep();
-  with_kind("objTallimorTransitionCamera",
-            [](Instance& c) { scrSetTransitionCameraDontDeactivate(c, global.gamePaused); });
+  // with() gathers a list first; nearly every room has no such camera.
+  if (int o = frameObject(camera); o >= 0 && instance_exists(o))
+    with(o, [](Instance& c) { scrSetTransitionCameraDontDeactivate(c, global.gamePaused); });
   global.count += 1;
   if (instance_exists<objPlayer>() && !instance_exists<objBetterBlockCtrl>()) {
     show_message("better block control object doesn't exist! this shold not happen");
@@ -286,7 +290,7 @@ void objWorld::ev_step() {
         double s = static_cast<double>(static_cast<int64_t>(global.timeMicro) / 1000000);
         global.time += s;
         int st = static_cast<int>(global.stage);
-        if (!frameExists("objStageClearUI") && st >= 0 && st < static_cast<int>(global.stageTime.size()))
+        if (!frameExists(clearUI) && st >= 0 && st < static_cast<int>(global.stageTime.size()))
           global.stageTime[st] += s;
         global.attemptTime += s;
         global.timeMicro = std::fmod(global.timeMicro, 1000000);

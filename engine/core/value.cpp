@@ -1,5 +1,6 @@
 #include "engine/core/value.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -14,7 +15,10 @@ std::string real_to_string(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
   if (d == std::floor(d) && std::fabs(d) < 1e18) {
-    std::snprintf(buf, sizeof buf, "%.0f", d == 0 ? 0.0 : d);
+    // A whole number below 1e18 is exact as a 64-bit integer, whose digits are what "%.0f"
+    // prints (-0 as 0), at a fraction of printf's cost: captions print counters every step.
+    auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d)).ptr;
+    return std::string(buf, end);
   } else {
     std::snprintf(buf, sizeof buf, "%.2f", d);
     if (std::string(buf) == "-0.00") return "0.00";

@@ -42,6 +42,7 @@ std::string md5_hex(const std::string& bytes) {
 // UTF-8 to UTF-16LE; a byte that starts no valid sequence becomes U+FFFD.
 std::string utf16le(const std::string& s) {
   std::string out;
+  out.reserve(2 * s.size());
   auto put = [&](unsigned u) {
     out += static_cast<char>(u & 0xFF);
     out += static_cast<char>(u >> 8);

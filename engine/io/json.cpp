@@ -204,7 +204,12 @@ class Parser {
 
 void encode_string(const std::string& s, std::string& o) {
   o += '"';
-  for (char c : s) {
+  size_t plain = 0;  // start of the characters not yet written, none of which needs escaping
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    o.append(s, plain, i - plain);
+    plain = i + 1;
     switch (c) {
       case '"': o += "\\\""; break;
       case '\\': o += "\\\\"; break;
@@ -213,16 +218,14 @@ void encode_string(const std::string& s, std::string& o) {
       case '\t': o += "\\t"; break;
       case '\b': o += "\\b"; break;
       case '\f': o += "\\f"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          o += buf;
-        } else {
-          o += c;
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        o += buf;
+      }
     }
   }
+  o.append(s, plain, std::string::npos);
   o += '"';
 }
 
@@ -362,6 +365,62 @@ double build_list(const Node& n) {
   return id;
 }
 
+// The same text as encoding map_node's tree, written straight from the structures: a
+// map whose keys are all strings already holds them once each in byte order, which is
+// the encoder's order. Other maps (a real key's text may sort among the strings or
+// equal one) go through the tree.
+void write_list(double id, int depth, bool& deep, std::string& o);
+
+void write_map(double id, int depth, bool& deep, std::string& o) {
+  if (depth > json::kMaxDepth) {
+    deep = true;
+    o += "null";
+    return;
+  }
+  const DsMap* m = ds_map_get(id);
+  // Keys order reals first and anything else after the strings: the ends tell.
+  if (!m->items.empty() && (!m->items.begin()->first.is_string() || !m->items.rbegin()->first.is_string())) {
+    json::encode_into(map_node(id, depth, deep), o);
+    return;
+  }
+  o += '{';
+  bool first = true;
+  for (const auto& [k, e] : m->items) {
+    if (!first) o += ',';
+    first = false;
+    json::encode_string(k.str(), o);
+    o += ':';
+    double nested = e.v.real();
+    switch (e.kind) {
+      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
+    }
+  }
+  o += '}';
+}
+
+void write_list(double id, int depth, bool& deep, std::string& o) {
+  if (depth > json::kMaxDepth) {
+    deep = true;
+    o += "null";
+    return;
+  }
+  o += '[';
+  const DsList* l = ds_list_get(id);
+  for (size_t i = 0; i < l->items.size(); ++i) {
+    if (i) o += ',';
+    const DsEntry& e = l->items[i];
+    double nested = e.v.real();
+    switch (e.kind) {
+      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
+      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
+    }
+  }
+  o += ']';
+}
+
 }  // namespace
 
 std::string json_encode(double map) {
@@ -370,9 +429,10 @@ std::string json_encode(double map) {
     return {};
   }
   bool deep = false;
-  Node n = map_node(map, 1, deep);
+  std::string text;
+  write_map(map, 1, deep, text);
   if (deep) show_debug_message("json_encode: nesting too deep (a map inside itself?); cut off with null");
-  return json::encode(n);
+  return text;
 }
 
 double json_decode(const std::string& s) {

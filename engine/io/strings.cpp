@@ -1,5 +1,6 @@
 // The engine's string functions: positions count characters (UTF-8), from 1.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +45,18 @@ std::string real_round_trip(double v) {
   if (v == 0) return "0";  // -0 as well: equal values give equal text
   char buf[40];
   if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) {
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-    return buf;
+    // Exact as a 64-bit integer: the same digits as "%.0f", without printf.
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   }
-  for (int prec = 1; prec <= 17; ++prec) {
+  // No precision below the shortest round-trip digit count can round-trip, so the
+  // search starts there (nearly always its first try) and gives the same text.
+  int first = 1;
+  if (std::isfinite(v)) {
+    char* e = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+    first = 0;
+    for (char* c = buf; c < e && *c != 'e'; ++c) first += *c >= '0' && *c <= '9';
+  }
+  for (int prec = first; prec <= 17; ++prec) {
     std::snprintf(buf, sizeof buf, "%.*g", prec, v);
     if (std::strtod(buf, nullptr) == v) break;
   }

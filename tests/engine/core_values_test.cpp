@@ -63,6 +63,19 @@ TEST(CoreValue, StringsAndEquality) {
   EXPECT_EQ(engine::real_to_string(-2), "-2");
   EXPECT_EQ(engine::real_to_string(0.5), "0.50");
   EXPECT_EQ(engine::real_to_string(1.0 / 3), "0.33");
+  // Whole numbers print every digit up to 1e18, and -0 as 0; from 1e18 on two decimals follow.
+  struct Case {
+    double v;
+    const char* text;
+  };
+  for (Case c : std::vector<Case>{{-0.0, "0"},
+                                  {1e17, "100000000000000000"},
+                                  {-9007199254740993.0, "-9007199254740992"},
+                                  {999999999999999872.0, "999999999999999872"},
+                                  {1e18, "1000000000000000000.00"},
+                                  {4503599627370495.5, "4503599627370495.50"},
+                                  {-1e-9, "0.00"}})
+    EXPECT_EQ(engine::real_to_string(c.v), c.text) << c.v;
   EXPECT_EQ(engine::Value("ab").str(), "ab");
   EXPECT_EQ(engine::Value().str(), "undefined");
   EXPECT_TRUE(engine::Value(0.1 + 0.2) == engine::Value(0.3));

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/ds.h"
 #include "engine/io/files.h"
@@ -49,6 +54,32 @@ TEST(IoJson, NumbersRoundTripInShortestForm) {
   }
   EXPECT_EQ(json::encode(Node::number(NAN)), "null");
   EXPECT_EQ(json::encode(Node::number(INFINITY)), "null");
+}
+
+// The text of a fraction is "%.*g" at the lowest precision that reads back as the same number.
+TEST(IoJson, FractionsTakeTheLowestPrecisionThatReadsBack) {
+  auto lowest = [](double v) {
+    char buf[40];
+    for (int prec = 1; prec <= 17; ++prec) {
+      std::snprintf(buf, sizeof buf, "%.*g", prec, v);
+      if (std::strtod(buf, nullptr) == v) break;
+    }
+    return std::string(buf);
+  };
+  std::mt19937_64 rng(7);
+  std::vector<double> values = {0.1, 1e-5, 1.5e-300, 5e-324, 2.2250738585072014e-308, 1e22 + 0.5, 9.5e99,
+                                9.999999999999999e99, 1e100, 1.0000000000000002e-100, 123456789.12345679};
+  for (int i = 0; i < 5000; ++i) {
+    double v;
+    uint64_t bits = rng();
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    values.push_back(std::ldexp(static_cast<double>(rng() >> 11), -static_cast<int>(rng() % 80)));  // short binary fractions
+  }
+  for (double v : values) {
+    if (v == std::trunc(v) && std::fabs(v) < 9007199254740992.0) continue;  // whole numbers print all digits
+    ASSERT_EQ(json::encode(Node::number(v)), lowest(v)) << std::hexfloat << v;
+  }
 }
 
 TEST(IoJson, StringsEscapeAndDecode) {
@@ -103,6 +134,98 @@ TEST_F(IoJsonMaps, SameTextHoweverTheMapWasBuilt) {
   EXPECT_EQ(json_encode(a), "{\"death\":12,\"saveRoom\":\"rHub\",\"time\":3725.5}");
   ds_map_destroy(a);
   ds_map_destroy(b);
+}
+
+TEST_F(IoJsonMaps, TextOfEveryKindOfContent) {
+  struct Case {
+    const char* what;
+    void (*fill)(double m);
+    const char* text;
+  } cases[] = {
+      {"empty", [](double) {}, "{}"},
+      {"escapes and numbers",
+       [](double m) {
+         ds_map_add(m, "q\"\\\n\t\x01é", "a\"b\\c\r\b\f\x1f");
+         ds_map_add(m, "big", 1e300);
+         ds_map_add(m, "neg", -123456789012.0);
+         ds_map_add(m, "tiny", -5e-324);
+         ds_map_add(m, "frac", -2.75);
+         ds_map_add(m, "nan", NAN);
+         ds_map_add(m, "inf", -INFINITY);
+         ds_map_add(m, "none", Value{});
+         ds_map_add(m, "", 0.1);
+       },
+       "{\"\":0.1,\"big\":1e+300,\"frac\":-2.75,\"inf\":null,\"nan\":null,\"neg\":-123456789012,\"none\":null,"
+       "\"q\\\"\\\\\\n\\t\\u0001é\":\"a\\\"b\\\\c\\r\\b\\f\\u001f\",\"tiny\":-5e-324}"},
+      {"nested maps and lists, and ids of destroyed ones",
+       [](double m) {
+         double inner = ds_map_create(), list = ds_list_create(), deep = ds_map_create(), gone = ds_map_create();
+         ds_map_add(deep, "z", "end");
+         ds_list_add(list, 1);
+         ds_list_add(list, "two");
+         ds_list_add(list, deep);
+         ds_list_mark_as_map(list, 2);
+         ds_list_add(list, Value{});
+         ds_list_add(list, gone);
+         ds_list_mark_as_map(list, 4);
+         ds_map_destroy(gone);
+         ds_map_add_list(inner, "list", list);
+         ds_map_add_map(m, "inner", inner);
+         ds_map_add_list(m, "lost", 1e9);
+         ds_map_add(m, "plain id", inner);
+       },
+       "{\"inner\":{\"list\":[1,\"two\",{\"z\":\"end\"},null,null]},\"lost\":null,\"plain id\":"
+       "NUMBER}"},
+      // Number keys are written as their text and sort among the strings by it; the last
+      // of keys that read the same counts.
+      {"number keys",
+       [](double m) {
+         ds_map_add(m, 10, "ten");
+         ds_map_add(m, 2.5, "two and a half");
+         ds_map_add(m, "10", "string ten");
+         ds_map_add(m, "1", "one");
+         ds_map_add(m, -1, "minus one");
+       },
+       "{\"-1\":\"minus one\",\"1\":\"one\",\"10\":\"string ten\",\"2.5\":\"two and a half\"}"},
+      {"number keys in a nested map",
+       [](double m) {
+         double inner = ds_map_create();
+         ds_map_add(inner, 3, "three");
+         ds_map_add(inner, "a", 1);
+         ds_map_add_map(m, "n", inner);
+       },
+       "{\"n\":{\"3\":\"three\",\"a\":1}}"},
+  };
+  for (const Case& c : cases) {
+    double m = ds_map_create();
+    c.fill(m);
+    std::string want = c.text;
+    size_t at = want.find("NUMBER");
+    if (at != std::string::npos) want.replace(at, 6, json::encode(Node::number(ds_map_find_value(m, "plain id").real())));
+    EXPECT_EQ(json_encode(m), want) << c.what;
+    ds_map_destroy(m);
+  }
+}
+
+TEST_F(IoJsonMaps, AMapInsideItselfIsCutOffWithNull) {
+  double m = ds_map_create();
+  ds_map_add(m, "a", 1);
+  ds_map_add_map(m, "self", m);
+  std::string want = "null";
+  for (int depth = json::kMaxDepth; depth >= 1; --depth) want = "{\"a\":1,\"self\":" + want + "}";
+  EXPECT_EQ(json_encode(m), want);
+  double list = ds_list_create();
+  ds_list_add(list, list);
+  ds_list_mark_as_list(list, 0);
+  double holder = ds_map_create();
+  ds_map_add_list(holder, "l", list);
+  want = "null";
+  for (int depth = json::kMaxDepth; depth >= 2; --depth) want = "[" + want + "]";
+  EXPECT_EQ(json_encode(holder), "{\"l\":" + want + "}");
+  ds_map_delete(m, "self");  // the map must not outlive the test holding itself
+  ds_map_destroy(m);
+  ds_map_destroy(holder);
+  ds_list_destroy(list);
 }
 
 TEST_F(IoJsonMaps, DecodeGivesBackKeysValuesAndNesting) {

@@ -122,21 +122,36 @@ TEST_F(FrameConfig, FailedWriteKeepsThePreviousFile) {
 }
 
 TEST_F(FrameConfig, CaptionTexts) {
+  // In this order each row changes one thing the caption shows (or, within a second, nothing).
   struct Case {
+    const char* def;
     double started, death, time;
     const char* want;
-  } cases[] = {{0, 5, 100, "Quillmarch 2"},
-               {1, 0, 0, "Quillmarch 2 - Deaths: 0 Time: 0:00:00"},
-               {1, 12, 3725, "Quillmarch 2 - Deaths: 12 Time: 1:02:05"},
-               {1, 3, 59.7, "Quillmarch 2 - Deaths: 3 Time: 0:00:59"},
-               {1, 1000, 36000, "Quillmarch 2 - Deaths: 1000 Time: 10:00:00"}};
+  } cases[] = {{"Quillmarch 2", 0, 5, 100, "Quillmarch 2"},
+               {"Quillmarch 2", 1, 0, 0, "Quillmarch 2 - Deaths: 0 Time: 0:00:00"},
+               {"Quillmarch 2", 1, 12, 3725, "Quillmarch 2 - Deaths: 12 Time: 1:02:05"},
+               {"Quillmarch 2", 1, 12, 3725.9, "Quillmarch 2 - Deaths: 12 Time: 1:02:05"},
+               {"Quillmarch 2", 1, 12, 3726, "Quillmarch 2 - Deaths: 12 Time: 1:02:06"},
+               {"Quillmarch 2", 1, 3, 59.7, "Quillmarch 2 - Deaths: 3 Time: 0:00:59"},
+               {"Other", 1, 3, 59.7, "Other - Deaths: 3 Time: 0:00:59"},
+               {"Other", 0, 3, 59.7, "Other"},
+               {"Other", 0, 4, 61, "Other"},
+               {"Quillmarch 2", 1, 1000, 36000, "Quillmarch 2 - Deaths: 1000 Time: 10:00:00"}};
+  global.roomCaptionLast = "";
   for (const auto& c : cases) {
+    global.roomCaptionDef = c.def;
     global.gameStarted = c.started;
     global.death = c.death;
     global.time = c.time;
     scrSetRoomCaption();
     EXPECT_EQ(global.roomCaptionLast, c.want);
+    EXPECT_EQ(window_get_caption(), c.want);
   }
+  // Whoever clears the last caption has the window's caption set again.
+  window_set_caption("");
+  global.roomCaptionLast = "";
+  scrSetRoomCaption();
+  EXPECT_EQ(window_get_caption(), "Quillmarch 2 - Deaths: 1000 Time: 10:00:00");
 }
 
 class FrameSave : public ffx::FrameTest {
