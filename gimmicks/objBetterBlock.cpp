@@ -323,13 +323,6 @@ std::vector<collide::Box> kid_boxes() {
     }
   return out;
 }
-bool reaches_any(const Instance& block, const std::vector<collide::Box>& kids) {
-  const collide::Box r = collide::reach(block);
-  if (r.empty()) return false;
-  for (const collide::Box& k : kids)
-    if (r.l <= k.r && r.r >= k.l && r.t <= k.b && r.b >= k.t) return true;
-  return false;
-}
 }  // namespace
 
 void objBetterBlockCtrl::ev_create() {
@@ -372,19 +365,18 @@ void objBetterBlockCtrl::ev_end_step() {
   objPlayer* kid = first<objPlayer>();
   if (!kid) return;
   std::vector<collide::Box> kids = kid_boxes();
-  for (Instance* b : instances_of(objBlock::kIndex)) {
-    if (b->destroyed() || !b->active()) continue;
-    if (!reaches_any(*b, kids)) continue;
+  collide::each_reaching(objBlock::kIndex, kids, [&](Instance& b) {
     double xoff = 0, yoff = 0;
-    if (req(std::fmod(b->x, 1.0), 0.5)) xoff = sign(b->x - kid->x) / 10;
-    if (req(std::fmod(b->y, 1.0), 0.5)) yoff = sign(b->y - kid->y) / 10;
-    if (scrIsBlock(b) && place_meeting(*b, b->x + xoff, b->y + yoff, objPlayer::kIndex)) {
+    if (req(std::fmod(b.x, 1.0), 0.5)) xoff = sign(b.x - kid->x) / 10;
+    if (req(std::fmod(b.y, 1.0), 0.5)) yoff = sign(b.y - kid->y) / 10;
+    if (scrIsBlock(&b) && place_meeting(b, b.x + xoff, b.y + yoff, objPlayer::kIndex)) {
       scrKillPlayer();
       kid = first<objPlayer>();
-      if (!kid) return;
+      if (!kid) return false;
       kids = kid_boxes();
     }
-  }
+    return true;
+  });
 }
 
 QLMR_REGISTER(objBetterBlock, d.sprite = sprBlockMask; d.visible = false; d.solid = false; d.depth = 0;);
