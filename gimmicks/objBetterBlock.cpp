@@ -362,8 +362,7 @@ void objBetterBlockCtrl::ev_end_step() {
   // Crush test. A block on a half pixel is tested a tenth of a pixel away from
   // the Kid, so merely touching its edge is not a crush. A block that does not
   // reach a Kid's box within a pixel meets no Kid that close: it is passed over.
-  objPlayer* kid = first<objPlayer>();
-  if (!kid) return;
+  objPlayer* kid = k;  // the passes above make and remove no Kid
   std::vector<collide::Box> kids = kid_boxes();
   collide::each_reaching(objBlock::kIndex, kids, [&](Instance& b) {
     double xoff = 0, yoff = 0;
