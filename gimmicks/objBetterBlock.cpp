@@ -119,6 +119,7 @@ objPlayer* find_rider(Instance& self, bool carrying, double ybase, double top_pr
   if (!found && g == -1) found = at(self.xprevious, ybase - 2 * g - min(self.bbox_bottom() - bottom_prev, 0));
   return found;
 }
+
 }  // namespace
 
 // ---- objBetterBlock ------------------------------------------------------

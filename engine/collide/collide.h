@@ -57,10 +57,10 @@ Box bbox_at(const Instance& self, double x, double y);
 // pixels such a move can change beyond that (scaled below one, turned) it is the
 // whole plane, so a caller that skips what lies outside it misses nothing.
 Box reach(const Instance& self);
-// Walks the active instances of a kind as they stand now, in engine order, and
-// hands fn each one that is still active and whose reach meets one of `boxes`
-// when its turn comes (fn may change the boxes); fn returns false to stop.
-// Cheaper than testing the reach of each member of a snapshot of the kind.
+// Walks the instances of a kind that are active when it is called, in engine
+// order, and hands fn each one that is still active and whose reach meets one of
+// `boxes` when its turn comes (fn may change the boxes); fn returns false to stop.
+// Cheaper than a snapshot of the kind and a reach() for each member.
 void each_reaching(double obj, const std::vector<Box>& boxes, const std::function<bool(Instance&)>& fn);
 // Marks the index stale (after a room change or mass move).
 void invalidate_all();
