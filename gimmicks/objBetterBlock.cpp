@@ -20,11 +20,6 @@ bool scrIsBlock(const Instance* inst) {
 
 namespace {
 
-objPlayer* kid_of(double id) {
-  Instance* i = find_instance(id);
-  return i ? i->as<objPlayer>() : nullptr;
-}
-
 // First member of the block family that the family counts as solid and that the
 // Kid meets at (tx, ty), in instance order.
 Instance* first_solid_member(objPlayer& k, double tx, double ty) {
@@ -110,17 +105,18 @@ void platform_carry_horizontal(objPlayer& k) {
 // The rider rules of the scripted family, tried in turn until one finds the Kid:
 // within 2 pixels of the standing side now, then (while carrying) at the start
 // of the step, then further along the carrier's motion away from him. `ybase`
-// is where that last rule looks from: the block's y, the platform's yprevious.
-double find_rider(Instance& self, bool carrying, double ybase, double top_moved, double bottom_moved) {
+// is where that last rule looks from: the block's y, the platform's yprevious;
+// `top_prev` and `bottom_prev` are the carrier's edges at the start of the step.
+objPlayer* find_rider(Instance& self, bool carrying, double ybase, double top_prev, double bottom_prev) {
   const double g = global.grav;
   auto at = [&](double lx, double ly) {
-    Instance* f = instance_place(self, lx, ly, objPlayer::kIndex);
-    return f ? f->id : noone;
+    return static_cast<objPlayer*>(instance_place(self, lx, ly, objPlayer::kIndex));
   };
-  double found = at(self.x, self.y - 2 * g);
-  if (found == noone && carrying) found = at(self.xprevious, self.yprevious - 2 * g);
-  if (found == noone && carrying && g == 1) found = at(self.xprevious, ybase - 2 * g - max(top_moved, 0));
-  if (found == noone && carrying && g == -1) found = at(self.xprevious, ybase - 2 * g - min(bottom_moved, 0));
+  objPlayer* found = at(self.x, self.y - 2 * g);
+  if (found || !carrying) return found;
+  found = at(self.xprevious, self.yprevious - 2 * g);
+  if (!found && g == 1) found = at(self.xprevious, ybase - 2 * g - max(self.bbox_top() - top_prev, 0));
+  if (!found && g == -1) found = at(self.xprevious, ybase - 2 * g - min(self.bbox_bottom() - bottom_prev, 0));
   return found;
 }
 
@@ -220,10 +216,12 @@ void objBetterBlock::push_vertical() {
 void objBetterBlock::ride() {
   if (!instance_exists<objPlayer>()) return;
   const double g = global.grav;
-  player = find_rider(*this, truth(wasCarrying), y, bbox_top() - bbox_tPrevious, bbox_bottom() - bbox_bPrevious);
-  if (player != noone && place_meeting(*this, x, y, player)) player = noone;
+  objPlayer* k = find_rider(*this, truth(wasCarrying), y, bbox_tPrevious, bbox_bPrevious);
+  // One inside the block is not riding it.
+  if (k && place_meeting(*this, x, y, k->id)) k = nullptr;
+  player = k ? k->id : noone;
 
-  if (objPlayer* k = kid_of(player)) {
+  if (k) {
     if (!find_instance(k->riding) || k->riding == id) {
       k->riding = id;
       k->djump = 1;
@@ -274,17 +272,17 @@ void objBetterMovingPlatform::ev_user(int n) {
 
 void objBetterMovingPlatform::ride() {
   const double g = global.grav;
-  player = find_rider(*this, truth(wasCarrying), yprevious, bbox_top() - bbox_tPrevious,
-                      bbox_bottom() - bbox_bPrevious);
+  objPlayer* k = find_rider(*this, truth(wasCarrying), yprevious, bbox_tPrevious, bbox_bPrevious);
 
   // Jump-through: only a Kid who came from the standing side counts.
-  if (objPlayer* k = kid_of(player)) {
+  if (k) {
     bool from_side = g == 1 ? rle(k->yprevious + 9 - k->gravity, bbox_tPrevious)
                             : rge(k->yprevious - 9, bbox_bPrevious);
-    if (!from_side) player = noone;
+    if (!from_side) k = nullptr;
   }
+  player = k ? k->id : noone;
 
-  if (objPlayer* k = kid_of(player)) {
+  if (k) {
     Instance* carrier = find_instance(k->riding);
     bool claim = !carrier || k->riding == id || scrIsBetterBlock(carrier);
     if (!claim && carrier && sign(y - yprevious) == -g)
@@ -326,13 +324,6 @@ std::vector<collide::Box> kid_boxes() {
     }
   return out;
 }
-bool reaches_any(const Instance& block, const std::vector<collide::Box>& kids) {
-  const collide::Box r = collide::reach(block);
-  if (r.empty()) return false;
-  for (const collide::Box& k : kids)
-    if (r.l <= k.r && r.r >= k.l && r.t <= k.b && r.b >= k.t) return true;
-  return false;
-}
 }  // namespace
 
 void objBetterBlockCtrl::ev_create() {
@@ -348,9 +339,20 @@ void objBetterBlockCtrl::ev_end_step() {
     return;
   }
   k->riding = noone;
-  if (instance_exists<objBetterBlock>() || instance_exists<objBetterMovingPlatform>()) {
-    for (int n = 0; n < 4; ++n) with<objBetterBlock>([n](objBetterBlock& b) { b.ev_user(n); });
-    with<objBetterMovingPlatform>([](objBetterMovingPlatform& p) { p.ev_user(0); });
+  // The family's user events make, remove and (de)activate nothing, so one
+  // snapshot of each kind serves every pass as a fresh one would.
+  const std::vector<Instance*> blocks = instances_of(objBetterBlock::kIndex);
+  const std::vector<Instance*> platforms = instances_of(objBetterMovingPlatform::kIndex);
+  if (!blocks.empty() || !platforms.empty()) {
+    auto user_event = [](const std::vector<Instance*>& members, int n) {
+      for (Instance* i : members)
+        if (i->active()) {
+          detail::SelfScope s(i);
+          i->ev_user(n);
+        }
+    };
+    for (int n = 0; n < 4; ++n) user_event(blocks, n);
+    user_event(platforms, 0);
     with(objBow::kIndex, [](Instance& b) { b.ev_user(0); });
     with<objPlayer>([](objPlayer& p) {
       p.hPush = 0;
@@ -361,21 +363,20 @@ void objBetterBlockCtrl::ev_end_step() {
   // Crush test. A block on a half pixel is tested a tenth of a pixel away from
   // the Kid, so merely touching its edge is not a crush. A block that does not
   // reach a Kid's box within a pixel meets no Kid that close: it is passed over.
-  objPlayer* kid = first<objPlayer>();
+  objPlayer* kid = k;  // the passes above make and remove no Kid
   std::vector<collide::Box> kids = kid_boxes();
-  for (Instance* b : instances_of(objBlock::kIndex)) {
-    if (!kid) continue;
-    if (b->destroyed() || !b->active()) continue;
-    if (!reaches_any(*b, kids)) continue;
+  collide::each_reaching(objBlock::kIndex, kids, [&](Instance& b) {
     double xoff = 0, yoff = 0;
-    if (req(std::fmod(b->x, 1.0), 0.5)) xoff = sign(b->x - kid->x) / 10;
-    if (req(std::fmod(b->y, 1.0), 0.5)) yoff = sign(b->y - kid->y) / 10;
-    if (scrIsBlock(b) && place_meeting(*b, b->x + xoff, b->y + yoff, objPlayer::kIndex)) {
+    if (req(std::fmod(b.x, 1.0), 0.5)) xoff = sign(b.x - kid->x) / 10;
+    if (req(std::fmod(b.y, 1.0), 0.5)) yoff = sign(b.y - kid->y) / 10;
+    if (scrIsBlock(&b) && place_meeting(b, b.x + xoff, b.y + yoff, objPlayer::kIndex)) {
       scrKillPlayer();
       kid = first<objPlayer>();
+      if (!kid) return false;
       kids = kid_boxes();
     }
-  }
+    return true;
+  });
 }
 
 QLMR_REGISTER(objBetterBlock, d.sprite = sprBlockMask; d.visible = false; d.solid = false; d.depth = 0;);

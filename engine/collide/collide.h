@@ -2,6 +2,7 @@
 // Collision queries. An instance covers the room pixels whose centres fall in
 // its transformed mask; two instances meet when they share a covered pixel.
 // `obj` is an object index (descendants included), an instance id, or `all`.
+#include <functional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -59,6 +60,11 @@ Box loose_bbox(const Instance& self);
 // pixels such a move can change beyond that (scaled below one, turned) it is the
 // whole plane, so a caller that skips what lies outside it misses nothing.
 Box reach(const Instance& self);
+// Walks the instances of a kind that are active when it is called, in engine
+// order, and hands fn each one that is still active and whose reach meets one of
+// `boxes` when its turn comes (fn may change the boxes); fn returns false to stop.
+// Cheaper than a snapshot of the kind and a reach() for each member.
+void each_reaching(double obj, const std::vector<Box>& boxes, const std::function<bool(Instance&)>& fn);
 // Marks the index stale (after a room change or mass move).
 void invalidate_all();
 // Looks at every instance for changes now. Queries do this by themselves on the

@@ -619,9 +619,9 @@ Box loose_bbox(const Instance& self) {
   return b;
 }
 
-Box reach(const Instance& self) {
-  detail::refresh(self);
-  const detail::Geo& g = self.col_;
+namespace {
+// reach() of an instance whose cached geometry is current.
+inline Box reach_of(const detail::Geo& g) {
   Box b;
   if (g.kind == 0 && !g.mask) return b;  // no mask: covers nothing anywhere
   // A full or unscaled-down mask covers the pixels whose centres fall between its
@@ -633,6 +633,36 @@ Box reach(const Instance& self) {
   }
   b.l = g.l - 1, b.t = g.t - 1, b.r = g.r + 1, b.b = g.b + 1;
   return b;
+}
+}  // namespace
+
+Box reach(const Instance& self) {
+  detail::refresh(self);
+  return reach_of(self.col_);
+}
+
+void each_reaching(double obj, const std::vector<Box>& boxes, const std::function<bool(Instance&)>& fn) {
+  if (boxes.empty()) return;  // nothing to reach, and fn never runs to change that
+  // The last walk's list lends its room; a walk inside fn makes its own.
+  static std::vector<Instance*> spare;
+  std::vector<Instance*> m;
+  m.swap(spare);
+  detail::members(detail::target(obj), m);
+  for (Instance* i : m) {
+    if (!detail::live(i)) continue;
+    detail::refresh(*i);
+    const Box r = reach_of(i->col_);
+    if (r.empty()) continue;
+    bool near = false;
+    for (const Box& k : boxes)
+      if (r.l <= k.r && r.r >= k.l && r.t <= k.b && r.b >= k.t) {
+        near = true;
+        break;
+      }
+    if (near && !fn(*i)) break;
+  }
+  m.clear();
+  spare.swap(m);
 }
 }  // namespace collide
 

@@ -253,6 +253,57 @@ TEST_F(CollideWorld, DistancesAndNearest) {
   EXPECT_EQ(engine::instance_nearest(0, 0, cMover::kIndex), nullptr);
 }
 
+// each_reaching hands over, in engine order, the active members whose reach meets
+// one of the boxes as they stand when their turn comes; a turned one reaches
+// everywhere, and fn may move the boxes or stop the walk.
+TEST_F(CollideWorld, EachReachingWalksTheNearMembersInEngineOrder) {
+  ASSERT_TRUE(fx::start(fx::room("rReach", [](engine::RoomDef& d) {
+    d.place<cBlock>(64, 64);         // "near": covers 64..95
+    d.place<cBlock>(600, 600);       // "far"
+    d.place<cBlock>(2000, 64);       // "sliver", turned
+    d.place<cBlockChild>(96, 64);    // "child": its reach starts at 95
+    d.place<cBlock>(90, 30);         // "late": covers rows 30..61, reach to 62
+    d.place<cBlock>(60, 40);         // "off": would meet the box, but deactivated
+  })));
+  auto named = [](const Instance* i) -> std::string {
+    if (i->y == 600) return "far";
+    if (i->x == 2000) return "sliver";
+    if (i->x == 96) return "child";
+    if (i->x == 90) return "late";
+    return i->x == 60 ? "off" : "near";
+  };
+  for (Instance* i : engine::instances_of(cBlock::kIndex)) {
+    if (named(i) == "sliver") i->image_angle = 33;  // turned: may cover anything a fraction away
+    if (named(i) == "off") engine::instance_deactivate_object(i->id);
+  }
+  using engine::collide::Box;
+  struct Case {
+    const char* what;
+    int stop_after;  // visits before fn says stop, -1 never
+    bool move_boxes;  // each visit moves the box onto "far"
+    std::string want;
+  } cases[] = {
+      {"plain walk", -1, false, "near sliver late child "},
+      {"stopped", 1, false, "near "},
+      {"boxes moved", -1, true, "near far sliver "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Box> boxes = {Box{90, 62, 95, 70}};
+    std::string seen;
+    int visits = 0;
+    engine::collide::each_reaching(cBlock::kIndex, boxes, [&](Instance& i) {
+      seen += named(&i) + " ";
+      if (c.move_boxes) boxes = {Box{600, 600, 610, 610}};
+      return ++visits != c.stop_after;
+    });
+    EXPECT_EQ(seen, c.want);
+  }
+  std::string none;
+  engine::collide::each_reaching(cBlock::kIndex, {}, [&](Instance& i) { return none += named(&i), true; });
+  EXPECT_EQ(none, "");
+}
+
 // A floor at y 320 and a wall at x 320, each a row of blocks.
 void box_room(engine::RoomDef& d) {
   for (int i = 0; i < 10; ++i) d.place<cBlock>(i * 32, 320);
