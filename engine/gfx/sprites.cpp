@@ -228,6 +228,8 @@ void draw_sprite(int spr, double sub, double x, double y) {
 }
 void draw_sprite_ext(int spr, double sub, double x, double y, double xs, double ys, double rot, int col,
                      double alpha) {
+  // The commonest call of all: headless it returns before any look-up.
+  if (!gl_ready()) return;
   const SpriteAsset* a = sprite_asset(spr);
   if (!a) return;
   uint32_t c = pack_rgba(col, alpha);

@@ -471,6 +471,9 @@ void objCreditsController::ev_draw() {
   if (req(credits_scroll_spd, 0)) return;
   double y = credits_y;
   double n = ds_list_size(credits_line_list);
+  // A line's height depends on its font alone: measured again only when the font changes.
+  double measuredFont = 0, lineStep = 0;
+  bool measured = false;
   for (int i = 0; i < n; i++) {
     std::string line = ds_list_find_value(credits_line_list, i).str();
     if (line == "f6") {
@@ -492,7 +495,12 @@ void objCreditsController::ev_draw() {
         scrDrawTextOutline(555, y, line, 15261919, 3020820);
       }
     }
-    y += string_height("E") + 10;
+    if (!measured || !(measuredFont == credits_current_font)) {
+      lineStep = string_height("E") + 10;
+      measuredFont = credits_current_font;
+      measured = true;
+    }
+    y += lineStep;
   }
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);
