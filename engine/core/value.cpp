@@ -1,5 +1,6 @@
 #include "engine/core/value.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +14,8 @@ std::string real_to_string(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
   if (d == std::floor(d) && std::fabs(d) < 1e18) {
-    std::snprintf(buf, sizeof buf, "%.0f", d == 0 ? 0.0 : d);
+    // A whole number below 1e18 fits a long long exactly, and prints as "%.0f" would, only faster.
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(d)).ptr);
   } else {
     std::snprintf(buf, sizeof buf, "%.2f", d);
     if (std::string(buf) == "-0.00") return "0.00";

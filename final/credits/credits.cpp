@@ -1,5 +1,6 @@
 #include "final/credits/credits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/ids/cosmetics.h"
@@ -69,7 +70,7 @@ void objCreditsBGController::ev_draw_gui() {
   double n = engine::round(display_get_gui_width() / bar_length);
   double bottom_y = display_get_gui_height() - bar_y - bar_height;
   double bottom_off = bar_length - bar_render_x;
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n && draw_shows(); i++) {
     double x = i * 32;
     draw_sprite_part(sprMirvoPauseUITopBar, 0, bar_render_x, 0, bar_length, bar_height, x, bar_y);
     draw_sprite_part(sprMirvoPauseUIBottomBar, 0, bottom_off, 0, bar_length, bar_height, x, bottom_y);
@@ -471,9 +472,8 @@ void objCreditsController::ev_draw() {
   if (req(credits_scroll_spd, 0)) return;
   double y = credits_y;
   double n = ds_list_size(credits_line_list);
-  // A line's height depends on its font alone: measured again only when the font changes.
-  double measuredFont = 0, lineStep = 0;
-  bool measured = false;
+  // A line's height depends on its font alone: each font is measured once.
+  std::vector<std::pair<double, double>> lineSteps;
   for (int i = 0; i < n; i++) {
     std::string line = ds_list_find_value(credits_line_list, i).str();
     if (line == "f6") {
@@ -495,12 +495,10 @@ void objCreditsController::ev_draw() {
         scrDrawTextOutline(555, y, line, 15261919, 3020820);
       }
     }
-    if (!measured || !(measuredFont == credits_current_font)) {
-      lineStep = string_height("E") + 10;
-      measuredFont = credits_current_font;
-      measured = true;
-    }
-    y += lineStep;
+    auto known = std::find_if(lineSteps.begin(), lineSteps.end(),
+                              [&](const auto& f) { return f.first == credits_current_font; });
+    if (known == lineSteps.end()) known = lineSteps.insert(known, {credits_current_font, string_height("E") + 10});
+    y += known->second;
   }
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);

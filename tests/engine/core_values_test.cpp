@@ -1,5 +1,6 @@
 // Reals, values, the generator and the data structures.
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "engine/fixture.h"
@@ -63,6 +64,14 @@ TEST(CoreValue, StringsAndEquality) {
   EXPECT_EQ(engine::real_to_string(-2), "-2");
   EXPECT_EQ(engine::real_to_string(0.5), "0.50");
   EXPECT_EQ(engine::real_to_string(1.0 / 3), "0.33");
+  // Whole numbers print as "%.0f" prints them, up to where the two-decimal form takes over.
+  for (double d : {0.0, -0.0, 1.0, -1.0, 42.0, -7e5, 4294967296.0, 9007199254740993.0, -9007199254740994.0,
+                   123456789012345678.0, 999999999999999872.0, -999999999999999872.0}) {
+    char want[64];
+    std::snprintf(want, sizeof want, "%.0f", d == 0 ? 0.0 : d);
+    EXPECT_EQ(engine::real_to_string(d), want) << want;
+  }
+  EXPECT_EQ(engine::real_to_string(1e18), "1000000000000000000.00");
   EXPECT_EQ(engine::Value("ab").str(), "ab");
   EXPECT_EQ(engine::Value().str(), "undefined");
   EXPECT_TRUE(engine::Value(0.1 + 0.2) == engine::Value(0.3));
