@@ -474,19 +474,23 @@ void objCreditsController::ev_draw() {
   double n = ds_list_size(credits_line_list);
   // A line's height depends on its font alone: each font is measured once.
   std::vector<std::pair<double, double>> lineSteps;
+  static const Value kSmall("f6"), kLarge("f12");
   for (int i = 0; i < n; i++) {
-    std::string line = ds_list_find_value(credits_line_list, i).str();
-    if (line == "f6") {
+    const Value entry = ds_list_find_value(credits_line_list, i);
+    if (entry == kSmall) {
       credits_current_font = fMenuLobby6;
       continue;
     }
-    if (line == "f12") {
+    if (entry == kLarge) {
       draw_set_font(fMenuLobby12);
       credits_current_font = fMenuLobby12;
       continue;
     }
     draw_set_font(static_cast<int>(credits_current_font));
-    if (y >= view_yview[0] - 20 && y <= view_yview[0] + 628 && line.size() > 2) {
+    // The text is made only for the lines in view.
+    const bool inView = y >= view_yview[0] - 20 && y <= view_yview[0] + 628;
+    const std::string line = inView ? entry.str() : std::string();
+    if (inView && line.size() > 2) {
       if (req(credits_current_font, fMenuLobby12)) {
         scrDrawTextSquareOutline(555, y, line, 15261919, 3020820, 2, 1, 1);
       } else {
