@@ -78,8 +78,14 @@ QLMR_REGISTER(objSmoothCamera, d.visible = false; d.depth = 0;);
 bool scrInView(const Instance& self, double m) {
   double l = view_xview[0] - m, t = view_yview[0] - m;
   double r = view_xview[0] + view_wview[0] + m, b = view_yview[0] + view_hview[0] + m;
+  // The box in one look rather than four bbox_* calls; without a mask it is the pixel the caller stands on.
+  collide::Box box = collide::bbox_at(self, self.x, self.y);
+  if (box.empty()) {
+    box.l = box.r = std::floor(self.x);
+    box.t = box.b = std::floor(self.y);
+  }
   // Overlap of the caller's box with the grown view (wholly inside counts too).
-  return !(self.bbox_right() < l || self.bbox_left() > r || self.bbox_bottom() < t || self.bbox_top() > b);
+  return !(box.r < l || box.l > r || box.b < t || box.t > b);
 }
 
 void scrMirvoShakeCam(double dur, double xdist, double ydist, double xrep, double yrep) {

@@ -7,21 +7,27 @@
 
 using namespace engine;
 
+namespace {
+const int kOutlineOff[8][2] = {{-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
+}  // namespace
+
 void scrDrawTextOutline(double x, double y, const std::string& text, int col, int outline) {
+  const bool shows = draw_shows();
   draw_set_colour(outline);
-  static const int kOff[8][2] = {{-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
-  for (const auto& o : kOff) draw_text(x + o[0], y + o[1], text);
+  if (shows)
+    for (const auto& o : kOutlineOff) draw_text(x + o[0], y + o[1], text);
   draw_set_colour(col);
-  draw_text(x, y, text);
+  if (shows) draw_text(x, y, text);
 }
 
 void scrDrawTextOutlineTransformed(double x, double y, const std::string& text, int col, int outline, double xs,
                                    double ys, double angle) {
+  const bool shows = draw_shows();
   draw_set_colour(outline);
-  static const int kOff[8][2] = {{-1, 1}, {-1, 0}, {-1, -1}, {1, 1}, {1, 0}, {1, -1}, {0, 1}, {0, -1}};
-  for (const auto& o : kOff) draw_text_transformed(x + o[0], y + o[1], text, xs, ys, angle);
+  if (shows)
+    for (const auto& o : kOutlineOff) draw_text_transformed(x + o[0], y + o[1], text, xs, ys, angle);
   draw_set_colour(col);
-  draw_text_transformed(x, y, text, xs, ys, angle);
+  if (shows) draw_text_transformed(x, y, text, xs, ys, angle);
 }
 
 namespace {
@@ -35,8 +41,12 @@ double align_edge(double p, double size, double align) {
 
 void square_outline(double x, double y, const std::string& text, int col, int outline, double t, double halign,
                     double valign, bool ext, double xs, double ys) {
-  double w = string_width(text) + 2 * t, h = string_height(text) + 2 * t;
-  double X = align_edge(x, w, halign), Y = align_edge(y, h, valign);
+  const bool shows = draw_shows();
+  double X = x, Y = y;
+  if (shows) {
+    double w = string_width(text) + 2 * t, h = string_height(text) + 2 * t;
+    X = align_edge(x, w, halign), Y = align_edge(y, h, valign);
+  }
   if (!surface_exists(global.text_outline_surf))
     global.text_outline_surf = surface_create(global.text_outline_surf_w, global.text_outline_surf_h);
   double sw = surface_get_width(global.text_outline_surf), sh = surface_get_height(global.text_outline_surf);
@@ -45,24 +55,29 @@ void square_outline(double x, double y, const std::string& text, int col, int ou
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);
   draw_set_colour(col);
-  if (ext)
-    draw_text_transformed(t + sw / 2, t + sh / 2, text, xs, ys, 0);
-  else
-    draw_text(t, t, text);
+  if (shows) {
+    if (ext)
+      draw_text_transformed(t + sw / 2, t + sh / 2, text, xs, ys, 0);
+    else
+      draw_text(t, t, text);
+  }
   surface_reset_target();
+  // Asked for even headless: uniform ids are handed out in the order they are first asked for.
   double u_w = shader_get_uniform(sSquareOutline, "outline_width");
   double u_h = shader_get_uniform(sSquareOutline, "outline_height");
   double u_c = shader_get_uniform(sSquareOutline, "outline_color");
-  const double rgb[3] = {colour_get_red(outline) / 255, colour_get_green(outline) / 255,
-                         colour_get_blue(outline) / 255};
   shader_set(sSquareOutline);
-  shader_set_uniform_f(u_w, sw > 0 ? t / sw : 0);
-  shader_set_uniform_f(u_h, sh > 0 ? t / sh : 0);
-  shader_set_uniform_f_array(u_c, rgb, 3);
-  if (ext)
-    draw_surface(global.text_outline_surf, X - sw / 2, Y - sh / 2);
-  else
-    draw_surface(global.text_outline_surf, X, Y);
+  if (shows) {
+    const double rgb[3] = {colour_get_red(outline) / 255, colour_get_green(outline) / 255,
+                           colour_get_blue(outline) / 255};
+    shader_set_uniform_f(u_w, sw > 0 ? t / sw : 0);
+    shader_set_uniform_f(u_h, sh > 0 ? t / sh : 0);
+    shader_set_uniform_f_array(u_c, rgb, 3);
+    if (ext)
+      draw_surface(global.text_outline_surf, X - sw / 2, Y - sh / 2);
+    else
+      draw_surface(global.text_outline_surf, X, Y);
+  }
   shader_reset();
 }
 }  // namespace

@@ -264,9 +264,10 @@ void objStageClearUI::ev_draw_gui() {
   draw_surface(shader_surf, 0, -(W - H) / 2);
   shader_reset();
 
-  // Title, letter by letter.
+  // Title, letter by letter. Headless it is skipped: the statistics' outlined texts below leave
+  // the same drawing state behind.
   draw_set_font(sc_font);
-  for (size_t i = 0; i < sc_letter_alpha.size(); ++i) {
+  for (size_t i = 0; i < sc_letter_alpha.size() && draw_shows(); ++i) {
     if (sc_letter_alpha[i] <= 0) continue;
     double fi = static_cast<double>(i);
     double lx = view_wport[0] / 2 + sc_letter_distance * ((fi - sc_string_size / 2) + 0.5);
@@ -305,7 +306,7 @@ void objStageClearUI::ev_draw_gui() {
   draw_set_alpha(1);
   int n = static_cast<int>(engine::round(W / bar_length));
   double yb = H - bar_y - bar_height, xb = bar_length - bar_render_x;
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < n && draw_shows(); ++k) {
     double bx = 32.0 * k;
     draw_sprite_part(sprMirvoPauseUITopBar, 0, bar_render_x, 0, bar_length, bar_height, bx, bar_y);
     draw_sprite_part(sprMirvoPauseUIBottomBar, 0, xb, 0, bar_length, bar_height, bx, yb);

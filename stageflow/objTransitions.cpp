@@ -203,7 +203,7 @@ void objMirvoStageIntro::ev_draw_gui() {
   draw_set_alpha(1);
   int n = static_cast<int>(engine::round(W / bar_length));
   double B = H - bar_y - bar_height, L = bar_length - bar_render_x;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && draw_shows(); ++i) {
     double bx = 32.0 * i;
     draw_sprite_part(sprMirvoPauseUITopBar, 0, bar_render_x, 0, bar_length, bar_height, bx, bar_y);
     draw_sprite_part(sprMirvoPauseUIBottomBar, 0, L, 0, bar_length, bar_height, bx, B);

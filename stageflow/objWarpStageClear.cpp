@@ -93,9 +93,10 @@ void StageVortex::drawVortex() {
   draw_set_circle_precision(32);
   draw_circle(middle, middle, warp_size, false);
   draw_set_circle_precision(24);
-  with<objStageEndWarpPart>([](objStageEndWarpPart& p) {
-    draw_sprite_ext(p.sprite_index, 0, p.x, p.y, p.image_xscale, p.image_yscale, 0, c_white, 1);
-  });
+  if (draw_shows())
+    with<objStageEndWarpPart>([](objStageEndWarpPart& p) {
+      draw_sprite_ext(p.sprite_index, 0, p.x, p.y, p.image_xscale, p.image_yscale, 0, c_white, 1);
+    });
   if (req(anim_finished, 1) && spark_img_index <= sprite_get_number(sprMirvoPlayerBloodSplatter) - 1)
     draw_sprite_ext(sprMirvoPlayerBloodSplatter, spark_img_index, middle, middle, 2, 2, 0, c_white, 1);
   surface_reset_target();

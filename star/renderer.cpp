@@ -52,10 +52,12 @@ void objMirvoObstacleRenderer::fill() {
   if (!surface_exists(block_surf)) block_surf = surface_create(view_wview[0] + 16, view_hview[0] + 16);
   surface_set_target(block_surf);
   draw_clear_alpha(c_black, 0);
-  drawFamily(objMirvoBlockWithShadow::kIndex, false, 1);
-  drawFamily(objMirvoShadowSpike::kIndex, true, 1);
-  drawFamily(object_get_index("objMirvoMovingBlock"), false, 2);
-  drawFamily(object_get_index("objMirvoMovingKiller"), true, 1);
+  if (draw_shows()) {
+    drawFamily(objMirvoBlockWithShadow::kIndex, false, 1);
+    drawFamily(objMirvoShadowSpike::kIndex, true, 1);
+    drawFamily(object_get_index("objMirvoMovingBlock"), false, 2);
+    drawFamily(object_get_index("objMirvoMovingKiller"), true, 1);
+  }
   surface_reset_target();
   timer += 1;
   double w = surface_get_width(block_surf), h = surface_get_height(block_surf);

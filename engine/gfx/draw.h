@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// True when drawing reaches a screen. Headless it is false: a draw handler may
+// skip work that only feeds drawing calls, never work with other effects.
+bool draw_shows();
+
 // Colours: red + 256 * green + 65536 * blue.
 constexpr int c_white = 16777215, c_black = 0, c_red = 255, c_green = 32768, c_lime = 65280,
               c_blue = 16711680, c_yellow = 65535, c_aqua = 16776960, c_fuchsia = 16711935,

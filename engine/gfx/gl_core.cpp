@@ -279,6 +279,8 @@ static void reduced_buffer(int w, int h) {
 namespace engine {
 using namespace gfx;
 
+bool draw_shows() { return g.ready; }
+
 void draw_reduced(int divisor, const std::function<void()>& paint) {
   // Inside another reduced pass (one buffer serves both) it paints at the size it is in.
   if (!g.ready || divisor <= 1 || !st().reduced_passes || g.cur_target == kReducedTarget) {

@@ -195,8 +195,9 @@ double uniform_id(int shader, const std::string& name, bool sampler) {
 
 // Binds the uniform's program so glUniform* lands there; the batch rebinds its own.
 GLint begin_uniform(double id, Uniform** out) {
+  if (!gl_ready()) return -1;
   Uniform* u = uniform_get(id);
-  if (!u || !gl_ready() || u->loc < 0) return -1;
+  if (!u || u->loc < 0) return -1;
   Program* p = program_for(u->shader);
   if (!p || !p->ok) return -1;
   batch_flush();

@@ -228,6 +228,8 @@ void draw_sprite(int spr, double sub, double x, double y) {
 }
 void draw_sprite_ext(int spr, double sub, double x, double y, double xs, double ys, double rot, int col,
                      double alpha) {
+  // The commonest call of all: headless it returns before any look-up.
+  if (!gl_ready()) return;
   const SpriteAsset* a = sprite_asset(spr);
   if (!a) return;
   uint32_t c = pack_rgba(col, alpha);
@@ -238,6 +240,7 @@ void draw_sprite_part(int spr, double sub, double left, double top, double w, do
 }
 void draw_sprite_part_ext(int spr, double sub, double left, double top, double w, double h, double x, double y,
                           double xs, double ys, int col, double alpha) {
+  if (!gl_ready()) return;
   uint32_t c = pack_rgba(col, alpha);
   sprite_general(spr, sub, left, top, w, h, x, y, xs, ys, 0, c, c, c, c, false);
 }

@@ -1,5 +1,6 @@
 #include "final/credits/credits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/ids/cosmetics.h"
@@ -69,7 +70,7 @@ void objCreditsBGController::ev_draw_gui() {
   double n = engine::round(display_get_gui_width() / bar_length);
   double bottom_y = display_get_gui_height() - bar_y - bar_height;
   double bottom_off = bar_length - bar_render_x;
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n && draw_shows(); i++) {
     double x = i * 32;
     draw_sprite_part(sprMirvoPauseUITopBar, 0, bar_render_x, 0, bar_length, bar_height, x, bar_y);
     draw_sprite_part(sprMirvoPauseUIBottomBar, 0, bottom_off, 0, bar_length, bar_height, x, bottom_y);
@@ -471,19 +472,25 @@ void objCreditsController::ev_draw() {
   if (req(credits_scroll_spd, 0)) return;
   double y = credits_y;
   double n = ds_list_size(credits_line_list);
+  // A line's height depends on its font alone: each font is measured once.
+  std::vector<std::pair<double, double>> lineSteps;
+  static const Value kSmall("f6"), kLarge("f12");
   for (int i = 0; i < n; i++) {
-    std::string line = ds_list_find_value(credits_line_list, i).str();
-    if (line == "f6") {
+    const Value entry = ds_list_find_value(credits_line_list, i);
+    if (entry == kSmall) {
       credits_current_font = fMenuLobby6;
       continue;
     }
-    if (line == "f12") {
+    if (entry == kLarge) {
       draw_set_font(fMenuLobby12);
       credits_current_font = fMenuLobby12;
       continue;
     }
     draw_set_font(static_cast<int>(credits_current_font));
-    if (y >= view_yview[0] - 20 && y <= view_yview[0] + 628 && line.size() > 2) {
+    // The text is made only for the lines in view.
+    const bool inView = y >= view_yview[0] - 20 && y <= view_yview[0] + 628;
+    const std::string line = inView ? entry.str() : std::string();
+    if (inView && line.size() > 2) {
       if (req(credits_current_font, fMenuLobby12)) {
         scrDrawTextSquareOutline(555, y, line, 15261919, 3020820, 2, 1, 1);
       } else {
@@ -492,7 +499,10 @@ void objCreditsController::ev_draw() {
         scrDrawTextOutline(555, y, line, 15261919, 3020820);
       }
     }
-    y += string_height("E") + 10;
+    auto known = std::find_if(lineSteps.begin(), lineSteps.end(),
+                              [&](const auto& f) { return f.first == credits_current_font; });
+    if (known == lineSteps.end()) known = lineSteps.insert(known, {credits_current_font, string_height("E") + 10});
+    y += known->second;
   }
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);

@@ -256,11 +256,14 @@ void objMirvoPandoraBox::ev_draw() {
   draw_set_colour(col);
   draw_set_blend_mode(bm_add);
   draw_rectangle(area_x1, area_y1, area_x2, area_y2, true);
+  const bool shows = draw_shows();
   for (int i = 0; i < border_clones; i++) {
     double a = t + (360 / border_clones) * i;
-    double ox = dsin(2 * a) * border_wiggle_amnt, oy = dsin(a) * border_wiggle_amnt;
     draw_set_alpha(dsin(a) * border_alpha);
-    draw_rectangle(area_x1 + ox, area_y1 + oy, area_x2 + ox, area_y2 + oy, true);
+    if (shows) {
+      double ox = dsin(2 * a) * border_wiggle_amnt, oy = dsin(a) * border_wiggle_amnt;
+      draw_rectangle(area_x1 + ox, area_y1 + oy, area_x2 + ox, area_y2 + oy, true);
+    }
   }
   draw_sprite_ext(sprMirvoGlowOrb, 0, x, y, 2, 2, 0, col, glow_alpha);
   draw_sprite_ext(sprMirvoPandoraRing, 0, x, y, 0.5, 0.5, ring_angle, c_white, ring_alpha);

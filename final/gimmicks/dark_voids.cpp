@@ -116,8 +116,10 @@ void objMirvoDarkVoidRenderer::ev_draw() {
       draw_sprite_ext(v.sprite_index, v.image_index, v.x - view_xview[0] + 4, v.y - view_yview[0] + 4,
                       v.image_xscale, v.image_yscale, v.image_angle, c_white, v.image_alpha);
   };
-  with<objMirvoDarkVoid>(put);
-  with<objMirvoMovingDarkVoid>(put);
+  if (draw_shows()) {
+    with<objMirvoDarkVoid>(put);
+    with<objMirvoMovingDarkVoid>(put);
+  }
   surface_reset_target();
   shader_t += 1;
   double w = surface_get_width(void_surf), h = surface_get_height(void_surf);

@@ -41,6 +41,7 @@ void objMirvoPlatformWheel::ev_step() {
 
 void objMirvoPlatformWheel::ev_draw() {
   draw_self();
+  if (!draw_shows()) return;
   for (double id : platform) {
     Instance* p = find_instance(id);
     if (!p) continue;

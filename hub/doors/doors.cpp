@@ -185,14 +185,16 @@ void HubDoor::drawPanel() const {
   std::vector<PanelRow> rows = panelRows();
   if (rows.empty()) return;
   constexpr double pad = 5, gap = 3, rowGap = 2, iconScale = 0.5;
+  // Headless the fonts are still set as drawing leaves them, but nothing is measured or drawn.
+  const bool shows = draw_shows();
   auto itemSize = [&](const PanelItem& it, double& w, double& h) {
     if (it.sprite >= 0) {
       w = sprite_get_width(it.sprite) * iconScale;
       h = sprite_get_height(it.sprite) * iconScale;
     } else {
       draw_set_font(it.font);
-      w = string_width(it.text);
-      h = string_height(it.text);
+      w = shows ? string_width(it.text) : 0;
+      h = shows ? string_height(it.text) : 0;
     }
   };
   std::vector<double> rowW(rows.size(), 0), rowH(rows.size(), 0);
@@ -212,7 +214,7 @@ void HubDoor::drawPanel() const {
   double cx = left + w / 2;
   draw_set_alpha(0.8 * panel_alpha);
   draw_set_colour(kPanelFill);
-  draw_roundrect(left, top, left + w, top + h, false);
+  if (shows) draw_roundrect(left, top, left + w, top + h, false);
   draw_set_alpha(panel_alpha);
   draw_set_halign(fa_left);
   draw_set_valign(fa_middle);
@@ -223,9 +225,11 @@ void HubDoor::drawPanel() const {
       double w, h;
       itemSize(it, w, h);
       if (it.sprite >= 0) {
-        double ox = sprite_get_xoffset(it.sprite) * iconScale, oy = sprite_get_yoffset(it.sprite) * iconScale;
-        draw_sprite_ext(it.sprite, it.frame, cursor + ox, mid - h / 2 + oy, iconScale, iconScale, 0, c_white,
-                        panel_alpha);
+        if (shows) {
+          double ox = sprite_get_xoffset(it.sprite) * iconScale, oy = sprite_get_yoffset(it.sprite) * iconScale;
+          draw_sprite_ext(it.sprite, it.frame, cursor + ox, mid - h / 2 + oy, iconScale, iconScale, 0, c_white,
+                          panel_alpha);
+        }
       } else {
         draw_set_font(it.font);
         scrDrawTextOutline(cursor, mid, it.text, kPanelText, kPanelFill);

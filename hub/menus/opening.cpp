@@ -59,14 +59,17 @@ void objMirvoMenuBG::ev_draw() {
   draw_set_alpha(1);
   // Blobs swell and glow in bands along x + y; only the scroll's remainder moves the grid.
   int n = static_cast<int>(BG_grid_size);
+  const bool shows = draw_shows();
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      double bx = std::fmod(BG_x, BG_chunk_size) + BG_chunk_size * (i - 1);
-      double by = std::fmod(BG_y, BG_chunk_size) + BG_chunk_size * (j - 1);
-      double w = (bx + by) / 5 - 5 * color_timer;
-      double scale = 0.7 + 0.3 * dsin(w), a = std::fabs(0.08 * dsin(w));
       draw_set_blend_mode(bm_add);
-      draw_sprite_ext(sprMirvoMenuBGBlob, 0, bx, by, scale, scale, 0, top, a);
+      if (shows) {
+        double bx = std::fmod(BG_x, BG_chunk_size) + BG_chunk_size * (i - 1);
+        double by = std::fmod(BG_y, BG_chunk_size) + BG_chunk_size * (j - 1);
+        double w = (bx + by) / 5 - 5 * color_timer;
+        double scale = 0.7 + 0.3 * dsin(w), a = std::fabs(0.08 * dsin(w));
+        draw_sprite_ext(sprMirvoMenuBGBlob, 0, bx, by, scale, scale, 0, top, a);
+      }
       draw_set_blend_mode(bm_normal);
     }
   }

@@ -17,6 +17,7 @@ bool railingAt(double x, double y) { return instance_position(x, y, objMelbovoRa
 
 // An end cap marks each end of a run; a scale of -1 draws it leftward of its position.
 void drawCaps(const Instance& r, double rightDx, double rightDy, double rightScale, double leftDy) {
+  if (!draw_shows()) return;
   if (!railingAt(r.x + 1, r.y))
     draw_sprite_ext(sprMelbovoRailingEnd, r.image_index, r.x + rightDx, r.y + rightDy, rightScale, 1, 0, c_white,
                     r.image_alpha);

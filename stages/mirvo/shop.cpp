@@ -222,6 +222,7 @@ void objMirvoTowerController::ev_draw() {
 }
 
 void objMirvoTowerController::ev_draw_gui() {
+  const bool shows = draw_shows();
   mirvo::guiToView();
   draw_set_alpha(shop_bg_alpha);
   draw_sprite_tiled(sprMirvoTowerMenuBG, 0, draw_t / 2, draw_t / 2);
@@ -242,6 +243,8 @@ void objMirvoTowerController::ev_draw_gui() {
     draw_set_font(fMirvoSmall);
     draw_set_valign(fa_middle);
     draw_set_halign(fa_center);
+    // The slot's texts leave only a colour behind, which the coin count sets again below.
+    if (!shows) continue;
     std::string price = string(coins) + "/" + string(tower_cost[i]);
     double w = static_cast<double>(price.size()) * 4 + 2;
     int portrait = static_cast<int>(tower_sprite[i]);

@@ -238,8 +238,10 @@ void objMirvoWaveController::ev_draw_gui() {
   draw_set_font(fMirvoSmall);
   draw_set_halign(fa_right);
   draw_set_valign(fa_top);
-  scrDrawTextOutline(ui_right_margin - 8, ui_top_margin,
-                     "Wave: " + string(current_wave_num) + "/" + string(amount_of_waves), c_white, 1316910);
+  // The text leaves only a colour behind, which is set again below.
+  if (draw_shows())
+    scrDrawTextOutline(ui_right_margin - 8, ui_top_margin,
+                       "Wave: " + string(current_wave_num) + "/" + string(amount_of_waves), c_white, 1316910);
   int spr = static_cast<int>(button_sprite_index);
   double frame = truth(wave_cleared) ? 0 : 1;
   draw_sprite_ext(spr, frame, ui_right_margin, ui_top_margin, 1, 1, 0, c_white, ui_button_alpha);

@@ -17,29 +17,31 @@ double scrPulkoDrawOutlineSurface(objPulkoOutline& self) {
   surface_set_target(self.surfOutline);
   draw_clear_alpha(16777215, 0);
   draw_set_colour(0);
-  with<objBlock>([](objBlock& b) {
-    const double x = b.x, y = b.y;
-    for (int i = -1; i <= 1; ++i)
-      for (int j = -1; j <= 1; ++j) {
-        if (i == 0 && j == 0) continue;
-        if (j == 0) {
-          // The room's own border gets no line, so neighbouring rooms join without a seam.
-          if (!blockAt(x + 32 * i, y) && !req(x, 384 + 384 * i)) {
-            line(x + 15 + 15 * i, y - 1, x + 15 + 15 * i, y + 31);
-            line(x + 16 + 15 * i, y - 1, x + 16 + 15 * i, y + 31);
+  if (draw_shows()) {
+    with<objBlock>([](objBlock& b) {
+      const double x = b.x, y = b.y;
+      for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+          if (i == 0 && j == 0) continue;
+          if (j == 0) {
+            // The room's own border gets no line, so neighbouring rooms join without a seam.
+            if (!blockAt(x + 32 * i, y) && !req(x, 384 + 384 * i)) {
+              line(x + 15 + 15 * i, y - 1, x + 15 + 15 * i, y + 31);
+              line(x + 16 + 15 * i, y - 1, x + 16 + 15 * i, y + 31);
+            }
+          } else if (i == 0) {
+            if (!blockAt(x, y + 32 * j) && !req(y, 288 + 288 * j)) {
+              line(x - 1, y + 15 + 15 * j, x + 31, y + 15 + 15 * j);
+              line(x - 1, y + 16 + 15 * j, x + 31, y + 16 + 15 * j);
+            }
+          } else if (!blockAt(x + 32 * i, y + 32 * j) && blockAt(x + 32 * i, y) && blockAt(x, y + 32 * j)) {
+            // The inner corner of an L.
+            line(x + 15 + 15 * i, y + 14 + 15 * j, x + 15 + 15 * i, y + 16 + 15 * j);
+            line(x + 16 + 15 * i, y + 14 + 15 * j, x + 16 + 15 * i, y + 16 + 15 * j);
           }
-        } else if (i == 0) {
-          if (!blockAt(x, y + 32 * j) && !req(y, 288 + 288 * j)) {
-            line(x - 1, y + 15 + 15 * j, x + 31, y + 15 + 15 * j);
-            line(x - 1, y + 16 + 15 * j, x + 31, y + 16 + 15 * j);
-          }
-        } else if (!blockAt(x + 32 * i, y + 32 * j) && blockAt(x + 32 * i, y) && blockAt(x, y + 32 * j)) {
-          // The inner corner of an L.
-          line(x + 15 + 15 * i, y + 14 + 15 * j, x + 15 + 15 * i, y + 16 + 15 * j);
-          line(x + 16 + 15 * i, y + 14 + 15 * j, x + 16 + 15 * i, y + 16 + 15 * j);
         }
-      }
-  });
+    });
+  }
   surface_reset_target();
   return 0;
 }

@@ -446,8 +446,11 @@ void objRuvoSign::ev_draw_gui() {
   draw_set_colour(c_white);
   draw_set_halign(fa_center);
   draw_set_valign(fa_middle);
-  double h = string_height_ext(text, -1, 300);
-  scrRuvoDrawText(x + sprite_width() / 2, y - h / 2 - 40, text, textAngle, c_yellow, c_black);
+  // The text leaves only a colour behind, which is set again below.
+  if (draw_shows()) {
+    double h = string_height_ext(text, -1, 300);
+    scrRuvoDrawText(x + sprite_width() / 2, y - h / 2 - 40, text, textAngle, c_yellow, c_black);
+  }
   draw_set_valign(fa_top);
   draw_set_halign(fa_left);
   draw_set_colour(c_white);

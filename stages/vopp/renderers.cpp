@@ -50,6 +50,7 @@ void freeSurface(double& s) {
 namespace vopp {
 
 void drawRainbowStrips(int spr, double x, double y) {
+  if (!draw_shows()) return;
   auto* c = first<objVopp_Rainbow_Control>();
   if (!c) return;
   double q = mod(c->d, 4), t = c->t;
@@ -65,6 +66,7 @@ void drawRainbowStrips(int spr, double x, double y) {
 }
 
 void drawRainbowSave(double x, double y, double sat) {
+  if (!draw_shows()) return;
   auto* c = first<objVopp_Rainbow_Control>();
   if (!c) return;
   double q = mod(c->d, 4), T = c->t;
@@ -85,6 +87,7 @@ void drawRainbowSave(double x, double y, double sat) {
 }  // namespace vopp
 
 void objVopp_Shadow::ev_draw() {
+  if (!draw_shows()) return;
   with<objVopp_block>([](objVopp_block& b) {
     draw_sprite_ext(sprVopp_its_literally_a_white_square, 0, b.x + 3, b.y + 3, 1, 1, 0, c_black, 0.35);
   });
@@ -150,8 +153,9 @@ void objVopp_Rainbow::ev_draw() {
   surface_set_target(blocks);
   draw_clear_alpha(c_white, 1);
   draw_set_blend_mode_ext(bm_zero, bm_inv_src_alpha);
-  cutHoles<objVopp_block, objVopp_BlockBounce, objVopp_SpikeUp, objVopp_SpikeDown, objVopp_SpikeRight,
-           objVopp_SpikeLeft, objVopp_Apple, objVopp_AppleH, objVopp_Save, objVopp_AppleSpawner, objVopp_Warp>();
+  if (draw_shows())
+    cutHoles<objVopp_block, objVopp_BlockBounce, objVopp_SpikeUp, objVopp_SpikeDown, objVopp_SpikeRight,
+             objVopp_SpikeLeft, objVopp_Apple, objVopp_AppleH, objVopp_Save, objVopp_AppleSpawner, objVopp_Warp>();
   surface_reset_target();
   surface_set_target(bg);
   draw_set_blend_mode(bm_normal);

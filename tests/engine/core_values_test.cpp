@@ -1,5 +1,6 @@
 // Reals, values, the generator and the data structures.
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "engine/fixture.h"

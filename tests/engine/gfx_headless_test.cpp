@@ -59,6 +59,11 @@ TEST(GfxColour, HsvTable) {
   EXPECT_NEAR(colour_get_value(c), 200, 1);
 }
 
+TEST_F(GfxHeadless, NothingShowsWithoutARenderer) {
+  EXPECT_FALSE(gfx::active());
+  EXPECT_FALSE(draw_shows());
+}
+
 TEST_F(GfxHeadless, StateReadsBackWhatWasSet) {
   draw_set_colour(c_orange);
   draw_set_alpha(0.25);

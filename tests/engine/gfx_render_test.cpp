@@ -75,6 +75,7 @@ class GfxRender : public ::testing::Test {
 // The fixture room: a sprite, a half-transparent rectangle, a shader fill and
 // text, each found at its place in the picture.
 TEST_F(GfxRender, FixtureRoomPixels) {
+  ASSERT_TRUE(draw_shows());
   const int bg = make_colour_rgb(0, 0, 160);
   gfx::Image img = frame(
       [] {

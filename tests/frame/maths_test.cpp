@@ -1,6 +1,8 @@
-// Values of the shared helpers: time format, splitting, easing, the small number scripts, key names.
+// Values of the shared helpers: time format, splitting, easing, the small number scripts, key names,
+// and the drawing state the outlined-text helpers leave.
 #include <cmath>
 
+#include "assets/ids/frame.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
 
@@ -128,6 +130,36 @@ TEST_F(FrameMaths, KeyAndButtonNames) {
   } pads[] = {{32769, "A/Cross"},      {32770, "B/Circle"},  {32777, "Select/Touch-Pad"}, {32784, "D-Pad Right"},
               {32776, "Right Trigger"}, {32773, "Left Bumper"}, {-1, "Unknown"}, {0, "Unknown"}, {32785, "Unknown"}};
   for (const auto& b : pads) EXPECT_EQ(scrGetControllerBind(b.code), b.want) << b.code;
+}
+
+// Headless the text is not drawn, but later code may read what drawing leaves: the colour last
+// set, the square outline's alignment, its surface and the shader turned off again.
+TEST_F(FrameMaths, OutlinedTextLeavesTheDrawingStateHeadless) {
+  using namespace engine;
+  ASSERT_FALSE(draw_shows());
+  global.text_outline_surf = -1;
+  draw_set_halign(fa_center);
+  draw_set_valign(fa_middle);
+  scrDrawTextOutline(10, 10, "Hi", c_red, c_black);
+  EXPECT_EQ(draw_get_colour(), c_red);
+  scrDrawTextOutlineTransformed(10, 10, "Hi", c_lime, c_black, 2, 2, 30);
+  EXPECT_EQ(draw_get_colour(), c_lime);
+  EXPECT_EQ(draw_get_halign(), fa_center);
+  EXPECT_EQ(draw_get_valign(), fa_middle);
+  scrDrawTextSquareOutline(10, 10, "Hi", c_yellow, c_black, 2, 1, 1);
+  const double surf = global.text_outline_surf;
+  EXPECT_TRUE(surface_exists(surf));
+  EXPECT_EQ(draw_get_colour(), c_yellow);
+  EXPECT_EQ(draw_get_halign(), fa_left);
+  EXPECT_EQ(draw_get_valign(), fa_top);
+  EXPECT_EQ(shader_current(), -1);
+  scrDrawTextSquareOutlineExt(10, 10, "Hi", c_aqua, c_black, 2, 1, 1, 2, 2);
+  EXPECT_EQ(global.text_outline_surf, surf);
+  EXPECT_EQ(draw_get_colour(), c_aqua);
+  EXPECT_EQ(shader_current(), -1);
+  // The outline shader's uniforms were asked for: a name asked for now comes after them.
+  const double later = shader_get_uniform(sSquareOutline, "asked_for_after_the_outline");
+  EXPECT_LT(shader_get_uniform(sSquareOutline, "outline_color"), later);
 }
 
 }  // namespace
