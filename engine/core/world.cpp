@@ -876,7 +876,8 @@ std::vector<Instance*> instances_of(double obj) {
 
 namespace {
 std::vector<std::vector<Instance*>*>& snapshot_pool() {
-  static std::vector<std::vector<Instance*>*> pool;  // never freed, as the world
+  // Never torn down, as the world: the lists stay reachable to the end.
+  static auto& pool = *new std::vector<std::vector<Instance*>*>;
   return pool;
 }
 }  // namespace
