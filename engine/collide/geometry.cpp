@@ -594,29 +594,30 @@ double Instance::bbox_right() const { return box_side(*this, 2); }
 double Instance::bbox_bottom() const { return box_side(*this, 3); }
 
 namespace collide {
-Box bbox_at(const Instance& self, double x, double y) {
-  detail::Geo g;
-  if (x == self.x && y == self.y) {
-    detail::refresh(self);
-    detail::tight(self.col_);
-    g = self.col_;
-  } else {
-    detail::build(self, x, y, g);
-    detail::tight(g);
-  }
+namespace {
+Box box_of(const detail::Geo& g) {
   Box b;
   if (detail::empty(g)) return b;
   b.l = g.l, b.t = g.t, b.r = g.r, b.b = g.b;
   return b;
 }
+}  // namespace
+
+Box bbox_at(const Instance& self, double x, double y) {
+  if (x == self.x && y == self.y) {
+    detail::refresh(self);
+    detail::tight(self.col_);
+    return box_of(self.col_);
+  }
+  detail::Geo g;
+  detail::build(self, x, y, g);
+  detail::tight(g);
+  return box_of(g);
+}
 
 Box loose_bbox(const Instance& self) {
   detail::refresh(self);
-  const detail::Geo& g = self.col_;
-  Box b;
-  if (detail::empty(g)) return b;
-  b.l = g.l, b.t = g.t, b.r = g.r, b.b = g.b;
-  return b;
+  return box_of(self.col_);
 }
 
 namespace {

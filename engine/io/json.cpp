@@ -369,7 +369,18 @@ double build_list(const Node& n) {
 // map whose keys are all strings already holds them once each in byte order, which is
 // the encoder's order. Other maps (a real key's text may sort among the strings or
 // equal one) go through the tree.
+void write_map(double id, int depth, bool& deep, std::string& o);
 void write_list(double id, int depth, bool& deep, std::string& o);
+
+// One value of a map or list at `depth`; a nested map or list gone since is null.
+void write_entry(const DsEntry& e, int depth, bool& deep, std::string& o) {
+  double nested = e.v.real();
+  switch (e.kind) {
+    case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
+    case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
+    case DsKind::Value: json::encode_into(from_value(e.v), o); break;
+  }
+}
 
 void write_map(double id, int depth, bool& deep, std::string& o) {
   if (depth > json::kMaxDepth) {
@@ -390,12 +401,7 @@ void write_map(double id, int depth, bool& deep, std::string& o) {
     first = false;
     json::encode_string(k.str(), o);
     o += ':';
-    double nested = e.v.real();
-    switch (e.kind) {
-      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
-      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
-      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
-    }
+    write_entry(e, depth, deep, o);
   }
   o += '}';
 }
@@ -410,13 +416,7 @@ void write_list(double id, int depth, bool& deep, std::string& o) {
   const DsList* l = ds_list_get(id);
   for (size_t i = 0; i < l->items.size(); ++i) {
     if (i) o += ',';
-    const DsEntry& e = l->items[i];
-    double nested = e.v.real();
-    switch (e.kind) {
-      case DsKind::Map: ds_map_exists(nested) ? write_map(nested, depth + 1, deep, o) : void(o += "null"); break;
-      case DsKind::List: ds_list_exists(nested) ? write_list(nested, depth + 1, deep, o) : void(o += "null"); break;
-      case DsKind::Value: json::encode_into(from_value(e.v), o); break;
-    }
+    write_entry(l->items[i], depth, deep, o);
   }
   o += ']';
 }

@@ -50,7 +50,7 @@ void bossAppleCreate(Apple& a) {
 void objVopp_Apple::ev_create() { stageAppleCreate(*this); }
 void objVopp_Apple::ev_step() { stageAppleStep(*this); }
 void objVopp_Apple::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) draw_sprite(sprVopp_Bummer5, 0, x, y);
+  if (vopp::drawsSecretLook()) draw_sprite(sprVopp_Bummer5, 0, x, y);
 }
 void objVopp_Apple::col_objVopp_Eraser(objVopp_Eraser&) { erased(*this); }
 void objVopp_Apple::col_objFreeTrigger(objFreeTrigger&) { instance_destroy(); }

@@ -58,7 +58,7 @@ void walk(Spike& s) {
 void objVopp_block::ev_create() { secretSprite(*this, sprVopp_Bummer); }
 
 void objVopp_block::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) draw_sprite(sprVopp_Bummer, 0, x, y);
+  if (vopp::drawsSecretLook()) draw_sprite(sprVopp_Bummer, 0, x, y);
 }
 
 void objVopp_block::col_objVopp_Eraser(objVopp_Eraser&) {
@@ -88,7 +88,7 @@ void objVopp_BlockBounce::ev_step() {
 }
 
 void objVopp_BlockBounce::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) {
+  if (vopp::drawsSecretLook()) {
     draw_self();
     return;
   }
@@ -122,7 +122,7 @@ void objVopp_SpikeUp::ev_step() {
 }
 
 void objVopp_SpikeUp::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) silhouette(*this);
+  if (vopp::drawsSecretLook()) silhouette(*this);
   if (rgt(t, 0) && rlt(t, 99)) draw_sprite(sprVopp_HOLYSHITAAAAAA, 0, x + pos, y);
 }
 
@@ -145,7 +145,7 @@ void objVopp_SpikeUpButNot::ev_step() {
 }
 
 void objVopp_SpikeUpButNot::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) {
+  if (vopp::drawsSecretLook()) {
     draw_self();
     return;
   }
@@ -159,7 +159,7 @@ void objVopp_SpikeUpButNot::col_objVopp_Eraser(objVopp_Eraser&) {
 
 void objVopp_SpikeLeft::ev_create() { secretSprite(*this, sprVopp_Bummer4); }
 void objVopp_SpikeLeft::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) silhouette(*this);
+  if (vopp::drawsSecretLook()) silhouette(*this);
 }
 void objVopp_SpikeLeft::col_objVopp_Eraser(objVopp_Eraser&) {
   breakApart(*this);
@@ -169,7 +169,7 @@ void objVopp_SpikeLeft::col_objFreeTrigger(objFreeTrigger&) { instance_destroy()
 
 void objVopp_SpikeDown::ev_create() { secretSprite(*this, sprVopp_Bummer3); }
 void objVopp_SpikeDown::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) silhouette(*this);
+  if (vopp::drawsSecretLook()) silhouette(*this);
 }
 void objVopp_SpikeDown::col_objVopp_Eraser(objVopp_Eraser&) {
   breakApart(*this);
@@ -179,7 +179,7 @@ void objVopp_SpikeDown::col_objFreeTrigger(objFreeTrigger&) { instance_destroy()
 
 void objVopp_SpikeRight::ev_create() { secretSprite(*this, sprVopp_Bummer2); }
 void objVopp_SpikeRight::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) silhouette(*this);
+  if (vopp::drawsSecretLook()) silhouette(*this);
 }
 void objVopp_SpikeRight::col_objVopp_Eraser(objVopp_Eraser&) {
   breakApart(*this);

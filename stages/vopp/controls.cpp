@@ -35,6 +35,7 @@ objVopp_Select* selector() { return first<objVopp_Select>(); }
 bool eraserSelected(const objVopp_Select& s) { return req(mod(s.w, 2), 0); }
 
 bool secretLook() { return instance_exists<objVopp_SecretRoom>(); }
+bool drawsSecretLook() { return draw_shows() && secretLook(); }
 
 bool secretLookAtCreate() {
   bool made = false;

@@ -87,4 +87,6 @@ bool secretLook();
 // The same, for create events: a room's placed instances all exist before the
 // first create event runs, so only a marker made earlier in the room counts.
 bool secretLookAtCreate();
+// The secret look is drawn: the secret room stands and a renderer shows it.
+bool drawsSecretLook();
 }  // namespace vopp

@@ -88,7 +88,7 @@ void objVopp_Save::ev_animation_end() {
   image_speed = 0;
 }
 void objVopp_Save::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, 0, 1);
+  if (vopp::drawsSecretLook()) draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, 0, 1);
 }
 void objVopp_Save::col_objBullet(objBullet&) {
   if (room == rStarLevel4) event_user(0);
@@ -113,7 +113,7 @@ void objVopp_SaveL::ev_animation_end() {
 }
 
 void objVopp_SaveL::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) {
+  if (vopp::drawsSecretLook()) {
     draw_sprite_ext(sprVopp_Save, 0, x, y, 1, 1, 0, make_color_hsv(0, -sat, -sat), 1);
     return;
   }

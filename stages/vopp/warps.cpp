@@ -24,7 +24,7 @@ void objVopp_Warp::ev_create() {
 }
 
 void objVopp_Warp::ev_draw() {
-  if (draw_shows() && vopp::secretLook()) draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, 0, 1);
+  if (vopp::drawsSecretLook()) draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, 0, 1);
 }
 
 void objVopp_Warp::col_objVopp_Eraser(objVopp_Eraser&) {
