@@ -49,12 +49,6 @@ inline double snap_edge(double e) {
   return std::fabs(v - n) < kSnap ? n + 0.5 : e;
 }
 
-int frame_of(double image_index, int sprite) {
-  if (!frames_differ(sprite)) return -1;
-  double f = std::floor(image_index);
-  if (!(std::fabs(f) < 1e9)) return 0;
-  return static_cast<int>(f);
-}
 
 inline int axis_index(int p, double start, double inv, int n, bool flip) {
   int j = ifloor((p + 0.5 - start) * inv + kSnap);
@@ -279,6 +273,13 @@ bool same_place(const TurnedPlace& p, const Geo& g) {
 }
 }  // namespace
 
+int frame_of(double image_index, int sprite) {
+  if (!frames_differ(sprite)) return -1;
+  double f = std::floor(image_index);
+  if (!(std::fabs(f) < 1e9)) return 0;
+  return static_cast<int>(f);
+}
+
 void build(const Instance& inst, double x, double y, Geo& g) {
   const int ms = mask_sprite(inst);
   // Only the position differs from the cache (the usual probe): keep its mask.
@@ -308,6 +309,7 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   g.sprite = ms;
   g.gen = g_generation;
   g.frame = frame;
+  g.owed = false;
   g.kind = 0;
   g.loose = false;
   g.l = 0, g.r = -1, g.t = 0, g.b = -1;

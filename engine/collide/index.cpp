@@ -285,11 +285,13 @@ void size_grid() {
   I.cells.assign(static_cast<size_t>(I.nx * I.ny), {});
 }
 
-Seen seen_of(const Instance* i) {
+Seen seen_of(const Instance* i, int frame) {
   const uint8_t w = i->col_.where;
   return {i->x, i->y, i->image_xscale, i->image_yscale, i->image_angle, i->sprite_index, i->mask_index,
-          i->col_.frame, w == kGrid || w == kLarge || w == kNone};
+          frame, w == kGrid || w == kLarge || w == kNone};
 }
+// Of an instance whose geometry is current.
+Seen seen_of(const Instance* i) { return seen_of(i, i->col_.frame); }
 
 inline bool same(const Seen& s, const Instance* i) {
   return s.x == i->x && s.y == i->y && s.sprite == i->sprite_index && s.mask == i->mask_index &&
@@ -314,7 +316,9 @@ void full_rebuild() {
     i->col_.slot = -1;
   }
   for (Instance* i : all) {
-    bool changed = refresh(*i);
+    // What a look left unbuilt may have changed since.
+    const bool owed = i->col_.owed;
+    bool changed = refresh(*i) || owed;
     uint8_t w = i->col_.where;
     if (w == kNew || w == kMobile || changed) {
       int16_t still = (w == kMobile && !changed) ? i->col_.still : 0;
@@ -388,10 +392,28 @@ void step_sync(bool settling = true) {
     Instance* i = all[k];
     Seen& seen = I.seen[k];
     if (seen.still && same(seen, i)) continue;
+    Geo& g = i->col_;
+    if (g.where == kMobile) {
+      // Queries build a moving instance afresh: the look only notes what it saw.
+      if (!same(seen, i)) {
+        if (!current(*i)) g.owed = true;
+        g.still = 0;
+        seen = seen_of(i, g.owed ? frame_of(i->image_index, mask_sprite(*i)) : g.frame);
+        continue;
+      }
+      // Unbuilt since the last look, which saw it as it stands.
+      if (g.owed) {
+        if (settling && ++g.still >= kSettle) {
+          refresh(*i);
+          settle(i);
+          seen = seen_of(i);
+        }
+        continue;
+      }
+    }
     // Moved since the last look counts as a change even when a query of its own
     // has already rebuilt its cache: its grid entry still holds the old box.
     bool changed = refresh(*i) || !same(seen, i);
-    Geo& g = i->col_;
     switch (g.where) {
       case kMobile:
         if (changed || !same(seen, i)) {

@@ -68,6 +68,8 @@ inline const Geo& geo(const Instance& inst) {
   return inst.col_;
 }
 
+// The frame a build would take its mask from: -1 when the sprite's frames share one.
+int frame_of(double image_index, int sprite);
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
 // Drops the kept placements of turned masks (a new room keeps none of the old one's).

@@ -10,6 +10,10 @@ struct InstanceState {
   double x = 0, y = 0, xs = 1, ys = 1, angle = 0;
   int sprite = -2, frame = 0;
   uint32_t gen = 0;  // mask-cache generation the geometry belongs to
+  // A look saw the instance moving and left it unbuilt (queries build moving
+  // instances afresh anyway): as far as the look is concerned, the geometry is
+  // of what it saw. Cleared by the next build.
+  bool owed = false;
 
   // Covered pixels, inclusive. r < l when nothing is covered.
   int l = 0, t = 0, r = -1, b = -1;
