@@ -519,11 +519,23 @@ void phase_collisions() {
   s.done_pairs.clear();
   // Between the searches for pairs only the pairs' events run code.
   collide::detail::QuietScope quiet;
+  // Many kinds wait for one that is not in the room (an eraser, a shot): no
+  // instance of it or a descendant, not even one dying, means nothing to seek.
+  auto none_of = [&s](int kind) {
+    const int slot = type_slot(kind);
+    if (slot < 0) return true;
+    const std::vector<int>& desc = type_at(slot).desc_slots;
+    if (desc.size() > 8) return false;  // looking costs more than seeking
+    for (int ds : desc)
+      if (static_cast<size_t>(ds) < s.by_type.size() && !s.by_type[static_cast<size_t>(ds)].empty()) return false;
+    return true;
+  };
   for_each_in_pass(kCollisionBit, [&](Instance& a) {
     const TypeInfo& ta = type_at(a.slot_);
     for (size_t h = 0; h < ta.collisions.size(); ++h) {
       if (!a.active()) return;
       int kind = ta.collisions[h].first;
+      if (none_of(kind)) continue;
       const CollisionFn* fn = ta.collisions[h].second;
       for (Instance* bp : instance_place_list(a, a.x, a.y, kind)) {
         Instance& b = *bp;
