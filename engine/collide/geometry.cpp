@@ -323,6 +323,7 @@ void build(const Instance& inst, double x, double y, Geo& g) {
   // Mask box as offsets from the origin, in image pixels.
   const double ix0 = m->bl - ox, ix1 = m->bl + m->bw - ox;
   const double iy0 = m->bt - oy, iy1 = m->bt + m->bh - oy;
+  g.radius = std::sqrt(std::max(ix0 * ix0, ix1 * ix1) + std::max(iy0 * iy0, iy1 * iy1));
 
   double ang = 0, quarter = 0, qn = 0;
   if (g.angle != 0) {

@@ -620,8 +620,22 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   const bool quiet = quiet_now();
   if (sw.valid && (sw.depth > 0 || quiet) && sw.kind == k.kind && sw.solid_only == solid_only &&
       sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
-    for (const Entry& e : sw.boxes)
-      if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) out.push_back(e.p);
+    for (Entry& e : sw.boxes)
+      if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) {
+        if (e.ord < 0) {
+          // Only a bound so far: the geometry is built the first time it is near.
+          Instance* i = e.p;
+          refresh(*i);
+          const Geo& g = i->col_;
+          if (empty(g)) {
+            e.l = 0, e.r = -1, e.t = 0, e.b = -1;
+            continue;
+          }
+          e.l = g.l, e.t = g.t, e.r = g.r, e.b = g.b, e.ord = 0;
+          if (!box_meets(g, l, t, r, b)) continue;
+        }
+        out.push_back(e.p);
+      }
     if (sw.self && live(sw.self) && (!solid_only || sw.self->solid) && kind_has(k, ordinal_of(sw.self))) {
       const uint8_t w = sw.self->col_.where;
       if (w == kLarge || w == kMobile) {
@@ -636,6 +650,20 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   auto keep = [&](Instance* i) {
     if (record && i != sw.self && !empty(i->col_))
       sw.boxes.push_back({i->col_.l, i->col_.t, i->col_.r, i->col_.b, 0, 0, 0, i});
+  };
+  // A moving instance far from the box is kept by its bound, unbuilt (ord -1).
+  auto far_off = [&](Instance* i) {
+    if (current(*i) || !surely_apart(*i, l, t, r, b)) return false;
+    if (record && i != sw.self) {
+      const Geo& c = i->col_;
+      const double d = c.radius * std::max(std::fabs(i->image_xscale), std::fabs(i->image_yscale)) + 2;
+      const double bl = std::floor(i->x - d), bt = std::floor(i->y - d), br = std::ceil(i->x + d),
+                   bb = std::ceil(i->y + d);
+      if (!(bl > -1e9 && bt > -1e9 && br < 1e9 && bb < 1e9)) return false;
+      sw.boxes.push_back({static_cast<int>(bl), static_cast<int>(bt), static_cast<int>(br), static_cast<int>(bb), 0, 0,
+                          -1, i});
+    }
+    return true;
   };
   auto consider = [&](Instance* i) {
     if (!live(i) || !kind_has(k, ordinal_of(i))) return;
@@ -655,6 +683,7 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (j + 8 < nm) __builtin_prefetch(&k.mobile[j + 8]->solid);
     Instance* i = k.mobile[j];
     if ((solid_only && !i->solid) || !live(i)) continue;
+    if (far_off(i)) continue;
     refresh(*i);
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);

@@ -1,5 +1,6 @@
 #pragma once
 // Collision internals shared by the mask cache, the geometry and the index.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -70,6 +71,17 @@ inline const Geo& geo(const Instance& inst) {
 
 // The frame a build would take its mask from: -1 when the sprite's frames share one.
 int frame_of(double image_index, int sprite);
+// Whether the instance as it stands surely covers no pixel of [l, r] x [t, b],
+// told without building: the cached mask is still its mask, and at any angle
+// it reaches no further from the origin than its radius, scaled.
+inline bool surely_apart(const Instance& inst, int l, int t, int r, int b) {
+  const Geo& c = inst.col_;
+  if (!c.mask || c.gen != g_generation || c.sprite != mask_sprite(inst) ||
+      (c.frame >= 0 && c.frame != static_cast<int>(std::floor(inst.image_index))))
+    return false;
+  const double d = c.radius * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale)) + 2;
+  return inst.x + d < l || inst.x - d > r + 1 || inst.y + d < t || inst.y - d > b + 1;
+}
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
 // Drops the kept placements of turned masks (a new room keeps none of the old one's).

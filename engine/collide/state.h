@@ -25,6 +25,7 @@ struct InstanceState {
   double m0 = 0, m1 = 0, m2 = 0, m3 = 0, m4 = 0, m5 = 0;
   const void* mask = nullptr;
   double ox = 0, oy = 0;  // the mask sprite's origin
+  double radius = 0;      // how far the mask's box reaches from the origin, unscaled
 
   // Spatial index bookkeeping.
   uint8_t where = 0;  // 0 nowhere, 1 grid cells, 2 large list, 3 mobile list
