@@ -129,7 +129,7 @@ std::string dump_json() {
     o["image_alpha"] = num(i->image_alpha);
     o["depth"] = num(i->depth);
     o["visible"] = i->visible;
-    o["solid"] = i->solid;
+    o["solid"] = static_cast<bool>(i->solid);
     // The collision box as the engine sees it, for reading where a run got stuck.
     o["bbox"] = {num(i->bbox_left()), num(i->bbox_top()), num(i->bbox_right()), num(i->bbox_bottom())};
     o["persistent"] = i->persistent;

@@ -88,6 +88,10 @@ struct Index {
   std::vector<int> present;                     // ordinals with instances, ascending object index
   std::vector<KindInfo> kinds;                  // by ordinal of the kind
   KindInfo all_kind;
+  // The mobile instances that are solid, for place_free among many moving
+  // things that are not: for this `mobile_ver` and count of solid changes.
+  std::vector<Instance*> solid_mobile;
+  uint64_t solid_mobile_ver = 0, solid_changes = ~0ull;
 };
 
 Index g_index;
@@ -184,6 +188,18 @@ void update_members(KindInfo& k) {
   if (k.count <= kFew)
     for (int o : k.ords)
       for (Instance* i : I.by_obj[static_cast<size_t>(o)]) k.few.push_back(i);
+}
+
+const std::vector<Instance*>& solid_mobile() {
+  Index& I = ix();
+  if (I.solid_mobile_ver != I.mobile_ver || I.solid_changes != engine::detail::g_solid_changes) {
+    I.solid_mobile_ver = I.mobile_ver;
+    I.solid_changes = engine::detail::g_solid_changes;
+    I.solid_mobile.clear();
+    for (Instance* i : I.mobile)
+      if (i->solid) I.solid_mobile.push_back(i);
+  }
+  return I.solid_mobile;
 }
 
 void update_mobile(KindInfo& k) {
@@ -677,11 +693,12 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     consider(i);
     if (moved) I.pending.push_back(i);
   }
-  const size_t nm = k.mobile.size();
+  const std::vector<Instance*>& mob = solid_only && k.kind < 0 ? solid_mobile() : k.mobile;
+  const size_t nm = mob.size();
   for (size_t j = 0; j < nm; ++j) {  // of the kind already
     // Scattered on the heap, and most are passed over after one read: fetch ahead.
-    if (j + 8 < nm) __builtin_prefetch(&k.mobile[j + 8]->solid);
-    Instance* i = k.mobile[j];
+    if (j + 8 < nm) __builtin_prefetch(&mob[j + 8]->solid);
+    Instance* i = mob[j];
     if ((solid_only && !i->solid) || !live(i)) continue;
     if (far_off(i)) continue;
     refresh(*i);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+uint64_t detail::g_solid_changes = 0;
+
 Instance::Instance() = default;
 Instance::~Instance() = default;
 

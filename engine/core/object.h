@@ -188,6 +188,25 @@ class MotionVar {
 }  // namespace detail
 
 namespace detail {
+// The solid flag, which seldom changes: the collision index keeps the moving
+// solid instances apart for place_free, and learns of a change by the count.
+extern uint64_t g_solid_changes;
+class SolidFlag {
+ public:
+  SolidFlag& operator=(bool v) {
+    if (v != v_) {
+      v_ = v;
+      ++g_solid_changes;
+    }
+    return *this;
+  }
+  SolidFlag& operator=(const SolidFlag& o) { return *this = o.v_; }
+  operator bool() const { return v_; }
+
+ private:
+  bool v_ = false;
+};
+
 // One alarm: a whole number of steps; a fractional setting rounds half to even.
 class AlarmSlot {
  public:
@@ -327,7 +346,7 @@ class alignas(64) Instance {
   bool destroyed_ = false;
   bool in_destroy_ = false;
   bool active_ = true;
-  bool solid = false;
+  detail::SolidFlag solid;
 
   // Owned by the collision layer: cached covered box and index slot. Just after
   // the flags a query reads with it, so a candidate costs fewer cache lines.
