@@ -8,6 +8,7 @@
 namespace engine {
 
 uint64_t detail::g_solid_changes = 0;
+bool detail::g_timelines_used = false;
 
 Instance::Instance() = default;
 Instance::~Instance() = default;

@@ -207,6 +207,23 @@ class SolidFlag {
   bool v_ = false;
 };
 
+// The timeline an instance runs (-1: none). Setting one tells the step's
+// timeline pass that there is work for it; until then it need not run.
+extern bool g_timelines_used;
+class TimelineIndex {
+ public:
+  TimelineIndex& operator=(int v) {
+    v_ = v;
+    if (v >= 0) g_timelines_used = true;
+    return *this;
+  }
+  TimelineIndex& operator=(const TimelineIndex& o) { return *this = o.v_; }
+  operator int() const { return v_; }
+
+ private:
+  int v_ = -1;
+};
+
 // One alarm: a whole number of steps; a fractional setting rounds half to even.
 class AlarmSlot {
  public:
@@ -253,7 +270,7 @@ class alignas(64) Instance {
   double friction = 0, gravity = 0;
   double image_speed = 1;
   int path_index = -1;
-  int timeline_index = -1;
+  detail::TimelineIndex timeline_index;
   bool timeline_running = false, timeline_loop = false;
   // The rest.
   double xstart = 0, ystart = 0;

@@ -488,6 +488,7 @@ void phase_alarms() {
 }
 
 void phase_timelines() {
+  if (!detail::g_timelines_used) return;  // no instance has ever run one
   for_each_engine_order([](Instance& i) {
     if (i.timeline_index >= 0 && i.timeline_running) {
       detail::SelfScope scope(&i);
