@@ -669,15 +669,12 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   };
   // A moving instance far from the box is kept by its bound, unbuilt (ord -1).
   auto far_off = [&](Instance* i) {
-    if (current(*i) || !surely_apart(*i, l, t, r, b)) return false;
+    int bl, bt, br, bb;
+    if (current(*i) || !bound_unbuilt(*i, bl, bt, br, bb)) return false;
+    if (bl <= r && br >= l && bt <= b && bb >= t) return false;
     if (record && i != sw.self) {
-      const Geo& c = i->col_;
-      const double d = c.radius * std::max(std::fabs(i->image_xscale), std::fabs(i->image_yscale)) + 2;
-      const double bl = std::floor(i->x - d), bt = std::floor(i->y - d), br = std::ceil(i->x + d),
-                   bb = std::ceil(i->y + d);
-      if (!(bl > -1e9 && bt > -1e9 && br < 1e9 && bb < 1e9)) return false;
-      sw.boxes.push_back({static_cast<int>(bl), static_cast<int>(bt), static_cast<int>(br), static_cast<int>(bb), 0, 0,
-                          -1, i});
+      Entry& e = sw.boxes.emplace_back();
+      e.l = bl, e.t = bt, e.r = br, e.b = bb, e.c0 = 0, e.r0 = 0, e.ord = -1, e.p = i;
     }
     return true;
   };

@@ -71,16 +71,22 @@ inline const Geo& geo(const Instance& inst) {
 
 // The frame a build would take its mask from: -1 when the sprite's frames share one.
 int frame_of(double image_index, int sprite);
-// Whether the instance as it stands surely covers no pixel of [l, r] x [t, b],
-// told without building: the cached mask is still its mask, and at any angle
-// it reaches no further from the origin than its radius, scaled.
-inline bool surely_apart(const Instance& inst, int l, int t, int r, int b) {
+// A pixel box that holds every pixel the instance as it stands covers, told
+// without building: the cached mask is still its mask, and at any angle it
+// reaches no further from the origin than its radius, scaled. False when that
+// is not known.
+inline bool bound_unbuilt(const Instance& inst, int& l, int& t, int& r, int& b) {
   const Geo& c = inst.col_;
   if (!c.mask || c.gen != g_generation || c.sprite != mask_sprite(inst) ||
       (c.frame >= 0 && c.frame != static_cast<int>(std::floor(inst.image_index))))
     return false;
-  const double d = c.radius * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale)) + 2;
-  return inst.x + d < l || inst.x - d > r + 1 || inst.y + d < t || inst.y - d > b + 1;
+  // A covered pixel's centre lies within d - 2 of the origin; truncation moves
+  // an end by less than the one pixel more.
+  const double d = c.radius * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale)) + 3;
+  const double bl = inst.x - d, br = inst.x + d, bt = inst.y - d, bb = inst.y + d;
+  if (!(bl > -1e9 && br < 1e9 && bt > -1e9 && bb < 1e9)) return false;  // also NaN
+  l = static_cast<int>(bl), r = static_cast<int>(br), t = static_cast<int>(bt), b = static_cast<int>(bb);
+  return true;
 }
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
