@@ -14,6 +14,8 @@
 // directly.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/collide/internal.h"
@@ -56,11 +58,25 @@ struct Entry {
 
 // What the last look saw of an instance, beside the instance list: a still
 // instance that has not changed is passed over without touching its cache.
+// x to mask as the instance lays them out, so that they compare as one block.
 struct Seen {
   double x, y, xs, ys, angle;
-  int sprite, mask, frame;  // frame -1: its masks do not differ by frame
-  bool still;               // in the grid, the large list, or without a mask
+  int sprite, mask;
+  int frame;   // -1: its masks do not differ by frame
+  bool still;  // in the grid, the large list, or without a mask
 };
+constexpr size_t kSeenBlock = 5 * sizeof(double) + 2 * sizeof(int);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(Seen, mask) + sizeof(int) == kSeenBlock);
+static_assert(offsetof(Instance, y) == offsetof(Instance, x) + 8 &&
+                  offsetof(Instance, image_xscale) == offsetof(Instance, x) + 16 &&
+                  offsetof(Instance, image_yscale) == offsetof(Instance, x) + 24 &&
+                  offsetof(Instance, image_angle) == offsetof(Instance, x) + 32 &&
+                  offsetof(Instance, sprite_index) == offsetof(Instance, x) + 40 &&
+                  offsetof(Instance, mask_index) == offsetof(Instance, x) + 44,
+              "the look compares x to mask_index as one block");
+#pragma GCC diagnostic pop
 
 struct Index {
   bool valid = false;
@@ -309,10 +325,19 @@ Seen seen_of(const Instance* i, int frame) {
 // Of an instance whose geometry is current.
 Seen seen_of(const Instance* i) { return seen_of(i, i->col_.frame); }
 
-inline bool same(const Seen& s, const Instance* i) {
+[[gnu::noinline]] bool same_by_value(const Seen& s, const Instance* i) {
   return s.x == i->x && s.y == i->y && s.sprite == i->sprite_index && s.mask == i->mask_index &&
          s.xs == i->image_xscale && s.ys == i->image_yscale && s.angle == i->image_angle &&
          (s.frame < 0 || s.frame == static_cast<int>(std::floor(i->image_index)));
+}
+
+// Bit for bit first, which answers for nearly every instance at once; a zero
+// that changed sign is then still the same. (A place that is not a number
+// comes out the same too: such an instance covers nothing either way.)
+inline bool same(const Seen& s, const Instance* i) {
+  if (std::memcmp(&s.x, &i->x, kSeenBlock) != 0) [[unlikely]]
+    return same_by_value(s, i);
+  return s.frame < 0 || s.frame == static_cast<int>(std::floor(i->image_index));
 }
 
 void full_rebuild() {

@@ -258,11 +258,12 @@ class alignas(64) Instance {
 
   // Built-in variables, by the cache line their hot readers share.
   // The collision index's look (with the vtable pointer).
+  // x to mask_index stand together, in this order: the look compares them as one.
   double x = 0, y = 0;
   double image_xscale = 1, image_yscale = 1, image_angle = 0;
-  double image_index = 0;
   int sprite_index = -1;
   int mask_index = -1;
+  double image_index = 0;
   // The step's passes over every instance: timelines, motion, animation.
   int id = 0;
   int object_index = -1;
