@@ -426,12 +426,15 @@ void step_sync(bool settling = true) {
     full_rebuild();
     return;
   }
+  // Nothing below adds or removes instances or looks: the lists stay put.
+  Instance* const* list = all.data();
+  Seen* seens = I.seen.data();
   for (size_t k = 0; k < n; ++k) {
     // The instances are scattered on the heap: fetch a few ahead. What a still
     // one is compared by fills its first cache line.
-    if (k + 8 < n) __builtin_prefetch(all[k + 8]);
-    Instance* i = all[k];
-    Seen& seen = I.seen[k];
+    if (k + 8 < n) __builtin_prefetch(list[k + 8]);
+    Instance* i = list[k];
+    Seen& seen = seens[k];
     if (seen.still && same(seen, i)) continue;
     Geo& g = i->col_;
     if (g.where == kMobile) {
