@@ -27,6 +27,10 @@ namespace input {
 
 namespace {
 
+struct Channel;
+// The channels that are not idle, each once; the step looks at these only.
+std::vector<Channel*> g_live;
+
 // One key or button. A press and a release within one step still show: pressed
 // in that step, released in the next.
 // Eight bytes, all zero when idle: most of the 256 keys are, every step.
@@ -43,6 +47,7 @@ struct alignas(8) Channel {
 
   void set(bool down) {
     if (down == raw) return;
+    if (idle()) g_live.push_back(this);
     raw = down;
     (down ? saw_down : saw_up) = true;
   }
@@ -76,6 +81,9 @@ struct alignas(8) Channel {
   void clear() { *this = Channel{}; }
 };
 static_assert(sizeof(Channel) == 8, "a channel is one word");
+
+// After channels were cleared behind set()'s back: the idle ones leave the list.
+void prune_live() { std::erase_if(g_live, [](const Channel* c) { return c->idle(); }); }
 
 struct Pad {
   bool connected = false;
@@ -148,6 +156,7 @@ void pad_connect(int slot, const std::string& description) {
   Pad* p = pad(slot);
   if (!p || p->connected) return;
   *p = Pad{};
+  prune_live();
   p->connected = true;
   p->description = description;
   report("gamepad discovered", slot);
@@ -232,12 +241,14 @@ bool keyboard_check_direct(double key) {
 void keyboard_clear(double key) {
   if (!key_ok(key)) return;
   g_keys[static_cast<int>(key)].clear();
+  prune_live();
   if (keyboard_key == static_cast<int>(key)) keyboard_key = 0;
 }
 
 // Keys held now read as up until they are pressed again (or the system repeats them).
 void io_clear() {
   for (auto& k : g_keys) k.clear();
+  prune_live();
   keyboard_key = 0;
   g_last_pressed = 0;
 }
@@ -314,10 +325,17 @@ void gamepad_button_set(double slot, double button, bool down) {
 }
 
 void input_begin_step() {
-  for (auto& k : g_keys) k.step();
-  for (auto& m : g_mouse) m.step();
-  for (auto& p : g_pads)
-    for (auto& c : p.ch) c.step();
+  // Channels are independent of each other: their order does not matter.
+  for (size_t j = 0; j < g_live.size();) {
+    Channel* c = g_live[j];
+    c->step();
+    if (c->idle()) {
+      g_live[j] = g_live.back();
+      g_live.pop_back();
+    } else {
+      ++j;
+    }
+  }
   if (g_last_pressed && g_keys[g_last_pressed].pressed)
     keyboard_key = g_last_pressed;
   else if (keyboard_key && !g_keys[keyboard_key].held)
@@ -331,6 +349,7 @@ void input_reset() {
   for (auto& m : g_mouse) m.clear();
   g_mouse_fx = g_mouse_fy = 0;
   for (auto& p : g_pads) p = Pad{};
+  g_live.clear();
   g_async.clear();
   keyboard_key = keyboard_lastkey = g_last_pressed = 0;
   async_load = -1;
