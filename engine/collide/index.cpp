@@ -585,8 +585,8 @@ void ensure() {
     } else {
       full_rebuild();
     }
-  } else {
-    unstick();
+  } else if (!I.pending.empty() || !I.touched.empty()) {
+    unstick();  // with nothing listed there is nothing to do (and no one holds the mark)
   }
   const uint64_t st = world().step_count();
   if (st != I.step) {

@@ -636,11 +636,13 @@ void phase_animation() {
   for_each_slot(kAnySlot, [&](int slot) {
     auto& v = s.by_type[static_cast<size_t>(slot)];
     bool has = !v.empty() && v[0]->events_->has[kAnimEnd];
+    int last_sprite = -1, last_n = 0;  // a kind's instances mostly share their sprite
     for (size_t k = 0; k < v.size(); ++k) {
       Instance& i = *v[k];
       if (!i.active() || i.born_pass_ == pass) continue;
       i.image_index += i.image_speed;
-      int n = frames_of(i.sprite_index);
+      if (i.sprite_index != last_sprite) last_sprite = i.sprite_index, last_n = frames_of(last_sprite);
+      const int n = last_n;
       if (n <= 0) continue;
       bool ended = false;
       if (i.image_index >= n) {
