@@ -612,6 +612,112 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
 
 namespace {
 
+// Counts the blocks the step's collision search pairs it with.
+class cSensor : public Instance {
+  QLMR_OBJECT(cSensor, Instance, 95020)
+ public:
+  int hits = 0;
+  void col_cBlock(cBlock&) { ++hits; }
+};
+QLMR_REGISTER(cSensor, d.sprite = kKid; d.collide(&cSensor::col_cBlock););
+
+// Instances that walk and turn every step, then stop and settle, some of them
+// switching between solid and not between two queries: place_meeting,
+// place_free, contact moves and the collision events answer as checking every
+// instance would.
+TEST_F(CollideWorld, IndexAgreesWhileThingsTurnStopAndChangeSolidity) {
+  ASSERT_TRUE(fx::start(fx::room("rTurning", [](engine::RoomDef& d) { d.width = 960, d.height = 720; })));
+  unsigned seed = 11;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const int shapes[] = {kBlock, kDiamond, kEllipse, kSpikeUp, kHoles};
+  std::vector<Instance*> movers;
+  for (int k = 0; k < 240; ++k) {
+    Instance* i = rnd(2) ? static_cast<Instance*>(engine::instance_create<cBlock>(rnd(1000) - 20, rnd(760) - 20))
+                         : engine::instance_create<cSpike>(rnd(1000) - 20, rnd(760) - 20);
+    i->sprite_index = shapes[rnd(5)];
+    if (rnd(3) == 0) i->image_xscale = 0.5 + rnd(4) * 0.5;
+    if (k % 3 == 0) movers.push_back(i);
+  }
+  std::vector<cSensor*> sensors;
+  for (int k = 0; k < 60; ++k) sensors.push_back(engine::instance_create<cSensor>(rnd(1000) - 20, rnd(760) - 20));
+  Instance* probe = engine::instance_create<cKid>(0, 0);
+  // Built afresh, so that checking leaves the instances' cached geometry as the
+  // index left it.
+  auto meet = [](const Instance& a, const Instance& b) {
+    engine::collide::detail::Geo ga, gb;
+    engine::collide::detail::build(a, a.x, a.y, ga);
+    engine::collide::detail::build(b, b.x, b.y, gb);
+    return engine::collide::detail::meet(ga, gb);
+  };
+  auto meets_any = [&](double obj, bool solid_only) {
+    for (Instance* o : engine::all_instances())
+      if (o != probe && o->active() && (obj == engine::all || o->is_a(static_cast<int>(obj))) &&
+          (!solid_only || o->solid) && meet(*probe, *o))
+        return true;
+    return false;
+  };
+  int mismatches = 0, hits = 0;
+  for (int s = 0; s < 90; ++s) {
+    // Walking and turning for 40 steps, then standing still long enough to settle
+    // (unasked meanwhile, but by the collision search).
+    if (s < 40)
+      for (size_t k = 0; k < movers.size(); ++k) {
+        Instance* m = movers[k];
+        m->x += static_cast<double>(k % 7) - 3 + rnd(3) - 1;  // drifting off, each its own way
+        m->y += static_cast<double>(k % 5) - 2 + rnd(3) - 1;
+        m->image_angle += 3 + rnd(20);
+      }
+    for (cSensor* c : sensors) c->hits = 0;
+    fx::step(1);
+    for (cSensor* c : sensors) {
+      int n = 0;
+      for (Instance* o : engine::all_instances())
+        if (o->active() && o->is<cBlock>() && meet(*c, *o)) ++n;
+      mismatches += c->hits != n;
+      hits += n;
+    }
+    if (s >= 40 && s < 70) continue;  // left alone while they settle
+    for (int q = 0; q < 30; ++q) {
+      if (q % 6 == 0) {
+        Instance* m = movers[static_cast<size_t>(rnd(static_cast<int>(movers.size())))];
+        m->solid = !m->solid;
+      }
+      Instance* near = movers[static_cast<size_t>(rnd(static_cast<int>(movers.size())))];
+      const double px = q % 2 ? near->x + rnd(30) - 15 : rnd(1000) - 20, py = q % 2 ? near->y + rnd(30) - 15 : rnd(760) - 20;
+      const double obj = q % 3 == 0 ? cBlock::kIndex : q % 3 == 1 ? cSpike::kIndex : engine::all;
+      const bool met = engine::place_meeting(*probe, px, py, obj);
+      const bool free = engine::place_free(*probe, px, py);
+      probe->x = px, probe->y = py;
+      mismatches += met != meets_any(obj, false);
+      mismatches += free != !meets_any(engine::all, true);
+      hits += met;
+      if (q % 5 == 0) {
+        // The contact move against walking, turning solids, pixel by pixel.
+        const double dir = rnd(360);
+        engine::move_contact_solid(*probe, dir, 40);
+        const double ex = probe->x, ey = probe->y;
+        probe->x = px, probe->y = py;
+        const double r = dir * engine::pi / 180.0, ux = std::cos(r), uy = -std::sin(r);
+        for (int n = 0; n < 40 && !meets_any(engine::all, true); ++n) {
+          const double bx = probe->x, by = probe->y;
+          probe->x += ux, probe->y += uy;
+          if (meets_any(engine::all, true)) probe->x = bx, probe->y = by, n = 40;
+        }
+        mismatches += ex != probe->x || ey != probe->y;
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(hits, 200);
+}
+
+}  // namespace
+
+namespace {
+
 // Probing a turned, scaled or mirrored caller at whole-pixel offsets answers
 // as moving it there would.
 TEST_F(CollideWorld, ProbesAtOffsetsMatchMovingThere) {
