@@ -106,6 +106,18 @@ TEST_F(Input, IoClearForgetsHeldKeysUntilPressedAgain) {
   keyboard_key_press('Z');
   input_begin_step();
   EXPECT_TRUE(keyboard_check_pressed('Z'));
+  // Cleared while held and pressed again before the next step, by either clear.
+  for (int by_key = 0; by_key < 2; ++by_key) {
+    keyboard_key_release('Z');
+    input_begin_step();
+    keyboard_key_press('Z');
+    input_begin_step();
+    by_key ? keyboard_clear('Z') : io_clear();
+    keyboard_key_press('Z');
+    input_begin_step();
+    EXPECT_TRUE(keyboard_check_pressed('Z')) << by_key;
+    EXPECT_TRUE(keyboard_check('Z')) << by_key;
+  }
 }
 
 TEST_F(Input, GamepadButtonsThresholdAndAxes) {
