@@ -49,7 +49,6 @@ inline double snap_edge(double e) {
   return std::fabs(v - n) < kSnap ? n + 0.5 : e;
 }
 
-
 inline int axis_index(int p, double start, double inv, int n, bool flip) {
   int j = ifloor((p + 0.5 - start) * inv + kSnap);
   j = std::clamp(j, 0, n - 1);

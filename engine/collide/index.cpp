@@ -459,8 +459,8 @@ void step_sync(bool settling = true) {
     // has already rebuilt its cache: its grid entry still holds the old box.
     bool changed = refresh(*i) || !same(seen, i);
     switch (g.where) {
-      case kMobile:
-        if (changed || !same(seen, i)) {
+      case kMobile:  // seen as it stands (above), so only a rebuild is a change
+        if (changed) {
           g.still = 0;
         } else if (settling && ++g.still >= kSettle) {
           settle(i);

@@ -11,6 +11,15 @@ namespace {
 using namespace collide_test;
 using engine::Instance;
 
+// The tests' own random numbers, the same on every machine: rnd(n) is in [0, n).
+struct Lcg {
+  unsigned seed;
+  int operator()(int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  }
+};
+
 class cBlock : public Instance {
   QLMR_OBJECT(cBlock, Instance, 95000)
 };
@@ -511,11 +520,7 @@ namespace {
 // index must answer as a check of every instance would.
 TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
   ASSERT_TRUE(fx::start(fx::room("rRandom", [](engine::RoomDef& d) { d.width = 1280, d.height = 960; })));
-  unsigned seed = 7;
-  auto rnd = [&](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  Lcg rnd{7u};
   std::vector<Instance*> live;
   auto make = [&] {
     Instance* i = rnd(3) ? static_cast<Instance*>(engine::instance_create<cBlock>(rnd(1400) - 60, rnd(1100) - 60))
@@ -627,11 +632,7 @@ QLMR_REGISTER(cSensor, d.sprite = kKid; d.collide(&cSensor::col_cBlock););
 // instance would.
 TEST_F(CollideWorld, IndexAgreesWhileThingsTurnStopAndChangeSolidity) {
   ASSERT_TRUE(fx::start(fx::room("rTurning", [](engine::RoomDef& d) { d.width = 960, d.height = 720; })));
-  unsigned seed = 11;
-  auto rnd = [&](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  Lcg rnd{11u};
   const int shapes[] = {kBlock, kDiamond, kEllipse, kSpikeUp, kHoles};
   std::vector<Instance*> movers;
   for (int k = 0; k < 240; ++k) {
@@ -773,11 +774,7 @@ TEST_F(CollideWorld, LongContactMovesStopWhereEveryPixelWouldStop) {
       {kKid, 0, 1, 1},     {kSpikeUp, 0, 1, 1},  {kSpikeUp, 37, 1.5, 1}, {kSpikeUp, 0, 0.5, 0.75},
       {kSpikeUp, 0, -2, 1}, {kHoles, 90, 1, -1}, {kDot, 0, 1, 1},        {kEllipse, 200, 0.3, 2},
   };
-  unsigned seed = 11;
-  auto rnd = [&](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  Lcg rnd{11u};
   int mismatches = 0, stopped = 0, long_moves = 0;
   for (const auto& p : poses) {
     auto* m = engine::instance_create<cKid>(0, 0);
