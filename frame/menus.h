@@ -9,7 +9,7 @@ class objTitleMenu : public engine::Instance {
   QLMR_OBJECT(objTitleMenu, engine::Instance, 12000)
  public:
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objTitleMenu)
 };
 
 class objDifficultyMenu : public engine::Instance {

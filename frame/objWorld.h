@@ -98,7 +98,7 @@ class objWorld : public engine::Instance {
   void ev_step() override;
   void ev_room_start() override;
   void ev_user(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objWorld)
   void ev_draw_gui() override;
   void draw_pause_menu();
 

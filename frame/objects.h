@@ -10,7 +10,7 @@ class objImprovedSmoothingMode : public engine::Instance {
   QLMR_VARS(pelgrano_surf, upscale_size)
   void ev_create() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objImprovedSmoothingMode)
   void ev_draw_gui() override;
 };
 
@@ -40,6 +40,7 @@ class objSmoothCamera : public engine::Instance {
 // One sprite particle: counts its life down, shrinks, fades and tints with the share left.
 class objMirvoParticle : public engine::Instance {
   QLMR_OBJECT(objMirvoParticle, engine::Instance, 11020)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoParticle);
  public:
   double life = 50, max_life = 50, start_col = 16777215, end_col = 16777215, spd_shift = 0, shrink = 1, fade = 0,
          blend_mode = 0, random_wiggle = 0, depth_check = 1, end_on_last_frame = 0, add_angle = 0, add_scale = 0,

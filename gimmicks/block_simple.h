@@ -9,6 +9,7 @@ class objBullet;
 
 class objMirvoBlockWithShadow : public objBlock {
   QLMR_OBJECT(objMirvoBlockWithShadow, objBlock, 14001)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoBlockWithShadow);
  public:
   double shadow_dist = 2;
   QLMR_VARS(shadow_dist)

@@ -22,7 +22,7 @@ class objYoshiControl : public engine::Instance {
   void ev_begin_step() override;
   void ev_end_step() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objYoshiControl)
 };
 
 class objYoshiDead : public engine::Instance {

@@ -145,7 +145,7 @@ class objGameOver : public engine::Instance {
             bar_scroll_speed, bar_y, bar_rise_distance, bar_render_x, bar_length, bar_height, go_font, restart_font)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGameOver)
   void ev_draw_gui() override;
   void ev_room_end() override;
 };
@@ -156,6 +156,6 @@ class objGameOver_old : public engine::Instance {
  public:
   void ev_create() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGameOver_old)
   void ev_draw_gui() override;
 };

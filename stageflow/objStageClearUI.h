@@ -63,7 +63,7 @@ class objStageClearUI : public engine::Instance {
   void ev_alarm(int n) override;
   void ev_room_start() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objStageClearUI)
   void ev_draw_gui() override;
 
   // Fills the four statistics from the attempt just finished.

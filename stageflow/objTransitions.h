@@ -14,7 +14,7 @@ class objMirvoMusicFadeTransition : public engine::Instance {
   void ev_create() override;
   void ev_room_start() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoMusicFadeTransition)
 };
 
 // Wipe-in controller: lays out a field of shrinking bubbles.
@@ -23,7 +23,7 @@ class objMirvoLobbyBubbleTransition : public engine::Instance {
  public:
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoLobbyBubbleTransition)
   void ev_draw_gui() override;
 };
 
@@ -32,7 +32,7 @@ class objMirvoLobbyBubbleTransitionOut : public engine::Instance {
   QLMR_OBJECT(objMirvoLobbyBubbleTransitionOut, engine::Instance, 16081)
  public:
   void ev_create() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoLobbyBubbleTransitionOut)
   void ev_draw_gui() override;
 };
 
@@ -42,7 +42,7 @@ class LobbyBubble : public engine::Instance {
   double active = 0, p = -1;
   void dump_vars(engine::VarSink& s) const override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(LobbyBubble)
   void ev_draw_gui() override;
 };
 
@@ -81,6 +81,6 @@ class objMirvoStageIntro : public engine::Instance {
             bar_scroll_min_speed, bar_scroll_max_speed, bar_rise_dist, bar_length, bar_height)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoStageIntro)
   void ev_draw_gui() override;
 };

@@ -43,7 +43,7 @@ class objStarCamera : public engine::Instance, public StarCamCommon {
   void ev_room_start() override;
   void ev_step() override;
   void ev_user(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objStarCamera)
   void ev_draw_gui() override;
 
   void update();
@@ -83,7 +83,7 @@ class objMirvoStarStageCam : public engine::Instance, public StarCamCommon {
   void ev_room_start() override;
   void ev_step() override;
   void ev_user(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoStarStageCam)
   void ev_draw_gui() override;
 
   void update();

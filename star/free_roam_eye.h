@@ -6,6 +6,7 @@
 
 class objMirvoFreeRoamEye : public engine::Instance {
   QLMR_OBJECT(objMirvoFreeRoamEye, engine::Instance, 45009)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoFreeRoamEye);
  public:
   double cam_min_x = -1, cam_max_x = -1, cam_min_y = -1, cam_max_y = -1;
   double old_min_x = -1, old_max_x = -1, old_min_y = -1, old_max_y = -1;

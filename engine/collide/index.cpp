@@ -13,6 +13,7 @@
 // Kinds with at most kFew live members skip the grid and test their members
 // directly.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -113,16 +114,40 @@ struct Index {
 Index g_index;
 inline Index& ix() { return g_index; }
 
-// A sweep (see SweepScope): the large and mobile members of the kind last
-// asked for, with their boxes, taken while only the sweeping instance moves.
+// A sweep (see SweepScope) or a quiet scope: the large and mobile members of
+// the kinds asked for, with their boxes, taken while only the sweeping instance
+// moves (or nothing does). A quiet scope's queries go from kind to kind (the
+// collision search asks each instance for each kind it handles), so a few kinds
+// are kept at once. Every entry is dropped together by starting a new epoch.
 struct SweepCache {
+  struct Kind {
+    int kind = -2;  // the kind asked for (-1: all)
+    bool solid_only = false;
+    uint64_t members_ver = 0, mobile_ver = 0, epoch = 0;
+    std::vector<Entry> boxes;
+  };
+  static constexpr size_t kKinds = 8;
   int depth = 0;
   const Instance* self = nullptr;
-  int kind = -2;  // the kind asked for (-1: all)
-  bool solid_only = false;
-  uint64_t members_ver = 0, mobile_ver = 0;
-  bool valid = false;
-  std::vector<Entry> boxes;
+  uint64_t epoch = 1;
+  std::array<Kind, kKinds> kinds;
+  size_t next = 0;
+  void drop() { ++epoch; }
+  Kind* find(int kind, bool solid_only, uint64_t members_ver, uint64_t mobile_ver) {
+    for (Kind& c : kinds)
+      if (c.epoch == epoch && c.kind == kind && c.solid_only == solid_only && c.members_ver == members_ver &&
+          c.mobile_ver == mobile_ver)
+        return &c;
+    return nullptr;
+  }
+  // The entry to record a kind in: its own if it has one, else the oldest.
+  Kind& claim(int kind, bool solid_only) {
+    for (Kind& c : kinds)
+      if (c.kind == kind && c.solid_only == solid_only) return c;
+    Kind& c = kinds[next];
+    next = (next + 1) % kKinds;
+    return c;
+  }
 };
 SweepCache g_sweep;
 int g_code_depth = 0;  // events running inside a quiet scope
@@ -511,7 +536,7 @@ void forget(Instance& inst) {
   std::erase(I.touched, i);
   ++I.members_ver;
   ++I.mobile_ver;
-  g_sweep.valid = false;
+  g_sweep.drop();
 }
 
 // Drops the removed instances from the last look's list. The world keeps the
@@ -657,14 +682,14 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         if (refresh(*i)) I.pending.push_back(i);
         if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
       }
-  // In a sweep nothing but the sweeping instance changes between queries: once
-  // the large and mobile members have been looked at, their boxes stand.
+  // In a sweep nothing but the sweeping instance changes between queries, in a
+  // quiet scope nothing: once the large and mobile members of a kind have been
+  // looked at, their boxes stand.
   SweepCache& sw = g_sweep;
   update_mobile(k);
-  const bool quiet = quiet_now();
-  if (sw.valid && (sw.depth > 0 || quiet) && sw.kind == k.kind && sw.solid_only == solid_only &&
-      sw.members_ver == I.members_ver && sw.mobile_ver == I.mobile_ver) {
-    for (Entry& e : sw.boxes)
+  const bool record = sw.depth > 0 || quiet_now();
+  if (SweepCache::Kind* hit = record ? sw.find(k.kind, solid_only, I.members_ver, I.mobile_ver) : nullptr) {
+    for (Entry& e : hit->boxes)
       if (e.l <= r && e.r >= l && e.t <= b && e.b >= t) {
         if (e.ord < 0) {
           // Only a bound so far: the geometry is built the first time it is near.
@@ -689,19 +714,19 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     }
     return;
   }
-  const bool record = sw.depth > 0 || quiet;
-  if (record) sw.boxes.clear();
+  SweepCache::Kind* rec = record ? &sw.claim(k.kind, solid_only) : nullptr;
+  if (rec) rec->boxes.clear();
   auto keep = [&](Instance* i) {
-    if (record && i != sw.self && !empty(i->col_))
-      sw.boxes.push_back({i->col_.l, i->col_.t, i->col_.r, i->col_.b, 0, 0, 0, i});
+    if (rec && i != sw.self && !empty(i->col_))
+      rec->boxes.push_back({i->col_.l, i->col_.t, i->col_.r, i->col_.b, 0, 0, 0, i});
   };
   // A moving instance far from the box is kept by its bound, unbuilt (ord -1).
   auto far_off = [&](Instance* i) {
     int bl, bt, br, bb;
     if (current(*i) || !bound_unbuilt(*i, bl, bt, br, bb)) return false;
     if (bl <= r && br >= l && bt <= b && bb >= t) return false;
-    if (record && i != sw.self) {
-      Entry& e = sw.boxes.emplace_back();
+    if (rec && i != sw.self) {
+      Entry& e = rec->boxes.emplace_back();
       e.l = bl, e.t = bt, e.r = br, e.b = bb, e.c0 = 0, e.r0 = 0, e.ord = -1, e.p = i;
     }
     return true;
@@ -730,12 +755,12 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   }
-  if (record) {
-    sw.valid = true;
-    sw.kind = k.kind;
-    sw.solid_only = solid_only;
-    sw.members_ver = I.members_ver;
-    sw.mobile_ver = I.mobile_ver;
+  if (rec) {
+    rec->kind = k.kind;
+    rec->solid_only = solid_only;
+    rec->members_ver = I.members_ver;
+    rec->mobile_ver = I.mobile_ver;
+    rec->epoch = sw.epoch;
   }
 }
 
@@ -773,19 +798,19 @@ int detail::g_quiet_depth = 0;
 
 detail::QuietScope::QuietScope() {
   ++g_quiet_depth;
-  detail::g_sweep.valid = false;
+  detail::g_sweep.drop();
 }
 detail::QuietScope::~QuietScope() {
   --g_quiet_depth;
-  detail::g_sweep.valid = false;
+  detail::g_sweep.drop();
 }
 void detail::code_starts() {
   ++detail::g_code_depth;
-  detail::g_sweep.valid = false;
+  detail::g_sweep.drop();
 }
 void detail::code_ends() {
   --detail::g_code_depth;
-  detail::g_sweep.valid = false;
+  detail::g_sweep.drop();
 }
 
 detail::SweepScope::SweepScope(const Instance& self) {
@@ -793,9 +818,9 @@ detail::SweepScope::SweepScope(const Instance& self) {
   ++detail::g_sweep_depth;
   if (sw.depth++ == 0) {
     sw.self = &self;
-    sw.valid = false;
+    sw.drop();
   } else {
-    sw.valid = false;  // an inner sweep of another instance: no cache for either
+    sw.drop();  // an inner sweep of another instance: no cache for either
     sw.self = nullptr;
   }
 }
@@ -804,7 +829,7 @@ detail::SweepScope::~SweepScope() {
   auto& sw = detail::g_sweep;
   --detail::g_sweep_depth;
   if (--sw.depth == 0) sw.self = nullptr;
-  sw.valid = false;
+  sw.drop();
 }
 
 void touch(const Instance& inst) {

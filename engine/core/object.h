@@ -84,7 +84,10 @@ struct CollisionHandler {
 // Which events a type (or an ancestor) declares; the loop skips the rest.
 struct EventMask {
   bool has[static_cast<int>(EventType::Count)] = {};
-  bool default_draw = true;  // ev_draw is the built-in draw_self (free to skip headless)
+  bool default_draw = true;  // ev_draw is the built-in draw_self
+  // ev_draw must run headless: it is the kind's own and not marked as only drawing
+  // (QLMR_DRAWS_NOTHING, QLMR_DRAW_ONLY_PICTURES).
+  bool headless_draw = false;
 };
 
 struct ObjectDef {
@@ -429,6 +432,12 @@ EventMask event_mask_of() {
 #undef QLMR_HAS
   set(EventType::Draw, true);  // every visible instance draws (itself by default)
   m.default_draw = std::is_same_v<decltype(&T::ev_draw), decltype(&Instance::ev_draw)>;
+  // A mark holds for the draw event of the class that carries it, so a kind
+  // below that draws on its own terms runs its draw headless again.
+  bool marked = false;
+  if constexpr (requires { typename T::draw_only_pictures; })
+    marked = std::is_same_v<decltype(&T::ev_draw), void (T::draw_only_pictures::*)()>;
+  m.headless_draw = !m.default_draw && !marked;
   return m;
 }
 
@@ -479,6 +488,17 @@ struct ObjectRegistrar {
   using Parent = ParentCls;                \
   static constexpr int kIndex = Index;     \
   [[maybe_unused]] static constexpr const char* kName = #Cls;
+
+// In a class body: the object draws nothing (an empty draw event, which keeps
+// the default one from drawing its sprite). Headless no draw pass visits it.
+#define QLMR_DRAWS_NOTHING(Cls)      \
+  using draw_only_pictures = Cls;    \
+  void ev_draw() override {}
+
+// In a class body whose draw event does nothing but put pictures on the screen:
+// no variable, draw setting, surface or random draw changes in it. Headless it
+// is not run. The class must declare the draw event itself.
+#define QLMR_DRAW_ONLY_PICTURES(Cls) using draw_only_pictures = Cls
 
 // In a class body: the object's named variables, exposed in the dump. Every
 // public variable belongs here (tests/qa/dump_vars_test.cpp holds each object

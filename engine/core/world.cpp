@@ -129,7 +129,7 @@ void run_event(Instance& i, EventType t, int n) {
 constexpr uint32_t kCollisionBit = 1u << static_cast<int>(EventType::Count);
 static_assert(static_cast<int>(EventType::Count) < 31, "event bits fit a word");
 constexpr uint32_t event_bit(EventType e) { return 1u << static_cast<int>(e); }
-// A draw handler other than the built-in draw_self (which headless needs not run).
+// A draw handler that must run headless (not the built-in draw_self, not one marked as only drawing).
 constexpr uint32_t kOwnDrawBit = 1u << 31;
 constexpr uint32_t kDrawPassBits = event_bit(EventType::PreDraw) | event_bit(EventType::DrawBegin) |
                                    event_bit(EventType::DrawEnd) | event_bit(EventType::PostDraw) |
@@ -696,7 +696,7 @@ void draw_main_pass() {
   if (!gfx::active()) {
     // Tile layers and particle systems draw nothing: only own draw handlers run.
     for_each_drawn([](Instance* i) {
-      if (i->events_->default_draw || !i->active() || !i->visible) return;
+      if (!i->events_->headless_draw || !i->active() || !i->visible) return;
       run_event(*i, EventType::Draw, 0);
     });
     return;
@@ -1038,7 +1038,7 @@ bool World::start(const WorldOptions& opt) {
     for (int e = 0; e < static_cast<int>(EventType::Count); ++e)
       if (t.def->events.has[e]) bits |= 1u << e;
     if (!t.collisions.empty()) bits |= kCollisionBit;
-    if (!t.def->events.default_draw) bits |= kOwnDrawBit;
+    if (t.def->events.headless_draw) bits |= kOwnDrawBit;
   }
   rng_fix_seed(opt.deterministic, opt.seed);
   if (opt.deterministic) random_set_seed(opt.seed);

@@ -23,7 +23,7 @@ class objMirvoDarkClone : public objPlayerKiller {
   void ev_alarm(int n) override;
   void ev_step() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoDarkClone)
 
  private:
   void landing();

@@ -9,6 +9,7 @@ class objBullet;
 
 class objMirvoEye : public engine::Instance {
   QLMR_OBJECT(objMirvoEye, engine::Instance, 48050)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoEye);
  public:
   double num = 0, hp = 3, max_hp = 3, regen = 0, dur_before_regen = 80, regen_rate = 0.1, glow_t = 0,
          glow_alpha = 0;
@@ -23,6 +24,7 @@ class objMirvoEye : public engine::Instance {
 
 class objMirvoEyeBlock : public objBlock {
   QLMR_OBJECT(objMirvoEyeBlock, objBlock, 48051)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoEyeBlock);
  public:
   double num = 0, target = 1, eyes_destroyed = 0, t = 0, time_until_fade = 50, glow_alpha = 0;
   QLMR_VARS(num, target, eyes_destroyed, t, time_until_fade, glow_alpha)

@@ -50,6 +50,7 @@ class objMirvoOrbBlockTimer : public engine::Instance {
 
 class objMirvoPlasmaOrb : public objPlayerKiller {
   QLMR_OBJECT(objMirvoPlasmaOrb, objPlayerKiller, 48035)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoPlasmaOrb);
  public:
   double size = 24;
   QLMR_VARS(size)

@@ -9,6 +9,7 @@ class objPlayer;
 
 class objMirvoFBPOrb : public objPlayerKiller {
   QLMR_OBJECT(objMirvoFBPOrb, objPlayerKiller, 50000)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoFBPOrb);
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, explosion_sfx = -1,
          destroy_when_outside = 1, spawn_trail = 1, trail_sprite = -1, fade_out = 0;
@@ -23,6 +24,7 @@ class objMirvoFBPOrb : public objPlayerKiller {
 
 class objMirvoFBPSquishOrb : public objPlayerKiller {
   QLMR_OBJECT(objMirvoFBPSquishOrb, objPlayerKiller, 50001)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoFBPSquishOrb);
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, trail_sprite = -1, fade_out = 0,
          squish_multi = 0.05;
@@ -37,6 +39,7 @@ class objMirvoFBPSquishOrb : public objPlayerKiller {
 // No killer parent: it kills through its own touch test, once nearly opaque.
 class objMirvoFBPFadeOrb : public engine::Instance {
   QLMR_OBJECT(objMirvoFBPFadeOrb, engine::Instance, 50002)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoFBPFadeOrb);
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, is_outside = 0, destroy_when_outside = 1,
          trail_sprite = -1, fade_out = 0, fade_spd = 0.025, explosion_sfx = -1;
@@ -54,6 +57,7 @@ class objMirvoFBPFadeOrb : public engine::Instance {
 // first block and leaves its payload object there.
 class objMirvoFBPOrbWithObj : public objPlayerKiller {
   QLMR_OBJECT(objMirvoFBPOrbWithObj, objPlayerKiller, 50005)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoFBPOrbWithObj);
  public:
   double size = 32, dir_incr = 0, spd_incr = 0, size_incr = 0, obj_on_col = -1, spawn_obj_on_death = -1,
          death_sfx = -1, is_outside = 0, explosion_sfx = -1;

@@ -18,7 +18,7 @@ class objMirvoFBHelixOrbs : public engine::Instance {
   void ev_step() override;
   void ev_outside_room() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoFBHelixOrbs)
 };
 
 class objMirvoFBOrbShrinkingCircle : public engine::Instance {

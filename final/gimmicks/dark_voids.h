@@ -10,7 +10,7 @@
 class objMirvoDarkVoid : public objPlayerKiller {
   QLMR_OBJECT(objMirvoDarkVoid, objPlayerKiller, 47060)
  public:
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoDarkVoid)
 };
 
 // The five still shapes differ only in sprite.
@@ -32,7 +32,7 @@ class objMirvoMovingDarkVoid : public objPlayerKiller {
   QLMR_VARS(rot_spd)
   void ev_create() override { rot_spd = 0; }
   void ev_step() override { image_angle += rot_spd; }
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoMovingDarkVoid)
 };
 
 class objMirvoDarkVoidSpawner : public engine::Instance {

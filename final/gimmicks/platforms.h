@@ -14,6 +14,7 @@ class objMirvoFSPlatform : public objBetterMovingPlatform {
 
 class objMirvoPlatformWheel : public engine::Instance {
   QLMR_OBJECT(objMirvoPlatformWheel, engine::Instance, 47041)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoPlatformWheel);
  public:
   double platform_num = 3, big_platforms = 1, dt = 0.005, radius = 100, t = 0, dots_per_line = 3;
   std::vector<double> platform;

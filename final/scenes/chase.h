@@ -77,7 +77,7 @@ class objMirvoChaseMonsterCutscene : public engine::Instance {
   void ev_alarm(int n) override;
   void ev_step() override;
   void ev_user(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoChaseMonsterCutscene)
   void ev_draw_gui() override;
   void col_player(objPlayer& other);
 };

@@ -14,7 +14,7 @@ class objPlayer;
 class objMirvoFinalStageCutsceneTrigger : public engine::Instance {
   QLMR_OBJECT(objMirvoFinalStageCutsceneTrigger, engine::Instance, 47111)
  public:
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoFinalStageCutsceneTrigger)
   void col_player(objPlayer& other);
 };
 

@@ -13,7 +13,7 @@ class objMirvoFinalStageSongFadeOut : public engine::Instance {
   QLMR_VARS(active)
   void ev_create() override { active = 0; }
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoFinalStageSongFadeOut)
   void col_player(objPlayer& other);
 };
 
@@ -27,7 +27,7 @@ class objMirvoChangeStarStageVisuals : public engine::Instance {
             bg_target_val, bg_hue_incr, bg_sat_incr, bg_val_incr)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoChangeStarStageVisuals)
   void ev_draw_gui() override;
   void col_player(objPlayer& other);
 };

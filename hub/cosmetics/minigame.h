@@ -25,7 +25,7 @@ class objMirvoMinigameCannonController : public engine::Instance {
   void ev_user(int n) override;
   void ev_alarm(int n) override;
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoMinigameCannonController)
   void ev_draw_gui() override;
 
  private:
@@ -60,7 +60,7 @@ class objMirvoMinigameScoreUI : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_end_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoMinigameScoreUI)
   void ev_draw_gui() override;
 };
 

@@ -219,7 +219,7 @@ class objMirvoStarFloorFallingStars : public engine::Instance {
  public:
   void ev_create() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoStarFloorFallingStars)
 };
 
 // Star floor decoration: forty stars twinkling in place.

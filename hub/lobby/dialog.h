@@ -33,7 +33,7 @@ class objMirvoDialogBox : public engine::Instance {
   void ev_step() override;
   void ev_alarm(int n) override;
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoDialogBox)
   void ev_draw_gui() override;
 
  private:

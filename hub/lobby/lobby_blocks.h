@@ -19,6 +19,7 @@ class objMirvoSparkleShadowBlock : public objBlock {
 // Solid everywhere; its shadow shows on the star floor only.
 class objMirvoBlockWithoutShadow : public objBlock {
   QLMR_OBJECT(objMirvoBlockWithoutShadow, objBlock, 18011)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoBlockWithoutShadow);
  public:
   double shadow_dist = 2;
   QLMR_VARS(shadow_dist)
@@ -29,6 +30,7 @@ class objMirvoBlockWithoutShadow : public objBlock {
 // A shadow with no solid: a wall's shade far behind everything.
 class objMirvoShadowBlock : public engine::Instance {
   QLMR_OBJECT(objMirvoShadowBlock, engine::Instance, 18012)
+  QLMR_DRAW_ONLY_PICTURES(objMirvoShadowBlock);
  public:
   void ev_create() override;
   void ev_draw() override;

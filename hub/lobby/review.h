@@ -41,7 +41,7 @@ class objMirvoStageReviewUI : public engine::Instance {
   void ev_destroy() override;
   void ev_alarm(int n) override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoStageReviewUI)
   void ev_draw_gui() override;
 
  private:

@@ -229,7 +229,7 @@ class objNewOptionsMenu : public MenuList {
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objNewOptionsMenu)
   void ev_draw_gui() override;
 };
 
@@ -242,7 +242,7 @@ class BindingMenu : public MenuList {
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(BindingMenu)
   void ev_draw_gui() override;
 
  protected:

@@ -20,7 +20,7 @@ class DAVOKGlitch : public engine::Instance {
   QLMR_OBJECT(DAVOKGlitch, engine::Instance, 34001)
  public:
   void ev_create() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(DAVOKGlitch)
   void ev_draw_gui() override;
   void ev_room_end() override;
 };

@@ -80,7 +80,7 @@ class objDoxen_KillerHighlighter : public engine::Instance {
   void ev_create() override;
   void ev_step() override { timer += 1; }
   void ev_room_start() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objDoxen_KillerHighlighter)
   void ev_draw_end() override;
 };
 

@@ -30,7 +30,7 @@ class objDoxen_WhitenTransition : public objRoomChanger {
   QLMR_VARS(active, smoothTransition)
   void ev_create() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objDoxen_WhitenTransition)
   void ev_draw_end() override;
   void col_objPlayer(objPlayer& other);
 };

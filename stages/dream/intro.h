@@ -12,7 +12,7 @@ class objCollab_IntroCutscene : public engine::Instance {
   QLMR_VARS(time)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objCollab_IntroCutscene)
   void ev_draw_end() override;
 };
 

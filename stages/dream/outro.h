@@ -28,6 +28,6 @@ class objFenkKebboEndingBlackFade : public engine::Instance {
   QLMR_VARS(t)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objFenkKebboEndingBlackFade)
   void ev_draw_gui() override;
 };

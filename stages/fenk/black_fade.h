@@ -11,7 +11,7 @@ class objFenkBlackFade : public engine::Instance {
   QLMR_VARS(t, roomstarts, createdEndScreen)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objFenkBlackFade)
   void ev_draw_gui() override;
   void ev_room_start() override;
 };

@@ -42,7 +42,7 @@ class objGlentBugFix : public engine::Instance {
   QLMR_OBJECT(objGlentBugFix, engine::Instance, 27903)
  public:
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGlentBugFix)
 };
 
 // Saves on the shoot key only; bullets pass.

@@ -25,5 +25,5 @@ class objJurmTouchMe : public engine::Instance {
 class objNoBorderDeathThisScreen : public engine::Instance {
   QLMR_OBJECT(objNoBorderDeathThisScreen, engine::Instance, 31424)
  public:
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objNoBorderDeathThisScreen)
 };

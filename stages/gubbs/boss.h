@@ -46,7 +46,7 @@ class objGubbEndInfJump : public engine::Instance {
   QLMR_OBJECT(objGubbEndInfJump, engine::Instance, 42062)
  public:
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGubbEndInfJump)
 };
 
 // Puts the spike switch in place only when the Kid starts the room in its corner.

@@ -23,7 +23,7 @@ class objMoonGubb : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMoonGubb)
 };
 
 class objGubbSpotlight : public engine::Instance {

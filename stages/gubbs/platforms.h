@@ -53,7 +53,7 @@ class objGubbSpikes : public engine::Instance {
  public:
   void ev_create() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGubbSpikes)
 };
 
 // Looks like a spike, moves when its switch-board entry is set, never kills.

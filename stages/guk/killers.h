@@ -54,5 +54,5 @@ class objGUKNuclearOption : public engine::Instance {
   void ev_create() override { spd = 0; }
   void ev_step() override;
   void ev_user(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objGUKNuclearOption)
 };

@@ -54,6 +54,6 @@ class objJeskSpeedText : public engine::Instance {
   std::string text;
   QLMR_VARS(t, text)
   void ev_create() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objJeskSpeedText)
   void ev_draw_gui() override;
 };

@@ -16,7 +16,7 @@ class objJeskBossControllerThing : public engine::Instance {
   QLMR_VARS(step, stepx, trg)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objJeskBossControllerThing)
 };
 
 // A picture of a removed thing that falls, spins and fades.

@@ -11,7 +11,7 @@ class objJeskSecretTell : public engine::Instance {
   QLMR_VARS(mode, t)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objJeskSecretTell)
 };
 
 class objJeskSparkle : public engine::Instance {

@@ -45,7 +45,7 @@ class objSmallStarSpawner_Kuvo : public engine::Instance {
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objSmallStarSpawner_Kuvo)
 };
 
 class objSmallStar_Kuvo : public engine::Instance {

@@ -25,5 +25,5 @@ class objAmbience_Kuvo : public engine::Instance {
   void ev_room_start() override;
   void ev_room_end() override;
   void ev_destroy() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objAmbience_Kuvo)
 };

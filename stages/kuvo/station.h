@@ -67,7 +67,7 @@ class objRoom9Logic_Kuvo : public engine::Instance {
   QLMR_OBJECT(objRoom9Logic_Kuvo, engine::Instance, 35066)
  public:
   void ev_room_start() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objRoom9Logic_Kuvo)
 };
 
 // Shows (or hides) the room's secret item and its markers.

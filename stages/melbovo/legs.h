@@ -8,6 +8,7 @@
 
 class objMelbovoRailing : public engine::Instance {
   QLMR_OBJECT(objMelbovoRailing, engine::Instance, 53020)
+  QLMR_DRAW_ONLY_PICTURES(objMelbovoRailing);
  public:
   void ev_create() override;
   void ev_draw() override;

@@ -46,7 +46,7 @@ class objMelbovoBlackFadeOut : public engine::Instance {
   QLMR_VARS(trg)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMelbovoBlackFadeOut)
   void ev_draw_gui() override;
 };
 

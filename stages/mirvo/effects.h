@@ -51,7 +51,7 @@ class objMirvoFadeInRoom : public engine::Instance {
   double fade_alpha = 1, fade_out_spd = 0.03;
   QLMR_VARS(fade_alpha, fade_out_spd)
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoFadeInRoom)
   void ev_draw_gui() override;
 };
 

@@ -13,7 +13,7 @@ class objMirvoControlDisplay : public engine::Instance {
   QLMR_VARS(jump_text, shoot_text, slide_amnt, jump_x, shoot_x, text_y, slide_dist)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoControlDisplay)
   void ev_draw_gui() override;
 };
 
@@ -26,7 +26,7 @@ class objMirvoPrompt : public engine::Instance {
          text_opt_xsep_start = 50, text_opt_x_travel = 32, text_opt_y_travel = 32, text_anim_duration = 50;
   QLMR_VARS(t, opt_index, option_selected, overlay_alpha, fade_alpha, text_alpha, text_y, text_opt_xsep, text_x,
             text_y_start, text_opt_ysep, text_opt_xsep_start, text_opt_x_travel, text_opt_y_travel, text_anim_duration)
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoPrompt)
   void ev_draw_gui() override;
 
  protected:

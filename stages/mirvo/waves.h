@@ -25,7 +25,7 @@ class objMirvoWaveController : public engine::Instance {
   void ev_alarm(int n) override;
   void ev_destroy() override;
   void ev_game_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objMirvoWaveController)
   void ev_draw_gui() override;
 };
 

@@ -17,7 +17,7 @@ class objOsvik_Parallax : public engine::Instance {
   QLMR_OBJECT(objOsvik_Parallax, engine::Instance, 37011)
  public:
   void ev_end_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objOsvik_Parallax)
 };
 
 class objOsvik_Vignette : public engine::Instance {

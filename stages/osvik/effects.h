@@ -31,7 +31,7 @@ class objOsvik_PartCloud : public engine::Instance {
  public:
   void ev_create() override;
   void ev_alarm(int n) override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objOsvik_PartCloud)
 };
 
 class objOsvik_BkCloud : public engine::Instance {

@@ -34,7 +34,7 @@ class objOsvik_Transition : public engine::Instance {
   void ev_create() override;
   void ev_begin_step() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objOsvik_Transition)
 };
 
 class objOsvik_TransitionPart : public engine::Instance {

@@ -17,7 +17,7 @@ class objOsvik_GlitchShader : public engine::Instance {
   void ev_alarm(int n) override;
   void ev_step() override;
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objOsvik_GlitchShader)
   void ev_draw_gui() override;
 };
 

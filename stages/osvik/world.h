@@ -61,5 +61,5 @@ class objOsvik_SpriteChanger : public engine::Instance {
   QLMR_VARS(First, Dark)
   void ev_create() override;
   void ev_begin_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objOsvik_SpriteChanger)
 };

@@ -81,7 +81,7 @@ class objRuvoStageControl : public engine::Instance {
   void ev_user(int n) override;
   void ev_room_start() override;
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objRuvoStageControl)
   void ev_draw_gui() override;
 };
 

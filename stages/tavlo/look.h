@@ -14,7 +14,7 @@ class objTavloDesignSettings : public engine::Instance {
   QLMR_VARS(timer)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objTavloDesignSettings)
 };
 
 class objTavloLeaf : public engine::Instance {

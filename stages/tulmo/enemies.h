@@ -10,6 +10,7 @@
 
 class objTulmoEnemy_1 : public objBlock {
   QLMR_OBJECT(objTulmoEnemy_1, objBlock, 30007)
+  QLMR_DRAW_ONLY_PICTURES(objTulmoEnemy_1);
  public:
   double spd = 0, linearBounce = 0, oscillator = 0, offset = 0, count_t = 0;
   QLMR_VARS(spd, linearBounce, oscillator, offset, count_t)
@@ -23,6 +24,7 @@ class objTulmoEnemy_1 : public objBlock {
 
 class objTulmoEnemy_2 : public objBlock {
   QLMR_OBJECT(objTulmoEnemy_2, objBlock, 30008)
+  QLMR_DRAW_ONLY_PICTURES(objTulmoEnemy_2);
  public:
   double spd = -2, linearBounce = 0, pth_index = -1;
   QLMR_VARS(spd, linearBounce, pth_index)

@@ -6,6 +6,7 @@
 
 class objTulmoSwitchState : public engine::Instance {
   QLMR_OBJECT(objTulmoSwitchState, engine::Instance, 30003)
+  QLMR_DRAW_ONLY_PICTURES(objTulmoSwitchState);
  public:
   double collision = 0, changeOnce = 0, angle = 0, rotate = 0;
   QLMR_VARS(collision, changeOnce, angle, rotate)

@@ -31,7 +31,7 @@ class objVopp_AppleH : public objPlayerKiller {
   QLMR_VARS(bounce, timer)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objVopp_AppleH)
   void col_objVopp_Eraser(objVopp_Eraser& other);
   void col_objFreeTrigger(objFreeTrigger& other);
   void col_objCherryNotDestroyOutsideRoom(objCherryNotDestroyOutsideRoom& other);

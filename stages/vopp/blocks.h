@@ -12,6 +12,7 @@ class objFreeTrigger;
 
 class objVopp_block : public objBlock {
   QLMR_OBJECT(objVopp_block, objBlock, 36020)
+  QLMR_DRAW_ONLY_PICTURES(objVopp_block);
  public:
   void ev_create() override;
   void ev_draw() override;
@@ -33,6 +34,7 @@ class objVopp_BlockBounce : public objBlock {
 
 class objVopp_SpikeUp : public objPlayerKiller {
   QLMR_OBJECT(objVopp_SpikeUp, objPlayerKiller, 36022)
+  QLMR_DRAW_ONLY_PICTURES(objVopp_SpikeUp);
  public:
   double lets_fucking_goooo = 0;  // 0 idle, 1 counting down, 2 walking
   double t = 100, h = 0, pos = 32;
@@ -89,7 +91,7 @@ class objVopp_WackySpikeDown : public objPlayerKiller {
   QLMR_OBJECT(objVopp_WackySpikeDown, objPlayerKiller, 36027)
  public:
   void ev_create() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objVopp_WackySpikeDown)
   void col_objVopp_Eraser(objVopp_Eraser& other);
   void col_objFreeTrigger(objFreeTrigger& other);
 };

@@ -24,7 +24,7 @@ class objVopp_BossAttack : public engine::Instance {
   QLMR_VARS(atk, is_he_ballin, t, start, a, b)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objVopp_BossAttack)
 
  private:
   void fire(objVopp_Boss& boss);

@@ -24,7 +24,7 @@ class objVopp_EraserControl : public engine::Instance {
   QLMR_VARS(amnt)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objVopp_EraserControl)
   void ev_draw_gui() override;
 };
 
@@ -36,7 +36,7 @@ class objVopp_DrawControl : public engine::Instance {
   QLMR_VARS(amnt, g)
   void ev_create() override;
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objVopp_DrawControl)
   void ev_draw_gui() override;
 };
 

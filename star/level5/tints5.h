@@ -11,7 +11,7 @@ class objTulmoStarStageBackground : public engine::Instance {
   QLMR_VARS(alpha)
   void ev_create() override { alpha = 0.2; }
   void ev_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objTulmoStarStageBackground)
   void ev_draw_gui() override;
 };
 

@@ -154,4 +154,70 @@ TEST_F(RoomStartInsert, CreatedDuringRoomStart) {
   }
 }
 
+// Headless, a draw event marked as only drawing is passed over: the marked
+// kind's and that of a kind below which keeps it. A kind below with a draw of
+// its own runs it again, and the marked kinds' other draw events still run.
+class dpPictures : public LogBase {
+  QLMR_OBJECT(dpPictures, LogBase, 90030)
+  QLMR_DRAW_ONLY_PICTURES(dpPictures);
+
+ public:
+  void ev_draw() override { fx::note(tag() + ".draw"); }  // noted only to see whether it runs
+};
+class dpHeir : public dpPictures {
+  QLMR_OBJECT(dpHeir, dpPictures, 90031)
+};
+class dpOwn : public dpPictures {
+  QLMR_OBJECT(dpOwn, dpPictures, 90032)
+ public:
+  void ev_draw() override { fx::note(tag() + ".owndraw"); }
+};
+class dpNothing : public Instance {
+  QLMR_OBJECT(dpNothing, Instance, 90033)
+ public:
+  QLMR_DRAWS_NOTHING(dpNothing)
+};
+class dpNothingHeir : public dpNothing {
+  QLMR_OBJECT(dpNothingHeir, dpNothing, 90034)
+ public:
+  void ev_draw() override { fx::note("NothingHeir.draw"); }
+};
+QLMR_REGISTER(dpPictures);
+QLMR_REGISTER(dpHeir);
+QLMR_REGISTER(dpOwn);
+QLMR_REGISTER(dpNothing);
+QLMR_REGISTER(dpNothingHeir);
+
+class DrawOnlyMarks : public fx::EngineTest {};
+
+TEST_F(DrawOnlyMarks, HeadlessPassesOverMarkedDrawsOnly) {
+  using engine::detail::event_mask_of;
+  EXPECT_FALSE(event_mask_of<dpPictures>().headless_draw);
+  EXPECT_FALSE(event_mask_of<dpHeir>().headless_draw);
+  EXPECT_TRUE(event_mask_of<dpOwn>().headless_draw);
+  EXPECT_FALSE(event_mask_of<dpNothing>().headless_draw);
+  EXPECT_TRUE(event_mask_of<dpNothingHeir>().headless_draw);
+  EXPECT_FALSE(event_mask_of<Instance>().headless_draw);  // the built-in draw_self
+  EXPECT_TRUE(event_mask_of<LogBase>().headless_draw);
+
+  int r = fx::room("rDrawMarks", [](engine::RoomDef& rd) {
+    rd.place<dpPictures>(1, 0);
+    rd.place<dpHeir>(2, 0);
+    rd.place<dpOwn>(3, 0);
+    rd.place<dpNothing>(4, 0);
+    rd.place<dpNothingHeir>(5, 0);
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::log().clear();
+  fx::step(1);
+  std::vector<std::string> drawn;
+  for (const std::string& e : fx::log())
+    if (e.find("draw") != std::string::npos || e.find("gui") != std::string::npos) drawn.push_back(e);
+  const std::vector<std::string> want = {"Pictures1.drawbegin", "Heir2.drawbegin", "Own3.drawbegin",
+                                         "Own3.owndraw",        "NothingHeir.draw", "Pictures1.drawend",
+                                         "Heir2.drawend",       "Own3.drawend",     "Pictures1.gui",
+                                         "Heir2.gui",           "Own3.gui"};
+  EXPECT_EQ(drawn, want);
+}
+
 }  // namespace

@@ -266,5 +266,5 @@ class obj_dorvimma_gravcontrol : public engine::Instance {
   QLMR_VARS(gargantuan)
   void ev_room_start() override;
   void ev_end_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(obj_dorvimma_gravcontrol)
 };

@@ -48,7 +48,7 @@ class objFenkStopBounceSound : public engine::Instance {
   QLMR_OBJECT(objFenkStopBounceSound, engine::Instance, 25622)
  public:
   void ev_room_end() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objFenkStopBounceSound)
 };
 
 class objDurbiSnowCherryCircle : public DreamCherryRing {

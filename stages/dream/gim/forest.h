@@ -21,7 +21,7 @@ class obj_ebbo_forestcam : public engine::Instance {
   QLMR_VARS(foggy, xprev, yprev, xchange, ychange)
   void ev_room_start() override;
   void ev_end_step() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(obj_ebbo_forestcam)
 
  private:
   void follow_kid();

@@ -22,7 +22,7 @@ class objFenkSnowSpawner : public engine::Instance {
   QLMR_OBJECT(objFenkSnowSpawner, engine::Instance, 25611)
  public:
   void ev_create() override;
-  void ev_draw() override {}
+  QLMR_DRAWS_NOTHING(objFenkSnowSpawner)
 };
 
 class objDurbiSnowBreakBlock : public objBlock {
