@@ -78,6 +78,14 @@ QLMR_REGISTER(objSmoothCamera, d.visible = false; d.depth = 0;);
 bool scrInView(const Instance& self, double m) {
   double l = view_xview[0] - m, t = view_yview[0] - m;
   double r = view_xview[0] + view_wview[0] + m, b = view_yview[0] + view_hview[0] + m;
+  auto meets = [&](const collide::Box& bx) { return !(bx.r < l || bx.l > r || bx.b < t || bx.t > b); };
+  // A turned mask's exact box costs a pixel scan; the loose box holds it, so one
+  // wholly outside (with the pixel the caller stands on) answers without it.
+  const collide::Box loose = collide::loose_bbox(self);
+  if (!loose.empty() && !meets(loose)) {
+    const double px = std::floor(self.x), py = std::floor(self.y);
+    if (px < l || px > r || py < t || py > b) return false;
+  }
   // The box in one look rather than four bbox_* calls; without a mask it is the pixel the caller stands on.
   collide::Box box = collide::bbox_at(self, self.x, self.y);
   if (box.empty()) {
@@ -85,7 +93,7 @@ bool scrInView(const Instance& self, double m) {
     box.t = box.b = std::floor(self.y);
   }
   // Overlap of the caller's box with the grown view (wholly inside counts too).
-  return !(box.r < l || box.l > r || box.b < t || box.t > b);
+  return meets(box);
 }
 
 void scrMirvoShakeCam(double dur, double xdist, double ydist, double xrep, double yrep) {

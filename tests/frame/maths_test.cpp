@@ -1,10 +1,11 @@
 // Values of the shared helpers: time format, splitting, easing, the small number scripts, key names,
-// and the drawing state the outlined-text helpers leave.
+// the drawing state the outlined-text helpers leave, and what counts as in view.
 #include <cmath>
 
 #include "assets/ids/frame.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
+#include "gimmicks/hazard_spikes.h"
 
 namespace {
 
@@ -160,6 +161,43 @@ TEST_F(FrameMaths, OutlinedTextLeavesTheDrawingStateHeadless) {
   // The outline shader's uniforms were asked for: a name asked for now comes after them.
   const double later = shader_get_uniform(sSquareOutline, "asked_for_after_the_outline");
   EXPECT_LT(shader_get_uniform(sSquareOutline, "outline_color"), later);
+}
+
+// In view goes by the exact box of a turned mask, not the looser one around it,
+// and by the pixel it stands on for an instance with no mask.
+TEST_F(FrameMaths, InViewGoesByTheExactBox) {
+  using namespace engine;
+  ASSERT_TRUE(boot());
+  objSpikeUp* s = instance_create<objSpikeUp>(400, 300);
+  s->image_angle = 11;  // its covered pixels end a column short of the box it is placed by
+  const collide::Box loose = collide::loose_bbox(*s);  // first: the exact box pulls in the cached one
+  const collide::Box exact = collide::bbox_at(*s, s->x, s->y);
+  ASSERT_EQ(loose.r, exact.r + 1);
+  Instance* bare = instance_create<objSpikeUp>(0, 0);
+  bare->sprite_index = -1;
+  bare->mask_index = -1;
+  view_wview[0] = 200, view_hview[0] = 200, view_yview[0] = 200;
+  struct Case {
+    const Instance* who;
+    double xview, margin;
+    bool in;
+  };
+  const Case cases[] = {
+      {s, loose.r, 0, false},       // the loose box reaches in, the mask does not
+      {s, exact.r, 0, true},        // its last column touches the view
+      {s, exact.r + 10, 10, true},  // brought in by the margin
+      {s, loose.r + 50, 0, false},  // far outside
+      {s, 300, 0, true},
+      {bare, 0, 0, false},  // stands at 0,0, above the view
+      {bare, -100, 0, false},
+  };
+  for (const Case& c : cases) {
+    view_xview[0] = c.xview;
+    EXPECT_EQ(scrInView(*c.who, c.margin), c.in) << "view at " << c.xview << " margin " << c.margin;
+  }
+  view_yview[0] = -50;
+  view_xview[0] = -50;
+  EXPECT_TRUE(scrInView(*bare));
 }
 
 }  // namespace
