@@ -548,8 +548,11 @@ bool drop_gone() {
   const auto& all = all_instances();
   const size_t m = I.list.size() - I.gone;
   if (I.gone > I.list.size() || m > all.size()) return false;
-  size_t j = 0;
-  for (size_t k = 0; k < I.list.size(); ++k) {
+  // The survivors before the first gone one stay where they are.
+  size_t j = 0, k = 0;
+  const size_t n = I.list.size();
+  while (k < n && j < m && I.list[k] == all[j]) ++k, ++j;
+  for (; k < n; ++k) {
     if (j < m && I.list[k] == all[j]) {
       I.list[j] = I.list[k];
       I.seen[j] = I.seen[k];
