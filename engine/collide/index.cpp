@@ -45,6 +45,8 @@ struct KindInfo {
   std::vector<int> ords;       // ordinals present in the room that belong to the kind
   uint64_t mobile_ver = 0;
   std::vector<Instance*> mobile;
+  uint64_t large_ver = 0;
+  std::vector<Instance*> large;  // the kind's large members, for this `large_ver`
 };
 
 // A still instance's entry in a cell: its box and kind, so most candidates are
@@ -95,7 +97,7 @@ struct Index {
   std::vector<Instance*> pending;  // static instances seen changed by a query
   std::vector<Instance*> touched;  // static instances that may have changed (collide::touch)
   uint32_t touch_mark = 1;          // numbers the touched list; a new list, a new number
-  uint64_t members_ver = 1, mobile_ver = 1;
+  uint64_t members_ver = 1, mobile_ver = 1, large_ver = 1;
   uint64_t present_ver = 1;  // bumped when `present` changes
   // Dense object numbering.
   std::vector<int> ord_of;                      // object index -> ordinal
@@ -252,6 +254,17 @@ void update_mobile(KindInfo& k) {
     if (kind_has(k, ordinal_of(i))) k.mobile.push_back(i);
 }
 
+// Large instances span many cells and every query would pass over them all:
+// each kind keeps its own, in the order of the whole list.
+void update_large(KindInfo& k) {
+  Index& I = ix();
+  if (k.large_ver == I.large_ver) return;
+  k.large_ver = I.large_ver;
+  k.large.clear();
+  for (Instance* i : I.large)
+    if (kind_has(k, ordinal_of(i))) k.large.push_back(i);
+}
+
 // Pixels are far inside the int range, and >> floors negative ones too.
 inline int cell_x(int px) { return std::clamp(px >> 6, 0, g_index.nx - 1); }
 inline int cell_y(int py) { return std::clamp(py >> 6, 0, g_index.ny - 1); }
@@ -282,6 +295,7 @@ void insert_static(Instance* i) {
   if ((g.c1 - g.c0 + 1) * (g.r1 - g.r0 + 1) > kMaxCellsPerInstance) {
     g.where = kLarge;
     list_add(I.large, i);
+    ++I.large_ver;
     return;
   }
   g.where = kGrid;
@@ -305,6 +319,7 @@ void remove_static(Instance* i) {
       }
   } else if (g.where == kLarge) {
     list_remove(I.large, i);
+    ++I.large_ver;
   }
   g.where = kNew;
 }
@@ -370,6 +385,7 @@ void full_rebuild() {
   const auto& all = all_instances();
   size_grid();
   I.large.clear();
+  ++I.large_ver;
   I.mobile.clear();
   I.pending.clear();
   I.touched.clear();
@@ -740,7 +756,8 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     keep(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   };
-  for (Instance* i : I.large) {
+  update_large(k);
+  for (Instance* i : k.large) {
     if (solid_only && !i->solid) continue;  // looked at again by the next query that wants it
     bool moved = !current(*i);
     consider(i);
