@@ -1,5 +1,6 @@
 #include "player/objPlayer.h"
 
+#include <array>
 #include <cmath>
 
 #include "assets/ids/hazards.h"
@@ -354,11 +355,13 @@ void objPlayer::stepLateHooks() {
   };
   if (wall(x + sign(mirvo_wind_accel_x), y)) mirvo_wind_accel_x = 0;
   if (wall(x, y + sign(mirvo_wind_accel_y))) mirvo_wind_accel_y = 0;
-  if (kid::exists("objMirvoPropelorBlockWindArea")) {
+  // Looked up by name once: every kind is registered before anyone steps.
+  static const int kWindArea = kid::obj("objMirvoPropelorBlockWindArea");
+  if (kWindArea >= 0 && instance_exists(kWindArea)) {
     hspeed = clamp(hspeed + mirvo_wind_accel_x, -mirvo_wind_max_accel_x, mirvo_wind_max_accel_x);
     vspeed = clamp(vspeed + mirvo_wind_accel_y, -mirvo_wind_max_accel_y, mirvo_wind_max_accel_y);
   }
-  if (!kid::meet(*this, x, y, "objMirvoPropelorBlockWindArea") &&
+  if (!(kWindArea >= 0 && place_meeting(*this, x, y, kWindArea)) &&
       (mirvo_wind_accel_x != 0 || mirvo_wind_accel_y != 0)) {
     auto decay = [this](double& v) {
       if (v > 0)
@@ -378,9 +381,13 @@ void objPlayer::stepLateHooks() {
   static const Noise kNoises[] = {{"objMirvoPropelorBlock", "sndMirvoPropelorBlockNoise"},
                                   {"objMirvoOrbBlock", "sndMirvoOrbBlockNoise"},
                                   {"objMirvoChaseMonster", "sndMirvoChaseMonsterAmbient"}};
+  static const auto kNoiseIds = [] {
+    std::array<std::pair<int, int>, 3> ids;
+    for (int i = 0; i < 3; ++i) ids[i] = {kid::asset(kNoises[i].sound), kid::obj(kNoises[i].source)};
+    return ids;
+  }();
   for (int i = 0; i < 3; ++i) {
-    int snd = kid::asset(kNoises[i].sound);
-    int src = kid::obj(kNoises[i].source);
+    const auto [snd, src] = kNoiseIds[i];
     if (snd < 0) continue;
     if (src >= 0 && instance_exists(src)) {
       double full = 0, silent = 300;

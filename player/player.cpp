@@ -122,7 +122,8 @@ KindDef kindDef(int kind) {
       {objFireVineL::kIndex, objFireVineR::kIndex},
   };
   if (kind < TJump) return kFixed[kind];
-  return {kid::obj("objWexa_TJumpL"), kid::obj("objWexa_TJumpR")};
+  static const KindDef kTJump = {kid::obj("objWexa_TJumpL"), kid::obj("objWexa_TJumpR")};
+  return kTJump;
 }
 
 bool meetIndex(const Instance& k, double px, double py, int kind) { return kind >= 0 && place_meeting(k, px, py, kind); }
