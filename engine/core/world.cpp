@@ -219,9 +219,10 @@ void reclaim() {
   // Every destroyed instance is in `dead`. A few (a bullet, a spark) are found by
   // address, so the lists are cleared of them without reading every survivor.
   if (s.dead.size() <= 8) {
+    // From the back: what dies soonest (shots, sparks) was made last.
     auto take = [](std::vector<Instance*>& v, Instance* i) {
-      auto it = std::find(v.begin(), v.end(), i);
-      if (it != v.end()) v.erase(it);
+      auto it = std::find(v.rbegin(), v.rend(), i);
+      if (it != v.rend()) v.erase(std::next(it).base());
     };
     for (Instance* i : s.dead) {
       take(s.all, i);
