@@ -532,12 +532,20 @@ void phase_collisions() {
       if (static_cast<size_t>(ds) < s.by_type.size() && !s.by_type[static_cast<size_t>(ds)].empty()) return false;
     return true;
   };
+  // Asked once for a kind's handlers, and again when the search makes an instance.
+  int asked_slot = -1, asked_next_id = -1;
+  std::vector<char> absent;
   for_each_in_pass(kCollisionBit, [&](Instance& a) {
     const TypeInfo& ta = type_at(a.slot_);
     for (size_t h = 0; h < ta.collisions.size(); ++h) {
       if (!a.active()) return;
+      if (a.slot_ != asked_slot || s.next_id != asked_next_id) {
+        asked_slot = a.slot_, asked_next_id = s.next_id;
+        absent.resize(ta.collisions.size());
+        for (size_t j = 0; j < ta.collisions.size(); ++j) absent[j] = none_of(ta.collisions[j].first);
+      }
       int kind = ta.collisions[h].first;
-      if (none_of(kind)) continue;
+      if (absent[h]) continue;
       const CollisionFn* fn = ta.collisions[h].second;
       for (Instance* bp : instance_place_list(a, a.x, a.y, kind)) {
         Instance& b = *bp;

@@ -92,6 +92,23 @@ QLMR_REGISTER(ceDrifter, d.sprite = ct::kBlock;);
 QLMR_REGISTER(ceSender, d.sprite = ct::kBlock; d.collide(&ceSender::col_ceDrifter););
 QLMR_REGISTER(ceReceiver, d.sprite = ct::kBlock; d.collide(&ceReceiver::col_ceDrifter););
 
+// A maker that, meeting its target, makes a kind no one had made yet, on top of
+// itself; its next handler is for that kind.
+class ceLate : public Instance {
+  QLMR_OBJECT(ceLate, Instance, 90330)
+};
+class ceMaker : public Instance {
+  QLMR_OBJECT(ceMaker, Instance, 90331)
+ public:
+  int late_hits = 0;
+  void col_ceTarget(ceTarget&) {
+    if (!engine::instance_exists(ceLate::kIndex)) engine::instance_create<ceLate>(x, y);
+  }
+  void col_ceLate(ceLate&) { ++late_hits; }
+};
+QLMR_REGISTER(ceLate, d.sprite = ct::kBlock;);
+QLMR_REGISTER(ceMaker, d.sprite = ct::kBlock; d.collide(&ceMaker::col_ceTarget); d.collide(&ceMaker::col_ceLate););
+
 class CollisionEvents : public ct::SpriteTable {
  protected:
   void SetUp() override {
@@ -240,6 +257,23 @@ TEST_F(CollisionEvents, SearchesAfterAnEventSeeWhatItMoved) {
   EXPECT_EQ(sender->sent, 1);
   EXPECT_TRUE(sender->seen_there);
   EXPECT_EQ(receiver->hits, 1);  // the moved drifter, in the same step
+}
+
+TEST_F(CollisionEvents, AKindMadeDuringTheSearchIsSought) {
+  int r = fx::room("rCeLate", [](engine::RoomDef& d) {
+    d.place<ceMaker>(100, 100);
+    d.place<ceTarget>(100, 100);
+    d.place<ceMaker>(300, 100);  // later in order, away from both
+  });
+  ASSERT_TRUE(fx::start(r));
+  fx::step();
+  auto makers = engine::instances_of(ceMaker::kIndex);
+  ASSERT_EQ(makers.size(), 2u);
+  EXPECT_EQ(static_cast<ceMaker*>(makers[0])->late_hits, 1);  // by its next handler, in the same step
+  EXPECT_EQ(static_cast<ceMaker*>(makers[1])->late_hits, 0);
+  makers[1]->x = 100;  // onto the made one: found by the first search of the next step
+  fx::step();
+  EXPECT_EQ(static_cast<ceMaker*>(makers[1])->late_hits, 1);
 }
 
 }  // namespace
