@@ -601,7 +601,15 @@ void phase_collisions() {
 void phase_outside() {
   for_each_in_pass(event_bit(EventType::OutsideRoom), [](Instance& i) {
     // A box well inside the room holds an exact box inside it too (or none, and
-    // then the place counts): a turned mask is not scanned to learn that.
+    // then the place counts): a turned mask is not scanned to learn that, and a
+    // moving instance's reach from its origin asks for no geometry at all.
+    const bool place_in = i.x >= 0 && i.x < room_width && i.y >= 0 && i.y < room_height;
+    int rl, rt, rr, rb;
+    if (place_in && collide::detail::bound_unbuilt(i, rl, rt, rr, rb) && rl >= 0 && rr < room_width && rt >= 0 &&
+        rb < room_height) {
+      i.outside_ = false;
+      return;
+    }
     const collide::Box lb = collide::loose_bbox(i);
     if (!lb.empty() && lb.l >= 0 && lb.r < room_width && lb.t >= 0 && lb.b < room_height && i.x >= 0 &&
         i.x < room_width && i.y >= 0 && i.y < room_height) {

@@ -1,5 +1,6 @@
-// Instances: alarms, with snapshots, destroy semantics, deactivation, outside room,
+// Instances: alarms, with snapshots, destroy semantics, deactivation, outside room (by masks too),
 // handler inheritance, built-in motion.
+#include "engine/collide_fixture.h"
 #include "engine/fixture.h"
 
 namespace {
@@ -258,6 +259,79 @@ TEST_F(OutsideRoom, FiresOnceUntilBackInside) {
   m->hspeed = 3;
   fx::step(2);  // 100, 103
   EXPECT_EQ(m->outs, 2);
+}
+
+// Masks that turn, are scaled or lie off their origin leave by their exact box:
+// each crossing raises the event once, on the step a box computed afresh says so.
+class orSpinner : public Instance {
+  QLMR_OBJECT(orSpinner, Instance, 90131)
+ public:
+  double turn = 0;
+  int outs = 0;
+  void ev_step() override {
+    image_angle += turn;
+    if (engine::world().step_count() % 90 == 0) hspeed = -hspeed, vspeed = -vspeed;
+  }
+  void ev_outside_room() override { ++outs; }
+};
+QLMR_REGISTER(orSpinner);
+
+class OutsideRoomMasks : public collide_test::SpriteTable {
+ protected:
+  void SetUp() override {
+    collide_test::SpriteTable::SetUp();
+    fx::reset();
+  }
+  void TearDown() override {
+    fx::reset();
+    collide_test::SpriteTable::TearDown();
+  }
+};
+
+TEST_F(OutsideRoomMasks, ByTheExactBoxWhileTurningAndMoving) {
+  namespace ct = collide_test;
+  struct Mover {
+    int sprite;
+    double x, y, hs, vs, turn, scale;
+  };
+  const Mover movers[] = {
+      {ct::kBoxed, 150, 100, 1, 0, 0, 1},         // its box starts 8 px right of its origin
+      {ct::kBoxed, 50, 100, -1, 0.5, 0, 1},
+      {ct::kSpikeUp, 100, 140, 0, 1, 7, 1.5},     // turning and scaled
+      {ct::kSpikeUp, 100, 60, 0.7, -1, -11, 0.5},
+      {ct::kCentred, 60, 60, -1, -1, 3, 2},
+      {ct::kHoles, 100, 100, 1.3, 0.2, 5, 1},     // wider than the room
+      {ct::kBoxed, 100, 40, 1, 0, 0, 6},          // scaled, its box far off its origin
+  };
+  int r = fx::room("rOutMasks", [&](engine::RoomDef& d) {
+    d.width = 200, d.height = 200;
+    for (const Mover& m : movers)
+      d.place<orSpinner>(m.x, m.y, [m](orSpinner& o) {
+        o.sprite_index = m.sprite;
+        o.hspeed = m.hs, o.vspeed = m.vs;
+        o.turn = m.turn;
+        o.image_xscale = o.image_yscale = m.scale;
+      });
+  });
+  ASSERT_TRUE(fx::start(r));
+  auto all = engine::instances_of(orSpinner::kIndex);
+  ASSERT_EQ(all.size(), std::size(movers));
+  std::vector<bool> was_out(all.size(), false);
+  std::vector<int> want(all.size(), 0);
+  int crossings = 0;
+  for (int step = 0; step < 400; ++step) {
+    fx::step();
+    for (size_t k = 0; k < all.size(); ++k) {
+      const Instance& o = *all[k];
+      engine::collide::Box b = engine::collide::bbox_at(o, o.x, o.y);
+      if (b.empty()) b.l = b.r = o.x, b.t = b.b = o.y;
+      const bool out = b.r < 0 || b.l >= 200 || b.b < 0 || b.t >= 200;
+      if (out && !was_out[k]) ++want[k], ++crossings;
+      was_out[k] = out;
+      ASSERT_EQ(static_cast<const orSpinner&>(o).outs, want[k]) << "mover " << k << " step " << step;
+    }
+  }
+  EXPECT_GT(crossings, 6);  // each leaves and comes back more than once
 }
 
 // ---- handler inheritance ----
