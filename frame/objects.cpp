@@ -79,6 +79,13 @@ bool scrInView(const Instance& self, double m) {
   double l = view_xview[0] - m, t = view_yview[0] - m;
   double r = view_xview[0] + view_wview[0] + m, b = view_yview[0] + view_hview[0] + m;
   auto meets = [&](const collide::Box& bx) { return !(bx.r < l || bx.l > r || bx.b < t || bx.t > b); };
+  // Its reach, known without building its geometry, holds its box and its place:
+  // wholly outside, or wholly inside, it answers alone.
+  collide::Box reach;
+  if (collide::reach_bound(self, reach)) {
+    if (!meets(reach)) return false;
+    if (reach.l >= l && reach.r <= r && reach.t >= t && reach.b <= b) return true;
+  }
   // A turned mask's exact box costs a pixel scan; the loose box holds it, so one
   // wholly outside (with the pixel the caller stands on) answers without it.
   const collide::Box loose = collide::loose_bbox(self);

@@ -55,6 +55,10 @@ Box bbox_at(const Instance& self, double x, double y);
 // The box of the instance where it stands before a turned mask's box is pulled in
 // to its covered pixels: it holds the exact box, and costs no scan.
 Box loose_bbox(const Instance& self);
+// A box holding every pixel the instance covers where it stands, and the pixel
+// it stands on, had from its mask's reach without building its geometry. False
+// when that is not known (no geometry built yet, or another mask or frame since).
+bool reach_bound(const Instance& self, Box& out);
 // The pixels the instance could cover if it stood less than a pixel from where it
 // stands on each axis: its box a pixel wider each way. For masks whose covered
 // pixels such a move can change beyond that (scaled below one, turned) it is the

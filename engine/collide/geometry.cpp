@@ -617,6 +617,13 @@ Box bbox_at(const Instance& self, double x, double y) {
   return box_of(g);
 }
 
+bool reach_bound(const Instance& self, Box& out) {
+  int l, t, r, b;
+  if (!detail::bound_unbuilt(self, l, t, r, b)) return false;
+  out.l = l, out.t = t, out.r = r, out.b = b;
+  return true;
+}
+
 Box loose_bbox(const Instance& self) {
   detail::refresh(self);
   return box_of(self.col_);

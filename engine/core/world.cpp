@@ -603,10 +603,9 @@ void phase_outside() {
     // A box well inside the room holds an exact box inside it too (or none, and
     // then the place counts): a turned mask is not scanned to learn that, and a
     // moving instance's reach from its origin asks for no geometry at all.
-    const bool place_in = i.x >= 0 && i.x < room_width && i.y >= 0 && i.y < room_height;
-    int rl, rt, rr, rb;
-    if (place_in && collide::detail::bound_unbuilt(i, rl, rt, rr, rb) && rl >= 0 && rr < room_width && rt >= 0 &&
-        rb < room_height) {
+    collide::Box reach;
+    if (collide::reach_bound(i, reach) && reach.l >= 0 && reach.r < room_width && reach.t >= 0 &&
+        reach.b < room_height) {
       i.outside_ = false;
       return;
     }
