@@ -784,6 +784,25 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   }
 }
 
+bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
+  if (tg.type != Target::Object && tg.type != Target::One) return false;
+  int l, t, r, b;
+  if (!bound_at(self, x, y, l, t, r, b)) return false;
+  ensure();
+  auto far = [&](Instance* i) {
+    if (!live(i)) return true;
+    refresh(*i);
+    return !box_meets(i->col_, l, t, r, b);
+  };
+  if (tg.type == Target::One) return far(tg.one);
+  KindInfo& k = kind_info(tg.kind);
+  update_members(k);
+  if (k.count > kFew) return false;
+  for (Instance* i : k.few)
+    if (!far(i)) return false;
+  return true;
+}
+
 void members(const Target& tg, std::vector<Instance*>& out) {
   out.clear();
   if (tg.type == Target::None) return;

@@ -75,7 +75,8 @@ int frame_of(double image_index, int sprite);
 // without building: the cached mask is still its mask, and at any angle it
 // reaches no further from the origin than its radius, scaled. False when that
 // is not known.
-inline bool bound_unbuilt(const Instance& inst, int& l, int& t, int& r, int& b) {
+// The same as if it stood at (x, y).
+inline bool bound_at(const Instance& inst, double x, double y, int& l, int& t, int& r, int& b) {
   const Geo& c = inst.col_;
   if (!c.mask || c.gen != g_generation || c.sprite != mask_sprite(inst) ||
       (c.frame >= 0 && c.frame != static_cast<int>(std::floor(inst.image_index))))
@@ -83,10 +84,13 @@ inline bool bound_unbuilt(const Instance& inst, int& l, int& t, int& r, int& b) 
   // A covered pixel's centre lies within d - 2 of the origin; truncation moves
   // an end by less than the one pixel more.
   const double d = c.radius * std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale)) + 3;
-  const double bl = inst.x - d, br = inst.x + d, bt = inst.y - d, bb = inst.y + d;
+  const double bl = x - d, br = x + d, bt = y - d, bb = y + d;
   if (!(bl > -1e9 && br < 1e9 && bt > -1e9 && bb < 1e9)) return false;  // also NaN
   l = static_cast<int>(bl), r = static_cast<int>(br), t = static_cast<int>(bt), b = static_cast<int>(bb);
   return true;
+}
+inline bool bound_unbuilt(const Instance& inst, int& l, int& t, int& r, int& b) {
+  return bound_at(inst, inst.x, inst.y, l, t, r, b);
 }
 // Pulls a loose box in to the covered pixels.
 void tight(Geo& g);
@@ -116,6 +120,9 @@ Target target(double obj);
 // `solid_only` leaves out the instances that are not solid (without looking at
 // their geometry: place_free among many moving things that are not solid).
 void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>& out, bool solid_only = false);
+// True when `self` placed at (x, y) certainly meets no member of a target of a
+// few instances, found from its reach there without building its geometry.
+bool nothing_near(const Instance& self, double x, double y, const Target& tg);
 // Every live instance of the target, in engine order.
 void members(const Target& tg, std::vector<Instance*>& out);
 // The queries of one engine call that moves only `self` between them

@@ -101,6 +101,8 @@ enum class Filter { Any, Solid };
 // `fn` returns true to stop.
 template <class F>
 void each_meeting(const Instance& self, double x, double y, const Target& tg, Filter f, F&& fn) {
+  // Asking whether a moving thing meets the Kid, say, need not build its shape.
+  if (collide::detail::nothing_near(self, x, y, tg)) return;
   const Geo& g = probe(self, x, y);
   if (empty(g)) return;
   auto& cand = scratch();
