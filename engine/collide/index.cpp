@@ -786,6 +786,15 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
 
 bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
   if (tg.type != Target::Object && tg.type != Target::One) return false;
+  // Kinds found to have many members are not looked up again until the members
+  // change (a query goes on as ever when this says no): a few at once, by index.
+  struct Many {
+    int kind = -2;
+    uint64_t ver = 0;
+  };
+  static Many many[16];
+  Many& m = many[static_cast<unsigned>(tg.kind) % 16];
+  if (tg.type == Target::Object && m.kind == tg.kind && m.ver == ix().members_ver) return false;
   int l, t, r, b;
   if (!bound_at(self, x, y, l, t, r, b)) return false;
   ensure();
@@ -797,7 +806,10 @@ bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
   if (tg.type == Target::One) return far(tg.one);
   KindInfo& k = kind_info(tg.kind);
   update_members(k);
-  if (k.count > kFew) return false;
+  if (k.count > kFew) {
+    m.kind = tg.kind, m.ver = ix().members_ver;
+    return false;
+  }
   for (Instance* i : k.few)
     if (!far(i)) return false;
   return true;
