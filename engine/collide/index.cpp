@@ -245,25 +245,22 @@ const std::vector<Instance*>& solid_mobile() {
   return I.solid_mobile;
 }
 
-void update_mobile(KindInfo& k) {
-  Index& I = ix();
-  if (k.mobile_ver == I.mobile_ver) return;
-  k.mobile_ver = I.mobile_ver;
-  k.mobile.clear();
-  for (Instance* i : I.mobile)
-    if (kind_has(k, ordinal_of(i))) k.mobile.push_back(i);
+// The kind's own members of one of the index's lists, in that list's order,
+// made again when the list changes (`ver`).
+void own_members(KindInfo& k, const std::vector<Instance*>& from, uint64_t ver, uint64_t& had_ver,
+                 std::vector<Instance*>& out) {
+  if (had_ver == ver) return;
+  had_ver = ver;
+  out.clear();
+  for (Instance* i : from)
+    if (kind_has(k, ordinal_of(i))) out.push_back(i);
 }
 
+void update_mobile(KindInfo& k) { own_members(k, ix().mobile, ix().mobile_ver, k.mobile_ver, k.mobile); }
+
 // Large instances span many cells and every query would pass over them all:
-// each kind keeps its own, in the order of the whole list.
-void update_large(KindInfo& k) {
-  Index& I = ix();
-  if (k.large_ver == I.large_ver) return;
-  k.large_ver = I.large_ver;
-  k.large.clear();
-  for (Instance* i : I.large)
-    if (kind_has(k, ordinal_of(i))) k.large.push_back(i);
-}
+// each kind keeps its own.
+void update_large(KindInfo& k) { own_members(k, ix().large, ix().large_ver, k.large_ver, k.large); }
 
 // Pixels are far inside the int range, and >> floors negative ones too.
 inline int cell_x(int px) { return std::clamp(px >> 6, 0, g_index.nx - 1); }
