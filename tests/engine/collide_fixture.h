@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/collide/collide.h"
+#include "engine/fixture.h"
 
 namespace collide_test {
 
@@ -97,6 +98,19 @@ class SpriteTable : public ::testing::Test {
   void SetUp() override { old_ = engine::collide::set_sprite_source(&source); }
   void TearDown() override { engine::collide::set_sprite_source(old_); }
   engine::collide::SpriteSource old_ = nullptr;
+};
+
+// The test sprites, and a world reset before and after each test.
+class WorldTable : public SpriteTable {
+ protected:
+  void SetUp() override {
+    SpriteTable::SetUp();
+    fx::reset();
+  }
+  void TearDown() override {
+    fx::reset();
+    SpriteTable::TearDown();
+  }
 };
 
 }  // namespace collide_test

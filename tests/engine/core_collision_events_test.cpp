@@ -109,17 +109,7 @@ class ceMaker : public Instance {
 QLMR_REGISTER(ceLate, d.sprite = ct::kBlock;);
 QLMR_REGISTER(ceMaker, d.sprite = ct::kBlock; d.collide(&ceMaker::col_ceTarget); d.collide(&ceMaker::col_ceLate););
 
-class CollisionEvents : public ct::SpriteTable {
- protected:
-  void SetUp() override {
-    ct::SpriteTable::SetUp();
-    fx::reset();
-  }
-  void TearDown() override {
-    fx::reset();
-    ct::SpriteTable::TearDown();
-  }
-};
+class CollisionEvents : public ct::WorldTable {};
 
 TEST_F(CollisionEvents, WhoMeetsWhom) {
   struct Case {

@@ -276,17 +276,7 @@ class orSpinner : public Instance {
 };
 QLMR_REGISTER(orSpinner);
 
-class OutsideRoomMasks : public collide_test::SpriteTable {
- protected:
-  void SetUp() override {
-    collide_test::SpriteTable::SetUp();
-    fx::reset();
-  }
-  void TearDown() override {
-    fx::reset();
-    collide_test::SpriteTable::TearDown();
-  }
-};
+class OutsideRoomMasks : public collide_test::WorldTable {};
 
 TEST_F(OutsideRoomMasks, ByTheExactBoxWhileTurningAndMoving) {
   namespace ct = collide_test;
