@@ -71,11 +71,10 @@ inline const Geo& geo(const Instance& inst) {
 
 // The frame a build would take its mask from: -1 when the sprite's frames share one.
 int frame_of(double image_index, int sprite);
-// A pixel box that holds every pixel the instance as it stands covers, told
-// without building: the cached mask is still its mask, and at any angle it
-// reaches no further from the origin than its radius, scaled. False when that
-// is not known.
-// The same as if it stood at (x, y).
+// A pixel box that holds every pixel the instance would cover standing at
+// (x, y), told without building: the cached mask is still its mask, and at any
+// angle it reaches no further from the origin than its radius, scaled. False
+// when that is not known.
 inline bool bound_at(const Instance& inst, double x, double y, int& l, int& t, int& r, int& b) {
   const Geo& c = inst.col_;
   if (!c.mask || c.gen != g_generation || c.sprite != mask_sprite(inst) ||
@@ -89,6 +88,7 @@ inline bool bound_at(const Instance& inst, double x, double y, int& l, int& t, i
   l = static_cast<int>(bl), r = static_cast<int>(br), t = static_cast<int>(bt), b = static_cast<int>(bb);
   return true;
 }
+// The same where it stands.
 inline bool bound_unbuilt(const Instance& inst, int& l, int& t, int& r, int& b) {
   return bound_at(inst, inst.x, inst.y, l, t, r, b);
 }
