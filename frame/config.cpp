@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "assets/ids/frame.h"
 #include "frame/globals.h"
@@ -22,13 +24,16 @@ bool fits(Kind k, double v) {
   bool whole = v == std::floor(v);
   switch (k) {
     case Kind::Flag: return v == 0 || v == 1;
-    case Kind::Volume: return true;  // any number: floored and clamped by the caller
+    case Kind::Volume: return v >= 0 && v <= 100;  // floored by the caller
     case Kind::Key: return whole && v >= 0 && v <= 255;
     case Kind::PadButton: return whole && v >= 32769 && v <= 32788;
     case Kind::PadIndex: return whole && v >= -1 && v < gamepad_get_device_count();
   }
   return false;
 }
+
+// One line per fault, naming the file as it lies on disk.
+std::string config_file() { return data_path("config.ini"); }
 
 double read(const char* section, const char* key, double def, Kind kind = Kind::Flag) {
   if (!ini_key_exists(section, key)) return def;
@@ -40,9 +45,12 @@ double read(const char* section, const char* key, double def, Kind kind = Kind::
   while (end && (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n')) ++end;
   bool number = end != b && end && !*end && std::isfinite(v);
   if (number && fits(kind, v)) return v;
-  show_debug_message(std::string("config.ini: ") + section + "/" + key + " = \"" + s + "\" is " +
-                     (number ? "out of range" : "not a number") + "; the default " + string(def) + " is used");
-  return def;
+  // The volume is a level: past either end it is that end, not the default.
+  double taken = number && kind == Kind::Volume ? clamp(v, 0, 100) : def;
+  show_debug_message(config_file() + ": " + section + "/" + key + " = \"" + s.substr(0, 40) + "\" is " +
+                     (number ? "out of range" : "not a number") + "; " +
+                     (number && kind == Kind::Volume ? "" : "the default ") + string(taken) + " is used");
+  return taken;
 }
 
 struct Row {
@@ -64,13 +72,77 @@ constexpr double kPadDefaults[12] = {32783, 32784, 32781, 32782, 32769, 32771,
 const char* kConfig = "config.ini";
 }  // namespace
 
+namespace {
+// Every key the game keeps in config.ini, section by section, in the order it is written.
+struct Setting {
+  const char* section;
+  const char* key;
+  double* value;
+};
+std::vector<Setting> settings() {
+  std::vector<Setting> s = {{"Settings", "Mute_music", &global.muteMusic},
+                            {"Settings", "Volume_level", &global.volumeLevel},
+                            {"Settings", "Fullscreen_mode", &global.fullscreenMode},
+                            {"Settings", "Smoothing_mode", &global.smoothingMode},
+                            {"Settings", "Vsync_mode", &global.vsyncMode},
+                            {"Settings", "Original_death_sound", &global.originalDeathSound},
+                            {"Settings", "Reduce_effects", &global.reduceEffects}};
+  for (int i = 0; i < 12; ++i) s.push_back({"Controls", rows()[i].key, &(*rows()[i].b)[0]});
+  if (truth(global.controllerEnabled)) {
+    s.push_back({"Controller", "Index", &global.controllerIndex});
+    for (int i = 0; i < 12; ++i) s.push_back({"Controller", rows()[i].key, &(*rows()[i].b)[1]});
+  }
+  s.push_back({"Misc", "skipGameIntro", &global.skipGameIntro});
+  return s;
+}
+
+std::string trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+// Lines of the file that hold no setting of the game (damage, or keys of something else)
+// are told in one line; the file is written back without them.
+void tell_foreign_lines() {
+  std::string text;
+  if (!read_file(config_file(), text, read_limit_for(kConfig))) return;
+  const std::vector<Setting> known = settings();
+  std::string section;
+  long foreign = 0, first = 0, line_no = 0;
+  for (size_t i = 0; i <= text.size();) {
+    size_t j = text.find_first_of("\r\n", i);
+    if (j == std::string::npos) j = text.size();
+    std::string line = trimmed(text.substr(i, j - i));
+    // CR LF is one line end.
+    i = j + (j + 1 < text.size() && text[j] == '\r' && text[j + 1] == '\n' ? 2 : 1);
+    ++line_no;
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    bool ours = false;
+    if (line[0] == '[') {
+      size_t close = line.find(']');
+      section = close == std::string::npos ? std::string() : trimmed(line.substr(1, close - 1));
+      for (const Setting& k : known) ours = ours || section == k.section;
+    } else if (size_t eq = line.find('='); eq != std::string::npos) {
+      std::string key = trimmed(line.substr(0, eq));
+      for (const Setting& k : known) ours = ours || (section == k.section && key == k.key);
+    }
+    if (!ours && foreign++ == 0) first = line_no;
+  }
+  if (foreign > 0)
+    show_debug_message(config_file() + ": " + std::to_string(foreign) + " line" + (foreign == 1 ? "" : "s") +
+                       " that hold no setting of the game (the first is line " + std::to_string(first) +
+                       "); the file is written again without them");
+}
+}  // namespace
+
 void scrLoadConfig() {
   // Each game start: a second copy on this save folder is told at once that it will not save.
   frameResetSaveNotice();
-  if (data_dir_in_use()) frameSaveFailed("another copy of the game is using the save folder");
+  frameTakeSaveLock();
   ini_open(kConfig);
   global.muteMusic = read("Settings", "Mute_music", 0);
-  global.volumeLevel = clamp(std::floor(read("Settings", "Volume_level", 100, Kind::Volume)), 0, 100);
+  global.volumeLevel = std::floor(read("Settings", "Volume_level", 100, Kind::Volume));
   audio_master_gain(global.volumeLevel / 100);
   global.fullscreenMode = read("Settings", "Fullscreen_mode", 0);
   window_set_fullscreen(truth(global.fullscreenMode));
@@ -100,25 +172,27 @@ void scrLoadConfig() {
   global.reduceEffects = read("Settings", "Reduce_effects", 0);
   global.skipGameIntro = read("Misc", "skipGameIntro", 0);
   ini_close();
+  if (!frameSavingOff().empty()) return;
+  tell_foreign_lines();
   scrSaveConfig();
 }
 
 void scrSaveConfig() {
-  ini_open(kConfig);
-  ini_write_real("Settings", "Mute_music", global.muteMusic);
-  ini_write_real("Settings", "Volume_level", global.volumeLevel);
-  ini_write_real("Settings", "Fullscreen_mode", global.fullscreenMode);
-  ini_write_real("Settings", "Smoothing_mode", global.smoothingMode);
-  ini_write_real("Settings", "Vsync_mode", global.vsyncMode);
-  for (int i = 0; i < 12; ++i) ini_write_real("Controls", rows()[i].key, (*rows()[i].b)[0]);
-  if (truth(global.controllerEnabled)) {
-    ini_write_real("Controller", "Index", global.controllerIndex);
-    for (int i = 0; i < 12; ++i) ini_write_real("Controller", rows()[i].key, (*rows()[i].b)[1]);
+  // A copy that does not hold the save folder leaves the other copy's settings alone.
+  if (!frameSavingOff().empty()) return;
+  // Written whole from the settings, in the INI form the engine reads, so nothing else
+  // the file held survives.
+  std::string text, section;
+  for (const Setting& k : settings()) {
+    if (section != k.section) {
+      section = k.section;
+      text += "[" + section + "]\r\n";
+    }
+    char value[400];
+    std::snprintf(value, sizeof value, "%f", *k.value);
+    text += std::string(k.key) + "=\"" + value + "\"\r\n";
   }
-  ini_write_real("Settings", "Original_death_sound", global.originalDeathSound);
-  ini_write_real("Settings", "Reduce_effects", global.reduceEffects);
-  ini_write_real("Misc", "skipGameIntro", global.skipGameIntro);
-  ini_close();
+  if (!write_file_atomic(config_file(), text)) show_debug_message("config.ini was not saved");
 }
 
 void scrSetVsync() {

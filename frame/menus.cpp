@@ -81,11 +81,10 @@ void objDifficultyMenu::ev_step() {
     return;
   }
   auto new_game = [this, s] {
+    if (!frameStartNewGame(s + 1)) return;
     global.gameStarted = 1;
     global.autosave = 1;
     global.difficulty = select2;
-    std::string name = frameSaveName(s + 1);
-    if (file_exists(name)) file_delete(name);
     room_goto(static_cast<int>(global.startRoom));
   };
   if (req(difSelect, 0)) {

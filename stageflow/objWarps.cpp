@@ -6,6 +6,7 @@
 #include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/links.h"
+#include "frame/save.h"
 #include "frame/scripts.h"
 #include "player/player.h"
 #include "stageflow/shared.h"
@@ -96,10 +97,13 @@ void objWarpStart::col_objPlayer(objPlayer&) {
     else scrKillPlayer();
     return;
   }
+  if (!frameStartNewGame(global.savenum)) {
+    scrKillPlayer();
+    return;
+  }
   global.gameStarted = 1;
   global.autosave = 1;
   global.difficulty = dif;
-  if (file_exists(data_path(slotFile()))) file_delete(data_path(slotFile()));
   destroyKids();
   int to = room_exists(static_cast<int>(global.startRoom)) ? static_cast<int>(global.startRoom) : rLobbyReception;
   room_goto(to);

@@ -127,12 +127,19 @@ bool stageDataLoadText(const std::string& raw) {
       }
     }
     ds_grid_set(grid, kSecrets, row, Value(list));
+    // The doors show the difficulty out of 100 as tenths, and the rating out of 10.
     for (int c : {kDifficulty, kRating}) {
-      double v = 0;
+      double v = 0, top = c == kDifficulty ? 100 : 10;
       if (!parseNumber(f[c], v)) {
         ok = false;
         fault("line " + std::to_string(i) + " field " + std::to_string(c) + ": \"" + f[c] +
                      "\" is not a number; 0 used");
+      } else if (v < 0 || v > top) {
+        ok = false;
+        double near = clamp(v, 0, top);
+        fault("line " + std::to_string(i) + " field " + std::to_string(c) + ": " + f[c] + " is outside 0 to " +
+              string(top) + "; " + string(near) + " used");
+        v = near;
       }
       ds_grid_set(grid, c, row, Value(v));
     }

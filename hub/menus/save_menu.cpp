@@ -84,6 +84,7 @@ void objNewSaveFileMenu::ev_create() {
   arrow_wiggle = 0;
   arrow_wiggle_amnt = 8;
   save_exists.assign(4, 0);
+  save_unreadable.assign(4, 0);
   save_deaths.assign(4, "///");
   save_time.assign(4, "//://://");
   save_time_raw.assign(4, 0);
@@ -96,6 +97,7 @@ void objNewSaveFileMenu::ev_create() {
   for (size_t i = 0; i < 4; ++i) {
     SaveSummary s = menuReadSlotSummary(frameSaveName(static_cast<double>(i + 1)));
     save_exists[i] = s.exists ? 1 : 0;
+    save_unreadable[i] = s.unreadable ? 1 : 0;
     save_deaths[i] = s.deaths;
     save_time[i] = s.time;
     save_time_raw[i] = s.time_raw;
@@ -135,6 +137,11 @@ void objNewSaveFileMenu::ev_step() {
         if (req(save_exists[s], 1)) {
           snd(sndMirvoMenuConfirm);
           start_content_fade(static_cast<int>(s), kContinueOrNew);
+        } else if (req(save_unreadable[s], 1)) {
+          // Whatever stands there is the player's to sort out: no game starts over it.
+          snd(sndMirvoMenuGoBack);
+          frameStartNewGame(save_index + 1);
+          active = 1;
         } else {
           event_user(0);
         }
@@ -181,7 +188,7 @@ void objNewSaveFileMenu::ev_step() {
       if (file_exists(file)) {
         scrLoadGame(true);
       } else {
-        show_debug_message("File Data\\save" + string(global.savenum) + " no longer exists");
+        show_debug_message("File " + data_path(file) + " no longer exists");
         // Nothing to load: show the menu again with the slot empty.
         fade_in_overlay = 0;
         overlay_alpha = 0;
@@ -189,12 +196,19 @@ void objNewSaveFileMenu::ev_step() {
         sub_menu_index[static_cast<size_t>(save_index)] = kSummary;
         active = 1;
       }
-    } else {
+    } else if (frameStartNewGame(global.savenum)) {
       global.gameStarted = 1;
       global.autosave = 1;
       global.difficulty = default_difficulty;
-      if (file_exists(file)) file_delete(file);
       room_goto(static_cast<int>(global.startRoom));
+    } else {
+      // The slot turned unreadable while the menu was open: the menu again, as it is now.
+      fade_in_overlay = 0;
+      overlay_alpha = 0;
+      save_exists[static_cast<size_t>(save_index)] = 0;
+      save_unreadable[static_cast<size_t>(save_index)] = 1;
+      sub_menu_index[static_cast<size_t>(save_index)] = kSummary;
+      active = 1;
     }
   }
   double g = std::fabs(dsin(timer * gradient_spd));
@@ -330,7 +344,8 @@ void objNewSaveFileMenu::draw_slot(int i, double cx, double cy) {
       }
     } else {
       draw_set_font(fMenuLobby18);
-      scrDrawTextSquareOutline(cx + 4, cy + 2 * pad, "EMPTY", col, dark, 2, 1, 1);
+      scrDrawTextSquareOutline(cx + 4, cy + 2 * pad, req(save_unreadable[k], 1) ? "UNREADABLE" : "EMPTY", col, dark,
+                               2, 1, 1);
     }
   } else {
     draw_set_font(fMenuLobby12);

@@ -13,9 +13,9 @@ using namespace engine;
 namespace {
 // A number the record holds under `key`; none when it is missing or not a finite number.
 bool number(double map, const char* key, double& out) {
-  Value v = ds_map_find_value(map, key);
-  if (!v.is_real() || !std::isfinite(v.real())) return false;
-  out = v.real();
+  double v = frameMapNumber(map, key, std::nan(""));
+  if (std::isnan(v)) return false;
+  out = v;
   return true;
 }
 
@@ -59,7 +59,7 @@ SaveSummary from_record(double map, const std::string& name) {
     summarise(map, s);
     ds_map_destroy(map);
   } else if (!name.empty()) {
-    show_debug_message("save menu: " + name + " does not hold a save record; shown without a summary");
+    show_debug_message("save menu: " + data_path(name) + " does not hold a save record; shown without a summary");
   }
   complete(s);
   return s;
@@ -69,7 +69,13 @@ SaveSummary from_record(double map, const std::string& name) {
 SaveSummary menuSummaryFromText(const std::string& text) { return from_record(frameDecodeSaveMap(text), ""); }
 
 SaveSummary menuReadSlotSummary(const std::string& name) {
-  if (!file_exists(name)) return SaveSummary{};
+  SlotState state = frameSlotState(name);
+  if (state != SlotState::File) {
+    SaveSummary s;
+    s.unreadable = state == SlotState::Unreadable;
+    if (s.unreadable) show_debug_message("save menu: " + data_path(name) + " is not a file; shown as unreadable");
+    return s;
+  }
   if (truth(global.extraSaveProtection)) return from_record(ds_map_secure_load(name), name);
   double f = file_text_open_read(name);
   std::string line;

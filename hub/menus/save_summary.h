@@ -6,6 +6,7 @@
 // time as their placeholders.
 struct SaveSummary {
   bool exists = false;
+  bool unreadable = false;  // something that is no file stands in the slot's place
   std::string deaths = "///";
   std::string time = "//://://";
   double time_raw = 0, stages_cleared = 0, secrets_found = 0, stars_found = 0, clear = 0, completion_target = 0;
@@ -17,5 +18,6 @@ std::string menuFormatSaveTime(double seconds);
 // that does not decode to a record gives the summary of a record without keys.
 SaveSummary menuSummaryFromText(const std::string& text);
 // The summary of slot file `name` ("Data\save1" ...), in the form that
-// global.extraSaveProtection chooses; a missing file gives the empty summary.
+// global.extraSaveProtection chooses; a missing file gives the empty summary, and
+// anything there that is not a file the empty one marked unreadable.
 SaveSummary menuReadSlotSummary(const std::string& name);

@@ -1,8 +1,13 @@
 // config.ini defaults, clamps and bad values; the save record's round trip, its check and its file.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "assets/rooms.h"
 #include "frame/save.h"
@@ -119,6 +124,26 @@ TEST_F(FrameConfig, FailedWriteKeepsThePreviousFile) {
   EXPECT_TRUE(debug_has("could not write"));
   scrSaveConfig();
   EXPECT_NE(config().find("Volume_level=\"30.000000\""), std::string::npos);
+}
+
+// The file is written back with the game's settings alone: damage and keys of no use to
+// the game are told in one line and dropped; a volume past its ends is that end, told.
+TEST_F(FrameConfig, WrittenBackWithTheGamesSettingsAlone) {
+  load_with(std::string("[Settings]\nVolume_level=1e308\n\x01\x02junk\xff\n[Evil]\nx=1\n;a remark\n[Controls]\nJump=65\n"));
+  EXPECT_EQ(global.volumeLevel, 100);
+  EXPECT_EQ(global.jumpButton[0], 65);
+  const std::string file = (dir_ / "config.ini").string();
+  EXPECT_TRUE(debug_has(file + ": Settings/Volume_level = \"1e308\" is out of range; 100 is used"));
+  EXPECT_TRUE(debug_has(file + ": 3 lines that hold no setting of the game (the first is line 3)"));
+  std::string c = config();
+  for (const char* gone : {"junk", "Evil", "\nx=", "remark"}) EXPECT_EQ(c.find(gone), std::string::npos) << gone << "\n" << c;
+  EXPECT_NE(c.find("Jump=\"65.000000\""), std::string::npos);
+  EXPECT_NE(c.find("Volume_level=\"100.000000\""), std::string::npos);
+  // What the game wrote reads back without a word.
+  debug_.clear();
+  scrLoadConfig();
+  EXPECT_FALSE(debug_has("config.ini: "));
+  EXPECT_EQ(config(), c);
 }
 
 TEST_F(FrameConfig, CaptionTexts) {
@@ -335,14 +360,107 @@ TEST_F(FrameSaveKeys, MissingAndMistypedKeys) {
   EXPECT_TRUE(debug_contains("lacks skipFBIntro"));
   EXPECT_EQ(global.savePermaNumJumps, 2);  // an old record: the normal two jumps
   EXPECT_TRUE(debug_contains("lacks savePermaNumJumps"));
-  EXPECT_EQ(global.death, 11);  // treated as missing: the value stays
-  EXPECT_EQ(global.difficulty, 3);
+  EXPECT_EQ(global.death, 0);  // a new game's count, and the key named
+  EXPECT_TRUE(debug_contains("death = \"lots\" is not a number; the start value 0 is used"));
+  EXPECT_EQ(global.difficulty, 3);  // missing: the value stays
   // A room name that the game lacks, or no saveRoom at all, is refused without the check line.
   debug_.clear();
   EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_replace(m, "saveRoom", std::string("rNope")); })));
   EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_delete(m, "saveRoom"); })));
   EXPECT_FALSE(frameLoadSaveText(signed_record([](double m) { ds_map_replace(m, "saveRoom", 3); })));
   EXPECT_FALSE(debug_has("md5 doesn't match"));
+}
+
+// Each number of a record whose check holds is read against its key's range: a value of
+// another kind or outside it takes the key's start value, told in one line that names the
+// file and the key; values within the range are taken as they stand.
+TEST_F(FrameSaveKeys, ValuesOutsideTheirRangeTakeTheStartValue) {
+  struct Case {
+    const char* key;
+    std::function<void(double, const char*)> put;
+    double (*got)();
+    double want;
+    const char* told;  // what the line says of the value ("" when it is taken)
+  };
+  auto num = [](double v) { return [v](double m, const char* k) { ds_map_replace(m, k, v); }; };
+  auto list = [](double m, const char* k) {
+    double l = ds_list_create();
+    ds_list_add(l, 1);
+    ds_map_delete(m, k);
+    ds_map_add_list(m, k, l);
+  };
+  const Case cases[] = {
+      {"death", list, [] { return global.death; }, 0, "a list"},
+      {"death", num(41), [] { return global.death; }, 41, ""},
+      {"death", num(-1), [] { return global.death; }, 0, "-1 is outside 0 to 1000000000"},
+      {"death", num(2.5), [] { return global.death; }, 0, "2.50 is outside"},
+      {"time", num(1e308), [] { return global.time; }, 0, "is outside 0 to"},
+      {"time", num(3725.5), [] { return global.time; }, 3725.5, ""},
+      {"currentPlayerHat", num(9223372036854775808.0), [] { return global.currentPlayerHat; }, -1, "is outside -1 to 13"},
+      {"currentPlayerHat", num(13), [] { return global.currentPlayerHat; }, 13, ""},
+      {"currentPlayerPet", num(4), [] { return global.currentPlayerPet; }, -1, "4 is outside -1 to 3"},
+      {"saveGrav", num(0), [] { return global.saveGrav; }, 1, "0 is outside"},
+      {"difficulty", num(7), [] { return global.difficulty; }, 0, "7 is outside 0 to 3"},
+      {"savePlayerX", num(-1e300), [] { return global.savePlayerX; }, 0, "is outside"},
+      {"saveSecretItem[3]", num(5), [] { return global.saveSecretItem[3]; }, 0, "5 is outside 0 to 1"},
+      {"savePlayerHat[2]", [](double m, const char* k) { ds_map_replace(m, k, std::string("yes")); },
+       [] { return global.savePlayerHat[2]; }, 0, "\"yes\" is not a number"},
+      {"saveSeed", num(1.5), [] { return global.saveSeed; }, -1, "1.50 is outside"},
+      {"saveStage", num(12), [] { return global.saveStage; }, 12, ""},
+      {"stageTime[42]", num(-3), [] { return global.stageTime[42]; }, 0, "-3 is outside"},
+      {"mirvo_remaining_cash", num(1e308), [] { return global.remaining_cash; }, 70, "is outside"},
+  };
+  const std::string file = slot_path(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + ": " + c.told);
+    global.savenum = 1;
+    ffx::write_text(file, signed_record([&](double m) { c.put(m, c.key); }));
+    debug_.clear();
+    scrLoadGame(true);
+    EXPECT_FALSE(debug_has("Save invalid!"));
+    EXPECT_EQ(c.got(), c.want);
+    int lines = 0;
+    for (const auto& l : debug_)
+      if (l.rfind(file + ": " + c.key + " = ", 0) == 0) {
+        ++lines;
+        EXPECT_NE(l.find(c.told), std::string::npos) << l;
+        EXPECT_NE(l.find("the start value " + string(c.want) + " is used"), std::string::npos) << l;
+      }
+    EXPECT_EQ(lines, *c.told ? 1 : 0);
+    fx::reset();
+    ASSERT_TRUE(boot());
+  }
+}
+
+// The ranges cover every number the record holds, and a record the game writes fits them.
+TEST_F(FrameSaveKeys, EveryNumberOfTheRecordHasARange) {
+  double m = frameDecodeSaveMap(frameSaveText());
+  std::set<std::string> ranged;
+  for (const SaveKeyRange& r : frameSaveKeyRanges()) {
+    EXPECT_TRUE(ranged.insert(r.key).second) << r.key << " twice";
+    EXPECT_TRUE(r.start >= r.lo && r.start <= r.hi) << r.key;
+    ASSERT_TRUE(ds_map_exists_key(m, r.key)) << r.key << " is not in the record";
+    double v = frameMapNumber(m, r.key, std::nan(""));
+    EXPECT_TRUE(v >= r.lo && v <= r.hi) << r.key << " = " << v;
+  }
+  for (Value k = ds_map_find_first(m); !k.is_undefined(); k = ds_map_find_next(m, k))
+    if (ds_map_find_value(m, k).is_real()) {
+      EXPECT_TRUE(ranged.count(k.str())) << k.str() << " has no range";
+    }
+  ds_map_destroy(m);
+}
+
+// A record full of bad values says so in a few lines, then how many more there were.
+TEST_F(FrameSaveKeys, ManyBadValuesGiveAFewLines) {
+  std::string t = signed_record([](double m) {
+    for (const SaveKeyRange& r : frameSaveKeyRanges()) ds_map_replace(m, r.key, std::string("x"));
+  });
+  debug_.clear();
+  ASSERT_TRUE(frameLoadSaveText(t, "the file"));
+  int lines = 0;
+  for (const auto& l : debug_) lines += l.rfind("the file: ", 0) == 0;
+  EXPECT_LE(lines, 6);
+  EXPECT_TRUE(debug_has("the file: " + std::to_string(frameSaveKeyRanges().size() - 5) + " more faults"));
 }
 
 TEST_F(FrameSaveKeys, RecordWithoutGravityStageProgressReadsItAsZero) {
@@ -382,8 +500,9 @@ TEST_F(FrameSave, FailedWriteKeepsThePreviousFile) {
   EXPECT_EQ(ffx::read_text(slot_path(1)), before);
 }
 
-// A save that fails is told to the player once per run of failures, with its reason; the
-// game plays on, every save tries again, and the first that lands says so. The faults: an
+// A save that fails is told to the player with its reason, on screen while saves keep
+// failing (once on the debug output); the game plays on, saves try again, and the first
+// that lands says so. The faults: an
 // injected one, a folder where the slot's file should be, a read-only folder and a full
 // disk (the last two on small mounts of their own, where the machine lets a test mount).
 TEST_F(FrameSave, FailedSavesAreToldOncePerRunOfFailures) {
@@ -433,15 +552,13 @@ TEST_F(FrameSave, FailedSavesAreToldOncePerRunOfFailures) {
     global.death = 1;
     scrSaveGame(true);
     EXPECT_EQ(frameSaveNotice(), std::string("Progress not saved: ") + f.reason);
-    // The notice stays a while, then goes; play went on all along.
-    fx::step(10);
-    EXPECT_FALSE(frameSaveNotice().empty());
-    fx::step(400);
-    EXPECT_EQ(frameSaveNotice(), "");
-    // The same fault again is not told again.
+    // The notice stays for as long as saves fail; play went on all along.
+    fx::step(410);
+    EXPECT_EQ(frameSaveNotice(), std::string("Progress not saved: ") + f.reason);
+    // The same fault again is not told again on the debug output.
     global.death = 2;
     scrSaveGame(false);
-    EXPECT_EQ(frameSaveNotice(), "");
+    EXPECT_EQ(frameSaveNotice(), std::string("Progress not saved: ") + f.reason);
     int told = 0;
     for (const auto& l : debug_) told += l.find("saving fails") != std::string::npos;
     EXPECT_EQ(told, 1);
@@ -463,6 +580,126 @@ TEST_F(FrameSave, FailedSavesAreToldOncePerRunOfFailures) {
     ::umount2(d.c_str(), MNT_DETACH);
   }
   set_data_dir(dir_.string());
+}
+
+// A save every step on a disk that refuses them: a few tries say so, then one a second;
+// the newest record waits meanwhile, and lands once the disk takes it again.
+TEST_F(FrameSave, SavesFailingEveryStepAreToldAFewTimes) {
+  global.saveRoom = "rTitle";
+  debug_.clear();
+  io_fail_next_writes(1000000);
+  for (int i = 1; i <= 500; ++i) {
+    global.death = i;
+    scrSaveGame(false);
+    fx::step();
+  }
+  int lines = 0;
+  for (const auto& l : debug_) lines += l.find(slot_path(1)) != std::string::npos;
+  EXPECT_LE(lines, 3 + 500 / 50 + 1);
+  EXPECT_GE(lines, 3);
+  EXPECT_FALSE(std::filesystem::exists(slot_path(1)));
+  EXPECT_EQ(frameSaveNotice(), "Progress not saved: disk full");
+  io_fail_next_writes(0);
+  fx::step(60);
+  global.death = 0;
+  ASSERT_TRUE(frameLoadSaveText(ffx::read_text(slot_path(1))));
+  EXPECT_EQ(global.death, 500);
+  EXPECT_EQ(frameSaveNotice(), "Saving works again");
+}
+
+// A copy that cannot take the save folder's lock (it is a folder; another copy holds it)
+// writes nothing there: no save, no settings, no erase. The player is told at the start,
+// the notice stays, and a new game, an erase or a save point each say so again.
+TEST_F(FrameSave, WithoutTheLockNothingIsWritten) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<int(const fs::path&)> hold;  // a descriptor to close afterwards, or -1
+    const char* why;
+  } cases[] = {
+      {"the lock is a folder", [](const fs::path& d) { fs::create_directories(d / "qlmr2.lock"); return -1; },
+       "qlmr2.lock in the save folder is a folder"},
+      {"another copy holds it",
+       [](const fs::path& d) {
+         int fd = ::open((d / "qlmr2.lock").c_str(), O_RDWR | O_CREAT, 0644);
+         ::flock(fd, LOCK_EX);
+         return fd;
+       },
+       "another copy of the game is using the save folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path d = dir_ / (std::string("held_") + std::to_string(&c - cases));
+    ffx::write_text((d / "Data" / "save2").string(), "the other copy's save");
+    ffx::write_text((d / "config.ini").string(), "[Settings]\nVolume_level=40\n[Other]\nkeep=1\n");
+    set_data_dir(d.string());
+    int fd = c.hold(d);
+    scrLoadConfig();  // a game start
+    const std::string notice = std::string("Saving is off: ") + c.why;
+    EXPECT_EQ(frameSaveNotice(), notice);
+    EXPECT_EQ(global.volumeLevel, 40);
+    long written = frameSavesWritten();
+    global.savenum = 1;
+    scrSaveGame(true);
+    EXPECT_EQ(frameSaveNotice(), "Saving is off: progress not saved");
+    global.volumeLevel = 10;
+    scrSaveConfig();
+    EXPECT_TRUE(frameStartNewGame(2));
+    EXPECT_EQ(frameSaveNotice(), "Saving is off: Save 2 is not erased");
+    EXPECT_TRUE(frameStartNewGame(3));
+    EXPECT_EQ(frameSaveNotice(), "Saving is off: this game will not be saved");
+    fx::step(400);
+    EXPECT_EQ(frameSaveNotice(), notice);  // still there, long after
+    EXPECT_EQ(frameSavesWritten(), written);
+    EXPECT_FALSE(fs::exists(d / "Data" / "save1"));
+    EXPECT_EQ(ffx::read_text((d / "Data" / "save2").string()), "the other copy's save");
+    EXPECT_EQ(ffx::read_text((d / "config.ini").string()), "[Settings]\nVolume_level=40\n[Other]\nkeep=1\n");
+    EXPECT_FALSE(debug_has("could not write"));
+    if (fd >= 0) ::close(fd);
+    fs::remove_all(d / "qlmr2.lock");
+    // The lock free again: the next game start saves.
+    scrLoadConfig();
+    EXPECT_EQ(frameSaveNotice(), "");
+    scrSaveGame(true);
+    EXPECT_TRUE(fs::exists(d / "Data" / "save1"));
+  }
+  set_data_dir(dir_.string());
+  frameTakeSaveLock();
+}
+
+// A slot's place holding what is not a file (a pipe, links that lead nowhere or in a loop,
+// a link to a device) is unreadable, never empty: no new game starts over it and no save
+// replaces it.
+TEST_F(FrameSave, SlotsThatAreNoFilesAreLeftAlone) {
+  namespace fs = std::filesystem;
+  const fs::path slot = slot_path(1);
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"named pipe", [&] { ::mkfifo(slot.c_str(), 0644); }},
+      {"dangling link", [&] { fs::create_symlink(dir_ / "nowhere", slot); }},
+      {"looping link", [&] { fs::create_symlink(slot, slot); }},
+      {"link to a device", [&] { fs::create_symlink("/dev/null", slot); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(slot.parent_path());
+    c.make();
+    const fs::file_type type = fs::symlink_status(slot).type();
+    EXPECT_EQ(frameSlotState("Data\\save1"), SlotState::Unreadable);
+    EXPECT_FALSE(frameStartNewGame(1));
+    EXPECT_EQ(frameSaveNotice(), "Save 1 cannot be read; it is left as it is");
+    global.savenum = 1;
+    scrSaveGame(true);
+    EXPECT_EQ(frameSaveNotice(), "Progress not saved: Save 1 is not a file");
+    EXPECT_EQ(fs::symlink_status(slot).type(), type);
+    fs::remove(slot);
+    frameResetSaveNotice();
+  }
+  EXPECT_EQ(frameSlotState("Data\\save1"), SlotState::Empty);
+  scrSaveGame(true);
+  EXPECT_EQ(frameSlotState("Data\\save1"), SlotState::File);
 }
 
 TEST_F(FrameSave, InvalidSaveShowsMessageAndRestarts) {

@@ -33,7 +33,7 @@ class QaSaveValues : public sfx::StageflowTest {
   }
 };
 
-TEST_F(QaSaveValues, IndexAndDirectionKeysOutOfRangeAreKept) {
+TEST_F(QaSaveValues, IndexAndDirectionKeysOutOfRangeTakeTheStartValue) {
   struct Case {
     const char* key;
     double value;
@@ -57,16 +57,17 @@ TEST_F(QaSaveValues, IndexAndDirectionKeysOutOfRangeAreKept) {
     double got = std::string(c.key) == "saveGrav" ? global.saveGrav
                  : std::string(c.key) == "saveStage" ? global.saveStage
                                                       : global.timeMicro;
-    double kept = std::string(c.key) == "saveGrav" ? 1 : std::string(c.key) == "saveStage" ? 7 : 5;
-    EXPECT_EQ(got, c.taken ? c.value : kept);
-    EXPECT_EQ(debugHas("out of range"), !c.taken);
+    // Refused: a new game's value, never the one the game held before.
+    double start = std::string(c.key) == "saveGrav" ? 1 : std::string(c.key) == "saveStage" ? 42 : 0;
+    EXPECT_EQ(got, c.taken ? c.value : start);
+    EXPECT_EQ(debugHas(std::string(c.key) + " = "), !c.taken);
   }
 }
 
 // Each edited save is loaded and then played: run, jump, shoot, pause, restart.
-// A value the game indexes with, turns gravity by or counts clock ticks in is
-// refused and the one before kept (with a debug line); every other number is taken
-// as it stands, and play goes on with it.
+// A value outside what a game can hold is refused and the key's start value taken,
+// with a debug line naming the file and the key; the far ends of what a game can hold
+// are taken as they stand, and play goes on with them.
 TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
   struct Case {
     const char* key;
@@ -78,17 +79,22 @@ TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
       {"saveStage", 1e300, true},
       {"saveStage", 2.5e9, true},
       {"timeMicro", 1e308, true},
-      {"currentPlayerHat", 1e300, false},  // no hat has this number: none is drawn
-      {"currentPlayerPet", -1e300, false},
-      {"savePlayerX", 1e300, false},
-      {"savePlayerY", -1e300, false},
-      {"death", 1e308, false},
-      {"time", 1e308, false},
-      {"attemptTime", 1e308, false},
-      {"difficulty", 1e300, false},
-      {"savePermaNumJumps", 1e300, false},
-      {"savePermaNumJumps", -1e300, false},
-      {"stageTime[3]", 1e308, false},
+      {"currentPlayerHat", 1e300, true},
+      {"currentPlayerPet", -1e300, true},
+      {"savePlayerX", 1e300, true},
+      {"savePlayerY", -1e300, true},
+      {"death", 1e308, true},
+      {"time", 1e308, true},
+      {"attemptTime", 1e308, true},
+      {"difficulty", 1e300, true},
+      {"savePermaNumJumps", 1e300, true},
+      {"savePermaNumJumps", -1e300, true},
+      {"stageTime[3]", 1e308, true},
+      // The far ends of what a game may hold are taken as they stand.
+      {"death", 1e9, false},
+      {"time", 3e9, false},
+      {"currentPlayerHat", 13, false},
+      {"savePermaNumJumps", 1000, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
@@ -106,14 +112,16 @@ TEST_F(QaSaveValues, ExtremeNumbersLoadAndPlay) {
       ds_map_destroy(m);
       return v;
     };
-    const double before = held();
     write(slot_path(1), signed_record([&](double m) { ds_map_replace(m, c.key, c.value); }));
     global.savenum = 1;
     debug_.clear();
     scrLoadGame(true);
     EXPECT_FALSE(debugHas("Save invalid!"));
-    EXPECT_EQ(held(), c.refused ? before : c.value);
-    EXPECT_EQ(debugHas(std::string("save: ") + c.key), c.refused);
+    double start = -12345;
+    for (const SaveKeyRange& r : frameSaveKeyRanges())
+      if (r.key == c.key) start = r.start;
+    EXPECT_EQ(held(), c.refused ? start : c.value);
+    EXPECT_EQ(debugHas(slot_path(1) + ": " + c.key + " = "), c.refused);
     EXPECT_TRUE(global.grav == 1 || global.grav == -1);
     EXPECT_EQ(global.stage, global.saveStage);
     hold(vk_right);

@@ -88,6 +88,30 @@ TEST_F(StageTable, SecretFieldForms) {
   }
 }
 
+// The doors show the difficulty (out of 100) and the rating (out of 10): a number past
+// either end is told, with the line and field, and that end is used.
+TEST_F(StageTable, DifficultyAndRatingOutsideTheirScale) {
+  struct Case {
+    int field;
+    std::string text;
+    double want;
+    bool wellFormed;
+  } cases[] = {
+      {6, "81.3", 81.3, true}, {6, "100", 100, true},  {6, "1e308", 100, false}, {6, "-1", 0, false},
+      {6, "101", 100, false},  {7, "10", 10, true},    {7, "10.5", 10, false},   {7, "-0.5", 0, false},
+      {7, "abc", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " \"" + c.text + "\"");
+    std::string t = line(0, c.field, c.text);
+    for (int s = 1; s < 43; ++s) t += "\r\n" + line(s);
+    debug_.clear();
+    EXPECT_EQ(stageDataLoadText(t), c.wellFormed);
+    EXPECT_EQ(cell(c.field, 0).real(), c.want);
+    EXPECT_EQ(debugHas("line 0 field " + std::to_string(c.field) + ": "), !c.wellFormed);
+  }
+}
+
 TEST_F(StageTable, TextsKeptByteForByteAndNumbersConverted) {
   std::string title = "  Caf\xC3\xA9 # Night  ";
   std::string t = "\xEF\xBB\xBF" + line(0, 0, title);

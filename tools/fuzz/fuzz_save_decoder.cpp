@@ -5,7 +5,7 @@
 //   1: JSON laid over a full record the game wrote (its keys replace the record's), and
 //   2: JSON for the whole record; in both the check value is computed afresh, so the
 //      fields are parsed and the tower-defence load runs on them.
-// A record that loads must leave the values the game indexes with in range.
+// A record that loads must leave every number of the record within its key's range.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -29,9 +29,14 @@ std::string signed_file(double map) {
 void load_and_check(const std::string& file) {
   if (!frameLoadSaveText(file)) return;
   if (global.saveGrav != 1 && global.saveGrav != -1) __builtin_trap();
-  if (!(global.saveStage >= 0 && global.saveStage <= 42 && global.saveStage == std::floor(global.saveStage)))
-    __builtin_trap();
-  if (!(std::fabs(global.timeMicro) < 1e15)) __builtin_trap();
+  // Every number the game holds after a load is within its key's range, as the game
+  // would write it again.
+  double again = frameDecodeSaveMap(frameSaveText());
+  for (const SaveKeyRange& r : frameSaveKeyRanges()) {
+    double v = frameMapNumber(again, r.key, std::nan(""));
+    if (!(v >= r.lo && v <= r.hi) || (r.whole && v != std::floor(v))) __builtin_trap();
+  }
+  engine::ds_map_destroy(again);
 }
 
 }  // namespace

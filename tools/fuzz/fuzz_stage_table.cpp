@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int c : {kDifficulty, kRating}) {
       engine::Value v = engine::ds_grid_get(global.stageData, c, row);
-      if (!v.is_real() || !std::isfinite(v.real())) __builtin_trap();
+      double top = c == kDifficulty ? 100 : 10;
+      if (!v.is_real() || !(v.real() >= 0 && v.real() <= top)) __builtin_trap();
     }
     for (double id : stageSecretIds(row))
       if (id < 0 || id > INT_MAX || id != std::floor(id)) __builtin_trap();

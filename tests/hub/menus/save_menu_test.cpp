@@ -1,5 +1,7 @@
 // The save-file menu: slot summaries from good, old, new and damaged files, and the
 // roads from a slot into the game.
+#include <sys/stat.h>
+
 #include "assets/rooms.h"
 #include "menus_fixture.h"
 #include "player/objPlayer.h"
@@ -56,7 +58,8 @@ TEST_F(MenuSaves, SummariesOfGoodOldNewAndDamagedFiles) {
     EXPECT_EQ(s.time, c.time) << c.what;
     EXPECT_EQ(s.completion_target, c.completion) << c.what;
   }
-  EXPECT_TRUE(debug_contains("Data\\save3 does not hold a save record"));
+  // The file is named where it lies, as the player would look for it.
+  EXPECT_TRUE(debug_contains((dir_ / "Data" / "save3").string() + " does not hold a save record"));
 }
 
 TEST_F(MenuSaves, MenuShowsEverySlotAndKeepsNoRecordsOpen) {
@@ -127,6 +130,28 @@ TEST_F(MenuSaves, EmptySlotStartsANewGameInTheReception) {
   EXPECT_EQ(global.saveRoom, "rLobbyReception");
   EXPECT_TRUE(file_exists("Data\\save2"));
   EXPECT_EQ(global.difficulty, 0);
+}
+
+// A slot whose place holds a pipe or a link to nowhere shows as unreadable, not empty,
+// and choosing it starts no game over it: the player is told and the menu stays.
+TEST_F(MenuSaves, UnreadableSlotIsShownAndLeftAlone) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ / "Data");
+  ASSERT_EQ(::mkfifo((dir_ / "Data" / "save1").c_str(), 0644), 0);
+  fs::create_symlink(dir_ / "nowhere", dir_ / "Data" / "save2");
+  to_title();
+  auto* m = to_save_menu();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->save_unreadable, (std::vector<double>{1, 1, 0, 0}));
+  EXPECT_EQ(m->save_exists, (std::vector<double>{0, 0, 0, 0}));
+  press(vk_enter);
+  EXPECT_EQ(m->fade_in_overlay, 0);
+  EXPECT_EQ(frameSaveNotice(), "Save 1 cannot be read; it is left as it is");
+  fx::step(80);
+  EXPECT_EQ(room, rNewTitle);
+  EXPECT_EQ(m->active, 1);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "Data" / "save1")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / "Data" / "save2")));
 }
 
 TEST_F(MenuSaves, ContinueRestoresTheSavedRoomAndNewGameErasesTheFile) {
@@ -205,7 +230,7 @@ TEST_F(MenuSaves, SlotFileGoneBeforeContinueShowsTheMenuAgain) {
   press(vk_shift);
   file_delete("Data\\save1");
   fx::step(70);
-  EXPECT_TRUE(debug_contains("File Data\\save1 no longer exists"));
+  EXPECT_TRUE(debug_contains("File " + (dir_ / "Data" / "save1").string() + " no longer exists"));
   EXPECT_EQ(room, rNewTitle);
   EXPECT_EQ(m->save_exists[0], 0);
   EXPECT_EQ(m->active, 1);
