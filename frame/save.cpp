@@ -322,7 +322,8 @@ void scrSaveGame(bool save_position) {
   for (int i = 0; i < static_cast<int>(global.totalNumberOfHats); ++i) global.savePlayerHat[i] = global.playerHat[i];
   for (int i = 0; i < static_cast<int>(global.totalNumberOfPets); ++i) global.savePlayerPet[i] = global.playerPet[i];
   if (!g_off.empty()) {
-    frameTellPlayer("Saving is off: progress not saved");
+    // What the player was just told (a new game that will not be saved) stays.
+    if (g_passing_steps == 0) frameTellPlayer("Saving is off: progress not saved");
     return;
   }
   std::string path = data_path(frameSaveName(global.savenum));

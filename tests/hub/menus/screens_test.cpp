@@ -143,6 +143,27 @@ TEST_F(MenuScreens, SaveMenuWithAnEmptyAndAFilledSlot) {
   EXPECT_GT(count(kDark, 70, 400, 350, 530), 25000);
 }
 
+// A slot whose place holds no file reads "UNREADABLE"; a copy that does not hold the
+// save folder says so over the menu.
+TEST_F(MenuScreens, SaveMenuWithAnUnreadableSlotAndSavingOff) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  std::filesystem::create_directories(dir_ / "Data");
+  std::filesystem::create_symlink(dir_ / "nowhere", dir_ / "Data" / "save1");
+  std::filesystem::create_directories(dir_ / "qlmr2.lock");
+  ASSERT_TRUE(boot());
+  to_title();
+  to_save_menu();
+  tap(vk_right, 60);
+  shoot("save_menu_unreadable");
+  // The longer word reaches where "EMPTY" in the box below leaves the box dark.
+  EXPECT_GT(unlike(kDark, 128, 195, 170, 230), 30);
+  EXPECT_EQ(unlike(kDark, 128, 451, 170, 486), 0);
+  // The notice at the top left, in its warning colour.
+  EXPECT_GT(count(Rgb{255, 200, 64}, 8, 8, 440, 36, 40), 150);
+  std::filesystem::remove(dir_ / "qlmr2.lock");
+  frameTakeSaveLock();
+}
+
 TEST_F(MenuScreens, OptionsAndBothBindingPages) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   to_title();
