@@ -158,7 +158,11 @@ void objWorld::ev_game_start() {
   pause_keybind_key[9] = "";
 }
 
-void objWorld::ev_game_end() { surface_free(global.text_outline_surf); }
+void objWorld::ev_game_end() {
+  surface_free(global.text_outline_surf);
+  // A save still waiting after failures gets its last try.
+  frameFlushSave();
+}
 
 void objWorld::ev_alarm(int n) {
   if (n == 0) {

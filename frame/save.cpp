@@ -226,19 +226,8 @@ const std::string& frameSavingOff() { return g_off; }
 namespace {
 std::string slot_label(double slot) { return "Save " + std::to_string(static_cast<long long>(slot)); }
 
-// A folder in a slot's place is refused by the write itself (the rename fails); a link or
-// a special file would be replaced by it, so those are never written over.
-bool replaceable(const std::string& path) {
+SlotState state_at(const std::string& path) {
   namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::file_status s = fs::symlink_status(path, ec);
-  return ec || !fs::exists(s) || fs::is_regular_file(s) || fs::is_directory(s);
-}
-}  // namespace
-
-SlotState frameSlotState(const std::string& name) {
-  namespace fs = std::filesystem;
-  std::string path = data_path(name);
   if (path.empty()) return SlotState::Unreadable;
   std::error_code ec;
   fs::file_status own = fs::symlink_status(path, ec);
@@ -247,6 +236,17 @@ SlotState frameSlotState(const std::string& name) {
   fs::file_status target = fs::status(path, ec);
   return !ec && fs::is_regular_file(target) ? SlotState::File : SlotState::Unreadable;
 }
+
+// A save replaces its file by a rename, which would replace a pipe, a device or a link
+// that leads nowhere too: those are never written over. A folder the rename refuses itself.
+bool replaceable(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  return state_at(path) != SlotState::Unreadable || fs::is_directory(fs::symlink_status(path, ec));
+}
+}  // namespace
+
+SlotState frameSlotState(const std::string& name) { return state_at(data_path(name)); }
 
 bool frameStartNewGame(double slot) {
   std::string name = frameSaveName(slot);
@@ -328,7 +328,7 @@ void scrSaveGame(bool save_position) {
   }
   std::string path = data_path(frameSaveName(global.savenum));
   if (!replaceable(path)) {
-    show_debug_message("not saving into " + path + ": it is not a file, and it is left as it is");
+    if (!g_save_failing) show_debug_message("not saving into " + path + ": it is not a file, and it is left as it is");
     frameSaveFailed(slot_label(global.savenum) + " is not a file");
     return;
   }
@@ -364,14 +364,15 @@ const std::vector<KeyField>& key_fields() {
   static const std::vector<KeyField> fields = [] {
     const GlobalsFrame fresh;  // a new game's sizes and start values
     std::vector<KeyField> f;
-    auto one = [&f](const char* key, double lo, double hi, bool whole, double start, double& (*at)(GlobalsFrame&, int)) {
+    using At = double& (*)(GlobalsFrame&, int);
+    auto one = [&f](const char* key, double lo, double hi, bool whole, double start, At at) {
       f.push_back({{key, lo, hi, whole, start}, at, 0});
     };
-    auto rows = [&f](const char* key, int n, double lo, double hi, bool whole, double& (*at)(GlobalsFrame&, int)) {
+    auto rows = [&f](const char* key, int n, double lo, double hi, bool whole, At at) {
       for (int i = 0; i < n; ++i) f.push_back({{idx(key, i), lo, hi, whole, 0}, at, i});
     };
-    auto count = [&one](const char* key, double& (*at)(GlobalsFrame&, int)) { one(key, 0, kMaxCount, true, 0, at); };
-    auto flags = [&rows](const char* key, double n, double& (*at)(GlobalsFrame&, int)) {
+    auto count = [&one](const char* key, At at) { one(key, 0, kMaxCount, true, 0, at); };
+    auto flags = [&rows](const char* key, double n, At at) {
       rows(key, static_cast<int>(n), 0, 1, false, at);
     };
     using G = GlobalsFrame;

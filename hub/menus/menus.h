@@ -162,12 +162,12 @@ class objNewSaveFileMenu : public engine::Instance {
          completion_ring_x_dist = 75, completion_ring_anim_timer = 0, completion_ring_anim_length = 30,
          stars_pad = 32, stars_y_dist = -40, arrow_wiggle = 0, arrow_wiggle_amnt = 8;
   // The slots' summaries, as read when the menu opened.
-  std::vector<double> save_exists, save_unreadable, save_time_raw, save_stages_cleared, save_secrets_found, save_stars_found,
-      save_clear, save_completion_target, save_completion;
+  std::vector<double> save_exists, save_unreadable, save_time_raw, save_stages_cleared, save_secrets_found,
+      save_stars_found, save_clear, save_completion_target, save_completion;
   std::vector<std::string> save_deaths, save_time;
   QLMR_VARS(timer, active, close_ui, save_index, content_fade_timer, load_game, draw_alpha, overlay_alpha,
             fade_in_overlay, option_index, sub_menu_index, goto_sub_menu, content_alpha, box_pad_h, box_pad_v,
-            selection_box_h, save_exists, save_unreadable, save_deaths, save_time, save_stages_cleared, save_secrets_found,
+            selection_box_h, save_exists, save_deaths, save_time, save_stages_cleared, save_secrets_found,
             save_stars_found, save_clear, save_completion_target, save_completion, intro_animation_length,
             content_fade_length, default_difficulty, fade_in_overlay_spd, overlay_opacity_trigger, header_font,
             save_file_font, time_deaths_font, box_content_font, header_text, header_x, header_y, white_col, sky_col,
@@ -177,7 +177,7 @@ class objNewSaveFileMenu : public engine::Instance {
             selection_box_anim_timer, selection_box_anim_length, top_bottom_info_pad, bottom_info_h_pad,
             clears_secrets_x_dist, clears_secrets_icons_x_dist, clears_secrets_y_dist, completion_ring_x_dist,
             completion_ring_anim_timer, completion_ring_anim_length, stars_pad, stars_y_dist, arrow_wiggle,
-            arrow_wiggle_amnt, save_time_raw)
+            arrow_wiggle_amnt, save_time_raw, save_unreadable)
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;

@@ -129,14 +129,15 @@ TEST_F(FrameConfig, FailedWriteKeepsThePreviousFile) {
 // The file is written back with the game's settings alone: damage and keys of no use to
 // the game are told in one line and dropped; a volume past its ends is that end, told.
 TEST_F(FrameConfig, WrittenBackWithTheGamesSettingsAlone) {
-  load_with(std::string("[Settings]\nVolume_level=1e308\n\x01\x02junk\xff\n[Evil]\nx=1\n;a remark\n[Controls]\nJump=65\n"));
+  load_with("[Settings]\nVolume_level=1e308\n\x01\x02junk\xff\n[Evil]\nx=1\n;a remark\n[Controls]\nJump=65\n");
   EXPECT_EQ(global.volumeLevel, 100);
   EXPECT_EQ(global.jumpButton[0], 65);
   const std::string file = (dir_ / "config.ini").string();
   EXPECT_TRUE(debug_has(file + ": Settings/Volume_level = \"1e308\" is out of range; 100 is used"));
   EXPECT_TRUE(debug_has(file + ": 3 lines that hold no setting of the game (the first is line 3)"));
   std::string c = config();
-  for (const char* gone : {"junk", "Evil", "\nx=", "remark"}) EXPECT_EQ(c.find(gone), std::string::npos) << gone << "\n" << c;
+  for (const char* gone : {"junk", "Evil", "\nx=", "remark"})
+    EXPECT_EQ(c.find(gone), std::string::npos) << gone << "\n" << c;
   EXPECT_NE(c.find("Jump=\"65.000000\""), std::string::npos);
   EXPECT_NE(c.find("Volume_level=\"100.000000\""), std::string::npos);
   // What the game wrote reads back without a word.
@@ -396,7 +397,8 @@ TEST_F(FrameSaveKeys, ValuesOutsideTheirRangeTakeTheStartValue) {
       {"death", num(2.5), [] { return global.death; }, 0, "2.50 is outside"},
       {"time", num(1e308), [] { return global.time; }, 0, "is outside 0 to"},
       {"time", num(3725.5), [] { return global.time; }, 3725.5, ""},
-      {"currentPlayerHat", num(9223372036854775808.0), [] { return global.currentPlayerHat; }, -1, "is outside -1 to 13"},
+      {"currentPlayerHat", num(9223372036854775808.0), [] { return global.currentPlayerHat; }, -1,
+       "is outside -1 to 13"},
       {"currentPlayerHat", num(13), [] { return global.currentPlayerHat; }, 13, ""},
       {"currentPlayerPet", num(4), [] { return global.currentPlayerPet; }, -1, "4 is outside -1 to 3"},
       {"saveGrav", num(0), [] { return global.saveGrav; }, 1, "0 is outside"},
