@@ -28,49 +28,95 @@ int count_true(const std::vector<double>& v, int n) {
   return c;
 }
 
-// Keys 5 to 36 of the record, in the order they are added (the tower-defence keys come first).
+// Upper ends far past any real play: a billion deaths, a century of seconds, rooms
+// a thousand screens wide.
+constexpr double kMaxCount = 1e9, kMaxSeconds = 3.2e9, kMaxCoordinate = 1e6;
+
+// The record's numbers: each key, the numbers it may hold, and where it lives in the
+// globals. The tower-defence stage writes its own keys; they are read here all the same.
+struct KeyField {
+  SaveKeyRange range;
+  double& (*at)(GlobalsFrame&, int);
+  int index;
+  bool tower = false;
+};
+
+const std::vector<KeyField>& key_fields() {
+  static const std::vector<KeyField> fields = [] {
+    const GlobalsFrame fresh;  // a new game's sizes and start values
+    std::vector<KeyField> f;
+    using At = double& (*)(GlobalsFrame&, int);
+    auto one = [&f](const char* key, double lo, double hi, bool whole, double start, At at) {
+      f.push_back({{key, lo, hi, whole, start}, at, 0});
+    };
+    auto rows = [&f](const char* key, int n, double lo, double hi, bool whole, At at) {
+      for (int i = 0; i < n; ++i) f.push_back({{idx(key, i), lo, hi, whole, 0}, at, i});
+    };
+    auto count = [&one](const char* key, At at) { one(key, 0, kMaxCount, true, 0, at); };
+    auto flags = [&rows](const char* key, double n, At at) {
+      rows(key, static_cast<int>(n), 0, 1, false, at);
+    };
+    using G = GlobalsFrame;
+    count("death", [](G& g, int) -> double& { return g.death; });
+    one("time", 0, kMaxSeconds, false, 0, [](G& g, int) -> double& { return g.time; });
+    // Microseconds not yet counted into the time: under a second, but older files held more.
+    one("timeMicro", -1e15, 1e15, false, 0, [](G& g, int) -> double& { return g.timeMicro; });
+    rows("stageDeath", 43, 0, kMaxCount, true, [](G& g, int i) -> double& { return g.stageDeath[i]; });
+    rows("stageTime", 43, 0, kMaxSeconds, false, [](G& g, int i) -> double& { return g.stageTime[i]; });
+    one("saveStage", 0, 42, true, fresh.saveStage, [](G& g, int) -> double& { return g.saveStage; });
+    count("attemptDeath", [](G& g, int) -> double& { return g.attemptDeath; });
+    one("attemptTime", 0, kMaxSeconds, false, 0, [](G& g, int) -> double& { return g.attemptTime; });
+    one("difficulty", 0, 3, true, 0, [](G& g, int) -> double& { return g.difficulty; });
+    one("savePlayerX", -kMaxCoordinate, kMaxCoordinate, false, 0, [](G& g, int) -> double& { return g.savePlayerX; });
+    one("savePlayerY", -kMaxCoordinate, kMaxCoordinate, false, 0, [](G& g, int) -> double& { return g.savePlayerY; });
+    one("saveGrav", -1, 1, true, 1, [](G& g, int) -> double& { return g.saveGrav; });
+    one("currentPlayerHat", -1, fresh.totalNumberOfHats - 1, true, -1,
+        [](G& g, int) -> double& { return g.currentPlayerHat; });
+    one("currentPlayerPet", -1, fresh.totalNumberOfPets - 1, true, -1,
+        [](G& g, int) -> double& { return g.currentPlayerPet; });
+    one("saveTotalSecretsFound", 0, fresh.secretItemTotal, true, 0,
+        [](G& g, int) -> double& { return g.saveTotalSecretsFound; });
+    one("saveTotalStagesCleared", 0, fresh.totalNumberOfStages + 1, true, 0,
+        [](G& g, int) -> double& { return g.saveTotalStagesCleared; });
+    one("saveTotalCrystalStarsFound", 0, fresh.totalNumberOfCrystalStars, true, 0,
+        [](G& g, int) -> double& { return g.saveTotalCrystalStarsFound; });
+    one("lobbyPlayerSpeedUp", 0, 1, true, 0, [](G& g, int) -> double& { return g.lobbyPlayerSpeedUp; });
+    count("lobbyMinigameHighScore", [](G& g, int) -> double& { return g.lobbyMinigameHighScore; });
+    one("skipFBIntro", 0, 1, true, 0, [](G& g, int) -> double& { return g.skipFBIntro; });
+    one("savePermaNumJumps", 0, 1000, true, 2, [](G& g, int) -> double& { return g.savePermaNumJumps; });
+    flags("saveSecretItem", fresh.secretItemTotal, [](G& g, int i) -> double& { return g.saveSecretItem[i]; });
+    flags("saveBossItem", fresh.bossItemTotal, [](G& g, int i) -> double& { return g.saveBossItem[i]; });
+    flags("saveStageClear", fresh.totalNumberOfStages + 1,
+          [](G& g, int i) -> double& { return g.saveStageCleared[i]; });
+    flags("saveCrystalStar", fresh.totalNumberOfCrystalStars,
+          [](G& g, int i) -> double& { return g.saveCrystalStar[i]; });
+    flags("savePlayerHat", fresh.totalNumberOfHats, [](G& g, int i) -> double& { return g.savePlayerHat[i]; });
+    flags("savePlayerPet", fresh.totalNumberOfPets, [](G& g, int i) -> double& { return g.savePlayerPet[i]; });
+    one("saveGameClear", 0, 1, false, 0, [](G& g, int) -> double& { return g.saveGameClear; });
+    one("saveTheme", 0, 1, true, 0, [](G& g, int) -> double& { return g.saveTheme; });
+    // The random stage's generator seed (-1: none drawn yet) and its battery count.
+    one("saveSeed", -1, 4294967295.0, true, -1, [](G& g, int) -> double& { return g.saveSeed; });
+    one("saveLayout", 0, 99, true, 0, [](G& g, int) -> double& { return g.saveLayout; });
+    rows("pulkoSaveProgress", 12, 0, kMaxCount, true, [](G& g, int i) -> double& { return g.pulkoSaveProgress[i]; });
+    // The tower-defence stage's numbers (its towers are a text of their own).
+    const size_t own = f.size();
+    one("mirvo_remaining_health", -kMaxCount, kMaxCount, false, fresh.remaining_health,
+        [](G& g, int) -> double& { return g.remaining_health; });
+    one("mirvo_remaining_cash", -kMaxCount, kMaxCount, false, fresh.remaining_cash,
+        [](G& g, int) -> double& { return g.remaining_cash; });
+    one("mirvo_last_wave_number", 0, kMaxCount, true, fresh.last_wave_number,
+        [](G& g, int) -> double& { return g.last_wave_number; });
+    for (size_t i = own; i < f.size(); ++i) f[i].tower = true;
+    return f;
+  }();
+  return fields;
+}
+
+// The record's own keys beside the tower-defence ones: the numbers and the room.
 void add_record(double m) {
-  auto add = [m](const std::string& k, const Value& v) { ds_map_add(m, k, v); };
-  add("death", global.death);
-  add("time", global.time);
-  add("timeMicro", global.timeMicro);
-  for (int i = 0; i < 43; ++i) {
-    add(idx("stageDeath", i), global.stageDeath[i]);
-    add(idx("stageTime", i), global.stageTime[i]);
-  }
-  add("saveStage", global.saveStage);
-  add("attemptDeath", global.attemptDeath);
-  add("attemptTime", global.attemptTime);
-  add("difficulty", global.difficulty);
-  add("saveRoom", global.saveRoom);
-  add("savePlayerX", global.savePlayerX);
-  add("savePlayerY", global.savePlayerY);
-  add("saveGrav", global.saveGrav);
-  add("currentPlayerHat", global.currentPlayerHat);
-  add("currentPlayerPet", global.currentPlayerPet);
-  add("saveTotalSecretsFound", global.saveTotalSecretsFound);
-  add("saveTotalStagesCleared", global.saveTotalStagesCleared);
-  add("saveTotalCrystalStarsFound", global.saveTotalCrystalStarsFound);
-  add("lobbyPlayerSpeedUp", global.lobbyPlayerSpeedUp);
-  add("lobbyMinigameHighScore", global.lobbyMinigameHighScore);
-  add("skipFBIntro", global.skipFBIntro);
-  add("savePermaNumJumps", global.savePermaNumJumps);
-  for (int i = 0; i < static_cast<int>(global.secretItemTotal); ++i)
-    add(idx("saveSecretItem", i), global.saveSecretItem[i]);
-  for (int i = 0; i < static_cast<int>(global.bossItemTotal); ++i) add(idx("saveBossItem", i), global.saveBossItem[i]);
-  for (int i = 0; i <= static_cast<int>(global.totalNumberOfStages); ++i)
-    add(idx("saveStageClear", i), global.saveStageCleared[i]);
-  for (int i = 0; i < static_cast<int>(global.totalNumberOfCrystalStars); ++i)
-    add(idx("saveCrystalStar", i), global.saveCrystalStar[i]);
-  for (int i = 0; i < static_cast<int>(global.totalNumberOfHats); ++i)
-    add(idx("savePlayerHat", i), global.savePlayerHat[i]);
-  for (int i = 0; i < static_cast<int>(global.totalNumberOfPets); ++i)
-    add(idx("savePlayerPet", i), global.savePlayerPet[i]);
-  add("saveGameClear", global.saveGameClear);
-  add("saveTheme", global.saveTheme);
-  add("saveSeed", global.saveSeed);
-  add("saveLayout", global.saveLayout);
-  for (int i = 0; i < 12; ++i) add(idx("pulkoSaveProgress", i), global.pulkoSaveProgress[i]);
+  for (const KeyField& f : key_fields())
+    if (!f.tower) ds_map_add(m, f.range.key, f.at(global, f.index));
+  ds_map_add(m, "saveRoom", global.saveRoom);
 }
 
 std::string check_value(double map) { return md5_string_unicode(json_encode(map) + global.md5StrAdd); }
@@ -349,86 +395,6 @@ double frameDecodeSaveMap(const std::string& text) {
 }
 
 namespace {
-// Upper ends far past any real play: a billion deaths, a century of seconds, rooms
-// a thousand screens wide.
-constexpr double kMaxCount = 1e9, kMaxSeconds = 3.2e9, kMaxCoordinate = 1e6;
-
-// Where each number of the record lives in the globals.
-struct KeyField {
-  SaveKeyRange range;
-  double& (*at)(GlobalsFrame&, int);
-  int index;
-};
-
-const std::vector<KeyField>& key_fields() {
-  static const std::vector<KeyField> fields = [] {
-    const GlobalsFrame fresh;  // a new game's sizes and start values
-    std::vector<KeyField> f;
-    using At = double& (*)(GlobalsFrame&, int);
-    auto one = [&f](const char* key, double lo, double hi, bool whole, double start, At at) {
-      f.push_back({{key, lo, hi, whole, start}, at, 0});
-    };
-    auto rows = [&f](const char* key, int n, double lo, double hi, bool whole, At at) {
-      for (int i = 0; i < n; ++i) f.push_back({{idx(key, i), lo, hi, whole, 0}, at, i});
-    };
-    auto count = [&one](const char* key, At at) { one(key, 0, kMaxCount, true, 0, at); };
-    auto flags = [&rows](const char* key, double n, At at) {
-      rows(key, static_cast<int>(n), 0, 1, false, at);
-    };
-    using G = GlobalsFrame;
-    count("death", [](G& g, int) -> double& { return g.death; });
-    one("time", 0, kMaxSeconds, false, 0, [](G& g, int) -> double& { return g.time; });
-    // Microseconds not yet counted into the time: under a second, but older files held more.
-    one("timeMicro", -1e15, 1e15, false, 0, [](G& g, int) -> double& { return g.timeMicro; });
-    rows("stageDeath", 43, 0, kMaxCount, true, [](G& g, int i) -> double& { return g.stageDeath[i]; });
-    rows("stageTime", 43, 0, kMaxSeconds, false, [](G& g, int i) -> double& { return g.stageTime[i]; });
-    one("saveStage", 0, 42, true, fresh.saveStage, [](G& g, int) -> double& { return g.saveStage; });
-    count("attemptDeath", [](G& g, int) -> double& { return g.attemptDeath; });
-    one("attemptTime", 0, kMaxSeconds, false, 0, [](G& g, int) -> double& { return g.attemptTime; });
-    one("difficulty", 0, 3, true, 0, [](G& g, int) -> double& { return g.difficulty; });
-    one("savePlayerX", -kMaxCoordinate, kMaxCoordinate, false, 0, [](G& g, int) -> double& { return g.savePlayerX; });
-    one("savePlayerY", -kMaxCoordinate, kMaxCoordinate, false, 0, [](G& g, int) -> double& { return g.savePlayerY; });
-    one("saveGrav", -1, 1, true, 1, [](G& g, int) -> double& { return g.saveGrav; });
-    one("currentPlayerHat", -1, fresh.totalNumberOfHats - 1, true, -1,
-        [](G& g, int) -> double& { return g.currentPlayerHat; });
-    one("currentPlayerPet", -1, fresh.totalNumberOfPets - 1, true, -1,
-        [](G& g, int) -> double& { return g.currentPlayerPet; });
-    one("saveTotalSecretsFound", 0, fresh.secretItemTotal, true, 0,
-        [](G& g, int) -> double& { return g.saveTotalSecretsFound; });
-    one("saveTotalStagesCleared", 0, fresh.totalNumberOfStages + 1, true, 0,
-        [](G& g, int) -> double& { return g.saveTotalStagesCleared; });
-    one("saveTotalCrystalStarsFound", 0, fresh.totalNumberOfCrystalStars, true, 0,
-        [](G& g, int) -> double& { return g.saveTotalCrystalStarsFound; });
-    one("lobbyPlayerSpeedUp", 0, 1, true, 0, [](G& g, int) -> double& { return g.lobbyPlayerSpeedUp; });
-    count("lobbyMinigameHighScore", [](G& g, int) -> double& { return g.lobbyMinigameHighScore; });
-    one("skipFBIntro", 0, 1, true, 0, [](G& g, int) -> double& { return g.skipFBIntro; });
-    one("savePermaNumJumps", 0, 1000, true, 2, [](G& g, int) -> double& { return g.savePermaNumJumps; });
-    flags("saveSecretItem", fresh.secretItemTotal, [](G& g, int i) -> double& { return g.saveSecretItem[i]; });
-    flags("saveBossItem", fresh.bossItemTotal, [](G& g, int i) -> double& { return g.saveBossItem[i]; });
-    flags("saveStageClear", fresh.totalNumberOfStages + 1,
-          [](G& g, int i) -> double& { return g.saveStageCleared[i]; });
-    flags("saveCrystalStar", fresh.totalNumberOfCrystalStars,
-          [](G& g, int i) -> double& { return g.saveCrystalStar[i]; });
-    flags("savePlayerHat", fresh.totalNumberOfHats, [](G& g, int i) -> double& { return g.savePlayerHat[i]; });
-    flags("savePlayerPet", fresh.totalNumberOfPets, [](G& g, int i) -> double& { return g.savePlayerPet[i]; });
-    one("saveGameClear", 0, 1, false, 0, [](G& g, int) -> double& { return g.saveGameClear; });
-    one("saveTheme", 0, 1, true, 0, [](G& g, int) -> double& { return g.saveTheme; });
-    // The random stage's generator seed (-1: none drawn yet) and its battery count.
-    one("saveSeed", -1, 4294967295.0, true, -1, [](G& g, int) -> double& { return g.saveSeed; });
-    one("saveLayout", 0, 99, true, 0, [](G& g, int) -> double& { return g.saveLayout; });
-    rows("pulkoSaveProgress", 12, 0, kMaxCount, true, [](G& g, int i) -> double& { return g.pulkoSaveProgress[i]; });
-    // The tower-defence stage's numbers (its towers are a text of their own).
-    one("mirvo_remaining_health", -kMaxCount, kMaxCount, false, fresh.remaining_health,
-        [](G& g, int) -> double& { return g.remaining_health; });
-    one("mirvo_remaining_cash", -kMaxCount, kMaxCount, false, fresh.remaining_cash,
-        [](G& g, int) -> double& { return g.remaining_cash; });
-    one("mirvo_last_wave_number", 0, kMaxCount, true, fresh.last_wave_number,
-        [](G& g, int) -> double& { return g.last_wave_number; });
-    return f;
-  }();
-  return fields;
-}
-
 // A record value as a fault line shows it: numbers as numbers, texts quoted and cut short.
 std::string shown(double map, const std::string& key, const Value& v) {
   DsKind kind = ds_map_value_kind(map, key);
