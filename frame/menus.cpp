@@ -43,6 +43,7 @@ void objDifficultyMenu::ev_create() {
   warnSelect = 1;
   appleIndex = playerIndex = 0;
   exists.assign(3, 0);
+  unreadable.assign(3, 0);
   death.assign(3, 0);
   time.assign(3, 0);
   difficulty.assign(3, 0);
@@ -51,6 +52,7 @@ void objDifficultyMenu::ev_create() {
   timeStr.assign(3, "");
   for (int i = 0; i < 3; ++i) {
     std::string name = frameSaveName(i + 1);
+    unreadable[i] = frameSlotState(name) == SlotState::Unreadable ? 1 : 0;
     if (file_exists(name)) {
       exists[i] = 1;
       std::string text;
@@ -179,7 +181,7 @@ void objDifficultyMenu::ev_draw() {
       for (int j = 0; j < 8; ++j)
         if (truth(boss[j][i])) draw_sprite(sprBossItem, -1, X + 32 * (j % 4), y + 128 + 32 * (j / 4));
     } else if (!drew) {
-      draw_text(X + 65, y + 49, "No Data");
+      draw_text(X + 65, y + 49, truth(unreadable[i]) ? "Unreadable" : "No Data");
     }
     if (req(i, select)) {
       int cherry = frameAsset("sprCherry");

@@ -18,10 +18,10 @@ class objDifficultyMenu : public engine::Instance {
   double difSelect = 0, select = 0, select2 = 0, xSeperation = 239, warnText = 0, warnSelect = 1, appleIndex = 0,
          playerIndex = 0;
   std::vector<std::string> str, timeStr;
-  std::vector<double> exists, death, time, difficulty, clear;
+  std::vector<double> exists, unreadable, death, time, difficulty, clear;
   std::vector<std::vector<double>> boss;  // boss[j][i]: item j of slot i
   QLMR_VARS(difSelect, select, select2, warnText, warnSelect, exists, death, time, difficulty, clear, timeStr,
-            xSeperation, appleIndex, playerIndex, str, boss)
+            xSeperation, appleIndex, playerIndex, str, boss, unreadable)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "assets/rooms.h"
+#include "frame/menus.h"
 #include "frame/save.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
@@ -690,6 +691,10 @@ TEST_F(FrameSave, SlotsThatAreNoFilesAreLeftAlone) {
     c.make();
     const fs::file_type type = fs::symlink_status(slot).type();
     EXPECT_EQ(frameSlotState("Data\\save1"), SlotState::Unreadable);
+    auto* classic = instance_create<objDifficultyMenu>(0, 0);
+    EXPECT_EQ(classic->unreadable, (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(classic->exists, (std::vector<double>{0, 0, 0}));
+    classic->instance_destroy();
     EXPECT_FALSE(frameStartNewGame(1));
     EXPECT_EQ(frameSaveNotice(), "Save 1 cannot be read; it is left as it is");
     global.savenum = 1;
