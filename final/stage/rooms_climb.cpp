@@ -378,7 +378,8 @@ void areas15to20(RoomDef& r) {
   block(r, 20704, 704, 32, 96);
   gate(r, 20400, 672, 19);
   save(r, 20400, 640);
-  gate(r, 20560, 672, 20);
+  // As tall as the passage: down to the trench floor, which the way runs through.
+  trigger(r, 20560, 576, 32, 224, 20);
   // The first of the walk's three hops clears a spiked post, the two after
   // it pairs of spikes.
   block(r, 21200, 640, 32, 32);
