@@ -1,8 +1,8 @@
 // The Last Door, third room: the chase through the void. A long corridor
 // (areas 1 and 2) where the monster emerges and hunts section by section, a tall
-// shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
-// where the song fades and the two visual switches bring back the looks of the
-// first two rooms. The moving obstacles of the five sections are their own file.
+// shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6),
+// run on a floor of the four colours, where the song fades and the two visual
+// switches bring back the looks of the first two rooms. The moving obstacles of the five sections are their own file.
 #include <tuple>
 
 #include "final/blocks/cannons.h"

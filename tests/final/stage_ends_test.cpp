@@ -147,6 +147,7 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
        },
        18, 0, 0},
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
+      {"colour controllers, the first block's", count<objMirvoColorBlockController>, 1, 1, 1},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
       {"eyes", count<objMirvoEye>, 4, 13, 3},
