@@ -1,8 +1,8 @@
 // The Last Door, third room: the chase through the void. A long corridor
 // (areas 1 and 2) where the monster emerges and hunts section by section, a tall
-// shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6)
-// where the song fades and the two visual switches bring back the looks of the
-// first two rooms. The moving obstacles of the five sections are their own file.
+// shaft (area 3) climbed on platforms, and the wide top stretch (areas 4 to 6),
+// run on a floor of the four colours, where the song fades and the two visual
+// switches bring back the looks of the first two rooms. The moving obstacles of the five sections are their own file.
 #include <tuple>
 
 #include "final/blocks/cannons.h"
@@ -193,7 +193,14 @@ void shaftAndTop(RoomDef& r) {
   block(r, 10400, 1504, 320, 32);
   // The top stretch's floor breaks past the rise over a gap no jump clears: a
   // line of cannon warps carries the Kid over it.
-  finalstage::voidBlocks(r, 10880, 1504, 3328, 32);
+  finalstage::voidBlocks(r, 10880, 1504, 352, 32);
+  // Past the colour switch the floor runs through the four colours in turn
+  // under the void roof: the Kid keeps running, and the one hop he makes lands on
+  // the colour after the one he left.
+  finalstage::colourFloor(r, 11232, 1504,
+                          "rrbbggggyyyrrbbggggyyyrrbbggggyyyyrrrbbggggyyyrrbbggggyyyrrbbgggggyyyy");
+  hiddenKiller(r, 11232, 1600, 2240, 32);
+  finalstage::voidBlocks(r, 13472, 1504, 736, 32);
   // Past the scene's strip the Kid never walks: the floor there is rock.
   finalstage::voidBlocks(r, 15168, 1504, 1024, 32);
   block(r, 16192, 1504, 3808, 32);
@@ -289,7 +296,7 @@ QLMR_ROOM(rFinalStageChase) {
   r.place<objMirvoDarkVoidSpawner>(960, 4400);
   r.place<objMirvoDarkVoidKiller>(1024, 4400);
   finalstage::straySnake(r, 1200, 4400);
-  // Two colour switches without creation code; the room has no colour blocks.
+  // Two colour switches without creation code.
   r.place<objMirvoChangeColorBlockGlobals>(2976, 3648).yscale = 3;
   r.place<objMirvoChangeColorBlockGlobals>(11152, 1408).yscale = 3;
 

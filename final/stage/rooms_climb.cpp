@@ -226,7 +226,9 @@ void areas6to10(RoomDef& r) {
   // Area 8, F 2016: a void column rises through the floor.
   // Past the column the floor sinks into a pit two cells deep with spikes at
   // its bottom, three wide: the hop over it has to carry.
-  block(r, 10240, 2016, 480, 32);
+  // Red and blue in turn from past the save, walked up to the hop over the pit.
+  finalstage::colourFloor(r, 10240, 2016, "##bbrrbbrrbbbrr");
+  hiddenKiller(r, 10240, 2144, 448, 32);
   block(r, 10816, 2016, 224, 32);
   block(r, 10688, 2048, 32, 32);
   block(r, 10816, 2048, 32, 32);
@@ -237,14 +239,20 @@ void areas6to10(RoomDef& r) {
   gate(r, 11008, 2016, 8);
 
   // Area 9, F 2016: the two three-armed bars turn above a raised walk.
-  block(r, 11040, 2016, 864, 32);
+  // Under the bars the floor is red and blue in turn: the Kid walks it, since a
+  // jump to dodge an arm lands on a colour gone by.
+  finalstage::colourFloor(r, 11040, 2016, "bbbrrrbbbrrrbbrrrbbbrrbbrrr");
+  hiddenKiller(r, 11040, 2144, 464, 32);
   trigger(r, 11056, 1920, 32, 96, -1);
   gate(r, 11120, 2016, 9);
   block(r, 11424, 1888, 160, 32);
   gate(r, 11872, 2016, 9);
 
   // Area 10, F 2016: four square voids cross the long hall; the eye shows all of it.
-  block(r, 11904, 2016, 2176, 32);
+  // Its floor is red and blue in turn from past the save: each jump, over the
+  // spikes, the block and the voids, takes off from one colour and lands on the
+  // other, so a Kid who jumps where no jump is needed falls through.
+  finalstage::colourFloor(r, 11904, 2016, "###1++rrbbbbbR+bbbbrrrrrr###bbbb0++0++#######bbbbbbrrrrB+bbbbbrrrrrr");
   block(r, 11504, 1408, 2576, 32);
   gate(r, 11936, 2016, 10);
   block(r, 12000, 1824, 64, 32);
@@ -265,7 +273,9 @@ void areas11to14(RoomDef& r) {
 
   // Area 11, F 1952: three rings turning in turn over the floor.
   block(r, 14144, 1408, 800, 32);
-  block(r, 14144, 1952, 1056, 32);
+  // Its floor, red and blue in turn, gives way under a Kid who jumps the rings.
+  finalstage::colourFloor(r, 14144, 1952, "bbbbrrbbbbbR+bbbbbR+bbbbbrr1++1++");
+  hiddenKiller(r, 14144, 2144, 1056, 32);
   gate(r, 14160, 1952, 11);
   gate(r, 14608, 1952, 11);
 
@@ -330,18 +340,25 @@ void areas15to20(RoomDef& r) {
   block(r, 19328, 1312, 64, 32);
   block(r, 19264, 1216, 64, 32);
   save(r, 19392, 960);
-  block(r, 19296, 992, 1568, 32);
+  block(r, 19296, 992, 192, 32);
+  // Past the colour switch the floor is red and blue in turn under the voids,
+  // walked, not jumped, up to the bars; the two steps beside them are colour
+  // blocks too, each the colour that comes after the one jumped from.
+  finalstage::colourFloor(r, 19488, 992, "rrrbbbbrrbbbbrrB+bbbb");
+  block(r, 20160, 992, 704, 32);
   gate(r, 19392, 992, 15);
 
-  // Area 16 and area 17 inside it: the third colour switch and a short bridge.
+  // Area 16 and area 17 inside it: the third colour switch and the colour floor.
   gate(r, 19440, 992, 16);
   gate(r, 19696, 992, 17);
   hiddenKiller(r, 19424, 1248, 2304, 32);
 
   // Area 18: up the steps beside the two-armed bars.
   gate(r, 20080, 992, 18);
-  block(r, 20160, 896, 96, 96);
-  block(r, 20288, 800, 96, 192);
+  for (auto [x, y, red] : {std::tuple{20208.0, 944.0, true}, {20336.0, 848.0, false}, {20336.0, 944.0, true}}) {
+    Placement& p = red ? r.place<objMirvoColorBlockRed>(x, y) : r.place<objMirvoColorBlockBlue>(x, y);
+    p.xscale = p.yscale = 3;
+  }
 
   // Area 19 and 20, F 672: the top walk under the platform stream, with squares
   // running along it and up from it.
@@ -352,11 +369,17 @@ void areas15to20(RoomDef& r) {
   // through a gap of the squares running right under the walk.
   block(r, 20384, 672, 128, 32);
   block(r, 20512, 800, 224, 32);
-  block(r, 20704, 672, 1984, 32);
+  // The walk's floor starts red and blue in turn; the hop over the post lands on
+  // the colour after the one it left, and a Kid who falls through meets the
+  // killer under it.
+  finalstage::colourFloor(r, 20704, 672, "##rrrbbbbbrrrrr");
+  hiddenKiller(r, 20736, 832, 448, 32);
+  block(r, 21184, 672, 1504, 32);
   block(r, 20704, 704, 32, 96);
   gate(r, 20400, 672, 19);
   save(r, 20400, 640);
-  gate(r, 20560, 672, 20);
+  // As tall as the passage: down to the trench floor, which the way runs through.
+  trigger(r, 20560, 576, 32, 224, 20);
   // The first of the walk's three hops clears a spiked post, the two after
   // it pairs of spikes.
   block(r, 21200, 640, 32, 32);

@@ -374,7 +374,10 @@ void areas7to14(RoomDef& r) {
   block(r, 14624, 1040, 128, 32);
   // Ends with area 14: running on over area 15 it roofed gate 15, so the camera
   // never left area 14 for a Kid dropping to area 15's floor.
-  block(r, 14752, 944, 928, 32);
+  // Past the switch its floor runs red, blue and green in turn.
+  block(r, 14752, 944, 160, 32);
+  finalstage::colourFloor(r, 14912, 944, "rrbbggggrbbggggrbggggg##");
+  hiddenKiller(r, 14880, 1120, 800, 32);
   trigger(r, 14864, 848, 32, 96, 14);
   trigger(r, 14832, 848, 32, 96, 13);
   colourSwitch(r, 14864, 800, 2, 944);
@@ -421,8 +424,13 @@ void areas15to23(RoomDef& r) {
   // Area 15, F 1040: circles round the Kid, colour bridges, the troll column,
   // the snake and the four eyes of the big gate.
   // The floor breaks for the colour bridge, whose unseen killer was under it.
-  block(r, 15680, 1040, 1472, 32);
-  block(r, 17664, 1040, 1616, 32);
+  // From past the first pair of switches to short of the second, and on from
+  // the bridge, the floor runs through the four colours in turn: a Kid who hops
+  // a ring lands on the wrong one.
+  finalstage::colourFloor(r, 15680, 1040, "####rrbbgggggyyyyrrbbgggggyyyyrrbbggggyyy#####");
+  block(r, 17664, 1040, 32, 32);
+  finalstage::colourFloor(r, 17696, 1040, "rrbbgggggyyyrrbbgggggg");
+  block(r, 18400, 1040, 880, 32);
   block(r, 15680, 464, 3600, 32);
   gate(r, 15712, 1040, 15);
   colourSwitch(r, 15680, 784, 3, 1040);

@@ -17,6 +17,7 @@
 #include "star/camera.h"
 #include "star/music_intro.h"
 #include "star/renderer.h"
+#include "star/room_kit.h"
 
 using namespace engine;
 
@@ -73,7 +74,38 @@ void frame(RoomDef& r, double w, double h, const Look& look) {
     });
   }
   r.place<objMirvoStarStageCam>(96, 0);
-  r.place<objMirvoColorBlockController>(128, 0);
+}
+
+namespace {
+template <class T>
+void colourBlock(RoomDef& r, double x, double f, int scale) {
+  // The blocks' origin is their centre.
+  Placement& p = r.place<T>(x + 16 * scale, f + 16 * scale);
+  p.xscale = p.yscale = scale;
+}
+}  // namespace
+
+void colourFloor(RoomDef& r, double x, double f, std::string_view cells) {
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const double cx = x + 32.0 * static_cast<double>(i);
+    const char c = cells[i];
+    if (c == '#') {
+      size_t n = 1;
+      while (i + n < cells.size() && cells[i + n] == '#') ++n;
+      starroom::block(r, cx, f, 32.0 * static_cast<double>(n), 32);
+      i += n - 1;
+      continue;
+    }
+    const std::string_view one = "rbgy", two = "RBGY", three = "0123";
+    size_t k = one.find(c);
+    int scale = 1;
+    if (k == std::string_view::npos && (k = two.find(c)) != std::string_view::npos) scale = 2;
+    if (k == std::string_view::npos && (k = three.find(c)) != std::string_view::npos) scale = 3;
+    if (k == 0) colourBlock<objMirvoColorBlockRed>(r, cx, f, scale);
+    if (k == 1) colourBlock<objMirvoColorBlockBlue>(r, cx, f, scale);
+    if (k == 2) colourBlock<objMirvoColorBlockGreen>(r, cx, f, scale);
+    if (k == 3) colourBlock<objMirvoColorBlockYellow>(r, cx, f, scale);
+  }
 }
 
 void hiddenKiller(RoomDef& r, double x, double y, double w, double h) {

@@ -24,8 +24,14 @@ const Look& climbLook();
 const Look& detourLook();
 const Look& chaseLook();
 
-// Size, view, sky, renderer, music starter, camera and the colour controller.
+// Size, view, sky, renderer, music starter and camera.
 void frame(engine::RoomDef& r, double w, double h, const Look& look);
+
+// A floor along a map of 32 px cells from x, its top at f: r b g y a colour
+// block one cell square, R B G Y one two cells square and 0 1 2 3 (the colour's
+// number) one three cells square, each followed by a + for every further cell
+// it covers; # a plain floor cell, 32 px deep.
+void colourFloor(engine::RoomDef& r, double x, double f, std::string_view cells);
 
 // A killer strip that cannot be seen (the renderer skips it and so does it).
 void hiddenKiller(engine::RoomDef& r, double x, double y, double w, double h);

@@ -2,25 +2,10 @@
 
 #include "assets/ids/frame.h"
 #include "assets/ids/gubbs.h"
-#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
-#include "player/player.h"
 
 using namespace engine;
-
-namespace gubbs {
-
-int nextRoom(int from) {
-  // The stage's own chain: the room table holds these rooms out of this order.
-  const int chain[] = {rGubbStage1,      rGubbStage2, rGubbStage3, rGubbTransition1,
-                       rGubbStage4,      rGubbStage5, rGubbStage6, rGubbStage7};
-  for (size_t i = 0; i + 1 < std::size(chain); ++i)
-    if (chain[i] == from) return chain[i + 1];
-  return -1;
-}
-
-}  // namespace gubbs
 
 void objGubbWarp::ev_create() {
   objRoomChanger::ev_create();
@@ -42,13 +27,9 @@ void objGubbWarpNext::ev_create() {
   image_speed = 0.2;
 }
 
-void objGubbWarpNext::col_objPlayer(objPlayer&) {
+void objGubbWarpNext::col_objPlayer(objPlayer& other) {
   if (global.difficulty < 3) global.autosave = 1;
-  if (rne(global.grav, grav)) scrFlipGrav();
-  with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
-  int to = gubbs::nextRoom(room);
-  if (to >= 0) room_goto(to);
-  else room_goto_next();
+  objWarpNext::col_objPlayer(other);
 }
 
 QLMR_REGISTER(objGubbWarp, d.sprite = sprWarpGubb; d.depth = 0; d.visible = true;);

@@ -22,8 +22,3 @@ class objGubbWarpNext : public objWarpNext {
   void ev_create() override;
   void col_objPlayer(objPlayer& other);
 };
-
-namespace gubbs {
-// The room an objGubbWarpNext in `from` leads to; -1 outside the stage's chain.
-int nextRoom(int from);
-}  // namespace gubbs

@@ -74,7 +74,7 @@ bool kid_exists() { return instance_exists<objPlayer>(); }
 void objStarStage6Tower::ev_create() {
   objBetterBlock::ev_create();
   t = 0;
-  top_sprite = -1;
+  top_sprite = sprMirvoAimerTowerIdle;
   top_image_index = 0;
   top_image_spd = 0.3;
   top_x = x;
@@ -88,6 +88,9 @@ void objStarStage6Tower::ev_create() {
   range = 0;
   out_of_range = 0;
   circle_alpha = 0;
+  fire_frequency = 40;
+  height = 32;
+  fire_radius = 0;
 }
 
 bool objStarStage6Tower::gate_open() const { return trg == -1 || hazards::trigger_set(trg); }

@@ -15,7 +15,7 @@ class objStarStage6Tower : public objBetterBlock {
  public:
   double t = 0, top_sprite = -1, top_image_index = 0, top_image_spd = 0.3, top_x = 0, top_y = 0, top_x_offset = 0,
          top_y_offset = 0, top_scale = 0, top_t = 0, active = 1, trg = -1, range = 0, out_of_range = 0,
-         circle_alpha = 0, fire_frequency = 60, projectile = -1, height = 0, fire_radius = 0;
+         circle_alpha = 0, fire_frequency = 40, projectile = -1, height = 32, fire_radius = 0;
   QLMR_VARS(t, top_sprite, top_image_index, top_x, top_y, top_scale, top_t, active, trg, range, out_of_range,
             circle_alpha, fire_frequency, height, fire_radius, top_image_spd, top_x_offset, top_y_offset, projectile)
   void ev_create() override;

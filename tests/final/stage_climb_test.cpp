@@ -175,7 +175,7 @@ TEST_F(FinalClimb, TheRoomWearsItsOwnLookAndHidesEveryKillerBlock) {
     ++killers;
     EXPECT_FALSE(k.visible) << k.x << ", " << k.y;
   });
-  EXPECT_EQ(killers, 21);
+  EXPECT_EQ(killers, 25);
 }
 
 // Every stream ends at a killer of its kind on its own line, and the one that

@@ -335,9 +335,10 @@ TEST_F(FinalDetour, AreaFifteensColourBridgeSpansItsPitInTheFloorsLine) {
   double left = 1e9, right = -1e9;
   int cells = 0;
   with<objMirvoColorBlockRed>([&](objMirvoColorBlockRed& c) {
-    if (c.x < 15680) return;  // area 3's bridge
+    if (c.x < 15680) return;  // area 3's bridge and area 14's floor
+    EXPECT_EQ(c.bbox_top(), 1040);  // area 15's colour floors lie in its line too
+    if (c.x < 17152 || c.x >= 17664) return;
     ++cells;
-    EXPECT_EQ(c.bbox_top(), 1040);
     left = std::min(left, c.x - 16);
     right = std::max(right, c.x + 16);
   });
@@ -444,7 +445,7 @@ TEST_F(FinalDetour, TheRoomWearsItsOwnLookAndLoopsItsTrack) {
     ++killers;
     EXPECT_FALSE(k.visible);
   });
-  EXPECT_EQ(killers, 19);
+  EXPECT_EQ(killers, 20);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"camera areas", count<objMirvoStarCameraArea>, 26, 24, 6},
       {"camera triggers", count<objMirvoStarCameraTrigger>, 56, 46, 13},
       {"free-roam eyes", count<objMirvoFreeRoamEye>, 5, 5, 1},
-      {"killer blocks", count<objKillerBlock>, 21, 19, 3},
+      {"killer blocks", count<objKillerBlock>, 25, 20, 4},
       {"boxes", count<objMirvoPandoraBox>, 0, 5, 3},
       {"box areas", count<objMirvoPandoraBoxArea>, 0, 5, 3},
       {"keys", count<objMirvoPandoraKey>, 0, 5, 3},
@@ -147,11 +147,12 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
        },
        18, 0, 0},
       {"colour switches", count<objMirvoChangeColorBlockGlobals>, 4, 7, 2},
+      {"colour controllers, the first block's", count<objMirvoColorBlockController>, 1, 1, 1},
       {"snake heads", count<objMirvoSnakeBlock>, 0, 4, 1},
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
       {"eyes", count<objMirvoEye>, 4, 13, 3},
       {"eye blocks", count<objMirvoEyeBlock>, 4, 3, 2},
-      {"void blocks", count<objMirvoVoidBlock>, 0, 67, 336},
+      {"void blocks", count<objMirvoVoidBlock>, 0, 67, 266},
       {"still void squares", count<objMirvoDarkVoidSquare>, 215, 51, 6},
       {"still void diamonds", count<objMirvoDarkVoidDiamond>, 137, 186, 62},
       {"still void circles", count<objMirvoDarkVoidCircle>, 72, 1, 1},
@@ -191,6 +192,13 @@ TEST_F(FinalEnds, TheRoomsPlaceTheirCannonsPropellersAndWind) {
         objMirvoPropelorBlockRight::kIndex},
        20, 4, 8},
       {"wind areas", {objMirvoPropelorBlockWindArea::kIndex}, 20, 1, 2},
+      // 125 red, 144 blue, 73 green and 38 yellow in all; the first room red and
+      // blue only. No room places the controller: the first block makes it.
+      {"red colour blocks", {objMirvoColorBlockRed::kIndex}, 88, 24, 13},
+      {"blue colour blocks", {objMirvoColorBlockBlue::kIndex}, 107, 25, 12},
+      {"green colour blocks", {objMirvoColorBlockGreen::kIndex}, 0, 48, 25},
+      {"yellow colour blocks", {objMirvoColorBlockYellow::kIndex}, 0, 18, 20},
+      {"colour controllers", {objMirvoColorBlockController::kIndex}, 0, 0, 0},
   };
   const int rooms[] = {rFinalStage, rFinalStagePart2, rFinalStageChase};
   for (int i = 0; i < 3; ++i) {
@@ -204,6 +212,25 @@ TEST_F(FinalEnds, TheRoomsPlaceTheirCannonsPropellersAndWind) {
       EXPECT_EQ(n, i == 0 ? k.climb : i == 1 ? k.detour : k.chase) << k.name;
     }
   }
+}
+
+// Colour blocks stand square at scale 1, 2 or 3, and the rooms use all three.
+TEST_F(FinalEnds, ColourBlocksStandAtScaleOneTwoOrThree) {
+  const std::vector<int> colours = {objMirvoColorBlockRed::kIndex, objMirvoColorBlockBlue::kIndex,
+                                    objMirvoColorBlockGreen::kIndex, objMirvoColorBlockYellow::kIndex};
+  int byScale[4] = {};
+  for (int room : {rFinalStage, rFinalStagePart2, rFinalStageChase}) {
+    const RoomDef* def = room_def(room);
+    ASSERT_NE(def, nullptr);
+    for (const Placement& p : def->instances) {
+      if (std::find(colours.begin(), colours.end(), p.object) == colours.end()) continue;
+      EXPECT_EQ(p.xscale, p.yscale) << room_get_name(room) << " at " << p.x << "," << p.y;
+      const bool known = p.xscale == 1 || p.xscale == 2 || p.xscale == 3;
+      EXPECT_TRUE(known) << room_get_name(room) << " at " << p.x << "," << p.y;
+      if (known) ++byScale[static_cast<int>(p.xscale)];
+    }
+  }
+  for (int scale = 1; scale <= 3; ++scale) EXPECT_GT(byScale[scale], 0) << "scale " << scale;
 }
 
 // In the climb every propeller blows through a wind area of its own, a strip

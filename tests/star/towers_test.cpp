@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "assets/ids/mirvo.h"
 #include "assets/ids/stageflow.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_triggers.h"
@@ -100,6 +101,27 @@ TEST_F(StarTowers, AimingKindsFireOnTheirStepFromStartAndAfterAHeldClock) {
     pin.x = kTx + c.kid_dx;
     EXPECT_EQ(first_shot_within(200), c.after_hold);
   }
+}
+
+// The base's own settings, which a kind that leaves one alone keeps: the aimer's
+// turret, a 40-step clock and a muzzle 32 px over the origin.
+TEST_F(StarTowers, BareBaseKeepsItsOwnTurretClockAndMuzzle) {
+  place_tower<objStarStage6Tower>();
+  auto* tw = first<objStarStage6Tower>();
+  ASSERT_NE(tw, nullptr);
+  const struct {
+    const char* var;
+    double got, want;
+  } cases[] = {
+      {"top_sprite", tw->top_sprite, static_cast<double>(sprMirvoAimerTowerIdle)},
+      {"fire_frequency", tw->fire_frequency, 40},
+      {"height", tw->height, 32},
+      {"fire_radius", tw->fire_radius, 0},
+      {"muzzle y", tw->muzzle_y(0), kTy - 32},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.var;
+  run(40);
+  EXPECT_EQ(shots_now(), 0);  // the base never fires
 }
 
 TEST_F(StarTowers, OneStepBeyondTheRangeHoldsFire) {

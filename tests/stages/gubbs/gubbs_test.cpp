@@ -104,14 +104,23 @@ class GubbsStage : public gamefx::GameTest {
 
 // --- Warps -------------------------------------------------------------------
 
-TEST_F(GubbsStage, WarpNextFollowsTheStageChainNotTheRoomTable) {
-  struct Case {
-    int from, to;
-  } cases[] = {{rGubbStage1, rGubbStage2},      {rGubbStage2, rGubbStage3}, {rGubbStage3, rGubbTransition1},
-               {rGubbTransition1, rGubbStage4}, {rGubbStage4, rGubbStage5}, {rGubbStage5, rGubbStage6},
-               {rGubbStage6, rGubbStage7}};
-  for (const Case& c : cases) EXPECT_EQ(gubbs::nextRoom(c.from), c.to) << room_get_name(c.from);
-  EXPECT_EQ(gubbs::nextRoom(rGubbStage7), -1);
+TEST_F(GubbsStage, RoomsStandInTheirOrderAndWarpNextTakesTheFollowingOne) {
+  // The next-room warps rely on the table: the main path from the first room to
+  // the seventh, the transition between the third and the fourth, runs in it.
+  const int order[] = {rGubbSecret1, rGubbSecret2, rGubbStage1, rGubbStage2, rGubbStage3, rGubbTransition1,
+                       rGubbStage4,  rGubbStage5,  rGubbStage6, rGubbStage7, rGubbBoss1,  rGubbEnd};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(room_next(order[i]), order[i + 1]) << room_get_name(order[i]);
+  // Touching the warp in a room of the path enters the following one.
+  for (int from : {rGubbStage1, rGubbStage3, rGubbTransition1, rGubbStage6}) {
+    fx::reset();
+    ASSERT_TRUE(fx::start(from));
+    auto* kid = first<objPlayer>();
+    ASSERT_NE(kid, nullptr) << room_get_name(from);
+    instance_create<objGubbWarpNext>(kid->x - 16, kid->y - 16);
+    fx::step(2);
+    EXPECT_EQ(room, room_next(from)) << room_get_name(from);
+  }
 }
 
 TEST_F(GubbsStage, WarpNextAsksForAnAutosaveBelowImpossibleOnly) {

@@ -136,6 +136,25 @@ using namespace engine;
 class OsvikRooms : public osv::Test {};
 
 // The stage moves only to the next room, so its rooms stand in this order.
+// Nobody reaches the final door without the finale: a wall bars the floor and
+// the ceiling between the last save and the door, and the one way under it is a
+// tunnel whose whole height the final trigger fills.
+TEST_F(OsvikRooms, TheWayToTheFinalDoorRunsThroughTheFinalTrigger) {
+  startRoom("rOsvik_02");
+  auto* trigger = first<objOsvik_FinalTrigger>();
+  auto* door = first<objOsvik_Door>();
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_NE(door, nullptr);
+  auto blockAt = [](double x, double y) { return position_meeting(x, y, objBlock::kIndex); };
+  for (double y = 0; y < 480; y += 4) EXPECT_TRUE(blockAt(3376, y)) << "the wall is open at y " << y;
+  const double mid = (trigger->bbox_left() + trigger->bbox_right()) / 2;
+  EXPECT_TRUE(blockAt(mid, trigger->bbox_top() - 1)) << "the floor over the trigger";
+  EXPECT_TRUE(blockAt(mid, trigger->bbox_bottom() + 1)) << "the tunnel's floor";
+  for (double y = trigger->bbox_top(); y <= trigger->bbox_bottom(); y += 4) EXPECT_FALSE(blockAt(mid, y)) << y;
+  EXPECT_GT(door->x, 3376);
+  EXPECT_LT(trigger->bbox_right(), 3376);
+}
+
 TEST_F(OsvikRooms, TheStagesRoomsFollowOneAnotherInOrder) {
   int op = room_get_index("rOsvik_OP");
   const char* next[] = {"rOsvik_00", "rOsvik_01", "rOsvik_02", "rOsvik_End1"};
