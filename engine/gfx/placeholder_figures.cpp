@@ -467,13 +467,15 @@ void draw_worm(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
 }
 
 // One big eye: the lids follow opening and closing sprites, the pupil roams.
-void draw_eye(Pen& p, const Box& bx, const Pose& pose, const std::string& name, unsigned col) {
+// How a sprite's eye lids move: open, shut, opening or closing over the frames.
+enum class Lids { Open, Closed, Opening, Closing };
+
+void draw_eye(Pen& p, const Box& bx, const Pose& pose, Lids lids, bool veins, unsigned col) {
   double cx = bx.cx(), cy = bx.cy(), rx = bx.w() * 0.48, ry = bx.h() * 0.46;
-  double open = 1;
-  auto has = [&](const char* re) { return std::regex_search(name, std::regex(re, std::regex::icase)); };
-  if (has("closed")) open = 0.08;
-  else if (has("opening")) open = 0.1 + 0.9 * pose.phase;
-  else if (has("closing")) open = 1 - 0.9 * pose.phase;
+  double open = lids == Lids::Closed    ? 0.08
+                : lids == Lids::Opening ? 0.1 + 0.9 * pose.phase
+                : lids == Lids::Closing ? 1 - 0.9 * pose.phase
+                                        : 1;
   uint32_t lid = from_rgb(col), lash = from_rgb(col, 0.4);
   p.ellipse(cx, cy, rx, ry, lid);
   double lens = ry * open;
@@ -493,7 +495,7 @@ void draw_eye(Pen& p, const Box& bx, const Pose& pose, const std::string& name, 
         return (x - x0) * (x - x0) + (y - y0) * (y - y0) <= rr * rr && clip(x, y);
       });
     };
-    if (has("monster|chase|kebbo"))
+    if (veins)
       for (int i = 0; i < 4; ++i) {
         double va = i * M_PI / 2 + 0.4;
         p.line(cx + std::cos(va) * rx * 0.85, cy + std::sin(va) * lens * 0.8, cx + std::cos(va) * rx * 0.5,
@@ -581,7 +583,8 @@ uint32_t glow_at(const GlowInk& ink, double d, double pulse) {
 bool is_horizontal(const Box& bx, const std::string& name) {
   if (bx.w() >= bx.h() * 1.6) return true;
   if (bx.h() >= bx.w() * 1.6) return false;
-  return !std::regex_search(name, std::regex("ver|v(blue|green|red)?($|_)|vgreen|vblue|onv$|offv$|laserv", std::regex::icase));
+  static const std::regex vertical("ver|v(blue|green|red)?($|_)|onv$|laserv", std::regex::icase);
+  return !std::regex_search(name, vertical);
 }
 
 void draw_glow(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
@@ -795,10 +798,37 @@ Figure figure_of(const SpriteAsset& a) {
   return Figure::None;
 }
 
+namespace {
+// What the name tells of a sprite's picture, read once for all its frames.
+struct NameReading {
+  std::string name;
+  State state = State::Idle;
+  Traits traits;
+  Lids lids = Lids::Open;
+  bool veins = false, wing_left = false, magic = false, splash = false;
+};
+
+const NameReading& read_name(const std::string& name) {
+  thread_local NameReading last;
+  if (last.name == name && !name.empty()) return last;
+  auto has = [&](const char* re) { return std::regex_search(name, std::regex(re, std::regex::icase)); };
+  last.name = name;
+  last.state = state_of(name);
+  last.traits = traits_of(name);
+  last.lids = has("closed") ? Lids::Closed : has("opening") ? Lids::Opening : has("closing") ? Lids::Closing : Lids::Open;
+  last.veins = has("monster|chase|kebbo");
+  last.wing_left = has("wingl");
+  last.magic = has("magic");
+  last.splash = has("splash");
+  return last;
+}
+}  // namespace
+
 void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned char>& in, const SpriteAsset& a,
                  Figure kind, int frame, double l, double t, double r, double b, bool deadly) {
   int frames = std::max(1, a.frames);
-  Pose pose{state_of(a.name), frames > 1 ? static_cast<double>(frame) / frames : 0.0, frame};
+  const NameReading& said = read_name(a.name);
+  Pose pose{said.state, frames > 1 ? static_cast<double>(frame) / frames : 0.0, frame};
   Box bx{l, t, r, b};
   // A round mask cuts the corners off its box: keep the figure inside it.
   if (a.mask == MaskKind::Ellipse && kind < Figure::Glow) {
@@ -809,7 +839,7 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
   // A near-black creature would hide its parts; a grey one keeps its shade.
   if (kind < Figure::Glow && luma(col) < 50) col = mix_rgb(col, 0x706080, 0.6);
   Pen p(fw, fh);
-  Traits tr = traits_of(a.name);
+  const Traits& tr = said.traits;
   switch (kind) {
     case Figure::Biped: draw_biped(p, bx, pose, col, tr); break;
     case Figure::Critter: draw_critter(p, bx, pose, col, tr); break;
@@ -823,21 +853,22 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
     case Figure::Fish: draw_fish(p, bx, pose, col); break;
     case Figure::Bird: draw_bird(p, bx, pose, col); break;
     case Figure::Worm: draw_worm(p, bx, pose, col); break;
-    case Figure::Eye: draw_eye(p, bx, pose, a.name, col); break;
+    case Figure::Eye: draw_eye(p, bx, pose, said.lids, said.veins, col); break;
     case Figure::Mouth: draw_mouth(p, bx, pose, col); break;
-    case Figure::Wing: draw_wing(p, bx, pose, col, !std::regex_search(a.name, std::regex("wingl", std::regex::icase))); break;
+    case Figure::Wing: draw_wing(p, bx, pose, col, !said.wing_left); break;
     case Figure::Glow: draw_glow(p, bx, pose, col); break;
     case Figure::Beam: draw_beam(p, bx, pose, col, is_horizontal(bx, a.name)); break;
-    case Figure::Ring: draw_ring(p, bx, pose, col, std::regex_search(a.name, std::regex("magic", std::regex::icase))); break;
+    case Figure::Ring: draw_ring(p, bx, pose, col, said.magic); break;
     case Figure::Bubble: draw_bubble(p, bx, pose, col); break;
     case Figure::Burst:
-      draw_burst(p, bx, pose, col, std::regex_search(a.name, std::regex("splash", std::regex::icase)), frames);
+      draw_burst(p, bx, pose, col, said.splash, frames);
       break;
     case Figure::Blade: draw_blade(p, bx, pose, col, frames); break;
     case Figure::Sword: draw_sword(p, bx, col); break;
     case Figure::None: break;
   }
   if (has_outline(kind)) p.outline(from_rgb(col, 0.3), std::min(fw, fh) >= 120 ? 2 : 1);
+  Pen under(1, 1);
   // Onto the frame, on the mask's pixels only; under a killer its whole mask
   // is faintly tinted, so the rim round what is drawn is the rim of what kills.
   for (int y = 0; y < fh; ++y)
@@ -846,7 +877,6 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
       if (!in.empty() && !in[i]) continue;
       uint32_t c = p.px[i];
       if (deadly) {
-        Pen under(1, 1);
         under.px[0] = with_alpha(from_rgb(col, 0.5), 80);
         under.blend(0, 0, c);
         c = under.px[0];
