@@ -351,16 +351,15 @@ void draw_beast(Pen& p, const Box& bx, const Pose& pose, unsigned col, const Tra
   }
   // Wings up and down with the frames; swept back in a dash, folded when beaten.
   if (tr.wings) {
-    double tip = dead ? bodyy - H * 0.05 : dash ? bodyy - H * 0.25 : bx.t + H * (0.05 + 0.2 * (0.5 + 0.5 * wv));
-    double root = bodyx + (dash ? -W * 0.1 : 0);
-    p.polygon({{root - W * 0.12, bodyy - bry * 0.5},
-               {root - W * (dash ? 0.38 : 0.22), tip},
-               {root - W * 0.05, tip + H * 0.1},
-               {root + W * 0.12, tip + H * 0.02},
-               {root + W * 0.1, bodyy - bry * 0.5}},
+    double tip = dead ? bodyy - H * 0.05 : dash ? bodyy - H * 0.25 : bx.t + H * 0.2 * (0.5 + 0.5 * wv);
+    double root = bodyx + (dash ? -W * 0.1 : 0), span = dash ? 0.4 : 0.3;
+    // Spread skin between three finger bones, scalloped at the trailing edge.
+    std::pair<double, double> a{root - W * span, tip + H * 0.04}, m{root - W * 0.05, tip - H * 0.02},
+        z{root + W * 0.16, tip + H * 0.06};
+    p.polygon({{root - W * 0.14, bodyy - bry * 0.4}, a, {(a.first + m.first) / 2, (a.second + m.second) / 2 + H * 0.14}, m,
+               {(m.first + z.first) / 2, (m.second + z.second) / 2 + H * 0.12}, z, {root + W * 0.12, bodyy - bry * 0.4}},
               wing);
-    for (double f : {-0.15, 0.0, 0.12})
-      p.line(root + W * f * 0.5, bodyy - bry * 0.5, root + W * f * 1.2, tip + H * 0.04, 1, from_rgb(col, 0.4));
+    for (auto [fx, fy] : {a, m, z}) p.line(root, bodyy - bry * 0.5, fx, fy, std::max(1.0, W * 0.02), from_rgb(col, 0.4));
   }
   p.ellipse(bodyx, bodyy, brx, bry, body);
   p.ellipse(bodyx + W * 0.02, bodyy + bry * 0.45, brx * 0.7, bry * 0.4, belly);

@@ -214,8 +214,9 @@ class FigureShots : public ::testing::Test {
     if (window_ == gltest::Window::open) gfx::reset();
   }
   // The frame with the sprite's frame 0 drawn with its top-left at (100, 100).
-  gfx::Image shot(int spr) {
-    const SpriteAsset* a = sprite_asset(spr);
+  gfx::Image shot(const char* name, const SpriteAsset*& a) {
+    int spr = sprite(name);
+    a = sprite_asset(spr);
     background_colour = make_colour_rgb(128, 128, 128);
     background_showcolour = true;
     gfx::frame_begin();
@@ -244,9 +245,8 @@ TEST_F(FigureShots, CreaturesShowAnOutlineAndEyes) {
                         {"sprBatwingR_kebbo", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
-    int spr = sprite(c.sprite);
-    const SpriteAsset* a = sprite_asset(spr);
-    gfx::Image img = shot(spr);
+    const SpriteAsset* a = nullptr;
+    gfx::Image img = shot(c.sprite, a);
     ASSERT_EQ(img.w, 800);
     int x0 = 100, y0 = 100, w = a->width, h = a->height;
     EXPECT_GE(groups(img, x0, y0, w, h, eye_white), c.eyes);
@@ -281,9 +281,8 @@ TEST_F(FigureShots, ShotsGlowFromABrightCoreToASoftEdge) {
                         {"sprLaserOnH", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
-    int spr = sprite(c.sprite);
-    const SpriteAsset* a = sprite_asset(spr);
-    gfx::Image img = shot(spr);
+    const SpriteAsset* a = nullptr;
+    gfx::Image img = shot(c.sprite, a);
     ASSERT_EQ(img.w, 800);
     // The glow fills the mask's box.
     bool whole = a->mask == MaskKind::Rect || a->mask == MaskKind::None;

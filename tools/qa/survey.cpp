@@ -70,7 +70,7 @@ unsigned rgb_at(const Image& img, size_t i) {
 }
 
 std::string hex(unsigned rgb) {
-  char b[8];
+  char b[16];  // room for what the compiler fears %06x of an unsigned may need
   std::snprintf(b, sizeof b, "#%06x", rgb & 0xffffffu);
   return b;
 }
