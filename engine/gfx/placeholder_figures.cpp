@@ -111,6 +111,9 @@ struct Pen {
            return dx * dx + dy * dy <= hw * hw;
          });
   }
+  void rect_fill(double l, double t, double r, double b, uint32_t c) {
+    fill(l, t, r, b, c, [&](double x, double y) { return x >= l && x <= r && y >= t && y <= b; });
+  }
   void polygon(const std::vector<std::pair<double, double>>& p, uint32_t c) {
     double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
     for (auto [x, y] : p) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
@@ -713,6 +716,65 @@ void draw_sword(Pen& p, const Box& bx, unsigned col) {
   p.ellipse(cx, bx.t + H * 0.045, W * 0.1, W * 0.1, pack(220, 180, 60));
 }
 
+// A framed picture of a face. A killer's face screams with its hands to its
+// cheeks; the others stare, grieve or grin, by their name.
+void draw_portrait(Pen& p, const Box& bx, const std::string& name, unsigned col, bool screams) {
+  double W = bx.w(), H = bx.h(), edge = std::max(3.0, std::min(W, H) * 0.08);
+  unsigned gold = mix_rgb(col, 0xc8a040, 0.7);
+  p.fill(bx.l, bx.t, bx.r, bx.b, from_rgb(gold), [](double, double) { return true; });
+  p.fill(bx.l + edge * 0.4, bx.t + edge * 0.4, bx.r - edge * 0.4, bx.b - edge * 0.4, from_rgb(gold, 0.7),
+         [](double, double) { return true; });
+  Box in{bx.l + edge, bx.t + edge, bx.r - edge, bx.b - edge};
+  double iw = in.w(), ih = in.h(), cx = in.cx(), cy = in.cy();
+  p.fill(in.l, in.t, in.r, in.b, from_rgb(col, 0.4), [](double, double) { return true; });
+  // A swirling sky behind the face.
+  for (int k = 0; k < 4; ++k) {
+    double y0 = in.t + ih * (0.1 + 0.12 * k);
+    for (double x = in.l; x < in.r; x += 1)
+      p.ellipse(x, y0 + ih * 0.04 * std::sin((x - in.l) / iw * 6 + k), 0.8, std::max(0.8, ih * 0.015),
+                with_alpha(toward_white(col, 0.2 + 0.1 * k), 200));
+  }
+  unsigned hash = 0;
+  for (char ch : name) hash = hash * 31 + static_cast<unsigned char>(ch);
+  int mood = screams ? 0 : 1 + static_cast<int>(hash % 3);
+  uint32_t skin = toward_white(col, 0.72), shade = from_rgb(col, 0.25);
+  double rx = iw * 0.22, ry = ih * 0.32;
+  if (screams)  // arms up from the bottom of the picture
+    for (double side : {-1.0, 1.0})
+      p.line(cx + side * rx * 1.6, in.b, cx + side * rx * 1.05, cy + ry * 0.15, std::max(2.0, iw * 0.07), from_rgb(col, 0.6));
+  else
+    p.ellipse(cx, in.b + ih * 0.05, iw * 0.32, ih * 0.22, from_rgb(col, 0.6));  // shoulders
+  p.ellipse(cx, cy, rx, ry, skin);
+  double ey = cy - ry * 0.25, gap = rx * 0.45, er = std::max(1.5, rx * (mood == 1 ? 0.26 : 0.2));
+  for (double side : {-1.0, 1.0}) {
+    double ex = cx + side * gap;
+    if (mood == 0) {  // hollow eyes with a glint
+      p.ellipse(ex, ey, er, er * 1.3, shade);
+      p.ellipse(ex, ey - er * 0.3, std::max(1.2, er * 0.35), std::max(1.2, er * 0.35), kWhite);
+    } else {
+      p.ellipse(ex, ey, er, er, kWhite);
+      p.ellipse(ex, ey + (mood == 2 ? er * 0.3 : 0), er * 0.5, er * 0.5, kPupil);
+      if (mood == 2) p.line(ex - side * er, ey - er * 1.5, ex + side * er, ey - er * 1.1, std::max(1.0, er * 0.35), shade);
+    }
+  }
+  double my = cy + ry * 0.45;
+  switch (mood) {
+    case 0: p.ellipse(cx, my, rx * 0.28, ry * 0.3, shade); break;
+    case 1: p.ellipse(cx, my, rx * 0.15, ry * 0.12, shade); break;
+    case 2:
+      p.fill(cx - rx * 0.4, my - ry * 0.1, cx + rx * 0.4, my + ry * 0.1, shade, [&](double x, double y) {
+        double u = (x - cx) / (rx * 0.4);
+        return std::abs(u) <= 1 && std::abs(y - (my - ry * 0.08 + ry * 0.12 * u * u)) <= std::max(0.8, ry * 0.04);
+      });
+      break;
+    default:
+      p.ellipse(cx, my, rx * 0.5, ry * 0.14, shade);
+      p.rect_fill(cx - rx * 0.4, my - ry * 0.1, cx + rx * 0.4, my, kTooth);
+  }
+  if (screams)  // hands to the cheeks
+    for (double side : {-1.0, 1.0}) p.ellipse(cx + side * rx * 0.95, cy + ry * 0.15, rx * 0.25, ry * 0.2, skin);
+}
+
 bool has_outline(Figure f) {
   switch (f) {
     case Figure::Glow:
@@ -728,11 +790,12 @@ bool has_outline(Figure f) {
 
 const char* figure_name(Figure f) {
   static const char* names[] = {"none",  "biped", "critter", "beast", "blob",  "fish",  "bird",  "worm",  "eye",
-                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword"};
+                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword", "portrait"};
   return names[static_cast<int>(f)];
 }
 
 Figure figure_of(const SpriteAsset& a) {
+  if (a.look == "portrait") return Figure::Portrait;
   if (a.look == "creature" || a.look == "glow" || a.look.empty()) {
   } else {
     return Figure::None;  // another picture was asked for
@@ -864,6 +927,7 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
       break;
     case Figure::Blade: draw_blade(p, bx, pose, col, frames); break;
     case Figure::Sword: draw_sword(p, bx, col); break;
+    case Figure::Portrait: draw_portrait(p, bx, a.name, col, deadly); break;
     case Figure::None: break;
   }
   if (has_outline(kind)) p.outline(from_rgb(col, 0.3), std::min(fw, fh) >= 120 ? 2 : 1);

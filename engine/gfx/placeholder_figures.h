@@ -2,7 +2,8 @@
 // Placeholder pictures of living things and of what they throw: creatures and
 // bosses as figures (body, eyes, limbs) whose pose follows the sprite's state
 // and whose frames move; shots, orbs and beams as glowing shapes. Chosen from
-// the manifest's "look" ("creature", "glow") or else from the sprite's name.
+// the manifest's "look" ("creature", "glow", "portrait") or else from the
+// sprite's name.
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ enum class Figure {
   Burst,   // an explosion or splash that spreads and fades over its frames
   Blade,   // a spinning star of steel
   Sword,
+  Portrait,  // a framed face
 };
 
 // The picture a sprite gets, or None when it is no creature and no shot.

@@ -88,6 +88,7 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprMelbovoBigSnek", Figure::Worm},          {"sprLaserOnH", Figure::Beam},
       {"sprShurikenDefault", Figure::Blade},        {"sprExplosion1_Kuvo", Figure::Burst},
       {"sprMirvoFBParticleMagicCircle", Figure::Ring}, {"sprMirvoFBPBubble", Figure::Bubble},
+      {"sprite194", Figure::Portrait},              {"sprite198", Figure::Portrait},
       // Scenery, the interface, blocks and the Kid keep their own pictures.
       {"sprPulkoClouds", Figure::None},             {"sprTallimorHills", Figure::None},
       {"sprPlayerIdle", Figure::None},              {"sprGenericNPC1Idle", Figure::None},
@@ -124,6 +125,7 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
       {"sprMelbovoAlbatross", "", 2},
       {"sprBedoBlob", "", 2},
       {"sprMirvoEyeSentryOpen", "sprMirvoEyeSentryClosed", 1},
+      {"sprite194", "sprite196", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -148,12 +150,13 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
     EXPECT_GE(groups(img, 0, top, a->width, upper, eye_white), c.eyes);
     EXPECT_GE(groups(img, 0, top, a->width, upper, pupil, 1), 1);
     // The outline: the figure's outer pixels are darker than its body.
+    // (Outside the frame counts as nothing drawn.)
+    auto clear = [&](int x, int y) { return x < 0 || y < 0 || x >= a->width || y >= a->height || px_at(img, x, y).a <= 100; };
     int edge = 0, dark = 0;
-    for (int y = 1; y + 1 < a->height; ++y)
-      for (int x = 1; x + 1 < a->width; ++x) {
-        if (px_at(img, x, y).a <= 100) continue;
-        bool out = px_at(img, x - 1, y).a <= 100 || px_at(img, x + 1, y).a <= 100 || px_at(img, x, y - 1).a <= 100 ||
-                   px_at(img, x, y + 1).a <= 100;
+    for (int y = 0; y < a->height; ++y)
+      for (int x = 0; x < a->width; ++x) {
+        if (clear(x, y)) continue;
+        bool out = clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1);
         if (!out) continue;
         ++edge;
         Px p = px_at(img, x, y);
@@ -242,7 +245,7 @@ TEST_F(FigureShots, CreaturesShowAnOutlineAndEyes) {
                         {"sprGribDisgustingPieceofShit", 2}, {"sprMabbockSunfishJones", 2},
                         {"sprMirvoEnemySlimmy", 2},    {"sprMelbovoAlbatross", 2},
                         {"sprMelbovoBigSnek", 2},      {"sprMirvoEyeSentryOpen", 1},
-                        {"sprBatwingR_kebbo", 0}};
+                        {"sprBatwingR_kebbo", 0},      {"sprite194", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
     const SpriteAsset* a = nullptr;
