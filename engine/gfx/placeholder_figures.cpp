@@ -297,6 +297,11 @@ void draw_critter(Pen& p, const Box& bx, const Pose& pose, unsigned col, const T
                  {cx - std::cos(a) * rx * 1.35, by - std::sin(a) * ry * 1.35}},
                 toward_white(col, 0.75));
     }
+  if (tr.wings)  // little wings that beat over the frames
+    for (double side : {-1.0, 1.0})
+      p.polygon({{cx + side * rx * 0.5, by - ry * 0.3}, {cx + side * W * 0.5, by - ry * (0.9 + 0.4 * wv)},
+                 {cx + side * W * 0.48, by - ry * 0.2}},
+                toward_white(col, 0.7));
   if (tr.ears)
     for (double side : {-1.0, 1.0}) p.ellipse(cx + side * rx * 0.6, by - ry * 0.85, rx * 0.28, ry * 0.32, body);
   if (tr.horns)
@@ -807,21 +812,21 @@ Figure figure_of(const SpriteAsset& a) {
   // Things that are neither creatures nor shots however they are named: the
   // scenery, the interface and the blocks.
   static const std::regex never(
-      "glow|halo|flare|aura|vignette|spotlight|cloud|hill|header|text|sign|icon|words|hp(bar|bg|side|_|$)|health|bar($|_)|button|cursor|"
-      "slot|portrait|spawner|indicator|trigger|mark$|hint|ui|target|refresher|platform|spike|portal|warp|save|door|"
+      "glow|halo|flare|aura|vignette|spotlight|cloud|hill|header|text|sign|icon|words|hp(bar|bg|side|_|$)|health(bar|$)|bar($|_)|button|cursor|"
+      "slot|portrait|spawner|indicator|trigger|mark$|hint|target|refresher|platform|spike|portal|warp|save|door|"
       "cherry|coin|heart|key|part$|particle|texture|tile|pedestal|enable|disable|pupil|egg|shard|gore|item|mask|"
       "editor|grid|camera|cannon$|cage|snowman|off($|[hv]$|_)|orientation|activate|goal|fade|screen|transition|"
-      "background|star|crown|hat[A-Z]|mirvopet|dust|npc|block",
+      "background|star|crown|hat[A-Z]|mirvopet|dust|npc|block|player|holder|trap|dummytower|arrow",
       std::regex::icase);
   static const Rule rules[] = {
       {"sword", Figure::Sword},
       {"shuriken|saw$|sawblade", Figure::Blade},
       {"splash", Figure::Burst},
       {"explosion|explode|blast(?!er)|burst|pop$|impact|shockwave|vfx|smoke|killed|poof|eff$", Figure::Burst},
-      {"magiccircle|ring$", Figure::Ring},
+      {"magiccircle|[^p]ring$", Figure::Ring},
       {"bubble", Figure::Bubble},
       {"beam|laser|laz(ver|hor)", Figure::Beam},
-      {"proj|bullet|shot|orb|fire ?ball|missile|bomb|dart|spark|energy|rainbow|acid|void(diamond|circle|triangle)|"
+      {"proj|bullet|shot|(^|[^m])orb|fire ?ball|missile|bomb|dart|spark|energy|rainbow|acid|void(diamond|circle|triangle)|"
        "shoots|sphere|astroid",
        Figure::Glow},
       {"wing", Figure::Wing},
@@ -843,9 +848,12 @@ Figure figure_of(const SpriteAsset& a) {
     return v;
   }();
   // Shots and effects whose names also hold a word of the list above.
+  static const std::regex never_cased("UI");  // the interface; not "fruit"
   static const std::regex still("refreshereff|magiccircle|beamindicator|sword", std::regex::icase);
   bool asked = !a.look.empty();
-  if (!asked && std::regex_search(a.name, never) && !std::regex_search(a.name, still)) return Figure::None;
+  if (!asked && (std::regex_search(a.name, never) || std::regex_search(a.name, never_cased)) &&
+      !std::regex_search(a.name, still))
+    return Figure::None;
   for (size_t i = 0; i < std::size(rules); ++i)
     if (std::regex_search(a.name, compiled[i])) {
       Figure f = rules[i].figure;
@@ -904,7 +912,16 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
   const Traits& tr = said.traits;
   switch (kind) {
     case Figure::Biped: draw_biped(p, bx, pose, col, tr); break;
-    case Figure::Critter: draw_critter(p, bx, pose, col, tr); break;
+    case Figure::Critter:
+      // A tall sprite of one is a stack of them.
+      if (bx.h() >= bx.w() * 2.2) {
+        int n = static_cast<int>(std::lround(bx.h() / bx.w()));
+        for (int i = 0; i < n; ++i)
+          draw_critter(p, {bx.l, bx.t + bx.h() * i / n, bx.r, bx.t + bx.h() * (i + 1) / n - 1}, pose, col, tr);
+      } else {
+        draw_critter(p, bx, pose, col, tr);
+      }
+      break;
     case Figure::Beast: {
       Traits dragon = tr;
       dragon.tail = dragon.horns = true;

@@ -95,6 +95,11 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprElevatorBlockUp", Figure::None},         {"sprMirvoEnemyHealthBar", Figure::None},
       {"sprLaserOffH", Figure::None},               {"sprMirvoBlasterTowerBase", Figure::None},
       {"sprSecretItemGlow", Figure::None},          {"sprGubbsTag", Figure::None},
+      // Words inside other words: "Tallim-orb-oxing", "Sp-ring", "Fr-ui-t".
+      {"sprTallimorBoxingGlove", Figure::None},     {"sprTallimorSpring", Figure::None},
+      {"sprRedBulletHolder", Figure::None},         {"sprTavloDartTrapL", Figure::None},
+      {"sprMirvoEnemyFruitWarrior", Figure::Biped}, {"sprMirvoEnemyHealthyJar", Figure::Critter},
+      {"sprTallimorOrb", Figure::Glow},
   };
   for (const Case& c : cases) {
     int spr = sprite(c.sprite);

@@ -3,12 +3,13 @@
 // sprite as its name and writes a contact sheet of them all. Needs a display
 // (xvfb-run under CI).
 // qlmr_survey --names: lists the sprites whose placeholder writes their name.
-// qlmr_survey --figures [--out DIR]: sheets of the creature and shot pictures.
+// qlmr_survey --figures [--out DIR]: the creature and shot pictures, listed and on sheets.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/gfx/placeholder_figures.h"
 #include "tools/qa/survey.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
       std::printf("%d sprites drawn as their names\n", static_cast<int>(named.size()));
     }
     if (figures) {
+      for (int spr = 0; spr < engine::sprite_count(); ++spr) {
+        const engine::SpriteAsset* a = engine::sprite_asset(spr);
+        engine::gfx::Figure f = a && a->file.empty() ? engine::gfx::figure_of(*a) : engine::gfx::Figure::None;
+        if (f != engine::gfx::Figure::None) std::printf("%s %s\n", engine::gfx::figure_name(f), a->name.c_str());
+      }
       int n = survey::write_figure_sheets(out);
       if (n < 0) return 2;
       std::printf("%d figure sheets in %s\n", n, out.c_str());
