@@ -66,6 +66,10 @@ struct Pen {
   void blend(int x, int y, uint32_t c) {
     if (x < 0 || y < 0 || x >= fw || y >= fh) return;
     uint32_t& d = px[static_cast<size_t>(y * fw + x)];
+    if ((c >> 24) == 255) {  // most parts are opaque
+      d = c;
+      return;
+    }
     double sa = (c >> 24) / 255.0, da = (d >> 24) / 255.0, oa = sa + da * (1 - sa);
     if (oa <= 0) return;
     auto ch = [&](int s) { return (((c >> s) & 255) * sa + ((d >> s) & 255) * da * (1 - sa)) / oa; };
