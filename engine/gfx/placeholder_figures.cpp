@@ -457,9 +457,21 @@ void draw_bird(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
 }
 
 // Segments along a wave, the head at the top (tall) or right (wide).
-void draw_worm(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
+void draw_worm(Pen& p, const Box& bx, const Pose& pose, unsigned col, bool head) {
   bool tall = bx.h() >= bx.w();
   double len = tall ? bx.h() : bx.w(), thick = tall ? bx.w() : bx.h();
+  if (len < thick * 1.5) {
+    // One segment of a worm made of many sprites: a ringed ball, the head with eyes.
+    double cx = bx.cx(), cy = bx.cy(), rad = thick * 0.46;
+    p.ellipse(cx, cy, rad, rad, from_rgb(col));
+    p.ellipse(cx, cy, rad * 0.72, rad * 0.72, from_rgb(col, 0.85));
+    p.ellipse(cx - rad * 0.1, cy - rad * 0.1, rad * 0.5, rad * 0.5, from_rgb(col));
+    if (head) {
+      eyes(p, pose, cx + rad * 0.1, cy - rad * 0.2, rad * 0.38, rad * 0.25, col);
+      mouth(p, pose, cx + rad * 0.1, cy + rad * 0.4, rad * 0.5);
+    }
+    return;
+  }
   int n = std::clamp(static_cast<int>(len / thick * 2.2), 4, 14);
   double rad = thick * 0.36;
   std::vector<std::pair<double, double>> at;
@@ -598,14 +610,42 @@ bool is_horizontal(const Box& bx, const std::string& name) {
   return !std::regex_search(name, vertical);
 }
 
-void draw_glow(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
+// How deep each pixel lies in the mask, 0 at its edge and 1 at its deepest
+// (two passes of 3-4 steps), so a glow of any shape has its heart in its middle.
+std::vector<float> depth_in(const std::vector<unsigned char>& in, int fw, int fh) {
+  std::vector<float> d(static_cast<size_t>(fw * fh), 0);
+  const float far = 1e9f;
+  auto at = [&](int x, int y) -> float {
+    return x < 0 || y < 0 || x >= fw || y >= fh ? 0.f : d[static_cast<size_t>(y * fw + x)];
+  };
+  for (size_t i = 0; i < d.size(); ++i) d[i] = in[i] ? far : 0;
+  for (int y = 0; y < fh; ++y)
+    for (int x = 0; x < fw; ++x) {
+      float& v = d[static_cast<size_t>(y * fw + x)];
+      if (v > 0) v = std::min({v, at(x - 1, y) + 3, at(x, y - 1) + 3, at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+    }
+  for (int y = fh - 1; y >= 0; --y)
+    for (int x = fw - 1; x >= 0; --x) {
+      float& v = d[static_cast<size_t>(y * fw + x)];
+      if (v > 0) v = std::min({v, at(x + 1, y) + 3, at(x, y + 1) + 3, at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+    }
+  float top = *std::max_element(d.begin(), d.end());
+  if (top > 0)
+    for (float& v : d) v /= top;
+  return d;
+}
+
+// `depth`: the mask's own depths for a shape that is no ellipse; empty: a round glow.
+void draw_glow(Pen& p, const Box& bx, const Pose& pose, unsigned col, const std::vector<float>& depth) {
   GlowInk ink = glow_ink(col);
   double cx = bx.cx(), cy = bx.cy(), rx = bx.w() / 2, ry = bx.h() / 2, pulse = 0.06 * pose.wave();
   for (int y = static_cast<int>(bx.t); y <= static_cast<int>(bx.b); ++y)
     for (int x = static_cast<int>(bx.l); x <= static_cast<int>(bx.r); ++x) {
       double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = std::sqrt(dx * dx + dy * dy);
+      if (!depth.empty()) d = 1 - depth[static_cast<size_t>(y * p.fw + x)];
       if (d <= 1.02) p.blend(x, y, glow_at(ink, std::min(d, 1.0), pulse));
     }
+  if (!depth.empty()) return;
   // Rays that turn over the frames, on a glow big enough to show them.
   if (std::min(rx, ry) >= 7 && !ink.dark) {
     double a0 = pose.phase * M_PI / 2;
@@ -784,6 +824,28 @@ void draw_portrait(Pen& p, const Box& bx, const std::string& name, unsigned col,
     for (double side : {-1.0, 1.0}) p.ellipse(cx + side * rx * 0.95, cy + ry * 0.15, rx * 0.25, ry * 0.2, skin);
 }
 
+// A lumpy stone with craters, turning over its frames.
+void draw_rock(Pen& p, const Box& bx, const Pose& pose, const std::string& name, unsigned col, int frames) {
+  unsigned hash = 7;
+  for (char ch : name) hash = hash * 131 + static_cast<unsigned char>(ch);
+  double cx = bx.cx(), cy = bx.cy(), rx = bx.w() / 2 - 0.5, ry = bx.h() / 2 - 0.5;
+  double turn = frames > 1 ? pose.phase * 2 * M_PI : 0;
+  unsigned stone = mix_rgb(col, 0x8a8078, 0.5);
+  std::vector<std::pair<double, double>> rim;
+  for (int i = 0; i < 14; ++i) {
+    double a = i * 2 * M_PI / 14, bump = 0.84 + 0.16 * (((hash >> (i % 16)) & 3) / 3.0);
+    rim.emplace_back(cx + std::cos(a + turn) * rx * bump, cy + std::sin(a + turn) * ry * bump);
+  }
+  p.polygon(rim, from_rgb(stone));
+  p.ellipse(cx - rx * 0.2, cy - ry * 0.25, rx * 0.5, ry * 0.4, toward_white(stone, 0.15));  // lit from above
+  for (int i = 0; i < 3; ++i) {
+    double a = turn + i * 2.1 + (hash % 7), r = 0.45 + 0.12 * i;
+    double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r, s = std::min(rx, ry) * (0.16 - 0.03 * i);
+    p.ellipse(x, y, s, s, from_rgb(stone, 0.7));
+    p.ellipse(x - s * 0.25, y - s * 0.25, s * 0.6, s * 0.6, from_rgb(stone, 0.85));
+  }
+}
+
 bool has_outline(Figure f) {
   switch (f) {
     case Figure::Glow:
@@ -799,7 +861,7 @@ bool has_outline(Figure f) {
 
 const char* figure_name(Figure f) {
   static const char* names[] = {"none",  "biped", "critter", "beast", "blob",  "fish",  "bird",  "worm",  "eye",
-                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword", "portrait"};
+                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword", "portrait", "rock"};
   return names[static_cast<int>(f)];
 }
 
@@ -831,8 +893,9 @@ Figure figure_of(const SpriteAsset& a) {
       {"bubble", Figure::Bubble},
       {"beam|laser|laz(ver|hor)", Figure::Beam},
       {"proj|bullet|shot|(^|[^m])orb|fire ?ball|missile|bomb|dart|spark|energy|rainbow|acid|void(diamond|circle|triangle)|"
-       "shoots|sphere|astroid",
+       "shoots|sphere",
        Figure::Glow},
+      {"astroid|asteroid|boulder|meteor", Figure::Rock},
       {"wing", Figure::Wing},
       {"mouth", Figure::Mouth},
       {"eye", Figure::Eye},
@@ -853,7 +916,7 @@ Figure figure_of(const SpriteAsset& a) {
   }();
   // Shots and effects whose names also hold a word of the list above.
   static const std::regex never_cased("UI");  // the interface; not "fruit"
-  static const std::regex still("refreshereff|magiccircle|beamindicator|sword", std::regex::icase);
+  static const std::regex still("refreshereff|magiccircle|beamindicator|sword|bouldertrap", std::regex::icase);
   bool asked = !a.look.empty();
   if (!asked && (std::regex_search(a.name, never) || std::regex_search(a.name, never_cased)) &&
       !std::regex_search(a.name, still))
@@ -879,7 +942,7 @@ struct NameReading {
   State state = State::Idle;
   Traits traits;
   Lids lids = Lids::Open;
-  bool veins = false, wing_left = false, magic = false, splash = false;
+  bool veins = false, wing_left = false, magic = false, splash = false, head = false;
 };
 
 const NameReading& read_name(const std::string& name) {
@@ -894,6 +957,7 @@ const NameReading& read_name(const std::string& name) {
   last.wing_left = has("wingl");
   last.magic = has("magic");
   last.splash = has("splash");
+  last.head = has("head|1$");
   return last;
 }
 }  // namespace
@@ -935,11 +999,17 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
     case Figure::Blob: draw_blob(p, bx, pose, col); break;
     case Figure::Fish: draw_fish(p, bx, pose, col); break;
     case Figure::Bird: draw_bird(p, bx, pose, col); break;
-    case Figure::Worm: draw_worm(p, bx, pose, col); break;
+    case Figure::Worm: draw_worm(p, bx, pose, col, said.head); break;
     case Figure::Eye: draw_eye(p, bx, pose, said.lids, said.veins, col); break;
     case Figure::Mouth: draw_mouth(p, bx, pose, col); break;
     case Figure::Wing: draw_wing(p, bx, pose, col, !said.wing_left); break;
-    case Figure::Glow: draw_glow(p, bx, pose, col); break;
+    case Figure::Glow: {
+      bool round = a.mask == MaskKind::Ellipse || a.mask == MaskKind::Rect || a.mask == MaskKind::None ||
+                   a.mask == MaskKind::Box || in.empty();
+      draw_glow(p, bx, pose, col, round ? std::vector<float>() : depth_in(in, fw, fh));
+      break;
+    }
+    case Figure::Rock: draw_rock(p, bx, pose, a.name, col, frames); break;
     case Figure::Beam: draw_beam(p, bx, pose, col, is_horizontal(bx, a.name)); break;
     case Figure::Ring: draw_ring(p, bx, pose, col, said.magic); break;
     case Figure::Bubble: draw_bubble(p, bx, pose, col); break;

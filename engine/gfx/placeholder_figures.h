@@ -32,6 +32,7 @@ enum class Figure {
   Blade,   // a spinning star of steel
   Sword,
   Portrait,  // a framed face
+  Rock,      // a stone or an asteroid
 };
 
 // The picture a sprite gets, or None when it is no creature and no shot.

@@ -100,6 +100,7 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprRedBulletHolder", Figure::None},         {"sprTavloDartTrapL", Figure::None},
       {"sprMirvoEnemyFruitWarrior", Figure::Biped}, {"sprMirvoEnemyHealthyJar", Figure::Critter},
       {"sprTallimorOrb", Figure::Glow},
+      {"sprTavloBoulderTrap", Figure::Rock},       {"sprAstroid1_Kuvo", Figure::Rock},
   };
   for (const Case& c : cases) {
     int spr = sprite(c.sprite);
@@ -186,6 +187,30 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
       int w = std::min(a->width, other.w), h = std::min(a->height, other.h);
       EXPECT_GT(differ(img, 0, other, 0, w, h), w * h / 20) << "the same pose as " << c.other_state;
     }
+  }
+}
+
+// A dark glow of any shape: dark in the middle of its shape, lit along all
+// of its edge (not only where a circle round its box would reach).
+TEST(PlaceholderFigures, ADarkGlowOfAnyShapeIsLitAlongItsEdge) {
+  for (const char* name : {"sprMirvoDarkVoidTriangleUp", "sprMirvoDarkVoidTriangleDown", "sprMirvoDarkVoidDiamond"}) {
+    SCOPED_TRACE(name);
+    int spr = sprite(name);
+    const SpriteAsset* a = sprite_asset(spr);
+    gfx::Image img = gfx::make_sprite_placeholder(spr);
+    int heart = 0, inside = 0, lit_edge = 0, edge = 0;
+    for (int y = 1; y + 1 < a->height; ++y)
+      for (int x = 1; x + 1 < a->width; ++x) {
+        if (!collide::mask_pixel(spr, 0, x, y)) continue;
+        ++inside;
+        bool rim = !collide::mask_pixel(spr, 0, x - 1, y) || !collide::mask_pixel(spr, 0, x + 1, y) ||
+                   !collide::mask_pixel(spr, 0, x, y - 1) || !collide::mask_pixel(spr, 0, x, y + 1);
+        Px p = px_at(img, x, y);
+        if (rim) edge++, lit_edge += p.luma() > 90;
+        else heart += p.luma() < 40;
+      }
+    EXPECT_GE(lit_edge * 10, edge * 9) << lit_edge << " of " << edge << " edge pixels lit";
+    EXPECT_GE(heart * 2, inside) << "most of the inside dark";
   }
 }
 
