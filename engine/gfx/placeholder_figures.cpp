@@ -700,10 +700,19 @@ void draw_bubble(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
 }
 
 // An explosion (or a splash) that spreads from the middle and fades out.
-void draw_burst(Pen& p, const Box& bx, const Pose& pose, unsigned col, bool splash, int frames) {
+void draw_burst(Pen& p, const Box& bx, const Pose& pose, unsigned col, bool splash, bool smoke, int frames) {
   double cx = bx.cx(), cy = bx.cy(), rx = bx.w() / 2, ry = bx.h() / 2;
   double k = frames > 1 ? static_cast<double>(pose.frame) / (frames - 1) : 0.35;
   double reach = 0.35 + 0.65 * k, fade = 1 - 0.8 * k;
+  if (smoke) {
+    // Soft puffs that drift apart, grow and thin out.
+    for (int i = 0; i < 6; ++i) {
+      double a = i * M_PI / 3 + 0.4, d = (i ? 0.45 : 0) * reach, r = std::min(rx, ry) * (0.3 + 0.25 * k);
+      p.ellipse(cx + std::cos(a) * rx * d, cy + std::sin(a) * ry * d - ry * 0.15 * k, r, r,
+                with_alpha(toward_white(mix_rgb(col, 0xb0b0b8, 0.6), 0.2 + 0.1 * (i % 2)), 170 * fade));
+    }
+    return;
+  }
   if (splash) {
     p.ellipse(cx, cy + ry * 0.2, rx * 0.45 * (1 - 0.5 * k), ry * 0.3 * (1 - 0.5 * k), with_alpha(from_rgb(col), 230 * fade));
     for (int i = 0; i < 7; ++i) {
@@ -942,7 +951,7 @@ struct NameReading {
   State state = State::Idle;
   Traits traits;
   Lids lids = Lids::Open;
-  bool veins = false, wing_left = false, magic = false, splash = false, head = false;
+  bool veins = false, wing_left = false, magic = false, splash = false, smoke = false, head = false;
 };
 
 const NameReading& read_name(const std::string& name) {
@@ -957,6 +966,7 @@ const NameReading& read_name(const std::string& name) {
   last.wing_left = has("wingl");
   last.magic = has("magic");
   last.splash = has("splash");
+  last.smoke = has("smoke|poof");
   last.head = has("head|1$");
   return last;
 }
@@ -1014,7 +1024,7 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
     case Figure::Ring: draw_ring(p, bx, pose, col, said.magic); break;
     case Figure::Bubble: draw_bubble(p, bx, pose, col); break;
     case Figure::Burst:
-      draw_burst(p, bx, pose, col, said.splash, frames);
+      draw_burst(p, bx, pose, col, said.splash, said.smoke, frames);
       break;
     case Figure::Blade: draw_blade(p, bx, pose, col, frames); break;
     case Figure::Sword: draw_sword(p, bx, col); break;
