@@ -898,7 +898,7 @@ Figure figure_of(const SpriteAsset& a) {
       {"shuriken|saw$|sawblade", Figure::Blade},
       {"splash", Figure::Burst},
       {"explosion|explode|blast(?!er)|burst|pop$|impact|shockwave|vfx|smoke|killed|poof|eff$", Figure::Burst},
-      {"magiccircle|[^p]ring$", Figure::Ring},
+      {"magiccircle|[^p]ring$|dragonhint", Figure::Ring},
       {"bubble", Figure::Bubble},
       {"beam|laser|laz(ver|hor)", Figure::Beam},
       {"proj|bullet|shot|(^|[^m])orb|fire ?ball|missile|bomb|dart|spark|energy|rainbow|acid|void(diamond|circle|triangle)|"
@@ -925,7 +925,7 @@ Figure figure_of(const SpriteAsset& a) {
   }();
   // Shots and effects whose names also hold a word of the list above.
   static const std::regex never_cased("UI");  // the interface; not "fruit"
-  static const std::regex still("refreshereff|magiccircle|beamindicator|sword|bouldertrap", std::regex::icase);
+  static const std::regex still("refreshereff|magiccircle|beamindicator|sword|bouldertrap|dragonhint", std::regex::icase);
   bool asked = !a.look.empty();
   if (!asked && (std::regex_search(a.name, never) || std::regex_search(a.name, never_cased)) &&
       !std::regex_search(a.name, still))

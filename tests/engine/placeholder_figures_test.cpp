@@ -101,6 +101,7 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprMirvoEnemyFruitWarrior", Figure::Biped}, {"sprMirvoEnemyHealthyJar", Figure::Critter},
       {"sprTallimorOrb", Figure::Glow},
       {"sprTavloBoulderTrap", Figure::Rock},       {"sprAstroid1_Kuvo", Figure::Rock},
+      {"sprMelbovoDragonHint", Figure::Ring},
   };
   for (const Case& c : cases) {
     int spr = sprite(c.sprite);
