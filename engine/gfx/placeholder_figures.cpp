@@ -185,7 +185,7 @@ void eyes(Pen& p, const Pose& pose, double x, double y, double gap, double rad, 
     double look = pose.state == State::Idle ? rad * 0.3 * pose.wave() : rad * 0.35;
     p.ellipse(ex + look, y + (pose.state == State::Attack ? rad * 0.1 : 0), pr, pr, kPupil);
     if (pose.state == State::Attack)  // angry brows, low at the middle
-      p.line(ex - side * rad * 1.1, y - rad * 1.5, ex + side * rad * 0.9, y - rad * 0.7, std::max(1.0, rad * 0.45), brow);
+      p.line(ex - side * rad * 1.1, y - rad * 0.8, ex + side * rad * 0.9, y - rad * 1.6, std::max(1.0, rad * 0.45), brow);
   }
 }
 
@@ -535,7 +535,7 @@ void draw_eye(Pen& p, const Box& bx, const Pose& pose, Lids lids, bool veins, un
 // Lips round a dark mouth with teeth, opening and shutting over the frames.
 void draw_mouth(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
   double cx = bx.cx(), cy = bx.cy(), rx = bx.w() * 0.48, ry = bx.h() * 0.46;
-  double open = 0.55 + 0.4 * std::abs(pose.wave());
+  double open = 0.55 + 0.4 * (0.5 + 0.5 * pose.wave());
   p.ellipse(cx, cy, rx, ry, from_rgb(col));
   p.ellipse(cx, cy, rx * 0.85, ry * 0.8 * open, kMouth);
   int teeth = std::clamp(static_cast<int>(rx / 10), 3, 10);
@@ -855,6 +855,54 @@ void draw_rock(Pen& p, const Box& bx, const Pose& pose, const std::string& name,
   }
 }
 
+// A saucer with a glass dome and its pilot looking out; the lights round its
+// rim run over the frames.
+void draw_ufo(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
+  double W = bx.w(), H = bx.h(), cx = bx.cx();
+  double rimy = bx.t + H * 0.62;
+  p.ellipse(cx, bx.t + H * 0.42, W * 0.2, H * 0.38, with_alpha(toward_white(0x80d0ff, 0.3), 210));  // the dome
+  double hr = std::min(W * 0.09, H * 0.2);
+  p.ellipse(cx, bx.t + H * 0.38, hr, hr, pack(120, 210, 110));  // the pilot
+  Pose look = pose;
+  look.state = State::Idle;
+  eyes(p, look, cx, bx.t + H * 0.36, hr * 0.45, hr * 0.32, 0x60b060);
+  p.ellipse(cx, rimy, W * 0.49, H * 0.22, from_rgb(col));
+  p.ellipse(cx, rimy - H * 0.05, W * 0.4, H * 0.1, toward_white(col, 0.3));
+  p.ellipse(cx, rimy + H * 0.2, W * 0.18, H * 0.1, from_rgb(col, 0.6));  // the underside
+  for (int i = 0; i < 6; ++i) {
+    double x = cx - W * 0.38 + i * W * 0.152;
+    bool on = (i + pose.frame) % 3 == 0;
+    p.ellipse(x, rimy + H * 0.06, std::max(1.2, W * 0.025), std::max(1.2, H * 0.05), on ? pack(255, 240, 120) : from_rgb(col, 0.5));
+  }
+}
+
+// A stone block with spikes round its edge and a scowl; it bares its teeth
+// once it drops (its later frames).
+void draw_crusher(Pen& p, const Box& bx, const Pose& pose, unsigned col) {
+  double W = bx.w(), H = bx.h(), cx = bx.cx(), s = std::min(W, H) * 0.1;
+  unsigned stone = mix_rgb(col, 0x9098a8, 0.5);
+  for (int i = 0; i < 4; ++i) {  // spikes along the sides
+    double y = bx.t + H * (0.2 + 0.2 * i), x = bx.l + W * (0.2 + 0.2 * i);
+    p.polygon({{bx.l + s, y - s}, {bx.l, y}, {bx.l + s, y + s}}, toward_white(stone, 0.4));
+    p.polygon({{bx.r + 1 - s, y - s}, {bx.r + 1, y}, {bx.r + 1 - s, y + s}}, toward_white(stone, 0.4));
+    p.polygon({{x - s, bx.t + s}, {x, bx.t}, {x + s, bx.t + s}}, toward_white(stone, 0.4));
+    p.polygon({{x - s, bx.b + 1 - s}, {x, bx.b + 1}, {x + s, bx.b + 1 - s}}, toward_white(stone, 0.4));
+  }
+  p.rect_fill(bx.l + s, bx.t + s, bx.r - s, bx.b - s, from_rgb(stone));
+  p.rect_fill(bx.l + s * 1.8, bx.t + s * 1.8, bx.r - s * 1.8, bx.b - s * 1.8, toward_white(stone, 0.12));
+  Pose mood = pose;
+  mood.state = pose.frame > 0 ? State::Attack : State::Idle;
+  eyes(p, mood, cx, bx.t + H * 0.38, W * 0.18, std::min(W, H) * 0.1, stone);
+  double my = bx.t + H * 0.68, mw = W * 0.5, mh = H * (mood.state == State::Attack ? 0.14 : 0.06);
+  p.rect_fill(cx - mw / 2, my - mh / 2, cx + mw / 2, my + mh / 2, kMouth);
+  int teeth = 5;
+  for (int i = 0; i < teeth; ++i) {
+    double x0 = cx - mw / 2 + i * mw / teeth, x1 = x0 + mw / teeth;
+    p.polygon({{x0, my - mh / 2}, {x1, my - mh / 2}, {(x0 + x1) / 2, my}}, kTooth);
+    p.polygon({{x0, my + mh / 2}, {x1, my + mh / 2}, {(x0 + x1) / 2, my}}, kTooth);
+  }
+}
+
 bool has_outline(Figure f) {
   switch (f) {
     case Figure::Glow:
@@ -870,7 +918,8 @@ bool has_outline(Figure f) {
 
 const char* figure_name(Figure f) {
   static const char* names[] = {"none",  "biped", "critter", "beast", "blob",  "fish",  "bird",  "worm",  "eye",
-                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword", "portrait", "rock"};
+                                "mouth", "wing",  "glow",    "beam",  "ring",  "bubble", "burst", "blade", "sword", "portrait", "rock",
+                                "ufo",   "crusher"};
   return names[static_cast<int>(f)];
 }
 
@@ -905,6 +954,9 @@ Figure figure_of(const SpriteAsset& a) {
        "shoots|sphere",
        Figure::Glow},
       {"astroid|asteroid|boulder|meteor", Figure::Rock},
+      {"ufo", Figure::Ufo},
+      {"thwomp", Figure::Crusher},
+      {"muncher", Figure::Mouth},
       {"wing", Figure::Wing},
       {"mouth", Figure::Mouth},
       {"eye", Figure::Eye},
@@ -914,7 +966,7 @@ Figure figure_of(const SpriteAsset& a) {
       {"slime|slimmy|blob", Figure::Blob},
       {"snek|snake|worm|serpent", Figure::Worm},
       {"goomba|mole|sheep|trollface|spitter|blueberapple|healthyjar|(hungry|rambo|soldier|zappy|sleepy)tag|katonbyon|"
-       "brollow|mri$|gribdisgusting|chomp",
+       "brollow|mri$|gribdisgusting|chomp|hammerbro$",
        Figure::Critter},
       {"boss|yuyuko|cirno|gumi|puppet|ninja|warrior|soldier|dummy|monster|ghost|enemy", Figure::Biped},
   };
@@ -925,7 +977,7 @@ Figure figure_of(const SpriteAsset& a) {
   }();
   // Shots and effects whose names also hold a word of the list above.
   static const std::regex never_cased("UI");  // the interface; not "fruit"
-  static const std::regex still("refreshereff|magiccircle|beamindicator|sword|bouldertrap|dragonhint", std::regex::icase);
+  static const std::regex still("refreshereff|magiccircle|beamindicator|sword|bouldertrap|dragonhint|hammerbro$|muncher", std::regex::icase);
   bool asked = !a.look.empty();
   if (!asked && (std::regex_search(a.name, never) || std::regex_search(a.name, never_cased)) &&
       !std::regex_search(a.name, still))
@@ -1020,6 +1072,8 @@ void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned 
       break;
     }
     case Figure::Rock: draw_rock(p, bx, pose, a.name, col, frames); break;
+    case Figure::Ufo: draw_ufo(p, bx, pose, col); break;
+    case Figure::Crusher: draw_crusher(p, bx, pose, col); break;
     case Figure::Beam: draw_beam(p, bx, pose, col, is_horizontal(bx, a.name)); break;
     case Figure::Ring: draw_ring(p, bx, pose, col, said.magic); break;
     case Figure::Bubble: draw_bubble(p, bx, pose, col); break;

@@ -33,6 +33,8 @@ enum class Figure {
   Sword,
   Portrait,  // a framed face
   Rock,      // a stone or an asteroid
+  Ufo,       // a flying saucer and its pilot
+  Crusher,   // a scowling stone block that drops
 };
 
 // The picture a sprite gets, or None when it is no creature and no shot.

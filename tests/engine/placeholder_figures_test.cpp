@@ -102,6 +102,8 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprTallimorOrb", Figure::Glow},
       {"sprTavloBoulderTrap", Figure::Rock},       {"sprAstroid1_Kuvo", Figure::Rock},
       {"sprMelbovoDragonHint", Figure::Ring},
+      {"sprUfo_Kuvo", Figure::Ufo},                {"sprThwomp", Figure::Crusher},
+      {"sprBetterBlockHammerBro", Figure::Critter}, {"sprBetterBlockHammerBrosBlock", Figure::None},
   };
   for (const Case& c : cases) {
     int spr = sprite(c.sprite);
@@ -133,6 +135,8 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
       {"sprBedoBlob", "", 2},
       {"sprMirvoEyeSentryOpen", "sprMirvoEyeSentryClosed", 1},
       {"sprite194", "sprite196", 2},
+      {"sprThwomp", "", 2},
+      {"sprMuncher", "", 0},  // a mouth that opens and shuts
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -155,7 +159,9 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
     // The eyes: whites with pupils in the upper part of the figure.
     int upper = top + (bottom - top) * 6 / 10 - top;
     EXPECT_GE(groups(img, 0, top, a->width, upper, eye_white), c.eyes);
-    EXPECT_GE(groups(img, 0, top, a->width, upper, pupil, 1), 1);
+    if (c.eyes) {
+      EXPECT_GE(groups(img, 0, top, a->width, upper, pupil, 1), 1);
+    }
     // The outline: the figure's outer pixels are darker than its body.
     // (Outside the frame counts as nothing drawn.)
     auto clear = [&](int x, int y) { return x < 0 || y < 0 || x >= a->width || y >= a->height || px_at(img, x, y).a <= 100; };
