@@ -164,7 +164,7 @@ struct Pose {
 
 // Two eyes looking the way the figure faces (right), in the mood of its state.
 void eyes(Pen& p, const Pose& pose, double x, double y, double gap, double rad, unsigned col) {
-  rad = std::max(rad, 1.2);
+  rad = std::max(rad, 1.6);  // smaller, a pupil leaves no white round it
   uint32_t brow = from_rgb(col, 0.3);
   for (double side : {-1.0, 1.0}) {
     double ex = x + side * gap;

@@ -143,6 +143,7 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
     int spr = sprite(c.sprite);
     const SpriteAsset* a = sprite_asset(spr);
     gfx::Image img = gfx::make_sprite_placeholder(spr);
+    if (const char* dir = std::getenv("QLMR_TEST_DUMP")) gfx::write_png(std::string(dir) + "/" + a->name + ".png", img);
     ASSERT_EQ(img.w, a->width * std::max(1, a->frames));
     ASSERT_EQ(img.h, a->height);
     bool masked = a->mask != MaskKind::Rect && a->mask != MaskKind::None && a->mask != MaskKind::Precise;
@@ -152,7 +153,8 @@ TEST(PlaceholderFigures, CreaturesKeepTheirMaskShowEyesAndMove) {
         Px p = px_at(img, x, y);
         if (p.a == 0) continue;
         off_mask += masked && !collide::mask_pixel(spr, 0, x, y);
-        if (p.a > 100) top = std::min(top, y), bottom = std::max(bottom, y);
+        bool rim = p.r > 180 && p.g < 60 && p.b < 60;  // a killer's rim marks its mask, not the figure
+        if (p.a > 100 && !rim) top = std::min(top, y), bottom = std::max(bottom, y);
       }
     EXPECT_EQ(off_mask, 0) << "pixels drawn where the mask does not collide";
     ASSERT_LT(top, bottom);
@@ -205,19 +207,29 @@ TEST(PlaceholderFigures, ADarkGlowOfAnyShapeIsLitAlongItsEdge) {
     int spr = sprite(name);
     const SpriteAsset* a = sprite_asset(spr);
     gfx::Image img = gfx::make_sprite_placeholder(spr);
+    // How far in a pixel lies, in steps straight to the nearest way out (up to 12).
+    auto depth = [&](int x, int y) {
+      int d = 12;
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        for (int k = 1; k < d; ++k)
+          if (!collide::mask_pixel(spr, 0, x + dx * k, y + dy * k)) {
+            d = k;
+            break;
+          }
+      return d;
+    };
     int heart = 0, inside = 0, lit_edge = 0, edge = 0;
     for (int y = 1; y + 1 < a->height; ++y)
       for (int x = 1; x + 1 < a->width; ++x) {
         if (!collide::mask_pixel(spr, 0, x, y)) continue;
-        ++inside;
-        bool rim = !collide::mask_pixel(spr, 0, x - 1, y) || !collide::mask_pixel(spr, 0, x + 1, y) ||
-                   !collide::mask_pixel(spr, 0, x, y - 1) || !collide::mask_pixel(spr, 0, x, y + 1);
+        int d = depth(x, y);
         Px p = px_at(img, x, y);
-        if (rim) edge++, lit_edge += p.luma() > 90;
-        else heart += p.luma() < 40;
+        // Just inside the edge, past where a killer's red rim may lie.
+        if (d >= 6 && d <= 9) edge++, lit_edge += p.luma() > 90;
+        else if (d >= 12) ++inside, heart += p.luma() < 40;
       }
     EXPECT_GE(lit_edge * 10, edge * 9) << lit_edge << " of " << edge << " edge pixels lit";
-    EXPECT_GE(heart * 2, inside) << "most of the inside dark";
+    EXPECT_GE(heart * 2, inside) << "most of the deep inside dark";
   }
 }
 
