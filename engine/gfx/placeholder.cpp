@@ -245,14 +245,7 @@ struct Canvas {
   void polygon(const std::vector<std::pair<double, double>>& p, uint32_t c) {
     double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
     for (auto [x, y] : p) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-    fill(l, t, r, b, c, [&](double x, double y) {
-      bool odd = false;
-      for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        if ((p[i].second > y) != (p[j].second > y) &&
-            x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
-          odd = !odd;
-      return odd;
-    });
+    fill(l, t, r, b, c, [&](double x, double y) { return polygon_contains(p, x, y); });
   }
   void line(double x1, double y1, double x2, double y2, double width, uint32_t c) {
     double len2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);

@@ -121,14 +121,7 @@ struct Pen {
   void polygon(const std::vector<std::pair<double, double>>& p, uint32_t c) {
     double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
     for (auto [x, y] : p) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-    fill(l, t, r, b, c, [&](double x, double y) {
-      bool odd = false;
-      for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        if ((p[i].second > y) != (p[j].second > y) &&
-            x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
-          odd = !odd;
-      return odd;
-    });
+    fill(l, t, r, b, c, [&](double x, double y) { return polygon_contains(p, x, y); });
   }
   // A dark line round everything drawn so far, on its own outer pixels.
   void outline(uint32_t ink, int width) {
@@ -915,6 +908,15 @@ bool has_outline(Figure f) {
 }
 
 }  // namespace
+
+bool polygon_contains(const std::vector<std::pair<double, double>>& p, double x, double y) {
+  bool odd = false;
+  for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    if ((p[i].second > y) != (p[j].second > y) &&
+        x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+      odd = !odd;
+  return odd;
+}
 
 const char* figure_name(Figure f) {
   static const char* names[] = {"none",  "biped", "critter", "beast", "blob",  "fish",  "bird",  "worm",  "eye",

@@ -5,6 +5,7 @@
 // the manifest's "look" ("creature", "glow", "portrait") or else from the
 // sprite's name.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -46,6 +47,9 @@ const char* figure_name(Figure f);
 // A killer's whole mask is tinted so its red rim shows what is hit.
 void draw_figure(Image& img, int x0, int fw, int fh, const std::vector<unsigned char>& in, const SpriteAsset& a,
                  Figure kind, int frame, double l, double t, double r, double b, bool deadly);
+
+// Whether (x, y) lies inside the polygon (even-odd rule).
+bool polygon_contains(const std::vector<std::pair<double, double>>& p, double x, double y);
 
 // Whether the sprite's placeholder writes its own name (the fallback for a
 // big sprite with no picture, or a caption with no words given).

@@ -16,7 +16,7 @@
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
 #include "engine/gfx/placeholder_figures.h"
-#include "gl_window.h"
+#include "gl_window_suite.h"
 
 using namespace engine;
 using gfx::Figure;
@@ -250,21 +250,8 @@ TEST(PlaceholderFigures, NoFigureWritesItsName) {
 }
 
 // Drawn for real on grey: what carries each picture's meaning shows on screen.
-class FigureShots : public ::testing::Test {
+class FigureShots : public gltest::WindowSuite {
  protected:
-  static void SetUpTestSuite() {
-    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
-  }
-  static void TearDownTestSuite() { gfx::window_close(); }
-  void SetUp() override {
-    QLMR_NEED_WINDOW(window_);
-    gfx::reset();
-    room_width = 800;
-    room_height = 608;
-  }
-  void TearDown() override {
-    if (window_ == gltest::Window::open) gfx::reset();
-  }
   // The frame with the sprite's frame 0 drawn with its top-left at (100, 100).
   gfx::Image shot(const char* name, const SpriteAsset*& a) {
     int spr = sprite(name);
@@ -281,7 +268,6 @@ class FigureShots : public ::testing::Test {
     return img;
   }
   static bool grey(Px p) { return p.r == 128 && p.g == 128 && p.b == 128; }
-  static inline gltest::Window window_ = gltest::Window::no_display;
 };
 
 TEST_F(FigureShots, CreaturesShowAnOutlineAndEyes) {
