@@ -42,7 +42,7 @@ enum class State { Idle, Attack, Hurt, Dash, Talk, Dead };
 State state_of(const std::string& name) {
   static const std::pair<std::regex, State> rules[] = {
       {std::regex("dead|down$|defeat|lost|knocked|corpse|beat$", std::regex::icase), State::Dead},
-      {std::regex("hurt|hit$|damage|vulnerable|stun|sad|recover", std::regex::icase), State::Hurt},
+      {std::regex("hurt|hit$|damage|vulnerable|stun|recover", std::regex::icase), State::Hurt},
       {std::regex("atk|attack|shoot|launch|spit|fire|cast|charge|stomp|snap|power|scare|mad|drop|excited|piece",
                   std::regex::icase),
        State::Attack},
