@@ -26,6 +26,7 @@
 #include "engine/core/internal.h"
 #include "engine/core/object.h"
 #include "engine/gfx/internal.h"
+#include "engine/gfx/placeholder_figures.h"
 
 namespace engine::gfx {
 
@@ -244,14 +245,7 @@ struct Canvas {
   void polygon(const std::vector<std::pair<double, double>>& p, uint32_t c) {
     double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
     for (auto [x, y] : p) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
-    fill(l, t, r, b, c, [&](double x, double y) {
-      bool odd = false;
-      for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-        if ((p[i].second > y) != (p[j].second > y) &&
-            x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
-          odd = !odd;
-      return odd;
-    });
+    fill(l, t, r, b, c, [&](double x, double y) { return polygon_contains(p, x, y); });
   }
   void line(double x1, double y1, double x2, double y2, double width, uint32_t c) {
     double len2 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
@@ -470,7 +464,21 @@ void draw_door(Canvas& c, unsigned col, double l, double t, double r, double b, 
 }
 
 
+// The look of a sprite with no picture of its own kind: its hint, or its name's.
+Look look_of(const SpriteAsset& a) {
+  bool whole = a.mask == MaskKind::Rect || a.mask == MaskKind::None;
+  int w = whole ? a.width : a.bbox_right - a.bbox_left + 1, h = whole ? a.height : a.bbox_bottom - a.bbox_top + 1;
+  return a.look.empty() || a.look == "deadly" ? look_from_name(a, std::max(1, w), std::max(1, h)) : look_named(a.look);
+}
+
 }  // namespace
+
+bool placeholder_shows_name(int spr) {
+  const SpriteAsset* a = sprite_asset(spr);
+  if (!a || !a->file.empty() || figure_of(*a) != Figure::None) return false;
+  Look look = look_of(*a);
+  return look == Look::Label || (look == Look::Words && a->text.empty());
+}
 
 Image make_sprite_placeholder(int spr) {
   Image img;
@@ -484,8 +492,8 @@ Image make_sprite_placeholder(int spr) {
   double l = whole ? 0 : a->bbox_left, t = whole ? 0 : a->bbox_top;
   double r = whole ? fw - 1 : a->bbox_right, b = whole ? fh - 1 : a->bbox_bottom;
   bool deadly = a->look == "deadly" || deadly_sprites().count(spr);
-  Look look = a->look.empty() || a->look == "deadly" ? look_from_name(*a, static_cast<int>(r - l + 1), static_cast<int>(b - t + 1))
-                                                      : look_named(a->look);
+  Look look = look_of(*a);
+  Figure figure = figure_of(*a);
   // A body of water is drawn over what lies in it (spikes, the Kid): they must
   // show through it.
   static const std::regex water("water", std::regex::icase),
@@ -505,7 +513,9 @@ Image make_sprite_placeholder(int spr) {
       }
     c.alpha = a->mask == MaskKind::None ? 128 : see_through ? 150 : 255;
     unsigned col = a->colour;
-    if (is_picture(look)) {
+    if (figure != Figure::None) {
+      draw_figure(img, f * fw, fw, fh, c.in, *a, figure, f, l, t, r, b, deadly);
+    } else if (is_picture(look)) {
       // A picture on nothing, so only its own pixels show; but a killer's whole
       // mask shows, striped, since all of it kills.
       if (deadly) {

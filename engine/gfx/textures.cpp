@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
+#include "engine/gfx/placeholder_figures.h"
 
 namespace engine::gfx {
 
@@ -25,6 +26,7 @@ struct Tex {
   int ox = 0, oy = 0;  // where the image sits in it
   int iw = 0, ih = 0;  // image size
   int cols = 0;        // frames a row, when a strip too wide for GL is folded into rows; 0: one row
+  bool named = false;  // a placeholder that writes the sprite's name (the survey flags its draws)
 };
 
 // Small sprites share atlas pages so a frame of mixed sprites needs few
@@ -154,6 +156,7 @@ TexView sprite_texture(int spr, int frame) {
     Image img;
     if (!load_png(art_path(a->name, a->file), img)) {
       img = make_sprite_placeholder(spr);
+      t.named = placeholder_shows_name(spr);
     } else if (img.w != a->width * std::max(1, a->frames) || img.h != a->height) {
       // Drawn as it is, frames cut from it by the asset's size: stretched or cut off.
       std::fprintf(stderr, "sprite %s: image %s is %dx%d, expected %d frames of %dx%d\n", a->name.c_str(),
@@ -166,6 +169,7 @@ TexView sprite_texture(int spr, int frame) {
       t.gl = upload(img);
     }
   }
+  if (t.named) note_named_sprite_drawn(spr);
   int frames = std::max(1, a->frames);
   frame = ((frame % frames) + frames) % frames;
   tv.gl = t.gl;

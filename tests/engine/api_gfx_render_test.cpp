@@ -9,27 +9,13 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
-#include "gl_window.h"
+#include "gl_window_suite.h"
 
 using namespace engine;
 
 namespace {
-class ApiGfxRender : public ::testing::Test {
+class ApiGfxRender : public gltest::WindowSuite {
  protected:
-  static void SetUpTestSuite() {
-    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
-  }
-  static void TearDownTestSuite() { gfx::window_close(); }
-  void SetUp() override {
-    QLMR_NEED_WINDOW(window_);
-    gfx::reset();
-    room_width = 800;
-    room_height = 608;
-  }
-  void TearDown() override {
-    if (window_ == gltest::Window::open) gfx::reset();
-  }
-  static inline gltest::Window window_ = gltest::Window::no_display;
 };
 }  // namespace
 

@@ -14,7 +14,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
-#include "gl_window.h"
+#include "gl_window_suite.h"
 
 using namespace engine;
 
@@ -25,21 +25,8 @@ struct Rgb {
 };
 Rgb rgb_of(int c) { return {c & 255, (c >> 8) & 255, (c >> 16) & 255}; }
 
-class GfxRender : public ::testing::Test {
+class GfxRender : public gltest::WindowSuite {
  protected:
-  static void SetUpTestSuite() {
-    window_ = gltest::open([] { return gfx::window_open(800, 608, true); });
-  }
-  static void TearDownTestSuite() { gfx::window_close(); }
-  void SetUp() override {
-    QLMR_NEED_WINDOW(window_);
-    gfx::reset();
-    room_width = 800;
-    room_height = 608;
-  }
-  void TearDown() override {
-    if (window_ == gltest::Window::open) gfx::reset();
-  }
   // Draws one room frame into the application surface and reads it back.
   gfx::Image frame(const std::function<void()>& body, int bg = c_black) {
     background_colour = bg;
@@ -66,7 +53,6 @@ class GfxRender : public ::testing::Test {
     EXPECT_NEAR(got.g, want.g, tol) << what;
     EXPECT_NEAR(got.b, want.b, tol) << what;
   }
-  static inline gltest::Window window_ = gltest::Window::no_display;
   int dumped_ = 0;
 };
 

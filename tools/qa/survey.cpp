@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/gfx/hooks.h"
+#include "engine/gfx/placeholder_figures.h"
 #include "frame/globals.h"
 
 namespace survey {
@@ -69,7 +70,7 @@ unsigned rgb_at(const Image& img, size_t i) {
 }
 
 std::string hex(unsigned rgb) {
-  char b[8];
+  char b[16];  // room for what the compiler fears %06x of an unsigned may need
   std::snprintf(b, sizeof b, "#%06x", rgb & 0xffffffu);
   return b;
 }
@@ -166,18 +167,26 @@ bool run(const std::vector<std::string>& rooms, int steps, const std::string& di
     for (int s = 1; s < steps && !world().ended(); ++s) {
       if (s < steps - 3) world().step_logic();
       else world().step();
+      if (s == steps - 4) gfx::take_named_sprites_drawn();  // only the drawn steps count
     }
     const std::string file = dir + "/" + name + ".png";
     gfx::window_info().screenshot = file;
     gfx::window_info().screenshot_done = false;
     if (!world().ended()) world().step();
     gfx::window_info().screenshot.clear();
+    for (int spr : gfx::take_named_sprites_drawn()) shot.named.push_back(engine::sprite_asset(spr)->name);
     if (!gfx::window_info().screenshot_done || !gfx::load_png(file, shot.frame)) {
       shot.fault = world().ended() ? "the game ended" : "no frame was drawn";
     } else {
       shot.fault = shot.empty ? "" : judge(shot.frame, backdrop_of(room));
     }
     if (!shot.fault.empty() && dark_on_purpose().count(name)) shot.fault.clear();
+    // A name in place of a picture is a fault in any room.
+    if (!shot.named.empty()) {
+      std::string list;
+      for (const std::string& n : shot.named) list += (list.empty() ? "" : ", ") + n;
+      shot.fault += (shot.fault.empty() ? "" : "; ") + std::string("sprites drawn as their names: ") + list;
+    }
     out.push_back(std::move(shot));
   }
   world().reset();
@@ -226,6 +235,72 @@ bool write_contact_sheet(const std::vector<Shot>& shots, const std::string& file
                             10);
   }
   return engine::gfx::write_png(file, sheet);
+}
+
+std::vector<int> sprites_drawn_by_name() {
+  std::vector<int> out;
+  for (int i = 0; i < engine::sprite_count(); ++i)
+    if (engine::gfx::placeholder_shows_name(i)) out.push_back(i);
+  return out;
+}
+
+int write_figure_sheets(const std::string& dir) {
+  using engine::gfx::Figure;
+  std::filesystem::create_directories(dir);
+  std::map<Figure, std::vector<int>> kinds;
+  for (int i = 0; i < engine::sprite_count(); ++i) {
+    const engine::SpriteAsset* a = engine::sprite_asset(i);
+    if (!a || !a->file.empty()) continue;
+    Figure f = engine::gfx::figure_of(*a);
+    if (f != Figure::None) kinds[f].push_back(i);
+  }
+  constexpr int kCell = 96, kLabel = 14, kPad = 6, kMaxFrames = 8;
+  int written = 0;
+  constexpr size_t kRows = 12;  // a sheet a screen can show
+  for (auto& [kind, all] : kinds)
+  for (size_t page = 0; page * kRows < all.size(); ++page) {
+    std::vector<int> sprites(all.begin() + static_cast<long>(page * kRows),
+                             all.begin() + static_cast<long>(std::min(all.size(), (page + 1) * kRows)));
+    Image sheet;
+    sheet.w = kPad + kMaxFrames * (kCell + kPad);
+    sheet.h = kPad + static_cast<int>(sprites.size()) * (kCell + kLabel + kPad);
+    sheet.px.assign(static_cast<size_t>(sheet.w) * static_cast<size_t>(sheet.h), 0xff302828u);
+    for (size_t row = 0; row < sprites.size(); ++row) {
+      const engine::SpriteAsset* a = engine::sprite_asset(sprites[row]);
+      Image img = engine::gfx::make_sprite_placeholder(sprites[row]);
+      int frames = std::max(1, a->frames), fw = std::max(1, a->width), fh = std::max(1, a->height);
+      int oy = kPad + static_cast<int>(row) * (kCell + kLabel + kPad);
+      engine::gfx::draw_words(sheet, kPad, oy, sheet.w - 2 * kPad, kLabel - 2,
+                              a->name + " " + std::to_string(fw) + "x" + std::to_string(fh) + ", " +
+                                  std::to_string(frames) + " frames",
+                              0xffe0e0e0u, 11);
+      double scale = std::min(1.0 * kCell / fw, 1.0 * kCell / fh);
+      scale = scale >= 1 ? std::floor(std::min(scale, 4.0)) : scale;
+      // Frames spread over the whole strip when there are more than fit.
+      int shown = std::min(frames, kMaxFrames);
+      for (int k = 0; k < shown; ++k) {
+        int f = shown > 1 ? k * (frames - 1) / (shown - 1) : 0;
+        int ox = kPad + k * (kCell + kPad), top = oy + kLabel;
+        for (int y = 0; y < kCell; ++y)
+          for (int x = 0; x < kCell; ++x) {
+            uint32_t bg = ((x / 8 + y / 8) % 2) ? 0xff606060u : 0xff909090u;
+            int sx = static_cast<int>(x / scale), sy = static_cast<int>(y / scale);
+            uint32_t c = bg;
+            if (sx < fw && sy < fh && img.w > 0) {
+              uint32_t p = img.px[static_cast<size_t>(sy) * static_cast<size_t>(img.w) + static_cast<size_t>(f * fw + sx)];
+              double al = (p >> 24) / 255.0;
+              auto ch = [&](int s) { return static_cast<uint32_t>(((p >> s) & 255) * al + ((bg >> s) & 255) * (1 - al)); };
+              c = ch(0) | (ch(8) << 8) | (ch(16) << 16) | 0xff000000u;
+            }
+            sheet.px[static_cast<size_t>(top + y) * static_cast<size_t>(sheet.w) + static_cast<size_t>(ox + x)] = c;
+          }
+      }
+    }
+    std::string file = dir + "/figures_" + engine::gfx::figure_name(kind) + (page ? "_" + std::to_string(page + 1) : "") + ".png";
+    if (!engine::gfx::write_png(file, sheet)) return -1;
+    ++written;
+  }
+  return written;
 }
 
 }  // namespace survey

@@ -17,6 +17,7 @@ struct Shot {
   std::string room;
   engine::gfx::Image frame;
   std::string fault;  // empty: the frame looks like a screen
+  std::vector<std::string> named;  // sprites drawn in the frame's steps that showed their own name
   bool empty = false;  // the room places nothing: an unused room of the table, not judged
 };
 
@@ -39,5 +40,15 @@ bool run(const std::vector<std::string>& rooms, int steps, const std::string& di
 
 // A PNG of the frames as thumbnails under their names, faults framed in red.
 bool write_contact_sheet(const std::vector<Shot>& shots, const std::string& file);
+
+// The sprites (no art file of their own) whose placeholder writes their name.
+std::vector<int> sprites_drawn_by_name();
+
+// Sheets of the placeholder pictures of creatures and shots, one for each kind
+// of picture: every sprite a row of its frames under its name, on a checker so
+// the see-through parts show, twelve sprites a sheet. Written as
+// <dir>/figures_<kind>.png (then figures_<kind>_2.png...); the number
+// of sheets written, or -1 when one could not be.
+int write_figure_sheets(const std::string& dir);
 
 }  // namespace survey
