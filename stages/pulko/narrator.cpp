@@ -61,7 +61,8 @@ void objPulkoTextbox::ev_step() {
 }
 
 void objPulkoTextbox::ev_draw_gui() {
-  double len = static_cast<double>(text.size());
+  // Counted in characters, not bytes: floor 4's line holds a three-byte sign.
+  double len = string_length(text);
   if (scrollLength < len && req(f12Timer, 0)) scrollLength += 0.5;
   draw_set_alpha(0.75);
   draw_set_colour(0);
@@ -72,8 +73,8 @@ void objPulkoTextbox::ev_draw_gui() {
   draw_set_halign(fa_left);
   draw_set_valign(fa_top);
   draw_set_font(fPulko);
-  size_t shown = static_cast<size_t>(std::max(0.0, std::min(std::floor(scrollLength), len)));
-  draw_text_ext(boxLeft + 24, boxTop + 8, text.substr(0, shown), 24, boxWidth - 64);
+  double shown = std::max(0.0, std::min(std::floor(scrollLength), len));
+  draw_text_ext(boxLeft + 24, boxTop + 8, string_copy(text, 1, shown), 24, boxWidth - 64);
 }
 
 void objPulkoTextboxTrigger::ev_step() {

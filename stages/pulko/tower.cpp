@@ -46,17 +46,9 @@ void objPulkoTransition::ev_create() {
 }
 
 void objPulkoTransition::ev_room_start() {
-  if (!scrPulkoIsTowerFloor(room)) {
-    instance_destroy();
-    return;
-  }
-  // A restart or a death's reload in the middle of a covering wipe lands back
-  // on the floor the ride started from: show that floor again instead of
-  // riding on from it, so no floor is skipped and the reload is saved afresh.
-  if (req(state, 1)) {
-    state = -1;
-    progress = 0;
-  }
+  // A restart during a wipe does not cancel it: the Kid already took the
+  // elevator, so a covering goes on and still carries him to the next floor.
+  if (!scrPulkoIsTowerFloor(room)) instance_destroy();
 }
 
 void objPulkoTransition::ev_draw_gui() {

@@ -158,8 +158,9 @@ void objTallimorMushroom::ev_step() {
   if (req(moving, 0)) {
     y -= 1;
     if (y <= ystart - 32) moving = 1;
-    return;
   }
+  // The step it clears the block it already moves on.
+  if (!req(moving, 1)) return;
   if (place_meeting(*this, x + spd, y, objBlock::kIndex)) {
     while (place_meeting(*this, x + sign(spd), y, objBlock::kIndex)) x -= sign(spd);
     spd = -spd;

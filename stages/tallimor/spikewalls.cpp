@@ -28,9 +28,8 @@ void objTallimorSpikeWall::ev_step() {
       hazards::play(sndTallimorMarioJump);
     }
     if (req(x, xstart + 576)) jump = 2;
-    // Its run ends here whether or not the Kid is alive this step, so it never
-    // runs on along the course for ever.
-    if (x >= xstart + 608) flag = 2;
+    // Tested only in the step it gets there: with no Kid then, it runs on.
+    if (req(x, xstart + 608) && kid) flag = 2;
   }
   if (req(jump, 1)) {
     y += yspd;

@@ -2,6 +2,7 @@
 
 #include "assets/ids/hazards.h"
 #include "assets/ids/tallimor.h"
+#include "assets/ids/wimbola.h"
 #include "frame/globals.h"
 #include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
@@ -200,9 +201,14 @@ void objTallimorSpring::ev_alarm(int n) {
 
 void objTallimorLaser::col_objTallimorShinyBlock(objTallimorShinyBlock& block) {
   detail::SelfScope as(&block);
+  audio_stop_sound(sndBreak);
+  hazards::play(sndBreak);
   scrTallimorCreateDebris(block);
   block.instance_destroy();
 }
+
+// One frame every 8 steps.
+void objTallimorAxe::ev_create() { image_speed = 0.125; }
 
 // ---- The wide platform -----------------------------------------------------------------
 

@@ -74,6 +74,8 @@ class objTallimorMoleYo : public objPlayerKiller {
 
 class objTallimorAxe : public objTallimorDoNotDeactivateKiller {
   QLMR_OBJECT(objTallimorAxe, objTallimorDoNotDeactivateKiller, 22067)
+ public:
+  void ev_create() override;
 };
 
 class objTallimorSlideBlockTrigger : public engine::Instance {

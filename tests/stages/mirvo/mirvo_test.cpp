@@ -318,6 +318,15 @@ TEST_F(MirvoStage, FreshStateAndBuildOrder) {
   EXPECT_LT(first<objMirvoWaveController>()->id, first<objMirvoTowerController>()->id);
   EXPECT_LT(first<objMirvoTowerController>()->id, first<objMirvoControlDisplay>()->id);
   EXPECT_LT(first<objMirvoControlDisplay>()->id, first<objMirvoPlayer>()->id);
+  // No tower stands, so no slot starts revealed; opening the shop with 70 coins
+  // reveals the three kinds they can pay for.
+  auto* shop = first<objMirvoTowerController>();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shop->tower_slot_revealed[i], 0) << "slot " << i;
+  tap(global.jumpButton);
+  fx::step();
+  ASSERT_EQ(shop->shop_visible, 1);
+  const double revealed[6] = {1, 1, 1, 0, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(shop->tower_slot_revealed[i], revealed[i]) << "slot " << i;
 }
 
 TEST_F(MirvoStage, ACheckpointKeepsPlacedTowersOnlyAndTheFileCarriesTheSectionFirst) {

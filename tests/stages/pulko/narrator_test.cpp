@@ -45,6 +45,10 @@ TEST_F(PulkoNarrator, TypesTwoStepsACharacterAndTriggersReplaceTheLine) {
   EXPECT_EQ(box->scrollLength, 0.5);
   fx::step(100);
   EXPECT_EQ(box->scrollLength, 8);  // no growth past the line
+  box->text = "Platforms\u2122!";  // eleven characters, thirteen bytes
+  box->scrollLength = 0;
+  fx::step(100);
+  EXPECT_EQ(box->scrollLength, 11);
 }
 
 TEST_F(PulkoNarrator, ANarratorNeverFollowsTheKidOffItsFloor) {

@@ -182,6 +182,15 @@ TEST_F(PulkoStage, AWarpBackIsSwitchedOnByItsFirstTouchAndCoolsDown) {
   EXPECT_EQ(k->y, 200);
   ASSERT_EQ(instance_number<objPulkoWarpForward>(), 1);
   EXPECT_EQ(first<objPulkoWarpForward>()->i, 10);
+  // Found, it takes a falling Kid at once, and unlike a forward warp keeps his fall.
+  room_goto(far);
+  fx::step();
+  k->x = 336;
+  k->y = 336;
+  k->vspeed = 2;
+  fx::step();
+  EXPECT_EQ(room, hub);
+  EXPECT_GE(k->vspeed, 2);
 }
 
 class PulkoSave : public hz::Test {

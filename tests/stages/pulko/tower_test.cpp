@@ -61,18 +61,21 @@ TEST_F(PulkoTower, UncoveringSavesFirstAndFreesTheKidInTheTwentyEighthDrawing) {
   EXPECT_EQ(instance_number<objPulkoTransition>(), 1);
 }
 
-TEST_F(PulkoTower, ARestartDuringTheCoveringShowsTheSameFloorAgain) {
+TEST_F(PulkoTower, ARestartDuringTheCoveringDoesNotCancelTheRide) {
   global = Globals{};
   ASSERT_TRUE(fx::start(rPulkoF04));
-  hz::make<objPulkoTransition>(0, 0)->state = 1;
+  pulkotest::floorRide(1);
   fx::step(12);
   room_restart();
   fx::step();
   auto* ride = first<objPulkoTransition>();
   ASSERT_NE(ride, nullptr);
-  EXPECT_EQ(ride->state, -1);
-  fx::step(40);
+  EXPECT_EQ(ride->state, 1);
+  EXPECT_EQ(ride->progress, 12 * 1.5);  // the clock is where the restart found it
+  fx::step(17);
   EXPECT_EQ(room, rPulkoF04);
+  fx::step();
+  EXPECT_EQ(room, room_get_index("rPulkoF05"));
   // Off the tower the ride ends.
   room_goto(rPulkoEnd);
   fx::step();

@@ -71,23 +71,30 @@ TEST_F(TallimorWorm, DestroyedPartSplitsTheWormThere) {
 }
 
 TEST_F(TallimorWorm, EachPartCountsFourHitsTenStepsApart) {
-  tl::start({}, 800, 608);
-  auto* h = worm(5);
-  still();
-  auto* part = static_cast<objTallimorBossBody*>(find_instance(h->body[2]));
-  int counted = 0;
-  int partId = part->id;
-  for (int s = 0; s < 60 && fx::alive(partId); ++s) {
-    double before = part->hp;
-    auto* b = instance_create<objBullet>(part->x, part->y);
-    b->hspeed = b->vspeed = 0;
-    int bullet = b->id;
-    fx::step();
-    EXPECT_FALSE(fx::alive(bullet));  // every bullet is spent
-    if (fx::alive(partId) && part->hp < before) ++counted;
+  struct Case {
+    int part;
+    std::vector<int> left;
+  };
+  // A middle segment, and the tail, which takes its hits through the segment's events.
+  for (const Case& c : {Case{2, {2, 3}}, Case{4, {5}}}) {
+    tl::start({}, 800, 608);
+    auto* h = worm(5);
+    still();
+    auto* part = static_cast<objTallimorBossBody*>(find_instance(h->body[c.part]));
+    int counted = 0;
+    int partId = part->id;
+    for (int s = 0; s < 60 && fx::alive(partId); ++s) {
+      double before = part->hp;
+      auto* b = instance_create<objBullet>(part->x, part->y);
+      b->hspeed = b->vspeed = 0;
+      int bullet = b->id;
+      fx::step();
+      EXPECT_FALSE(fx::alive(bullet)) << c.part;  // every bullet is spent
+      if (fx::alive(partId) && part->hp < before) ++counted;
+    }
+    EXPECT_EQ(counted, 4) << c.part;  // the fourth leaves it at 0; the head splits there at its next step
+    EXPECT_EQ(wormLengths(), c.left) << c.part;
   }
-  EXPECT_EQ(counted, 4);  // the fourth leaves it at 0; the head splits there at its next step
-  EXPECT_EQ(wormLengths(), (std::vector<int>{2, 3}));
 }
 
 TEST_F(TallimorWorm, OrbStartsTheFightAndRemovesTheSavePoint) {

@@ -197,21 +197,29 @@ TEST_F(TallimorTraps, PipeWarpSinksTheKidFiftyPixelsThenChangesRoom) {
   EXPECT_EQ(room, target);
 }
 
-// With or without a Kid in that step, the chase ends 608 pixels on and the wall rises.
-TEST_F(TallimorTraps, ChasingWallStopsAfter608EvenWithoutTheKid) {
-  for (bool kid : {true, false}) {
+// The chase ends 608 pixels on and the wall rises, but only if the Kid is
+// there in that one step; without him it runs on to the right.
+TEST_F(TallimorTraps, ChasingWallStopsAfter608OnlyWithTheKid) {
+  {
     tl::start();
     auto* w = tl::make<objTallimorSpikeWall>(1760, 1056);
-    if (kid) tl::make<objPlayer>(3000, 1100)->frozen = 1;
+    tl::make<objBlock>(2976, 1120)->image_xscale = 3;  // the Kid waits on it
+    tl::make<objPlayer>(3000, 1100)->frozen = 1;
     w->flag = 1;
     fx::step(304);
-    EXPECT_DOUBLE_EQ(w->x, 1760 + 608) << kid;
-    EXPECT_DOUBLE_EQ(w->flag, 2) << kid;
+    EXPECT_DOUBLE_EQ(w->x, 1760 + 608);
+    EXPECT_DOUBLE_EQ(w->flag, 2);
     fx::step(18 + 80 + 20);
-    EXPECT_DOUBLE_EQ(w->x, 1760 + 608) << kid;
-    EXPECT_DOUBLE_EQ(w->flag, 4) << kid;
-    EXPECT_DOUBLE_EQ(w->y, 1056 - 160) << kid;
+    EXPECT_DOUBLE_EQ(w->x, 1760 + 608);
+    EXPECT_DOUBLE_EQ(w->flag, 4);
+    EXPECT_DOUBLE_EQ(w->y, 1056 - 160);
   }
+  tl::start();
+  auto* w = tl::make<objTallimorSpikeWall>(1760, 1056);
+  w->flag = 1;
+  fx::step(304 + 10);
+  EXPECT_DOUBLE_EQ(w->flag, 1);
+  EXPECT_DOUBLE_EQ(w->x, 1760 + 608 + 20);
 }
 
 TEST_F(TallimorTraps, RushingWallSlidesInThenFliesOffOnSwitchFour) {
@@ -280,6 +288,19 @@ TEST_F(TallimorBlocks, TrickBlocksTable) {
   k3->x = 600;
   fx::step();
   EXPECT_DOUBLE_EQ(cl->y, 300);
+}
+
+// Out of the block a pixel a step; the step it is clear it already moves on.
+TEST_F(TallimorBlocks, MushroomRisesThirtyTwoStepsAndMovesInTheStepItIsClear) {
+  tl::start();
+  instance_create<objBlock>(300, 332);  // the block it sits on once risen
+  auto* m = tl::make<objTallimorMushroom>(300, 300);
+  fx::step(31);
+  EXPECT_DOUBLE_EQ(m->y, 269);
+  EXPECT_DOUBLE_EQ(m->x, 300);
+  fx::step();
+  EXPECT_DOUBLE_EQ(m->moving, 1);
+  EXPECT_DOUBLE_EQ(m->x, 302);
 }
 
 // The mushroom's giant Kid is a new, normal Kid after a death and restart.
