@@ -99,7 +99,7 @@ TEST_F(FramePauseShots, EveryPageShowsOutlinedText) {
 }
 
 // A failed save is told in a notice at the top left, over the play and over the pause
-// menu alike; it goes after a while, and the game never stops for it.
+// menu alike; it stays while saves fail, goes once one works, and the game never stops for it.
 TEST_F(FramePauseShots, FailedSaveNoticeIsDrawnOverPlayAndPause) {
   QLMR_NEED_WINDOW(window_);
   ASSERT_TRUE(boot());
@@ -115,6 +115,10 @@ TEST_F(FramePauseShots, FailedSaveNoticeIsDrawnOverPlayAndPause) {
   EXPECT_GT(shoot("notice_pause", 0, 0, 400, 40, text_r, text_g, text_b), 20);
   press(vk_escape);
   fx::step(300);
+  // No save has worked since: the notice stays up.
+  EXPECT_GT(shoot("notice_kept", 0, 0, 400, 40, text_r, text_g, text_b), 20);
+  scrSaveGame(false);
+  fx::step(5);
   EXPECT_EQ(shoot("notice_gone", 0, 0, 400, 40, text_r, text_g, text_b), 0);
 }
 
