@@ -53,8 +53,7 @@ void objGameClear::col_objPlayer(objPlayer&) {
 
 // ---- stage secret ------------------------------------------------------------
 
-void objVashmereSecretItem::ev_create() {
-  itemID = -1;
+void sf::SecretItemLook::ev_create() {
   t = 0;
   draw_x = xstart;
   draw_y = ystart;
@@ -71,19 +70,19 @@ void objVashmereSecretItem::ev_create() {
   collected = 0;
 }
 
-void objVashmereSecretItem::ev_room_start() {
+void sf::SecretItemLook::ev_room_start() {
   // Only the live flag: a secret collected since the last save still shows as taken.
   if (truth(sf::getEntry(global.secretItem, secretId()))) instance_destroy();
 }
 
-void objVashmereSecretItem::idleStep() {
+void sf::SecretItemLook::idleStep() {
   t += 1;
   draw_angle = 10 * dsin(2 * t);
   halo_angle += halo_spin_spd;
   halo_add_scale = 0.1 * dsin(t);
 }
 
-void objVashmereSecretItem::collectedStep() {
+void sf::SecretItemLook::collectedStep() {
   t += 1;
   draw_angle += spin_spd;
   halo_angle += halo_spin_spd;
@@ -95,40 +94,57 @@ void objVashmereSecretItem::collectedStep() {
   }
 }
 
-void objVashmereSecretItem::ev_step() {
+void sf::SecretItemLook::ev_step() {
   if (truth(collected)) collectedStep();
   else idleStep();
 }
 
-void objVashmereSecretItem::col_objPlayer(objPlayer&) {
-  if (truth(collected)) return;
+void sf::SecretItemLook::collect(double burstDirection, double burstSpeed) {
   collected = 1;
-  sf::setEntry(global.secretItem, itemID, 1);
+  sf::setEntry(global.secretItem, secretId(), 1);
   alarm[0] = 20;
-  if (Instance* p = sf::makeParticle(x, y, 200, sprMirvoSecretCollected, 0.4, direction, speed, false, false,
-                                     false)) {
+  if (Instance* p = sf::makeParticle(x, y, 200, sprMirvoSecretCollected, 0.4, burstDirection, burstSpeed, false,
+                                     false, false)) {
     sf::particleEndOnLastFrame(*p);
     p->depth = depth - 1;
   }
   if (truth(global.autosaveSecretItems)) {
-    sf::setEntry(global.saveSecretItem, itemID, 1);
+    sf::setEntry(global.saveSecretItem, secretId(), 1);
     scrSaveGame(false);
   }
   audio_play_sound(sndMirvoSecretPickup, 0, false);
-  if (room == rGubbBoss1) {
-    int k = sf::objectIndex("objGubbWarp");
-    if (k >= 0) with(k, [](Instance& w) { w.y -= 1000; });
-  }
-  if (room == DAVOKItem) with<objSave>([](objSave& s) { s.instance_destroy(); });
 }
 
-void objVashmereSecretItem::ev_alarm(int n) {
+void sf::SecretItemLook::ev_alarm(int n) {
   if (n == 0) {
     shrink = 1;
     alarm[1] = 100;
   } else if (n == 1) {
     instance_destroy();
   }
+}
+
+void sf::SecretItemLook::drawItem() {
+  draw_sprite_ext(sprMirvoSecretHalo, 0, draw_x, draw_y, halo_scale + halo_add_scale, halo_scale + halo_add_scale,
+                  halo_angle, c_white, halo_alpha);
+  draw_sprite_ext(sprMirvoSecretHalo, 0, draw_x, draw_y, halo_scale - halo_add_scale, halo_scale - halo_add_scale,
+                  -halo_angle, c_white, halo_alpha);
+  draw_sprite_ext(sprite_index, image_index, draw_x, draw_y, draw_scale, draw_scale, draw_angle, c_white, 1);
+}
+
+void objVashmereSecretItem::ev_create() {
+  SecretItemLook::ev_create();
+  itemID = -1;
+}
+
+void objVashmereSecretItem::col_objPlayer(objPlayer&) {
+  if (truth(collected)) return;
+  collect(direction, speed);
+  if (room == rGubbBoss1) {
+    int k = sf::objectIndex("objGubbWarp");
+    if (k >= 0) with(k, [](Instance& w) { w.y -= 1000; });
+  }
+  if (room == DAVOKItem) with<objSave>([](objSave& s) { s.instance_destroy(); });
 }
 
 void objVashmereSecretItem::ev_destroy() {
@@ -140,14 +156,6 @@ void objVashmereSecretItem::ev_destroy() {
     m->maxAlpha = 0.5;
     m->customSprite = 1;
   }
-}
-
-void objVashmereSecretItem::drawItem() {
-  draw_sprite_ext(sprMirvoSecretHalo, 0, draw_x, draw_y, halo_scale + halo_add_scale, halo_scale + halo_add_scale,
-                  halo_angle, c_white, halo_alpha);
-  draw_sprite_ext(sprMirvoSecretHalo, 0, draw_x, draw_y, halo_scale - halo_add_scale, halo_scale - halo_add_scale,
-                  -halo_angle, c_white, halo_alpha);
-  draw_sprite_ext(sprite_index, image_index, draw_x, draw_y, draw_scale, draw_scale, draw_angle, c_white, 1);
 }
 
 void objVashmereSecretItem::ev_draw() {
@@ -189,7 +197,8 @@ void objSparkleSecretIndicator::ev_create() {
 void objSparkleSecretIndicator::ev_step() {
   if (truth(found)) {
     image_alpha -= 0.1;
-    if (image_alpha <= 0) instance_destroy();
+    // Compared with the tolerance: five steps of 0.1 from 0.5 leave a rounding crumb above 0.
+    if (rle(image_alpha, 0)) instance_destroy();
     return;
   }
   if (instance_exists<objPlayer>()) {
@@ -200,7 +209,7 @@ void objSparkleSecretIndicator::ev_step() {
 }
 
 void objFancySecretItem::ev_create() {
-  objVashmereSecretItem::ev_create();
+  SecretItemLook::ev_create();
   itemNum = 0;
 }
 
@@ -214,19 +223,7 @@ void objFancySecretItem::ev_step() {
 }
 
 void objFancySecretItem::col_objPlayer(objPlayer&) {
-  if (truth(collected)) return;
-  collected = 1;
-  sf::setEntry(global.secretItem, itemNum, 1);
-  alarm[0] = 20;
-  if (Instance* p = sf::makeParticle(x, y, 200, sprMirvoSecretCollected, 0.4, 0, 0, false, false, false)) {
-    sf::particleEndOnLastFrame(*p);
-    p->depth = depth - 1;
-  }
-  if (truth(global.autosaveSecretItems)) {
-    sf::setEntry(global.saveSecretItem, itemNum, 1);
-    scrSaveGame(false);
-  }
-  audio_play_sound(sndMirvoSecretPickup, 0, false);
+  if (!truth(collected)) collect(0, 0);  // its burst stays where it was picked up
 }
 
 void objFancySecretItem::ev_destroy() { instance_create<objSecretCollectedIndicator>(x, y); }

@@ -52,28 +52,46 @@ class objGameClear : public engine::Instance {
 
 // ---- stage secret ------------------------------------------------------------
 
-class objVashmereSecretItem : public engine::Instance {
-  QLMR_OBJECT(objVashmereSecretItem, engine::Instance, 215)
+namespace sf {
+// What the stage secret and the fancy item share: the look, the idle sway, the
+// collection spin and its two alarms. Not an object of its own; each item is a
+// root object.
+class SecretItemLook : public engine::Instance {
  public:
-  double itemID = -1, t = 0, draw_x = 0, draw_y = 0, draw_angle = 0, draw_scale = 1;
+  using Parent = engine::Instance;
+  double t = 0, draw_x = 0, draw_y = 0, draw_angle = 0, draw_scale = 1;
   double halo_angle = 0, halo_spin_spd = 1, halo_alpha = 0.5, halo_scale = 0.4, halo_add_scale = 0.1;
   double spin_spd = 0, spin_accel = -2, shrink = 0, collected = 0;
-  QLMR_VARS(itemID, t, draw_x, draw_y, draw_angle, draw_scale, halo_angle, halo_spin_spd, halo_alpha,
-            halo_scale, halo_add_scale, spin_spd, spin_accel, shrink, collected)
+  QLMR_VARS(t, draw_x, draw_y, draw_angle, draw_scale, halo_angle, halo_spin_spd, halo_alpha, halo_scale,
+            halo_add_scale, spin_spd, spin_accel, shrink, collected)
   void ev_create() override;
   void ev_room_start() override;
   void ev_step() override;
   void ev_alarm(int n) override;
+
+ protected:
+  // The id this item collects (each item keeps it in a variable of its own).
+  virtual double secretId() const = 0;
+  // The pickup: the flag, the saved flag, the burst moving as given, the sound.
+  void collect(double burstDirection, double burstSpeed);
+  void idleStep();
+  void collectedStep();
+  void drawItem();
+};
+}  // namespace sf
+
+class objVashmereSecretItem : public sf::SecretItemLook {
+  QLMR_OBJECT(objVashmereSecretItem, sf::SecretItemLook, 215)
+ public:
+  double itemID = -1;
+  QLMR_VARS(itemID)
+  void ev_create() override;
   void ev_destroy() override;
   void ev_draw() override;
   void col_objPlayer(objPlayer& other);
 
  protected:
-  // The id this item collects (the fancy item keeps its own variable).
-  virtual double secretId() const { return itemID; }
-  void idleStep();
-  void collectedStep();
-  void drawItem();
+  double secretId() const override { return itemID; }
 };
 
 class objSecretCollectedIndicator : public engine::Instance {
@@ -96,8 +114,8 @@ class objSparkleSecretIndicator : public engine::Instance {
 };
 
 // A second secret item with the same look; it bobs and keeps its own id variable.
-class objFancySecretItem : public objVashmereSecretItem {
-  QLMR_OBJECT(objFancySecretItem, objVashmereSecretItem, 16061)
+class objFancySecretItem : public sf::SecretItemLook {
+  QLMR_OBJECT(objFancySecretItem, sf::SecretItemLook, 16061)
  public:
   double itemNum = 0;
   QLMR_VARS(itemNum)

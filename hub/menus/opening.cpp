@@ -246,17 +246,6 @@ void add_unique(std::vector<std::string>& to, const std::vector<std::string>& fr
   }
 }
 
-// A credit card names only makers the stage table knows, in the table's spelling;
-// with none of them there, the house makers of the star stages.
-std::vector<std::string> card_names(const std::vector<const char*>& wanted) {
-  std::vector<std::string> known, out;
-  for (int r = 0; r < stagecol::kRows; ++r) add_unique(known, row_handles(r));
-  for (const char* w : wanted)
-    for (const auto& k : known)
-      if (lower(k) == lower(w)) add_unique(out, {k});
-  if (out.empty()) out = row_handles(static_cast<int>(global.totalNumberOfStages));
-  return out;
-}
 }  // namespace
 
 std::vector<std::string> menuStageMakerHandles() {
@@ -311,8 +300,7 @@ void objMirvoMenuIntroSequence::ev_step() {
     auto* card = instance_create<objMirvoMenuFeaturedCreators>(room_width / 2, c.y);
     if (c.active_time >= 0) card->active_time = c.active_time;
     card->header_text = c.header;
-    std::vector<std::string> names = card_names(c.names);
-    for (size_t i = 0; i < names.size() && i < card->name_text.size(); ++i) card->name_text[i] = names[i];
+    for (size_t i = 0; i < c.names.size() && i < card->name_text.size(); ++i) card->name_text[i] = c.names[i];
   }
   if (req(timer, kMakersStep)) instance_create<objMirvoMenuAllContribitors>(room_width / 2, 80);
   if (rgt(timer, 700) && rlt(timer, 740)) {

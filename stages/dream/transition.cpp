@@ -90,9 +90,10 @@ void objFenkTransition::ev_step() {
 }
 
 void objFenkTransition::ev_room_start() {
-  // Still fading out means the room was reloaded by a restart, wherever the
-  // save lies: the fade ends there rather than carrying off the reloaded Kid.
-  if (state < 0.5 || req(room, startRoom)) instance_destroy();
+  // A restart during the fade that reloads the room it started in ends it there.
+  // A save in an earlier room (the joker's room has none of its own) does not:
+  // the fade goes on there and carries the reloaded Kid on to the next room.
+  if (req(room, startRoom)) instance_destroy();
 }
 
 void objFenkTransition::ev_draw() {

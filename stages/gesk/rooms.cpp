@@ -98,20 +98,26 @@ void baseBlocks(RoomDef& r, bool rightWall) {
   block(r, 224, 480);
 }
 
+// A cell of the jump-through ledge between the pillars and the column, with
+// its tile (platforms are unseen by themselves).
+void platform(RoomDef& r, double x) {
+  r.place<objPlatform>(x, 384).yscale = 2;
+  TileDef ledge;
+  ledge.background = GeskTiles;
+  ledge.height = 16;
+  ledge.x = x;
+  ledge.y = 384;
+  ledge.depth = stagemap::kTileDepth;
+  r.tiles.push_back(ledge);
+}
+
 // Start, save, music, the platform and the exit to `next`.
 void baseAnchors(RoomDef& r, int next) {
   r.place<objPlayerStart>(96, 480);
   r.place<objSave>(128, 480);
   music(r);
   r.place<objRoomChanger>(656, 464, [next](objRoomChanger& c) { c.roomTo = next; });
-  r.place<objPlatform>(496, 384).yscale = 2;
-  TileDef ledge;  // platforms are unseen by themselves
-  ledge.background = GeskTiles;
-  ledge.height = 16;
-  ledge.x = 496;
-  ledge.y = 384;
-  ledge.depth = stagemap::kTileDepth;
-  r.tiles.push_back(ledge);
+  platform(r, 496);
 }
 
 void baseRoom(RoomDef& r, int next) {
@@ -143,11 +149,12 @@ QLMR_ROOM(rGesk2) {
   firstSpikes(r);
   themed<objMiniUp>(r, sprGesk_miniSpikeUp, {{256, 368}, {272, 368}});
   themed<objSpikeDown>(r, sprGesk_SpikeDown, {{256, 416}, {368, 416}});
-  // Between the right pillar and the platform. The second right spike stands
-  // 4 pixels left of its place over the platform: there its tip reached the
-  // platform's last column, so no Kid could stand on the only step up.
-  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {492, 352}});
+  // Between the right pillar and the platform.
+  themed<objSpikeRight>(r, sprGesk_SpikeRight, {{448, 336}, {496, 352}});
   themed<objSpikeLeft>(r, sprGesk_SpikeLeft, {{464, 352}});
+  // The right spike's tip reaches the platform's last column, so no Kid can
+  // stand on it: the platform runs one cell on, past the tip.
+  platform(r, 528);
 }
 
 QLMR_ROOM(rGesk3) {
@@ -270,11 +277,12 @@ QLMR_ROOM(rGesk5) {
     s.sprite_index = sprGesk_miniSpikeUp;
     s.depth = 1000001;
   });
-  // On top of the platform. The upper right one stands 4 pixels left of its
-  // place: there its tip reached the platform's last column, so no Kid could
-  // stand on the only step up to the column.
-  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{508, 360}, {496, 368}});
+  // On top of the platform.
+  themed<objMiniRight>(r, sprGesk_miniSpikeRight, {{512, 360}, {496, 368}});
   themed<objMiniLeft>(r, sprGesk_miniSpikeLeft, {{496, 360}});
+  // The upper right mini spike's tip reaches the platform's last column, so no
+  // Kid can stand on it: the platform runs one cell on, past the tip.
+  platform(r, 528);
 }
 
 QLMR_ROOM(rGesk6) {

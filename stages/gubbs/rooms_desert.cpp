@@ -117,7 +117,7 @@ QLMR_ROOM(rGubbStage2) {
   // Gravity arrows at the back of the spike nest, out of the lift's way.
   for (double x : {320.0, 352.0, 384.0}) r.place<objRotateKidUp>(x, 384);
   for (double x : {416.0, 448.0, 480.0}) r.place<objRotateKidDown>(x, 384);
-  r.place<objSparkleSecretIndicator>(736, 480);
+  r.place<objSparkleSecretIndicator>(872, 528);  // outside the room, past the secret tunnel
   r.place<objSaveVHard>(32, 544);
   r.place<objSaveVHard>(544, 224);
   r.place<objArrowIndicator>(608, 480);

@@ -132,7 +132,7 @@ QLMR_ROOM(rGubbStage5) {
   r.place<objSaveVHard>(96, 320);
   r.place<objSaveBlocker>(64, 320);
   r.place<objSaveVHardFlip>(352, 224);
-  r.place<objSparkleSecretIndicator>(736, 224);
+  r.place<objSparkleSecretIndicator>(896, 320);  // outside the room, past the secret gap
   r.place<objArrowIndicator>(640, 128);
   r.place<objGubbSpikes>(0, 0);
   r.place<objGubbSpotlight>(0, 0);

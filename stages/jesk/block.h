@@ -10,7 +10,8 @@ class objJeskBlock : public objBlock {
   double up = 0, down = 0, left = 0, right = 0;
   double ul = 0, ur = 0, dl = 0, dr = 0;
   double active = 1, special = 0, step = 0, onscreen = 0;
-  QLMR_VARS(up, down, left, right, ul, ur, dl, dr, active, special, step, onscreen)
+  double xx = 0, yy = 0;  // the secret room's frame: where it stands from the Kid
+  QLMR_VARS(up, down, left, right, ul, ur, dl, dr, active, special, step, onscreen, xx, yy)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

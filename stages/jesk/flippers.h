@@ -10,7 +10,8 @@ class objJeskShootFlipperR : public objShootRefresher {
  public:
   double trg = -1, triggered = 0, left = 0;
   double cd = 0;  // the secret room's re-arming countdown (-1 idle there)
-  QLMR_VARS(trg, triggered, left, cd)
+  double xx = 0, yy = 0;  // the secret room's frame: where it stands from the Kid
+  QLMR_VARS(trg, triggered, left, cd, xx, yy)
   void ev_create() override;
   void ev_step() override;
   void ev_user(int n) override;

@@ -108,23 +108,26 @@ QLMR_ROOM(rJeskSecret) {
   auto frameBlock = [&](double x, double xx) {
     r.place<objJeskBlock>(x, 272, [xx](objJeskBlock& b) {
        b.special = 1;
-       jeskSetFrameOffset(b, xx, -32);
+       b.xx = xx;
+       b.yy = -32;
      }).yscale = 2;
   };
   frameBlock(432, 32);
   frameBlock(336, -64);
   r.place<objJeskShootFlipperR>(368, 272, [](objJeskShootFlipperR& f) {
      f.cd = -1;
-     jeskSetFrameOffset(f, -32, -32);
+     f.xx = -32;
+     f.yy = -32;
    }).yscale = 2;
   r.place<objJeskShootFlipperL>(400, 272, [](objJeskShootFlipperL& f) {
      f.cd = -1;
-     jeskSetFrameOffset(f, 0, -32);
+     f.xx = 0;
+     f.yy = -32;
    }).yscale = 2;
-  r.place<objSpikeUp>(336, 240, [](objSpikeUp& s) { jeskSetFrameOffset(s, -64, -64); });
-  r.place<objSpikeUp>(432, 240, [](objSpikeUp& s) { jeskSetFrameOffset(s, 32, -64); });
-  r.place<objSpikeDown>(336, 336, [](objSpikeDown& s) { jeskSetFrameOffset(s, -64, 32); });
-  r.place<objSpikeDown>(432, 336, [](objSpikeDown& s) { jeskSetFrameOffset(s, 32, 32); });
+  r.place<objSpikeUp>(336, 240, [](objSpikeUp& s) { jeskSetSpikeOffset(s, -64, -64); });
+  r.place<objSpikeUp>(432, 240, [](objSpikeUp& s) { jeskSetSpikeOffset(s, 32, -64); });
+  r.place<objSpikeDown>(336, 336, [](objSpikeDown& s) { jeskSetSpikeOffset(s, -64, 32); });
+  r.place<objSpikeDown>(432, 336, [](objSpikeDown& s) { jeskSetSpikeOffset(s, 32, 32); });
   // Launched across the room once in the middle of the fight.
   r.place<objVashmereSecretItem>(-128, -96, [](objVashmereSecretItem& s) { s.itemID = 25; });
   r.place<objWarp>(0, 0, [](objWarp& w) { w.roomTo = rJeskStage7; });

@@ -44,10 +44,10 @@ constexpr double kScatters[] = {1250, 1000, 750, 500};
 
 }  // namespace
 
-void jeskSetFrameOffset(Instance& part, double xx, double yy) { offsets()[part.id] = {xx, yy}; }
+void jeskSetSpikeOffset(Instance& spike, double xx, double yy) { offsets()[spike.id] = {xx, yy}; }
 
-std::pair<double, double> jeskFrameOffset(const Instance& part) {
-  auto it = offsets().find(part.id);
+std::pair<double, double> jeskSpikeOffset(const Instance& spike) {
+  auto it = offsets().find(spike.id);
   return it == offsets().end() ? std::pair<double, double>{0, 0} : it->second;
 }
 
@@ -156,14 +156,17 @@ void objJeskSecretBossControllerThingImSorryDulva::wave(Instance& kid) {
 }
 
 void objJeskSecretBossControllerThingImSorryDulva::moveFrame(Instance& kid) {
-  auto place = [&](Instance& part) {
-    auto [ox, oy] = jeskFrameOffset(part);
+  auto place = [&](Instance& part, double ox, double oy) {
     part.x = kid.x + ox;
     part.y = kid.y + oy;
   };
-  with<objSpikeUp>([&](objSpikeUp& s) { place(s); });
-  with<objSpikeDown>([&](objSpikeDown& s) { place(s); });
-  with<objJeskBlock>([&](objJeskBlock& b) { place(b); });
+  auto placeSpike = [&](Instance& s) {
+    auto [ox, oy] = jeskSpikeOffset(s);
+    place(s, ox, oy);
+  };
+  with<objSpikeUp>([&](objSpikeUp& s) { placeSpike(s); });
+  with<objSpikeDown>([&](objSpikeDown& s) { placeSpike(s); });
+  with<objJeskBlock>([&](objJeskBlock& b) { place(b, b.xx, b.yy); });
   with<objJeskShootFlipperR>([&](objJeskShootFlipperR& f) {
     // A used flipper is ready again four steps after it is first seen used.
     if (req(f.image_index, 1) && req(f.cd, -1)) {
@@ -174,7 +177,7 @@ void objJeskSecretBossControllerThingImSorryDulva::moveFrame(Instance& kid) {
       f.image_index = 0;
       f.cd = -1;
     }
-    place(f);
+    place(f, f.xx, f.yy);
   });
 }
 

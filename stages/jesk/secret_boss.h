@@ -53,6 +53,8 @@ class objJeskSecretExit : public engine::Instance {
   QLMR_OBJECT(objJeskSecretExit, engine::Instance, 33073)
 };
 
-// The frame's offsets from the Kid (`xx`, `yy` of each frame part, set by the room).
-void jeskSetFrameOffset(engine::Instance& part, double xx, double yy);
-std::pair<double, double> jeskFrameOffset(const engine::Instance& part);
+// The frame spikes' offsets from the Kid (`xx`, `yy`, set by the room). The
+// shared spikes have no variables for them, so the fight keeps them by spike;
+// the frame's blocks and flippers carry their own.
+void jeskSetSpikeOffset(engine::Instance& spike, double xx, double yy);
+std::pair<double, double> jeskSpikeOffset(const engine::Instance& spike);

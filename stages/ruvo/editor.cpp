@@ -298,7 +298,9 @@ void objRuvoLoadFile::load(const std::string& chosen) {
   std::string code = base;
   if (size_t at = code.find(".txt"); at != std::string::npos) code.erase(at, 4);
   if (size_t at = code.find("Room"); at != std::string::npos) code.erase(at, 4);
-  if (!ruvo::scrRuvoArrayContains(ruvo::codes(), code) || base != "Room" + code + ".txt") {
+  // What is left must be a code itself, so the name holds no separator or
+  // parent reference by the time it names the copy in Replacements/.
+  if (!ruvo::scrRuvoArrayContains(ruvo::codes(), code)) {
     show_message("File doesn't have an entrance as part of the name!");
     return;
   }

@@ -2,6 +2,7 @@
 #include "assets/ids/stageflow.h"
 #include "assets/rooms.h"
 #include "gimmicks/objBlock.h"
+#include "stageflow/objItems.h"
 #include "stageflow/objSave.h"
 #include "stageflow/objTransitions.h"
 #include "stageflow/objWarps.h"
@@ -188,6 +189,63 @@ TEST_F(StageScripts, SavePointRearmsAfterThirtySteps) {
   global.grav = -1;  // wrong gravity: ignored
   s->event_user(0);
   EXPECT_EQ(s->canSave, 1);
+}
+
+TEST_F(StageScripts, SparkleShowsAsTheKidNearsAndGoesOnTheFifthStepAfterHisTouch) {
+  ASSERT_TRUE(play("rTest1"));
+  fx::step(30);  // the Kid stands on the floor
+  objPlayer* k = kid();
+  ASSERT_NE(k, nullptr);
+  // A sparkle whose box stands `gap` pixels right of the Kid's, level with it.
+  auto sparkle = [&](double gap) {
+    auto* s = instance_create<objSparkleSecretIndicator>(0, 0);
+    s->x = k->bbox_right() + 1 + gap - s->bbox_left();
+    s->y = k->bbox_top() - s->bbox_top();
+    return s;
+  };
+  struct Case {
+    double gap, alpha;
+  } cases[] = {{200, 0}, {128, 0}, {96, 0.25}, {64, 0.5}, {8, 0.5}};
+  for (const Case& c : cases) {
+    auto* s = sparkle(c.gap);
+    fx::step();
+    EXPECT_NEAR(s->image_alpha, c.alpha, 1e-9) << "gap " << c.gap;
+    EXPECT_EQ(s->found, 0) << "gap " << c.gap;
+    s->instance_destroy();
+  }
+  auto* touched = sparkle(-4);
+  fx::step();  // the touch, at full strength
+  EXPECT_EQ(touched->found, 1);
+  EXPECT_NEAR(touched->image_alpha, 0.5, 1e-9);
+  const int id = touched->id;
+  fx::step(4);
+  EXPECT_NE(find_instance(id), nullptr);
+  fx::step();
+  EXPECT_EQ(find_instance(id), nullptr);
+  // With no Kid its distance is still 0: it shows at full strength.
+  k->instance_destroy();
+  auto* alone = instance_create<objSparkleSecretIndicator>(400, 100);
+  fx::step();
+  EXPECT_NEAR(alone->image_alpha, 0.5, 1e-9);
+}
+
+TEST_F(StageScripts, FancySecretIsARootKindAndCollectsItsOwnNumber) {
+  ASSERT_TRUE(play("rTest1"));
+  fx::step(30);
+  objPlayer* k = kid();
+  ASSERT_NE(k, nullptr);
+  auto* item = instance_create<objFancySecretItem>(k->x, k->y);
+  item->itemNum = 3;
+  EXPECT_EQ(object_get_parent(objFancySecretItem::kIndex), -1);
+  EXPECT_EQ(instance_number(objVashmereSecretItem::kIndex), 0);  // the stage secrets' kind does not hold it
+  fx::step();
+  EXPECT_EQ(item->collected, 1);
+  EXPECT_TRUE(truth(sf::getEntry(global.secretItem, 3)));
+  EXPECT_FALSE(truth(sf::getEntry(global.secretItem, 0)));
+  const int id = item->id;
+  fx::step(130);  // shrinks after 20 steps, gone 100 later
+  EXPECT_EQ(find_instance(id), nullptr);
+  EXPECT_EQ(instance_number(objSecretCollectedIndicator::kIndex), 1);
 }
 
 }  // namespace

@@ -87,17 +87,32 @@ TEST_F(MenuOpening, IntroRunsItsTimelineAndHandsTheTitleTheMusicAtTheSkipPoint) 
   EXPECT_EQ(intro->timer, 0);  // the room's first step is still to come
   double music = global.currentMusic;
   EXPECT_EQ(global.currentMusicID, musMirvoMenu);
-  fx::step(40);  // timer 40: the first card, named from the stage table
+  // Each card's names as it shows them, up to its first empty row.
+  auto names_of = [&](const char* header) {
+    std::vector<std::string> names;
+    with<objMirvoMenuFeaturedCreators>([&](objMirvoMenuFeaturedCreators& c) {
+      if (c.header_text != header) return;
+      for (const auto& n : c.name_text) {
+        if (n.empty()) break;
+        names.push_back(n);
+      }
+    });
+    return names;
+  };
+  fx::step(40);  // timer 40: the first card
   std::vector<std::string> cards;
   with<objMirvoMenuFeaturedCreators>([&](objMirvoMenuFeaturedCreators& c) { cards.push_back(c.header_text); });
   EXPECT_EQ(cards, std::vector<std::string>{"Contest Origanizer:"});
-  fx::step(160);  // timer 200: the judges, only those who made a stage
-  std::vector<std::string> judges;
-  with<objMirvoMenuFeaturedCreators>([&](objMirvoMenuFeaturedCreators& c) {
-    if (c.header_text == "Judge Team:") judges.assign(c.name_text.begin(), c.name_text.begin() + 2);
-  });
-  EXPECT_EQ(judges, (std::vector<std::string>{"Wexamond", "Jurm"}));
-  fx::step(240);  // timer 440: the makers' screen
+  EXPECT_EQ(names_of("Contest Origanizer:"), std::vector<std::string>{"Dulvanox"});
+  fx::step(20);  // timer 60: the designer below it
+  EXPECT_EQ(names_of("Game UI & Hub Designer:"), std::vector<std::string>{"Mirvondel"});
+  fx::step(140);  // timer 200: the judges, every one, made a stage or not
+  EXPECT_EQ(names_of("Judge Team:"),
+            (std::vector<std::string>{"Pemri", "Dulvanox", "Wexamond", "Quoxel", "Durbyno", "Jurm"}));
+  fx::step(120);  // timer 320: the balance team, in the card's own spelling
+  EXPECT_EQ(names_of("Difficulty Balance:"),
+            (std::vector<std::string>{"Fenkorvy", "Dulvanox", "Wexamond", "Mirvondel", "Jurm"}));
+  fx::step(120);  // timer 440: the makers' screen
   auto* makers = first<objMirvoMenuAllContribitors>();
   ASSERT_NE(makers, nullptr);
   std::vector<std::string> handles = menuStageMakerHandles();

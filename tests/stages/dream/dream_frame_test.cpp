@@ -146,24 +146,34 @@ TEST_F(DreamFrame, FlippedGravityIsSetRightBeforeTheKidLeaves) {
   EXPECT_EQ(global.grav, 1);
 }
 
-// A room start while the screen still fades out can only be a restart: the
-// fade ends there, wherever the last save lies, so the reloaded Kid stays.
-TEST_F(DreamFrame, ARestartDuringTheFadeEndsItAndKeepsTheReloadedKid) {
+// A restart during the fade that reloads the room the fade started in ends it
+// and keeps the reloaded Kid. One that reloads an earlier room (the joker's room
+// saves nowhere) leaves it fading: it takes that Kid and moves on to the room
+// after, with the autosave set.
+TEST_F(DreamFrame, ARestartDuringTheFadeEndsItOnlyInTheRoomItStartedIn) {
   struct Case {
     int from, reloaded;
+    bool ends;
+    int after;  // the room 100 steps on
   };
-  for (Case c : {Case{rDulvaVisuals_3_Mokebbo, rDulvaVisuals_3_Mokebbo}, Case{rTibboVisuals_2_Joker, rTibboVisuals_2_Fenk}}) {
+  for (Case c : {Case{rDulvaVisuals_3_Mokebbo, rDulvaVisuals_3_Mokebbo, true, rDulvaVisuals_3_Mokebbo},
+                 Case{rTibboVisuals_2_Joker, rTibboVisuals_2_Fenk, false, rTibboVisuals_2_Joker}}) {
     fx::reset();
     enter(c.from);
     touchExit();
     fx::step(30);
     ASSERT_TRUE(instance_exists<objFenkTransition>());
+    global.autosave = 0;
     room_goto(c.reloaded);
     fx::step();
-    EXPECT_FALSE(instance_exists<objFenkTransition>()) << room_get_name(c.from);
-    fx::step(100);
     EXPECT_EQ(room, c.reloaded);
+    EXPECT_EQ(instance_exists<objFenkTransition>(), !c.ends) << room_get_name(c.from);
+    fx::step(100);
+    EXPECT_EQ(room, c.after) << room_get_name(c.from);
     EXPECT_TRUE(instance_exists<objPlayer>()) << room_get_name(c.from);
+    if (!c.ends) {
+      EXPECT_EQ(global.saveRoom, room_get_name(c.after));  // saved on arrival
+    }
   }
 }
 

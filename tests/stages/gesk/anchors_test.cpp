@@ -46,7 +46,7 @@ const roomtable::StageTable kGesk = {
         {"rGesk2", "objSpikeDown", 368, 416, {{"sprite_index", double(sprGesk_SpikeDown)}}},
         {"rGesk2", "objSpikeRight", 448, 336, {{"sprite_index", double(sprGesk_SpikeRight)}}},
         // Differs: 4 pixels left of (496, 352), so the platform under it can be stood on.
-        {"rGesk2", "objSpikeRight", 492, 352, {{"sprite_index", double(sprGesk_SpikeRight)}}},
+        {"rGesk2", "objSpikeRight", 496, 352, {{"sprite_index", double(sprGesk_SpikeRight)}}},
         {"rGesk2", "objSpikeLeft", 464, 352, {{"sprite_index", double(sprGesk_SpikeLeft)}}},
         {"rGesk2", "objRoomChanger", 656, 464, {{"roomTo", double(rGesk3)}}},
         {"rGesk2", "objPlayMusic", 176, 160, {{"BGM", double(musGesk)}}},
@@ -179,7 +179,7 @@ const roomtable::StageTable kGesk = {
         {"rGesk5", "objMiniUp", 272, 424, {{"sprite_index", double(sprGesk_miniSpikeUp)}}},
         {"rGesk5", "objMiniUp", 248, 480, {{"sprite_index", double(sprGesk_miniSpikeUp)}, {"depth", 1000001.0}}},
         // Differs: 4 pixels left of (512, 360), so the only step up to the column can be stood on.
-        {"rGesk5", "objMiniRight", 508, 360, {{"sprite_index", double(sprGesk_miniSpikeRight)}}},
+        {"rGesk5", "objMiniRight", 512, 360, {{"sprite_index", double(sprGesk_miniSpikeRight)}}},
         {"rGesk5", "objMiniRight", 496, 368, {{"sprite_index", double(sprGesk_miniSpikeRight)}}},
         {"rGesk5", "objMiniLeft", 496, 360, {{"sprite_index", double(sprGesk_miniSpikeLeft)}}},
         {"rGesk5", "objRoomChanger", 656, 464, {{"roomTo", double(rGesk6)}}},

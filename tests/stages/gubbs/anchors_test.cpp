@@ -56,6 +56,8 @@ const roomtable::StageTable kGubbs = {
         {"rGubbStage2", "objSandFakeGubb", 712, 512},
         {"rGubbStage2", "objSandFakeGubb", 736, 512},
         {"rGubbStage2", "objSandFakeGubb", 768, 512},
+        {"rGubbStage2", "objSparkleSecretIndicator", 872, 528},
+        {"rGubbStage5", "objSparkleSecretIndicator", 896, 320},
     },
     {
         {"rGubbSecret1", {{"objBlock", 48}, {"objSpikeDown", 24}, {"objSpikeUp", 17}, {"objSpikeLeft", 4}, {"objSpikeRight", 3}, {"objMiniDown", 3}, {"objJumpSpike_UpIn", 11}, {"objJumpSpikeDownOut", 7}, {"objJumpSpike_DownIn", 2}, {"objJumpSpike_LeftOut", 2}, {"objJumpSpike_UpOut", 2}, {"objJumpSpike_RightOut", 1}, {"objCherryCircle", 2}, {"objSheepSpikeB", 2}, {"objSheepSpikeG", 1}, {"objBetterBlockDonutBlock", 2}, {"objBetterBlockExpandCtrl", 2}, {"objBetterBlockScalingBlock", 1}, {"objJumpRefresher", 1}, {"objGubbWarp", 2}, {"objSheepBlockG", 1}, {"objRotateKidDown", 1}, {"objSaveVHard", 1}, {"objSaveVHardFlip", 1}, {"objSaveBlocker", 1}, {"objGubbSecretMessage", 1}, {"objPlayMusic", 1}, {"objPlayerStart", 1}, {"objVashmereSecretItem", 1}}, 149},

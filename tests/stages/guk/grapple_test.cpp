@@ -343,6 +343,9 @@ TEST_F(Guk, AConveyorTakesItsSettingOneStepOnAndCarriesTheHook) {
   ASSERT_EQ(belts.size(), 2u);
   EXPECT_DOUBLE_EQ(belts[0]->x, 96);
   EXPECT_DOUBLE_EQ(belts[0]->image_xscale, -1);
+  // Mirrored over the same 32 pixels it was placed on.
+  EXPECT_DOUBLE_EQ(belts[0]->bbox_left(), 64);
+  EXPECT_DOUBLE_EQ(belts[0]->bbox_right(), 95);
   EXPECT_NEAR(belts[0]->image_speed, 5.0 / 6, 1e-9);
   EXPECT_DOUBLE_EQ(belts[1]->x, 128);
   EXPECT_DOUBLE_EQ(belts[1]->spd, 3);

@@ -10,8 +10,9 @@ using namespace engine;
 namespace {
 
 // clang-format off
-// The secret room's frame offsets (`xx`, `yy`) are kept by the secret boss
-// (jeskFrameOffset), not by the parts, so the parts' rows do not name them.
+// The secret room's frame spikes keep their offsets (`xx`, `yy`) with the
+// secret boss (jeskSpikeOffset), so their rows do not name them; the frame's
+// blocks and flippers carry their own.
 const roomtable::StageTable kJesk = {
     {
         {"rJeskIntro", "objPlayerStart", 32, 320},
@@ -51,8 +52,8 @@ const roomtable::StageTable kJesk = {
         {"rJeskStage7", "objJeskShootFlipperL", 256, 384, {{"image_index", 1.0}, {"trg", 0.0}, {"image_yscale", 3.0}}},
         {"rJeskStage8", "objJeskShootFlipperR", 448, 384, {{"image_index", 1.0}, {"trg", 0.0}, {"image_yscale", 2.0}}},
         {"rJeskStage8", "objJeskShootFlipperL", 608, 160, {{"image_index", 1.0}, {"trg", 1.0}, {"depth", -12.0}, {"image_yscale", 1.0}}},
-        {"rJeskSecret", "objJeskShootFlipperR", 368, 272, {{"cd", -1.0}, {"image_yscale", 2.0}}},
-        {"rJeskSecret", "objJeskShootFlipperL", 400, 272, {{"cd", -1.0}, {"image_yscale", 2.0}}},
+        {"rJeskSecret", "objJeskShootFlipperR", 368, 272, {{"cd", -1.0}, {"xx", -32.0}, {"yy", -32.0}, {"image_yscale", 2.0}}},
+        {"rJeskSecret", "objJeskShootFlipperL", 400, 272, {{"cd", -1.0}, {"xx", 0.0}, {"yy", -32.0}, {"image_yscale", 2.0}}},
         {"rJeskStage3", "objJeskEpicTrigger", 400, 240, {{"trg", 0.0}}},
         {"rJeskStage4", "objJeskEpicTrigger", 320, 192, {{"trg", 0.0}}},
         {"rJeskStage5", "objJeskEpicTrigger", 384, 416, {{"trg", 0.0}}},
@@ -64,8 +65,8 @@ const roomtable::StageTable kJesk = {
         {"rJeskStage8", "objJeskEpicTrigger", 640, 64, {{"trg", 0.0}}},
         {"rJeskStage8", "objJeskEpicTrigger", 96, 128, {{"trg", 1.0}}},
         {"rJeskStage3", "objJeskBlock", 384, 320, {{"special", 1.0}}},
-        {"rJeskSecret", "objJeskBlock", 432, 272, {{"special", 1.0}, {"image_yscale", 2.0}}},
-        {"rJeskSecret", "objJeskBlock", 336, 272, {{"special", 1.0}, {"image_yscale", 2.0}}},
+        {"rJeskSecret", "objJeskBlock", 432, 272, {{"special", 1.0}, {"xx", 32.0}, {"yy", -32.0}, {"image_yscale", 2.0}}},
+        {"rJeskSecret", "objJeskBlock", 336, 272, {{"special", 1.0}, {"xx", -64.0}, {"yy", -32.0}, {"image_yscale", 2.0}}},
         {"rJeskSecret", "objSpikeUp", 336, 240, {}},
         {"rJeskSecret", "objSpikeUp", 432, 240, {}},
         {"rJeskSecret", "objSpikeDown", 336, 336, {}},

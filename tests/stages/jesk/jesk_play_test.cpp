@@ -17,6 +17,8 @@
 #include "frame/globals.h"
 #include "game_fixture.h"
 #include "player/objPlayer.h"
+#include "gimmicks/hazard_spikes.h"
+#include "stages/jesk/block.h"
 #include "stages/jesk/flippers.h"
 
 namespace {
@@ -380,6 +382,35 @@ TEST(JeskReplays, StagesFourAndFiveAndTheClearRoomReachTheirExitsWithoutADeath) 
     EXPECT_EQ(d["globals"]["death"].get<double>(), 0);
   }
   fs::remove_all(dir);
+}
+
+// The secret room's frame: each of its eight parts stands at the Kid plus the
+// offset the room gives that part, whatever its kind.
+TEST_F(JeskPlay, TheSecretRoomsFrameStandsAroundTheKidAtEachPartsOffset) {
+  global.difficulty = 1;
+  global.gameStarted = 1;
+  global.noDeath = 1;
+  ASSERT_TRUE(fx::start(rJeskSecret));
+  fx::step(3);
+  objPlayer* k = kid();
+  ASSERT_NE(k, nullptr);
+  // Placed from where the Kid stood in the step, before his own motion.
+  double kx = k->x - k->hspeed, ky = k->y - k->vspeed;
+  struct Part {
+    int object;
+    double xx, yy;
+  } parts[] = {
+      {objJeskBlock::kIndex, 32, -32},         {objJeskBlock::kIndex, -64, -32},
+      {objJeskShootFlipperR::kIndex, -32, -32}, {objJeskShootFlipperL::kIndex, 0, -32},
+      {objSpikeUp::kIndex, -64, -64},          {objSpikeUp::kIndex, 32, -64},
+      {objSpikeDown::kIndex, -64, 32},         {objSpikeDown::kIndex, 32, 32},
+  };
+  for (const Part& p : parts) {
+    int n = 0;
+    for (Instance* i : instances_of(p.object))
+      n += i->object_index == p.object && std::fabs(i->x - (kx + p.xx)) < 1e-9 && std::fabs(i->y - (ky + p.yy)) < 1e-9;
+    EXPECT_EQ(n, 1) << object_get_name(p.object) << " at " << p.xx << ", " << p.yy;
+  }
 }
 
 }  // namespace

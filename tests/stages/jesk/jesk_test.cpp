@@ -597,10 +597,14 @@ class JeskSecret : public JeskStage {
       r.place<objJeskSecretExit>(32, 0);
       r.place<objJeskShootFlipperR>(368, 272, [](objJeskShootFlipperR& f) {
         f.cd = -1;
-        jeskSetFrameOffset(f, -32, -32);
+        f.xx = -32;
+        f.yy = -32;
       }).yscale = 2;
-      r.place<objJeskBlock>(432, 272, [](objJeskBlock& b) { jeskSetFrameOffset(b, 32, -32); }).yscale = 2;
-      r.place<objSpikeUp>(336, 240, [](objSpikeUp& s) { jeskSetFrameOffset(s, -64, -64); });
+      r.place<objJeskBlock>(432, 272, [](objJeskBlock& b) {
+        b.xx = 32;
+        b.yy = -32;
+      }).yscale = 2;
+      r.place<objSpikeUp>(336, 240, [](objSpikeUp& s) { jeskSetSpikeOffset(s, -64, -64); });
       r.place<objVashmereSecretItem>(-128, -96, [](objVashmereSecretItem& s) { s.itemID = 25; });
     });
     ctl = first<objJeskSecretBossControllerThingImSorryDulva>();

@@ -75,4 +75,29 @@ TEST_F(RuvoEditor, ALoadedFileIsCorrectedIntoACopyAndACancelKeepsIt) {
   EXPECT_TRUE(lf->loaded) << "a name without a code is refused";
 }
 
+// The code is the name with its first ".txt" and then its first "Room" taken
+// out, matched exactly.
+TEST_F(RuvoEditor, AFileLoadsUnderTheCodeItsNameHolds) {
+  editor();
+  struct Case {
+    const char* name;
+    const char* code;  // "" refused
+  } cases[] = {{"RoomUD.txt", "UD"}, {"UDRoom.txt", "UD"},   {"UD.txt", "UD"},       {"RoomR.txt", "R"},
+               {"roomUD.txt", ""},   {"RoomUD (2).txt", ""}, {"Roomrr.txt", ""},     {"RoomXY.txt", ""},
+               {"Room.txt", ""},     {"RoomUD.txt.bak", ""}};
+  auto* lf = first<objRuvoLoadFile>();
+  for (const Case& c : cases) {
+    double f = file_text_open_write(c.name);
+    file_text_write_string(f, "objRuvoBlocked,sprRuvoBlocked,224,64");
+    file_text_close(f);
+    lf->loaded = false;
+    lf->entrance.clear();
+    lf->fileName.clear();
+    lf->load(c.name);
+    EXPECT_EQ(lf->loaded, *c.code != 0) << c.name;
+    EXPECT_EQ(lf->entrance, c.code) << c.name;
+    EXPECT_EQ(lf->fileName, *c.code ? c.name : "") << c.name;
+  }
+}
+
 }  // namespace
