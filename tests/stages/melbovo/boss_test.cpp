@@ -327,6 +327,33 @@ TEST_F(MelbovoBoss, BubbleRingsStopCollidingAtTheMiddleAndFadeOut) {
   EXPECT_EQ(instance_number<objMelbovoBubble>(), 0);
 }
 
+// The earlier handler: a mixed ring (the bubbles at 0, 72 and 144 degrees
+// deadly) that never masks or fades; leaving the room ends it and its bubbles.
+TEST_F(MelbovoBoss, TheOldHandlerOpensAMixedRingThatDriftsOutOfTheRoom) {
+  hz::start();
+  instance_create<objMelbovoBubbleHandler_old>(400, 224)->pattern = 1;
+  fx::step(52);
+  std::vector<double> deadly;
+  with<objMelbovoBubble>([&deadly](objMelbovoBubble& b) {
+    if (truth(b.killer)) deadly.push_back(b.phase);
+  });
+  EXPECT_EQ(instance_number<objMelbovoBubble>(), 5);
+  EXPECT_EQ(deadly, (std::vector<double>{0, 72, 144}));
+  int steps = 0;
+  while (instance_number<objMelbovoBubbleHandler_old>() == 1 && steps < 400) {
+    fx::step();
+    ++steps;
+    if (auto* h = first<objMelbovoBubbleHandler_old>()) {
+      ASSERT_EQ(h->image_alpha, 1) << "no fade at step " << steps;
+      with<objMelbovoBubble>([](objMelbovoBubble& b) { ASSERT_NE(b.mask_index, sprNone); });
+    }
+  }
+  EXPECT_GT(steps, 150) << "it drifts past the middle to the far edge";
+  EXPECT_EQ(instance_number<objMelbovoBubbleHandler_old>(), 0);
+  fx::step();
+  EXPECT_EQ(instance_number<objMelbovoBubble>(), 0);
+}
+
 TEST_F(MelbovoBoss, EggsHatchTogetherIntoTheirMiniDragons) {
   hz::start([](RoomDef& d) { d.place<objBlock>(0, 544).xscale = 25; });
   const double eggs[][3] = {{160, 1, 0}, {464, 0, 0}, {260, 0, 1}};
