@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 
 #include "assets/ids/hazards.h"
@@ -359,10 +360,6 @@ void objMelbovoBalloonFake::ev_animation_end() {
 
 // ---- Bubbles ---------------------------------------------------------------------------
 
-namespace {
-double ease50(double t) { return (1 - std::cos(std::numbers::pi * (t / 50))) / 2; }
-}  // namespace
-
 void objMelbovoBubbleHandler::ev_create() {
   state = 0;
   t = 0;
@@ -374,61 +371,90 @@ void objMelbovoBubbleHandler::ev_create() {
   image_yscale = 0.75;
 }
 
-void objMelbovoBubbleHandler::ev_step() {
-  if (state == 0) {
-    if (t == 0) move_x = pattern == 0 ? 192 : 608;
-    if (t <= 50) {
-      x = lerp(xstart, move_x, ease50(t));
-      y = lerp(ystart, 452, ease50(t));
+namespace {
+double ease50(double t) { return (1 - std::cos(std::numbers::pi * (t / 50))) / 2; }
+
+// Both handlers: glide to a side, open the ring there, carry it to the middle.
+template <class Handler>
+void ringStep(Handler& h) {
+  constexpr bool kOld = std::is_same_v<Handler, objMelbovoBubbleHandler_old>;
+  if (h.state == 0) {
+    if (h.t == 0) h.move_x = h.pattern == 0 ? 192 : 608;
+    if (h.t <= 50) {
+      h.x = lerp(h.xstart, h.move_x, ease50(h.t));
+      h.y = lerp(h.ystart, 452, ease50(h.t));
     }
-    if (t == 50) {
-      state = 1;
-      visible = false;
-      t = 0;
+    if (h.t == 50) {
+      h.state = 1;
+      h.visible = false;
+      h.t = 0;
     } else {
-      t += 1;
+      h.t += 1;
     }
-  } else if (state == 1) {
-    if (t == 0)
-      for (i = 0; i < 360; i += 72) {
-        auto* b = instance_create<objMelbovoBubble>(x, y);
-        b->parent = id;
-        b->phase = i;
-        if (fake == 0) b->killer = 1;
+  } else if (h.state == 1) {
+    if (h.t == 0)
+      for (h.i = 0; h.i < 360; h.i += 72) {
+        auto* b = instance_create<objMelbovoBubble>(h.x, h.y);
+        b->parent = h.id;
+        b->phase = h.i;
+        if constexpr (kOld) {
+          if (h.i < 180) b->killer = 1;
+        } else {
+          if (h.fake == 0) b->killer = 1;
+        }
       }
-    if (t <= 50) {
-      r = lerp(0, 72, ease50(t));
-      const double k = t / 50;
+    if (h.t <= 50) {
+      h.r = lerp(0, 72, ease50(h.t));
+      const double k = h.t / 50;
       with<objMelbovoBubble>([k](objMelbovoBubble& b) {
         b.image_blend = merge_colour(truth(b.killer) ? 255 : 32768, c_white, k / 2);
       });
     }
-    if (t == 50) {
-      state = 3;
-      t = 0;
+    if (h.t == 50) {
+      h.state = 3;
+      h.t = 0;
       // From here on both rings look alike.
       with<objMelbovoBubble>([](objMelbovoBubble& b) { b.image_blend = c_white; });
     } else {
-      t += 1;
+      h.t += 1;
     }
   } else {
-    if (t == 0) {
-      hspeed = x > 400 ? -4 : 4;
-      t = 1;
+    if (h.t == 0) {
+      h.hspeed = h.x > 400 ? -4 : 4;
+      h.t = 1;
     }
-    if (shrink == 0 && distance_to_point(*this, 400, y) < speed * 2) {
-      shrink = 1;
-      with<objMelbovoBubble>([](objMelbovoBubble& b) { b.mask_index = sprNone; });
-    }
-    if (shrink == 1) {
-      image_alpha -= 0.05;
-      if (image_alpha <= 0) instance_destroy();
+    if constexpr (!kOld) {
+      if (h.shrink == 0 && distance_to_point(h, 400, h.y) < h.speed * 2) {
+        h.shrink = 1;
+        with<objMelbovoBubble>([](objMelbovoBubble& b) { b.mask_index = sprNone; });
+      }
+      if (h.shrink == 1) {
+        h.image_alpha -= 0.05;
+        if (h.image_alpha <= 0) h.instance_destroy();
+      }
     }
   }
-  angle += pattern == 0 ? -1.5 : 1.5;
+  h.angle += h.pattern == 0 ? -1.5 : 1.5;
 }
 
+}  // namespace
+
+void objMelbovoBubbleHandler::ev_step() { ringStep(*this); }
+
 void objMelbovoBubbleHandler::ev_outside_room() { instance_destroy(); }
+
+void objMelbovoBubbleHandler_old::ev_create() {
+  state = 0;
+  angle = 0;
+  pattern = 0;
+  t = 0;
+  image_xscale = 0.75;
+  image_yscale = 0.75;
+}
+
+void objMelbovoBubbleHandler_old::ev_step() { ringStep(*this); }
+
+void objMelbovoBubbleHandler_old::ev_outside_room() { instance_destroy(); }
 
 void objMelbovoBubble::ev_create() {
   killer = 0;
@@ -437,13 +463,20 @@ void objMelbovoBubble::ev_create() {
 }
 
 void objMelbovoBubble::ev_begin_step() {
-  auto* h = static_cast<objMelbovoBubbleHandler*>(find_instance(parent));
-  if (!h) {
+  Instance* h = find_instance(parent);
+  double r = 0, angle = 0;
+  if (auto* ring = dynamic_cast<objMelbovoBubbleHandler*>(h)) {
+    r = ring->r;
+    angle = ring->angle;
+  } else if (auto* old = dynamic_cast<objMelbovoBubbleHandler_old*>(h)) {
+    r = old->r;
+    angle = old->angle;
+  } else {
     instance_destroy();
     return;
   }
-  x = h->x + lengthdir_x(h->r, phase + h->angle);
-  y = h->y + lengthdir_y(h->r, phase + h->angle);
+  x = h->x + lengthdir_x(r, phase + angle);
+  y = h->y + lengthdir_y(r, phase + angle);
   image_alpha = h->image_alpha;
 }
 
@@ -610,6 +643,7 @@ QLMR_REGISTER(objMelbovoDragonBalloonSpawner, d.sprite = -1; d.depth = 0;);
 QLMR_REGISTER(objMelbovoBalloonFake, d.sprite = sprMelbovoBalloon; d.depth = 0;
               d.collide(&objMelbovoBalloonFake::col_kid););
 QLMR_REGISTER(objMelbovoBubbleHandler, d.sprite = sprMelbovoBubble; d.depth = 0;);
+QLMR_REGISTER(objMelbovoBubbleHandler_old, d.sprite = sprMelbovoBubble; d.depth = 0;);
 QLMR_REGISTER(objMelbovoBubble, d.sprite = sprMelbovoBubble; d.depth = 0;
               d.collide_index(objBlock::kIndex, &objMelbovoBubble::col_block);
               d.collide(&objMelbovoBubble::col_kid););

@@ -167,6 +167,18 @@ class objMelbovoBubbleHandler : public engine::Instance {
   void ev_outside_room() override;
 };
 
+// An earlier handler nothing places or makes: every ring it opens is mixed
+// (the first three bubbles deadly) and drifts on until it leaves the room.
+class objMelbovoBubbleHandler_old : public engine::Instance {
+  QLMR_OBJECT(objMelbovoBubbleHandler_old, engine::Instance, 53096)
+ public:
+  double state = 0, t = 0, pattern = 0, angle = 0, move_x = 0, r = 0, i = 0;
+  QLMR_VARS(state, t, pattern, angle, move_x, r, i)
+  void ev_create() override;
+  void ev_step() override;
+  void ev_outside_room() override;
+};
+
 class objMelbovoBubble : public engine::Instance {
   QLMR_OBJECT(objMelbovoBubble, engine::Instance, 53094)
  public:

@@ -40,9 +40,9 @@ void objTulmoSetBackground::ev_room_start() {
 }
 
 void objTulmoSetBackground::ev_step() {
-  // Kept for the restart: the game stored it on the keyboard's R whatever the
-  // binding was; the restart binding is what restarts the room.
-  if (scrButtonCheckPressed(global.restartButton)) globalTulmo.bgY = bck_speed;
+  // Kept for the restart on the keyboard's R, the restart's default key,
+  // whatever the binding is now.
+  if (keyboard_check_pressed(82)) globalTulmo.bgY = bck_speed;
   if (!tulmoIce()) bck_speed = std::fmod(bck_speed + 1, 32);
 }
 

@@ -3,6 +3,7 @@
 // that leads to the stage-clear warp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,82 @@ TEST_F(MelbovoBoss, BubbleRingsStopCollidingAtTheMiddleAndFadeOut) {
   EXPECT_EQ(instance_number<objMelbovoBubbleHandler>(), 0);
   fx::step();
   EXPECT_EQ(instance_number<objMelbovoBubble>(), 0);
+}
+
+// The earlier handler: a mixed ring (the bubbles at 0, 72 and 144 degrees
+// deadly) that never masks or fades; leaving the room ends it and its bubbles.
+TEST_F(MelbovoBoss, TheOldHandlerOpensAMixedRingThatDriftsOutOfTheRoom) {
+  hz::start();
+  instance_create<objMelbovoBubbleHandler_old>(400, 224)->pattern = 1;
+  fx::step(52);
+  std::vector<double> deadly;
+  with<objMelbovoBubble>([&deadly](objMelbovoBubble& b) {
+    if (truth(b.killer)) deadly.push_back(b.phase);
+  });
+  EXPECT_EQ(instance_number<objMelbovoBubble>(), 5);
+  EXPECT_EQ(deadly, (std::vector<double>{0, 72, 144}));
+  int steps = 0;
+  while (instance_number<objMelbovoBubbleHandler_old>() == 1 && steps < 400) {
+    fx::step();
+    ++steps;
+    if (auto* h = first<objMelbovoBubbleHandler_old>()) {
+      ASSERT_EQ(h->image_alpha, 1) << "no fade at step " << steps;
+      with<objMelbovoBubble>([](objMelbovoBubble& b) { ASSERT_NE(b.mask_index, sprNone); });
+    }
+  }
+  EXPECT_GT(steps, 150) << "it drifts past the middle to the far edge";
+  EXPECT_EQ(instance_number<objMelbovoBubbleHandler_old>(), 0);
+  fx::step();
+  EXPECT_EQ(instance_number<objMelbovoBubble>(), 0);
+}
+
+// The fight's small effects end when their rules say: the camera's easing
+// after a jolt, a trail copy, a closing roar ring, a big fireball's fountain.
+TEST_F(MelbovoBoss, TheEffectsSettleFadeAndBurstOnTheirSteps) {
+  hz::start();
+  instance_create<objMelbovoBossCamera>(0, -32);
+  struct Jolt {
+    double offset;
+    int stepsToZero;
+  };
+  for (const Jolt& j : {Jolt{1, 1}, Jolt{-1, 1}, Jolt{30, 34}, Jolt{-30, 34}}) {
+    view_yview[0] = j.offset;
+    int n = 0;
+    while (view_yview[0] != 0 && n < 100) {
+      fx::step();
+      ++n;
+    }
+    EXPECT_EQ(n, j.stepsToZero) << "offset " << j.offset;
+  }
+  const double trail = instance_create<objMelbovoTrail>(100, 100)->id;
+  fx::step(2);
+  EXPECT_TRUE(fx::alive(trail));
+  fx::step();
+  EXPECT_FALSE(fx::alive(trail)) << "gone in its third step";
+  auto* ring = instance_create<objMelbovoDragonSoundWave>(400, 224);
+  ring->r = 256;
+  ring->rad_inc = -8;
+  const double ringId = ring->id;
+  for (int k = 1; k <= 25; ++k) {
+    fx::step();
+    if (k < 25) {
+      ASSERT_TRUE(fx::alive(ringId)) << k;
+      EXPECT_GT(ring->r, 50);
+    }
+  }
+  EXPECT_FALSE(fx::alive(ringId)) << "25 step events";
+  instance_create<objMelbovoDragonBallBig>(900, 641);
+  fx::step();
+  std::vector<double> xs;
+  with<objMelbovoDragonBall>([&xs](objMelbovoDragonBall& b) {
+    EXPECT_EQ(b.ystart, 608);
+    xs.push_back(b.xstart);
+  });
+  std::sort(xs.begin(), xs.end());
+  ASSERT_EQ(xs.size(), 25u) << "one every 32 pixels along the floor, wherever the ball fell";
+  EXPECT_EQ(xs.front(), 16);
+  EXPECT_EQ(xs.back(), 784);
+  EXPECT_EQ(instance_number<objMelbovoDragonBallBig>(), 0);
 }
 
 TEST_F(MelbovoBoss, EggsHatchTogetherIntoTheirMiniDragons) {

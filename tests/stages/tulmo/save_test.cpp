@@ -40,9 +40,9 @@ TEST_F(TulmoSave, TheRestartBringsBackTheSavedTheme) {
   EXPECT_EQ(globalTulmo.musicType, 1) << "the pair is not part of the save";
 }
 
-// The scrolling sky keeps its place across a restart, stored when the restart
-// binding is pressed: a rebound restart stores it, the old key does nothing.
-TEST_F(TulmoSave, TheSkyPlaceIsKeptOnTheRestartBindingNotOnR) {
+// The scrolling sky keeps its place across a restart, stored when the
+// keyboard's R is pressed: a rebound restart key stores nothing.
+TEST_F(TulmoSave, TheSkyPlaceIsKeptOnROnlyWhateverTheRestartBinding) {
   ASSERT_TRUE(boot());
   fx::step();
   room_goto(rTulmo01);
@@ -53,19 +53,19 @@ TEST_F(TulmoSave, TheSkyPlaceIsKeptOnTheRestartBindingNotOnR) {
   ASSERT_NE(sky, nullptr);
   globalTulmo.bgY = 0;
   global.restartButton[0] = ord("Q");
-  keyboard_key_press(static_cast<int>(ord("R")));
+  keyboard_key_press(static_cast<int>(ord("Q")));
   fx::step();
-  keyboard_key_release(static_cast<int>(ord("R")));
-  EXPECT_EQ(globalTulmo.bgY, 0) << "R is no longer the restart";
+  keyboard_key_release(static_cast<int>(ord("Q")));
+  EXPECT_EQ(globalTulmo.bgY, 0) << "the rebound restart key stores nothing";
   fx::step(5);
   sky = first<objTulmoSetBackground>();
   ASSERT_NE(sky, nullptr);
   double place = sky->bck_speed;
   ASSERT_NE(place, 0);
-  keyboard_key_press(static_cast<int>(ord("Q")));
+  keyboard_key_press(static_cast<int>(ord("R")));
   fx::step();
-  keyboard_key_release(static_cast<int>(ord("Q")));
-  EXPECT_EQ(globalTulmo.bgY, place);
+  keyboard_key_release(static_cast<int>(ord("R")));
+  EXPECT_EQ(globalTulmo.bgY, place) << "R stores the place the layer had";
 }
 
 }  // namespace
