@@ -182,7 +182,7 @@ TEST_F(PulkoStage, AWarpBackIsSwitchedOnByItsFirstTouchAndCoolsDown) {
   EXPECT_EQ(k->y, 200);
   ASSERT_EQ(instance_number<objPulkoWarpForward>(), 1);
   EXPECT_EQ(first<objPulkoWarpForward>()->i, 10);
-  // Found, it takes a falling Kid at once, and unlike a forward warp keeps his fall.
+  // Found, it takes a falling Kid at once and, like a forward warp, stops his fall.
   room_goto(far);
   fx::step();
   k->x = 336;
@@ -190,7 +190,7 @@ TEST_F(PulkoStage, AWarpBackIsSwitchedOnByItsFirstTouchAndCoolsDown) {
   k->vspeed = 2;
   fx::step();
   EXPECT_EQ(room, hub);
-  EXPECT_GE(k->vspeed, 2);
+  EXPECT_LT(k->vspeed, 2);
 }
 
 class PulkoSave : public hz::Test {
