@@ -35,9 +35,9 @@ void destroyArrows() {
   with<objPulkoWarpArrowIndicator>([](objPulkoWarpArrowIndicator& a) { a.instance_destroy(); });
 }
 
-// Warping: gravity back to the warp's, the Kid moved (or handed to the target's start), then away.
-// Only a forward warp stops his fall; a back warp keeps his vertical speed.
-void warp(objRoomChanger& w, bool stopFall) {
+// Warping, back or forward alike: gravity back to the warp's, the Kid moved with his fall
+// stopped (or handed to the target's start), then away.
+void warp(objRoomChanger& w) {
   if (rne(global.grav, w.grav)) scrFlipGrav();
   if (req(w.warpX, 0) && req(w.warpY, 0)) {
     with<objPlayer>([](objPlayer& k) { k.instance_destroy(); });
@@ -45,7 +45,7 @@ void warp(objRoomChanger& w, bool stopFall) {
     with<objPlayer>([&](objPlayer& k) {
       k.x = w.warpX;
       k.y = w.warpY;
-      if (stopFall) k.vspeed = 0;
+      k.vspeed = 0;
     });
   }
   if (room_exists(static_cast<int>(w.roomTo))) room_goto(static_cast<int>(w.roomTo));
@@ -104,7 +104,7 @@ void objPulkoWarpBack::col_objPlayer(objPlayer&) {
     event_user(0);
     return;
   }
-  warp(*this, false);
+  warp(*this);
 }
 
 void objPulkoWarpForward::ev_create() {
@@ -117,7 +117,7 @@ void objPulkoWarpForward::ev_room_start() {
   if (!progressSet(i)) instance_destroy();
 }
 
-void objPulkoWarpForward::col_objPlayer(objPlayer&) { warp(*this, true); }
+void objPulkoWarpForward::col_objPlayer(objPlayer&) { warp(*this); }
 
 void objPulkoSave::ev_create() {
   image_speed = 0;

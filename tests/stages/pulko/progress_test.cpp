@@ -121,6 +121,57 @@ TEST_F(PulkoStage, AnEdgeWithNoNeighbourKillsAndStandingOnTheLineDoesNothing) {
   EXPECT_EQ(instance_number<objPlayer>(), 0);
 }
 
+// Each part of the stage in its own tileset and music. The first area of the grid
+// keeps whatever plays unless it is the title menu's tune; floor 12 and the end
+// room lay no tiles under their blocks.
+TEST_F(PulkoStage, EveryRoomIsDressedInItsAreasTilesetAndMusic) {
+  struct Case {
+    const char* room;
+    const char* tileset;
+    const char* before;  // the music playing as the room is entered
+    const char* after;   // the music playing once it is dressed
+  };
+  const Case cases[] = {
+      {"rPulkoF01", "bPulkoFg02", "musMirvoMenu", "musPulko1"},
+      {"rPulkoF02", "bPulkoFg01", "musPulko1", "musPulko1"},
+      {"rPulkoF07", "bPulkoFg07", "musPulko1", "musPulko1"},
+      {"rPulkoF12", "bPulkoFg12", "musPulko1", "musPulko1"},
+      {"rPulko5050", "bPulkoFg13", "musMirvoMenu", "musPulko1"},
+      {"rPulko4954", "bPulkoFg13", "musPulko3", "musPulko3"},
+      {"rPulko4754", "bPulkoFg14", "musPulko1", "musPulko2"},
+      {"rPulko4455", "bPulkoFg15", "musPulko1", "musPulko2"},
+      {"rPulko4552", "bPulkoFg16", "musPulko1", "musPulko2"},
+      {"rPulko4656", "bPulkoFg17", "musPulko1", "musPulko4"},
+      {"rPulko4957", "bPulkoFg18", "musPulko1", "musPulko3"},
+      {"rPulko4757", "bPulkoFg19", "musPulko1", "musPulko3"},
+      {"rPulko5061", "bPulkoFg20", "musPulko1", "musPulko3"},
+      {"rPulko5158", "bPulkoFg21", "musPulko1", "musPulko4"},
+      {"rPulko5354", "bPulkoFg22", "musPulko1", "musPulko4"},
+      {"rPulkoEnd", "bPulkoFg02", "musPulko4", "musPulko4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    global = Globals{};
+    global.currentMusicID = asset_get_index(c.before);
+    ASSERT_TRUE(fx::start(room_get_index(c.room)));
+    EXPECT_EQ(globalPulko.pulkoBgIndex, asset_get_index(c.tileset));
+    EXPECT_EQ(global.currentMusicID, asset_get_index(c.after));
+    const bool bare = std::string(c.room) == "rPulkoF12" || std::string(c.room) == "rPulkoEnd";
+    // A block clear of the tower floors' frame, whose tiles would also cover it.
+    objBlock* b = nullptr;
+    with<objBlock>([&](objBlock& k) {
+      if (!b && k.x >= 96 && k.x < 704 && k.y >= 96 && k.y < 512) b = &k;
+    });
+    ASSERT_NE(b, nullptr);
+    // The tiles under it: the room's own, and one more where the dressing lays them.
+    int under = 0;
+    for (double t : tile_get_ids_at_depth(1000)) under += tile_get_x(t) == b->x && tile_get_y(t) == b->y;
+    int own = 0;
+    for (const TileDef& t : room_def(room)->tiles) own += t.depth == 1000 && t.x == b->x && t.y == b->y;
+    EXPECT_EQ(under, own + (bare ? 0 : 1));
+  }
+}
+
 TEST_F(PulkoStage, ItemsTakenReturnUnlessSavedWithPosition) {
   global = Globals{};
   auto setup = [](RoomDef& d) {
@@ -182,7 +233,7 @@ TEST_F(PulkoStage, AWarpBackIsSwitchedOnByItsFirstTouchAndCoolsDown) {
   EXPECT_EQ(k->y, 200);
   ASSERT_EQ(instance_number<objPulkoWarpForward>(), 1);
   EXPECT_EQ(first<objPulkoWarpForward>()->i, 10);
-  // Found, it takes a falling Kid at once, and unlike a forward warp keeps his fall.
+  // Found, it takes a falling Kid at once and, like a forward warp, stops his fall.
   room_goto(far);
   fx::step();
   k->x = 336;
@@ -190,7 +241,7 @@ TEST_F(PulkoStage, AWarpBackIsSwitchedOnByItsFirstTouchAndCoolsDown) {
   k->vspeed = 2;
   fx::step();
   EXPECT_EQ(room, hub);
-  EXPECT_GE(k->vspeed, 2);
+  EXPECT_LT(k->vspeed, 2);
 }
 
 class PulkoSave : public hz::Test {
