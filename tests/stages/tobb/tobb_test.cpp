@@ -125,6 +125,12 @@ TEST_F(TobbStage, CompleteRoomsHoldTheirDescribedInstances) {
     auto got = placedCounts(c.room, &total);
     EXPECT_EQ(total, c.total) << c.room;
     EXPECT_EQ(walls(got), c.walls) << c.room;
+    // Rooms with plain walls mix all four colours, 21 to 56 of each.
+    for (const char* w : {"objTobbBlue", "objTobbGreen", "objTobbRed", "objTobbYellow"}) {
+      if (c.walls == 0) break;
+      EXPECT_GE(got[w], 21) << c.room << " " << w;
+      EXPECT_LE(got[w], 56) << c.room << " " << w;
+    }
     for (const auto& [obj, n] : c.some) EXPECT_EQ(got[obj], n) << c.room << " " << obj;
   }
 }
