@@ -157,6 +157,10 @@ void TobbSlideLetter::ev_step() { eyeSwap(sprSlideBlockR); }
 void TobbSlideDownLetter::setup(ObjectDef& d) { shown(d, 100, true); }
 void TobbSlideDownLetter::dump_vars(VarSink& s) const {
   TobbLetter::dump_vars(s);
+  // Only the letters that turn watch an entry; the yellow one, and the traps
+  // built on the blue one, show none of their own.
+  int i = object_index;
+  if (i != objTobbBlueCDown::kIndex && i != objTobbGreenCDown::kIndex && i != objTobbRedCDown::kIndex) return;
   s.put("trg", trg);
   s.put("triggered", triggered);
 }
