@@ -379,6 +379,72 @@ TEST_F(TobbStage, SaveLetterSavesOnceIn30StepsAndOnlyUnderNormalGravity) {
   EXPECT_EQ(count<objTobbGreenS>(), 1) << "gone on Very Hard";
 }
 
+// One letter in a cell at (320, 320) and the Kid put against it: whether he
+// lives, which sound the touch plays and whether the letter is still there.
+TEST_F(TobbStage, LettersMeetTheKidAsTheirGimmick) {
+  struct Case {
+    const char* what;
+    int object;
+    double kidX, kidY, grav, eye;
+    bool alive;
+    int sound, sounds;  // -1: no sound of its own to count
+    bool stays, shown;
+  };
+  const int A = objTobbBlueA::kIndex;
+  const Case cases[] = {
+      // The cherry's shape, not the tile, kills: the tile's corner is safe.
+      {"cherry corner", A, 321, 317, 1, 0, true, -1, 0, true, true},
+      {"cherry middle", A, 336, 340, 1, 0, false, -1, 0, true, true},
+      {"fake letter", objTobbRedFLeft::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, false, false},
+      {"fake letter hidden by the eye", objTobbRedF::kIndex, 336, 340, 1, 1, true, sndBlockChange, 1, false, false},
+      // A fake-type trap only hides, and is silent while hidden.
+      {"fake trap", objTobbT2GreenF::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, true, false},
+      {"gravity letter, gravity already normal", objTobbGreenG::kIndex, 336, 340, 1, 0, true, sndBlockChange, 0, true, true},
+      {"gravity letter turned down, gravity already flipped", objTobbBlueGDown::kIndex, 336, 340, -1, 0, true,
+       sndBlockChange, 0, true, true},
+      {"triggerable block", objTobbRedTriggerable::kIndex, 336, 340, 1, 0, false, -1, 0, true, true},
+      {"hidden killer of the trigger grid", objTobbDoubleTriggerX::kIndex, 336, 340, 1, 0, false, -1, 0, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    start([&](RoomDef& r) { r.place_index(c.object, c.object == A ? 336 : 320, c.object == A ? 336 : 320); });
+    global.grav = c.grav;
+    global.eyeTrigger = c.eye;
+    objPlayer* kid = kidAt(c.kidX, c.kidY);
+    fx::step(3);
+    EXPECT_EQ(instance_exists<objPlayer>(), c.alive) << c.what;
+    if (c.sound >= 0) {
+      EXPECT_EQ(started(c.sound), c.sounds) << c.what;
+    }
+    Instance* letter = instance_find(c.object, 0);
+    EXPECT_EQ(letter != nullptr, c.stays) << c.what;
+    if (letter) {
+      EXPECT_EQ(letter->visible, c.shown) << c.what;
+    }
+    if (c.alive) kid->instance_destroy();
+    global.eyeTrigger = 0;
+  }
+}
+
+TEST_F(TobbStage, OutsideTheMazeOnlyTheRedCTurnedDownTurns) {
+  start([](RoomDef& r) {
+    r.place<objTobbBlueCDown>(64, 64, [](objTobbBlueCDown& c) { c.trg = 5; });
+    r.place<objTobbGreenCDown>(128, 64, [](objTobbGreenCDown& c) { c.trg = 5; });
+    r.place<objTobbRedCDown>(192, 64, [](objTobbRedCDown& c) { c.trg = 5; });
+    r.place<objTobbYellowCDown>(256, 64);
+  });
+  global.trigger[0] = 1;
+  global.trigger[5] = 1;
+  fx::step();
+  EXPECT_EQ(count<objTobbBlueCDown>(), 1);
+  EXPECT_EQ(count<objTobbGreenCDown>(), 1);
+  EXPECT_EQ(count<objTobbRedCDown>(), 0);
+  EXPECT_EQ(count<objTobbYellowCDown>(), 1) << "the yellow one never turns";
+  EXPECT_NE(instance_position(193, 65, objTobbYellowF::kIndex), nullptr) << "a fake letter in the red one's cell";
+  global.trigger[0] = 0;
+  global.trigger[5] = 0;
+}
+
 TEST_F(TobbStage, KeysOpenOneLockOfTheirColourEach) {
   EXPECT_EQ(GlobalsTobb{}.keyGreen, 0);
   EXPECT_EQ(GlobalsTobb{}.keyRed, 0);
