@@ -80,8 +80,11 @@ void TobbDoubleTrigger<X>::ev_step() {
 template class TobbDoubleTrigger<objTobbRedX>;
 template class TobbDoubleTrigger<objTobbRedXRight>;
 
+// Its own Create replaces the letter's and the trigger's, so it carries
+// neither the eye-swap state nor a sound.
 void objTobbTriggeredTrigger::dump_vars(VarSink& s) const {
-  objTobbGreenT::dump_vars(s);
+  Instance::dump_vars(s);
+  s.put("trg", trg);
   s.put("revealTrg", revealTrg);
   s.put("newTrg", newTrg);
   s.put("triggered", triggered);
@@ -104,7 +107,7 @@ void objTobbTriggeredTrigger::ev_room_start() {
 }
 
 void objTobbTriggerVisibleBlueE::dump_vars(VarSink& s) const {
-  objTobbBlueE::dump_vars(s);
+  objRoomChanger::dump_vars(s);
   s.put("trg", trg);
   s.put("triggered", triggered);
 }
