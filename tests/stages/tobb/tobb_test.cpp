@@ -402,6 +402,9 @@ TEST_F(TobbStage, LettersMeetTheKidAsTheirGimmick) {
       {"gravity letter, gravity already normal", objTobbGreenG::kIndex, 336, 340, 1, 0, true, sndBlockChange, 0, true, true},
       {"gravity letter turned down, gravity already flipped", objTobbBlueGDown::kIndex, 336, 340, -1, 0, true,
        sndBlockChange, 0, true, true},
+      // An invisible letter shows itself once; a high-gravity letter sounds once however long he stays.
+      {"invisible letter", objTobbYellowI::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, true, true},
+      {"high-gravity letter", objTobbBlueH::kIndex, 336, 340, 1, 0, true, sndTransform, 1, true, true},
       {"triggerable block", objTobbRedTriggerable::kIndex, 336, 340, 1, 0, false, -1, 0, true, true},
       {"hidden killer of the trigger grid", objTobbDoubleTriggerX::kIndex, 336, 340, 1, 0, false, -1, 0, true,
        false},
