@@ -217,6 +217,26 @@ TEST_F(TobbStage, CherryAndRefresherLettersStandAtTheMiddleOfTheirCell) {
 
 // ---- letters ------------------------------------------------------------------
 
+TEST_F(TobbStage, OnlyCherriesAndSpringsSetTheirOwnAnimationSpeed) {
+  struct Case {
+    int object;
+    double speed;
+  };
+  const Case cases[] = {
+      {objTobbBlueA::kIndex, 1.0 / 15},        {objTobbT3BlueA::kIndex, 1.0 / 15},
+      {objTobbT3GreenA::kIndex, 1},            {objTobbT3BlueA_new::kIndex, 1},
+      {objTobbGreenJ::kIndex, 0.4},            {objTobbYellowJDown::kIndex, 0.4},
+      {objTobbRedG::kIndex, 1},                {objTobbBlueGDown::kIndex, 1},
+      {objTobbGreenB::kIndex, 1},              {objTobbT3RedW::kIndex, 1},
+  };
+  start();
+  for (const Case& c : cases) {
+    Instance* i = instance_create(64, 64, c.object);
+    ASSERT_NE(i, nullptr) << object_get_name(c.object);
+    EXPECT_NEAR(i->image_speed, c.speed, 1e-9) << object_get_name(c.object);
+  }
+}
+
 TEST_F(TobbStage, SpringLettersThrowAlongTheKidsOwnJump) {
   struct Case {
     bool down;
