@@ -48,9 +48,10 @@ void objTobbGenericBlockTrigger::ev_step() {
   triggered = 1;
 }
 
+// Its own Create replaces the killer letter's: no eye-swap state.
 template <class X>
 void TobbDoubleTrigger<X>::dump_vars(VarSink& s) const {
-  X::dump_vars(s);
+  this->objBlock::dump_vars(s);
   s.put("trg1", trg1);
   s.put("trg2", trg2);
   s.put("xoffset", xoffset);
