@@ -120,6 +120,14 @@ void spinTouch(double& spin) {
   spin = 1;
 }
 
+// A G letter keeps no jump buffer: the spin's own two variables and the swap's.
+void dumpSpin(VarSink& s, const objRotateKid& g, const TobbSwapState& w) {
+  s.put("spin", g.spin);
+  s.put("v_target", g.v_target);
+  s.put("swapped", w.swapped);
+  s.put("static", w.isStatic);
+}
+
 // The key count of a K or L letter's colour.
 double& keyOf(const Instance& letter) {
   int i = letter.object_index;
@@ -157,6 +165,10 @@ void TobbSlideLetter::ev_step() { eyeSwap(sprSlideBlockR); }
 void TobbSlideDownLetter::setup(ObjectDef& d) { shown(d, 100, true); }
 void TobbSlideDownLetter::dump_vars(VarSink& s) const {
   TobbLetter::dump_vars(s);
+  // Only the letters that turn watch an entry; the yellow one, and the traps
+  // built on the blue one, show none of their own.
+  int i = object_index;
+  if (i != objTobbBlueCDown::kIndex && i != objTobbGreenCDown::kIndex && i != objTobbRedCDown::kIndex) return;
   s.put("trg", trg);
   s.put("triggered", triggered);
 }
@@ -210,6 +222,7 @@ void TobbFlipUpLetter::setup(ObjectDef& d) {
   shown(d, 0, false);
   d.collide(&TobbFlipUpLetter::col_objPlayer);
 }
+void TobbFlipUpLetter::dump_vars(VarSink& s) const { dumpSpin(s, *this, *this); }
 void TobbFlipUpLetter::ev_create() {
   spin = 0;
   swapInit();
@@ -226,6 +239,7 @@ void TobbFlipDownLetter::setup(ObjectDef& d) {
   shown(d, 0, false);
   d.collide(&TobbFlipDownLetter::col_objPlayer);
 }
+void TobbFlipDownLetter::dump_vars(VarSink& s) const { dumpSpin(s, *this, *this); }
 void TobbFlipDownLetter::ev_create() {
   spin = 0;
   swapInit();

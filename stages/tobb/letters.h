@@ -124,6 +124,7 @@ class TobbFlipUpLetter : public TobbLetter<objRotateKidUp> {  // G: back to norm
  public:
   using GameParent = objRotateKidUp;
   static void setup(engine::ObjectDef& d);
+  void dump_vars(engine::VarSink& s) const override;
   void ev_create() override;
   void ev_step() override;
   void col_objPlayer(objPlayer& other);
@@ -133,6 +134,7 @@ class TobbFlipDownLetter : public TobbLetter<objRotateKidDown> {  // G turned do
  public:
   using GameParent = objRotateKidDown;
   static void setup(engine::ObjectDef& d);
+  void dump_vars(engine::VarSink& s) const override;
   void ev_create() override;
   void ev_step() override;
   void col_objPlayer(objPlayer& other);

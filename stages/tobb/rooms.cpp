@@ -3,6 +3,9 @@
 // corridor, trigger grid, maze (rooms_maze.cpp), clear, bonus; every exit is an
 // E letter, so the next room's player start makes the Kid anew. The maps are
 // the rooms as placed; letters written in them are placed by the lists below.
+#include <utility>
+#include <vector>
+
 #include "assets/ids/tobb.h"
 #include "assets/rooms.h"
 #include "frame/globals.h"
@@ -39,6 +42,16 @@ void twiceTriggered(RoomDef& r, double x, int what) {
 template <class M>
 void frameBlock(RoomDef& r, double x, double y) {
   r.place<M>(x, y, [](M& m) { m.trg = 1; });
+}
+
+// The border cells of a room, clockwise from the top-left corner.
+std::vector<std::pair<double, double>> borderRing() {
+  std::vector<std::pair<double, double>> ring;
+  for (double x = 0; x <= 768; x += 32) ring.push_back({x, 0});
+  for (double y = 32; y <= 544; y += 32) ring.push_back({768, y});
+  for (double x = 768; x >= 0; x -= 32) ring.push_back({x, 576});
+  for (double y = 544; y >= 32; y -= 32) ring.push_back({0, y});
+  return ring;
 }
 
 template <class T>
@@ -319,13 +332,8 @@ namespace {
 // warp position in a frame of flying blocks. `old` picks the twin's letters.
 void clearRoom(RoomDef& r, bool old) {
   stageRoom(r);
-  // The frame, clockwise from the top-left corner, yellow, red, blue, green.
-  std::vector<std::pair<double, double>> border;
-  for (double x = 0; x <= 768; x += 32) border.push_back({x, 0});
-  for (double y = 32; y <= 544; y += 32) border.push_back({768, y});
-  for (double x = 768; x >= 0; x -= 32) border.push_back({x, 576});
-  for (double y = 544; y >= 32; y -= 32) border.push_back({0, y});
   // The frame, clockwise from the top-left corner: yellow, red, blue, green.
+  const auto border = borderRing();
   for (size_t i = 0; i < border.size(); ++i) {
     auto [x, y] = border[i];
     switch (i % 4) {
@@ -408,15 +416,10 @@ QLMR_ROOM(rTobbStageClearOld) { clearRoom(r, true); }
 // The secret above the floor, and the last E, which is the stage-clear warp.
 QLMR_ROOM(rTobbStageBonus) {
   stageRoom(r);
-  wallMap(r, {
-                 "=========================", "=                       =", "=                       =",
-                 "=                       =", "=         BONUS         =", "=                       =",
-                 "=                       =", "=                       =", "=                       =",
-                 "=                       =", "=                       =", "=                       =",
-                 "=                       =", "=                       =", "=                       =",
-                 "=                       =", "=                       =", "=&                     +=",
-                 "=========================",
-             });
+  // Only a frame, its colours running round it so that each has 21 walls.
+  static const int walls[] = {objTobbBlue::kIndex, objTobbGreen::kIndex, objTobbRed::kIndex, objTobbYellow::kIndex};
+  const auto ring = borderRing();
+  for (size_t i = 0; i < ring.size(); ++i) r.place_index(walls[i % 4], ring[i].first, ring[i].second);
   r.place<objTobbBlueB>(320, 128);
   r.place<objTobbGreenO>(352, 128);
   r.place<objTobbYellowN>(384, 128);

@@ -48,9 +48,10 @@ void objTobbGenericBlockTrigger::ev_step() {
   triggered = 1;
 }
 
+// Its own Create replaces the killer letter's: no eye-swap state.
 template <class X>
 void TobbDoubleTrigger<X>::dump_vars(VarSink& s) const {
-  X::dump_vars(s);
+  this->objBlock::dump_vars(s);
   s.put("trg1", trg1);
   s.put("trg2", trg2);
   s.put("xoffset", xoffset);
@@ -80,8 +81,11 @@ void TobbDoubleTrigger<X>::ev_step() {
 template class TobbDoubleTrigger<objTobbRedX>;
 template class TobbDoubleTrigger<objTobbRedXRight>;
 
+// Its own Create replaces the letter's and the trigger's, so it carries
+// neither the eye-swap state nor a sound.
 void objTobbTriggeredTrigger::dump_vars(VarSink& s) const {
-  objTobbGreenT::dump_vars(s);
+  Instance::dump_vars(s);
+  s.put("trg", trg);
   s.put("revealTrg", revealTrg);
   s.put("newTrg", newTrg);
   s.put("triggered", triggered);
@@ -104,7 +108,7 @@ void objTobbTriggeredTrigger::ev_room_start() {
 }
 
 void objTobbTriggerVisibleBlueE::dump_vars(VarSink& s) const {
-  objTobbBlueE::dump_vars(s);
+  objRoomChanger::dump_vars(s);
   s.put("trg", trg);
   s.put("triggered", triggered);
 }
@@ -144,11 +148,12 @@ void TobbSoundCue::setup(ObjectDef& d) {
   d.solid = false;
   d.depth = 0;
 }
-void TobbSoundCue::ev_create() { trig1 = trig2 = trig3 = trig4 = 0; }
-void TobbSoundCue::ev_step() {
+namespace {
+// The sound of each of entries 1 to 4 a cue listens to, -1 where it does not.
+const int* cueSounds(int cue) {
   struct Cue {
-    int room_cue;
-    int sounds[4];  // entries 1 to 4; -1 where the cue does not listen
+    int cue;
+    int sounds[4];
   };
   static const Cue cues[] = {
       {objTobbTutorialSounds::kIndex, {sndBlockChange, -1, -1, -1}},
@@ -156,14 +161,29 @@ void TobbSoundCue::ev_step() {
       {objTobbMazeSounds::kIndex, {sndSpikeSwitch, sndSpikeSwitch, sndSpikeSwitch, sndSpikeSwitch}},
       {objTobbClearSounds::kIndex, {sndSpikeSwitch, -1, -1, -1}},
   };
+  for (const Cue& c : cues)
+    if (c.cue == cue) return c.sounds;
+  return nullptr;
+}
+}  // namespace
+
+void TobbSoundCue::dump_vars(VarSink& s) const {
+  Instance::dump_vars(s);
+  const int* sounds = cueSounds(object_index);
+  const double flags[4] = {trig1, trig2, trig3, trig4};
+  static const char* const names[4] = {"trig1", "trig2", "trig3", "trig4"};
+  for (int k = 0; sounds && k < 4; ++k)
+    if (sounds[k] >= 0) s.put(names[k], flags[k]);
+}
+void TobbSoundCue::ev_create() { trig1 = trig2 = trig3 = trig4 = 0; }
+void TobbSoundCue::ev_step() {
+  const int* sounds = cueSounds(object_index);
+  if (!sounds) return;
   double* flags[4] = {&trig1, &trig2, &trig3, &trig4};
-  for (const Cue& c : cues) {
-    if (c.room_cue != object_index) continue;
-    for (int k = 0; k < 4; ++k) {
-      if (c.sounds[k] < 0 || truth(*flags[k]) || !trigger_set(k + 1)) continue;
-      hazards::play(c.sounds[k]);
-      *flags[k] = 1;
-    }
+  for (int k = 0; k < 4; ++k) {
+    if (sounds[k] < 0 || truth(*flags[k]) || !trigger_set(k + 1)) continue;
+    hazards::play(sounds[k]);
+    *flags[k] = 1;
   }
 }
 

@@ -98,7 +98,7 @@ class TobbSoundCue : public engine::Instance {
   using GameParent = engine::Instance;
   using Parent = engine::Instance;
   double trig1 = 0, trig2 = 0, trig3 = 0, trig4 = 0;
-  QLMR_VARS(trig1, trig2, trig3, trig4)
+  void dump_vars(engine::VarSink& s) const override;  // the flags of the watched entries
   static void setup(engine::ObjectDef& d);
   void ev_create() override;
   void ev_step() override;

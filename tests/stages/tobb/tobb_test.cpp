@@ -125,6 +125,12 @@ TEST_F(TobbStage, CompleteRoomsHoldTheirDescribedInstances) {
     auto got = placedCounts(c.room, &total);
     EXPECT_EQ(total, c.total) << c.room;
     EXPECT_EQ(walls(got), c.walls) << c.room;
+    // Rooms with plain walls mix all four colours, 21 to 56 of each.
+    for (const char* w : {"objTobbBlue", "objTobbGreen", "objTobbRed", "objTobbYellow"}) {
+      if (c.walls == 0) break;
+      EXPECT_GE(got[w], 21) << c.room << " " << w;
+      EXPECT_LE(got[w], 56) << c.room << " " << w;
+    }
     for (const auto& [obj, n] : c.some) EXPECT_EQ(got[obj], n) << c.room << " " << obj;
   }
 }
@@ -210,6 +216,26 @@ TEST_F(TobbStage, CherryAndRefresherLettersStandAtTheMiddleOfTheirCell) {
 }
 
 // ---- letters ------------------------------------------------------------------
+
+TEST_F(TobbStage, OnlyCherriesAndSpringsSetTheirOwnAnimationSpeed) {
+  struct Case {
+    int object;
+    double speed;
+  };
+  const Case cases[] = {
+      {objTobbBlueA::kIndex, 1.0 / 15},        {objTobbT3BlueA::kIndex, 1.0 / 15},
+      {objTobbT3GreenA::kIndex, 1},            {objTobbT3BlueA_new::kIndex, 1},
+      {objTobbGreenJ::kIndex, 0.4},            {objTobbYellowJDown::kIndex, 0.4},
+      {objTobbRedG::kIndex, 1},                {objTobbBlueGDown::kIndex, 1},
+      {objTobbGreenB::kIndex, 1},              {objTobbT3RedW::kIndex, 1},
+  };
+  start();
+  for (const Case& c : cases) {
+    Instance* i = instance_create(64, 64, c.object);
+    ASSERT_NE(i, nullptr) << object_get_name(c.object);
+    EXPECT_NEAR(i->image_speed, c.speed, 1e-9) << object_get_name(c.object);
+  }
+}
 
 TEST_F(TobbStage, SpringLettersThrowAlongTheKidsOwnJump) {
   struct Case {
@@ -371,6 +397,75 @@ TEST_F(TobbStage, SaveLetterSavesOnceIn30StepsAndOnlyUnderNormalGravity) {
   global.difficulty = 2;
   instance_create<objTobbGreenS>(0, 0);
   EXPECT_EQ(count<objTobbGreenS>(), 1) << "gone on Very Hard";
+}
+
+// One letter in a cell at (320, 320) and the Kid put against it: whether he
+// lives, which sound the touch plays and whether the letter is still there.
+TEST_F(TobbStage, LettersMeetTheKidAsTheirGimmick) {
+  struct Case {
+    const char* what;
+    int object;
+    double kidX, kidY, grav, eye;
+    bool alive;
+    int sound, sounds;  // -1: no sound of its own to count
+    bool stays, shown;
+  };
+  const int A = objTobbBlueA::kIndex;
+  const Case cases[] = {
+      // The cherry's shape, not the tile, kills: the tile's corner is safe.
+      {"cherry corner", A, 321, 317, 1, 0, true, -1, 0, true, true},
+      {"cherry middle", A, 336, 340, 1, 0, false, -1, 0, true, true},
+      {"fake letter", objTobbRedFLeft::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, false, false},
+      {"fake letter hidden by the eye", objTobbRedF::kIndex, 336, 340, 1, 1, true, sndBlockChange, 1, false, false},
+      // A fake-type trap only hides, and is silent while hidden.
+      {"fake trap", objTobbT2GreenF::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, true, false},
+      {"gravity letter, gravity already normal", objTobbGreenG::kIndex, 336, 340, 1, 0, true, sndBlockChange, 0, true, true},
+      {"gravity letter turned down, gravity already flipped", objTobbBlueGDown::kIndex, 336, 340, -1, 0, true,
+       sndBlockChange, 0, true, true},
+      // An invisible letter shows itself once; a high-gravity letter sounds once however long he stays.
+      {"invisible letter", objTobbYellowI::kIndex, 336, 340, 1, 0, true, sndBlockChange, 1, true, true},
+      {"high-gravity letter", objTobbBlueH::kIndex, 336, 340, 1, 0, true, sndTransform, 1, true, true},
+      {"triggerable block", objTobbRedTriggerable::kIndex, 336, 340, 1, 0, false, -1, 0, true, true},
+      {"hidden killer of the trigger grid", objTobbDoubleTriggerX::kIndex, 336, 340, 1, 0, false, -1, 0, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    start([&](RoomDef& r) { r.place_index(c.object, c.object == A ? 336 : 320, c.object == A ? 336 : 320); });
+    global.grav = c.grav;
+    global.eyeTrigger = c.eye;
+    objPlayer* kid = kidAt(c.kidX, c.kidY);
+    fx::step(3);
+    EXPECT_EQ(instance_exists<objPlayer>(), c.alive) << c.what;
+    if (c.sound >= 0) {
+      EXPECT_EQ(started(c.sound), c.sounds) << c.what;
+    }
+    Instance* letter = instance_find(c.object, 0);
+    EXPECT_EQ(letter != nullptr, c.stays) << c.what;
+    if (letter) {
+      EXPECT_EQ(letter->visible, c.shown) << c.what;
+    }
+    if (c.alive) kid->instance_destroy();
+    global.eyeTrigger = 0;
+  }
+}
+
+TEST_F(TobbStage, OutsideTheMazeOnlyTheRedCTurnedDownTurns) {
+  start([](RoomDef& r) {
+    r.place<objTobbBlueCDown>(64, 64, [](objTobbBlueCDown& c) { c.trg = 5; });
+    r.place<objTobbGreenCDown>(128, 64, [](objTobbGreenCDown& c) { c.trg = 5; });
+    r.place<objTobbRedCDown>(192, 64, [](objTobbRedCDown& c) { c.trg = 5; });
+    r.place<objTobbYellowCDown>(256, 64);
+  });
+  global.trigger[0] = 1;
+  global.trigger[5] = 1;
+  fx::step();
+  EXPECT_EQ(count<objTobbBlueCDown>(), 1);
+  EXPECT_EQ(count<objTobbGreenCDown>(), 1);
+  EXPECT_EQ(count<objTobbRedCDown>(), 0);
+  EXPECT_EQ(count<objTobbYellowCDown>(), 1) << "the yellow one never turns";
+  EXPECT_NE(instance_position(193, 65, objTobbYellowF::kIndex), nullptr) << "a fake letter in the red one's cell";
+  global.trigger[0] = 0;
+  global.trigger[5] = 0;
 }
 
 TEST_F(TobbStage, KeysOpenOneLockOfTheirColourEach) {
