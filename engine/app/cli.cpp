@@ -49,12 +49,19 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
   out = AppOptions{};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // The next argument, unless it is missing, empty or the next option ("--room --steps 5").
     auto value = [&](std::string& v) {
       if (i + 1 >= argc) {
         err = a + " needs a value";
         return false;
       }
-      v = argv[++i];
+      std::string next = argv[i + 1];
+      if (next.empty() || next.rfind("--", 0) == 0) {
+        err = a + " needs a value, not " + (next.empty() ? std::string("an empty one") : "the option '" + next + "'");
+        return false;
+      }
+      v = next;
+      ++i;
       return true;
     };
     std::string v;

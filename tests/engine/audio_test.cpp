@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -176,14 +178,75 @@ TEST_F(Audio, BadArgumentsChangeNothing) {
   EXPECT_EQ(audio_sound_get_track_position(m), 0);
 }
 
+// One Ogg page of a stream.
+std::string oggPage(int type, uint64_t granule, const std::string& body) {
+  std::string p = "OggS";
+  p += '\0';
+  p += static_cast<char>(type);
+  for (int i = 0; i < 8; ++i) p += static_cast<char>(granule >> (8 * i));
+  p += std::string("\x07\0\0\0", 4);   // the stream's serial number
+  p += std::string(8, '\0');             // page number, checksum
+  std::string lacing(body.size() / 255, '\xff');
+  lacing += static_cast<char>(body.size() % 255);
+  p += static_cast<char>(lacing.size());
+  return p + lacing + body;
+}
+
+// The start of a Vorbis stream: its identification header, then a page whose position
+// says how many frames the stream holds.
+std::string oggDeclaring(uint64_t frames, int channels = 2, uint32_t rate = 44100) {
+  std::string id = std::string("\x01vorbis", 7) + std::string(4, '\0');
+  id += static_cast<char>(channels);
+  for (int i = 0; i < 4; ++i) id += static_cast<char>(rate >> (8 * i));
+  id += std::string(12, '\0') + "\xb8\x01";
+  return oggPage(2, 0, id) + oggPage(0, 0, std::string(40, 'c')) + oggPage(4, frames, std::string(300, '\0'));
+}
+
+// OGG files are looked over before any decoding: the length their last page declares, the
+// rate and channels of their header.
+TEST(AudioOgg, HeadersAreCheckedBeforeDecoding) {
+  struct Case {
+    std::string bytes;
+    bool ok;
+    std::string why;
+    uint64_t frames;
+  } cases[] = {
+      {oggDeclaring(44100), true, "", 44100},
+      {oggDeclaring(static_cast<uint64_t>(44100) * 30 * 60), true, "", 44100ull * 30 * 60},
+      {oggDeclaring(static_cast<uint64_t>(44100) * 3 * 3600), false,
+       "declares 3:00:00 of sound, more than the 0:30:00 a sound may last", 0},
+      {oggDeclaring(~uint64_t{0} - 1), false, "of sound, more than the 0:30:00", 0},
+      {oggDeclaring(44100, 0), false, "declares 0 channels at 44100 Hz", 0},
+      {oggDeclaring(44100, 2, 0), false, "declares 2 channels at 0 Hz", 0},
+      {oggDeclaring(0), false, "holds no sound", 0},
+      {oggPage(2, 0, std::string(30, 'v')), false, "does not begin with a Vorbis header", 0},
+      {"OggS but nothing a decoder can use", false, "has an Ogg page of an unknown version", 0},
+      {"ID3\x04 tags before the first page", false, "not an Ogg file", 0},
+      {"", false, "not an Ogg file", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    audio::OggInfo info;
+    std::string why;
+    EXPECT_EQ(audio::ogg_check(c.bytes, info, why), c.ok);
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    if (c.ok) {
+      EXPECT_EQ(info.frames, c.frames);
+    }
+  }
+}
+
 TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
   std::string dir = ::testing::TempDir() + "qlmr_audio_damaged";
   std::filesystem::create_directories(dir);
   struct Case {
-    std::string file, bytes;
-  } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use"},
-               {dir + "/sndBroken.wav", "RIFF0000WAVEjunk"},
-               {dir + "/sndEmpty.ogg", ""}};
+    std::string file, bytes, says;
+  } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use", ""},
+               {dir + "/sndBroken.wav", "RIFF0000WAVEjunk", ""},
+               {dir + "/sndEmpty.ogg", "", ""},
+               // Three hours of silence in a few bytes: refused before a sample is decoded.
+               {dir + "/sndLong.ogg", oggDeclaring(static_cast<uint64_t>(44100) * 3 * 3600),
+                "declares 3:00:00 of sound"}};
   int k = 10;
   for (const auto& c : cases) {
     std::ofstream(c.file, std::ios::binary) << c.bytes;
@@ -202,6 +265,7 @@ TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
     EXPECT_EQ(audio_sound_length(k), 0.5) << c.file;  // the generated sound's length
     ASSERT_EQ(debug.size(), 1u) << c.file;
     EXPECT_NE(debug[0].find(c.file), std::string::npos) << debug[0];
+    EXPECT_NE(debug[0].find(c.says), std::string::npos) << debug[0];
     ++k;
   }
   std::filesystem::remove_all(dir);
