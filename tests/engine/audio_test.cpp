@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
 #include "engine/io/files.h"
+#include "ogg_file.h"
 
 using namespace engine;
 
@@ -178,28 +179,9 @@ TEST_F(Audio, BadArgumentsChangeNothing) {
   EXPECT_EQ(audio_sound_get_track_position(m), 0);
 }
 
-// One Ogg page of a stream.
-std::string oggPage(int type, uint64_t granule, const std::string& body) {
-  std::string p = "OggS";
-  p += '\0';
-  p += static_cast<char>(type);
-  for (int i = 0; i < 8; ++i) p += static_cast<char>(granule >> (8 * i));
-  p += std::string("\x07\0\0\0", 4);   // the stream's serial number
-  p += std::string(8, '\0');             // page number, checksum
-  std::string lacing(body.size() / 255, '\xff');
-  lacing += static_cast<char>(body.size() % 255);
-  p += static_cast<char>(lacing.size());
-  return p + lacing + body;
-}
-
-// The start of a Vorbis stream: its identification header, then a page whose position
-// says how many frames the stream holds.
+// A real stream of a moment of silence whose last page says it holds `frames` frames.
 std::string oggDeclaring(uint64_t frames, int channels = 2, uint32_t rate = 44100) {
-  std::string id = std::string("\x01vorbis", 7) + std::string(4, '\0');
-  id += static_cast<char>(channels);
-  for (int i = 0; i < 4; ++i) id += static_cast<char>(rate >> (8 * i));
-  id += std::string(12, '\0') + "\xb8\x01";
-  return oggPage(2, 0, id) + oggPage(0, 0, std::string(40, 'c')) + oggPage(4, frames, std::string(300, '\0'));
+  return ogg_test::silence(128, channels, rate, frames);
 }
 
 // OGG files are looked over before any decoding: the length their last page declares, the
@@ -219,7 +201,7 @@ TEST(AudioOgg, HeadersAreCheckedBeforeDecoding) {
       {oggDeclaring(44100, 0), false, "declares 0 channels at 44100 Hz", 0},
       {oggDeclaring(44100, 2, 0), false, "declares 2 channels at 0 Hz", 0},
       {oggDeclaring(0), false, "holds no sound", 0},
-      {oggPage(2, 0, std::string(30, 'v')), false, "does not begin with a Vorbis header", 0},
+      {ogg_test::page(2, 0, 0, {std::string(30, 'v')}), false, "does not begin with a Vorbis header", 0},
       {"OggS but nothing a decoder can use", false, "has an Ogg page of an unknown version", 0},
       {"ID3\x04 tags before the first page", false, "not an Ogg file", 0},
       {"", false, "not an Ogg file", 0},
@@ -244,7 +226,7 @@ TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
   } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use", ""},
                {dir + "/sndBroken.wav", "RIFF0000WAVEjunk", ""},
                {dir + "/sndEmpty.ogg", "", ""},
-               // Three hours of silence in a few bytes: refused before a sample is decoded.
+               // Three hours of silence in a few bytes: refused before anything is decoded.
                {dir + "/sndLong.ogg", oggDeclaring(static_cast<uint64_t>(44100) * 3 * 3600),
                 "declares 3:00:00 of sound"}};
   int k = 10;
