@@ -350,7 +350,6 @@ bool read_fault(const std::string& path, const std::string& why) {
   return false;
 }
 
-
 // What a file that is not a regular one is, for messages.
 const char* kind_of(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
