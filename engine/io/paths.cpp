@@ -147,6 +147,13 @@ bool is_file(const std::string& p) {
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
+// Anything by that name, a file or not: a pipe or a folder in its place is read (and named)
+// rather than passed over in silence.
+bool is_there(const std::string& p) {
+  std::error_code ec;
+  return !p.empty() && fs::exists(fs::symlink_status(p, ec));
+}
+
 }  // namespace
 
 void set_data_dir(const std::string& dir) {
@@ -200,9 +207,9 @@ namespace io {
 
 std::string read_path(const std::string& name) {
   std::string d = data_path(name);
-  if (d.empty() || is_file(d) || players_file(name)) return d;
+  if (d.empty() || is_there(d) || players_file(name)) return d;
   std::string p = program_path(name);
-  return is_file(p) ? p : d;
+  return is_there(p) ? p : d;
 }
 
 bool ensure_parent_dir(const std::string& path, std::string* why) {

@@ -174,8 +174,7 @@ TEST_F(IoText, OnlyRegularFilesAreRead) {
   struct Case {
     const char* name;
     const char* kind;
-    bool own;  // the player's own file, never looked for beside the program
-  } cases[] = {{"config.ini", "a named pipe", true}, {"credits.txt", "a device", false}, {"Data\\save3", "a socket", true}};
+  } cases[] = {{"config.ini", "a named pipe"}, {"credits.txt", "a device"}, {"Data\\save3", "a socket"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     debug_.clear();
@@ -184,9 +183,7 @@ TEST_F(IoText, OnlyRegularFilesAreRead) {
     EXPECT_EQ(out, "");
     ASSERT_EQ(debug_.size(), 1u);
     EXPECT_EQ(debug_[0], data_path(c.name) + ": is " + c.kind + ", not a file; not read");
-    if (c.own) {
-      EXPECT_LT(file_text_open_read(c.name), 0);
-    }
+    EXPECT_LT(file_text_open_read(c.name), 0);  // not the copy beside the program either
   }
   ::close(sock);
   // A file named on the command line may be a pipe or a device, but is read no further
