@@ -17,7 +17,8 @@ const char* kUsage =
     "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
     "             [--start X,Y]   (with --room: the Kid begins at X,Y; for making routes)\n"
     "--room and --stage play on a slot of their own that no menu shows (Data/save0);\n"
-    "--slot N plays on the player's slot N instead.\n"
+    "--slot N plays on the player's slot N instead; a save there is first copied to\n"
+    "Data/saveN.bak (a copy already there is never overwritten: the run is refused).\n"
     "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {

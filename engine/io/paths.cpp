@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/core/world.h"
@@ -147,8 +148,7 @@ bool is_file(const std::string& p) {
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
-// Anything by that name, a file or not: a pipe or a folder in its place is read (and named)
-// rather than passed over in silence.
+// Anything by that name, a file or not.
 bool is_there(const std::string& p) {
   std::error_code ec;
   return !p.empty() && fs::exists(fs::symlink_status(p, ec));
@@ -207,9 +207,15 @@ namespace io {
 
 std::string read_path(const std::string& name) {
   std::string d = data_path(name);
-  if (d.empty() || is_there(d) || players_file(name)) return d;
+  if (d.empty() || is_file(d) || players_file(name)) return d;
   std::string p = program_path(name);
-  return is_there(p) ? p : d;
+  if (!is_there(d)) return is_there(p) ? p : d;
+  // Something that is no file (a pipe, a folder) stands in the data folder in place of one
+  // the game ships: named once, and the shipped copy is read, else the reader names it.
+  if (!is_file(p)) return d;
+  static std::set<std::string> told;
+  if (told.insert(d).second) show_debug_message(d + ": is not a file; " + p + " is read in its place");
+  return p;
 }
 
 bool ensure_parent_dir(const std::string& path, std::string* why) {

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/io/files.h"
+#include "io_fixture.h"
 
 // The manifests built into the program parse, and every generated id names the
 // entry it was generated for.
@@ -33,48 +31,29 @@ TEST(Assets, UnknownNameIsMinusOne) { EXPECT_EQ(engine::asset_get_index("noSuchA
 
 namespace {
 
-class PictureFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/qlmr_png_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    engine::set_debug_sink(&debug_);
+// A w x h strip whose pixel (x, y) is opaque when x + y is even.
+std::string png(int w, int h) {
+  std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px[static_cast<size_t>((y * w + x) * 4 + 3)] = (x + y) % 2 ? 0 : 255;
+  std::string s;
+  auto append = [](void* to, void* data, int n) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(data), static_cast<size_t>(n));
+  };
+  stbi_write_png_to_func(append, &s, w, h, 4, px.data(), w * 4);
+  return s;
+}
+
+// The same bytes with the header's size replaced.
+std::string declaring(std::string s, uint32_t w, uint32_t h) {
+  for (int i = 0; i < 4; ++i) {
+    s[16 + static_cast<size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+    s[20 + static_cast<size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
   }
-  void TearDown() override {
-    engine::set_debug_sink(nullptr);
-    std::filesystem::remove_all(dir_);
-  }
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  // A w x h strip whose pixel (x, y) is opaque when x + y is even.
-  std::string png(int w, int h) const {
-    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4, 0);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) px[static_cast<size_t>((y * w + x) * 4 + 3)] = (x + y) % 2 ? 0 : 255;
-    std::string s;
-    auto append = [](void* to, void* data, int n) { static_cast<std::string*>(to)->append(static_cast<char*>(data), static_cast<size_t>(n)); };
-    stbi_write_png_to_func(append, &s, w, h, 4, px.data(), w * 4);
-    return s;
-  }
-  // The same bytes with the header's size replaced.
-  static std::string declaring(std::string s, uint32_t w, uint32_t h) {
-    for (int i = 0; i < 4; ++i) {
-      s[16 + static_cast<size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
-      s[20 + static_cast<size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
-    }
-    return s;
-  }
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  bool logged(const std::string& part) const {
-    for (const auto& l : debug_)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::string dir_;
-  std::vector<std::string> debug_;
-};
+  return s;
+}
+
+using PictureFiles = TempDataDir;
 
 }  // namespace
 

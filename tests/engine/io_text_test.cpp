@@ -159,11 +159,14 @@ TEST_F(IoText, FilesAreSizedUpBeforeTheyAreRead) {
 }
 
 // The game's own reads take regular files only: a named pipe in place of config.ini would
-// hold the start for ever, a device would never end. Each is named and not read, at once.
+// hold the start for ever, a device would never end. Each is named and not read, at once;
+// in place of a file the game ships, the shipped copy is read.
 TEST_F(IoText, OnlyRegularFilesAreRead) {
   std::filesystem::create_directories(path("Data"));
   ASSERT_EQ(::mkfifo(path("config.ini").c_str(), 0644), 0);
-  std::filesystem::create_symlink("/dev/zero", path("credits.txt"));
+  std::filesystem::create_symlink("/dev/zero", path("qlmr_io_device.txt"));
+  ASSERT_TRUE(write_file_atomic(program_dir() + "/qlmr_io_device.txt", "shipped"));
+  ASSERT_EQ(::mkfifo(path("qlmr_io_pipe.txt").c_str(), 0644), 0);
   int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
@@ -174,7 +177,11 @@ TEST_F(IoText, OnlyRegularFilesAreRead) {
   struct Case {
     const char* name;
     const char* kind;
-  } cases[] = {{"config.ini", "a named pipe"}, {"credits.txt", "a device"}, {"Data\\save3", "a socket"}};
+    const char* shipped;  // what the game's text reading gets
+  } cases[] = {{"config.ini", "a named pipe", nullptr},
+               {"Data\\save3", "a socket", nullptr},
+               {"qlmr_io_pipe.txt", "a named pipe", nullptr},
+               {"qlmr_io_device.txt", "a device", "shipped"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     debug_.clear();
@@ -183,8 +190,18 @@ TEST_F(IoText, OnlyRegularFilesAreRead) {
     EXPECT_EQ(out, "");
     ASSERT_EQ(debug_.size(), 1u);
     EXPECT_EQ(debug_[0], data_path(c.name) + ": is " + c.kind + ", not a file; not read");
-    EXPECT_LT(file_text_open_read(c.name), 0);  // not the copy beside the program either
+    debug_.clear();
+    double f = file_text_open_read(c.name);
+    EXPECT_EQ(f >= 0, c.shipped != nullptr);
+    if (f >= 0) {
+      EXPECT_EQ(file_text_read_string(f), c.shipped);
+      file_text_close(f);
+      EXPECT_TRUE(logged(data_path(c.name) + ": is not a file; " + program_dir() + "/qlmr_io_device.txt is read"));
+    } else {
+      EXPECT_TRUE(logged(data_path(c.name) + ": is " + c.kind));
+    }
   }
+  std::filesystem::remove(program_dir() + "/qlmr_io_device.txt");
   ::close(sock);
   // A file named on the command line may be a pipe or a device, but is read no further
   // than its limit and one byte.
