@@ -220,7 +220,8 @@ void load_pixel_masks(SpriteAsset& s) {
   std::vector<unsigned char> data;
   std::string why;
   if (!png_load_rgba(s.file, w, h, data, why)) {
-    if (!why.empty()) show_debug_message("sprite " + s.name + ": image " + s.file + " could not be read: " + why + "; using its box");
+    if (!why.empty())
+      show_debug_message("sprite " + s.name + ": image " + s.file + " could not be read: " + why + "; using its box");
     return;
   }
   if (s.frames > 0 && w == s.width * s.frames && h == s.height) {

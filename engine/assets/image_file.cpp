@@ -72,8 +72,8 @@ bool png_check(std::string_view b, int& w, int& h, std::string& why) {
       uint32_t fw = be32(body, 0), fh = be32(body, 4);
       unsigned depth = static_cast<unsigned char>(body[8]), colour = static_cast<unsigned char>(body[9]);
       unsigned interlace = static_cast<unsigned char>(body[12]);
-      if (fw == 0 || fh == 0 || fw > static_cast<uint32_t>(kMaxImageSide) || fh > static_cast<uint32_t>(kMaxImageSide) ||
-          static_cast<uint64_t>(fw) * fh > kMaxImagePixels) {
+      const auto side = static_cast<uint32_t>(kMaxImageSide);
+      if (fw == 0 || fh == 0 || fw > side || fh > side || static_cast<uint64_t>(fw) * fh > kMaxImagePixels) {
         why = "declares " + std::to_string(fw) + "x" + std::to_string(fh) + " pixels, more than the " +
               std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImagePixels) +
               " in all a picture may have";

@@ -55,15 +55,17 @@ class PcmSource : public Source {
   int rate_;
 };
 
-// Decodes an OGG as it plays; jumps (loops, set position) seek. Holds the file's bytes.
+// Decodes an OGG as it plays, from the file's bytes it holds; jumps (loops, set position) seek.
 class StreamSource : public Source {
  public:
-  StreamSource(stb_vorbis* v, std::string bytes) : v_(v), bytes_(std::move(bytes)) {
-    stb_vorbis_info info = stb_vorbis_get_info(v);
-    rate_ = static_cast<int>(info.sample_rate);
-    ch_ = info.channels;
+  static std::shared_ptr<Source> open(std::string bytes) {
+    std::shared_ptr<StreamSource> s(new StreamSource(std::move(bytes)));
+    if (!s->v_) return nullptr;
+    return s;
   }
-  ~StreamSource() override { stb_vorbis_close(v_); }
+  ~StreamSource() override {
+    if (v_) stb_vorbis_close(v_);
+  }
   void sample(double t, float& l, float& r) override {
     l = r = 0;
     if (t < 0) return;
@@ -77,6 +79,15 @@ class StreamSource : public Source {
   }
 
  private:
+  explicit StreamSource(std::string bytes) : bytes_(std::move(bytes)) {
+    int err = 0;
+    v_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_.data()),
+                                static_cast<int>(bytes_.size()), &err, nullptr);
+    if (!v_) return;
+    stb_vorbis_info info = stb_vorbis_get_info(v_);
+    rate_ = static_cast<int>(info.sample_rate);
+    ch_ = info.channels;
+  }
   bool has(int64_t i) const { return i >= start_ && i < start_ + static_cast<int64_t>(buf_.size() / 2); }
   const float* frame(int64_t i) const { return &buf_[2 * static_cast<size_t>(i - start_)]; }
   // Makes frame i available, keeping the frame before it so interpolation spans chunks.
@@ -109,8 +120,8 @@ class StreamSource : public Source {
     return true;
   }
 
-  stb_vorbis* v_;
   std::string bytes_;  // the decoder reads from these
+  stb_vorbis* v_ = nullptr;
   int rate_ = 44100, ch_ = 2;
   int64_t start_ = 0;
   std::vector<float> buf_;
@@ -173,8 +184,10 @@ std::shared_ptr<Source> load_ogg(const std::string& path, bool music, std::strin
   OggInfo info;
   stb_vorbis* v = open_ogg(path, bytes, info, why);
   if (!v) return nullptr;
-  if (music || bytes.size() > kStreamAbove || info.frames > kDecodeWholeFrames)
-    return std::make_shared<StreamSource>(v, std::move(bytes));
+  if (music || bytes.size() > kStreamAbove || info.frames > kDecodeWholeFrames) {
+    stb_vorbis_close(v);
+    return StreamSource::open(std::move(bytes));
+  }
   int ch = std::min(stb_vorbis_get_info(v).channels, 2);
   std::vector<float> out;
   out.reserve(static_cast<size_t>(info.frames) * 2);
@@ -193,7 +206,7 @@ std::shared_ptr<Source> load_ogg(const std::string& path, bool music, std::strin
     why = "cannot be decoded";
     return nullptr;
   }
-  return std::make_shared<PcmSource>(std::move(out), info.sample_rate > 0 ? static_cast<int>(info.sample_rate) : 44100);
+  return std::make_shared<PcmSource>(std::move(out), static_cast<int>(info.sample_rate));
 }
 
 // Decoded and generated sources are shared by every voice of a sound.
@@ -289,7 +302,7 @@ double file_length(const std::string& path, std::string* why) {
       else reason = "cannot be decoded";
     }
   }
-  if (len < 0 && why) *why = ends_with(path, ".ogg") || ends_with(path, ".wav") ? reason : "is neither an OGG nor a WAV file";
+  if (len < 0 && why) *why = ends_with(path, ".ogg") || ends_with(path, ".wav") ? reason : "is no OGG or WAV file";
   return len;
 }
 

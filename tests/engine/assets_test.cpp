@@ -80,7 +80,8 @@ TEST_F(PictureFiles, AreCheckedBeforeTheyAreDecoded) {
       {"bomb.png", false, "its pixel data is damaged or inflates past the 6x4 pixels it declares", ""},
       {"cut.png", false, "a chunk runs past the end of the file", ""},
       {"words.png", false, "not a PNG file", ""},
-      {"big.png", false, "", "big.png: " + std::to_string(good.size() + engine::kMaxImageFileBytes) + " bytes, more than the 16777216 bytes"},
+      {"big.png", false, "",
+       "big.png: " + std::to_string(good.size() + engine::kMaxImageFileBytes) + " bytes, more than the 16777216 bytes"},
       {"pipe.png", false, "", "pipe.png: is a named pipe, not a file"},
       {"missing.png", false, "", ""},
   };
