@@ -17,7 +17,8 @@ const char* kUsage =
     "             [--stage N] [--until room=NAME | --until global.NAME[[I]][=VALUE]]...\n"
     "             [--start X,Y]   (with --room: the Kid begins at X,Y; for making routes)\n"
     "--room and --stage play on a slot of their own that no menu shows (Data/save0);\n"
-    "--slot N plays on the player's slot N instead.\n"
+    "--slot N plays on the player's slot N instead; a save there is first copied to\n"
+    "Data/saveN.bak (a copy already there is never overwritten: the run is refused).\n"
     "With --replay and no --steps the run stops 300 steps after the last input.\n";
 
 bool to_ll(const std::string& s, long long& v) {
@@ -49,12 +50,19 @@ bool parse_options(int argc, char** argv, AppOptions& out, std::string& err) {
   out = AppOptions{};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // The next argument, unless it is missing, empty or the next option ("--room --steps 5").
     auto value = [&](std::string& v) {
       if (i + 1 >= argc) {
         err = a + " needs a value";
         return false;
       }
-      v = argv[++i];
+      std::string next = argv[i + 1];
+      if (next.empty() || next.rfind("--", 0) == 0) {
+        err = a + " needs a value, not " + (next.empty() ? std::string("an empty one") : "the option '" + next + "'");
+        return false;
+      }
+      v = next;
+      ++i;
       return true;
     };
     std::string v;

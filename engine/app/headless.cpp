@@ -1,8 +1,11 @@
 // Runs the game without a window: boots as usual, steps with scripted input,
 // writes the state dump.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/app/app.h"
 #include "engine/app/replay.h"
@@ -10,6 +13,8 @@
 #include "engine/io/files.h"
 
 namespace engine {
+
+namespace fs = std::filesystem;
 
 int stage_entry_prepare(const AppOptions& opt, WorldOptions& w);
 
@@ -52,10 +57,50 @@ std::vector<std::string> room_near_names(const std::string& name, size_t max) {
   return out;
 }
 
+namespace {
+
+// The dump is written after the whole run: a folder that is not there is told at once.
+bool dump_target_ok(const std::string& file) {
+  if (file.empty()) return true;
+  std::error_code ec;
+  fs::path p(file), dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  std::string why;
+  if (!fs::is_directory(dir, ec)) why = "the folder " + dir.string() + " does not exist";
+  else if (fs::is_directory(p, ec)) why = file + " is a folder";
+  if (why.empty()) return true;
+  std::fprintf(stderr, "qlmr2: --dump %s: %s; nothing was run\n", file.c_str(), why.c_str());
+  return false;
+}
+
+// --room or --stage on a player's slot plays over what is saved there: the save is first
+// copied beside it (<slot>.bak). A copy left by an earlier run is never overwritten, as it
+// may be the only one of the player's own save; then the run is refused.
+bool keep_used_slot(const AppOptions& opt) {
+  if (opt.slot <= 0 || (opt.room.empty() && opt.stage < 0) || data_dir_in_use()) return true;
+  std::string slot = data_path("Data\\save" + std::to_string(opt.slot)), bak = slot + ".bak";
+  struct stat st {};
+  if (::lstat(slot.c_str(), &st) != 0) return true;  // an empty slot
+  std::string text, why;
+  if (::lstat(bak.c_str(), &st) == 0) why = bak + " is there from before; move it away to play on this slot";
+  else if (!read_file(slot, text, kMaxSaveFileBytes)) why = "it cannot be copied (" + read_file_error() + ")";
+  else if (!write_file_atomic(bak, text, &why)) why = "it cannot be copied to " + bak + " (" + why + ")";
+  if (why.empty()) {
+    std::fprintf(stderr, "qlmr2: --slot %d: the save in %s is kept as %s\n", opt.slot, slot.c_str(), bak.c_str());
+    return true;
+  }
+  std::fprintf(stderr, "qlmr2: --slot %d: %s holds a save and %s; nothing was run\n", opt.slot, slot.c_str(),
+               why.c_str());
+  return false;
+}
+
+}  // namespace
+
 int app_start_world(const AppOptions& opt, bool headless) {
+  if (!dump_target_ok(opt.dump)) return 2;
   if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
   // Held until the program ends; a second copy on the folder plays without writing into it.
   if (lock_data_dir() != DataDirLock::InUse) remove_stale_temporaries();
+  if (!keep_used_slot(opt)) return 2;
   std::string err;
   if (!assets_load(&err)) {
     std::fprintf(stderr, "qlmr2: assets: %s\n", err.c_str());

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -252,30 +250,17 @@ bool replay_parse(const std::string& text, const std::string& file, Replay& out,
 }
 
 bool replay_load(const std::string& file, Replay& out, std::string& err) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    err = file + ": is a folder, not a replay file";
+  // Any kind of file will do (a pipe from another program too), read no further than a
+  // replay far longer than any route: /dev/zero is no replay.
+  std::string text, why;
+  if (!read_named_file(file, text, kMaxReplayFileBytes, why)) {
+    const std::string kind = "not a file";
+    if (why.ends_with(kind)) why.replace(why.size() - kind.size(), kind.size(), "not a replay file");
+    else if (why.find("more than") == std::string::npos) why = "cannot read the replay file: " + why;
+    err = file + ": " + why;
     return false;
   }
-  // Sized up before it is read: a replay far longer than any route is no replay.
-  auto size = std::filesystem::file_size(file, ec);
-  if (!ec && size > kMaxReplayFileBytes) {
-    err = file + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxReplayFileBytes) +
-          " a replay file can hold";
-    return false;
-  }
-  std::ifstream f(file, std::ios::binary);
-  if (!f) {
-    err = file + ": cannot read the replay file";
-    return false;
-  }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  if (f.bad()) {
-    err = file + ": cannot read the replay file";
-    return false;
-  }
-  if (!replay_parse(ss.str(), file, out, err)) return false;
+  if (!replay_parse(text, file, out, err)) return false;
   if (out.events.empty() && out.sections.size() <= 1)
     std::fprintf(stderr, "qlmr2: %s: the replay holds no input; the run plays without any\n", file.c_str());
   return true;

@@ -1,13 +1,13 @@
 #include "engine/assets/assets.h"
 
 #include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/io/files.h"
 
 namespace engine {
 namespace {
@@ -72,27 +72,6 @@ std::string real_file(const std::string& sub, const std::string& name, std::init
     return {};
   }
   return {};
-}
-
-// Per-pixel masks of a precise sprite come from its image's alpha.
-void load_pixel_masks(SpriteAsset& s) {
-  if (s.file.empty()) return;
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(s.file.c_str(), &w, &h, &n, 4);
-  if (!data) return;
-  if (s.frames > 0 && w == s.width * s.frames && h == s.height) {
-    for (int f = 0; f < s.frames; ++f) {
-      std::vector<unsigned char> m(static_cast<size_t>(s.width * s.height));
-      for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x)
-          m[static_cast<size_t>(y * s.width + x)] = data[(y * w + f * s.width + x) * 4 + 3] > 0 ? 1 : 0;
-      s.pixels.push_back(std::move(m));
-    }
-  } else {
-    std::fprintf(stderr, "sprite %s: image %s is %dx%d, expected %d frames of %dx%d; using its box\n",
-                 s.name.c_str(), s.file.c_str(), w, h, s.frames, s.width, s.height);
-  }
-  stbi_image_free(data);
 }
 
 bool load(std::string* error) {
@@ -234,6 +213,30 @@ const T* at(const std::vector<T>& v, int id) {
 }
 
 }  // namespace
+
+void load_pixel_masks(SpriteAsset& s) {
+  if (s.file.empty()) return;
+  int w = 0, h = 0;
+  std::vector<unsigned char> data;
+  std::string why;
+  if (!png_load_rgba(s.file, w, h, data, why)) {
+    if (!why.empty())
+      show_debug_message("sprite " + s.name + ": image " + s.file + " could not be read: " + why + "; using its box");
+    return;
+  }
+  if (s.frames > 0 && w == s.width * s.frames && h == s.height) {
+    for (int f = 0; f < s.frames; ++f) {
+      std::vector<unsigned char> m(static_cast<size_t>(s.width * s.height));
+      for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+          m[static_cast<size_t>(y * s.width + x)] = data[static_cast<size_t>((y * w + f * s.width + x) * 4 + 3)] > 0;
+      s.pixels.push_back(std::move(m));
+    }
+  } else {
+    std::fprintf(stderr, "sprite %s: image %s is %dx%d, expected %d frames of %dx%d; using its box\n",
+                 s.name.c_str(), s.file.c_str(), w, h, s.frames, s.width, s.height);
+  }
+}
 
 bool assets_load(std::string* error) { return load(error); }
 const SpriteAsset* sprite_asset(int id) { return at(loaded().sprites, id); }

@@ -1,7 +1,9 @@
 #pragma once
 // Assets from the manifests: sprites, backgrounds, sounds, fonts, paths, shaders.
 // Real files replace generated placeholders when present.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/manifest.h"
@@ -79,6 +81,23 @@ int asset_get_index(const std::string& name);  // any kind, rooms and objects in
 int sprite_count();
 int background_count();
 int sound_count();
+// Fills s.pixels from the alpha of s.file, a strip of s.frames frames (precise masks). A
+// picture that cannot be used is named on the debug output and the sprite keeps its box.
+void load_pixel_masks(SpriteAsset& s);
+
+// PNG files are checked before they are decoded, against limits far above any real
+// picture (the largest is 10112 pixels wide, 1.9 million pixels in all, 264 KB).
+constexpr size_t kMaxImageFileBytes = 16 << 20;
+constexpr int kMaxImageSide = 16384;
+constexpr unsigned long long kMaxImagePixels = 16ULL << 20;
+// A PNG in memory, looked over without decoding it: the signature, every chunk within the
+// file, a header inside the limits and pixel data that inflates to exactly what the header
+// declares. False with the reason in `why`; `w` and `h` are the declared size.
+bool png_check(std::string_view bytes, int& w, int& h, std::string& why);
+// Reads, checks and decodes a PNG into RGBA bytes, row after row. False with the reason in
+// `why`, left empty for a missing file and one the file reader has named already.
+bool png_load_rgba(const std::string& file, int& w, int& h, std::vector<unsigned char>& rgba, std::string& why);
+
 // Where real art and audio files are looked up (assets/ in the source tree, or beside the program).
 std::string asset_file_dir();
 

@@ -108,11 +108,13 @@ Track* track(State& s, int sound) {
     t.file = find_file(*a);
     t.length = a->length > 0 ? a->length : 0.3;
     if (!t.file.empty()) {
-      double real_len = file_length(t.file);
+      std::string why;
+      double real_len = file_length(t.file, &why);
       if (real_len > 0)
         t.length = real_len;
       else {
-        show_debug_message("audio: " + t.file + " (" + a->name + ") cannot be decoded; its generated sound stands in");
+        if (!why.empty())
+          show_debug_message("audio: " + t.file + " (" + a->name + "): " + why + "; its generated sound stands in");
         t.file.clear();
       }
     }

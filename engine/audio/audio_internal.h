@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -109,7 +110,28 @@ void clear_sources();
 // (the device callback; tests call it directly). `now` is the game clock when the
 // device asks; without it (negative) new sounds start at the buffer's start.
 void mix_into(float* out, int frames, int rate, double now = -1);
-// Real length of a file in seconds, or a negative number when it cannot be read.
-double file_length(const std::string& path);
+// Real length of a file in seconds, or a negative number when it cannot be used (the
+// reason in `why`, empty when it has been told already).
+double file_length(const std::string& path, std::string* why = nullptr);
+
+// OGG files are checked before they are decoded, against limits far above any real sound
+// (the game's longest song is a few minutes, a few MB).
+constexpr size_t kMaxOggFileBytes = 64 << 20;
+constexpr double kMaxOggSeconds = 30 * 60;
+constexpr int kMaxOggChannels = 8;
+constexpr long kMinOggRate = 1000, kMaxOggRate = 384000;
+// Sounds up to this many frames are decoded whole; longer ones are decoded as they play.
+constexpr uint64_t kDecodeWholeFrames = 48000 * 60;
+struct OggInfo {
+  int channels = 0;
+  long sample_rate = 0;
+  uint64_t frames = 0;  // as the last page declares
+};
+// An OGG in memory, looked over without decoding it: its pages, the Vorbis identification
+// header and the length the last page declares. False with the reason in `why`.
+bool ogg_check(std::string_view bytes, OggInfo& out, std::string& why);
+// Reads an OGG (regular files only, no bigger than the limit) and checks it. `why` stays
+// empty when the file is gone or the reader has already named what is wrong with it.
+bool ogg_read(const std::string& path, std::string& bytes, OggInfo& out, std::string& why);
 
 }  // namespace engine::audio

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "engine/assets/assets.h"
@@ -56,16 +55,17 @@ class PcmSource : public Source {
   int rate_;
 };
 
-// Decodes an OGG as it plays; jumps (loops, set position) seek.
+// Decodes an OGG as it plays, from the file's bytes it holds; jumps (loops, set position) seek.
 class StreamSource : public Source {
  public:
-  static std::shared_ptr<Source> open(const std::string& path) {
-    int err = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &err, nullptr);
-    if (!v) return nullptr;
-    return std::shared_ptr<Source>(new StreamSource(v));
+  static std::shared_ptr<Source> open(std::string bytes) {
+    std::shared_ptr<StreamSource> s(new StreamSource(std::move(bytes)));
+    if (!s->v_) return nullptr;
+    return s;
   }
-  ~StreamSource() override { stb_vorbis_close(v_); }
+  ~StreamSource() override {
+    if (v_) stb_vorbis_close(v_);
+  }
   void sample(double t, float& l, float& r) override {
     l = r = 0;
     if (t < 0) return;
@@ -79,8 +79,12 @@ class StreamSource : public Source {
   }
 
  private:
-  explicit StreamSource(stb_vorbis* v) : v_(v) {
-    stb_vorbis_info info = stb_vorbis_get_info(v);
+  explicit StreamSource(std::string bytes) : bytes_(std::move(bytes)) {
+    int err = 0;
+    v_ = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes_.data()),
+                                static_cast<int>(bytes_.size()), &err, nullptr);
+    if (!v_) return;
+    stb_vorbis_info info = stb_vorbis_get_info(v_);
     rate_ = static_cast<int>(info.sample_rate);
     ch_ = info.channels;
   }
@@ -116,17 +120,33 @@ class StreamSource : public Source {
     return true;
   }
 
-  stb_vorbis* v_;
+  std::string bytes_;  // the decoder reads from these
+  stb_vorbis* v_ = nullptr;
   int rate_ = 44100, ch_ = 2;
   int64_t start_ = 0;
   std::vector<float> buf_;
 };
 
-std::shared_ptr<Source> load_wav(const std::string& path) {
+// WAV files are decoded whole; none of the game's is near this.
+constexpr size_t kMaxWavFileBytes = 64 << 20;
+
+// A WAV read from memory (SDL_LoadWAV_RW frees the reader); false when it cannot be, with
+// the reason unless the file reader has told it.
+bool open_wav(const std::string& path, SDL_AudioSpec& fmt, Uint8*& buf, Uint32& len, std::string& why) {
+  std::string bytes;
+  if (!read_file(path, bytes, kMaxWavFileBytes)) return false;  // the reader has named it
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &fmt, &buf, &len)) {
+    why = std::string("cannot be decoded: ") + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<Source> load_wav(const std::string& path, std::string& why) {
   SDL_AudioSpec fmt;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV(path.c_str(), &fmt, &buf, &len)) return nullptr;
+  if (!open_wav(path, fmt, buf, len, why)) return nullptr;
   SDL_AudioCVT cvt;
   std::vector<float> out;
   if (SDL_BuildAudioCVT(&cvt, fmt.format, fmt.channels, fmt.freq, AUDIO_F32SYS, 2, fmt.freq) >= 0) {
@@ -140,24 +160,53 @@ std::shared_ptr<Source> load_wav(const std::string& path) {
     }
   }
   SDL_FreeWAV(buf);
-  if (out.empty()) return nullptr;
+  if (out.empty()) {
+    why = "cannot be decoded";
+    return nullptr;
+  }
   return std::make_shared<PcmSource>(std::move(out), fmt.freq);
 }
 
-std::shared_ptr<Source> load_ogg(const std::string& path) {
-  int ch = 0, rate = 0;
-  short* data = nullptr;
-  int frames = stb_vorbis_decode_filename(path.c_str(), &ch, &rate, &data);
-  if (frames <= 0 || !data) return nullptr;
-  std::vector<float> out(static_cast<size_t>(frames) * 2);
-  for (int i = 0; i < frames; ++i) {
-    float l = data[i * ch] / 32768.0f;
-    float r = ch > 1 ? data[i * ch + 1] / 32768.0f : l;
-    out[2 * i] = l;
-    out[2 * i + 1] = r;
+// A checked OGG opened for decoding; nullptr with the reason when it cannot be.
+stb_vorbis* open_ogg(const std::string& path, std::string& bytes, OggInfo& info, std::string& why) {
+  if (!ogg_read(path, bytes, info, why)) return nullptr;
+  int err = 0;
+  stb_vorbis* v = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<int>(bytes.size()), &err, nullptr);
+  if (!v) why = "cannot be decoded (Vorbis error " + std::to_string(err) + ")";
+  return v;
+}
+
+// Streamed when it is music, a big file or a long sound; else decoded whole, never past the
+// length it declares (its pages could say less than it holds).
+std::shared_ptr<Source> load_ogg(const std::string& path, bool music, std::string& why) {
+  std::string bytes;
+  OggInfo info;
+  stb_vorbis* v = open_ogg(path, bytes, info, why);
+  if (!v) return nullptr;
+  if (music || bytes.size() > kStreamAbove || info.frames > kDecodeWholeFrames) {
+    stb_vorbis_close(v);
+    return StreamSource::open(std::move(bytes));
   }
-  std::free(data);
-  return std::make_shared<PcmSource>(std::move(out), rate);
+  int ch = std::min(stb_vorbis_get_info(v).channels, 2);
+  std::vector<float> out;
+  out.reserve(static_cast<size_t>(info.frames) * 2);
+  float tmp[4096 * 2];
+  while (out.size() < static_cast<size_t>(info.frames) * 2) {
+    int n = stb_vorbis_get_samples_float_interleaved(v, ch, tmp, 4096 * ch);
+    if (n <= 0) break;
+    for (int k = 0; k < n; ++k) {
+      out.push_back(tmp[k * ch]);
+      out.push_back(tmp[k * ch + ch - 1]);
+    }
+  }
+  stb_vorbis_close(v);
+  out.resize(std::min(out.size(), static_cast<size_t>(info.frames) * 2));
+  if (out.empty()) {
+    why = "cannot be decoded";
+    return nullptr;
+  }
+  return std::make_shared<PcmSource>(std::move(out), static_cast<int>(info.sample_rate));
 }
 
 // Decoded and generated sources are shared by every voice of a sound.
@@ -232,40 +281,41 @@ void mix_into(float* out, int frames, int rate, double now) {
 
 void clear_sources() { g_cache.clear(); }
 
-double file_length(const std::string& path) {
+double file_length(const std::string& path, std::string* why) {
+  std::string reason;
+  double len = -1;
   if (ends_with(path, ".ogg")) {
-    int err = 0;
-    stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &err, nullptr);
-    if (!v) return -1;
-    double len = stb_vorbis_stream_length_in_seconds(v);
-    stb_vorbis_close(v);
-    return len;
-  }
-  if (ends_with(path, ".wav")) {
+    std::string bytes;
+    OggInfo info;
+    if (stb_vorbis* v = open_ogg(path, bytes, info, reason)) {
+      stb_vorbis_close(v);
+      len = static_cast<double>(info.frames) / static_cast<double>(info.sample_rate);
+    }
+  } else if (ends_with(path, ".wav")) {
     SDL_AudioSpec fmt;
     Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fmt, &buf, &len)) return -1;
-    SDL_FreeWAV(buf);
-    int frame_bytes = SDL_AUDIO_BITSIZE(fmt.format) / 8 * fmt.channels;
-    return frame_bytes > 0 && fmt.freq > 0 ? static_cast<double>(len) / frame_bytes / fmt.freq : -1;
+    Uint32 bytes = 0;
+    if (open_wav(path, fmt, buf, bytes, reason)) {
+      SDL_FreeWAV(buf);
+      int frame_bytes = SDL_AUDIO_BITSIZE(fmt.format) / 8 * fmt.channels;
+      if (frame_bytes > 0 && fmt.freq > 0) len = static_cast<double>(bytes) / frame_bytes / fmt.freq;
+      else reason = "cannot be decoded";
+    }
   }
-  return -1;
+  if (len < 0 && why) *why = ends_with(path, ".ogg") || ends_with(path, ".wav") ? reason : "is no OGG or WAV file";
+  return len;
 }
 
 std::shared_ptr<Source> make_source(int sound, const Track& t) {
   std::string name = t.name.empty() ? std::to_string(sound) : t.name;
-  if (!t.file.empty() && ends_with(t.file, ".ogg")) {
-    std::error_code ec;
-    if (t.music || std::filesystem::file_size(t.file, ec) > kStreamAbove) {
-      if (auto s = StreamSource::open(t.file)) return s;
-    }
-  }
   auto it = g_cache.find(sound);
   if (it != g_cache.end()) return it->second;
   std::shared_ptr<Source> src;
-  if (!t.file.empty()) src = ends_with(t.file, ".ogg") ? load_ogg(t.file) : load_wav(t.file);
-  if (!src && !t.file.empty()) show_debug_message("audio: cannot decode " + t.file + "; a tone stands in");
+  std::string why;
+  if (!t.file.empty()) src = ends_with(t.file, ".ogg") ? load_ogg(t.file, t.music, why) : load_wav(t.file, why);
+  // Each voice of a streamed sound has a decoder of its own.
+  if (src && dynamic_cast<StreamSource*>(src.get())) return src;
+  if (!src && !why.empty()) show_debug_message("audio: " + t.file + ": " + why + "; a tone stands in");
   if (!src) src = make_generated(name, t);
   g_cache[sound] = src;
   return src;

@@ -8,14 +8,13 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
+#include "engine/io/files.h"
 
 namespace engine::gfx {
 
@@ -66,12 +65,10 @@ Program g_default;
 std::vector<Program> g_progs;  // by shader asset id
 std::vector<Uniform> g_uniforms;
 
-std::string read_file(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return {};
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
+std::string shader_text(const std::string& path) {
+  std::string s;
+  engine::read_file(path, s, kMaxDataFileBytes);  // "" when missing or refused
+  return s;
 }
 
 GLuint compile(GLenum kind, const std::string& src, const std::string& what) {
@@ -132,11 +129,11 @@ bool link(Program& p, const std::string& vs, const std::string& fs, const std::s
 std::string stage_source(const std::string& given, const std::string& name, const char* ext) {
   if (given.find("main") != std::string::npos && given.find('\n') != std::string::npos) return given;
   if (!given.empty()) {
-    std::string s = read_file(given);
-    if (s.empty()) s = read_file(asset_file_dir() + "/shaders/" + given);
+    std::string s = shader_text(given);
+    if (s.empty()) s = shader_text(asset_file_dir() + "/shaders/" + given);
     if (!s.empty()) return s;
   }
-  return read_file(asset_file_dir() + "/shaders/" + name + ext);
+  return shader_text(asset_file_dir() + "/shaders/" + name + ext);
 }
 
 Program* program_for(int shader) {

@@ -8,14 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
+#include "engine/io/files.h"
 
 namespace engine::gfx {
 
@@ -39,10 +38,13 @@ struct Font {
 };
 std::map<int, std::unique_ptr<Font>> g_fonts;
 
+// Far above any font file (the system's are under 1 MB).
+constexpr size_t kMaxFontFileBytes = 32 << 20;
+
 std::vector<unsigned char> read_all(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return {};
-  return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string s;
+  if (!read_file(path, s, kMaxFontFileBytes)) return {};
+  return std::vector<unsigned char>(s.begin(), s.end());
 }
 
 Font& font(int id) {

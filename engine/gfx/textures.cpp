@@ -1,19 +1,18 @@
 // Sprite and background images: real PNG strips from assets/art, or
 // placeholders drawn from the manifest entry; GL textures made on first use.
 #include <epoxy/gl.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <map>
 
 #include "engine/assets/assets.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/internal.h"
 #include "engine/gfx/placeholder_figures.h"
+#include "engine/io/files.h"
 
 namespace engine::gfx {
 
@@ -124,19 +123,17 @@ double handle(int kind, int id, int frame) {
 
 bool load_png(const std::string& file, Image& out) {
   if (file.empty()) return false;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return false;
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(file.c_str(), &w, &h, &n, 4);
-  if (!px) {
-    std::fprintf(stderr, "image %s could not be read: %s\n", file.c_str(), stbi_failure_reason());
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+  std::string why;
+  if (!png_load_rgba(file, w, h, rgba, why)) {
+    if (!why.empty()) show_debug_message("image " + file + " could not be read: " + why);
     return false;
   }
   out.w = w;
   out.h = h;
   out.px.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  std::memcpy(out.px.data(), px, out.px.size() * 4);
-  stbi_image_free(px);
+  std::memcpy(out.px.data(), rgba.data(), rgba.size());
   return true;
 }
 

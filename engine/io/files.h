@@ -53,9 +53,13 @@ bool write_file_atomic(const std::string& path, const std::string& contents, std
 constexpr size_t kMaxSaveFileBytes = 256 * 1024;        // a slot: about 7 KB, more with a tower field
 constexpr size_t kMaxDataFileBytes = 64 * 1024;         // stage table, credits, reviews, templates, config: 5 KB at most
 constexpr size_t kMaxReplayFileBytes = 4 * 1024 * 1024;  // the whole-game replay: 390 KB
-// Reads a whole file. False when it is missing, a folder, unreadable or bigger than
-// `limit`; all but a missing file say so on the debug output (a few times per file).
+// Reads a whole file. False when it is missing, unreadable, bigger than `limit` or not a
+// regular file (a folder, a named pipe, a device, a socket: never waited on, never read);
+// all but a missing file say so in one debug line naming it (a few times per file).
 bool read_file(const std::string& path, std::string& out, size_t limit = kMaxSaveFileBytes);
+// A file the user names on the command line: pipes and devices are read too, but never
+// more than `limit` + 1 bytes. False with the reason in `why`; nothing is printed.
+bool read_named_file(const std::string& path, std::string& out, size_t limit, std::string& why);
 // Why the last read_file failed, in a few words ("" for a missing file).
 const std::string& read_file_error();
 // The limit read_file uses for a game file name: slots get the save limit, the rest the data one.

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/core/world.h"
@@ -146,6 +148,12 @@ bool is_file(const std::string& p) {
   return !p.empty() && fs::is_regular_file(p, ec);
 }
 
+// Anything by that name, a file or not.
+bool is_there(const std::string& p) {
+  std::error_code ec;
+  return !p.empty() && fs::exists(fs::symlink_status(p, ec));
+}
+
 }  // namespace
 
 void set_data_dir(const std::string& dir) {
@@ -201,7 +209,13 @@ std::string read_path(const std::string& name) {
   std::string d = data_path(name);
   if (d.empty() || is_file(d) || players_file(name)) return d;
   std::string p = program_path(name);
-  return is_file(p) ? p : d;
+  if (!is_there(d)) return is_there(p) ? p : d;
+  // Something that is no file (a pipe, a folder) stands in the data folder in place of one
+  // the game ships: named once, and the shipped copy is read, else the reader names it.
+  if (!is_file(p)) return d;
+  static std::set<std::string> told;
+  if (told.insert(d).second) show_debug_message(d + ": is not a file; " + p + " is read in its place");
+  return p;
 }
 
 bool ensure_parent_dir(const std::string& path, std::string* why) {
@@ -348,44 +362,89 @@ bool read_fault(const std::string& path, const std::string& why) {
   if (told == kReadFaultLines + 1) show_debug_message(path + ": further faults of this file are not shown");
   return false;
 }
+
+// What a file that is not a regular one is, for messages.
+const char* kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
+// Reads `path` into `out`, never more than `limit` + 1 bytes whatever the file is. With
+// `regular_only` the open does not wait (a named pipe without a writer would hold it for
+// ever) and anything but a regular file is refused, judged on the opened file itself.
+bool read_bounded(const std::string& path, std::string& out, size_t limit, bool regular_only, std::string& why,
+                  bool& missing) {
+  out.clear();
+  missing = false;
+  int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | (regular_only ? O_NONBLOCK : 0);
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0) {
+    int e = errno;
+    missing = e == ENOENT;
+    struct stat st {};
+    // A socket cannot be opened at all; name it as what it is.
+    if (e == ENXIO && ::stat(path.c_str(), &st) == 0) why = std::string("is ") + kind_of(st.st_mode) + ", not a file";
+    else why = std::strerror(e);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode) || (regular_only && !S_ISREG(st.st_mode))) {
+    ::close(fd);
+    why = std::string("is ") + kind_of(st.st_mode) + ", not a file";
+    return false;
+  }
+  auto too_big = [&](const std::string& size) {
+    why = size + "more than the " + std::to_string(limit) + " bytes a file of its kind can hold";
+    out.clear();
+    ::close(fd);
+    return false;
+  };
+  // A regular file is sized up before anything is read; a file that grows meanwhile, or
+  // one with no size (a pipe, a device), is cut one byte past the limit.
+  if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit)
+    return too_big(std::to_string(st.st_size) + " bytes, ");
+  char buf[65536];
+  for (;;) {
+    size_t room = limit + 1 - out.size();
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, room));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      out.clear();
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<size_t>(n));
+    if (out.size() > limit) return too_big("");
+  }
+  ::close(fd);
+  return true;
+}
 }  // namespace
 
 bool read_file(const std::string& path, std::string& out, size_t limit) {
-  out.clear();
   g_read_error.clear();
+  out.clear();
   if (path.empty()) return false;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? false : read_fault(path, std::strerror(errno));
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0;
-  if (ok && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return read_fault(path, "is a folder, not a file");
-  }
-  // The size is checked before anything is read; a file that grows meanwhile is cut at the limit.
-  if (ok && S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
-    ::close(fd);
-    return read_fault(path, std::to_string(st.st_size) + " bytes, more than the " + std::to_string(limit) +
-                                " a file of its kind can hold");
-  }
-  char buf[65536];
-  while (ok) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return read_fault(path, std::strerror(errno));
-    }
-    if (n == 0) break;
-    if (out.size() + static_cast<size_t>(n) > limit) {
-      ::close(fd);
-      out.clear();
-      return read_fault(path, "more than the " + std::to_string(limit) + " bytes a file of its kind can hold");
-    }
-    out.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return ok;
+  std::string why;
+  bool missing = false;
+  if (read_bounded(path, out, limit, true, why, missing)) return true;
+  return missing ? false : read_fault(path, why);
+}
+
+bool read_named_file(const std::string& path, std::string& out, size_t limit, std::string& why) {
+  bool missing = false;
+  why.clear();
+  return read_bounded(path, out, limit, false, why, missing);
 }
 
 const std::string& read_file_error() { return g_read_error; }

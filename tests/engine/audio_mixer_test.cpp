@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
+#include "engine/io/files.h"
+#include "ogg_file.h"
 #include "wav_file.h"
 
 using namespace engine;
@@ -90,6 +95,66 @@ TEST_F(AudioMixer, WavFilesDecodeToTheirSamples) {
   EXPECT_NEAR(l, 2010 / 32768.0, 1e-4);
   EXPECT_LT(audio::file_length(std::string(tmpl) + "/missing.ogg"), 0);
   std::filesystem::remove_all(tmpl);
+}
+
+// A real OGG decodes, whole when it is a short sound and as it plays when it is music or
+// long, to what it holds (silence here) and not to the tone that stands in for a file that
+// cannot be used; a stream seeks to any time.
+TEST_F(AudioMixer, OggFilesDecodeWholeOrAsTheyPlay) {
+  char tmpl[] = "/tmp/qlmr_ogg_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string dir = tmpl;
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    return dir + "/" + name;
+  };
+  struct Case {
+    std::string file;
+    bool music;
+    double length;
+    bool decoded;
+  } cases[] = {
+      {put("short.ogg", ogg_test::silence(44100)), false, 1.0, true},
+      {put("mono.ogg", ogg_test::silence(22050, 1, 22050)), false, 1.0, true},
+      {put("song.ogg", ogg_test::silence(44100 * 3)), true, 3.0, true},
+      {put("long.ogg", ogg_test::silence(44100 * 90)), false, 90.0, true},
+      {put("broken.ogg", ogg_test::silence(44100).substr(0, 100)), false, -1, false},
+  };
+  int k = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::vector<std::string> debug;
+    set_debug_sink(&debug);
+    double len = audio::file_length(c.file);
+    audio::Track t;
+    t.name = "sndOggTest";
+    t.file = c.file;
+    t.music = c.music;
+    t.length = 1;
+    auto src = audio::make_source(k++, t);
+    set_debug_sink(nullptr);
+    ASSERT_TRUE(src);
+    if (c.decoded) {
+      EXPECT_NEAR(len, c.length, 1e-9);
+      EXPECT_TRUE(debug.empty()) << debug[0];
+    } else {
+      EXPECT_LT(len, 0);
+      ASSERT_EQ(debug.size(), 1u);
+      EXPECT_NE(debug[0].find(c.file), std::string::npos) << debug[0];
+    }
+    double loudest = 0;
+    for (double at : {0.0, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 0.9, 0.03}) {
+      float l = 0, r = 0;
+      src->sample(at, l, r);
+      loudest = std::max({loudest, std::fabs(static_cast<double>(l)), std::fabs(static_cast<double>(r))});
+    }
+    if (c.decoded) {
+      EXPECT_EQ(loudest, 0);
+    } else {
+      EXPECT_GT(loudest, 0);  // the tone
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 namespace {

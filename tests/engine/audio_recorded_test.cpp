@@ -86,7 +86,12 @@ class DiskRecording {
 
 class AudioRecorded : public ::testing::Test {
  protected:
-  void SetUp() override { audio_reset(); }
+  void SetUp() override {
+    audio_reset();
+    // The first look-up loads the assets: done here, not while a device runs, which on a
+    // busy machine could run past a sound's slot meanwhile.
+    sound_count();
+  }
   void TearDown() override { audio_reset(); }
   static int sound(const std::string& name) {
     int id = asset_get_index(name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_internal.h"
 #include "engine/io/files.h"
+#include "ogg_file.h"
 
 using namespace engine;
 
@@ -176,14 +179,56 @@ TEST_F(Audio, BadArgumentsChangeNothing) {
   EXPECT_EQ(audio_sound_get_track_position(m), 0);
 }
 
+// A real stream of a moment of silence whose last page says it holds `frames` frames.
+std::string oggDeclaring(uint64_t frames, int channels = 2, uint32_t rate = 44100) {
+  return ogg_test::silence(128, channels, rate, frames);
+}
+
+// OGG files are looked over before any decoding: the length their last page declares, the
+// rate and channels of their header.
+TEST(AudioOgg, HeadersAreCheckedBeforeDecoding) {
+  struct Case {
+    std::string bytes;
+    bool ok;
+    std::string why;
+    uint64_t frames;
+  } cases[] = {
+      {oggDeclaring(44100), true, "", 44100},
+      {oggDeclaring(static_cast<uint64_t>(44100) * 30 * 60), true, "", 44100ull * 30 * 60},
+      {oggDeclaring(static_cast<uint64_t>(44100) * 3 * 3600), false,
+       "declares 3:00:00 of sound, more than the 0:30:00 a sound may last", 0},
+      {oggDeclaring(~uint64_t{0} - 1), false, "of sound, more than the 0:30:00", 0},
+      {oggDeclaring(44100, 0), false, "declares 0 channels at 44100 Hz", 0},
+      {oggDeclaring(44100, 2, 0), false, "declares 2 channels at 0 Hz", 0},
+      {oggDeclaring(0), false, "holds no sound", 0},
+      {ogg_test::page(2, 0, 0, {std::string(30, 'v')}), false, "does not begin with a Vorbis header", 0},
+      {"OggS but nothing a decoder can use", false, "has an Ogg page of an unknown version", 0},
+      {"ID3\x04 tags before the first page", false, "not an Ogg file", 0},
+      {"", false, "not an Ogg file", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    audio::OggInfo info;
+    std::string why;
+    EXPECT_EQ(audio::ogg_check(c.bytes, info, why), c.ok);
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    if (c.ok) {
+      EXPECT_EQ(info.frames, c.frames);
+    }
+  }
+}
+
 TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
   std::string dir = ::testing::TempDir() + "qlmr_audio_damaged";
   std::filesystem::create_directories(dir);
   struct Case {
-    std::string file, bytes;
-  } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use"},
-               {dir + "/sndBroken.wav", "RIFF0000WAVEjunk"},
-               {dir + "/sndEmpty.ogg", ""}};
+    std::string file, bytes, says;
+  } cases[] = {{dir + "/sndBroken.ogg", "OggS but nothing a decoder can use", ""},
+               {dir + "/sndBroken.wav", "RIFF0000WAVEjunk", ""},
+               {dir + "/sndEmpty.ogg", "", ""},
+               // Three hours of silence in a few bytes: refused before anything is decoded.
+               {dir + "/sndLong.ogg", oggDeclaring(static_cast<uint64_t>(44100) * 3 * 3600),
+                "declares 3:00:00 of sound"}};
   int k = 10;
   for (const auto& c : cases) {
     std::ofstream(c.file, std::ios::binary) << c.bytes;
@@ -202,6 +247,7 @@ TEST_F(Audio, AFileThatCannotBeDecodedIsNamedOnceAndTheGeneratedSoundPlays) {
     EXPECT_EQ(audio_sound_length(k), 0.5) << c.file;  // the generated sound's length
     ASSERT_EQ(debug.size(), 1u) << c.file;
     EXPECT_NE(debug[0].find(c.file), std::string::npos) << debug[0];
+    EXPECT_NE(debug[0].find(c.says), std::string::npos) << debug[0];
     ++k;
   }
   std::filesystem::remove_all(dir);

@@ -1,5 +1,6 @@
 // The headless runner as a program: arguments, replay files, dumps, exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -48,12 +49,59 @@ TEST(CoreCli, BadInputGivesCodeTwoAndSaysWhy) {
       {"--headless --steps ten", "--steps"},
       {"--headless --frobnicate", "--frobnicate"},
       {"--headless --steps 2 --dump /nonexistent-dir/x/dump.json", "dump.json"},
+      // Checked before the run, which would have saved on its slot by then.
+      {"--headless --room rPlayerTest --steps 30 --dump " + temp("no-such-dir") + "/dump.json",
+       "the folder " + temp("no-such-dir") + " does not exist"},
+      {"--headless --room '' --steps 2", "--room needs a value, not an empty one"},
+      {"--headless --data-dir '' --steps 2", "--data-dir needs a value, not an empty one"},
+      {"--headless --room --steps 5", "--room needs a value, not the option '--steps'"},
+      {"--headless --room rPlayerTest --replay /dev/zero --steps 2", "/dev/zero: more than the 4194304 bytes"},
   };
   for (auto& c : cases) {
+    std::filesystem::remove_all(dir);
     RunResult r = run(c.args + " --data-dir " + dir);
     EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find(c.must_say), std::string::npos) << c.args << "\n" << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Data/save0")) << c.args << ": the run went ahead";
   }
+}
+
+// --room on a player's slot that holds a save keeps that save beside it first, and never
+// overwrites a copy an earlier run left: that one may be the player's only own save.
+TEST(CoreCli, RoomOnAUsedSlotKeepsTheSaveBesideIt) {
+  std::string dir = temp("used_slot");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/Data");
+  const std::string players = "the player's own save\n";
+  write(dir + "/Data/save2", players);
+  std::string args = "--headless --room rPlayerTest --slot 2 --steps 30 --data-dir " + dir;
+  RunResult first = run(args);
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find("kept as " + dir + "/Data/save2.bak"), std::string::npos) << first.out;
+  EXPECT_EQ(slurp(dir + "/Data/save2.bak"), players);
+  const std::string played = slurp(dir + "/Data/save2");
+  EXPECT_NE(played, players);  // the run saved on the slot
+  RunResult second = run(args);
+  EXPECT_EQ(second.code, 2) << second.out;
+  EXPECT_NE(second.out.find("save2.bak is there from before"), std::string::npos) << second.out;
+  EXPECT_EQ(slurp(dir + "/Data/save2.bak"), players);
+  EXPECT_EQ(slurp(dir + "/Data/save2"), played);
+  // An empty slot has nothing to keep.
+  RunResult empty = run("--headless --room rPlayerTest --slot 3 --steps 30 --data-dir " + dir);
+  EXPECT_EQ(empty.code, 0) << empty.out;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Data/save3.bak"));
+}
+
+// A named pipe in place of config.ini is named and passed over: the run goes on with the
+// default settings rather than wait for a writer.
+TEST(CoreCli, ANamedPipeInPlaceOfTheConfigDoesNotHoldTheStart) {
+  std::string dir = temp("pipes");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir + "/config.ini").c_str(), 0644), 0);
+  RunResult r = run("--headless --room rPlayerTest --steps 5 --data-dir " + dir, "timeout 60");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find(dir + "/config.ini: is a named pipe, not a file"), std::string::npos) << r.out;
 }
 
 TEST(CoreCli, DumpIsDeterministicAndShaped) {

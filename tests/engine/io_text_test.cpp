@@ -1,4 +1,12 @@
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "io_fixture.h"
 
@@ -148,6 +156,65 @@ TEST_F(IoText, FilesAreSizedUpBeforeTheyAreRead) {
   for (int i = 0; i < 20; ++i) read_file(path("reviews/stage3.txt"), out);
   EXPECT_EQ(debug_.size(), 3u);
   EXPECT_TRUE(logged("further faults of this file are not shown"));
+}
+
+// The game's own reads take regular files only: a named pipe in place of config.ini would
+// hold the start for ever, a device would never end. Each is named and not read, at once;
+// in place of a file the game ships, the shipped copy is read.
+TEST_F(IoText, OnlyRegularFilesAreRead) {
+  std::filesystem::create_directories(path("Data"));
+  ASSERT_EQ(::mkfifo(path("config.ini").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", path("qlmr_io_device.txt"));
+  ASSERT_TRUE(write_file_atomic(program_dir() + "/qlmr_io_device.txt", "shipped"));
+  ASSERT_EQ(::mkfifo(path("qlmr_io_pipe.txt").c_str(), 0644), 0);
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::string sock_path = path("Data/save3");
+  ASSERT_LT(sock_path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, sock_path.c_str(), sock_path.size() + 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* shipped;  // what the game's text reading gets
+  } cases[] = {{"config.ini", "a named pipe", nullptr},
+               {"Data\\save3", "a socket", nullptr},
+               {"qlmr_io_pipe.txt", "a named pipe", nullptr},
+               {"qlmr_io_device.txt", "a device", "shipped"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    debug_.clear();
+    std::string out = "stale";
+    EXPECT_FALSE(read_file(data_path(c.name), out));
+    EXPECT_EQ(out, "");
+    ASSERT_EQ(debug_.size(), 1u);
+    EXPECT_EQ(debug_[0], data_path(c.name) + ": is " + c.kind + ", not a file; not read");
+    debug_.clear();
+    double f = file_text_open_read(c.name);
+    EXPECT_EQ(f >= 0, c.shipped != nullptr);
+    if (f >= 0) {
+      EXPECT_EQ(file_text_read_string(f), c.shipped);
+      file_text_close(f);
+      EXPECT_TRUE(logged(data_path(c.name) + ": is not a file; " + program_dir() + "/qlmr_io_device.txt is read"));
+    } else {
+      EXPECT_TRUE(logged(data_path(c.name) + ": is " + c.kind));
+    }
+  }
+  std::filesystem::remove(program_dir() + "/qlmr_io_device.txt");
+  ::close(sock);
+  // A file named on the command line may be a pipe or a device, but is read no further
+  // than its limit and one byte.
+  std::string out, why;
+  EXPECT_FALSE(read_named_file("/dev/zero", out, 1000, why));
+  EXPECT_EQ(why, "more than the 1000 bytes a file of its kind can hold");
+  EXPECT_EQ(out, "");
+  std::string fifo = path("replay.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::thread writer([&] { std::ofstream(fifo) << "12 down 37\n"; });
+  EXPECT_TRUE(read_named_file(fifo, out, 1000, why)) << why;
+  writer.join();
+  EXPECT_EQ(out, "12 down 37\n");
 }
 
 TEST_F(IoText, FaultsOfOneFileAreCapped) {
