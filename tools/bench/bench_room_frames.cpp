@@ -1,0 +1,100 @@
+// Frames of every room in a window, for the survey of what a small machine keeps
+// up with (tools/bench/room_frames.sh runs it on two cores with Mesa's software
+// renderer). `BM_RoomFrames/NAME`: the room booted the way `qlmr2 --room NAME
+// --seed 0` does, then one step and its frame per iteration, finished with
+// glFinish, in wall time (the rasterizer's threads do most of the work).
+// `BM_PausedFrames/NAME`: the same with the pause menu open over the room.
+// The rooms come from the room table (assets/rooms.txt from the checkout's top,
+// or the file $QLMR_FRAME_ROOMS names). Needs a display.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/engine.h"
+#include "engine/gfx/hooks.h"
+#include "frame/globals.h"
+
+namespace {
+
+using namespace engine;
+
+// Steps of logic alone after the boot, then drawn ones, before the timed frames.
+constexpr int kLogicLead = 60, kDrawnLead = 10, kFrames = 50;
+
+std::vector<std::string> table_rooms() {
+  const char* file = std::getenv("QLMR_FRAME_ROOMS");
+  std::ifstream in(file ? file : "assets/rooms.txt");
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  }
+  return out;
+}
+
+void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
+  if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, false)) {
+    state.SkipWithError("no display");
+    return;
+  }
+  static const std::string data = [] {
+    auto dir = std::filesystem::temp_directory_path() / ("qlmr_bench_frames_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+  }();
+  world().reset();
+  AppOptions opt;
+  opt.room = name;
+  opt.data_dir = data;
+  opt.seed_given = true;
+  if (app_start_world(opt, false) != 0) {
+    state.SkipWithError(("the room did not start: " + name).c_str());
+    gfx::window_close();
+    return;
+  }
+  const int target = room_get_index(name);
+  for (int i = 0; i < 600 && room != target && !world().ended(); ++i) world().step();
+  for (int i = 0; i < kLogicLead && !world().ended(); ++i) world().step_logic();
+  if (paused && !world().ended()) {
+    const double key = global.pauseButton[0];
+    keyboard_key_press(key);
+    world().step();
+    keyboard_key_release(key);
+    // The menu's opening takes 20 steps; then it stands.
+    for (int i = 0; i < 30 && !world().ended(); ++i) world().step();
+  }
+  for (int i = 0; i < kDrawnLead && !world().ended(); ++i) world().step();
+  glFinish();
+  const std::string at = room_get_name(room);
+  for (auto _ : state) {
+    if (world().ended()) {
+      state.SkipWithError(("the game ended in " + name).c_str());
+      break;
+    }
+    world().step();
+    glFinish();
+  }
+  state.SetLabel(at + (paused && truth(global.gamePaused) ? " paused" : ""));
+  world().reset();
+  gfx::window_close();
+}
+
+const bool kRegistered = [] {
+  for (const std::string& name : table_rooms())
+    for (bool paused : {false, true})
+      benchmark::RegisterBenchmark((std::string(paused ? "BM_PausedFrames/" : "BM_RoomFrames/") + name).c_str(),
+                                   [name, paused](benchmark::State& s) { BM_Frames(s, name, paused); })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(kFrames)
+          ->UseRealTime();
+  return true;
+}();
+
+}  // namespace
