@@ -27,6 +27,7 @@ struct Gl {
     float proj[16];
     int vp[4];
     double area[4];  // what the culling of tiles and backgrounds sees
+    bool window;     // the projection's rows run bottom first
   };
   std::vector<Target> stack;
   int cur_target = -2;  // -2 none bound yet
@@ -36,6 +37,11 @@ struct Gl {
   // The buffer of draw_reduced, sized on use; it takes no surface id.
   GLuint reduced_fbo = 0, reduced_tex = 0;
   int reduced_w = 0, reduced_h = 0;
+  // The buffer of draw_kept and what its picture was painted from.
+  GLuint kept_fbo = 0, kept_tex = 0;
+  int kept_w = 0, kept_h = 0;
+  bool kept_valid = false;
+  std::vector<unsigned char> kept_key;
 };
 Gl g;
 State g_state;
@@ -85,6 +91,8 @@ void gl_shutdown() {
   surfaces_release_gl();
   if (g.reduced_fbo) glDeleteFramebuffers(1, &g.reduced_fbo);
   if (g.reduced_tex) glDeleteTextures(1, &g.reduced_tex);
+  if (g.kept_fbo) glDeleteFramebuffers(1, &g.kept_fbo);
+  if (g.kept_tex) glDeleteTextures(1, &g.kept_tex);
   glDeleteBuffers(1, &g.vbo);
   glDeleteVertexArrays(1, &g.vao);
   glDeleteTextures(1, &g.white);
@@ -204,15 +212,23 @@ void set_viewport(int px, int py, int pw, int ph) {
   glViewport(px, py, pw, ph);
 }
 
+constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
+constexpr int kKeptTarget = -4;     // current_target() while painting a kept picture
+
 static void bind_target(int surface) {
   if (!g.ready) return;
-  if (surface < 0) {
+  if (surface == kReducedTarget || surface == kKeptTarget) {
+    // Back to a pass's own buffer (a surface target set and reset inside it). Its
+    // projection comes back from the stack, so the window's flip stays as it was.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface == kReducedTarget ? g.reduced_fbo : g.kept_fbo);
+  } else if (surface < 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.target_is_window = true;
   } else {
     Surface* s = surface_get(surface);
     glBindFramebuffer(GL_FRAMEBUFFER, s ? s->fbo : 0);
     g.target_is_window = (s == nullptr);
+    surface_touch(surface);
   }
   g.cur_target = surface;
 }
@@ -235,6 +251,7 @@ void target_push_surface(int surface) {
   std::memcpy(t.proj, g.proj, sizeof(g.proj));
   std::memcpy(t.vp, g.vp, sizeof(g.vp));
   std::memcpy(t.area, g.area, sizeof(g.area));
+  t.window = g.target_is_window;
   g.stack.push_back(t);
   Surface* s = surface_get(surface);
   g.target_is_window = false;
@@ -250,6 +267,7 @@ void target_pop() {
   Gl::Target t = g.stack.back();
   g.stack.pop_back();
   bind_target(t.surface);
+  if (t.surface == kReducedTarget || t.surface == kKeptTarget) g.target_is_window = t.window;
   set_viewport(t.vp[0], t.vp[1], t.vp[2], t.vp[3]);
   std::memcpy(g.proj, t.proj, sizeof(g.proj));
   std::memcpy(g.area, t.area, sizeof(g.area));
@@ -257,8 +275,6 @@ void target_pop() {
 }
 
 bool target_stack_empty() { return g.stack.empty(); }
-
-constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
 
 static void reduced_buffer(int w, int h) {
   if (g.reduced_fbo && g.reduced_w == w && g.reduced_h == h) return;
@@ -296,6 +312,7 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   std::memcpy(t.proj, g.proj, sizeof(g.proj));
   std::memcpy(t.vp, g.vp, sizeof(g.vp));
   std::memcpy(t.area, g.area, sizeof(g.area));
+  t.window = g.target_is_window;
   g.stack.push_back(t);
   const bool window = g.target_is_window;
   glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
@@ -330,6 +347,92 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   std::memcpy(g.proj, proj, sizeof(proj));
   std::memcpy(g.area, area, sizeof(area));
   ++g.proj_version;
+}
+
+// What a kept picture depends on, as bytes: the caller's key, the surfaces it reads
+// (by revision), the target, its viewport and projection, and the drawing state.
+static std::vector<unsigned char> kept_key(double key, std::initializer_list<double> reads) {
+  std::vector<unsigned char> k;
+  auto put = [&k](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    k.insert(k.end(), b, b + n);
+  };
+  put(&key, sizeof key);
+  for (double id : reads) {
+    const unsigned rev = surface_revision(id);
+    put(&id, sizeof id);
+    put(&rev, sizeof rev);
+  }
+  const State& s = st();
+  const int state[] = {g.cur_target, g.target_is_window, g.vp[0], g.vp[1], g.vp[2], g.vp[3],
+                       s.blend_src, s.blend_dst, s.blend_mode, s.alphablend, s.alpha_test, s.interpolate,
+                       s.repeat, s.shader, s.colour};
+  put(state, sizeof state);
+  put(&s.alpha_test_ref, sizeof s.alpha_test_ref);
+  put(&s.alpha, sizeof s.alpha);
+  put(g.proj, sizeof g.proj);
+  const double world[] = {s.world.a, s.world.b, s.world.c, s.world.d, s.world.tx, s.world.ty};
+  put(world, sizeof world);
+  return k;
+}
+
+static void kept_buffer(int w, int h) {
+  if (g.kept_fbo && g.kept_w == w && g.kept_h == h) return;
+  if (!g.kept_fbo) {
+    glGenTextures(1, &g.kept_tex);
+    glGenFramebuffers(1, &g.kept_fbo);
+  }
+  glBindTexture(GL_TEXTURE_2D, g.kept_tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.kept_fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.kept_tex, 0);
+  g.kept_w = w, g.kept_h = h;
+  g.kept_valid = false;
+  g.tex = 0;  // the bound texture changed under the batch
+}
+
+}  // namespace engine::gfx
+
+namespace engine {
+using namespace gfx;
+
+void draw_kept(double key, std::initializer_list<double> reads, const std::function<void()>& paint) {
+  const bool all_channels = st().colour_write[0] && st().colour_write[1] && st().colour_write[2] &&
+                            st().colour_write[3];
+  if (!g.ready || !st().kept_pictures || !all_channels || g.cur_target == kReducedTarget ||
+      g.cur_target == kKeptTarget) {
+    paint();
+    return;
+  }
+  batch_flush();
+  const int vw = std::max(1, g.vp[2]), vh = std::max(1, g.vp[3]);
+  std::vector<unsigned char> k = kept_key(key, reads);
+  GLint target_fbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_fbo);
+  if (!(g.kept_valid && g.kept_w == vw && g.kept_h == vh && k == g.kept_key)) {
+    kept_buffer(vw, vh);
+    // Into the buffer with the target's projection, flip and all: its rows are the
+    // viewport's rows, so the copy back is pixel for pixel.
+    Gl::Target t;
+    t.surface = g.cur_target;
+    std::memcpy(t.proj, g.proj, sizeof(g.proj));
+    std::memcpy(t.vp, g.vp, sizeof(g.vp));
+    std::memcpy(t.area, g.area, sizeof(g.area));
+    t.window = g.target_is_window;
+    g.stack.push_back(t);
+    glBindFramebuffer(GL_FRAMEBUFFER, g.kept_fbo);
+    g.cur_target = kKeptTarget;
+    set_viewport(0, 0, vw, vh);
+    paint();
+    target_pop();
+    g.kept_key = std::move(k);
+    g.kept_valid = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.kept_fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
+  glBlitFramebuffer(0, 0, vw, vh, g.vp[0], g.vp[1], g.vp[0] + vw, g.vp[1] + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
+  if (g.cur_target >= 0) surface_touch(g.cur_target);
 }
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 // up with (tools/bench/room_frames.sh runs it on two cores with Mesa's software
 // renderer). `BM_RoomFrames/NAME`: the room booted the way `qlmr2 --room NAME
 // --seed 0` does, then one step and its frame per iteration, finished with
-// glFinish, in wall time (the rasterizer's threads do most of the work).
+// glFinish, in wall time (the rasterizer's threads do most of the work); the counter
+// `cpu_ms` is the CPU time of every thread a frame, which the machine's other work
+// moves less than the wall time.
 // `BM_PausedFrames/NAME`: the same with the pause menu open over the room.
 // The rooms come from the room table (assets/rooms.txt from the checkout's top,
 // or the file $QLMR_FRAME_ROOMS names). Needs a display.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +40,12 @@ std::vector<std::string> table_rooms() {
     if (!line.empty() && line[0] != '#') out.push_back(line);
   }
   return out;
+}
+
+double process_cpu_ms() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
@@ -73,6 +82,7 @@ void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
   for (int i = 0; i < kDrawnLead && !world().ended(); ++i) world().step();
   glFinish();
   const std::string at = room_get_name(room);
+  const double cpu0 = process_cpu_ms();
   for (auto _ : state) {
     if (world().ended()) {
       state.SkipWithError(("the game ended in " + name).c_str());
@@ -81,6 +91,7 @@ void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
     world().step();
     glFinish();
   }
+  state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / kFrames;
   state.SetLabel(at + (paused && truth(global.gamePaused) ? " paused" : ""));
   world().reset();
   gfx::window_close();
