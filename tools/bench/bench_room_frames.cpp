@@ -29,7 +29,7 @@ namespace {
 using namespace engine;
 
 // Steps of logic alone after the boot, then drawn ones, before the timed frames.
-constexpr int kLogicLead = 60, kDrawnLead = 10, kFrames = 50;
+constexpr int kLogicLead = 30, kDrawnLead = 5, kFrames = 30;
 
 std::vector<std::string> table_rooms() {
   const char* file = std::getenv("QLMR_FRAME_ROOMS");
@@ -49,6 +49,8 @@ double process_cpu_ms() {
 }
 
 void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
+  // One window for the whole run (it stays open): a new one would load every texture
+  // and shader again for each room.
   if (!std::getenv("DISPLAY") || !gfx::window_open(800, 608, false)) {
     state.SkipWithError("no display");
     return;
@@ -65,7 +67,6 @@ void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
   opt.seed_given = true;
   if (app_start_world(opt, false) != 0) {
     state.SkipWithError(("the room did not start: " + name).c_str());
-    gfx::window_close();
     return;
   }
   const int target = room_get_index(name);
@@ -94,7 +95,6 @@ void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
   state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / kFrames;
   state.SetLabel(at + (paused && truth(global.gamePaused) ? " paused" : ""));
   world().reset();
-  gfx::window_close();
 }
 
 const bool kRegistered = [] {
