@@ -34,12 +34,13 @@ struct Gl {
   int vp[4] = {0, 0, 800, 608};
   bool target_is_window = false;
   double area[4] = {0, 0, 800, 608};
-  // The buffer of draw_reduced, sized on use; it takes no surface id.
-  GLuint reduced_fbo = 0, reduced_tex = 0;
-  int reduced_w = 0, reduced_h = 0;
-  // The buffer of draw_kept and what its picture was painted from.
-  GLuint kept_fbo = 0, kept_tex = 0;
-  int kept_w = 0, kept_h = 0;
+  // The buffers of draw_reduced and draw_kept, sized on use; they take no surface id.
+  struct Buffer {
+    GLuint fbo = 0, tex = 0;
+    int w = 0, h = 0;
+  };
+  Buffer reduced, kept;
+  // What the kept picture was painted from.
   bool kept_valid = false;
   std::vector<unsigned char> kept_key;
 };
@@ -89,10 +90,10 @@ void gl_shutdown() {
   particles_release_gl();
   shaders_release_gl();
   surfaces_release_gl();
-  if (g.reduced_fbo) glDeleteFramebuffers(1, &g.reduced_fbo);
-  if (g.reduced_tex) glDeleteTextures(1, &g.reduced_tex);
-  if (g.kept_fbo) glDeleteFramebuffers(1, &g.kept_fbo);
-  if (g.kept_tex) glDeleteTextures(1, &g.kept_tex);
+  for (Gl::Buffer* b : {&g.reduced, &g.kept}) {
+    if (b->fbo) glDeleteFramebuffers(1, &b->fbo);
+    if (b->tex) glDeleteTextures(1, &b->tex);
+  }
   glDeleteBuffers(1, &g.vbo);
   glDeleteVertexArrays(1, &g.vao);
   glDeleteTextures(1, &g.white);
@@ -220,7 +221,7 @@ static void bind_target(int surface) {
   if (surface == kReducedTarget || surface == kKeptTarget) {
     // Back to a pass's own buffer (a surface target set and reset inside it). Its
     // projection comes back from the stack, so the window's flip stays as it was.
-    glBindFramebuffer(GL_FRAMEBUFFER, surface == kReducedTarget ? g.reduced_fbo : g.kept_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface == kReducedTarget ? g.reduced.fbo : g.kept.fbo);
   } else if (surface < 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.target_is_window = true;
@@ -244,8 +245,8 @@ void bind_window_target(int win_w, int win_h) {
 
 int current_target() { return g.cur_target; }
 
-void target_push_surface(int surface) {
-  batch_flush();
+// Keeps the current target, projection and viewport on the stack, for target_pop.
+static void push_target() {
   Gl::Target t;
   t.surface = g.cur_target;
   std::memcpy(t.proj, g.proj, sizeof(g.proj));
@@ -253,6 +254,11 @@ void target_push_surface(int surface) {
   std::memcpy(t.area, g.area, sizeof(g.area));
   t.window = g.target_is_window;
   g.stack.push_back(t);
+}
+
+void target_push_surface(int surface) {
+  batch_flush();
+  push_target();
   Surface* s = surface_get(surface);
   g.target_is_window = false;
   bind_target(surface);
@@ -276,17 +282,18 @@ void target_pop() {
 
 bool target_stack_empty() { return g.stack.empty(); }
 
-static void reduced_buffer(int w, int h) {
-  if (g.reduced_fbo && g.reduced_w == w && g.reduced_h == h) return;
-  if (!g.reduced_fbo) {
-    glGenTextures(1, &g.reduced_tex);
-    glGenFramebuffers(1, &g.reduced_fbo);
+// Gives the buffer the size (a new size loses its pixels).
+static void size_buffer(Gl::Buffer& b, int w, int h) {
+  if (b.fbo && b.w == w && b.h == h) return;
+  if (!b.fbo) {
+    glGenTextures(1, &b.tex);
+    glGenFramebuffers(1, &b.fbo);
   }
-  glBindTexture(GL_TEXTURE_2D, g.reduced_tex);
+  glBindTexture(GL_TEXTURE_2D, b.tex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.reduced_tex, 0);
-  g.reduced_w = w, g.reduced_h = h;
+  glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.tex, 0);
+  b.w = w, b.h = h;
   g.tex = 0;  // the bound texture changed under the batch
 }
 
@@ -305,19 +312,13 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   }
   batch_flush();
   const int vw = std::max(1, g.vp[2]), vh = std::max(1, g.vp[3]);
-  reduced_buffer((vw + divisor - 1) / divisor, (vh + divisor - 1) / divisor);
+  size_buffer(g.reduced, (vw + divisor - 1) / divisor, (vh + divisor - 1) / divisor);
   // Into the small buffer with the same projection: the viewport's picture, fewer pixels.
-  Gl::Target t;
-  t.surface = g.cur_target;
-  std::memcpy(t.proj, g.proj, sizeof(g.proj));
-  std::memcpy(t.vp, g.vp, sizeof(g.vp));
-  std::memcpy(t.area, g.area, sizeof(g.area));
-  t.window = g.target_is_window;
-  g.stack.push_back(t);
+  push_target();
   const bool window = g.target_is_window;
-  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced.fbo);
   g.cur_target = kReducedTarget;
-  set_viewport(0, 0, g.reduced_w, g.reduced_h);
+  set_viewport(0, 0, g.reduced.w, g.reduced.h);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   paint();
@@ -333,7 +334,7 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   st().interpolate = true;
   st().repeat = false;
   set_projection(0, 0, vw, vh, 0);
-  batch_texture(g.reduced_tex);
+  batch_texture(g.reduced.tex);
   // A window's rows run bottom first, so its picture is read upside down.
   const float v0 = window ? 1.f : 0.f, v1 = 1.f - v0, fw = static_cast<float>(vw), fh = static_cast<float>(vh);
   const uint32_t c = 0xffffffffu;
@@ -376,21 +377,6 @@ static std::vector<unsigned char> kept_key(double key, std::initializer_list<dou
   return k;
 }
 
-static void kept_buffer(int w, int h) {
-  if (g.kept_fbo && g.kept_w == w && g.kept_h == h) return;
-  if (!g.kept_fbo) {
-    glGenTextures(1, &g.kept_tex);
-    glGenFramebuffers(1, &g.kept_fbo);
-  }
-  glBindTexture(GL_TEXTURE_2D, g.kept_tex);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.kept_fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.kept_tex, 0);
-  g.kept_w = w, g.kept_h = h;
-  g.kept_valid = false;
-  g.tex = 0;  // the bound texture changed under the batch
-}
-
 }  // namespace engine::gfx
 
 namespace engine {
@@ -409,18 +395,12 @@ void draw_kept(double key, std::initializer_list<double> reads, const std::funct
   std::vector<unsigned char> k = kept_key(key, reads);
   GLint target_fbo = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_fbo);
-  if (!(g.kept_valid && g.kept_w == vw && g.kept_h == vh && k == g.kept_key)) {
-    kept_buffer(vw, vh);
+  if (!(g.kept_valid && g.kept.w == vw && g.kept.h == vh && k == g.kept_key)) {
+    size_buffer(g.kept, vw, vh);
     // Into the buffer with the target's projection, flip and all: its rows are the
     // viewport's rows, so the copy back is pixel for pixel.
-    Gl::Target t;
-    t.surface = g.cur_target;
-    std::memcpy(t.proj, g.proj, sizeof(g.proj));
-    std::memcpy(t.vp, g.vp, sizeof(g.vp));
-    std::memcpy(t.area, g.area, sizeof(g.area));
-    t.window = g.target_is_window;
-    g.stack.push_back(t);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.kept_fbo);
+    push_target();
+    glBindFramebuffer(GL_FRAMEBUFFER, g.kept.fbo);
     g.cur_target = kKeptTarget;
     set_viewport(0, 0, vw, vh);
     paint();
@@ -428,7 +408,7 @@ void draw_kept(double key, std::initializer_list<double> reads, const std::funct
     g.kept_key = std::move(k);
     g.kept_valid = true;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.kept_fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.kept.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
   glBlitFramebuffer(0, 0, vw, vh, g.vp[0], g.vp[1], g.vp[0] + vw, g.vp[1] + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
