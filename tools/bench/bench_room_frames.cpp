@@ -11,18 +11,16 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/app/app.h"
 #include "engine/engine.h"
 #include "engine/gfx/hooks.h"
 #include "frame/globals.h"
+#include "tools/bench/boot.h"
 
 namespace {
 
@@ -55,22 +53,10 @@ void BM_Frames(benchmark::State& state, const std::string& name, bool paused) {
     state.SkipWithError("no display");
     return;
   }
-  static const std::string data = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("qlmr_bench_frames_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-  }();
-  world().reset();
-  AppOptions opt;
-  opt.room = name;
-  opt.data_dir = data;
-  opt.seed_given = true;
-  if (app_start_world(opt, false) != 0) {
+  if (!benchboot::boot(name, false, true)) {
     state.SkipWithError(("the room did not start: " + name).c_str());
     return;
   }
-  const int target = room_get_index(name);
-  for (int i = 0; i < 600 && room != target && !world().ended(); ++i) world().step();
   for (int i = 0; i < kLogicLead && !world().ended(); ++i) world().step_logic();
   if (paused && !world().ended()) {
     const double key = global.pauseButton[0];
