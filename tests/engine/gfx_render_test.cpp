@@ -391,3 +391,33 @@ TEST_F(GfxRender, KeptPictureIsPaintedAgainOnlyWhenWhatItShowsChanges) {
   scene();
   EXPECT_EQ(paints - before, 2) << "switched off";
 }
+
+// A surface set as the target and reset inside a reduced or a kept pass: what is drawn
+// after the reset still goes into the pass's own picture, not onto the window.
+TEST_F(GfxRender, ASurfaceTargetInsideAPassComesBackToThePass) {
+  const std::function<void(const std::function<void()>&)> passes[] = {
+      [](const std::function<void()>& paint) { draw_reduced(2, paint); },
+      [](const std::function<void()>& paint) { draw_kept(1, {}, paint); },
+  };
+  for (int which = 0; which < 2; ++which) {
+    gfx::reset();
+    double s = surface_create(16, 16);
+    const gfx::Image img = frame([&] {
+      passes[which]([&] {
+        draw_clear(c_blue);
+        surface_set_target(s);
+        draw_clear(c_red);
+        surface_reset_target();
+        draw_set_colour(c_lime);
+        draw_rectangle(100, 100, 199, 199, false);
+        draw_set_colour(c_white);
+      });
+    });
+    const char* name = which ? "kept" : "reduced";
+    expect_near(at(img, 150, 150), Rgb{0, 255, 0}, 8, name);
+    expect_near(at(img, 400, 400), Rgb{0, 0, 255}, 8, name);
+    gfx::Image surf;
+    ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), surf));
+    expect_near(at(surf, 8, 8), Rgb{255, 0, 0}, 0, name);
+  }
+}
