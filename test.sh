@@ -76,6 +76,24 @@ QA_PARTS=8
   else
     echo "add_test(QA.smoke $ROOT/tools/qa/smoke.sh $(abs "$BUILD"))"
   fi
+  # The screenshot tests and the survey's batches of rooms (a window each, drawn by the
+  # software renderer: up to a minute each, over a thousand seconds in all) and the
+  # reach check over every room have no cost of their own, so in a fresh checkout they
+  # came last and one of them could end the run alone: they start after the routes,
+  # before the short tests. (Set after the folders above are read: a cost set for a
+  # test not yet read is lost.)
+  for dir in "$BUILD" ${asan:+"$ASAN"}; do
+    ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -v '"' |
+      grep -E '^(san\.)?(Reach\.EveryRoom|Batches/Survey\.|[A-Za-z0-9]*(Shots?|Screens)\.)' |
+      while read -r t; do
+        case "$t" in
+          san.Reach.*) ;;  # the route costs give it its own
+          Reach.*) echo "set_tests_properties(\"$t\" PROPERTIES COST 60)" ;;
+          san.*) echo "set_tests_properties(\"$t\" PROPERTIES COST 25)" ;;
+          *) echo "set_tests_properties(\"$t\" PROPERTIES COST 15)" ;;
+        esac
+      done
+  done
 } >"$ALL/CTestTestfile.cmake"
 
 export LIBGL_ALWAYS_SOFTWARE=1

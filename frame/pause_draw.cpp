@@ -35,8 +35,13 @@ void objWorld::draw_pause_menu() {
   draw_clear(0);
   if (surface_exists(global.pauseSurf)) {
     double n = pause_surf_blur_intensity;
-    for (int i = 0; rlt(i, n); ++i)
-      for (int j = 0; rlt(j, n); ++j) draw_surface_ext(global.pauseSurf, i, j, 1, 1, 0, -1, 1 / n);
+    // The frame under the menu stands still, so its blur (n * n full-screen layers) is
+    // painted once for each intensity and copied after.
+    draw_kept(n, {global.pauseSurf}, [&] {
+      draw_clear(0);
+      for (int i = 0; rlt(i, n); ++i)
+        for (int j = 0; rlt(j, n); ++j) draw_surface_ext(global.pauseSurf, i, j, 1, 1, 0, -1, 1 / n);
+    });
   }
   int bgcol = static_cast<int>(pause_BG_col);
   draw_sprite_tiled_ext(sprMirvoPauseUIBG, 0, pause_BG_x, pause_BG_y, 1, 1, bgcol, pause_BG_alpha);
@@ -143,8 +148,11 @@ void objWorld::draw_pause_menu() {
   draw_set_colour(0);
   draw_rectangle(-5000, -5000, -1, 5000, false);
   draw_rectangle(W, -5000, 5000, 5000, false);
-  draw_set_alpha(pause_black_overlay_alpha);
-  draw_rectangle(-1, -1, W, H, false);
+  // Unseen until the exit's fade starts: a clear full-screen pass changes no pixel.
+  if (pause_black_overlay_alpha > 0) {
+    draw_set_alpha(pause_black_overlay_alpha);
+    draw_rectangle(-1, -1, W, H, false);
+  }
   draw_set_alpha(1);
 }
 

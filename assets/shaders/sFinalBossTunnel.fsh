@@ -17,11 +17,66 @@ vec2 tunnelPath(float z) {
 
 vec2 turn(vec2 p, float a) { return vec2(p.x * cos(a) + p.y * sin(a), -p.x * sin(a) + p.y * cos(a)); }
 
-vec2 sectors(vec2 p, float angle) {
+// Which of the sectors of the given angle round the middle holds p, counted from the
+// one that holds angle 0 (as mod(angle of p - angle / 2, angle) - angle / 2 counts them).
+int sectorOf(vec2 p, float angle) {
   float a = (p.x == 0.0 && p.y == 0.0) ? 0.0 : atan(p.y, p.x);
-  a = mod(a - angle * 0.5, angle) - angle * 0.5;
-  return vec2(cos(a), sin(a)) * length(p);
+  return int(1.0 + floor((a - angle * 0.5) / angle));
 }
+
+// p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
+// k times the angle taken from a table (cheaper than cos and sin of the folded angle),
+// picked by comparisons (an indexed read costs as much as the cos and sin).
+// k * 6.28 / 7.0, k from -4 to 4
+const vec2 TURNS_SEVENTH[9] = vec2[](
+    vec2(-0.901757120, 0.432243100),
+    vec2(-0.900375720, -0.435113276),
+    vec2(-0.221633572, -0.975130022),
+    vec2(0.623845505, -0.781547686),
+    vec2(1.000000000, 0.000000000),
+    vec2(0.623845505, 0.781547686),
+    vec2(-0.221633572, 0.975130022),
+    vec2(-0.900375720, 0.435113276),
+    vec2(-0.901757120, -0.432243100));
+// k * 6.28 / 3.0, k from -2 to 2
+const vec2 TURNS_THIRD[5] = vec2[](
+    vec2(-0.501837909, 0.864961683),
+    vec2(-0.499080199, -0.866555800),
+    vec2(1.000000000, 0.000000000),
+    vec2(-0.499080199, 0.866555800),
+    vec2(-0.501837909, -0.864961683));
+// k * 0.785 * 3.0, k from -1 to 1
+const vec2 TURNS_WIDE[3] = vec2[](
+    vec2(-0.706261645, -0.707950909),
+    vec2(1.000000000, 0.000000000),
+    vec2(-0.706261645, 0.707950909));
+// k * 0.785 * 0.5, k from -8 to 8
+const vec2 TURNS_NARROW[17] = vec2[](
+    vec2(-0.999998732, -0.001592653),
+    vec2(-0.923345339, -0.383970553),
+    vec2(-0.706261645, -0.707950909),
+    vec2(-0.381763605, -0.924260001),
+    vec2(0.000796327, -0.999999683),
+    vec2(0.383235147, -0.923650812),
+    vec2(0.707388269, -0.706825181),
+    vec2(0.923955699, -0.382499497),
+    vec2(1.000000000, 0.000000000),
+    vec2(0.923955699, 0.382499497),
+    vec2(0.707388269, 0.706825181),
+    vec2(0.383235147, 0.923650812),
+    vec2(0.000796327, 0.999999683),
+    vec2(-0.381763605, 0.924260001),
+    vec2(-0.706261645, 0.707950909),
+    vec2(-0.923345339, 0.383970553),
+    vec2(-0.999998732, 0.001592653));
+
+#define SECTORS(p, angle, turns, first, count)                                     \
+  {                                                                                 \
+    int k_ = sectorOf(p, angle) - (first);                                          \
+    vec2 cs_ = turns[0];                                                            \
+    for (int i_ = 1; i_ < (count); ++i_) cs_ = k_ == i_ ? turns[i_] : cs_;          \
+    p = vec2(p.x * cs_.x + p.y * cs_.y, -p.x * cs_.y + p.y * cs_.x);                \
+  }
 
 vec2 mirror(vec2 p, vec2 offset) {
   p = abs(p) - offset;
@@ -33,17 +88,17 @@ float field(vec3 p) {
   p.xy -= tunnelPath(p.z);
   p.xy = turn(p.xy, 0.07 * p.z);
   vec3 q = p;
-  q.xy = sectors(q.xy, 6.28 / 7.0);
+  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, -4, 9)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
   q.xy = turn(q.xy, 0.4 * q.z);
   q.xy = mirror(q.xy, vec2(0.1, 0.2));
-  q.xy = sectors(q.xy, 6.28 / 3.0);
+  SECTORS(q.xy, 6.28 / 3.0, TURNS_THIRD, -2, 5)
   float lines = length(q.xy) - u_shadow_line_thicness;
 
   p.z = mod(p.z + 0.4, 0.8) - 0.4;
-  p.xy = sectors(p.xy, 0.785 * 3.0);
+  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, -1, 3)
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
-  p.xy = sectors(p.xy, 0.785 * 0.5);
+  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, -8, 17)
   p.x = abs(p.x) - 2.1;
   p.xy = mirror(p.xy, vec2(0.4, 2.0));
   vec3 a = abs(p);

@@ -687,17 +687,34 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   // code has moved a little since the last look is still found.
   const int sl = l - kSlack, sr = r + kSlack, st = t - kSlack, sb = b + kSlack;
   const int c0 = cell_x(sl), c1 = cell_x(sr), r0 = cell_y(st), r1 = cell_y(sb);
+  // The candidates' instances are scattered on the heap, each a few cache lines read
+  // only here: all of them are found from the cells first and their lines asked for,
+  // so the misses overlap, then they are looked at in the same order.
+  constexpr int kAhead = 32;
+  Instance* ahead[kAhead];
+  int na = 0;
+  auto look = [&](Instance* i) {
+    if ((solid_only && !i->solid) || !live(i)) return;
+    if (refresh(*i)) I.pending.push_back(i);
+    if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+  };
   for (int y = r0; y <= r1; ++y)
     for (int x = c0; x <= c1; ++x)
       for (const Entry& e : I.cells[static_cast<size_t>(y * I.nx + x)]) {
         if (e.l > sr || e.r < sl || e.t > sb || e.b < st) continue;
         if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
         if (!kind_has(k, e.ord)) continue;
+        if (na == kAhead) {
+          for (int j = 0; j < na; ++j) look(ahead[j]);
+          na = 0;
+        }
         Instance* i = e.p;
-        if ((solid_only && !i->solid) || !live(i)) continue;
-        if (refresh(*i)) I.pending.push_back(i);
-        if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
+        __builtin_prefetch(&i->x);
+        __builtin_prefetch(&i->solid);
+        __builtin_prefetch(&i->col_);
+        ahead[na++] = i;
       }
+  for (int j = 0; j < na; ++j) look(ahead[j]);
   // In a sweep nothing but the sweeping instance changes between queries, in a
   // quiet scope nothing: once the large and mobile members of a kind have been
   // looked at, their boxes stand.

@@ -2,6 +2,7 @@
 // Drawing functions game code calls. Headless they do nothing (but keep state
 // such as colour, alpha, font and alignment so reads stay consistent).
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,13 @@ bool surface_save(double s, const std::string& file);
 // pass that costs the same at every pixel and holds no sharp detail (a full-screen
 // shader); paint must leave the shader, blend and transform as it found them.
 void draw_reduced(int divisor, const std::function<void()>& paint);
+// Runs paint and keeps the picture it leaves on the current viewport; while the key,
+// the surfaces in `reads` (their pixels), the target, its viewport and projection
+// and the blend, shader and transform stay the same, a later call copies the kept
+// picture over the viewport instead. For a costly still backdrop (a paused frame's
+// blur). paint must cover the whole viewport (start with a clear), draw nothing it
+// does not read from `reads` or the key, and leave the state as it found it.
+void draw_kept(double key, std::initializer_list<double> reads, const std::function<void()>& paint);
 
 // Shaders: asset ids from the manifests; uniforms by name. Sources are GLSL 330
 // core in assets/shaders/<name>.vsh/.fsh. Vertex inputs: a_pos (vec2), a_uv

@@ -27,15 +27,22 @@ struct Gl {
     float proj[16];
     int vp[4];
     double area[4];  // what the culling of tiles and backgrounds sees
+    bool window;     // the projection's rows run bottom first
   };
   std::vector<Target> stack;
   int cur_target = -2;  // -2 none bound yet
   int vp[4] = {0, 0, 800, 608};
   bool target_is_window = false;
   double area[4] = {0, 0, 800, 608};
-  // The buffer of draw_reduced, sized on use; it takes no surface id.
-  GLuint reduced_fbo = 0, reduced_tex = 0;
-  int reduced_w = 0, reduced_h = 0;
+  // The buffers of draw_reduced and draw_kept, sized on use; they take no surface id.
+  struct Buffer {
+    GLuint fbo = 0, tex = 0;
+    int w = 0, h = 0;
+  };
+  Buffer reduced, kept;
+  // What the kept picture was painted from.
+  bool kept_valid = false;
+  std::vector<unsigned char> kept_key;
 };
 Gl g;
 State g_state;
@@ -83,8 +90,10 @@ void gl_shutdown() {
   particles_release_gl();
   shaders_release_gl();
   surfaces_release_gl();
-  if (g.reduced_fbo) glDeleteFramebuffers(1, &g.reduced_fbo);
-  if (g.reduced_tex) glDeleteTextures(1, &g.reduced_tex);
+  for (Gl::Buffer* b : {&g.reduced, &g.kept}) {
+    if (b->fbo) glDeleteFramebuffers(1, &b->fbo);
+    if (b->tex) glDeleteTextures(1, &b->tex);
+  }
   glDeleteBuffers(1, &g.vbo);
   glDeleteVertexArrays(1, &g.vao);
   glDeleteTextures(1, &g.white);
@@ -204,15 +213,23 @@ void set_viewport(int px, int py, int pw, int ph) {
   glViewport(px, py, pw, ph);
 }
 
+constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
+constexpr int kKeptTarget = -4;     // current_target() while painting a kept picture
+
 static void bind_target(int surface) {
   if (!g.ready) return;
-  if (surface < 0) {
+  if (surface == kReducedTarget || surface == kKeptTarget) {
+    // Back to a pass's own buffer (a surface target set and reset inside it). Its
+    // projection comes back from the stack, so the window's flip stays as it was.
+    glBindFramebuffer(GL_FRAMEBUFFER, surface == kReducedTarget ? g.reduced.fbo : g.kept.fbo);
+  } else if (surface < 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.target_is_window = true;
   } else {
     Surface* s = surface_get(surface);
     glBindFramebuffer(GL_FRAMEBUFFER, s ? s->fbo : 0);
     g.target_is_window = (s == nullptr);
+    surface_touch(surface);
   }
   g.cur_target = surface;
 }
@@ -228,14 +245,20 @@ void bind_window_target(int win_w, int win_h) {
 
 int current_target() { return g.cur_target; }
 
-void target_push_surface(int surface) {
-  batch_flush();
+// Keeps the current target, projection and viewport on the stack, for target_pop.
+static void push_target() {
   Gl::Target t;
   t.surface = g.cur_target;
   std::memcpy(t.proj, g.proj, sizeof(g.proj));
   std::memcpy(t.vp, g.vp, sizeof(g.vp));
   std::memcpy(t.area, g.area, sizeof(g.area));
+  t.window = g.target_is_window;
   g.stack.push_back(t);
+}
+
+void target_push_surface(int surface) {
+  batch_flush();
+  push_target();
   Surface* s = surface_get(surface);
   g.target_is_window = false;
   bind_target(surface);
@@ -250,6 +273,7 @@ void target_pop() {
   Gl::Target t = g.stack.back();
   g.stack.pop_back();
   bind_target(t.surface);
+  if (t.surface == kReducedTarget || t.surface == kKeptTarget) g.target_is_window = t.window;
   set_viewport(t.vp[0], t.vp[1], t.vp[2], t.vp[3]);
   std::memcpy(g.proj, t.proj, sizeof(g.proj));
   std::memcpy(g.area, t.area, sizeof(g.area));
@@ -258,19 +282,18 @@ void target_pop() {
 
 bool target_stack_empty() { return g.stack.empty(); }
 
-constexpr int kReducedTarget = -3;  // current_target() while painting a reduced pass
-
-static void reduced_buffer(int w, int h) {
-  if (g.reduced_fbo && g.reduced_w == w && g.reduced_h == h) return;
-  if (!g.reduced_fbo) {
-    glGenTextures(1, &g.reduced_tex);
-    glGenFramebuffers(1, &g.reduced_fbo);
+// Gives the buffer the size (a new size loses its pixels).
+static void size_buffer(Gl::Buffer& b, int w, int h) {
+  if (b.fbo && b.w == w && b.h == h) return;
+  if (!b.fbo) {
+    glGenTextures(1, &b.tex);
+    glGenFramebuffers(1, &b.fbo);
   }
-  glBindTexture(GL_TEXTURE_2D, g.reduced_tex);
+  glBindTexture(GL_TEXTURE_2D, b.tex);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g.reduced_tex, 0);
-  g.reduced_w = w, g.reduced_h = h;
+  glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.tex, 0);
+  b.w = w, b.h = h;
   g.tex = 0;  // the bound texture changed under the batch
 }
 
@@ -289,18 +312,13 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   }
   batch_flush();
   const int vw = std::max(1, g.vp[2]), vh = std::max(1, g.vp[3]);
-  reduced_buffer((vw + divisor - 1) / divisor, (vh + divisor - 1) / divisor);
+  size_buffer(g.reduced, (vw + divisor - 1) / divisor, (vh + divisor - 1) / divisor);
   // Into the small buffer with the same projection: the viewport's picture, fewer pixels.
-  Gl::Target t;
-  t.surface = g.cur_target;
-  std::memcpy(t.proj, g.proj, sizeof(g.proj));
-  std::memcpy(t.vp, g.vp, sizeof(g.vp));
-  std::memcpy(t.area, g.area, sizeof(g.area));
-  g.stack.push_back(t);
+  push_target();
   const bool window = g.target_is_window;
-  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced_fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, g.reduced.fbo);
   g.cur_target = kReducedTarget;
-  set_viewport(0, 0, g.reduced_w, g.reduced_h);
+  set_viewport(0, 0, g.reduced.w, g.reduced.h);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   paint();
@@ -316,7 +334,7 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   st().interpolate = true;
   st().repeat = false;
   set_projection(0, 0, vw, vh, 0);
-  batch_texture(g.reduced_tex);
+  batch_texture(g.reduced.tex);
   // A window's rows run bottom first, so its picture is read upside down.
   const float v0 = window ? 1.f : 0.f, v1 = 1.f - v0, fw = static_cast<float>(vw), fh = static_cast<float>(vh);
   const uint32_t c = 0xffffffffu;
@@ -330,6 +348,71 @@ void draw_reduced(int divisor, const std::function<void()>& paint) {
   std::memcpy(g.proj, proj, sizeof(proj));
   std::memcpy(g.area, area, sizeof(area));
   ++g.proj_version;
+}
+
+// What a kept picture depends on, as bytes: the caller's key, the surfaces it reads
+// (by revision), the target, its viewport and projection, and the drawing state.
+static std::vector<unsigned char> kept_key(double key, std::initializer_list<double> reads) {
+  std::vector<unsigned char> k;
+  auto put = [&k](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    k.insert(k.end(), b, b + n);
+  };
+  put(&key, sizeof key);
+  for (double id : reads) {
+    const unsigned rev = surface_revision(id);
+    put(&id, sizeof id);
+    put(&rev, sizeof rev);
+  }
+  const State& s = st();
+  const int state[] = {g.cur_target, g.target_is_window, g.vp[0], g.vp[1], g.vp[2], g.vp[3],
+                       s.blend_src, s.blend_dst, s.blend_mode, s.alphablend, s.alpha_test, s.interpolate,
+                       s.repeat, s.shader, s.colour};
+  put(state, sizeof state);
+  put(&s.alpha_test_ref, sizeof s.alpha_test_ref);
+  put(&s.alpha, sizeof s.alpha);
+  put(g.proj, sizeof g.proj);
+  const double world[] = {s.world.a, s.world.b, s.world.c, s.world.d, s.world.tx, s.world.ty};
+  put(world, sizeof world);
+  return k;
+}
+
+}  // namespace engine::gfx
+
+namespace engine {
+using namespace gfx;
+
+void draw_kept(double key, std::initializer_list<double> reads, const std::function<void()>& paint) {
+  const bool all_channels = st().colour_write[0] && st().colour_write[1] && st().colour_write[2] &&
+                            st().colour_write[3];
+  if (!g.ready || !st().kept_pictures || !all_channels || g.cur_target == kReducedTarget ||
+      g.cur_target == kKeptTarget) {
+    paint();
+    return;
+  }
+  batch_flush();
+  const int vw = std::max(1, g.vp[2]), vh = std::max(1, g.vp[3]);
+  std::vector<unsigned char> k = kept_key(key, reads);
+  GLint target_fbo = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target_fbo);
+  if (!(g.kept_valid && g.kept.w == vw && g.kept.h == vh && k == g.kept_key)) {
+    size_buffer(g.kept, vw, vh);
+    // Into the buffer with the target's projection, flip and all: its rows are the
+    // viewport's rows, so the copy back is pixel for pixel.
+    push_target();
+    glBindFramebuffer(GL_FRAMEBUFFER, g.kept.fbo);
+    g.cur_target = kKeptTarget;
+    set_viewport(0, 0, vw, vh);
+    paint();
+    target_pop();
+    g.kept_key = std::move(k);
+    g.kept_valid = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, g.kept.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
+  glBlitFramebuffer(0, 0, vw, vh, g.vp[0], g.vp[1], g.vp[0] + vw, g.vp[1] + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
+  if (g.cur_target >= 0) surface_touch(g.cur_target);
 }
 
 }  // namespace engine

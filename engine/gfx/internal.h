@@ -115,8 +115,13 @@ struct Surface {
   bool alive = false;
   int w = 0, h = 0;
   unsigned fbo = 0, tex = 0;
+  unsigned revision = 0;  // new whenever the surface may have new pixels
 };
 Surface* surface_get(double id);
+// Marks the surface's pixels as changed (drawn into, copied into, made again).
+void surface_touch(int surface_index);
+// 0 for no surface; otherwise changes whenever the surface's pixels may have.
+unsigned surface_revision(double id);
 void surfaces_create_gl();  // make GL objects for surfaces created before the context
 void surfaces_release_gl();
 int app_surface_index();
@@ -155,6 +160,7 @@ struct State {
   bool in_gui = false;
   bool presented = false;  // app surface already drawn onto the window this frame
   bool reduced_passes = true;  // false: draw_reduced paints at full size (to compare the two)
+  bool kept_pictures = true;   // false: draw_kept paints every time (to compare the two)
 };
 State& st();
 

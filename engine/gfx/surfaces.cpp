@@ -17,8 +17,10 @@ namespace engine::gfx {
 
 namespace {
 std::vector<Surface> g_surfaces;
+unsigned g_revisions = 0;  // never reused, so a surface made again in a freed slot reads as new
 
 void make_gl(Surface& s) {
+  s.revision = ++g_revisions;
   if (!gl_ready() || s.fbo) return;
   glGenTextures(1, &s.tex);
   glBindTexture(GL_TEXTURE_2D, s.tex);
@@ -55,6 +57,15 @@ void ensure_app_surface() {
   }
 }
 }  // namespace
+
+void surface_touch(int index) {
+  if (Surface* s = surface_get(index)) s->revision = ++g_revisions;
+}
+
+unsigned surface_revision(double id) {
+  Surface* s = surface_get(id);
+  return s ? s->revision : 0;
+}
 
 Surface* surface_get(double id) {
   ensure_app_surface();
@@ -188,6 +199,7 @@ void surface_copy_part(double dst, double x, double y, double src, double xs, do
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d->fbo);
   int sx = static_cast<int>(xs), sy = static_cast<int>(ys), iw = static_cast<int>(w), ih = static_cast<int>(h);
   int dx = static_cast<int>(x), dy = static_cast<int>(y);
+  surface_touch(static_cast<int>(dst));
   glBlitFramebuffer(sx, sy, sx + iw, sy + ih, dx, dy, dx + iw, dy + ih, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(rd));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(dr));

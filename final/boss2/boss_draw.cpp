@@ -2,6 +2,7 @@
 // shield is up it is added there and the whole surface is bent through the
 // ripples' normal map; then the shield's health ring, the ring of stars and
 // the intro's black fade.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/ids/final_boss2.h"
@@ -12,6 +13,29 @@
 
 using namespace engine;
 
+namespace {
+// The part of a surface that pictures drawn into it can reach, in whole pixels.
+struct Reach {
+  double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
+  // A sprite at (x, y), scaled and turned any way: within its farthest corner's distance.
+  void add(int spr, double x, double y, double xs, double ys) {
+    if (spr < 0) return;
+    double ox = sprite_get_xoffset(spr), oy = sprite_get_yoffset(spr);
+    double far = std::hypot(std::max(ox, sprite_get_width(spr) - ox), std::max(oy, sprite_get_height(spr) - oy)) *
+                 std::max(std::fabs(xs), std::fabs(ys));
+    l = std::min(l, x - far), t = std::min(t, y - far), r = std::max(r, x + far), b = std::max(b, y + far);
+  }
+  // Draws that part of the surface where the whole of it would stand, grown by `margin`
+  // pixels: the rest of it is clear, and a clear pixel drawn changes nothing.
+  void draw_part(double surf, double x, double y, double margin) const {
+    double w = surface_get_width(surf), h = surface_get_height(surf);
+    double x0 = std::max(0.0, std::floor(l - margin)), y0 = std::max(0.0, std::floor(t - margin));
+    double x1 = std::min(w, std::ceil(r + margin)), y1 = std::min(h, std::ceil(b + margin));
+    if (x1 > x0 && y1 > y0) draw_surface_part(surf, x0, y0, x1 - x0, y1 - y0, x + x0, y + y0);
+  }
+};
+}  // namespace
+
 void objMirvoFinalBoss2::ev_draw() {
   double vx = view_xview[0], vy = view_yview[0];
   double px = draw_x - vx, py = draw_y - vy;
@@ -21,6 +45,11 @@ void objMirvoFinalBoss2::ev_draw() {
   draw_sprite_ext(sprite_index, image_index, px, py, draw_xscale, draw_yscale, image_angle, image_blend,
                   image_alpha);
   double cy = py + crown_y_offset * draw_yscale;
+  Reach drawn;
+  drawn.add(sprite_index, px, py, draw_xscale, draw_yscale);
+  drawn.add(sprMirvoAstralCrown, px, cy, draw_xscale, draw_yscale);
+  if (rne(eyes_sprite, -1)) drawn.add(static_cast<int>(eyes_sprite), px, py, draw_xscale, draw_yscale);
+  if (rne(mouth_sprite, -1)) drawn.add(static_cast<int>(mouth_sprite), px, py, draw_xscale, draw_yscale);
   draw_sprite_ext(sprMirvoAstralCrown, 0, px, cy, draw_xscale, draw_yscale, image_angle, image_blend, image_alpha);
   draw_sprite_ext(sprMirvoAstralCrown, 1, px, cy, draw_xscale, draw_yscale, image_angle,
                   static_cast<int>(crown_star_col), image_alpha);
@@ -43,6 +72,8 @@ void objMirvoFinalBoss2::ev_draw() {
     draw_sprite_ext(sprMirvoCrystalStars, current_star, px, py, 2, 2, 0, c_white, shield_impact_alpha);
     draw_set_blend_mode(bm_normal);
     surface_reset_target();
+    drawn.add(sprMirvoFB2Shield, px, py, shield_scale, shield_scale);
+    drawn.add(sprMirvoCrystalStars, px, py, 2, 2);
 
     if (!surface_exists(srf_waves)) {
       srf_waves = surface_create(view_wview[0], view_hview[0]);
@@ -66,10 +97,13 @@ void objMirvoFinalBoss2::ev_draw() {
     shader_set_uniform_f(u_aspect, aspect);
     shader_set_uniform_f(u_aberration, aberration);
     texture_set_stage(u_tex_waves, tex_waves);
-    draw_surface(srf_shield, vx, vy);
+    // The bend moves a pixel's samples by up to fx_strength of the picture (aberration
+    // times more for the split colours), so pixels that far round the pictures may show them.
+    double bend = fx_strength * (1 + std::fabs(aberration)) * std::max(view_wview[0] / aspect, view_hview[0]);
+    drawn.draw_part(srf_shield, vx, vy, std::ceil(bend) + 2);
     shader_reset();
   } else {
-    draw_surface(srf_shield, vx, vy);
+    drawn.draw_part(srf_shield, vx, vy, 2);
   }
 
   if (shield_health_ring_alpha > 0) {

@@ -27,8 +27,9 @@ void objMirvoFB2TunnelBG::ev_draw() {
   }
   shader_time += shader_time_spd;
   // The march costs the same at every pixel and the tunnel is all soft glow, so it is
-  // painted at half the screen's resolution and smoothed back up: a quarter of the work.
-  draw_reduced(2, [&] {
+  // painted at a third of the screen's resolution and smoothed back up: a ninth of the
+  // work (the bars' glow is wider than three pixels, so it looks as at full size).
+  draw_reduced(3, [&] {
     shader_set(static_cast<int>(shader));
     shader_set_uniform_f(u_time, shader_time);
     shader_set_uniform_f(u_shadow_line_thicness, shader_shadow_line_thicness);

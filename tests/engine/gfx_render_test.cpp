@@ -309,3 +309,101 @@ TEST(GfxScreenshot, ProgramWritesLastFrameAsPng) {
   EXPECT_EQ(img.h, 608);
   std::system(("rm -rf '" + dir + "'").c_str());
 }
+
+// A kept picture (draw_kept) is copied while what it reads stands still, pixel for pixel
+// as painted, and painted again when its key changes or a surface it reads is drawn or
+// copied into; switched off, it is painted every time.
+TEST_F(GfxRender, KeptPictureIsPaintedAgainOnlyWhenWhatItShowsChanges) {
+  const int grey = make_colour_rgb(60, 60, 60);
+  double src = surface_create(32, 32), other = surface_create(32, 32);
+  auto fill = [](double s, int c) {
+    surface_set_target(s);
+    draw_clear(c);
+    surface_reset_target();
+  };
+  fill(src, c_red);
+  fill(other, c_lime);
+  double key = 1;
+  int paints = 0;
+  auto scene = [&] {
+    return frame([&] {
+      draw_kept(key, {src}, [&] {
+        ++paints;
+        draw_clear(grey);
+        // Two half-transparent layers, as a blur lays them.
+        draw_surface_ext(src, 100, 100, 2, 2, 0, c_white, 0.5);
+        draw_surface_ext(src, 101, 101, 2, 2, 0, c_white, 0.5);
+      });
+      draw_set_colour(c_black);
+      draw_rectangle(300, 300, 309, 309, false);  // drawn after it each time
+      draw_set_colour(c_white);  // the drawing state is part of what is kept
+    });
+  };
+  auto mix = [&](int c) {
+    Rgb a = rgb_of(c), g = rgb_of(grey);
+    auto half = [](int over, int under) { return (over + (over + under) / 2) / 2; };
+    return Rgb{half(a.r, g.r), half(a.g, g.g), half(a.b, g.b)};
+  };
+  const gfx::Image first = scene();
+  ASSERT_EQ(paints, 1);
+  expect_near(at(first, 120, 120), mix(c_red), 2, "the layers");
+  expect_near(at(first, 20, 20), rgb_of(grey), 0, "the clear");
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    bool painted;
+    int shown;  // the source's colour under the layers
+  } steps[] = {
+      {"nothing changed", [] {}, false, c_red},
+      {"another key", [&] { key = 2; }, true, c_red},
+      {"the surface drawn into", [&] { fill(src, c_blue); }, true, c_blue},
+      {"nothing changed again", [] {}, false, c_blue},
+      {"the surface copied into", [&] { surface_copy(src, 0, 0, other); }, true, c_lime},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    const int before = paints;
+    const gfx::Image img = scene();
+    EXPECT_EQ(paints - before, s.painted ? 1 : 0) << s.name;
+    expect_near(at(img, 120, 120), mix(s.shown), 2, s.name);
+    expect_near(at(img, 305, 305), Rgb{0, 0, 0}, 0, s.name);
+    if (std::string(s.name) == "nothing changed") {
+      EXPECT_EQ(img.px, first.px) << "the copy is the painted picture";
+    }
+  }
+  gfx::st().kept_pictures = false;
+  const int before = paints;
+  scene();
+  scene();
+  EXPECT_EQ(paints - before, 2) << "switched off";
+}
+
+// A surface set as the target and reset inside a reduced or a kept pass: what is drawn
+// after the reset still goes into the pass's own picture, not onto the window.
+TEST_F(GfxRender, ASurfaceTargetInsideAPassComesBackToThePass) {
+  const std::function<void(const std::function<void()>&)> passes[] = {
+      [](const std::function<void()>& paint) { draw_reduced(2, paint); },
+      [](const std::function<void()>& paint) { draw_kept(1, {}, paint); },
+  };
+  for (int which = 0; which < 2; ++which) {
+    gfx::reset();
+    double s = surface_create(16, 16);
+    const gfx::Image img = frame([&] {
+      passes[which]([&] {
+        draw_clear(c_blue);
+        surface_set_target(s);
+        draw_clear(c_red);
+        surface_reset_target();
+        draw_set_colour(c_lime);
+        draw_rectangle(100, 100, 199, 199, false);
+        draw_set_colour(c_white);
+      });
+    });
+    const char* name = which ? "kept" : "reduced";
+    expect_near(at(img, 150, 150), Rgb{0, 255, 0}, 8, name);
+    expect_near(at(img, 400, 400), Rgb{0, 0, 255}, 8, name);
+    gfx::Image surf;
+    ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), surf));
+    expect_near(at(surf, 8, 8), Rgb{255, 0, 0}, 0, name);
+  }
+}

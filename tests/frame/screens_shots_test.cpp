@@ -3,6 +3,8 @@
 // a face that is not a flat square, a killer that is not the snow's white, a
 // card that shows).
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/hooks.h"
 #include "engine/gfx/internal.h"
@@ -120,6 +122,56 @@ TEST_F(ScreenShots, ThePauseMenuCentreHoldsItsTitleAndTheCountersAreGlyphs) {
   auto [icons, icon_share] = colours(img, 580, 575, 720, 600);
   EXPECT_GE(icons, 6u);
   (void)icon_share;
+}
+
+// The blurred frame under the pause menu is painted once and copied after while it
+// stands still: every frame, as the menu opens, stands, and closes, must match the one
+// painted afresh pixel for pixel.
+TEST_F(ScreenShots, ThePauseMenuLooksTheSameWithItsBlurKept) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  // Steps after the pause key at which to look: opening (the blur growing), standing,
+  // then after the key again, closing.
+  const int open_at[] = {2, 9, 25, 26, 40}, close_at[] = {3, 12};
+  auto run = [&](bool kept) {
+    fx::reset();
+    global = Globals{};
+    std::vector<gfx::Image> shots;
+    if (!enter("rPulkoF01")) return shots;
+    gfx::st().kept_pictures = kept;  // after the start, which sets the drawing state afresh
+    fx::step(10);
+    const int key = static_cast<int>(global.pauseButton[0]);
+    auto tap = [&] {
+      keyboard_key_press(key);
+      fx::step();
+      keyboard_key_release(key);
+    };
+    auto look = [&](const int* at, int n, const char* phase) {
+      int done = 0;
+      for (int i = 0; i < n; ++i) {
+        fx::step(at[i] - done - 1);
+        shots.push_back(shoot(std::string(kept ? "kept_" : "painted_") + phase + std::to_string(at[i])));
+        done = at[i];
+      }
+    };
+    tap();
+    look(open_at, 5, "open");
+    EXPECT_EQ(global.gamePaused, 1);
+    tap();
+    look(close_at, 2, "close");
+    return shots;
+  };
+  const auto painted = run(false), kept = run(true);
+  ASSERT_EQ(painted.size(), 7u);
+  ASSERT_EQ(kept.size(), painted.size());
+  for (size_t i = 0; i < painted.size(); ++i) {
+    ASSERT_EQ(kept[i].w, painted[i].w);
+    ASSERT_EQ(kept[i].h, painted[i].h);
+    size_t differ = 0;
+    for (size_t p = 0; p < painted[i].px.size(); ++p) differ += kept[i].px[p] != painted[i].px[p];
+    EXPECT_EQ(differ, 0u) << "shot " << i;
+  }
+  // The menu is there, over the blurred room: not a flat screen.
+  EXPECT_GE(colours(kept[3], 0, 0, 800, 608).first, 50u);
 }
 
 TEST_F(ScreenShots, ThePauseOptionsListStopsAboveTheHintAndTheBar) {

@@ -4,15 +4,11 @@
 // LIBGL_ALWAYS_SOFTWARE=1).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
-#include "engine/app/app.h"
 #include "engine/engine.h"
 #include "engine/gfx/hooks.h"
+#include "tools/bench/boot.h"
 
 namespace {
 
@@ -24,23 +20,11 @@ void BM_RenderRoomFinalBoss2(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  static const std::string data = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("qlmr_bench_render_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-  }();
-  world().reset();
-  AppOptions opt;
-  opt.room = "rFinalBoss2";
-  opt.data_dir = data;
-  opt.seed_given = true;
-  if (app_start_world(opt, false) != 0) {
+  if (!benchboot::boot("rFinalBoss2", false, true)) {
     state.SkipWithError("the room did not start");
     gfx::window_close();
     return;
   }
-  const int target = room_get_index(opt.room);
-  for (int i = 0; i < 600 && room != target; ++i) world().step();
   for (int i = 0; i < state.range(0); ++i) world().step();
   glFinish();
   for (auto _ : state) {

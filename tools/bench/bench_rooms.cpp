@@ -3,13 +3,10 @@
 // time per step.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
-#include "engine/app/app.h"
 #include "engine/engine.h"
+#include "tools/bench/boot.h"
 
 namespace {
 
@@ -23,24 +20,11 @@ const char* const kHeavyRooms[] = {
 };
 
 void BM_HeavyRoom(benchmark::State& state, const std::string& name) {
-  // Saves and settings of the boot go to a scratch folder, not beside the program.
-  static const std::string data = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("qlmr_bench_rooms_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-  }();
-  world().reset();
-  AppOptions opt;
-  opt.headless = true;
-  opt.room = name;
-  opt.data_dir = data;
-  if (app_start_world(opt, true) != 0) {
+  if (!benchboot::boot(name, true, false)) {
     state.SkipWithError(("the room did not start: " + name).c_str());
     return;
   }
-  const int target = room_get_index(name);
-  for (int i = 0; i < 600 && room != target && !world().ended(); ++i) world().step();
-  if (room != target) {
+  if (room != room_get_index(name)) {
     state.SkipWithError(("the boot did not reach " + name).c_str());
     return;
   }
