@@ -147,7 +147,7 @@ struct Cover {
   void cloud(Dice& d, double cx, double base, double span, double tall, bool wrap) {
     int n = std::max(6, static_cast<int>(span / (tall * 0.35)));
     for (int i = 0; i < n; ++i) {
-      double u = d.in(-0.5, 0.5), hump = std::cos(u * M_PI);  // taller in the middle
+      double u = -0.5 + (i + d.in(0.2, 0.8)) / n, hump = std::cos(u * M_PI);  // taller in the middle
       double r = tall * (0.3 + 0.35 * hump) * d.in(0.8, 1.2);
       double top = base - r * 0.6 - tall * 0.35 * hump * d.in(0.5, 1.0);
       puff(cx + span * u, std::min(top, base - r * 0.5), r, base, tall, wrap);
@@ -175,6 +175,24 @@ void draw_clouds(Paint& p, const SpriteAsset& a, Rgb col) {
     c.cloud(d, d.in(0, p.fw), d.in(tall * 1.2, p.fh - tall * 0.2), span, tall, true);
   }
   c.paint(p, col, 0.85);
+}
+
+// A sky full of cloud (an overlay laid over the whole view): the colour everywhere,
+// brighter where clouds drift and dimmer in the gaps between them, never clear.
+void draw_haze(Paint& p, const SpriteAsset& a, Rgb col) {
+  Dice d(a.name);
+  Cover c(p.fw, p.fh);
+  double unit = std::clamp(std::min(p.fw, p.fh) / 8.0, 24.0, 80.0);
+  int count = std::max(3, static_cast<int>(p.fw * p.fh / (unit * unit * 10)));
+  for (int i = 0; i < count; ++i) {
+    double span = unit * d.in(2.5, 5), tall = unit * d.in(0.8, 1.3);
+    c.cloud(d, d.in(0, p.fw), d.in(tall * 1.2, p.fh - tall * 0.2), span, tall, true);
+  }
+  for (int y = 0; y < p.fh; ++y)
+    for (int x = 0; x < p.fw; ++x) {
+      double k = smooth(0.05, 0.6, c.dens[static_cast<size_t>(y * p.fw + x)]);
+      p.blend(x, y, shade(col, 0.8 + 0.35 * k), 1);
+    }
 }
 
 // One cloud filling the sprite.
@@ -220,7 +238,8 @@ void draw_spotlight(Paint& p, Rgb col, int frame) {
     }
 }
 
-// Light that fades out from the centre of its box, strongest low in a wide one.
+// Light with a bright core that fades out towards the edge of its box (from the
+// bottom edge in a wide one).
 void draw_glow(Paint& p, Rgb col) {
   bool wide = p.fw > 2 * p.fh;
   double cx = p.fw / 2.0, cy = wide ? p.fh : p.fh / 2.0, rx = wide ? p.fw / 2.0 : p.fw / 2.0, ry = wide ? p.fh : p.fh / 2.0;
@@ -228,16 +247,16 @@ void draw_glow(Paint& p, Rgb col) {
     for (int x = 0; x < p.fw; ++x) {
       double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
       double k = std::clamp(1 - d, 0.0, 1.0);
-      p.blend(x, y, mix(col, kWhite, k * 0.5), 0.75 * k * k);
+      p.blend(x, y, mix(col, kWhite, k * 0.5), std::min(1.0, 2.4 * k) * 0.95);
     }
 }
 
-// The corners fade to the colour, the middle stays clear.
+// A veil over the whole view that thickens to the colour at the corners.
 void draw_vignette(Paint& p, Rgb col) {
   for (int y = 0; y < p.fh; ++y)
     for (int x = 0; x < p.fw; ++x) {
       double d = std::hypot((x + 0.5) / p.fw - 0.5, (y + 0.5) / p.fh - 0.5) * 2;
-      p.blend(x, y, col, smooth(0.55, 1.25, d));
+      p.blend(x, y, col, 0.35 + 0.65 * smooth(0.5, 1.3, d));
     }
 }
 
@@ -338,14 +357,13 @@ void draw_header(Paint& p, const SpriteAsset& a, Rgb col) {
 // A signboard on a post with lines of writing.
 void draw_sign(Paint& p, const SpriteAsset& a, Rgb col) {
   Dice d(a.name);
-  double w = p.fw, h = p.fh, cx = w / 2;
+  double w = p.fw, h = p.fh, cx = w / 2, rim = std::max(1.0, std::floor(w * 0.02));
   Rgb wood = col, dark = shade(col, 0.55);
-  p.rect(cx - w * 0.07, h * 0.5, cx + w * 0.07, h - 1, dark);
-  p.round_rect(w * 0.06, h * 0.1, w * 0.94 - 1, h * 0.62, w * 0.06, dark);
-  p.round_rect(w * 0.1, h * 0.14, w * 0.9 - 1, h * 0.58, w * 0.04, wood);
+  p.rect(cx - w * 0.07, h * 0.6, cx + w * 0.07, h - 1, dark);
+  p.round_rect(w * 0.02, h * 0.02, w * 0.98 - 1, h * 0.72, w * 0.05, dark);
+  p.round_rect(w * 0.02 + rim, h * 0.02 + rim, w * 0.98 - 1 - rim, h * 0.72 - rim, w * 0.04, wood);
   Rgb ink = luma(col) > 110 ? shade(col, 0.3) : mix(col, kWhite, 0.8);
-  double lh = std::max(3.0, h * 0.12);
-  draw_writing(p, d, w * 0.18, h * 0.18, w * 0.82, h * 0.54, ink, lh, true);
+  draw_writing(p, d, w * 0.1, h * 0.16, w * 0.9, h * 0.5, ink, std::max(3.0, h * 0.14), true);
 }
 
 // A warning sign on its corner with a bird in flight; the sign blinks between frames.
@@ -545,6 +563,7 @@ bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned ch
   Rgb col = rgb_of(a.colour);
   double l = a.bbox_left, t = a.bbox_top, r = a.bbox_right, b = a.bbox_bottom;
   if (look == "clouds") draw_clouds(p, a, col);
+  else if (look == "haze") draw_haze(p, a, col);
   else if (look == "cloud") draw_cloud(p, a, col);
   else if (look == "hills") draw_hills(p, a, col, frame);
   else if (look == "spotlight") draw_spotlight(p, col, frame);

@@ -15,7 +15,6 @@
 #include "assets/ids/dream_gim.h"
 #include "assets/ids/duud.h"
 #include "assets/ids/elbrom.h"
-#include "assets/ids/fenk.h"
 #include "assets/ids/frame.h"
 #include "assets/ids/bunto.h"
 #include "assets/ids/cosmetics.h"
@@ -54,7 +53,7 @@ unsigned alpha(const Image& img, int x, int y) { return img.px[static_cast<size_
 double luma(uint32_t p) { return 0.299 * (p & 255) + 0.587 * ((p >> 8) & 255) + 0.114 * ((p >> 16) & 255); }
 
 TEST(SceneryArt, CloudsFadeOutAtTheirEdgesAndLeaveSkyBetween) {
-  for (int spr : {sprPulkoClouds, sprFenkClouds, sprMabbockCloud1, sprMabbockCloud3, sprOsvik_BkCloud}) {
+  for (int spr : {sprPulkoClouds, sprMabbockCloud1, sprMabbockCloud3, sprOsvik_BkCloud}) {
     Image img = frame_of(spr, 0);
     SCOPED_TRACE(engine::sprite_asset(spr)->name);
     ASSERT_GT(img.w, 0);
