@@ -285,7 +285,7 @@ void draw_writing(Paint& p, Dice& d, double l, double t, double r, double b, Rgb
     std::vector<double> words;
     double gap = thick * 0.9, sum = 0;
     while (sum < end) {
-      double len = thick * d.in(1.5, 5.0);
+      double len = std::min(thick * d.in(1.5, 5.0), end * d.in(0.2, 0.42));  // never one word to a line
       if (sum + len > end && !words.empty()) break;
       words.push_back(std::min(len, end - sum));
       sum += words.back() + gap;

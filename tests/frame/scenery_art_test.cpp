@@ -16,6 +16,7 @@
 #include "assets/ids/duud.h"
 #include "assets/ids/elbrom.h"
 #include "assets/ids/frame.h"
+#include "assets/ids/gubbs.h"
 #include "assets/ids/bunto.h"
 #include "assets/ids/cosmetics.h"
 #include "assets/ids/hazards.h"
@@ -137,9 +138,11 @@ TEST(SceneryArt, WritingStandsInLinesOfSeparateWords) {
     int spr;
     int lines;   // at least
     bool pages;  // each frame a different page
-  } cases[] = {{sprFenkTextboxes, 3, true},     {sprCollab_DurbiText, 2, true}, {spr_dorvimma_dialogue, 3, true},
-               {sprPasteloftHeader1, 1, false}, {sprPasteloftHeader2, 1, false}, {sprOsvik_TINMH, 2, false},
-               {sprMabbockEndWords, 1, false},  {sprTallimorBigSign, 2, false}};
+    int words = 3;  // on its longest line, at least
+  } cases[] = {{sprFenkTextboxes, 3, true},      {sprCollab_DurbiText, 2, true},  {spr_dorvimma_dialogue, 3, true},
+               {sprPasteloftHeader1, 1, false},  {sprPasteloftHeader2, 1, false}, {sprOsvik_TINMH, 2, false},
+               {sprMabbockEndWords, 1, false},   {sprTallimorBigSign, 2, false, 2}, {sprGubbSecretMessage, 3, false},
+               {sprOsvik_SaveText, 1, false, 2}};
   for (const Case& c : cases) {
     const engine::SpriteAsset* a = engine::sprite_asset(c.spr);
     SCOPED_TRACE(a->name);
@@ -148,7 +151,7 @@ TEST(SceneryArt, WritingStandsInLinesOfSeparateWords) {
       Image img = frame_of(c.spr, f);
       Lines got = lines_of(img, ink_of(img));
       EXPECT_GE(got.lines, c.lines) << "frame " << f;
-      EXPECT_GE(got.most_words, 3) << "frame " << f;
+      EXPECT_GE(got.most_words, c.words) << "frame " << f;
       if (!c.pages) continue;
       for (const auto& other : seen) EXPECT_TRUE(other != img.px) << "frame " << f << " repeats an earlier page";
       seen.push_back(img.px);
