@@ -540,13 +540,51 @@ void draw_snowflake(Paint& p, Rgb col, int frame) {
   }
 }
 
-// Target rings, red and white from the outside in.
-void draw_target(Paint& p, Rgb col) {
-  double cx = p.fw / 2.0, cy = p.fh / 2.0, rx = p.fw / 2.0, ry = p.fh / 2.0;
-  for (int i = 0; i < 5; ++i) {
-    double k = 1 - i * 0.19;
-    p.disc(cx, cy, rx * k, ry * k, i % 2 ? kWhite : col, 1, 1);
+// A round rock: shaded from a lit top left, with pits.
+void draw_boulder(Paint& p, const SpriteAsset& a, Rgb col) {
+  Dice d(a.name);
+  double cx = p.fw / 2.0, cy = p.fh / 2.0, r = std::min(p.fw, p.fh) / 2.0 - 0.5;
+  p.each(0, 0, p.fw - 1, p.fh - 1, [&](int x, int y, double px, double py) {
+    double dx = (px - cx) / r, dy = (py - cy) / r, dd = dx * dx + dy * dy;
+    if (dd > 1) return;
+    double lit = std::clamp(0.75 - 0.35 * (dx + dy) / 1.4 + 0.2 * std::sqrt(1 - dd), 0.45, 1.15);
+    p.blend(x, y, shade(col, lit), std::clamp((1 - std::sqrt(dd)) * r, 0.0, 1.0));
+  });
+  for (int i = 0; i < 6; ++i) {
+    double ang = d.in(0, 6.3), dist = r * d.in(0.15, 0.7), pr = r * d.in(0.06, 0.14);
+    p.disc(cx + std::cos(ang) * dist, cy + std::sin(ang) * dist, pr, pr * 0.8, shade(col, 0.55), 0.9, pr * 0.5);
   }
+}
+
+// A floor of bricks with cracks through it: it gives way.
+void draw_crumbling(Paint& p, const SpriteAsset& a, Rgb col) {
+  Dice d(a.name);
+  double bw = std::max(8.0, p.fw / 5.0), bh = std::max(6.0, p.fh / 8.0);
+  Rgb mortar = shade(col, 0.55);
+  p.rect(0, 0, p.fw - 1, p.fh - 1, mortar);
+  for (int row = 0; row * bh < p.fh; ++row)
+    for (double x = row % 2 ? -bw / 2 : 0; x < p.fw; x += bw)
+      p.rect(x + 1, row * bh + 1, x + bw - 2, row * bh + bh - 2, shade(col, d.in(0.9, 1.1)));
+  for (int i = 0; i < 3; ++i) {
+    double x = d.in(0.15, 0.85) * p.fw, y = 0;
+    while (y < p.fh) {
+      double nx = x + d.in(-bw / 3, bw / 3), ny = y + d.in(bh * 0.6, bh * 1.4);
+      p.line(x, y, nx, ny, 1.5, shade(col, 0.35));
+      x = nx, y = ny;
+    }
+  }
+}
+
+// The upper half of a target's band, standing on its bottom edge (the target is
+// its bands stacked, the lower half drawn mirrored): a dome with a pale rim.
+void draw_target_band(Paint& p, Rgb col) {
+  double cx = p.fw / 2.0, rx = p.fw / 2.0, ry = p.fh;
+  p.each(0, 0, p.fw - 1, p.fh - 1, [&](int x, int y, double px, double py) {
+    double d = std::hypot((px - cx) / rx, (py - p.fh) / ry);
+    if (d > 1) return;
+    double edge = (1 - d) * std::min(rx, ry);
+    p.blend(x, y, edge < 3 ? mix(col, kWhite, 0.6) : col, std::clamp(edge + 0.5, 0.0, 1.0));
+  });
 }
 
 // A flat fill of the colour (a screen flash, a fade).
@@ -583,7 +621,9 @@ bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned ch
   else if (look == "movingblock") draw_moving_block(p, col);
   else if (look == "crown") draw_crown(p, col, l, t, r, b);
   else if (look == "snowflake") draw_snowflake(p, col, frame);
-  else if (look == "target") draw_target(p, col);
+  else if (look == "targetband") draw_target_band(p, col);
+  else if (look == "boulder") draw_boulder(p, a, col);
+  else if (look == "crumbling") draw_crumbling(p, a, col);
   else if (look == "fill") draw_fill(p, col);
   else if (look == "arrows") {
     // One direction a frame: "arrows left right".
