@@ -164,30 +164,26 @@ struct Cover {
   }
 };
 
-// A layer of clouds across the sprite (a band in a wide one, everywhere in a tall one).
-void draw_clouds(Paint& p, const SpriteAsset& a, Rgb col) {
+// Clouds strewn across the sprite, one for each `room` cloud-sized areas.
+Cover strewn_clouds(const Paint& p, const SpriteAsset& a, double room) {
   Dice d(a.name);
   Cover c(p.fw, p.fh);
   double unit = std::clamp(std::min(p.fw, p.fh) / 8.0, 24.0, 80.0);
-  int count = std::max(3, static_cast<int>(p.fw * p.fh / (unit * unit * 14)));
+  int count = std::max(3, static_cast<int>(p.fw * p.fh / (unit * unit * room)));
   for (int i = 0; i < count; ++i) {
     double span = unit * d.in(2.5, 5), tall = unit * d.in(0.8, 1.3);
     c.cloud(d, d.in(0, p.fw), d.in(tall * 1.2, p.fh - tall * 0.2), span, tall, true);
   }
-  c.paint(p, col, 0.85);
+  return c;
 }
+
+// A layer of clouds across the sprite with sky between them.
+void draw_clouds(Paint& p, const SpriteAsset& a, Rgb col) { strewn_clouds(p, a, 14).paint(p, col, 0.85); }
 
 // A sky full of cloud (an overlay laid over the whole view): the colour everywhere,
 // brighter where clouds drift and dimmer in the gaps between them, never clear.
 void draw_haze(Paint& p, const SpriteAsset& a, Rgb col) {
-  Dice d(a.name);
-  Cover c(p.fw, p.fh);
-  double unit = std::clamp(std::min(p.fw, p.fh) / 8.0, 24.0, 80.0);
-  int count = std::max(3, static_cast<int>(p.fw * p.fh / (unit * unit * 10)));
-  for (int i = 0; i < count; ++i) {
-    double span = unit * d.in(2.5, 5), tall = unit * d.in(0.8, 1.3);
-    c.cloud(d, d.in(0, p.fw), d.in(tall * 1.2, p.fh - tall * 0.2), span, tall, true);
-  }
+  Cover c = strewn_clouds(p, a, 10);
   for (int y = 0; y < p.fh; ++y)
     for (int x = 0; x < p.fw; ++x) {
       double k = smooth(0.05, 0.6, c.dens[static_cast<size_t>(y * p.fw + x)]);
