@@ -368,11 +368,12 @@ void draw_bird_warning(Paint& p, Rgb col, int frame) {
   Rgb face = frame % 2 ? mix(col, kWhite, 0.35) : col;
   p.polygon({{cx, 0}, {w, cy}, {cx, h}, {0, cy}}, kInk);
   p.polygon({{cx, h * 0.08}, {w * 0.92, cy}, {cx, h * 0.92}, {w * 0.08, cy}}, face);
-  // The bird: two swept wings and a body.
-  double s = w * 0.2;
-  p.line(cx - s * 1.2, cy - s * 0.5, cx, cy + s * 0.1, s * 0.3, kInk);
-  p.line(cx + s * 1.2, cy - s * 0.5, cx, cy + s * 0.1, s * 0.3, kInk);
-  p.disc(cx, cy + s * 0.15, s * 0.3, s * 0.22, kInk);
+  // The bird, a gull in flight: each wing rises from the body to a bend and falls to its tip.
+  double s = w * 0.18;
+  for (double side : {-1.0, 1.0}) {
+    p.line(cx, cy + s * 0.3, cx + side * s * 0.7, cy - s * 0.5, s * 0.32, kInk);
+    p.line(cx + side * s * 0.7, cy - s * 0.5, cx + side * s * 1.6, cy + s * 0.1, s * 0.28, kInk);
+  }
 }
 
 // The end card: a card in the colour with lines of darker words; a sheen sweeps
