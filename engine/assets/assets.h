@@ -23,8 +23,10 @@ struct SpriteAsset {
   int bbox_left = 0, bbox_top = 0, bbox_right = 31, bbox_bottom = 31;  // for Box and the rectangle
   unsigned colour = 0xffffff;  // placeholder colour, 0xRRGGBB
   // Placeholder hints: what the art shows ("figure", "face", "star", "gem", "clock",
-  // "skull", "drops", "words", "label", "shape", "deadly"; empty: guessed from the
-  // name), and the words it carries, one entry a frame (the last one for the rest).
+  // "skull", "drops", "words", "label", "shape", "deadly", the scenery, writing and
+  // sign looks of placeholder_scenery.cpp, "frames clock skull gem" for one look a
+  // frame; empty: guessed from the name), and the words it carries, one entry a
+  // frame (the last one for the rest).
   std::string look;
   std::vector<std::string> text;
   bool separate_masks = false;

@@ -123,9 +123,10 @@ const Family kFamilies[] = {
     // Jumps and bounces: a short rising blip.
     {"jump spring bounce* flip vflip hop propel*",  //
      200, 700, 1.5, 2.3, 0, 0, 0, 0, 0.7, 0.08, 0.16, 1.2, 0.22, 0, 0, 0},
-    // Shots and dashes: a bright falling zap.
+    // Shots and dashes: a bright falling zap, loud enough to carry over a stage's music
+    // (the Kid shoots all the time and must hear each shot leave).
     {"shoot shot gun laser* beam bullet fire missile spit throw launch dash ricochet grapple* swallow zap trap",
-     600, 3000, 0.2, 0.6, 0.15, 6000, 12000, 20, 0.8, 0.05, 0.2, 2.5, 0.2, 0, 0, 0},
+     600, 3000, 0.2, 0.6, 0.15, 6000, 12000, 20, 0.8, 0.05, 0.2, 2.5, 0.38, 0, 0, 0},
     // Items and saves: a chime of two struck notes.
     {"item coin cherry star heart key bonus success clear collect* pickup level best finish complete save ding dink "
      "chime bell gain unlock mushroom diamond loot ping secret reward restored win",
@@ -134,6 +135,15 @@ const Family kFamilies[] = {
     {"block land* stomp thwomp fall* drop hit punch impact crush step door slam bump knock snap gear dig pipe "
      "ground elevator cage clap barrel kick beat",
      45, 220, 0.4, 0.75, 0.35, 1500, 3000, 120, 0.1, 0.08, 0.3, 5, 0.45, 0, 0, 0},
+    // A menu's moves: a dry wooden tick, too short to have a tune.
+    {"option",  //
+     900, 1400, 1, 1, 0.35, 2500, 4000, 150, 0.1, 0.025, 0.035, 4, 0.2, 0, 0, 0},
+    // A menu's accepts: two bright notes climbing.
+    {"confirm accept",  //
+     500, 750, 1.1, 1.2, 0, 0, 0, 0, 0.45, 0.16, 0.2, 1.2, 0.18, 0.45, 0, 0},
+    // A menu's backs: a soft low note sliding down.
+    {"back",  //
+     380, 480, 0.55, 0.62, 0, 0, 0, 0, 0.15, 0.13, 0.17, 1.5, 0.22, 0, 0, 0},
     // Menus, switches, dialogue: a short tick.
     {"menu ui dialog select option cursor move switch* lever button click tick scroll pause trigger toggle keybind "
      "note blip cam camera left right speed next card* start end open close lightswitch placed sold",

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct SpriteAsset;
+}
+
 namespace engine::gfx {
 
 // ---- Colours -------------------------------------------------------------
@@ -99,6 +103,10 @@ Image make_background_placeholder(int bg);
 // Words (RGBA colour as bytes) centred in the box, wrapped and as large as fit up
 // to max_px high; false when they do not fit or there is no font.
 bool draw_words(Image& img, int x, int y, int w, int h, const std::string& text, uint32_t colour, double max_px);
+// Scenery, writing, signs and small icons (placeholder_scenery.cpp): draws frame
+// `frame` of the sprite into its place in the strip (from column x0), on the pixels
+// where `in` is 1, when its look is one of theirs; false when it is not.
+bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned char>& in, Image& img, int x0);
 bool load_png(const std::string& file, Image& out);
 int background_image_of(int bg);  // after background_assign
 void background_alias(int bg, int image);

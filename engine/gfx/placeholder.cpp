@@ -18,6 +18,7 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,11 +157,21 @@ const std::set<int>& deadly_sprites() {
   int killer = object_get_index("objPlayerKiller");
   if (killer < 0) return out;
   made = true;
+  // The Kid's own sprites, which harmless kinds show too, are never a killer's
+  // picture even where a killer wears one (the dark clone in his fall): the rim
+  // would mark the Kid in every stage.
+  static const std::regex kid("player|kid", std::regex::icase);
+  std::set<int> harmless;
+  for (int i : object_indices())
+    if (const ObjectDef* d = object_def(i); d && !object_is_ancestor_or_self(i, killer))
+      for (int s : {d->sprite, d->mask})
+        if (const SpriteAsset* sa = s >= 0 ? sprite_asset(s) : nullptr; sa && std::regex_search(sa->name, kid))
+          harmless.insert(s);
   for (int i : object_indices())
     if (object_is_ancestor_or_self(i, killer))
       if (const ObjectDef* d = object_def(i)) {
-        if (d->sprite >= 0) out.insert(d->sprite);
-        if (d->mask >= 0) out.insert(d->mask);
+        for (int s : {d->sprite, d->mask})
+          if (s >= 0 && !harmless.count(s)) out.insert(s);
       }
   return out;
 }
@@ -494,6 +505,12 @@ Image make_sprite_placeholder(int spr) {
   bool deadly = a->look == "deadly" || deadly_sprites().count(spr);
   Look look = look_of(*a);
   Figure figure = figure_of(*a);
+  // "frames clock skull gem": icons that share one sprite, a look a frame.
+  std::vector<Look> frame_looks;
+  if (a->look.rfind("frames ", 0) == 0) {
+    std::istringstream words(a->look.substr(7));
+    for (std::string w; words >> w;) frame_looks.push_back(look_named(w));
+  }
   // A body of water is drawn over what lies in it (spikes, the Kid): they must
   // show through it.
   static const std::regex water("water", std::regex::icase),
@@ -513,7 +530,11 @@ Image make_sprite_placeholder(int spr) {
       }
     c.alpha = a->mask == MaskKind::None ? 128 : see_through ? 150 : 255;
     unsigned col = a->colour;
-    if (figure != Figure::None) {
+    if (!frame_looks.empty()) look = frame_looks[std::min(static_cast<size_t>(f), frame_looks.size() - 1)];
+    // Scenery goes by the look its manifest names; figures by their name.
+    if (draw_scenery(*a, f, c.in, img, f * fw)) {
+      // drawn as scenery, writing or an icon
+    } else if (figure != Figure::None) {
       draw_figure(img, f * fw, fw, fh, c.in, *a, figure, f, l, t, r, b, deadly);
     } else if (is_picture(look)) {
       // A picture on nothing, so only its own pixels show; but a killer's whole

@@ -547,3 +547,103 @@ TEST_F(AudioRecorded, EveryGeneratedEffectIsHeardAndStartsAndEndsAtZero) {
   }
   EXPECT_GT(effects, 300);
 }
+
+namespace {
+
+// A recording of the given sounds, each played alone in its own slot of `slot` frames.
+std::vector<std::vector<float>> record_each(const std::vector<std::string>& names, size_t slot, const std::string& file) {
+  std::vector<std::vector<float>> out;
+  DiskRecording rec(temp(file));
+  if (!rec.ok()) return out;
+  // The first slot stays empty while the device settles.
+  for (size_t i = 0; i < names.size(); ++i) {
+    rec.until(static_cast<int64_t>((i + 1) * slot + 2048));
+    audio_play_sound(asset_get_index(names[i]), 0, false);
+  }
+  rec.until(static_cast<int64_t>((names.size() + 2) * slot));
+  auto left = rec.finish();
+  for (size_t i = 0; i < names.size(); ++i) {
+    size_t from = std::min(left.size(), (i + 1) * slot + 2048), to = std::min(left.size(), (i + 2) * slot + 2048);
+    while (from < to && std::fabs(left[from]) < 1e-4) ++from;
+    out.emplace_back(left.begin() + static_cast<long>(from), left.begin() + static_cast<long>(to));
+  }
+  return out;
+}
+
+double rms_db(const std::vector<float>& x, size_t from, size_t to) {
+  double e = 0;
+  to = std::min(to, x.size());
+  for (size_t i = from; i < to; ++i) e += static_cast<double>(x[i]) * x[i];
+  return to > from ? 10 * std::log10(e / static_cast<double>(to - from) + 1e-12) : -120;
+}
+
+}  // namespace
+
+// The menu's moves, accepts and backs are told apart by ear, not only by length: a
+// move is a short tick, an accept climbs, a back falls, each at its own pitch.
+TEST_F(AudioRecorded, TheMenusMoveAcceptAndBackEachHaveTheirOwnCharacter) {
+  enum Kind { Tick, Climbs, Falls };
+  struct Case {
+    const char* name;
+    Kind kind;
+  } cases[] = {{"sndMirvoMenuSwitchOption", Tick}, {"sndMirvoPauseTopOption", Tick},
+               {"sndMirvoMenuConfirm", Climbs},    {"sndMirvoMenuGoBack", Falls}};
+  std::vector<std::string> names;
+  for (const Case& c : cases) names.push_back(c.name);
+  auto heard = record_each(names, kRate, "menu.raw");
+  ASSERT_EQ(heard.size(), names.size());
+  std::vector<Traits> t;
+  std::string table;
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_GT(heard[i].size(), 400u) << names[i] << " is silent";
+    t.push_back(traits_of(heard[i].data(), heard[i].size()));
+    table += describe(names[i], t.back()) + "\n";
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const Traits& all = t[i];
+    size_t body = static_cast<size_t>(all.length * kRate), span = 600;
+    switch (cases[i].kind) {
+      case Tick: EXPECT_LT(all.length, 0.06) << table; break;
+      case Climbs:
+      case Falls: {
+        ASSERT_GT(body, 3 * span) << table;
+        Traits start = traits_of(heard[i].data() + body / 10, span, 441, 300);
+        Traits end = traits_of(heard[i].data() + body * 7 / 10, span, 441, 300);
+        std::string got = describe("start", start) + "; " + describe("end", end) + "\n" + table;
+        if (cases[i].kind == Climbs) EXPECT_GT(end.pitch, 1.2 * start.pitch) << got;
+        else EXPECT_LT(end.pitch, 0.85 * start.pitch) << got;
+        break;
+      }
+    }
+  }
+  // The move, the accept and the back: pitches three semitones apart or more.
+  for (size_t i : {0u, 2u, 3u})
+    for (size_t j : {0u, 2u, 3u})
+      if (i < j) {
+        EXPECT_GT(std::fabs(12 * std::log2(t[i].pitch / t[j].pitch)), 3) << names[i] << ", " << names[j] << "\n" << table;
+      }
+}
+
+// The Kid's shot carries over a stage's music: louder than the song over its body.
+TEST_F(AudioRecorded, TheShotCarriesOverTheStageMusic) {
+  for (const char* song : {"musPasteloftReceptionDesk", "musPulko1", "musJeskStage", "musTallimorOverworld"}) {
+    SCOPED_TRACE(song);
+    audio_reset();
+    DiskRecording rec(temp("shot.raw"));
+    ASSERT_TRUE(rec.ok());
+    double m = audio_play_sound(sound(song), 1, true);
+    rec.until(3 * kRate);
+    audio_stop_sound(m);
+    rec.until(3 * kRate + kRate / 4);
+    int64_t at = rec.frames();
+    audio_play_sound(sound("sndShoot"), 0, false);
+    rec.until(at + kRate / 2);
+    auto left = rec.finish();
+    double music = rms_db(left, kRate / 2, 3 * kRate);
+    size_t from = static_cast<size_t>(at);
+    while (from < left.size() && std::fabs(left[from]) < 1e-4) ++from;
+    double shot = rms_db(left, from, from + kRate * 6 / 100);  // its first 60 ms
+    EXPECT_GT(shot, music + 3) << "shot " << shot << " dB, music " << music << " dB";
+  }
+}

@@ -1,7 +1,8 @@
 // Screens a new player met broken, drawn for real (needs a display): each shot
 // checks the pixels that carry the screen's meaning (words that are not blank,
 // a face that is not a flat square, a killer that is not the snow's white, a
-// card that shows).
+// card that shows, clouds whose edges fade, cherries seen through the snow, a
+// framed picture, lines of words).
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frame/globals.h"
 #include "gl_window.h"
 #include "player/player.h"
+#include "stages/dream/gim/snow.h"
 #include "stages/stage_shots.h"
 
 namespace {
@@ -28,6 +30,7 @@ class ScreenShots : public stageshots::ShotTest {
   }
   static bool dark(int r, int g, int b) { return r + g + b < 120; }
   static bool light(int r, int g, int b) { return r + g + b > 600; }
+  static bool white(int r, int g, int b) { return r + g + b > 660; }
   static bool danger(int r, int g, int b) { return r > 200 && g < 60 && b < 60; }
   // How many colours the box holds, and the share of the commonest.
   static std::pair<size_t, double> colours(const gfx::Image& img, int x0, int y0, int x1, int y1) {
@@ -290,6 +293,90 @@ TEST_F(ScreenShots, TheOpeningDoorOpensAndTheCactusTrapShowsACactus) {
   EXPECT_LT(cshare, 0.6);
   auto warm = [](int r, int g, int b) { return r > 200 && g < 120 && b < 80; };
   EXPECT_GT(count(img, 128, 64, 640, 536, warm), 5000) << "it kills: the killers' red on it";
+}
+
+TEST_F(ScreenShots, TheBoatRoomsCloudsAreSoftOverTheSky) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rIcepiercer7"));
+  fx::step(30);
+  auto img = shoot("icepiercer_clouds");
+  ASSERT_EQ(img.w, 800);
+  // Above the ship: white cloud, blue sky, and between them the fading rim, paler
+  // than the sky and not yet the cloud's white.
+  auto sky = [](int r, int g, int b) { return b > 200 && r < 140; };
+  auto rim = [](int r, int g, int b) { return b > 200 && r >= 150 && r < 225; };
+  EXPECT_GT(count(img, 0, 0, 800, 320, white), 5000) << "clouds";
+  EXPECT_GT(count(img, 0, 0, 800, 320, sky), 80000) << "sky between them";
+  EXPECT_GT(count(img, 0, 0, 800, 320, rim), 1500) << "their edges fade into the sky";
+}
+
+TEST_F(ScreenShots, TheSnowCherriesShowThroughTheSnow) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  for (const char* room : {"rFenkVisuals_1_Durbi", "rFenkVisuals_2_Mokebbo"}) {
+    SCOPED_TRACE(room);
+    engine::world().reset();
+    global = Globals{};
+    ASSERT_TRUE(enter(room));
+    fx::step(90);  // the snow has fallen over the whole room
+    auto img = shoot(std::string("snow_cherries_") + room);
+    ASSERT_EQ(img.w, 800);
+    // The middle of every cherry on the screen is the cherry's blue, whatever flake
+    // drifts over it.
+    int seen = 0, hidden = 0;
+    with<objDurbiSnowCherry>([&](objDurbiSnowCherry& c) {
+      int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+      if (!c.visible || x < 4 || y < 4 || x > 795 || y > 603) return;
+      ++seen;
+      auto blue = [](int r, int, int b) { return b > r + 80; };
+      if (count(img, x - 1, y - 1, x + 2, y + 2, blue) < 9) ++hidden;
+    });
+    EXPECT_GE(seen, 5);
+    EXPECT_EQ(hidden, 0) << "of " << seen;
+  }
+}
+
+TEST_F(ScreenShots, TheDreamBossIsAFramedPictureThatKills) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("room50"));
+  fx::step(20);
+  auto img = shoot("dream_picture");
+  ASSERT_EQ(img.w, 800);
+  // The picture, 130 by 100 round its centre at the right end: many colours, no
+  // flat box, with the gold of its frame and the killers' red round it.
+  std::map<uint32_t, int> seen;
+  int n = 0;
+  for (int y = 340; y < 430; ++y)
+    for (int x = 676; x < 796; ++x, ++n) ++seen[img.px[static_cast<size_t>(y * 800 + x)] & 0xffffffu];
+  int most = 0;
+  for (auto& [c, k] : seen) most = std::max(most, k);
+  EXPECT_GE(seen.size(), 12u);
+  EXPECT_LT(most, n * 6 / 10);
+  auto gold = [](int r, int g, int b) { return r > 160 && g > 120 && b < 100; };
+  auto danger = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+  EXPECT_GT(count(img, 660, 320, 800, 440, gold), 300) << "its frame";
+  EXPECT_GT(count(img, 660, 320, 800, 440, danger), 200) << "it kills";
+}
+
+TEST_F(ScreenShots, TheBoatStagesEndWordsStandInLines) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enter("rIcepiercerEnd"));
+  fx::step(20);
+  auto img = shoot("icepiercer_end_words");
+  ASSERT_EQ(img.w, 800);
+  // The words' box, (160, 96) to (640, 192): white words with dark edges, in rows
+  // with gaps between them, on the room's own colour.
+  int rows = 0, gaps = 0;
+  bool was = false;
+  for (int y = 96; y < 192; ++y) {
+    bool words = count(img, 160, y, 640, y + 1, white) > 20;
+    rows += words;
+    gaps += was && !words;
+    was = words;
+  }
+  EXPECT_GE(rows, 20);
+  EXPECT_GE(gaps, 2) << "more than one line";
+  auto edge = [](int r, int g, int b) { return r + g + b < 240; };
+  EXPECT_GT(count(img, 160, 96, 640, 192, edge), 800) << "the words' edges";
 }
 
 }  // namespace

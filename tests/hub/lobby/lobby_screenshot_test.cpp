@@ -10,6 +10,7 @@
 #include "hub/lobby/lobby_decor.h"
 #include "hub/lobby/lobby_fixture.h"
 #include "hub/lobby/npc.h"
+#include "hub/doors/doors.h"
 #include "hub/lobby/review.h"
 #include "stageflow/stage.h"
 #include "gl_window.h"
@@ -130,6 +131,42 @@ TEST_F(LobbyShots, PaintingTitleRisesOverTheGalleryWithTheRoomStillDrawn) {
   ASSERT_GT(img.w, 0);
   EXPECT_GT(count(img, 245, 255, 232, 0, 0, 800, 400), 60);  // the title and maker over the painting
   EXPECT_GT(count(img, 70, 62, 92, 0, 0, 800, 608), 3000);   // the tier's face, drawn after the titles' pass
+}
+
+// At a stage door its panel counts the time with a clock, the deaths with a skull
+// and the secrets with the gem every other screen counts them with.
+TEST_F(LobbyShots, TheDoorPanelCountsTimeDeathsAndSecretsWithTheirOwnIcons) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  ASSERT_TRUE(enterFloor1());
+  initAllStageData();
+  objMirvoLobbyStageDoor* door = nullptr;
+  with<objMirvoLobbyStageDoor>([&](objMirvoLobbyStageDoor& d) {
+    d.ev_room_start();  // again, now the stage table is read
+    if (!door && !d.stage_secret_id.empty()) door = &d;
+  });
+  ASSERT_NE(door, nullptr) << "a door to a stage with secrets";
+  for (int i = 0; i < 40 && door->panel_alpha < 1; ++i) {
+    hub()->x = (door->bbox_left() + door->bbox_right()) / 2.0;
+    hub()->y = door->bbox_bottom() - 8;
+    stepWith({});
+  }
+  ASSERT_GE(door->panel_alpha, 1);
+  auto img = shoot("lobby_door_panel");
+  ASSERT_GT(img.w, 0);
+  auto seen = [&](auto keep) {
+    int n = 0;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) {
+        uint32_t p = img.px[static_cast<size_t>(y * img.w + x)];
+        n += keep(int(p & 255), int((p >> 8) & 255), int((p >> 16) & 255));
+      }
+    return n;
+  };
+  // The skull's bone, faintly blue; the gem's gold; the clock's white face.
+  EXPECT_GT(seen([](int r, int g, int b) { return b > r + 8 && g > 200 && r > 190; }), 8) << "a skull";
+  EXPECT_GT(seen([](int r, int g, int b) { return r > 220 && g > 150 && g < 225 && b < 110; }), 8) << "a gem";
+  EXPECT_GT(seen([](int r, int g, int b) { return r > 235 && g > 235 && b > 235 && std::abs(r - b) < 6; }), 8)
+      << "a clock's face";
 }
 
 }  // namespace

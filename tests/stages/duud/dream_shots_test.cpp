@@ -26,8 +26,8 @@ TEST_F(DuudShots, BossWithItsSpikeAndCherries) {
   ASSERT_EQ(instance_number(object252::kIndex), 4);
   auto img = shoot("dream_boss");
   ASSERT_EQ(img.w, 800);
-  // The boss's own colour over the exit at the right.
-  auto bossColour = [](int r, int g, int b) { return std::abs(r - 0x7a) < 12 && std::abs(g - 0x40) < 12 && std::abs(b - 0xa0) < 12; };
+  // The boss, a picture in its own purples, over the exit at the right.
+  auto bossColour = [](int r, int g, int b) { return b > g + 30 && r > g + 10; };
   EXPECT_GT(count(img, 670, 334, 800, 434, bossColour), 6000);
   // The spike on the floor and the cherries: pale and red pixels in the field.
   auto* s = first<objSpikeUp>();

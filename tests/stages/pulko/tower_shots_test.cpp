@@ -43,8 +43,12 @@ TEST_F(PulkoTowerShots, GridRoomWithOutlinesAndClouds) {
   for (int x = 40; x < 300; ++x)
     if (lum(x, 321) + 30 < lum(x, 328)) ++darker;
   EXPECT_GT(darker, 200);
-  // The clouds lighten the open sky over the landing.
-  EXPECT_GT(lum(400, 60), 3 * 60);
+  // The clouds lighten the open sky over the landing: over a good part of it, the
+  // sky (60 alone) is three times as bright.
+  int lit = 0;
+  for (int y = 40; y < 300; ++y)
+    for (int x = 40; x < 760; ++x) lit += lum(x, y) > 3 * 60;
+  EXPECT_GT(lit, 20000);
 }
 
 }  // namespace
