@@ -196,7 +196,7 @@ void area3(RoomDef& r) {
   scaled<objStarGiveGrapple>(r, 3200, 1280, 2, 2);
   block(r, 3056, 1424, 160, 32);
   sign(r, 3120, 1376, kLengthSign);
-  r.place<objMirvoAlwaysActiveBlock>(3152, 1392);
+  scaled<objMirvoAlwaysActiveBlock>(r, 3152, 1392, 2, 1);  // the eye's pedestal, 64 by 32
   r.place<objMirvoFreeRoamEye>(3184, 1376);
   // Ledges over the pit; the pit's killer strip runs below them.
   block(r, 2976, 1344, 80, 32);
@@ -237,7 +237,7 @@ void area3(RoomDef& r) {
   block(r, 416, 1312, 288, 16);
   sign(r, 592, 1280, kLengthSign);
   sign(r, 672, 1280, "Hold Up to grapple upwards");
-  r.place<objMirvoAlwaysActiveBlock>(704, 1296);
+  scaled<objMirvoAlwaysActiveBlock>(r, 704, 1296, 2, 1);
   r.place<objMirvoFreeRoamEye>(736, 1280);
 }
 

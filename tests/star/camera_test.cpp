@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/ids/star.h"
+#include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
 #include "gimmicks/hazards_fixture.h"
@@ -248,6 +249,22 @@ TEST_F(StarCamera, UpAndShootTogetherSwitchOnAndOffAtOnce) {
   EXPECT_EQ(kid()->frozen, 0);
   EXPECT_TRUE(audio_is_playing(sndMirvoFreeRoamCamOn));
   EXPECT_TRUE(audio_is_playing(sndMirvoFreeRoamCamOff));
+}
+
+TEST_F(StarCamera, EveryAlwaysActiveKindNamesAnObject) {
+  // A kind that names no object is dropped from the list without a word, and
+  // its instances would then stop wherever the view leaves them. Five kinds of
+  // the lists are built nowhere in the game and so drop out: the third stage's
+  // objStarYuyukoPos2 and the twin's falling and idle star kinds.
+  struct Case {
+    int room;
+    size_t kinds;
+  };
+  const Case cases[] = {{rStarLevel1, 17 + 4},  {rStarLevel2, 17 + 25}, {rStarLevel3, 17 + 13 - 1},
+                        {rStarLevel4, 17 + 21}, {rStarLevel5, 17 + 35}, {rStarLevel6, 17 + 11},
+                        {-1, 17}};
+  for (const Case& c : cases) EXPECT_EQ(objStarCamera::alwaysActive(c.room).size(), c.kinds) << c.room;
+  EXPECT_EQ(objMirvoStarStageCam::alwaysActive().size(), 75u - 4);
 }
 
 }  // namespace
