@@ -98,8 +98,9 @@ bool keep_used_slot(const AppOptions& opt) {
 int app_start_world(const AppOptions& opt, bool headless) {
   if (!dump_target_ok(opt.dump)) return 2;
   if (!opt.data_dir.empty()) set_data_dir(opt.data_dir);
-  // Held until the program ends; a second copy on the folder plays without writing into it.
-  if (lock_data_dir() != DataDirLock::InUse) remove_stale_temporaries();
+  // Held until the program ends; a copy without the lock (another copy has it, or the
+  // folder cannot hold it) plays without writing into it, and so removes nothing either.
+  if (lock_data_dir() == DataDirLock::Held) remove_stale_temporaries();
   if (!keep_used_slot(opt)) return 2;
   std::string err;
   if (!assets_load(&err)) {

@@ -331,6 +331,8 @@ long temporary_pid(const std::string& file) {
 int remove_stale_temporaries() {
   std::error_code ec;
   int removed = 0;
+  // A crashing machine can leave thousands: a few are named, the rest counted.
+  FileFaults told(data_dir_ref());
   fs::recursive_directory_iterator it(data_dir_ref(), fs::directory_options::skip_permission_denied, ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     // The data folder and the folders in it (Data/): nothing deeper is ours.
@@ -343,7 +345,7 @@ int remove_stale_temporaries() {
     std::error_code rm;
     if (fs::remove(it->path(), rm)) {
       ++removed;
-      show_debug_message("removed " + it->path().string() + ", left by a write that did not finish");
+      told("removed " + it->path().filename().string() + ", left by a write that did not finish");
     }
   }
   return removed;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,26 @@ TEST(CoreCli, ANamedPipeInPlaceOfTheConfigDoesNotHoldTheStart) {
   RunResult r = run("--headless --room rPlayerTest --steps 5 --data-dir " + dir, "timeout 60");
   EXPECT_EQ(r.code, 0) << r.out;
   EXPECT_NE(r.out.find(dir + "/config.ini: is a named pipe, not a file"), std::string::npos) << r.out;
+}
+
+// A copy that cannot lock the folder writes nothing there, so it leaves a dead
+// writer's temporary alone too.
+TEST(CoreCli, WithoutTheLockNoTemporaryIsRemoved) {
+  std::string dir = temp("nolock");
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/qlmr2.lock");
+  std::filesystem::create_directories(dir + "/Data");
+  pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  std::string stale = dir + "/Data/save1.tmp" + std::to_string(dead);
+  write(stale, "half");
+  RunResult r = run("--headless --room rPlayerTest --steps 5 --data-dir " + dir);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(stale)) << r.out;
+  std::filesystem::remove_all(dir + "/qlmr2.lock");
+  r = run("--headless --room rPlayerTest --steps 5 --data-dir " + dir);
+  EXPECT_FALSE(std::filesystem::exists(stale)) << r.out;
 }
 
 TEST(CoreCli, DumpIsDeterministicAndShaped) {

@@ -112,3 +112,15 @@ TEST_F(IoPaths, StartRemovesTemporariesOfWritesThatDidNotFinish) {
   EXPECT_TRUE(std::filesystem::exists(path("Data/deeper/x.tmp" + d)));
   EXPECT_TRUE(logged("config.ini.tmp" + d));
 }
+
+TEST_F(IoPaths, ManyTemporariesAreRemovedWithAFewLines) {
+  pid_t dead = fork();
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  const int n = 300;
+  for (int i = 0; i < n; ++i) put("Data/s" + std::to_string(i) + ".tmp" + std::to_string(dead), "half");
+  debug_.clear();
+  EXPECT_EQ(remove_stale_temporaries(), n);
+  EXPECT_LE(debug_.size(), 12u);
+  EXPECT_TRUE(logged("290 more"));
+}
