@@ -150,12 +150,12 @@ bool ShareTracker::finish() const {
         for (int x = std::max(0, b.l); x <= std::min(img.w - 1, b.r); ++x)
           if (!outline_only || y == b.t || y == b.b || x == b.l || x == b.r) put(x, y, c);
     };
-    // Walls first, the rest over them, killers on top; a killer the path never came
-    // near is ringed in yellow.
+    // The rest first (some cover the whole room), walls over them, killers on top;
+    // a killer the path never came near is ringed in yellow.
     for (int pass = 0; pass < 3; ++pass)
       for (const Box& b : r.boxes) {
         const bool killer = killer_kind(b.object);
-        const int want = wallKind(b.object) ? 0 : killer ? 2 : 1;
+        const int want = wallKind(b.object) ? 1 : killer ? 2 : 0;
         if (want == pass) fill(b, kindColour(b.object, killer), false);
       }
     for (const auto& [key, passed] : r.killers) {
