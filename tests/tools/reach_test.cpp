@@ -391,6 +391,9 @@ struct Declared {
 
 const std::vector<Declared> kDeclared = {
     // The castle draws these spikes behind its wall tiles, inside the walls.
+    {"DAVOKGray1", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKGray1", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKGray1", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 128, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 256, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray4", "objSpikeRight", 683, 288, "the room is given so: behind the shaft wall's tiles"},
@@ -406,6 +409,9 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
     {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
     {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
+    {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
+    {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
     // The pit under the course's falling floor: the flood takes the floor for a wall, but it drops
     // out of the room once its strip is touched.
@@ -458,9 +464,6 @@ const std::vector<Declared> kDeclared = {
     {"rFinalStageChase", "objMirvoMovingSpikeL", 10832, 3360, "the room is given so: inside the left edge of group 5's block, which the lifts raise"},
 };
 
-// Rooms the Kid never plays in, with why: nothing of them is held to reach;
-// no room changer of the game leads to them, and, unless they hold a start of
-// their own, the check finds no way in at all.
 // A band of a room whose pieces are all declared, with the reason.
 struct DeclaredBand {
   const char* room;
@@ -472,6 +475,9 @@ const std::vector<DeclaredBand> kDeclaredBands = {
      "the end room is left bare to play: its upper band shows the stage's blocks and spikes behind a wall, out of play"},
 };
 
+// Rooms the Kid never plays in, with why: nothing of them is held to reach;
+// no room changer of the game leads to them, and, unless they hold a start of
+// their own, the check finds no way in at all.
 struct NotPlayed {
   const char* room;
   const char* reason;
