@@ -391,9 +391,6 @@ struct Declared {
 
 const std::vector<Declared> kDeclared = {
     // The castle draws these spikes behind its wall tiles, inside the walls.
-    {"DAVOKGray1", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKGray1", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKGray1", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 128, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 256, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray4", "objSpikeRight", 683, 288, "the room is given so: behind the shaft wall's tiles"},
@@ -409,9 +406,6 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
     {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
     {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
-    {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
     // The pit under the course's falling floor: the flood takes the floor for a wall, but it drops
     // out of the room once its strip is touched.

@@ -22,6 +22,9 @@ namespace {
 // A Kid moved further than this in one step was put somewhere (a warp, a restart):
 // the path breaks there rather than drawing a line across the room.
 constexpr int kJumpPx = 48;
+// A placed killer gone within this many steps of the room's entry never stood in
+// the room as it plays (the cherries a picture turns to apples at once): not counted.
+constexpr long long kSettleSteps = 2;
 
 bool wallKind(int object) {
   return object_is_ancestor_or_self(object, objBlock::kIndex) || object_is_ancestor_or_self(object, objBetterBlock::kIndex);
@@ -51,6 +54,7 @@ uint32_t kindColour(int object, bool killer) {
 
 void ShareTracker::enter() {
   room_index_ = room;
+  steps_here_ = 0;
   const std::string name = room_get_name(room);
   auto it = std::find_if(rooms_.begin(), rooms_.end(), [&](const Room& r) { return r.name == name; });
   broken_ = true;
@@ -75,6 +79,7 @@ void ShareTracker::enter() {
 
 void ShareTracker::step() {
   if (room != room_index_) enter();
+  ++steps_here_;
   Room& r = rooms_[here_];
   objPlayer* kid = first<objPlayer>();
   int kl = 0, kt = 0, kr = -1, kb = -1;
@@ -109,13 +114,12 @@ void ShareTracker::step() {
       if (!collide::detail::empty(g) && !(g.r < 0 || g.b < 0 || g.l > roomR || g.t > roomB) && r.placed.count(key)) {
         at = static_cast<int>(keys_.size());
         keys_.push_back(key);
-        r.killers.emplace(key, false);
       }
       seen = counted_.emplace(i->id, at).first;
     }
-    if (seen->second < 0 || !kid) continue;
-    auto k = r.killers.find(keys_[static_cast<size_t>(seen->second)]);
-    if (k == r.killers.end() || k->second) continue;
+    if (seen->second < 0 || steps_here_ <= kSettleSteps) continue;
+    auto k = r.killers.emplace(keys_[static_cast<size_t>(seen->second)], false).first;
+    if (!kid || k->second) continue;
     const auto& g = collide::detail::geo(*i);
     if (!collide::detail::empty(g) && gap(kl, kt, kr, kb, g.l, g.t, g.r, g.b) <= kNearPx) k->second = true;
   }

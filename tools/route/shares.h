@@ -60,6 +60,7 @@ class ShareTracker {
   std::vector<Key> keys_;
   std::vector<signed char> killer_kind_;  // per object index: -1 unknown, 0 no, 1 yes
   bool broken_ = true;  // the next Kid position starts a new run of the path
+  long long steps_here_ = 0;  // steps since the room was entered
 };
 
 // One row of the share table: a room of a route, the share it holds at least,
