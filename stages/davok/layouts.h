@@ -17,17 +17,17 @@ using Map = std::vector<std::string>;
 // Three floors worked back and forth: right along the bottom under a ceiling
 // of spikes, up beside the right wall, back left along the middle hopping low
 // under more spikes and a cherry, up at the left wall, and right along the top
-// over the pillar to the exit ledge. The hidden spikes stand in the pillar at
-// columns 13 and 14.
+// over the pillar to the exit ledge. The three hidden spikes stand on the
+// pillar's left face, in columns 13 and 14.
 inline const Map& gray1Map() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvv......vv......",  //  1
-      "#>....o......##.......i..",  //  2
-      "#>.........j.##.....#####",  //  3
-      "#>j..........##....j!vvv#",  //  4
-      "#...Sx^^....^##..i..^^^^#",  //  5
+      "#vvvvvvvvvv........vv....",  //  1
+      "#>....o...............i..",  //  2
+      "#>.........j...###..#####",  //  3
+      "#>j............###.j!vvv#",  //  4
+      "#...Sx^^....^..###.i^^^^#",  //  5
       "#...#####################",  //  6
       "#....vvvvvvv...vvvv.vv.<#",  //  7
       "#...........c..........<#",  //  8
@@ -40,7 +40,7 @@ inline const Map& gray1Map() {
       "#......................<#",  // 15
       "#.C.i..^^..iSx^^..i.i^^^#",  // 16
       "#########################",  // 17
-      "#########################",  // 18
+      "########################%",  // 18
   };
   return m;
 }
@@ -82,17 +82,17 @@ inline const Map& red1Map() {
 // along the middle hall, up the left shaft and right along the top over the
 // pillar to the item; down the spiked shaft beside the pillar and left to the
 // door. The blocks are where a jump can start again from the ground, so each
-// hop has a step or two to spare. The hidden spikes stand in the pillar at
-// columns 13 and 14.
+// hop has a step or two to spare. The hidden spikes stand on the pillar's
+// left face, in columns 13 and 14.
 inline const Map& itemMap() {
   static const Map m = {
       //0123456789012345678901234
       "#########################",  //  0
       "#v..vvvvvvv.....vv.......",  //  1  the item beyond the right edge's gap
-      "#>Sx.!.!.....##......i.i.",  //  2
-      "#>...........##....######",  //  3
-      "#..<#i.i%.i%.##>..<######",  //  4
-      "#>..#^^^^^^^^##>..<######",  //  5
+      "#>Sx.!.!.............i.i.",  //  2
+      "#>.............#...######",  //  3
+      "#..<#i.i%.i%...#>.<######",  //  4
+      "#>..#^^^^^^^^..#>.<######",  //  5
       "#..<###########>..#######",  //  6
       "#>....!.!.............!!H",  //  7
       "#........c........[.c..<H",  //  8
@@ -105,7 +105,7 @@ inline const Map& itemMap() {
       "H.........i.%i..i%%%%.i<H",  // 15
       "H.uu...i^^^^^^^^^^^^^^^^H",  // 16
       "#########################",  // 17
-      "#########################",  // 18
+      "########################%",  // 18
   };
   return m;
 }

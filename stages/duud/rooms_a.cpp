@@ -54,28 +54,32 @@ QLMR_ROOM(rDuud1) {
   exitTo(r, 800, 224, room45);
 }
 
+// A loop round the room to a door in its middle: down past the trigger, the
+// spike rising behind, low hops along the bottom past the dark lasers to the
+// switch that swaps them, up the shaft from ledge to ledge, back along the top
+// under the ceiling's spikes, and down through the lasers gone dark.
 QLMR_ROOM(room45) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvvvvvvv...#",  //  1
-      "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......HHHH............#",  //  6  the lit lasers over the pit
-      "#.......................#",  //  7
-      "........................#",  //  8  in from the left
-      "####....................#",  //  9
-      "#...............S.......#",  // 10
-      "#..............x###.....#",  // 11
-      "#...........######...w..#",  // 12  the exit stands on this floor
-      "#......####..........w..#",  // 13
-      "#.....x.........L.x....x#",  // 14
-      "###...####^^^^^^####..###",  // 15
-      "#.#...####^^^^^^####.^^.#",  // 16
-      "#.#..####################",  // 17
-      "#.#]#####################",  // 18  the shaft of the rising spike
+      "#######vvvvvvvvvvvvvvvvv#",  //  1
+      "#######.................#",  //  2  back along the top: hop low
+      "#######>................#",  //  3
+      "#######]^....^..^..^....#",  //  4
+      "#########HHHH#########..#",  //  5  the lit lasers in the hole down
+      "#.....#v.............#..#",  //  6
+      "#.....#......##########.#",  //  7
+      ".xx...#........vv....#..#",  //  8  in from the left
+      "####..#..............#.##",  //  9  the start ledge
+      "#.....#.xSx...^...^..#..#",  // 10  the door stands on this floor
+      "#.#####################.#",  // 11
+      "#.............v.........#",  // 12
+      "#............w.........##",  // 13  the dark lasers the switch lights
+      "#....^..^..^.w..^..^.L.^#",  // 14
+      "##.######################",  // 15  the pit of the rising spike
+      "##.######################",  // 16
+      "##.######################",  // 17
+      "##.######################",  // 18
   }, 0, 256, trackSnowWorld);
   risingSpikeTrap(r);
   exitTo(r, 616, 296, room46, 1.5, 2.4375);

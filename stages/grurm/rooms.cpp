@@ -154,6 +154,10 @@ QLMR_ROOM(rGrurmTutorial) {
            "##################################################",  // 576
        },
        1600);
+  // Twice a screen wide: the view keeps the smooth camera in its middle.
+  r.views[0].object = objSmoothCamera::kIndex;
+  r.views[0].hborder = 400;
+  r.views[0].vborder = 304;
   r.place<objPlayerStart>(32, 160);
   r.place<objSmoothCamera>(32, 160);
   music(r, 64, 32, sndGriboJurpTutorialMusic);

@@ -20,7 +20,8 @@ using wexa::Camera;
 using wexa::Spikes;
 
 // A shaft of balls straight up from the start: the Kid rides it the whole way,
-// steering round the spiked stones in it, out of the top.
+// steering round the spiked stones in it, out of the top. The lowest stone
+// stands off the start's column, so a Kid who waits after a restart lives.
 QLMR_ROOM(rWexa_FurryPorn) {
   wexa::stageRoom(r, 800, 1216, Camera::smooth);
   wexa::map(r, {
@@ -54,9 +55,9 @@ QLMR_ROOM(rWexa_FurryPorn) {
       "#########oooooooo========",  // 27
       "=========oooooooo########",  // 28
       "=========oooooooo########",  // 29
-      "=========oo^^oooo########",  // 30
-      "=========oo==oooo########",  // 31
-      "#########oovvoooo========",  // 32
+      "=========oooo^^oo########",  // 30
+      "=========oooo==oo########",  // 31
+      "#########oooovvoo========",  // 32
       "#########oooooooo========",  // 33
       "#########oooooooo========",  // 34
       "#########oooooooo========",  // 35

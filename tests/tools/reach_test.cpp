@@ -391,9 +391,6 @@ struct Declared {
 
 const std::vector<Declared> kDeclared = {
     // The castle draws these spikes behind its wall tiles, inside the walls.
-    {"DAVOKGray1", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKGray1", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKGray1", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 128, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray2", "objSpikeRight", 124, 256, "the room is given so: behind the left wall's tiles"},
     {"DAVOKGray4", "objSpikeRight", 683, 288, "the room is given so: behind the shaft wall's tiles"},
@@ -409,9 +406,6 @@ const std::vector<Declared> kDeclared = {
     {"DAVOKRed2", "objJumpRefresher", 56, 364, "the room is given so: hidden behind the wall's tiles"},
     {"DAVOKRed2", "objJumpRefresher", 336, 440, "the room is given so: hidden behind the ledge's tiles"},
     {"DAVOKRed2", "objMiniDown", 584, 0, "the room is given so: in the ceiling, behind its tiles"},
-    {"DAVOKItem", "objSpikeLeft", 440, 96, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKItem", "objSpikeLeft", 432, 128, "the room is given so: behind the pillar's tiles"},
-    {"DAVOKItem", "objSpikeLeft", 440, 160, "the room is given so: behind the pillar's tiles"},
     {"rOsvik_02", "objSpikeRight", 16, 496, "the room is given so: sunk in the left wall, behind its tiles"},
     // The pit under the course's falling floor: the flood takes the floor for a wall, but it drops
     // out of the room once its strip is touched.
@@ -464,6 +458,17 @@ const std::vector<Declared> kDeclared = {
     {"rFinalStageChase", "objMirvoMovingSpikeL", 10832, 3360, "the room is given so: inside the left edge of group 5's block, which the lifts raise"},
 };
 
+// A band of a room whose pieces are all declared, with the reason.
+struct DeclaredBand {
+  const char* room;
+  double x1, y1, x2, y2;
+  const char* reason;
+};
+const std::vector<DeclaredBand> kDeclaredBands = {
+    {"rWimbola_End", 0, 0, 800, 320,
+     "the end room is left bare to play: its upper band shows the stage's blocks and spikes behind a wall, out of play"},
+};
+
 // Rooms the Kid never plays in, with why: nothing of them is held to reach;
 // no room changer of the game leads to them, and, unless they hold a start of
 // their own, the check finds no way in at all.
@@ -486,6 +491,7 @@ bool developerRoom(const std::string& name) {
 
 TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
   std::set<const Declared*> used;
+  std::set<const DeclaredBand*> usedBands;
   std::set<int> ledTo;  // rooms some room changer leads to
   int rooms = 0;
   for (int r = 0; r < room_count(); ++r) {
@@ -523,6 +529,13 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
         used.insert(&*d);
         continue;
       }
+      auto band = std::find_if(kDeclaredBands.begin(), kDeclaredBands.end(), [&](const DeclaredBand& b) {
+        return name == b.room && p.x >= b.x1 && p.x < b.x2 && p.y >= b.y1 && p.y < b.y2;
+      });
+      if (band != kDeclaredBands.end()) {
+        usedBands.insert(&*band);
+        continue;
+      }
       ++undeclared;
       list += "\n  " + p.kind + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
     }
@@ -531,6 +544,7 @@ TEST_F(Reach, EveryRoomKeepsItsPiecesInReachButThoseDeclared) {
   EXPECT_GT(rooms, 400);
   for (const NotPlayed& n : kNotPlayed)
     EXPECT_FALSE(ledTo.count(room_get_index(n.room))) << n.room << " has a way in now: hold its pieces to reach";
+  for (const DeclaredBand& b : kDeclaredBands) EXPECT_TRUE(usedBands.count(&b)) << b.room << ": its declared band is in reach now";
   for (const Declared& d : kDeclared)
     EXPECT_TRUE(used.count(&d)) << d.room << ": " << d.kind << " (" << d.x << ", " << d.y << ") is in reach now";
 }

@@ -1,7 +1,8 @@
 // Every committed stage route, played as the stage's door would start it:
 // `tests/replays/stageNN.txt` clears stage NN with every secret and ends on its
 // hub floor; `stageNN-<room>.txt` plays a room off the main route from --room.
-// Both fail on a death or a frame-perfect jump press the route does not declare.
+// Both fail on a death or a frame-perfect jump press the route does not declare,
+// or on a room whose way passes fewer of its killers than the share table holds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -126,8 +127,10 @@ TEST_P(StageRoute, PlaysTheStageThroughAsDeclared) {
   const char* no_slack_env = std::getenv("QLMR_ROUTE_NO_SLACK");
   const bool no_slack = no_slack_env ? std::string(no_slack_env) == "1" : kSanitized;
   std::string slack = no_slack ? " --no-slack" : " --one-side --slack-budget 1400";
-  out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --workers 2 --data-dir " +
-                   data,
+  // The same run holds each room to its share of killers passed (tests/replays/shares.txt).
+  const std::string shares = std::string(QLMR_SOURCE_DIR) + "/tests/replays/shares.txt";
+  out = runCmd(std::string(QLMR_ROUTE_BIN) + " report " + file + " " + start + slack + " --shares " + shares +
+                   " --workers 2 --data-dir " + data,
                code);
   EXPECT_EQ(code, 0) << out;
 }

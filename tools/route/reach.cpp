@@ -22,6 +22,7 @@
 #include "gimmicks/hazard_lasers.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_togglespikes.h"
 #include "gimmicks/hazard_triggers.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
@@ -36,6 +37,7 @@
 #include "stages/osvik/keys.h"
 #include "stages/tavlo/blocks.h"
 #include "stages/trelk/shadow.h"
+#include "stages/wimbola/wimbo_blocks.h"
 #include "stages/tulmo/enemies.h"
 #include "stages/tulmo/traps.h"
 
@@ -238,8 +240,15 @@ bool reached(const Field& f, int l, int t, int r, int b, bool touching = true) {
 
 }  // namespace
 
+bool killer_kind(int object) {
+  for (int kind : {objPlayerKiller::kIndex, objToggleSpike::kIndex, objSwitcherSpike::kIndex, Obj_WimboBlockSlider::kIndex})
+    if (object_is_ancestor_or_self(object, kind)) return true;
+  return false;
+}
+
 bool reach_target(int object) {
-  for (int kind : {objPlayerKiller::kIndex, objSave::kIndex, objJumpRefresher::kIndex, objVashmereSecretItem::kIndex,
+  if (killer_kind(object)) return true;
+  for (int kind : {objSave::kIndex, objJumpRefresher::kIndex, objVashmereSecretItem::kIndex,
                    objLaserSwitch::kIndex})
     if (object_is_ancestor_or_self(object, kind)) return true;
   return false;

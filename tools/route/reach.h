@@ -36,6 +36,10 @@ struct ReachReport {
   long long reached = 0;    // box places in reach
 };
 
+// Whether a kind kills the Kid: the killer family, and the spikes and blocks
+// outside it that test him themselves (toggle and switcher spikes, the
+// switch-block stage's sliding blocks).
+bool killer_kind(int object);
 // Whether a kind is one the check holds to reach: killers (spikes, cherries,
 // lasers), saves, jump refreshers, secret items and laser switches.
 bool reach_target(int object);

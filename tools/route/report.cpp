@@ -135,6 +135,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   std::string now = room_get_name(room);
   rep.rooms.push_back({now});
   double deaths = global.death;
+  ShareTracker passing(plan.map_prefix);
   auto step_no = [] { return static_cast<long long>(world().step_count()); };
   // One step of the world with the replay's inputs around it.
   auto play_step = [](ReplayPlayer& p, long long n) {
@@ -156,6 +157,7 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
     }
     if (stage_entry_poll()) break;
     play_step(player, n);
+    passing.step();
     ++rep.rooms.back().steps;
     if (global.death > deaths) {
       int d = static_cast<int>(global.death - deaths);
@@ -184,6 +186,8 @@ RouteReport report_route(const Replay& replay, const ReportPlan& plan) {
   for (size_t s = 0; s < replay.sections.size(); ++s) rec.origins.push_back(player.origin(static_cast<int>(s)));
   rep.steps = step_no();
   rep.final_room = now;
+  rep.shares = passing.shares();
+  passing.finish();
   rep.secrets = newly_set(secrets0, global.secretItem);
   rep.boss_items = newly_set(bosses0, global.bossItem);
   rep.crystal_stars = newly_set(stars0, global.crystalStar);
@@ -461,6 +465,12 @@ std::string RouteReport::text() const {
     for (const SectionSlack& s : slack_sections)
       if (s.presses) o << "  line " << s.line << " @" << s.room << ": " << s.checked << " of " << s.presses << "\n";
   }
+  o << "killers passed within " << kNearPx << " px:\n";
+  for (const RoomShare& s : shares) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%.2f (%d of %d)", s.share(), s.passed, s.killers);
+    o << "  " << s.room << "  " << (s.killers ? line : "no killers") << "\n";
+  }
   for (const std::string& f : faults()) o << "fault: " << f << "\n";
   return o.str();
 }
@@ -470,6 +480,7 @@ std::vector<std::string> RouteReport::faults() const {
   if (deaths > deaths_intended)
     out.push_back(std::to_string(deaths - deaths_intended) + " death(s) not declared with '# death intended'");
   if (slack_cut) out.push_back("the slack check was cut by its budget: not every press was checked");
+  out.insert(out.end(), share_faults.begin(), share_faults.end());
   for (const JumpSlack& j : jumps)
     if (j.frame_perfect() && !j.exact_declared)
       out.push_back("line " + std::to_string(j.line) + ": the jump in " + j.room +

@@ -16,6 +16,7 @@
 
 #include "assets/ids/bedo.h"
 #include "engine/app/replay.h"
+#include "tools/route/shares.h"
 
 namespace route {
 
@@ -119,6 +120,8 @@ struct RouteReport {
   std::vector<JumpSlack> jumps;
   std::vector<SectionSlack> slack_sections;
   bool slack_cut = false;  // the slack budget ran out before every press was checked
+  std::vector<RoomShare> shares;          // per room, the killers the way passes near
+  std::vector<std::string> share_faults;  // the shares against a table (shares.h), when given one
   std::string text() const;
   // Undeclared deaths and undeclared frame-perfect presses, one line each.
   std::vector<std::string> faults() const;
@@ -140,6 +143,8 @@ struct ReportPlan {
   // Off: once one side of a press clears, the other is not tried. The verdict (a press
   // is frame-perfect when neither side clears) is the same; the report says less.
   bool both_sides = true;
+  // Writes each room's map with the path drawn on it to PREFIX<room>.png (empty: none).
+  std::string map_prefix;
   // Brings a fresh process to the start of the route (boot and room); the replay then plays from there.
   std::function<bool()> boot;
 };

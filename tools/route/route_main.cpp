@@ -1,5 +1,9 @@
 // qlmr_route: finds routes and reports on them. `qlmr_route --help` says how.
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <regex>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +33,9 @@ const char* kHelp =
     "                       [--out FILE] [--data-dir DIR] [--quiet] [--start X,Y]\n"
     "       qlmr_route report FILE --room NAME|--stage N [--no-slack] [--slack-nodes N] [--workers N]\n"
     "                       [--slack-budget SECONDS] [--no-rejoin] [--one-side] [--seed S]\n"
-    "                       [--data-dir DIR] [--start X,Y]\n"
+    "                       [--data-dir DIR] [--start X,Y] [--shares TABLE | --write-shares TABLE]\n"
+    "                       [--map DIR]\n"
+    "       qlmr_route shares TABLE [--write] [--map DIR] [ROUTE...]\n"
     "       qlmr_route whole ORDER [OUT]\n"
     "       qlmr_route generator --room NAME | --stage N --replay PREFIX\n"
     "       qlmr_route reach ROOM...\n"
@@ -74,10 +80,24 @@ const char* kHelp =
     "       --slack-budget stops trying presses after SECONDS and says per section how\n"
     "       many were checked (a cut check is a fault). Each side of a press plays the rest\n"
     "       as written before either searches; --one-side leaves a side untried once the\n"
-    "       other clears (the same verdicts, a shorter check).\n";
+    "       other clears (the same verdicts, a shorter check).\n"
+    "       It also gives, for each room, the share of its killers (the placed ones the\n"
+    "       reach check counts) the Kid's box comes within 64 px of. --shares TABLE holds\n"
+    "       each room at or above its row of the table (a fault otherwise; the route's\n"
+    "       rows are those named by FILE's name without .txt); --write-shares TABLE puts\n"
+    "       the measured shares in its rows instead. --map DIR draws each room's map\n"
+    "       (every instance's box coloured by kind, killers red, those never passed\n"
+    "       ringed yellow) with the Kid's path in white to DIR/ROUTE-ROOM.png\n"
+    "shares plays each ROUTE (default: every tests/replays/stageNN[-ROOM].txt, from\n"
+    "       --stage NN or --room ROOM) without the slack check and holds its rooms to\n"
+    "       TABLE (tools/route/shares.h); --write writes the measured shares into it,\n"
+    "       keeping each row's 'crossed' mark and reason. After changing a room:\n"
+    "         build/qlmr_route shares tests/replays/shares.txt --write\n";
 
 struct Options {
   std::string cmd, room, replay, out, data_dir, file;
+  std::string shares, map_dir;  // report: the share table and how it is used, the maps' folder
+  bool write_shares = false;
   std::vector<std::string> rooms;  // reach
   std::vector<route::Goal> goals;  // waypoints, in order; none: the exit
   double budget = 60;
@@ -244,6 +264,69 @@ bool played_entry_generator(int stage, const std::string& prefix, RandomState& o
   return ok;
 }
 
+// `qlmr_route shares`: each route's report in a process of its own (a fresh world
+// and data folder each, as the suite plays them), one after the other, since the
+// writers share the table.
+int shares_all(int argc, char** argv) {
+  if (argc < 3 || argv[2][0] == '-') {
+    std::fprintf(stderr, "qlmr_route: shares needs the share table\n");
+    return 2;
+  }
+  const std::string table = argv[2];
+  bool write = false;
+  std::string map_dir;
+  std::vector<std::string> routes;
+  for (int i = 3; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--write") write = true;
+    else if (a == "--map" && i + 1 < argc) map_dir = argv[++i];
+    else if (a[0] != '-') routes.push_back(a);
+    else {
+      std::fprintf(stderr, "qlmr_route: bad option for shares: %s\n", a.c_str());
+      return 2;
+    }
+  }
+  if (routes.empty()) {
+    const std::filesystem::path dir = std::filesystem::path(table).parent_path();
+    for (const auto& e : std::filesystem::directory_iterator(dir.empty() ? "." : dir)) {
+      const std::string n = e.path().filename().string();
+      if (std::regex_match(n, std::regex(R"(stage\d\d(-\w+)?\.txt)"))) routes.push_back(e.path().string());
+    }
+    std::sort(routes.begin(), routes.end());
+  }
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  int rc = 0;
+  for (const std::string& file : routes) {
+    std::smatch m;
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!std::regex_match(name, m, std::regex(R"(stage(\d\d)(?:-(\w+))?\.txt)"))) {
+      std::fprintf(stderr, "qlmr_route: %s: a route is stageNN.txt or stageNN-ROOM.txt\n", file.c_str());
+      return 2;
+    }
+    const std::string start = m[2].length() ? "--room " + m[2].str() : "--stage " + m[1].str();
+    std::string cmd = self + " report " + file + " " + start + " --no-slack " + (write ? "--write-shares " : "--shares ") +
+                      table + (map_dir.empty() ? "" : " --map " + map_dir) + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return 1;
+    // Only the shares and the faults: the rest of the report is the route's own business.
+    char buf[4096];
+    bool in_shares = false;
+    while (std::fgets(buf, sizeof buf, p)) {
+      std::string line = buf;
+      if (line.rfind("killers passed", 0) == 0) {
+        in_shares = true;
+        std::printf("%s:\n", name.c_str());
+        continue;
+      }
+      in_shares = in_shares && line.rfind("  ", 0) == 0;
+      if (in_shares || line.rfind("fault:", 0) == 0 || line.rfind("qlmr_route:", 0) == 0) std::printf("%s", line.c_str());
+    }
+    const int st = pclose(p);
+    if (!WIFEXITED(st) || WEXITSTATUS(st) != 0) rc = 1;
+  }
+  return rc;
+}
+
 bool number(const char* s, double& v) {
   char* end = nullptr;
   v = std::strtod(s, &end);
@@ -287,6 +370,7 @@ int parse(int argc, char** argv) {
     std::printf("# generator at the next room: %lld %llu %llu\n", static_cast<long long>(g.seed), g.calls, g.draws);
     return 0;
   }
+  if (o.cmd == "shares") return shares_all(argc, argv);
   if (o.cmd == "reach") {
     if (argc < 3) {
       std::fprintf(stderr, "qlmr_route: reach needs one room or more\n");
@@ -337,6 +421,11 @@ int parse(int argc, char** argv) {
       return 2;
     } else if (a == "--room") {
       o.room = v;
+    } else if (a == "--shares" || a == "--write-shares") {
+      o.shares = v;
+      o.write_shares = a == "--write-shares";
+    } else if (a == "--map") {
+      o.map_dir = v;
     } else if (a == "--start" && engine::parse_point(v, o.start_x, o.start_y)) {
       o.start_at = true;
     } else if (a == "--replay") {
@@ -432,7 +521,26 @@ int main(int argc, char** argv) {
     plan.slack_budget_seconds = o.slack_budget;
     plan.both_sides = o.both_sides;
     plan.boot = [] { return boot_world(true); };
+    const std::string route_name = std::filesystem::path(o.file).stem().string();
+    if (!o.map_dir.empty()) {
+      std::filesystem::create_directories(o.map_dir);
+      plan.map_prefix = (std::filesystem::path(o.map_dir) / (route_name + "-")).string();
+    }
+    route::ShareTable table;
+    if (!o.shares.empty() && !route::read_share_table(o.shares, table, err)) {
+      std::fprintf(stderr, "qlmr_route: %s\n", err.c_str());
+      return 2;
+    }
     route::RouteReport rep = route::report_route(r, plan);
+    if (o.write_shares) {
+      route::share_rows_update(table, route_name, rep.shares);
+      if (!route::write_share_table(o.shares, table)) {
+        std::fprintf(stderr, "qlmr_route: cannot write %s\n", o.shares.c_str());
+        return 1;
+      }
+    } else if (!o.shares.empty()) {
+      rep.share_faults = route::share_faults(table, route_name, rep.shares);
+    }
     std::printf("%s", rep.text().c_str());
     rc = rep.faults().empty() ? 0 : 1;
   } else {

@@ -38,6 +38,28 @@ namespace {
 using namespace engine;
 using sfx::placed;
 
+// The tutorial is two screens wide: wherever the Kid goes, the view has him on screen.
+class GrurmTutorialView : public sfx::StageflowTest {};
+TEST_F(GrurmTutorialView, TheViewFollowsTheKidAcrossTheWideRoom) {
+  const struct {
+    double x, y;
+  } places[] = {{64, 160}, {1440, 160}, {1504, 544}, {900, 256}, {96, 544}};
+  for (const auto& p : places) {
+    ASSERT_TRUE(play("rGrurmTutorial"));
+    objPlayer* k = kid();
+    ASSERT_NE(k, nullptr);
+    k->x = p.x;
+    k->y = p.y;
+    for (int i = 0; i < 40; ++i) fx::step();
+    k = kid();
+    if (!k) continue;  // a Kid dropped onto a hazard: nothing left to show
+    EXPECT_GE(k->x, view_xview[0]) << p.x;
+    EXPECT_LE(k->x, view_xview[0] + view_wview[0]) << p.x;
+    EXPECT_GE(view_xview[0], 0);
+    EXPECT_LE(view_xview[0] + view_wview[0], 1600);
+  }
+}
+
 TEST(GrurmRooms, EachRoomPlacesItsCounts) {
   const struct Row {
     const char* room;

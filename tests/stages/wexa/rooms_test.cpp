@@ -175,4 +175,15 @@ TEST_F(WexaRoomPlay, TheRoomsCarryTheirSettingsAndTheTowerPlaysAt50) {
     EXPECT_EQ(static_cast<objOutsideRoomChanger*>(i)->roomTo, rWexa_Champ);
 }
 
+// The ball shaft carries a Kid who has not touched a key yet straight up: a
+// restart must leave him a second to start steering before a stone meets him.
+TEST_F(WexaRoomPlay, AKidWhoWaitsInTheBallShaftLivesItsFirstSecond) {
+  ASSERT_TRUE(play("rWexa_FurryPorn"));
+  const double deaths = global.death;
+  for (int i = 0; i < 50; ++i) fx::step();
+  ASSERT_NE(kid(), nullptr) << "the Kid died in the shaft without a key pressed";
+  EXPECT_EQ(global.death, deaths);
+  EXPECT_LT(kid()->y, 1184 - 100) << "the balls carry him up";
+}
+
 }  // namespace
