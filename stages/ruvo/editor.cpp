@@ -5,6 +5,7 @@
 
 #include "assets/ids/ruvo.h"
 #include "frame/globals.h"
+#include "frame/save.h"
 #include "gimmicks/field_vines.h"
 #include "gimmicks/field_water.h"
 #include "gimmicks/hazard_lasers.h"
@@ -147,6 +148,8 @@ std::string objRuvoEditorControl::layoutText() const {
 std::string objRuvoEditorControl::save() {
   if (!instance_exists<objRuvoBlocked>()) return "You haven't selected an entrance.";
   if (playMode()) return "You need to exit play mode.";
+  // The copy that cannot lock the save folder writes nothing into it, layouts included.
+  if (!frameSavingOff().empty()) return "Saving is off: " + frameSavingOff();
   std::string text = layoutText();
   objRuvoLoadFile* lf = nullptr;
   with<objRuvoLoadFile>([&](objRuvoLoadFile& l) {

@@ -2,6 +2,10 @@
 // corrected into a copy, and a cancelled dialog changes nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/io/files.h"
+#include "frame/save.h"
 #include "gimmicks/hazard_spikes.h"
 #include "stages/ruvo/layout.h"
 #include "stages/ruvo/objects.h"
@@ -30,6 +34,27 @@ class RuvoEditor : public hz::Test {
     return t;
   }
 };
+
+// A copy of the game without the save folder's lock writes no layout there either.
+TEST_F(RuvoEditor, WithSavingOffNothingIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string before = data_dir();
+  const fs::path d = fs::path(::testing::TempDir()) / "qlmr_ruvo_nolock";
+  fs::remove_all(d);
+  fs::create_directories(d / "qlmr2.lock");
+  set_data_dir(d.string());
+  frameTakeSaveLock();
+  objRuvoEditorControl* ed = editor();
+  auto* button = first<objRuvoEntrances>();
+  mouse_set_position((button->x + 4) / 800, (button->y + 4) / 608);
+  button->press();
+  EXPECT_EQ(ed->save(), "Saving is off: qlmr2.lock in the save folder is a folder");
+  EXPECT_FALSE(fs::exists(d / "RoomR.txt"));
+  fs::remove_all(d / "qlmr2.lock");
+  set_data_dir(before);
+  frameTakeSaveLock();
+  EXPECT_EQ(frameSavingOff(), "");
+}
 
 TEST_F(RuvoEditor, ASaveAppendsOneLayoutThatTheStageCanRead) {
   objRuvoEditorControl* ed = editor();
