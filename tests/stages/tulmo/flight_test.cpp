@@ -4,6 +4,7 @@
 
 #include "assets/ids/tulmo.h"
 #include "assets/rooms.h"
+#include "frame/objWorld.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBetterBlock.h"
 #include "gimmicks/objBlock.h"
@@ -298,6 +299,25 @@ TEST_F(TulmoFlight, ASwitchContinuesTheOtherSongAtTheSamePlace) {
   audio_sound_set_track_position(global.currentMusic, 90);
   fx::step();
   EXPECT_GT(audio_sound_get_track_position(global.currentMusic), 90) << "pair 3 loops only at 100.763";
+}
+
+// The pause menu's music switch brings the stage's own song back, as Ctrl+M does: its
+// music object holds a table of songs, so it picks the one of the theme.
+TEST_F(TulmoFlight, ThePauseMenuUnmutesTheThemeSong) {
+  global = Globals{};
+  ASSERT_TRUE(fx::start(rTulmo01_Secret));
+  objWorld* world = first<objWorld>();
+  if (!world) world = instance_create<objWorld>(0, 0);
+  ASSERT_NE(world, nullptr);
+  ASSERT_EQ(global.currentMusicID, musTulmoFire_1);
+  world->scrPauseToggleMusic();
+  EXPECT_EQ(global.muteMusic, 1);
+  EXPECT_FALSE(audio_is_playing(global.currentMusic));
+  global.theme = 1;
+  world->scrPauseToggleMusic();
+  EXPECT_EQ(global.muteMusic, 0);
+  EXPECT_EQ(global.currentMusicID, musTulmoIce_1);
+  EXPECT_TRUE(audio_is_playing(global.currentMusic));
 }
 
 // The stage moves on to its next song pair where its music changes stand: the
