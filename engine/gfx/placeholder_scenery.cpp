@@ -602,7 +602,7 @@ bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned ch
   else if (look == "cloud") draw_cloud(p, a, col);
   else if (look == "hills") draw_hills(p, a, col, frame);
   else if (look == "spotlight") draw_spotlight(p, col, frame);
-  else if (look == "glow") draw_glow(p, col);
+  else if (look == "light") draw_glow(p, col);
   else if (look == "vignette") draw_vignette(p, col);
   else if (look == "moon") draw_moon(p, a, col);
   else if (look == "note") draw_note(p, a, col, frame);

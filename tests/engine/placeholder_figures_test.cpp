@@ -86,7 +86,7 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprMelbovoAlbatross", Figure::Bird},        {"sprMelbovoGiftPuppetScare", Figure::Biped},
       {"spr_ending_eye1_kebbo", Figure::Eye},       {"sprMirvoChaseMonsterMouth", Figure::Mouth},
       {"sprMelbovoBigSnek", Figure::Worm},          {"sprLaserOnH", Figure::Beam},
-      {"sprShurikenDefault", Figure::Blade},        {"sprExplosion1_Kuvo", Figure::Burst},
+      {"sprShurikenDefault", Figure::None},        {"sprExplosion1_Kuvo", Figure::Burst},
       {"sprMirvoFBParticleMagicCircle", Figure::Ring}, {"sprMirvoFBPBubble", Figure::Bubble},
       {"sprite194", Figure::Portrait},              {"sprite198", Figure::Portrait},
       // Scenery, the interface, blocks and the Kid keep their own pictures.
@@ -100,7 +100,7 @@ TEST(PlaceholderFigures, EachSpriteIsDrawnAsWhatItsNameSays) {
       {"sprRedBulletHolder", Figure::None},         {"sprTavloDartTrapL", Figure::None},
       {"sprMirvoEnemyFruitWarrior", Figure::Biped}, {"sprMirvoEnemyHealthyJar", Figure::Critter},
       {"sprTallimorOrb", Figure::Glow},
-      {"sprTavloBoulderTrap", Figure::Rock},       {"sprAstroid1_Kuvo", Figure::Rock},
+      {"sprTavloBoulderTrap", Figure::None},       {"sprAstroid1_Kuvo", Figure::Rock},
       {"sprMelbovoDragonHint", Figure::Ring},
       {"sprUfo_Kuvo", Figure::Ufo},                {"sprThwomp", Figure::Crusher},
       {"sprBetterBlockHammerBro", Figure::Critter}, {"sprBetterBlockHammerBrosBlock", Figure::None},
@@ -245,7 +245,8 @@ TEST(PlaceholderFigures, NoFigureWritesItsName) {
   }
   EXPECT_GT(figures, 200);
   // A big sprite with no picture of its own is still drawn by its name.
-  EXPECT_TRUE(gfx::placeholder_shows_name(sprite("sprPulkoClouds")));
+  EXPECT_TRUE(gfx::placeholder_shows_name(sprite("sprMirvoTowerSlot")));
+  EXPECT_FALSE(gfx::placeholder_shows_name(sprite("sprPulkoClouds"))) << "scenery has its own picture";
   EXPECT_FALSE(gfx::placeholder_shows_name(sprite("sprMelbovoDragonIdle")));
 }
 
