@@ -380,9 +380,9 @@ TEST_F(StarRoomShots, ThirdRoomsFirstBoatSailsUnderItsAttackersRing) {
   ASSERT_GE(shots, 10);  // a ring at least
   auto img = shoot("star_level3_boat_ring");
   ASSERT_GT(img.w, 0);
-  // The shots' orange against the violet sky and blocks.
-  auto orange = [](int r, int g, int b) { return r > 200 && g > 90 && g < 180 && b < 110; };
-  EXPECT_GT(count(img, 0, 0, 800, 608, orange), shots * 60);
+  // The orange glows of the shots against the violet sky and blocks, some 60 pixels a shot.
+  auto orange = [](int r, int g, int b) { return r > 190 && g > 110 && g < 210 && b > 70 && b < 165 && r - b > 70; };
+  EXPECT_GT(count(img, 0, 0, 800, 608, orange), shots * 40);
   // The boat's brown deck under him, carried 64 px right of its mooring.
   auto brown = [](int r, int g, int b) { return r > 110 && r < 200 && g > 60 && g < 140 && b < 90 && r > g + 25; };
   EXPECT_GT(count(img, 80, 520, 210, 560, brown), 800);

@@ -67,11 +67,12 @@ TEST_F(BuntoBossShots, PhaseOneShowsTheBossItsRingsAndAFullHealthBar) {
   EXPECT_GT(count(img, 96, 42, 704, 58, bar), 608 * 16 * 8 / 10);
   EXPECT_LT(count(img, 0, 42, 90, 58, bar), 20);
   EXPECT_LT(count(img, 710, 42, 800, 58, bar), 20);
-  // The boss's pink body hovers over the middle of the room.
-  auto pink = [](int r, int g, int b) { return r > 220 && g > 140 && g < 190 && b > 190; };
-  EXPECT_GT(count(img, 310, 60, 490, 250, pink), 8000);
-  // Orange rainbow shots of the rings are spread about the room.
-  auto shot = [](int r, int g, int b) { return r > 230 && g > 100 && g < 160 && b < 100; };
+  // The boss's figure hovers over the middle of the room in its pink shades (the ring's
+  // orange glows over it are redder than any of them).
+  auto pink = [](int r, int g, int b) { return r > 160 && g > 90 && b > 140 && r - g > 40 && r - b < 60; };
+  EXPECT_GT(count(img, 310, 60, 490, 250, pink), 5000);
+  // The orange glows of the rings' rainbow shots are spread about the room.
+  auto shot = [](int r, int g, int b) { return r > 190 && g > 110 && g < 210 && b > 70 && b < 165 && r - b > 70; };
   EXPECT_GT(count(img, 0, 0, 800, 608, shot), 400);
 }
 

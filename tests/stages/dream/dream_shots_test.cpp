@@ -46,13 +46,13 @@ TEST_F(DreamFrameShots, ClockFightShowsWingsRingsAndBar) {
   }
   auto img = shoot("dream_clock");
   ASSERT_EQ(img.w, 800);
-  // The bar across the top (red), the wings on both sides of the clock (dark purple).
+  // The bar across the top (red), a bat wing's purple skin on each side of the clock.
   EXPECT_GT(count(img, 80, 20, 720, 40, near(0xe0, 0x30, 0x30)), 4000);
-  int wings = count(img, 0, 150, 800, 500, near(0x3a, 0x1c, 0x3a));
-  EXPECT_GT(wings, 20000);
-  // Rings: white outlines around (x, 120).
-  auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
-  EXPECT_GT(count(img, int(c->x) - 130, 0, int(c->x) + 130, 250, white), 200);
+  EXPECT_GT(count(img, 0, 150, 400, 500, near(0x5a, 0x44, 0x64)), 10000) << "left wing";
+  EXPECT_GT(count(img, 400, 150, 800, 500, near(0x5a, 0x44, 0x64)), 10000) << "right wing";
+  // Rings: white outlines around (x, 120), whiter than the clock's off-white face behind them.
+  auto white = [](int r, int g, int b) { return r > 247 && g > 247 && b > 247; };
+  EXPECT_GT(count(img, int(c->x) - 130, 0, int(c->x) + 130, 250, white), 500);
 }
 
 TEST_F(DreamFrameShots, WakingUpShowsTheBedEightTimesEnlarged) {

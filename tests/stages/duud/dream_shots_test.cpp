@@ -26,9 +26,13 @@ TEST_F(DuudShots, BossWithItsSpikeAndCherries) {
   ASSERT_EQ(instance_number(object252::kIndex), 4);
   auto img = shoot("dream_boss");
   ASSERT_EQ(img.w, 800);
-  // The boss, a picture in its own purples, over the exit at the right.
-  auto bossColour = [](int r, int g, int b) { return b > g + 30 && r > g + 10; };
-  EXPECT_GT(count(img, 670, 334, 800, 434, bossColour), 6000);
+  // The boss's framed face over the exit at the right, both in its own purple: the canvas
+  // a deep shade of it, the face a pale one.
+  auto near = [](int cr, int cg, int cb) {
+    return [=](int r, int g, int b) { return std::abs(r - cr) < 12 && std::abs(g - cg) < 12 && std::abs(b - cb) < 12; };
+  };
+  EXPECT_GT(count(img, 670, 334, 800, 434, near(0x30, 0x19, 0x40)), 4000) << "canvas";
+  EXPECT_GT(count(img, 670, 334, 800, 434, near(0xd9, 0xc9, 0xe4)), 1000) << "face";
   // The spike on the floor and the cherries: pale and red pixels in the field.
   auto* s = first<objSpikeUp>();
   auto pale = [](int r, int g, int b) { return r > 180 && g > 180 && b > 180; };

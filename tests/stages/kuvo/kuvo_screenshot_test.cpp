@@ -30,9 +30,10 @@ TEST_F(KuvoShots, TheCrossHallShowsFourBeamsAQuarterTurnApart) {
   struct Quarter {
     int x0, y0;
   };
-  auto red = [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; };
+  // A beam glows red to a pale core; the backdrop's stars are orange or white.
+  auto red = [](int r, int g, int b) { return r > 200 && r - g > 40 && r - b > 40 && std::abs(g - b) < 25; };
   for (Quarter q : {Quarter{408, 312}, Quarter{320, 312}, Quarter{320, 224}, Quarter{408, 224}})
-    EXPECT_GT(count(img, q.x0, q.y0, q.x0 + 72, q.y0 + 72, red), 150) << q.x0 << "," << q.y0;
+    EXPECT_GT(count(img, q.x0, q.y0, q.x0 + 72, q.y0 + 72, red), 250) << q.x0 << "," << q.y0;
 }
 
 TEST_F(KuvoShots, TheSaucersRingStandsAtFullRadiusUnderTheSkipHint) {

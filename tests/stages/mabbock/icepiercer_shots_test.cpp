@@ -93,10 +93,13 @@ TEST_F(MabbockShots, TheBossMidAttackUnderItsBar) {
   // The full bar, green, 768 pixels from x 16.
   auto barGreen = [](int r, int g, int b) { return g > 80 && r < 60 && b < 60; };
   EXPECT_GT(count(img, 16, 17, 784, 30, barGreen), 768 * 10);
-  // The boss's attack colour around its position.
+  // The boss's fish around its position, in its attack colour: the body in it, the belly a
+  // paler shade of it.
   int bx = static_cast<int>(boss->x), by = static_cast<int>(boss->y);
   auto shooting = [](int r, int g, int b) { return near(r, 0xb0) && near(g, 0xa0) && near(b, 0xa0); };
-  EXPECT_GT(count(img, bx - 40, by - 90, bx + 40, by + 90, shooting), 5000);
+  auto belly = [](int r, int g, int b) { return near(r, 0xd3, 8) && near(g, 0xca, 8) && near(b, 0xca, 8); };
+  EXPECT_GT(count(img, bx - 40, by - 90, bx + 40, by + 90, shooting), 3500);
+  EXPECT_GT(count(img, bx - 40, by - 90, bx + 40, by + 90, belly), 800);
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST_F(MelbovoShots, TheDragonsSecondPhaseOverTheRisenAcid) {
   fx::step(540);
   gfx::Image img = shoot("melbovo_boss_acid");
   ASSERT_GT(img.w, 0);
-  // The acid's green over the floor line across the room; the dragon's green
-  // at the right, bobbing about y 290.
-  auto acid = [](int r, int g, int b) { return g > 170 && r > 60 && r < 160 && b < 80; };
-  auto dragon = [](int r, int g, int b) { return g > 130 && g < 200 && r < 110 && b > 70 && b < 150; };
-  EXPECT_GT(count(img, 32, 516, 768, 544, acid), 15000);
+  // The acid's green glow over the floor line in every cell across the room; the
+  // dragon's greens (body, legs, wings) at the right, bobbing about y 290.
+  auto acid = [](int r, int g, int b) { return g > 140 && g - r > 30 && g - b > 50; };
+  auto dragon = [](int r, int g, int b) { return g > 80 && g - r > 50 && g - b > 30 && r < 110; };
+  for (int x = 32; x < 768; x += 32) EXPECT_GT(count(img, x, 516, x + 32, 544, acid), 200) << x;
   EXPECT_GT(count(img, 640, 230, 800, 350, dragon), 1500);
   EXPECT_LT(count(img, 0, 150, 500, 450, dragon), 300) << "the dragon has left the middle";
 }
