@@ -108,11 +108,12 @@ TEST_F(FinalBoss1Fight, AWindowTakesTwentyHitsFiveStepsApartAndUnusedHitsCarryOv
       if (b->hp < before) {
         hits++;
       } else {
-        // Each glance plays its two ricochets as one instance.
+        // Each glance starts two ricochets (earlier glances' may still play:
+        // only the voices started this step, one step in, are counted).
         glances++;
         int ricochets = 0;
-        for (const AudioVoice& v : audio_voices()) ricochets += v.sound == sndMirvoFBRicochet;
-        EXPECT_EQ(ricochets, 1) << "glance " << glances;
+        for (const AudioVoice& v : audio_voices()) ricochets += v.sound == sndMirvoFBRicochet && v.position < 0.05;
+        EXPECT_EQ(ricochets, 2) << "glance " << glances;
       }
       fx::step(4);  // the 5 iframes run out
     }
@@ -159,6 +160,10 @@ TEST_F(FinalBoss1Fight, TheShieldTakesBulletsWithinFortyPixelsForFiveExperienceU
   bulletAt(b->x + 36, b->y);
   fx::step();
   EXPECT_DOUBLE_EQ(b->exp_amnt, 100);
+  // Each caught bullet plays its own hit: the one a step earlier is not cut off.
+  int hits = 0;
+  for (const AudioVoice& v : audio_voices()) hits += v.sound == sndMirvoFBShieldHit;
+  EXPECT_EQ(hits, 2);
 }
 
 TEST_F(FinalBoss1Fight, ShieldsGrowFromFiveOrbsToSevenAndStayThere) {
