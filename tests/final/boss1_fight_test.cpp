@@ -7,10 +7,12 @@
 
 #include "assets/ids/final_boss1.h"
 #include "final/attacks/attacks.h"
+#include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
 #include "final/boss_attacks/start_cane.h"
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/boss.h"
+#include "final/boss_phase1/camera.h"
 #include "final/boss_phase1/crown.h"
 #include "final/boss_phase1/shield.h"
 #include "frame/globals.h"
@@ -18,6 +20,7 @@
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
+#include "star/background.h"
 #include "tests/final/boss1_fixture.h"
 
 using namespace engine;
@@ -164,6 +167,20 @@ TEST_F(FinalBoss1Fight, TheShieldTakesBulletsWithinFortyPixelsForFiveExperienceU
   int hits = 0;
   for (const AudioVoice& v : audio_voices()) hits += v.sound == sndMirvoFBShieldHit;
   EXPECT_EQ(hits, 2);
+}
+
+TEST_F(FinalBoss1Fight, TheCameraHandsItsShakenViewToTheBackgroundInTheSameStep) {
+  arena();
+  // The background first, as the room places it: its own end step runs first.
+  auto* bg = instance_create<objMirvoStarStageBG>(80, 0);
+  instance_create<objMirvoFBCam>(32, 0);
+  fx::step();
+  scrFBShakeCam(10, 6, 12, 1, 3);
+  for (int s = 1; s <= 10; s++) {
+    fx::step();
+    ASSERT_EQ(bg->surf_x, view_xview[0]) << "step " << s;
+    ASSERT_EQ(bg->surf_y, view_yview[0]) << "step " << s;
+  }
 }
 
 TEST_F(FinalBoss1Fight, ShieldsGrowFromFiveOrbsToSevenAndStayThere) {
