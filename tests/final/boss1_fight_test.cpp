@@ -9,6 +9,7 @@
 #include "final/attacks/attacks.h"
 #include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
+#include "final/boss_attacks/cane.h"
 #include "final/boss_attacks/start_cane.h"
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/boss.h"
@@ -338,7 +339,7 @@ TEST_F(FinalBoss1Fight, TheDefeatFliesOffBringsTheCrownAndGoesOnToTheSecondPhase
   EXPECT_EQ(global.skipFBIntro, 0);
 }
 
-TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndTheSpawnerWaitsForAKid) {
+TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndAStepWithNoKidIsLost) {
   struct Case {
     bool skip, kid;
   };
@@ -357,24 +358,34 @@ TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndTheSpawnerWaitsForAKid) {
     EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
     fx::step();
     if (!c.kid) {
-      EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
+      // The spawner's step passed with no Kid: a Kid coming later brings no
+      // spawner, and the release step passing without him leaves the canes held.
       fx::step(10);
+      auto* k = kidAt(900);
+      fx::step(1499 - 1390);
+      EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
+      k->instance_destroy();
+      fx::step(2);
       kidAt(900);
-      fx::step();
+      fx::step(10);
+      EXPECT_EQ(instance_number(objMirvoFinalBoss::kIndex), 0);
+      EXPECT_TRUE(instance_exists(w->id)) << "the warm-up stays";
+      EXPECT_GT(instance_number<objMirvoFBPCane>(), 0);
+      for (Instance* k : instances_of(objMirvoFBPCane::kIndex))
+        EXPECT_EQ(static_cast<objMirvoFBPCane*>(k)->lock_in_place, 1);
+      continue;
     }
     Instance* s = instance_find(objMirvoFinalBossSpawner::kIndex, 0);
     ASSERT_NE(s, nullptr) << "skip " << c.skip << " kid " << c.kid;
-    EXPECT_EQ(s->x, c.kid ? 640 : 900);
+    EXPECT_EQ(s->x, 640);
     EXPECT_EQ(s->y, 512);
     double sx = s->x;
     const double warmup = w->id;
     fx::step(119);
     EXPECT_EQ(instance_number(objMirvoFinalBoss::kIndex), 0);
     // The warm-up's timeline lasts 1500 steps: on time, its last one brings the boss.
-    if (c.kid) {
-      ASSERT_TRUE(instance_exists(warmup));
-      EXPECT_EQ(w->t, 1499);
-    }
+    ASSERT_TRUE(instance_exists(warmup));
+    EXPECT_EQ(w->t, 1499);
     fx::step();
     EXPECT_FALSE(instance_exists(warmup));
     Instance* boss = instance_find(objMirvoFinalBoss::kIndex, 0);
