@@ -51,7 +51,6 @@ void objMirvoFinalBossWarmup::ev_create() {
   aura_base_scale = aura_scale;
   aura_add_scale = 0.3;
   black_overlay_alpha = truth(global.skipFBIntro) ? 1 : 0;
-  spawner_due = 0;
 }
 
 void objMirvoFinalBossWarmup::ev_room_start() {
@@ -79,7 +78,7 @@ void objMirvoFinalBossWarmup::ev_step() {
     sprite_index = sprMirvoFinalBossFloat;
     intro_skipped = 1;
   }
-  if (req(t, kSpawnerStep)) spawner_due = 1;
+  // Steps that pass with no Kid are lost, the spawner's and the release's too.
   if (!instance_exists(objPlayer::kIndex)) return;
   timeline();
 }
@@ -212,12 +211,8 @@ void objMirvoFinalBossWarmup::timeline() {
       audio_stop_sound(sndMirvoFBCaneThrow);
     }
   }
-  // With no Kid at its step the spawner waits for one, so the boss still comes.
-  if (truth(spawner_due)) {
-    spawner_due = 0;
-    instance_create<objMirvoFinalBossSpawner>(kid->x, 512);
-  }
-  if (t >= kEndStep) {
+  if (req(t, kSpawnerStep)) instance_create<objMirvoFinalBossSpawner>(kid->x, 512);
+  if (req(t, kEndStep)) {
     with<objMirvoFBPCane>([](objMirvoFBPCane& k) { k.lock_in_place = 0; });
     instance_destroy();
   }

@@ -10,9 +10,9 @@ class objMirvoFinalBossWarmup : public engine::Instance {
   double intro_skipped = 0, t = 0, floating = 0, draw_y = 0, bouncy_orbs_y = 490, pulse_circle_angle = 0,
          pulse_circle_curve_spd = 1, bouncy_orbs_angle = 15, is_attacking = 0, attack_anim = 1, aura_spd = 3,
          aura_alpha = 1, aura_base_alpha = 0.5, aura_add_alpha = 0.2, aura_scale = 1.5, aura_base_scale = 1.5,
-         aura_add_scale = 0.3, black_overlay_alpha = 0, spawner_due = 0;
+         aura_add_scale = 0.3, black_overlay_alpha = 0;
   QLMR_VARS(intro_skipped, t, floating, draw_y, bouncy_orbs_y, pulse_circle_angle, pulse_circle_curve_spd,
-            bouncy_orbs_angle, is_attacking, attack_anim, black_overlay_alpha, spawner_due, aura_spd, aura_alpha,
+            bouncy_orbs_angle, is_attacking, attack_anim, black_overlay_alpha, aura_spd, aura_alpha,
             aura_base_alpha, aura_add_alpha, aura_scale, aura_base_scale, aura_add_scale)
   void ev_create() override;
   void ev_room_start() override;

@@ -326,12 +326,11 @@ void objMirvoFinalBoss::bullet_check() {
             p->blend_mode = 1;
           }
       } else {
-        // The window's hits are used up: the bullet glances off. One burst
-        // per step: the second ricochet restarts the first, so one instance plays.
+        // The window's hits are used up: the bullet glances off with a
+        // doubled ricochet at one pitch.
         iframes = max_iframes;
         double p = random_range(0.9, 1.1);
         for (int i = 0; i < 2; i++) {
-          audio_stop_sound(sndMirvoFBRicochet);
           double s = audio_play_sound(sndMirvoFBRicochet, 0, false);
           audio_sound_pitch(s, p);
         }
@@ -350,7 +349,6 @@ void objMirvoFinalBoss::bullet_check() {
       shield_scale = shield_start_scale;
       shield_alpha = 1;
       exp_bar_color_blend_amnt = 1;
-      audio_stop_sound(sndMirvoFBShieldHit);
       audio_play_sound(sndMirvoFBShieldHit, 0, false);
       sparks(hit->x, hit->y, false);
       hit->instance_destroy();

@@ -2,6 +2,7 @@
 
 #include "assets/ids/hazards.h"
 #include "player/objPlayer.h"
+#include "star/background.h"
 
 using namespace engine;
 
@@ -108,7 +109,12 @@ void objMirvoFBCam::ev_end_step() {
       view_yview[0] += oy;
     }
   }
-  // The star background's view feed comes with that background.
+  // The background's own end step may run before this one and see last
+  // step's view: its surface is handed the view just set.
+  with<objMirvoStarStageBG>([](objMirvoStarStageBG& b) {
+    b.surf_x = view_xview[0];
+    b.surf_y = view_yview[0];
+  });
 }
 
 QLMR_REGISTER(objMirvoFBCam, d.sprite = sprCamera; d.visible = false; d.depth = 0;);

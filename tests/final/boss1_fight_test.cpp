@@ -7,10 +7,13 @@
 
 #include "assets/ids/final_boss1.h"
 #include "final/attacks/attacks.h"
+#include "final/boss_attacks/actions.h"
 #include "final/boss_attacks/orbs.h"
+#include "final/boss_attacks/cane.h"
 #include "final/boss_attacks/start_cane.h"
 #include "final/boss_phase1/arena.h"
 #include "final/boss_phase1/boss.h"
+#include "final/boss_phase1/camera.h"
 #include "final/boss_phase1/crown.h"
 #include "final/boss_phase1/shield.h"
 #include "frame/globals.h"
@@ -18,6 +21,7 @@
 #include "gimmicks/objBlock.h"
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
+#include "star/background.h"
 #include "tests/final/boss1_fixture.h"
 
 using namespace engine;
@@ -108,11 +112,12 @@ TEST_F(FinalBoss1Fight, AWindowTakesTwentyHitsFiveStepsApartAndUnusedHitsCarryOv
       if (b->hp < before) {
         hits++;
       } else {
-        // Each glance plays its two ricochets as one instance.
+        // Each glance starts two ricochets (earlier glances' may still play:
+        // only the voices started this step, one step in, are counted).
         glances++;
         int ricochets = 0;
-        for (const AudioVoice& v : audio_voices()) ricochets += v.sound == sndMirvoFBRicochet;
-        EXPECT_EQ(ricochets, 1) << "glance " << glances;
+        for (const AudioVoice& v : audio_voices()) ricochets += v.sound == sndMirvoFBRicochet && v.position < 0.05;
+        EXPECT_EQ(ricochets, 2) << "glance " << glances;
       }
       fx::step(4);  // the 5 iframes run out
     }
@@ -159,6 +164,24 @@ TEST_F(FinalBoss1Fight, TheShieldTakesBulletsWithinFortyPixelsForFiveExperienceU
   bulletAt(b->x + 36, b->y);
   fx::step();
   EXPECT_DOUBLE_EQ(b->exp_amnt, 100);
+  // Each caught bullet plays its own hit: the one a step earlier is not cut off.
+  int hits = 0;
+  for (const AudioVoice& v : audio_voices()) hits += v.sound == sndMirvoFBShieldHit;
+  EXPECT_EQ(hits, 2);
+}
+
+TEST_F(FinalBoss1Fight, TheCameraHandsItsShakenViewToTheBackgroundInTheSameStep) {
+  arena();
+  // The background first, as the room places it: its own end step runs first.
+  auto* bg = instance_create<objMirvoStarStageBG>(80, 0);
+  instance_create<objMirvoFBCam>(32, 0);
+  fx::step();
+  scrFBShakeCam(10, 6, 12, 1, 3);
+  for (int s = 1; s <= 10; s++) {
+    fx::step();
+    ASSERT_EQ(bg->surf_x, view_xview[0]) << "step " << s;
+    ASSERT_EQ(bg->surf_y, view_yview[0]) << "step " << s;
+  }
 }
 
 TEST_F(FinalBoss1Fight, ShieldsGrowFromFiveOrbsToSevenAndStayThere) {
@@ -316,7 +339,7 @@ TEST_F(FinalBoss1Fight, TheDefeatFliesOffBringsTheCrownAndGoesOnToTheSecondPhase
   EXPECT_EQ(global.skipFBIntro, 0);
 }
 
-TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndTheSpawnerWaitsForAKid) {
+TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndAStepWithNoKidIsLost) {
   struct Case {
     bool skip, kid;
   };
@@ -335,24 +358,34 @@ TEST_F(FinalBoss1Fight, LaterAttemptsSkipToTheExitAndTheSpawnerWaitsForAKid) {
     EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
     fx::step();
     if (!c.kid) {
-      EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
+      // The spawner's step passed with no Kid: a Kid coming later brings no
+      // spawner, and the release step passing without him leaves the canes held.
       fx::step(10);
+      auto* k = kidAt(900);
+      fx::step(1499 - 1390);
+      EXPECT_EQ(instance_number(objMirvoFinalBossSpawner::kIndex), 0);
+      k->instance_destroy();
+      fx::step(2);
       kidAt(900);
-      fx::step();
+      fx::step(10);
+      EXPECT_EQ(instance_number(objMirvoFinalBoss::kIndex), 0);
+      EXPECT_TRUE(instance_exists(w->id)) << "the warm-up stays";
+      EXPECT_GT(instance_number<objMirvoFBPCane>(), 0);
+      for (Instance* k : instances_of(objMirvoFBPCane::kIndex))
+        EXPECT_EQ(static_cast<objMirvoFBPCane*>(k)->lock_in_place, 1);
+      continue;
     }
     Instance* s = instance_find(objMirvoFinalBossSpawner::kIndex, 0);
     ASSERT_NE(s, nullptr) << "skip " << c.skip << " kid " << c.kid;
-    EXPECT_EQ(s->x, c.kid ? 640 : 900);
+    EXPECT_EQ(s->x, 640);
     EXPECT_EQ(s->y, 512);
     double sx = s->x;
     const double warmup = w->id;
     fx::step(119);
     EXPECT_EQ(instance_number(objMirvoFinalBoss::kIndex), 0);
     // The warm-up's timeline lasts 1500 steps: on time, its last one brings the boss.
-    if (c.kid) {
-      ASSERT_TRUE(instance_exists(warmup));
-      EXPECT_EQ(w->t, 1499);
-    }
+    ASSERT_TRUE(instance_exists(warmup));
+    EXPECT_EQ(w->t, 1499);
     fx::step();
     EXPECT_FALSE(instance_exists(warmup));
     Instance* boss = instance_find(objMirvoFinalBoss::kIndex, 0);
