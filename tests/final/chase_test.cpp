@@ -284,17 +284,22 @@ TEST_F(FinalTransition, WhiteFromStepThirtyTheRoomChangesInStepFortyNineAndTheWh
   EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
 }
 
-TEST_F(FinalTransition, ARestartDuringTheFadeCallsTheFlashOff) {
+TEST_F(FinalTransition, ARestartDuringTheFadeStillTakesTheKidOnToTheNextRoomInStepFortyNine) {
   int next = fx::room("rTransitionNext", [](RoomDef&) {});
   startRoom();
   int old_room = room;
+  kidAt(400, 300);
   auto* tr = instance_create<objMirvoFinalStageCutsceneTransition>(0, 0);
   tr->room_to = next;
   fx::step(10);
   room_restart();
-  fx::step(60);
+  fx::step(39);  // the restart spends a step of its own, so this is the flash's step 48
   EXPECT_EQ(room, old_room);
-  EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+  EXPECT_TRUE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+  fx::step();
+  EXPECT_EQ(room, next);
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  EXPECT_EQ(global.autosave, 1);
 }
 
 }  // namespace
