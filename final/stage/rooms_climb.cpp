@@ -118,6 +118,11 @@ void areas1to5(RoomDef& r) {
   row<U>(r, 2848, 1440, 4);
   block(r, 2976, 1216, 160, 256);
   gate(r, 3104, 1216, 3);
+  // A second sentry over the drop, woken by a strip across the fall and put
+  // to sleep on the last step of the climb.
+  r.place<objMirvoEyeSentryEnable>(2336, 1184).xscale = 8;
+  r.place<objMirvoEyeSentry>(2688, 1008);
+  r.place<objMirvoEyeSentryDisable>(2912, 1184).yscale = 3;
   save(r, 3104, 1184);  // in the area's far trigger, so a restart finds its view
 
   // The gap to area 4, F 1216, over a hidden pit.
