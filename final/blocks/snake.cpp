@@ -16,13 +16,11 @@ objBetterBlock* carrierAt(double x, double y, double scale) {
   return b;
 }
 
-// Which parts a head's end reaches. Rooms give two heads the same snake_id
-// (an idle one keeps the default 0 beside a configured snake 0), and by the
-// id alone one snake's end would shake away the other's body under the Kid.
-// So a head's end reaches the parts that carry its snake_id and that it made.
+// A head's end reaches every part that carries its snake_id, another head's
+// too when two share one.
 template <class Part>
 bool ownPart(const Part& p, const objMirvoSnakeBlock& h) {
-  return req(p.snake_id, h.snake_id) && req(p.head, h.id);
+  return req(p.snake_id, h.snake_id);
 }
 }  // namespace
 
@@ -90,7 +88,6 @@ void objMirvoSnakeBlock::ev_room_start() {
   better_block_id = carrierAt(x, y, scale)->id;
   auto* t = instance_create<objMirvoSnakeBlockTail>(x, y);
   t->snake_id = snake_id;
-  t->head = id;
   t->travel_spd = travel_spd;
   t->direction = direction;
   t->scale = scale;
@@ -143,7 +140,6 @@ void objMirvoSnakeBlock::ev_step() {
     if (!truth(end_reached)) {
       auto* b = instance_create<objMirvoSnakeBlockBody>(x, y);
       b->snake_id = snake_id;
-      b->head = id;
       b->scale = scale;
       b->image_xscale = b->image_yscale = scale;
     }

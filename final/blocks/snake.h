@@ -46,9 +46,8 @@ class objMirvoSnakeBlock : public engine::Instance, public SnakeShake, public Sn
 class objMirvoSnakeBlockBody : public objBlock, public SnakeShake {
   QLMR_OBJECT(objMirvoSnakeBlockBody, objBlock, 48001)
  public:
-  // head: the head that laid it (see the head's end).
-  double snake_id = 0, scale = 1, head = engine::noone;
-  QLMR_VARS(snake_id, scale, head, end_reached, shake_x, shake_y, shake_amnt, shrink, shrink_t, shrink_dur)
+  double snake_id = 0, scale = 1;
+  QLMR_VARS(snake_id, scale, end_reached, shake_x, shake_y, shake_amnt, shrink, shrink_t, shrink_dur)
   void ev_create() override;
   void ev_alarm(int n) override;
   void ev_step() override;
@@ -58,8 +57,8 @@ class objMirvoSnakeBlockBody : public objBlock, public SnakeShake {
 class objMirvoSnakeBlockTail : public engine::Instance, public SnakeShake, public SnakeCrawl {
   QLMR_OBJECT(objMirvoSnakeBlockTail, engine::Instance, 48002)
  public:
-  double snake_id = 0, scale = 1, active = 0, better_block_id = engine::noone, head = engine::noone;
-  QLMR_VARS(snake_id, head, travel_spd, scale, active, end_reached, travel_dist, block_traveled, shake_x, shake_y,
+  double snake_id = 0, scale = 1, active = 0, better_block_id = engine::noone;
+  QLMR_VARS(snake_id, travel_spd, scale, active, end_reached, travel_dist, block_traveled, shake_x, shake_y,
             shake_amnt, shrink, shrink_t, shrink_dur, better_block_id)
   void ev_create() override;
   void ev_alarm(int n) override;

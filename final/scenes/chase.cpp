@@ -4,6 +4,7 @@
 
 #include "assets/ids/blocks.h"
 #include "assets/ids/cosmetics.h"
+#include "assets/ids/final_blocks.h"
 #include "assets/ids/final_gimmicks.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/pulse.h"
@@ -381,10 +382,9 @@ void objMirvoChaseMonsterCutscene::ev_alarm(int n) {
 
 void objMirvoChaseMonsterCutscene::ev_user(int n) {
   if (n == 0) {
-    // One monster at a time: a Kid who walks back into the scene after a
-    // restart meets the one already chasing, and the scene ends as soon as it
-    // sees that one active.
-    if (!instance_exists<objMirvoChaseMonster>()) instance_create<objMirvoChaseMonster>(spawn_x, spawn_y);
+    // The scene raises its own monster even if one already chases; it then ends
+    // on its first running step, seeing that one active.
+    instance_create<objMirvoChaseMonster>(spawn_x, spawn_y);
     return;
   }
   if (n != 1) return;
@@ -443,8 +443,6 @@ void objMirvoChaseMonsterSpawner::ev_create() {
   min_spd = 1;
   scale = 1;
   min_dist = 500;
-  int look = kid::asset("sprMirvoDarkCloneSpawnArea");
-  if (look >= 0) sprite_index = mask_index = look;
 }
 
 void objMirvoChaseMonsterSpawner::col_player(objPlayer&) {
@@ -458,11 +456,6 @@ void objMirvoChaseMonsterSpawner::col_player(objPlayer&) {
   instance_destroy();
 }
 
-void objMirvoChaseMonsterDespawn::ev_create() {
-  int look = kid::asset("sprMirvoDarkCloneDespawnArea");
-  if (look >= 0) sprite_index = mask_index = look;
-}
-
 void objMirvoChaseMonsterDespawn::col_player(objPlayer&) {
   with<objMirvoChaseMonster>([](objMirvoChaseMonster& m) {
     m.ev_user(0);
@@ -474,7 +467,7 @@ void objMirvoChaseMonsterDespawn::col_player(objPlayer&) {
 QLMR_REGISTER(objMirvoChaseMonster, d.sprite = -1; d.depth = -300;);
 QLMR_REGISTER(objMirvoChaseMonsterCutscene, d.sprite = sprTriggerMask; d.depth = -1000;
               d.collide(&objMirvoChaseMonsterCutscene::col_player););
-QLMR_REGISTER(objMirvoChaseMonsterSpawner, d.sprite = sprMirvoChangeColorBlockMaxID; d.depth = -1000;
+QLMR_REGISTER(objMirvoChaseMonsterSpawner, d.sprite = sprMirvoDarkCloneSpawnArea; d.depth = -1000;
               d.visible = false; d.collide(&objMirvoChaseMonsterSpawner::col_player););
-QLMR_REGISTER(objMirvoChaseMonsterDespawn, d.sprite = sprMirvoChangeColorBlockMaxID; d.depth = -1000;
+QLMR_REGISTER(objMirvoChaseMonsterDespawn, d.sprite = sprMirvoDarkCloneDespawnArea; d.depth = -1000;
               d.visible = false; d.collide(&objMirvoChaseMonsterDespawn::col_player););

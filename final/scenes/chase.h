@@ -94,7 +94,6 @@ class objMirvoChaseMonsterSpawner : public engine::Instance {
 class objMirvoChaseMonsterDespawn : public engine::Instance {
   QLMR_OBJECT(objMirvoChaseMonsterDespawn, engine::Instance, 47103)
  public:
-  void ev_create() override;
   void col_player(objPlayer& other);
 };
 

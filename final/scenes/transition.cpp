@@ -39,17 +39,6 @@ void objMirvoFinalStageCutsceneTransition::ev_alarm(int n) {
   audio_sound_gain(global.currentMusic, 1, 500);
 }
 
-// A room that ends before the flash has changed it was left some other way (the
-// restart key reloading the save): the flash is called off, so it cannot take
-// away the reloaded Kid and skip the scene he has yet to see.
-void objMirvoFinalStageCutsceneTransition::ev_room_end() {
-  if (new_room > 0.5) return;
-  global.noRestart = 0;
-  global.noPause = 0;
-  audio_sound_gain(global.currentMusic, 1, 0);
-  instance_destroy();
-}
-
 void objMirvoFinalStageCutsceneTransition::ev_draw_gui() {
   draw_set_alpha(alpha);
   draw_set_blend_mode(bm_add);

@@ -1,7 +1,8 @@
 #pragma once
 // The white flash that ends a villain's scene: the screen fades to white, holds,
 // the Kid is taken out and the game goes on in the next room, where the white
-// fades away again.
+// fades away again. Being persistent it also outlives a restart of the old room
+// and still goes on.
 #include "engine/engine.h"
 
 class objMirvoFinalStageCutsceneTransition : public engine::Instance {
@@ -12,6 +13,5 @@ class objMirvoFinalStageCutsceneTransition : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_alarm(int n) override;
-  void ev_room_end() override;
   void ev_draw_gui() override;
 };

@@ -216,7 +216,7 @@ void shaftAndTop(RoomDef& r) {
     for (auto [dir, x, y] : {std::tuple{Wind::left, 15584.0, 1472.0}, {Wind::down, 15584.0, 1280.0},
                              {Wind::down, 15680.0, 1184.0}, {Wind::up, 15776.0, 1472.0},
                              {Wind::down, 15776.0, 1248.0}, {Wind::left, 15968.0, 1472.0},
-                             {Wind::right, 15968.0, 1280.0}, {Wind::left, 16096.0, 1280.0}})
+                             {Wind::right, 15968.0, 1280.0}, {Wind::down, 16096.0, 1280.0}})
       finalstage::propellerBlock(r, dir, x, y);
     finalstage::windArea(r, 15648, 1248, 64, 64);
     finalstage::windArea(r, 15840, 1248, 64, 64);

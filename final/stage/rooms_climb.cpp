@@ -15,6 +15,7 @@
 #include "final/blocks/eyes.h"
 #include "final/blocks/orb_blocks.h"
 #include "final/blocks/propellers.h"
+#include "final/blocks/sentries.h"
 #include "final/blocks/spawners.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
@@ -98,6 +99,12 @@ void areas1to5(RoomDef& r) {
   row<D>(r, 1952, 576, 4);
   row<U>(r, 2048, 1056, 2);
   trigger(r, 2240, 992, 32, 96, -1);
+  // An eye sentry high over the spikes: it wakes as the Kid comes in and sleeps
+  // about as long as a straight run takes to pass under it, so a slower Kid
+  // stands still while it is open.
+  r.place<objMirvoEyeSentryEnable>(1504, 960).yscale = 4;
+  r.place<objMirvoEyeSentry>(1728, 736);
+  r.place<objMirvoEyeSentryDisable>(1952, 960).yscale = 4;
 
   // Area 3: a drop to F 1472 and a climb back to the ledge at F 1216.
   area(r, 2336, 416, 12.5, 17, 3);
@@ -111,6 +118,11 @@ void areas1to5(RoomDef& r) {
   row<U>(r, 2848, 1440, 4);
   block(r, 2976, 1216, 160, 256);
   gate(r, 3104, 1216, 3);
+  // A second sentry over the drop, woken by a strip across the fall and put
+  // to sleep on the last step of the climb.
+  r.place<objMirvoEyeSentryEnable>(2336, 1184).xscale = 8;
+  r.place<objMirvoEyeSentry>(2688, 1008);
+  r.place<objMirvoEyeSentryDisable>(2912, 1184).yscale = 3;
   save(r, 3104, 1184);  // in the area's far trigger, so a restart finds its view
 
   // The gap to area 4, F 1216, over a hidden pit.

@@ -107,7 +107,7 @@ TEST_F(FinalSnake, AtTheEndItShakesFiftyStepsThenShrinksFifteenAndIsGone) {
   EXPECT_EQ(count(objMirvoSnakeBlockBody::kIndex), 0);
 }
 
-TEST_F(FinalSnake, OneHeadsEndLeavesAnotherSnakeOfTheSameIdAlone) {
+TEST_F(FinalSnake, OneHeadsEndShakesAwayTheTailOfAnotherSnakeOfTheSameIdButNotItsHead) {
   startRoom([](RoomDef& d) {
     pathRoom(d, 8);
     d.place<objMirvoSnakeBlock>(848, 304);  // idle, snake_id 0 as well
@@ -115,13 +115,17 @@ TEST_F(FinalSnake, OneHeadsEndLeavesAnotherSnakeOfTheSameIdAlone) {
   auto* h = first<objMirvoSnakeBlock>();
   const double h_id = h->id;
   auto* idle = instance_find<objMirvoSnakeBlock>(1);
-  double idleTail = idle->tail;
+  const double idle_id = idle->id, idleTail = idle->tail;
   standOn(h);
-  fx::step(6 * 16 + 50 + 15);
-  EXPECT_FALSE(fx::alive(h_id));
+  fx::step(6 * 16 + 1);
   ASSERT_TRUE(fx::alive(idleTail));
-  EXPECT_EQ(static_cast<objMirvoSnakeBlockTail*>(find_instance(idleTail))->end_reached, 0);
-  EXPECT_EQ(count(objBetterBlock::kIndex), 2) << "the idle snake keeps both carriers";
+  EXPECT_EQ(static_cast<objMirvoSnakeBlockTail*>(find_instance(idleTail))->end_reached, 1);
+  fx::step(50 + 15);
+  EXPECT_FALSE(fx::alive(h_id));
+  EXPECT_FALSE(fx::alive(idleTail));
+  ASSERT_TRUE(fx::alive(idle_id));
+  EXPECT_EQ(idle->end_reached, 0);
+  EXPECT_EQ(count(objBetterBlock::kIndex), 1) << "only the idle head keeps its carrier";
 }
 
 TEST_F(FinalSnake, TheKidsDeathHaltsEverySnakeAndItsTail) {

@@ -185,19 +185,33 @@ TEST_F(FinalChase, TheSceneFreezesTheKidRaisesTheMonsterAndHandsBackWhenItIsActi
   EXPECT_EQ(view_hview[0], 608);
 }
 
-TEST_F(FinalChase, WalkingBackIntoTheSceneMakesNoSecondMonster) {
+TEST_F(FinalChase, WalkingBackIntoTheSceneRaisesASecondMonsterAndEndsOnItsFirstRunningStep) {
   startRoom([](RoomDef& d) {
-    Placement& p = d.place<objMirvoChaseMonsterCutscene>(64, 352);
+    Placement& p = d.place<objMirvoChaseMonsterCutscene>(64, 352, [](objMirvoChaseMonsterCutscene& s) {
+      s.spawn_x = 480;
+      s.spawn_y = 224;
+    });
     p.xscale = 5;
     p.yscale = 3;
   });
-  spawned(2000, 300, 1);
+  auto* chaser = spawned(2000, 300, 1);
   auto* k = kidAt(3000, 400);
   fx::step(3);
   k->x = 120;
-  fx::step(30);  // the scene ends on its first running step, seeing the monster already chasing
-  EXPECT_EQ(instance_number<objMirvoChaseMonster>(), 1);
+  fx::step();  // the touch
+  ASSERT_EQ(instance_number<objMirvoChaseMonster>(), 2);
+  auto* risen = instance_find<objMirvoChaseMonster>(0) == chaser ? instance_find<objMirvoChaseMonster>(1)
+                                                                 : instance_find<objMirvoChaseMonster>(0);
+  EXPECT_EQ(risen->x, 480);
+  EXPECT_EQ(risen->y, 224);
+  EXPECT_EQ(risen->cutscene_finished, 0);
+  fx::step(19);
+  EXPECT_TRUE(instance_exists<objMirvoChaseMonsterCutscene>());
+  EXPECT_EQ(k->frozen, 1);
+  fx::step();  // the scene's first running step sees the chaser active and hands back at once
   EXPECT_FALSE(instance_exists<objMirvoChaseMonsterCutscene>());
+  EXPECT_EQ(k->frozen, 0);
+  EXPECT_EQ(instance_number<objMirvoChaseMonster>(), 2);
 }
 
 TEST_F(FinalChase, SpawnersMakeOnlyOneMonsterAndDespawnAreasSendEveryOneAway) {
@@ -270,17 +284,22 @@ TEST_F(FinalTransition, WhiteFromStepThirtyTheRoomChangesInStepFortyNineAndTheWh
   EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
 }
 
-TEST_F(FinalTransition, ARestartDuringTheFadeCallsTheFlashOff) {
+TEST_F(FinalTransition, ARestartDuringTheFadeStillTakesTheKidOnToTheNextRoomInStepFortyNine) {
   int next = fx::room("rTransitionNext", [](RoomDef&) {});
   startRoom();
   int old_room = room;
+  kidAt(400, 300);
   auto* tr = instance_create<objMirvoFinalStageCutsceneTransition>(0, 0);
   tr->room_to = next;
   fx::step(10);
   room_restart();
-  fx::step(60);
+  fx::step(39);  // the restart spends a step of its own, so this is the flash's step 48
   EXPECT_EQ(room, old_room);
-  EXPECT_FALSE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+  EXPECT_TRUE(instance_exists<objMirvoFinalStageCutsceneTransition>());
+  fx::step();
+  EXPECT_EQ(room, next);
+  EXPECT_FALSE(instance_exists<objPlayer>());
+  EXPECT_EQ(global.autosave, 1);
 }
 
 }  // namespace

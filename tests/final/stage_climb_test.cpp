@@ -15,6 +15,7 @@
 #include "assets/rooms.h"
 #include "final/blocks/cannons.h"
 #include "final/blocks/propellers.h"
+#include "final/blocks/sentries.h"
 #include "final/gimmicks/bubble.h"
 #include "final/gimmicks/dark_voids.h"
 #include "final/gimmicks/platforms.h"
@@ -46,6 +47,34 @@ class FinalClimb : public gamefx::GameTest {
   }
   objMirvoStarStageCam& cam() { return *first<objMirvoStarStageCam>(); }
 };
+
+// Each strip switches the sentry nearest its own corner: the one between its
+// waking strip and its sleeping strip.
+TEST_F(FinalClimb, EachSentrysStripsSwitchThatSentry) {
+  enter();
+  struct Watch {
+    double sentryX, enableX, disableX;
+  };
+  const Watch kWatches[] = {{1728, 1504, 1952}, {2688, 2336, 2912}};
+  EXPECT_EQ(instance_number<objMirvoEyeSentry>(), std::size(kWatches));
+  for (const Watch& w : kWatches) {
+    SCOPED_TRACE(w.sentryX);
+    auto strip = [](int kind, double x) -> Instance* {
+      Instance* found = nullptr;
+      for (int i = 0; i < instance_number(kind); ++i)
+        if (Instance* a = instance_find(kind, i); a->x == x) found = a;
+      return found;
+    };
+    Instance* on = strip(objMirvoEyeSentryEnable::kIndex, w.enableX);
+    Instance* off = strip(objMirvoEyeSentryDisable::kIndex, w.disableX);
+    ASSERT_TRUE(on && off);
+    for (Instance* a : {on, off}) {
+      Instance* s = instance_nearest(a->x, a->y, objMirvoEyeSentry::kIndex);
+      ASSERT_TRUE(s);
+      EXPECT_EQ(s->x, w.sentryX);
+    }
+  }
+}
 
 struct AreaRow {
   double index, x, y, w, h, camX0, camX1, camY0, camY1;

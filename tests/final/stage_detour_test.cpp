@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "final/blocks/cannons.h"
+#include "final/blocks/clones.h"
 #include "final/blocks/colour.h"
 #include "final/blocks/eyes.h"
 #include "final/blocks/propellers.h"
@@ -215,6 +216,20 @@ TEST_F(FinalDetour, TheSnakesOfAreasFifteenAndSixteenCrawlTheirWaysToTheirEnds) 
     EXPECT_EQ(lastY, w.endY);
     EXPECT_EQ(cells, w.cells);
   }
+}
+
+// Each portal with the clones it sends: amount, scale, first delay, separation,
+// one of them left at the kind's defaults.
+TEST_F(FinalDetour, ItsPortalsSendTheirClonesByTheirOwnSettings) {
+  enter();
+  std::multiset<std::tuple<double, double, double, double>> got;
+  with<objMirvoDarkClonePortal>([&](objMirvoDarkClonePortal& p) {
+    got.insert({p.clone_amnt, p.clone_scale, p.clone_initial_delay, p.clone_seperation});
+  });
+  const std::multiset<std::tuple<double, double, double, double>> want = {
+      {1, 2, 80, 30}, {1, 2, 60, 30}, {3, 2, 35, 50}, {1, 1, 40, 20}, {1, 3, 70, 30}, {1, 1, 60, 30}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(instance_number<objMirvoDarkCloneSpawnArea>(), 6);
 }
 
 // The room's one wind area stands clear of the four propellers, so it goes as
