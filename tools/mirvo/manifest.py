@@ -97,11 +97,14 @@ S += [
   ("sprMirvoSlimmySplash", 108, 90, 54, 45, 1, "#40a840", "ellipse"),
 ]
 sprites = []
+# Stand-in pictures asked for by name where the sprite's name alone would not choose one.
+LOOKS = {"sprMirvoTowerSlot": "shape", "sprMirvoTowerSlotCursor": "shape"}
 for row in S:
   name, w, h, xo, yo, fr, col = row[:7]
   e = {"name": name, "w": w, "h": h, "xorig": xo, "yorig": yo, "frames": fr, "speed": 1, "colour": col,
        "mask": row[7] if len(row) > 7 else "rect"}
   if len(row) > 8: e["bbox"] = row[8]
+  if name in LOOKS: e["look"] = LOOKS[name]
   sprites.append(e)
 snd = lambda n, l=0.3: {"name": n, "length": l}
 sounds = [snd(n) for n in [
