@@ -395,14 +395,15 @@ void areas7to14(RoomDef& r) {
 // line at 1888). He walks into the bottom-left one; each shot carries him to the
 // next cannon in line, and the chain climbs and drops column by column to the
 // one over the far floor, whose shot down sets him on it. Every other straight
-// shot ends in a void (v) or a propeller's face (<): the cannon's first aim,
-// right, is the first wrong one. A shot up meets the roof and drops him back
+// shot ends in a void (v) or a propeller's face (<); the last cannon's shot right
+// meets the side of an upward one (^) and drops him on the far floor all the same.
+// The first cannon's first aim, right, is the first wrong one. A shot up meets the roof and drops him back
 // into the cannon he left; a shot down from the bottom row lands on the spikes.
 const char* const kCannonPit[] = {
     // 0 1 2 3 4 5 6 7 8 9 10111213
     "C.CvC.CvC.C<..",  // y 1600
     "Cv....CvCvCv..",  // y 1696
-    "..CvCv....C.C<",  // y 1792
+    "..CvCv....C.C^",  // y 1792
     "C<C.CvC.C<....",  // y 1888
 };
 
@@ -414,6 +415,7 @@ void cannonPit(RoomDef& r) {
         case 'C': r.place<objMirvoCannonWarp>(x, y); break;
         case 'v': finalstage::voidLine(r, finalstage::Shape::diamond, x - 16, y - 16, 1, 0, 0); break;
         case '<': r.place<objMirvoPropelorBlockLeft>(x, y); break;
+        case '^': r.place<objMirvoPropelorBlockUp>(x, y); break;
         default: break;
       }
     }
