@@ -198,9 +198,10 @@ void areas1to5(RoomDef& r) {
   block(r, 2304, 1312, 64, 64);
   gate(r, 2592, 1376, 1);
   finalstage::straySnake(r, 592, 592);
-  // A portal left at its defaults, out of reach over the hall as the stray snake is.
-  r.place<objMirvoDarkClonePortal>(448, 672);
-  r.place<objMirvoDarkCloneSpawnArea>(384, 640).yscale = 3;
+  // A portal left at its defaults, its spawn area at the room's top edge, far
+  // over the loft's highest jump, so it never opens.
+  r.place<objMirvoDarkClonePortal>(448, 64);
+  r.place<objMirvoDarkCloneSpawnArea>(384, 0).yscale = 3;
   hiddenKiller(r, 288, 1408, 2368, 32);
   // High in the hall, over a jump from the floor and from the block.
   r.place<objMirvoBubble>(832, 960);
