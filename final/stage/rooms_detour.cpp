@@ -198,9 +198,10 @@ void areas1to5(RoomDef& r) {
   block(r, 2304, 1312, 64, 64);
   gate(r, 2592, 1376, 1);
   finalstage::straySnake(r, 592, 592);
-  // A portal left at its defaults, out of reach over the hall as the stray snake is.
-  r.place<objMirvoDarkClonePortal>(448, 672);
-  r.place<objMirvoDarkCloneSpawnArea>(384, 640).yscale = 3;
+  // A portal left at its defaults, its spawn area at the room's top edge, far
+  // over the loft's highest jump, so it never opens.
+  r.place<objMirvoDarkClonePortal>(448, 64);
+  r.place<objMirvoDarkCloneSpawnArea>(384, 0).yscale = 3;
   hiddenKiller(r, 288, 1408, 2368, 32);
   // High in the hall, over a jump from the floor and from the block.
   r.place<objMirvoBubble>(832, 960);
@@ -395,14 +396,15 @@ void areas7to14(RoomDef& r) {
 // line at 1888). He walks into the bottom-left one; each shot carries him to the
 // next cannon in line, and the chain climbs and drops column by column to the
 // one over the far floor, whose shot down sets him on it. Every other straight
-// shot ends in a void (v) or a propeller's face (<): the cannon's first aim,
-// right, is the first wrong one. A shot up meets the roof and drops him back
+// shot ends in a void (v) or a propeller's face (<); the last cannon's shot right
+// meets the side of an upward one (^) and drops him on the far floor all the same.
+// The first cannon's first aim, right, is the first wrong one. A shot up meets the roof and drops him back
 // into the cannon he left; a shot down from the bottom row lands on the spikes.
 const char* const kCannonPit[] = {
     // 0 1 2 3 4 5 6 7 8 9 10111213
     "C.CvC.CvC.C<..",  // y 1600
     "Cv....CvCvCv..",  // y 1696
-    "..CvCv....C.C<",  // y 1792
+    "..CvCv....C.C^",  // y 1792
     "C<C.CvC.C<....",  // y 1888
 };
 
@@ -414,6 +416,7 @@ void cannonPit(RoomDef& r) {
         case 'C': r.place<objMirvoCannonWarp>(x, y); break;
         case 'v': finalstage::voidLine(r, finalstage::Shape::diamond, x - 16, y - 16, 1, 0, 0); break;
         case '<': r.place<objMirvoPropelorBlockLeft>(x, y); break;
+        case '^': r.place<objMirvoPropelorBlockUp>(x, y); break;
         default: break;
       }
     }
