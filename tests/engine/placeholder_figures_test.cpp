@@ -244,8 +244,9 @@ TEST(PlaceholderFigures, NoFigureWritesItsName) {
     EXPECT_FALSE(gfx::placeholder_shows_name(spr)) << a->name;
   }
   EXPECT_GT(figures, 200);
-  // A big sprite with no picture of its own is still drawn by its name.
-  EXPECT_TRUE(gfx::placeholder_shows_name(sprite("sprMirvoTowerSlot")));
+  // A sprite whose name is its words ("Game Over") is still drawn by its name.
+  EXPECT_TRUE(gfx::placeholder_shows_name(sprite("sprGameOver")));
+  EXPECT_FALSE(gfx::placeholder_shows_name(sprite("sprMirvoTowerSlot"))) << "given a look of its own";
   EXPECT_FALSE(gfx::placeholder_shows_name(sprite("sprPulkoClouds"))) << "scenery has its own picture";
   EXPECT_FALSE(gfx::placeholder_shows_name(sprite("sprMelbovoDragonIdle")));
 }

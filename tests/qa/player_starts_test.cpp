@@ -24,7 +24,6 @@ class PlayerStarts : public gamefx::GameTest {
 const std::map<std::string, const char*> kDeadlyStarts = {
     {"rTallimorCactus", "the pipe trap: the Kid drops onto the cactus"},
     {"rJeskSecret", "the floorless survival fight: he falls unless he flips gravity through the flippers"},
-    {"rWexa_FurryPorn", "the ball pit carries him up into its first spikes unless he steers"},
 };
 
 constexpr int kSteps = 50;
