@@ -120,29 +120,31 @@ void warpTo(RoomDef& r, double x, double y, int to, double alpha = 1) {
 }  // namespace
 
 // The first screen teaches the switch: stand on it and the block in the
-// tunnel rises into its shaft; take the spike switch on the ledge and the
-// orange floor spikes go pale.
+// tunnel rises into its shaft. The spike switch on the ledge pales the orange
+// spikes capping the steps up but wakes the green ceiling over the climb; the
+// one at the top swaps them back, so the green plugs of the shaft to the warp
+// go pale and its orange teeth have to be dodged on the way down.
 QLMR_ROOM(rWimbola_0) {
   look(r);
   build(r, {
                "#########################",  //   0
-               "#vvvv#####vvvvvvvv..vvv.#",  //  32
+               "#....#####.vvvvvvv......#",  //  32
                "#....#####..............#",  //  64
-               "#.D..#####..#.#..#..#...#",  //  96
-               "#....#####..............#",  // 128
-               "#....#####......#########",  // 160
-               "#..RX#####..........L...#",  // 192
-               "#....#####......#########",  // 224
-               "#.#..#####..............#",  // 256
-               "#....#####..............#",  // 288
+               "#.D..#####..#....#..#.#.#",  //  96
+               "#....#####........#.....#",  // 128
+               "#....#####.....#######vv#",  // 160
+               "#..RX#####....#.....L...#",  // 192
+               "#....#####...A..######^^#",  // 224
+               "#.#..#####...#..vvvv.#..#",  // 256
+               "#....#####..A........#.{#",  // 288
                "#....#####..#..#..#..#..#",  // 320
-               "#....#####............#.#",  // 352
-               "#....#####..............#",  // 384
-               "#....#####...####.......#",  // 416
-               "#....#####.....VV....####",  // 448
+               "#....#####...........#}.#",  // 352
+               "#....#####...........#..#",  // 384
+               "#....#####...####....#..#",  // 416
+               "#....#####...........####",  // 448
                "#....##.##..#........####",  // 480
                "#....##.##..#.......#####",  // 512
-               "#S..s..U...z#AAAAAAA#####",  // 544
+               "#S..s..U...z#AAAAA..#####",  // 544
                "#########################",  // 576
            });
   r.place<objPlayerStart>(64, 544);
