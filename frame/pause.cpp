@@ -335,16 +335,7 @@ void objWorld::scrPauseToggleMusic() {
   bool was_muted = truth(global.muteMusic);
   global.muteMusic = was_muted ? 0 : 1;
   if (was_muted) {
-    // The fire-and-ice stage's music object holds a table of songs, not one: it picks
-    // and places its own, as the Ctrl+M toggle has it do.
-    int tulmo = frameObject("objTulmoSetMusic");
-    if (tulmo >= 0 && instance_exists(tulmo)) {
-      with(tulmo, [](Instance& i) { i.event_user(1); });
-    } else {
-      with<objPlayMusic>([](objPlayMusic& m) {
-        if (rne(m.BGM, -2)) scrPlayMusic(m.BGM, true);
-      });
-    }
+    scrPlayRoomMusicObjects();
   } else {
     scrStopMusic();
     audio_stop_sound(global.gameOverMusic);

@@ -167,19 +167,25 @@ void scrGetMusic() {
   if (rne(s, -2)) scrPlayMusic(s, true);
 }
 
+void scrPlayRoomMusicObjects() {
+  // The fire-and-ice stage's music object holds a table of songs, not one: it picks
+  // and places its own.
+  int tulmo = frameObject("objTulmoSetMusic");
+  if (tulmo >= 0 && instance_exists(tulmo)) {
+    with(tulmo, [](Instance& i) { i.event_user(1); });
+  } else {
+    with<objPlayMusic>([](objPlayMusic& m) {
+      if (rne(m.BGM, -2)) scrPlayMusic(m.BGM, true);
+    });
+  }
+}
+
 void scrToggleMusic() {
   global.muteMusic = truth(global.muteMusic) ? 0 : 1;
   if (!truth(global.muteMusic)) {
     if (!instance_exists<objPlayer>() && truth(global.gameStarted)) return;
     if (instance_exists<objPlayMusic>()) {
-      int tulmo = frameObject("objTulmoSetMusic");
-      if (tulmo >= 0 && instance_exists(tulmo)) {
-        with(tulmo, [](Instance& i) { i.event_user(1); });
-      } else {
-        with<objPlayMusic>([](objPlayMusic& m) {
-          if (rne(m.BGM, -2)) scrPlayMusic(m.BGM, true);
-        });
-      }
+      scrPlayRoomMusicObjects();
     } else {
       scrGetMusic();
     }

@@ -22,6 +22,8 @@ std::string scrGetControllerBind(double button);
 void scrPlayMusic(double snd, bool loop);
 void scrStopMusic();
 void scrGetMusic();
+// Starts the music of the room's music objects (a song, or a stage's table of them).
+void scrPlayRoomMusicObjects();
 void scrToggleMusic();
 
 // Saving and configuration.
