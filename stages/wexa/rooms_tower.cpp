@@ -173,10 +173,8 @@ QLMR_ROOM(rWexa_Tower) {
   stagemap::scaled<objOutsideRoomChanger>(r, 344, -36, 3.5, 1, [](objOutsideRoomChanger& c) { c.roomTo = rWexa_Champ; });
 }
 
-// The last hall: a lane of balls winds up between walls of cherries, left and
-// then right again, leaning about as fast as the Kid can drift while he rises,
-// into the funnel and its shaft, where the picture melts and the stage ends.
-// The lanes of balls beside it end in cherries under the funnel.
+// The last hall: a column of balls between walls of cherries carries the Kid
+// up into the funnel and its shaft, where the picture melts and the stage ends.
 QLMR_ROOM(rWexa_Champ) {
   wexa::stageRoom(r, 800, 1216, Camera::smooth);
   wexa::map(r, {
@@ -191,33 +189,33 @@ QLMR_ROOM(rWexa_Champ) {
       "######ooooooooooooo######",  //  8
       "=====ooooooooooooooo=====",  //  9
       "####ooooooooooooooooo####",  // 10
-      ".*..*..*.ccoooocc.*..*..*",  // 11
-      ".cccc.*.cccooooccccccccc.",  // 12
-      "*cooc..*cccoooocccoooooc.",  // 13
-      ".cooc*..ccooooccccoooooc*",  // 14
-      ".cooc.*.ccooooccccoooooc.",  // 15
-      "*cooc..cccoooocc*coooooc.",  // 16
-      ".cooc*.cccoooocc.coooooc*",  // 17
-      ".cooc.*ccooooccc.coooooc.",  // 18
-      "*cooc..ccooooccc*coooooc.",  // 19
-      ".cooc*cccoooocc..coooooc*",  // 20
-      ".cooc.cccoooocc*.coooooc.",  // 21
-      "*cooc.ccooooccc.*coooooc.",  // 22
-      ".cooccccooooccc*.coooooc.",  // 23
-      "*cooocccoooocc..*coooooc.",  // 24
-      ".cooocccoooocc*..coooooc*",  // 25
-      ".cooocccoooocc.*.coooooc.",  // 26
-      "*cooocccoooocc..*coooooc.",  // 27
-      ".cooocccooooccc*.coooooc.",  // 28
-      "*cooocccooooccc..coooooc*",  // 29
-      ".coooccccoooocc.*coooooc.",  // 30
-      ".coooccccoooocc*.coooooc.",  // 31
-      "*coooc.ccooooccc.coooooc*",  // 32
-      ".coooc.ccooooccc*coooooc.",  // 33
-      ".cooo*.cccoooocc.*ooooo..",  // 34
-      "*.ooo.*cccoooocc..ooooo*.",  // 35
-      ".*ooo...ccoooocc..ooooo..",  // 36
-      "..ooo...ccoooocc..ooooo..",  // 37
+      "*....ccooooooooooo*..cc.*",  // 11
+      "cc*.cc.ooooooooooo..c*c..",  // 12
+      ".ccc.ccooooooooooo.ccccc.",  // 13
+      "...*c.coooooooooooccc.ccc",  // 14
+      "..c*cc.ooooooooooo*cc*..c",  // 15
+      "..cc.c.oooooooooooccc.c.c",  // 16
+      "cc.c.ccoooooooooooccc*.cc",  // 17
+      ".cc....ooooooooooocc.**cc",  // 18
+      "c*.ccccooooooooooocc.cccc",  // 19
+      "c*cc*ccoooooooooooccc...c",  // 20
+      "ccc.**cooooooooooocc.cccc",  // 21
+      "ccc*cccooooooooooocccc**c",  // 22
+      "..*.c..ooooooooooocc.ccc*",  // 23
+      "ccccc.*ooooooooooocc.c..*",  // 24
+      ".cc*cccooooooooooo.c..*cc",  // 25
+      ".cccc..ooooooooooo.c***cc",  // 26
+      "*cc*cccooooooooooo.ccccc.",  // 27
+      "cccccccooooooooooocccccc.",  // 28
+      "cc.c...ooooooooooo.cccccc",  // 29
+      "c.cccc*ooooooooooocc..ccc",  // 30
+      "*cc..ccooooooooooocccccc.",  // 31
+      "*c.**ccoooooooooooc.**.cc",  // 32
+      "c.ccc.cooooooooooo.cc...c",  // 33
+      ".*c.*ccoooooooooooc*cc*.c",  // 34
+      "*..c..cooooooooooocc*.ccc",  // 35
+      "c.c.cccooooooooooo...c.c.",  // 36
+      "cc*ccccoooooooooooc*c.cc.",  // 37
   }, Spikes::tower);
   r.place<objPlayerStart>(384, 1184);
   stagemap::scaled<objWexa_TowerGlow>(r, 0, 0, 1, 2.7586);
