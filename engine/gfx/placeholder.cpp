@@ -499,6 +499,7 @@ Image make_sprite_placeholder(int spr) {
   img.w = fw * frames;
   img.h = fh;
   img.px.assign(static_cast<size_t>(img.w) * static_cast<size_t>(img.h), 0);
+  if (a->frames <= 0) return img;  // a sprite without images shows nothing
   bool whole = a->mask == MaskKind::Rect || a->mask == MaskKind::None;
   double l = whole ? 0 : a->bbox_left, t = whole ? 0 : a->bbox_top;
   double r = whole ? fw - 1 : a->bbox_right, b = whole ? fh - 1 : a->bbox_bottom;

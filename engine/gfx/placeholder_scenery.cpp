@@ -362,6 +362,16 @@ void draw_sign(Paint& p, const SpriteAsset& a, Rgb col) {
   draw_writing(p, d, w * 0.1, h * 0.16, w * 0.9, h * 0.5, ink, std::max(3.0, h * 0.14), true);
 }
 
+// A speech bubble with its tail pointing down at the speaker, three dots in it.
+void draw_speech(Paint& p, Rgb col) {
+  double w = p.fw, h = p.fh, cx = w / 2, cy = h * 0.38;
+  p.polygon({{cx - w * 0.3, cy}, {cx + w * 0.2, cy}, {cx - w * 0.05, h}}, kInk);
+  p.disc(cx, cy, w * 0.5, h * 0.38, kInk);
+  p.polygon({{cx - w * 0.2, cy}, {cx + w * 0.1, cy}, {cx - w * 0.05, h - 2.5}}, col);
+  p.disc(cx, cy, w * 0.5 - 1, h * 0.38 - 1, col);
+  for (int i = -1; i <= 1; ++i) p.disc(cx + i * w * 0.25, cy, std::max(0.7, w * 0.06), std::max(0.7, w * 0.06), kInk);
+}
+
 // A warning sign on its corner with a bird in flight; the sign blinks between frames.
 void draw_bird_warning(Paint& p, Rgb col, int frame) {
   double w = p.fw, h = p.fh, cx = w / 2, cy = h / 2;
@@ -585,6 +595,30 @@ void draw_target_band(Paint& p, Rgb col) {
 }
 
 // A flat fill of the colour (a screen flash, a fade).
+// A liquid's surface: a wave whose crest travels one period over the frames
+// (the period divides the width, so segments side by side join), the body below
+// in `body`, a few bubbles rising in it.
+void draw_liquid(Paint& p, const SpriteAsset& a, Rgb col, Rgb body, int frame, int frames) {
+  const double kPi = 3.14159265358979;
+  double top = a.bbox_top, w = p.fw;
+  Dice d(a.name);
+  for (int x = 0; x < p.fw; ++x) {
+    double ph = 2 * kPi * ((x + 0.5) / w - static_cast<double>(frame) / frames);
+    double crest = top + 2.5 + 2 * std::sin(ph) + 0.7 * std::sin(2 * ph + 1);
+    for (int y = 0; y < p.fh; ++y) {
+      double dy = y + 0.5 - crest;
+      if (dy < -0.5) continue;
+      double cov = std::min(1.0, dy + 0.5);
+      p.blend(x, y, dy < 2 ? mix(col, kWhite, 0.35) : mix(col, body, std::min(1.0, dy / 6)), cov);
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    double bx = d.in(3, w - 4), rise = d.next();
+    double by = top + 8 + std::fmod(rise + 1.0 - static_cast<double>(frame) / frames, 1.0) * (p.fh - top - 10);
+    p.disc(bx, by, 1.6, 1.6, mix(body, kWhite, 0.45), 0.8);
+  }
+}
+
 void draw_fill(Paint& p, Rgb col) { p.rect(0, 0, p.fw - 1, p.fh - 1, col); }
 
 }  // namespace
@@ -610,6 +644,7 @@ bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned ch
   else if (look == "header") draw_header(p, a, col);
   else if (look == "sign") draw_sign(p, a, col);
   else if (look == "birdsign") draw_bird_warning(p, col, frame);
+  else if (look == "speech") draw_speech(p, col);
   else if (look == "card") draw_card(p, a, col, frame, frames);
   else if (look == "picture") draw_picture(p, a, col);
   else if (look == "ship") draw_ship(p, a, col, l, t, r, b);
@@ -622,6 +657,13 @@ bool draw_scenery(const SpriteAsset& a, int frame, const std::vector<unsigned ch
   else if (look == "boulder") draw_boulder(p, a, col);
   else if (look == "crumbling") draw_crumbling(p, a, col);
   else if (look == "fill") draw_fill(p, col);
+  else if (look == "liquid") {
+    std::string body;
+    words >> body;
+    bool given = body.size() == 7 && body[0] == '#';
+    draw_liquid(p, a, col, given ? rgb_of(static_cast<unsigned>(std::stoul(body.substr(1), nullptr, 16))) : shade(col, 0.75),
+                frame, frames);
+  }
   else if (look == "arrows") {
     // One direction a frame: "arrows left right".
     std::vector<std::string> dirs;

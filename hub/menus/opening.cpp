@@ -210,48 +210,16 @@ QLMR_REGISTER(objMirvoVolumeChecker, d.sprite = sprMirvoVolumeTestIcon; d.depth 
 
 // ---- Makers' handles ----------------------------------------------------------------------------
 
-namespace {
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The handles of one stage-table row's maker column ("Tovo & Melb", "Jurm and Grib").
-std::vector<std::string> row_handles(int row) {
-  std::vector<std::string> out;
-  if (!ds_grid_exists(global.stageData)) return out;
-  Value v = ds_grid_get(global.stageData, stagecol::kMaker, row);
-  if (!v.is_string()) return out;
-  std::string text = v.str();
-  for (const char* sep : {" & ", " and "}) {
-    size_t at;
-    while ((at = text.find(sep)) != std::string::npos) text.replace(at, std::string(sep).size(), "\n");
-  }
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string h = text.substr(start, end - start);
-    if (!h.empty()) out.push_back(h);
-    start = end + 1;
-  }
-  return out;
-}
-
-void add_unique(std::vector<std::string>& to, const std::vector<std::string>& from) {
-  for (const auto& h : from) {
-    bool seen = false;
-    for (const auto& t : to) seen = seen || lower(t) == lower(h);
-    if (!seen) to.push_back(h);
-  }
-}
-
-}  // namespace
-
+// The stage makers as the screen lists them, in its order and spelling (the
+// stage table's maker column is written for the doors and may differ).
 std::vector<std::string> menuStageMakerHandles() {
-  std::vector<std::string> out;
-  for (int r = 0; r < static_cast<int>(global.totalNumberOfStages); ++r) add_unique(out, row_handles(r));
-  return out;
+  return {"Bunto-Ke",   "OsvikDrumpil", "elbRom",     "Melbe",      "FizzyTovo", "Kuvo",
+          "Tallimor",   "Tavlo",        "Bexlin Quibwave", "Teku Beku", "kebbovi", "Tibbo",
+          "Fenkorvy",   "Dulvanox",     "Durbyno",    "BedoZ",      "BevuDrom",  "DAVOK",
+          "RuvoPibbly", "Hovlan Ebsa Plays", "jesk", "Duvoranka",  "DuuD",      "Tulmo",
+          "vopp",       "gubbs",        "doxenulvio", "GeskLuKest", "Wimbola",   "Mabbock",
+          "Wexamond",   "LintCup",      "NulDrap",    "trelk",      "Brumolty",  "Dravil",
+          "Grib",       "Jurm",         "Mirvondel",  "Pulko",      "tevra plim", "tobb_varle"};
 }
 
 // ---- Intro sequence ---------------------------------------------------------------------------

@@ -22,11 +22,13 @@
 #include "assets/ids/hazards.h"
 #include "assets/ids/lobby.h"
 #include "assets/ids/mabbock.h"
+#include "assets/ids/melbovo.h"
 #include "assets/ids/osvik.h"
 #include "assets/ids/player.h"
 #include "assets/ids/pulko.h"
 #include "assets/ids/stageflow.h"
 #include "assets/ids/tallimor.h"
+#include "assets/ids/tulmo.h"
 #include "engine/assets/assets.h"
 #include "engine/fixture.h"
 #include "engine/gfx/internal.h"
@@ -232,6 +234,48 @@ TEST(SceneryArt, ArrowsPointTheirWay) {
     EXPECT_LT(across.back() * 2, across.front()) << "the tip is narrow, the tail broad";
     EXPECT_GT(*std::max_element(across.begin(), across.end()), across.front()) << "a head broader than the shaft";
     EXPECT_LT(across.front(), c.dx ? img.h : img.w) << "not a filled square";
+  }
+}
+
+// The acid is a liquid: open above a wavy surface, full below it, the wave
+// moving between frames and meeting itself at the segment's two sides (25 of
+// them stand side by side).
+TEST(SceneryArt, AcidIsASurfaceWhoseWaveRunsAndJoins) {
+  const engine::SpriteAsset* a = engine::sprite_asset(sprMelbovoDragonAcid);
+  ASSERT_TRUE(a);
+  auto surface = [&](const Image& img, int x) {
+    for (int y = 0; y < img.h; ++y)
+      if (alpha(img, x, y) > 128) return y;
+    return img.h;
+  };
+  std::vector<int> first;
+  for (int f = 0; f < a->frames; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    Image img = frame_of(sprMelbovoDragonAcid, f);
+    ASSERT_EQ(img.w, 32);
+    EXPECT_EQ(alpha(img, 16, 2), 0u) << "open above the surface";
+    EXPECT_EQ(alpha(img, 16, img.h - 2), 255u) << "liquid below it";
+    int lo = img.h, hi = 0;
+    for (int x = 0; x < img.w; ++x) lo = std::min(lo, surface(img, x)), hi = std::max(hi, surface(img, x));
+    EXPECT_GE(hi - lo, 2) << "a wave, not a flat line";
+    EXPECT_LE(std::abs(surface(img, 0) - surface(img, img.w - 1)), 1) << "segments join";
+    std::vector<int> line;
+    for (int x = 0; x < img.w; ++x) line.push_back(surface(img, x));
+    if (f == 0) {
+      first = line;
+    } else if (f == a->frames / 2) {
+      EXPECT_NE(line, first) << "the wave moves";
+    }
+  }
+}
+
+// A sprite without images draws nothing, whatever its size.
+TEST(SceneryArt, ASpriteWithoutImagesIsEmpty) {
+  for (int spr : {sprMirvoNoMask, sprTulmoNull}) {
+    Image img = engine::gfx::make_sprite_placeholder(spr);
+    SCOPED_TRACE(engine::sprite_asset(spr)->name);
+    EXPECT_EQ(engine::sprite_asset(spr)->width, 32);
+    EXPECT_TRUE(std::all_of(img.px.begin(), img.px.end(), [](uint32_t p) { return (p >> 24) == 0; }));
   }
 }
 

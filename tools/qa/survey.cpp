@@ -244,16 +244,10 @@ std::vector<int> sprites_drawn_by_name() {
   return out;
 }
 
-int write_figure_sheets(const std::string& dir) {
-  using engine::gfx::Figure;
+namespace {
+// One sheet a family, 12 sprites a page, up to 8 frames of each on a checker.
+int write_sheets(const std::string& dir, const std::string& prefix, const std::map<std::string, std::vector<int>>& kinds) {
   std::filesystem::create_directories(dir);
-  std::map<Figure, std::vector<int>> kinds;
-  for (int i = 0; i < engine::sprite_count(); ++i) {
-    const engine::SpriteAsset* a = engine::sprite_asset(i);
-    if (!a || !a->file.empty()) continue;
-    Figure f = engine::gfx::figure_of(*a);
-    if (f != Figure::None) kinds[f].push_back(i);
-  }
   constexpr int kCell = 96, kLabel = 14, kPad = 6, kMaxFrames = 8;
   int written = 0;
   constexpr size_t kRows = 12;  // a sheet a screen can show
@@ -296,11 +290,36 @@ int write_figure_sheets(const std::string& dir) {
           }
       }
     }
-    std::string file = dir + "/figures_" + engine::gfx::figure_name(kind) + (page ? "_" + std::to_string(page + 1) : "") + ".png";
+    std::string file = dir + "/" + prefix + "_" + kind + (page ? "_" + std::to_string(page + 1) : "") + ".png";
     if (!engine::gfx::write_png(file, sheet)) return -1;
     ++written;
   }
   return written;
+}
+}  // namespace
+
+int write_figure_sheets(const std::string& dir) {
+  using engine::gfx::Figure;
+  std::map<std::string, std::vector<int>> kinds;
+  for (int i = 0; i < engine::sprite_count(); ++i) {
+    const engine::SpriteAsset* a = engine::sprite_asset(i);
+    if (!a || !a->file.empty()) continue;
+    Figure f = engine::gfx::figure_of(*a);
+    if (f != Figure::None) kinds[engine::gfx::figure_name(f)].push_back(i);
+  }
+  return write_sheets(dir, "figures", kinds);
+}
+
+int write_scenery_sheets(const std::string& dir) {
+  std::map<std::string, std::vector<int>> kinds;
+  for (int i = 0; i < engine::sprite_count(); ++i) {
+    const engine::SpriteAsset* a = engine::sprite_asset(i);
+    if (!a || !a->file.empty() || a->look.empty()) continue;
+    if (engine::gfx::figure_of(*a) != engine::gfx::Figure::None) continue;
+    std::string look = a->look.substr(0, a->look.find(' '));
+    kinds[look].push_back(i);
+  }
+  return write_sheets(dir, "scenery", kinds);
 }
 
 }  // namespace survey

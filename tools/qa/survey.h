@@ -50,5 +50,7 @@ std::vector<int> sprites_drawn_by_name();
 // <dir>/figures_<kind>.png (then figures_<kind>_2.png...); the number
 // of sheets written, or -1 when one could not be.
 int write_figure_sheets(const std::string& dir);
+// The same for every sprite drawn as scenery, writing or an icon, a sheet a look.
+int write_scenery_sheets(const std::string& dir);
 
 }  // namespace survey

@@ -4,6 +4,7 @@
 // (xvfb-run under CI).
 // qlmr_survey --names: lists the sprites whose placeholder writes their name.
 // qlmr_survey --figures [--out DIR]: the creature and shot pictures, listed and on sheets.
+// qlmr_survey --scenery [--out DIR]: the same for scenery, writing and icons, a sheet a look.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,16 +17,17 @@ int main(int argc, char** argv) {
   int steps = 50;
   std::string out = "survey";
   std::vector<std::string> rooms;
-  bool names = false, figures = false;
+  bool names = false, figures = false, scenery = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--steps" && i + 1 < argc) steps = std::atoi(argv[++i]);
     else if (a == "--out" && i + 1 < argc) out = argv[++i];
     else if (a == "--names") names = true;
     else if (a == "--figures") figures = true;
+    else if (a == "--scenery") scenery = true;
     else rooms.push_back(a);
   }
-  if (names || figures) {
+  if (names || figures || scenery) {
     std::string err;
     if (!engine::assets_load(&err)) {
       std::fprintf(stderr, "survey: assets: %s\n", err.c_str());
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
       int n = survey::write_figure_sheets(out);
       if (n < 0) return 2;
       std::printf("%d figure sheets in %s\n", n, out.c_str());
+    }
+    if (scenery) {
+      int n = survey::write_scenery_sheets(out);
+      if (n < 0) return 2;
+      std::printf("%d scenery sheets in %s\n", n, out.c_str());
     }
     return 0;
   }

@@ -118,9 +118,13 @@ TEST_F(MenuOpening, IntroRunsItsTimelineAndHandsTheTitleTheMusicAtTheSkipPoint) 
   std::vector<std::string> handles = menuStageMakerHandles();
   EXPECT_EQ(makers->dev_amnt, static_cast<double>(handles.size()));
   EXPECT_EQ(makers->time_alive, handles.size() * 3.0 + 120);
-  ASSERT_GE(handles.size(), 35u);
-  EXPECT_EQ(handles[0], "Pulko");
-  for (const auto& h : handles) EXPECT_EQ(h.find('&'), std::string::npos) << h;  // joint makers one by one
+  ASSERT_EQ(handles.size(), 42u);
+  EXPECT_EQ(makers->time_alive, 246);
+  // In the screen's own order and spelling, joint makers one by one.
+  EXPECT_EQ(handles.front(), "Bunto-Ke");
+  EXPECT_EQ(handles[19], "Hovlan Ebsa Plays");
+  EXPECT_EQ(handles.back(), "tobb_varle");
+  for (const auto& h : handles) EXPECT_EQ(h.find('&'), std::string::npos) << h;
   double list = makers->name;
   fx::step(380);  // timer 820
   EXPECT_EQ(room, rGameIntro);
