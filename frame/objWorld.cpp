@@ -211,9 +211,6 @@ bool objWorld::restart_key() {
   if (in_room("rMirvoMyStage") || truth(global.gamePaused) || clearScreenIsUp() ||
       frameExists("objRuvoNoRestart") || rgt(pause_anim_progress, 0))
     return false;
-  // From the final defeat to the reception a restart would undo the ending.
-  if (truth(global.noRestart) && (in_room("rFinalBoss") || in_room("rFinalBoss2") || in_room("rCredits")))
-    return false;
   if (in_room("rRuvoEditor")) {
     for (const char* k : {"objBlood", "objGameOver", "objMirvoGameOver", "objMirvoGameOverLobby"}) destroy_kind(k);
     if (instance_exists<objPlayer>()) with<objPlayer>([](objPlayer& p) { p.instance_destroy(); });
