@@ -34,12 +34,12 @@ TEST_F(FrameWorld, StartsInRoomZeroWithThreeWholeGameObjects) {
   fx::step();
   EXPECT_EQ(instance_number<objWorld>(), 1);
   EXPECT_EQ(world().pause_timer, 124);
-  // The first room holds the controller and nothing else; four stage rooms place a stray copy.
+  // The first room holds the controller and nothing else; five stage rooms place a stray copy.
   const engine::RoomDef* first_room = room_def(rInit);
   ASSERT_NE(first_room, nullptr);
   ASSERT_EQ(first_room->instances.size(), 1u);
   EXPECT_EQ(first_room->instances[0].object, objWorld::kIndex);
-  for (const char* name : {"rPasteloft4", "rOsvik_00", "rKuvo_6", "rDoxenHell2"}) {
+  for (const char* name : {"rPasteloft4", "rOsvik_00", "rKuvo_6", "rDoxenHell2", "rStarLevel6"}) {
     const engine::RoomDef* def = room_def(room_get_index(name));
     ASSERT_NE(def, nullptr) << name;
     EXPECT_EQ(std::count_if(def->instances.begin(), def->instances.end(),
