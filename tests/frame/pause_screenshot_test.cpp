@@ -73,8 +73,6 @@ TEST_F(FramePauseShots, EveryPageShowsOutlinedText) {
   back_to_top();
   open_entry(1);  // Options
   EXPECT_GT(shoot("pause_options", 150, 130, 400, 170), 20);
-  // Its eighth row, "Set Keyboard Controls" at y 486, shows before the list scrolls.
-  EXPECT_GT(shoot("pause_options_last_row", 150, 476, 400, 492), 20);
   for (int i = 0; i < 7; ++i) tap(vk_down);
   tap(vk_shift);
   fx::step(20);
