@@ -180,7 +180,7 @@ void objWorld::ev_async_system() {
   Value type = ds_map_find_value(async_load, "event_type");
   Value pad = ds_map_find_value(async_load, "pad_index");
   show_debug_message("Controller Status = " + (type.is_string() ? type.str() : std::string()));
-  show_debug_message("Pad Index = " + (pad.is_undefined() ? std::string() : pad.str()));
+  show_debug_message("Pad Index = " + pad.str());  // "undefined" for an event without a pad
   if (type.is_string() && type.str() == "gamepad discovered") {
     double p = pad.real();
     gamepad_set_axis_deadzone(p, 0.2);
@@ -210,9 +210,6 @@ bool objWorld::restart_key() {
   if (!scrButtonCheckPressed(global.restartButton)) return false;
   if (in_room("rMirvoMyStage") || truth(global.gamePaused) || clearScreenIsUp() ||
       frameExists("objRuvoNoRestart") || rgt(pause_anim_progress, 0))
-    return false;
-  // From the final defeat to the reception a restart would undo the ending.
-  if (truth(global.noRestart) && (in_room("rFinalBoss") || in_room("rFinalBoss2") || in_room("rCredits")))
     return false;
   if (in_room("rRuvoEditor")) {
     for (const char* k : {"objBlood", "objGameOver", "objMirvoGameOver", "objMirvoGameOverLobby"}) destroy_kind(k);

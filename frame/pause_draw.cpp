@@ -223,10 +223,9 @@ void objWorld::scrPauseOptionsDraw(int text_col, int outline_col) {
   int rows = static_cast<int>(pause_options_max_index);
   for (int i = 0; i < rows && i < static_cast<int>(pause_options.size()); ++i) {
     double y = pause_options_target_y + i * pause_options_seperation;
-    // Faded out inside the area's bottom edge as well: a row past it would sit on
-    // the navigation hint, or under the bottom bar.
-    double below = clamp((pause_options_bottom_threshold - y) / pause_options_threshold_space, 0, 1);
-    draw_set_alpha(row_alpha(*this, y, false) * below * pause_options_alpha);
+    // The list's rows fade only at the top. The ninth row, ours, also fades past the
+    // bottom edge like the binding pages' rows, so it never sits under the bottom bar.
+    draw_set_alpha(row_alpha(*this, y, i >= 8) * pause_options_alpha);
     scrDrawTextSquareOutline(pause_options_x, y, pause_options[i], text_col, outline_col, 2, 0, 1);
     std::string value;
     switch (i) {

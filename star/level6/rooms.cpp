@@ -12,6 +12,7 @@
 #include "assets/ids/tallimor.h"
 #include "engine/engine.h"
 #include "frame/objPlayMusic.h"
+#include "frame/objWorld.h"
 #include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/field_stars.h"
@@ -500,4 +501,6 @@ QLMR_ROOM(rStarLevel6) {
   borrowed(r);
   sideRooms(r);
   forest(r);
+  // A stray copy of the world controller: the game's own is there first, so it removes itself.
+  r.place<objWorld>(-64, -64);
 }

@@ -271,13 +271,15 @@ TEST_F(FinalBoss2Room, SixBrokenShieldsBeatTheBossEachStarOnceAndTheClearIsSaved
   ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
   double saved = frameDecodeSaveMap(text);
   EXPECT_EQ(frameMapNumber(saved, "saveGameClear", 0), 1);
-  // The restart key cannot undo the ending.
-  int room_before = room;
+  // The restart key works here too (it does not read noRestart): it reloads the last
+  // save, and the clear stays in it.
   keyboard_key_press(global.restartButton[0]);
   fx::step();
   keyboard_key_release(global.restartButton[0]);
-  EXPECT_EQ(room, room_before);
-  EXPECT_TRUE(boss() && truth(boss()->beaten));
+  fx::step();
+  EXPECT_EQ(global.gameClear, 1);
+  ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
+  EXPECT_EQ(frameMapNumber(frameDecodeSaveMap(text), "saveGameClear", 0), 1);
 }
 
 TEST_F(FinalBoss2Room, TheColourEffectWritesItsWordAndGoesToTheCreditsAtStepThousand) {

@@ -1,8 +1,10 @@
 // Values of the shared helpers: time format, splitting, easing, the small number scripts, key names,
 // the drawing state the outlined-text helpers leave, and what counts as in view.
 #include <cmath>
+#include <vector>
 
 #include "assets/ids/frame.h"
+#include "frame/objects.h"
 #include "frame/scripts.h"
 #include "frame_fixture.h"
 #include "gimmicks/hazard_spikes.h"
@@ -161,6 +163,69 @@ TEST_F(FrameMaths, OutlinedTextLeavesTheDrawingStateHeadless) {
   // The outline shader's uniforms were asked for: a name asked for now comes after them.
   const double later = shader_get_uniform(sSquareOutline, "asked_for_after_the_outline");
   EXPECT_LT(shader_get_uniform(sSquareOutline, "outline_color"), later);
+}
+
+// Bursts: the polygon's points in corner order, flying out as the polygon grows; the ring's directions.
+TEST_F(FrameMaths, BurstsOfInstancesKeepTheirShapeAndOrder) {
+  using namespace engine;
+  ASSERT_TRUE(boot());
+  auto made = [] {
+    std::vector<objMirvoParticle*> v;
+    with<objMirvoParticle>([&](objMirvoParticle& p) { v.push_back(&p); });
+    return v;
+  };
+  auto clear = [] { with<objMirvoParticle>([](objMirvoParticle& p) { p.instance_destroy(); }); };
+  struct Point {
+    double dx, dy, dir, spd;
+  };
+  struct Case {
+    const char* name;
+    double corners, per_side, factor;
+    std::vector<Point> want;
+  } cases[] = {
+      {"square", 4, 1, 3, {{1, 0, 0, 3}, {0, 1, 270, 3}, {-1, 0, 180, 3}, {0, -1, 90, 3}}},
+      {"square with midpoints",
+       4,
+       2,
+       2,
+       {{1, 0, 0, 2},
+        {0.5, 0.5, 315, 2 * std::sqrt(0.5)},
+        {0, 1, 270, 2},
+        {-0.5, 0.5, 225, 2 * std::sqrt(0.5)},
+        {-1, 0, 180, 2},
+        {-0.5, -0.5, 135, 2 * std::sqrt(0.5)},
+        {0, -1, 90, 2},
+        {0.5, -0.5, 45, 2 * std::sqrt(0.5)}}},
+      {"no corners", 0, 3, 1, {}},
+      {"no points", 5, 0, 1, {}},
+  };
+  for (const auto& c : cases) {
+    scrMakeShapes(100, 200, 0, c.corners, c.per_side, c.factor, objMirvoParticle::kIndex);
+    auto v = made();
+    ASSERT_EQ(v.size(), c.want.size()) << c.name;
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_NEAR(v[i]->x, 100 + c.want[i].dx, 1e-9) << c.name << " " << i;
+      EXPECT_NEAR(v[i]->y, 200 + c.want[i].dy, 1e-9) << c.name << " " << i;
+      EXPECT_NEAR(std::fmod(v[i]->direction + 360, 360), c.want[i].dir, 1e-6) << c.name << " " << i;
+      EXPECT_NEAR(v[i]->speed, c.want[i].spd, 1e-9) << c.name << " " << i;
+    }
+    clear();
+    fx::step();
+  }
+  scrMakeCircle(50, 60, 45, 4, 2.5, objMirvoParticle::kIndex + 0.7);  // the kind's fraction is dropped
+  auto ring = made();
+  ASSERT_EQ(ring.size(), 4u);
+  const double dirs[4] = {45, 135, 225, 315};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(ring[i]->x, 50);
+    EXPECT_EQ(ring[i]->y, 60);
+    EXPECT_NEAR(ring[i]->direction, dirs[i], 1e-9);
+    EXPECT_EQ(ring[i]->speed, 2.5);
+  }
+  clear();
+  fx::step();
+  scrMakeCircle(0, 0, 0, 0, 1, objMirvoParticle::kIndex);
+  EXPECT_TRUE(made().empty());
 }
 
 // In view goes by the exact box of a turned mask, not the looser one around it,

@@ -177,7 +177,7 @@ TEST_F(ScreenShots, ThePauseMenuLooksTheSameWithItsBlurKept) {
   EXPECT_GE(colours(kept[3], 0, 0, 800, 608).first, 50u);
 }
 
-TEST_F(ScreenShots, ThePauseOptionsListStopsAboveTheHintAndTheBar) {
+TEST_F(ScreenShots, ThePauseOptionsListFadesOnlyAtItsTopAndKeepsOffTheBar) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(enter("rGlent6"));
   fx::step(10);
@@ -196,9 +196,10 @@ TEST_F(ScreenShots, ThePauseOptionsListStopsAboveTheHintAndTheBar) {
   auto img = shoot("pause_options_first");
   ASSERT_EQ(img.w, 800);
   EXPECT_GT(count(img, 150, 140, 300, 160, light), 50) << "the first row, Music";
-  // "Set Keyboard Controls" would stand at y 486, past the hint's end at x 260;
-  // "Controller Options" at y 534, on the bottom bar.
-  EXPECT_LT(count(img, 270, 474, 340, 498, light), 10);
+  // The list fades only at its top: "Set Keyboard Controls" shows at y 486, just
+  // above the hint (seen past the hint's end at x 260). Our ninth row, "Controller
+  // Options" at y 534, would lie on the bottom bar: it fades there.
+  EXPECT_GT(count(img, 270, 474, 340, 498, light), 20);
   EXPECT_LT(count(img, 150, 522, 340, 546, light), 10);
 }
 

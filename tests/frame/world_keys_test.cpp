@@ -82,13 +82,14 @@ TEST_F(FrameKeys, RestartKeyActsOnlyWhenNothingRefusesIt) {
        },
        false},
       {"game not started", [](FrameKeys&) { global.gameStarted = 0; }, false},
+      // A scene's or a boss's noRestart does not refuse it.
       {"first final fight won",
        [](FrameKeys&) {
          room_goto(room_get_index("rFinalBoss"));
          fx::step();
          global.noRestart = 1;
        },
-       false},
+       true},
   };
   bool first_case = true;
   for (const auto& c : cases) {

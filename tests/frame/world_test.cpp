@@ -1,4 +1,6 @@
 // Start-up, the clocks, the caption and the pause menu's opening, navigation and rebinding.
+#include <algorithm>
+
 #include "assets/rooms.h"
 #include "frame/objects.h"
 #include "frame/objPlayMusic.h"
@@ -32,6 +34,55 @@ TEST_F(FrameWorld, StartsInRoomZeroWithThreeWholeGameObjects) {
   fx::step();
   EXPECT_EQ(instance_number<objWorld>(), 1);
   EXPECT_EQ(world().pause_timer, 124);
+  // The first room holds the controller and nothing else; five stage rooms place a stray copy.
+  const engine::RoomDef* first_room = room_def(rInit);
+  ASSERT_NE(first_room, nullptr);
+  ASSERT_EQ(first_room->instances.size(), 1u);
+  EXPECT_EQ(first_room->instances[0].object, objWorld::kIndex);
+  for (const char* name : {"rPasteloft4", "rOsvik_00", "rKuvo_6", "rDoxenHell2", "rStarLevel6"}) {
+    const engine::RoomDef* def = room_def(room_get_index(name));
+    ASSERT_NE(def, nullptr) << name;
+    EXPECT_EQ(std::count_if(def->instances.begin(), def->instances.end(),
+                            [](const engine::Placement& p) { return p.object == objWorld::kIndex; }),
+              1)
+        << name;
+  }
+}
+
+TEST_F(FrameWorld, RoomStartClearsTheKidsModesAndTheGrappleStagesMusic) {
+  struct Case {
+    const char* name;
+    const char* room;
+    double grav;
+    bool invert_kept, guk_kept;
+  } cases[] = {
+      {"plain room", "rTest1", 1, false, false},
+      {"flipped gravity keeps inverted controls", "rTest1", -1, true, false},
+      {"a grapple-stage room keeps its music", "rGUKRoom07", 1, false, true},
+  };
+  ASSERT_TRUE(boot());
+  fx::step(2);
+  const int guk = engine::asset_get_index("musGUKBoss");
+  ASSERT_GE(guk, 0);
+  for (const auto& c : cases) {
+    global.grav = c.grav;
+    global.invertControls = 1;
+    global.dotkid = global.playerV = global.infJump = 1;
+    scrStopMusic();
+    audio_stop_sound(guk);
+    audio_play_sound(guk, 1, true);
+    ASSERT_TRUE(audio_is_playing(guk)) << c.name;
+    room_goto(room_get_index(c.room));
+    fx::step();
+    ASSERT_EQ(room_get_name(room), c.room);
+    EXPECT_EQ(room_speed, 50) << c.name;
+    EXPECT_EQ(global.dotkid, 0) << c.name;
+    EXPECT_EQ(global.playerV, 0) << c.name;
+    EXPECT_EQ(global.infJump, 0) << c.name;
+    EXPECT_EQ(global.invertControls, c.invert_kept ? 1 : 0) << c.name;
+    EXPECT_EQ(audio_is_playing(guk), c.guk_kept) << c.name;
+  }
+  global.grav = 1;
 }
 
 TEST_F(FrameWorld, ClocksCarryWholeSecondsOnlyWhileRunning) {

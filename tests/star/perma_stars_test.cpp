@@ -9,6 +9,7 @@
 #include "gimmicks/hazards_fixture.h"
 #include "player/objPlayer.h"
 #include "star/level6/perma_stars.h"
+#include "tests/stages/room_table.h"
 
 namespace {
 
@@ -96,9 +97,8 @@ class StarPermaSave : public gamefx::GameTest {
 };
 
 TEST_F(StarPermaSave, SaveAndLoadCarryTheCountIntoTheLevel) {
+  roomtable::enterRoom(rStarLevel6);  // the game's controller first: the room places a copy
   global.savenum = 1;
-  global.gameStarted = 1;
-  ASSERT_TRUE(fx::start(rStarLevel6));
   if (!instance_exists<objPlayer>()) instance_create<objPlayer>(400, 300);
   global.permaNumJumps = 3;
   scrSaveGame(false);  // no position: the saved copy stays as it was

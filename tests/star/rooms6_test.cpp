@@ -22,6 +22,7 @@
 #include "star/level6/enemies6.h"
 #include "star/level6/perma_stars.h"
 #include "star/level6/towers.h"
+#include "tests/stages/room_table.h"
 #include "tests/stages/stage_shots.h"
 #include "stages/dream/gim/cards.h"
 #include "stages/dream/gim/forest.h"
@@ -48,8 +49,7 @@ class StarRoom6 : public gamefx::GameTest {
 };
 
 TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
-  global.gameStarted = 1;
-  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
+  roomtable::enterRoom(room_get_index("rStarLevel6"));  // the game's controller first: the room places a copy
   instance_activate_all();
   EXPECT_EQ(room_width, 9000);
   EXPECT_EQ(room_height, 8000);
@@ -154,9 +154,8 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
 // The column's lift carries a Kid who jumps into it from the floor up past the
 // landing's edge (nothing solid left in its way), and the calm thwomps stay put.
 TEST_F(StarRoom6, ColumnLiftRaisesTheKidToTheLandingAndThwompsStayCalm) {
-  global.gameStarted = 1;
+  roomtable::enterRoom(room_get_index("rStarLevel6"));  // the game's controller first: the room places a copy
   global.debugNoDeath = 1;
-  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
   stageshots::holdKid(1136, 6580, 1);
   double top = 1e9;
   for (int i = 0; i < 260; ++i) {
@@ -173,9 +172,8 @@ TEST_F(StarRoom6, ColumnLiftRaisesTheKidToTheLandingAndThwompsStayCalm) {
 // The band's save point lasts until the Kid first changes size over the band;
 // the king over the band drops its card block, which then climbs back slowly.
 TEST_F(StarRoom6, SizeChangerTakesTheBandSaveAndTheKingDropsTheCards) {
-  global.gameStarted = 1;
+  roomtable::enterRoom(room_get_index("rStarLevel6"));  // the game's controller first: the room places a copy
   global.debugNoDeath = 1;
-  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
   auto fleeting = [] {
     int n = 0;
     with<objPasteloftSave>([&](objPasteloftSave& s) { n += s.starStage6Destroy == 1; });
@@ -210,9 +208,8 @@ class StarRoom6Shots : public stageshots::ShotTest {};
 // settles inside the area and the screen shows the level, not an empty sky.
 TEST_F(StarRoom6Shots, EveryAreaDrawsItsScreen) {
   if (skip_) GTEST_SKIP() << "no display";
-  global.gameStarted = 1;
+  roomtable::enterRoom(room_get_index("rStarLevel6"));  // the game's controller first: the room places a copy
   global.debugNoDeath = 1;  // held in place, the Kid would die to the towers' shots
-  ASSERT_TRUE(fx::start(room_get_index("rStarLevel6")));
   struct Spot {
     const char* name;
     double x, y, index;

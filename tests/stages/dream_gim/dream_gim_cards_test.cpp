@@ -8,6 +8,7 @@
 #include "gimmicks/hazard_togglespikes.h"
 #include "stages/dream/transition.h"
 #include "stages/dream/gim/cards.h"
+#include "tests/stages/room_table.h"
 
 namespace {
 
@@ -167,7 +168,9 @@ TEST_F(DreamGimCards, KingContactSlidesBlocksAndSpikesAndLettingGoSlidesThemBack
 }
 
 TEST_F(DreamGimCards, InTheStarStageOnlyBlocksSlideAndTheyReturnSlowly) {
-  startRoom("rStarLevel6");
+  // The game's controller first: the room places a copy of it.
+  roomtable::enterRoom(room_get_index("rStarLevel6"));
+  global.grav = 1;
   // Beside the Kid, inside the stage's active region.
   objPlayer* kid = first<objPlayer>();
   ASSERT_NE(kid, nullptr);
