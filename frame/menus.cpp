@@ -10,9 +10,11 @@
 #include "frame/objWorld.h"
 #include "frame/save.h"
 #include "frame/scripts.h"
-#include "gimmicks/objBlock.h"
+#include "gimmicks/hazard_cherries.h"
 #include "gimmicks/hazard_spikes.h"
+#include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
+#include "stageflow/objSave.h"
 #include "stageflow/objWarps.h"
 
 using namespace engine;
@@ -540,4 +542,20 @@ QLMR_ROOM(rDifficultySelect) {
   r.place<objPlayerStart>(384, 512);
   r.place<objSpikeUp>(288, 544);
   r.place<objSpikeUp>(480, 544);
+}
+
+// A farewell room that no warp names: one drawn ledge with a save, under an arch of cherries.
+QLMR_ROOM(rEnd) {
+  r.width = 800;
+  r.height = 608;
+  r.place<objBlock>(288, 384, [](objBlock& b) {
+    b.image_xscale = 7;
+    b.visible = true;
+  });
+  r.place<objPlayerStart>(320, 352);
+  r.place<objSave>(384, 352);
+  for (int i = 0; i < 30; ++i) {
+    double a = 180.0 * i / 29;
+    r.place<objCherry>(std::round(400 + 224 * dcos(a)), std::round(384 - 224 * dsin(a)));
+  }
 }

@@ -4,6 +4,7 @@
 #include "assets/rooms.h"
 #include "frame/globals.h"
 #include "gimmicks/hazard_common.h"
+#include "star/globals_star.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ QLMR_STAR_EVENTS(objTripleJumpStar, 3, sndGainStar)
 void objLowGravityField::ev_create() { image_speed = 0.3; }
 void objLowGravityField::ev_step() {
   // The star stage's camera clock keeps every field of that room on one frame.
-  if (room == rStarLevel3) image_index = hazards::grav_anim_t_of(global) * 0.3;
+  if (room == rStarLevel3) image_index = globalStar.gravAnimT * 0.3;
 }
 void objHighGravityField::ev_create() { image_speed = 0.3; }
 void objHighSpeedField::ev_create() { image_speed = 0.3; }

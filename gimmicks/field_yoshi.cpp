@@ -48,7 +48,7 @@ void objYoshi::ev_step() {
 }
 
 void objYoshi::col_hook(Instance&) {
-  // The hook itself turns back by its own rules once it has caught something.
+  // The hook turns back in its own collision with the Yoshi.
   grappled = 1;
 }
 

@@ -26,16 +26,6 @@ inline void play(int snd) {
   if (snd >= 0) engine::audio_play_sound(snd, 0, false);
 }
 
-// Globals that other subsystems own and may not have yet: read as 0 until the
-// field exists.
-template <class G>
-double grav_anim_t_of(const G& g) {
-  if constexpr (requires { g.gravAnimT; })
-    return g.gravAnimT;
-  else
-    return 0;
-}
-
 // Rooms of the restyled stage and of the dream world.
 bool is_bedo_room();
 bool is_duud_room();

@@ -3,6 +3,7 @@
 #include "assets/ids/menus.h"
 #include "frame/objPlayMusic.h"
 #include "hub/menus/menus.h"
+#include "star/music_intro.h"
 
 using namespace engine;
 
@@ -36,6 +37,12 @@ QLMR_ROOM(rNewTitle) {
   r.speed = 50;
   r.place<objMirvoMenuBG>(0, 0);
   r.place<objNewTitleMenu>(0, 0);
-  // The menu song goes on from the intro: a music object naming the song that plays keeps it.
-  r.place<objPlayMusic>(64, 0, [](objPlayMusic& m) { m.BGM = musMirvoMenu; });
+  // The menu song goes on from the intro (a music object naming the song that plays keeps
+  // it); past 81.505 s it goes back by its 65.084 s loop, so its first 16.421 s play once.
+  r.place<objMirvoPlayMusicWithIntro>(32, 0, [](objMirvoPlayMusicWithIntro& m) {
+    m.BGM = musMirvoMenu;
+    m.introLength = 16.421;
+    m.loopLength = 65.084;
+    m.totalLength = m.introLength + m.loopLength;
+  });
 }

@@ -4,6 +4,7 @@
 
 #include "assets/ids/brumolt.h"
 #include "assets/ids/guk.h"
+#include "gimmicks/field_yoshi.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/guk/blocks.h"
@@ -164,6 +165,9 @@ void objGrappleHook::col_objPlayer(objPlayer&) {
   if (req(tc, 0)) instance_destroy();
 }
 
+// A waiting Yoshi caught by the hook is reeled in at once.
+void objGrappleHook::col_yoshi(objYoshi&) { ext = -1; }
+
 void objGrappleHook::col_electric(objGUKElectricBlock&) {
   if (flyingOut()) instance_destroy();
 }
@@ -217,7 +221,8 @@ QLMR_REGISTER(objGrappleHook, d.sprite = sprGUKGrappleHook; d.depth = 0; d.colli
               d.collide(&objGrappleHook::col_objPlayer); d.collide(&objGrappleHook::col_electric);
               d.collide(&objGrappleHook::col_falling); d.collide(&objGrappleHook::col_moving);
               d.collide(&objGrappleHook::col_wimbo); d.collide(&objGrappleHook::col_saw);
-              d.collide(&objGrappleHook::col_lever); d.collide(&objGrappleHook::col_boss););
+              d.collide(&objGrappleHook::col_lever); d.collide(&objGrappleHook::col_boss);
+              d.collide(&objGrappleHook::col_yoshi););
 
 // ---- the lock --------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ class Obj_WimboBlockParent;
 class objGUKSawBlade;
 class objGUKGiantLever;
 class objGUKBoss;
+class objYoshi;
 
 class objGrappleHook : public engine::Instance {
   QLMR_OBJECT(objGrappleHook, engine::Instance, 41001)
@@ -33,6 +34,7 @@ class objGrappleHook : public engine::Instance {
   void col_saw(objGUKSawBlade& other);
   void col_lever(objGUKGiantLever& other);
   void col_boss(objGUKBoss& other);
+  void col_yoshi(objYoshi& other);
   // Attaches through a new lock riding `target` (at the lock's place).
   void lockOn(engine::Instance& target, double lx, double ly);
   bool flyingOut() const;

@@ -139,4 +139,58 @@ TEST_F(BlocksVariants, ScalingBlockPushesTheKidAway) {
   }
 }
 
+// The swing with its defaults: the first end 52 steps after creation, 110.9
+// pixels right and 49.4 up; the sweep back to the other end takes 103 steps.
+// With rotDir -1 the first end is the left one.
+TEST_F(BlocksVariants, SwingingBlockReachesItsEndsOnTime) {
+  for (double dir : {1.0, -1.0}) {
+    SCOPED_TRACE(::testing::Message() << "rotDir " << dir);
+    begin(1, [dir](RoomDef& d) {
+      d.place<objBetterBlockHammerBrosBlock>(400, 300,
+                                             [dir](objBetterBlockHammerBrosBlock& b) { b.rotDir = dir; });
+    });
+    auto* b = first<objBetterBlockHammerBrosBlock>();
+    int steps = 0;
+    while (b->rotDir == dir && steps < 200) {
+      fx::step(1);
+      ++steps;
+    }
+    EXPECT_EQ(steps, 52);
+    EXPECT_NEAR(b->x - 400, dir * 110.866, 1e-3);
+    EXPECT_NEAR(300 - b->y, 49.385, 1e-3);
+    int sweep = 0;
+    while (b->rotDir == -dir && sweep < 200) {
+      fx::step(1);
+      ++sweep;
+    }
+    EXPECT_EQ(sweep, 103);
+    EXPECT_NEAR(b->x - 400, -dir * 110.866, 1e-3);
+  }
+}
+
+// The blocks come one step after the controller and arm their rest a step later;
+// the rest's alarm runs in the step that starts the next move, so the outer
+// block opens in steps 97 to 160, closes in 255 to 318 and opens again at 413.
+TEST_F(BlocksVariants, ExpandingBlocksKeepTheirCycle) {
+  begin(1, [](RoomDef& d) { d.place<objBetterBlockExpandCtrl>(320, 320); });
+  fx::step(1);
+  objBetterBlockExpandBlock* outer = nullptr;
+  with<objBetterBlockExpandBlock>([&](objBetterBlockExpandBlock& e) {
+    if (e.range == 64) outer = &e;
+  });
+  ASSERT_TRUE(outer);
+  struct At {
+    int step;
+    double x;
+  };
+  const At ats[] = {{96, 320},  {97, 321},  {159, 383}, {160, 384}, {254, 384},
+                    {255, 383}, {317, 321}, {318, 320}, {412, 320}, {413, 321}};
+  int now = 1;
+  for (const At& a : ats) {
+    fx::step(a.step - now);
+    now = a.step;
+    EXPECT_NEAR(outer->x, a.x, 1e-9) << "step " << a.step;
+  }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gimmicks/hazard_muncher.h"
 #include "gimmicks/hazard_pastel.h"
 #include "gimmicks/hazard_sheep.h"
+#include "gimmicks/hazard_togglespikes.h"
 #include "gimmicks/objBlock.h"
 #include "hazards_fixture.h"
 #include "player/objPlayer.h"
@@ -129,6 +130,37 @@ TEST_F(ReviewObjects, YoshiMasksAndSpriteGeometry) {
     EXPECT_EQ(sprite_get_xoffset(g.spr), g.xo);
     EXPECT_EQ(sprite_get_yoffset(g.spr), g.yo);
     EXPECT_EQ(sprite_get_number(g.spr), g.frames);
+  }
+}
+
+// Pixels of the jaws' frames and of the spike switch, each object at (320, 320).
+TEST_F(ReviewObjects, JawsAndSwitchMasksCoverTheirPixelsOnly) {
+  struct Pixel {
+    const char* what;
+    int kind;
+    double frame, px, py;
+    bool covered;
+  };
+  const std::vector<Pixel> pixels = {
+      // The jaws stand on their bottom left corner: rows 284 to 319.
+      {"jaws' first frame is empty: middle", objChompy::kIndex, 0, 352, 300, false},
+      {"jaws' first frame is empty: bottom", objChompy::kIndex, 0, 352, 319, false},
+      {"jaws' sixth frame bites the middle", objChompy::kIndex, 5, 352, 310, true},
+      {"switch: top left corner", objSpikeSwitch::kIndex, 0, 320, 320, false},
+      {"switch: top right corner", objSpikeSwitch::kIndex, 0, 351, 320, false},
+      {"switch: bottom left corner", objSpikeSwitch::kIndex, 0, 320, 351, false},
+      {"switch: bottom right corner", objSpikeSwitch::kIndex, 0, 351, 351, false},
+      {"switch: beside a corner", objSpikeSwitch::kIndex, 0, 321, 320, true},
+      {"switch: middle", objSpikeSwitch::kIndex, 0, 336, 336, true},
+  };
+  for (const auto& p : pixels) {
+    SCOPED_TRACE(p.what);
+    hz::start();
+    Instance* i = instance_create(320, 320, p.kind);
+    i->image_speed = 0;
+    i->image_index = p.frame;
+    EXPECT_EQ(collision_point(p.px, p.py, p.kind, true, false) != nullptr, p.covered);
+    fx::reset();
   }
 }
 

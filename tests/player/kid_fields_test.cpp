@@ -18,6 +18,7 @@ struct FieldCase {
   std::string keys;         // held in the one step
   double djump;             // at the start
   std::function<void(const objPlayer&)> check;
+  std::function<void(objPlayer&)> setup = {};  // his flags, as a stage would leave them
 };
 
 void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
@@ -55,6 +56,27 @@ std::vector<FieldCase> cases() {
          EXPECT_DOUBLE_EQ(k.djump, 1);
        }},
       {"no double jump left", {}, "J", 0, vs(0.4)},
+      {"vine gravity", {}, "", 1, vs(0.3), [](objPlayer& k) { k.lowGravVine = 1; }},
+      {"low gravity wins over vine gravity", {objLowGravityField::kIndex}, "", 1, vs(0.2),
+       [](objPlayer& k) { k.lowGravVine = 1; }},
+      {"high speed flag", {}, "R", 1, hs(6), [](objPlayer& k) { k.highSpeed = 1; }},
+      {"low speed wins over the high speed flag", {objLowSpeedField::kIndex}, "R", 1, hs(1),
+       [](objPlayer& k) { k.highSpeed = 1; }},
+      {"single jump mode has no double jump", {}, "J", 1, vs(0.4), [](objPlayer& k) { k.numJumps = 1; }},
+      {"triple jump mode spends half", {}, "J", 1,
+       [](const objPlayer& k) {
+         EXPECT_NEAR(k.vspeed, -6.6, 1e-9);
+         EXPECT_DOUBLE_EQ(k.djump, 0.5);
+       },
+       [](objPlayer& k) { k.numJumps = 3; }},
+      // A flag of an || counts by its whole part: 0.7 is off.
+      {"endless jumps at 0.7 are off", {}, "J", 0, vs(0.4), [](objPlayer&) { global.infJump = 0.7; }},
+      {"endless jumps", {}, "J", 0,
+       [](const objPlayer& k) {
+         EXPECT_NEAR(k.vspeed, -6.6, 1e-9);
+         EXPECT_DOUBLE_EQ(k.djump, 0);
+       },
+       [](objPlayer&) { global.infJump = 1; }},
   };
 }
 
@@ -64,9 +86,13 @@ TEST_P(KidFields, OneStep) {
   const FieldCase& c = GetParam();
   std::vector<int> fields = c.fields;
   double dj = c.djump;
-  int r = fx::room("rKidField", [fields, dj](engine::RoomDef& d) {
+  auto setup = c.setup;
+  int r = fx::room("rKidField", [fields, dj, setup](engine::RoomDef& d) {
     for (int f : fields) d.place_index(f, 96, 288);
-    d.place<objPlayer>(100, 300, [dj](objPlayer& k) { k.djump = dj; });
+    d.place<objPlayer>(100, 300, [dj, setup](objPlayer& k) {
+      k.djump = dj;
+      if (setup) setup(k);
+    });
   });
   ASSERT_TRUE(fx::start(r));
   Keys keys;

@@ -22,6 +22,8 @@
 #include "star/camera.h"
 #include "star/shadow_spikes.h"
 #include "gimmicks/field_gravity.h"
+#include "gimmicks/field_stars.h"
+#include "star/globals_star.h"
 #include "star/free_roam_eye.h"
 #include "stages/bunto/rainbow_shot.h"
 #include "tests/stages/room_table.h"
@@ -271,6 +273,22 @@ TEST_F(StarRooms, TheThirdRoomsPathCherriesCircleOrVanish) {
   ASSERT_EQ(onPath, 4);
   std::sort(positions.begin(), positions.end());
   for (size_t i = 1; i < positions.size(); ++i) EXPECT_NEAR(positions[i] - positions[i - 1], 0.25, 0.01);
+}
+
+// The third room's low-gravity fields all show the frame of the stages' clock,
+// whatever step their own animation has reached.
+TEST_F(StarRooms, TheThirdRoomsLowGravityFieldsFollowTheStarClock) {
+  enter("rStarLevel3");
+  fx::step(3);
+  int fields = 0;  // those awake in the camera's area
+  with<objLowGravityField>([&](objLowGravityField& f) {
+    ++fields;
+    // Set in the step from the clock (which the camera raises later in the
+    // step), then moved on by the image speed.
+    EXPECT_NEAR(f.image_index, (globalStar.gravAnimT - 1) * 0.3 + 0.3, 1e-9);
+  });
+  EXPECT_GT(fields, 0);
+  EXPECT_GT(globalStar.gravAnimT, 0);
 }
 
 // Entering the second room: the Kid the start makes stands in area 1, whose

@@ -7,6 +7,7 @@
 
 #include "engine/fixture.h"
 #include "frame/globals.h"
+#include "gimmicks/field_yoshi.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "player/player.h"
@@ -97,6 +98,26 @@ TEST_F(Guk, AnEmptyShotTurnsAtItsRangeAndIsCaughtOrTimesOut) {
   }
   EXPECT_FALSE(hook());
   EXPECT_LE(back, 11);
+}
+
+TEST_F(Guk, AHookThatCatchesAWaitingYoshiTurnsBackAtOnce) {
+  start([](RoomDef& d) {
+    floor(d);
+    d.place<objPlayer>(400, 544);
+    d.place<objYoshi>(400, 470);
+  });
+  step({kShoot, kUp});
+  int out = 0;
+  while (hook() && req(hook()->ext, 1) && out < 20) {
+    step();
+    ++out;
+  }
+  ASSERT_TRUE(hook());
+  auto* yoshi = first<objYoshi>();
+  ASSERT_TRUE(yoshi);
+  EXPECT_DOUBLE_EQ(yoshi->grappled, 1);
+  // Well short of the empty shot's 128-pixel range.
+  EXPECT_LT(hook()->con, 100);
 }
 
 TEST_F(Guk, AShotBesideAWallWarnsAndDiesAfter25Steps) {
