@@ -142,6 +142,7 @@ QLMR_ROOM(rTest4) {
 QLMR_ROOM(rTest5) {
   frame(r, 384, 448, 352, 448, 672, 448, rTest6);
   blockRow(r, 96, 480, 19);
+  blockRow(r, 32, 480, 2);  // the floor runs on under the low cannon
   // Walked and jumped through from the start: the dark ones left and ahead, a
   // switch that lights them and darkens the rest, a second that turns it back.
   line(r, "objLaserOffV", 2, 256, 416, 0, 32);
@@ -180,6 +181,7 @@ QLMR_ROOM(rTest6) {
 QLMR_ROOM(rTest7) {
   frame(r, 384, 448, 416, 448, 672, 448, rTest8);
   blockRow(r, 96, 480, 19);
+  blockRow(r, 224, 96, 17);  // a roof over the pillars, out of a jump's reach
   // Four pillars hung a Kid's height above the floor, two left of the start and
   // two on the way to the warp, every kind of vine a jump from the floor. A vine
   // shares its pillar's cell: the left-hand kinds hang on the pillar's right

@@ -101,7 +101,9 @@ TEST_F(MenuScreens, IntroAtItsCardsItsMakersAndItsLogo) {
   shoot("intro_makers");  // timer 600: the makers in four columns, the last row short
   EXPECT_GT(count(kGold, 300, 40, 500, 80, 20), 100);
   for (int col = 0; col < 4; ++col) EXPECT_GT(count(kPale, 40 + 184 * col, 90, 216 + 184 * col, 480, 12), 80) << col;
-  EXPECT_EQ(count(kPale, 600, 500, 800, 540, 12), 0);  // 39 handles: no fourth name in row 10
+  // 42 handles: the last row holds two names, its third and fourth places empty.
+  EXPECT_GT(count(kPale, 40, 540, 400, 580, 30), 40);  // still fading in
+  EXPECT_EQ(count(kPale, 420, 540, 800, 580, 30), 0);
   fx::step(189);
   shoot("intro_logo");  // timer 790: black pieces of the logo on white
   EXPECT_GT(bright(0, 0, 800, 100, 230), 60000);
