@@ -234,9 +234,13 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
     int object;
     const char* name;
     double cost, refund;
-  } kinds[] = {{objMirvoAimerTower::kIndex, "Aimer", 30, 20},     {objMirvoOctoTower::kIndex, "Octo", 45, 30},
-               {objMirvoSpiralTower::kIndex, "Spiral", 60, 40},   {objMirvoBlasterTower::kIndex, "Blaster", 90, 60},
-               {objMirvoSprayerTower::kIndex, "Sprayer", 120, 80}, {objMirvoBouncerTower::kIndex, "Bouncer", 180, 120}};
+    int base;  // the kind's own sprite, also in its definition
+  } kinds[] = {{objMirvoAimerTower::kIndex, "Aimer", 30, 20, sprMirvoAimerTowerBase},
+               {objMirvoOctoTower::kIndex, "Octo", 45, 30, sprMirvoOctoTowerBase},
+               {objMirvoSpiralTower::kIndex, "Spiral", 60, 40, sprMirvoSpiralTowerBase},
+               {objMirvoBlasterTower::kIndex, "Blaster", 90, 60, sprMirvoBlasterTowerBase},
+               {objMirvoSprayerTower::kIndex, "Sprayer", 120, 80, sprMirvoSprayerTowerBase},
+               {objMirvoBouncerTower::kIndex, "Bouncer", 180, 120, sprMirvoBouncerTowerBase}};
   fixture();
   auto* c = instance_create<objMirvoTowerController>(0, 0);
   for (int i = 0; i < 6; ++i) {
@@ -245,8 +249,10 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
   }
   EXPECT_EQ(count<objMirvoTower>(), 0) << "the catalogue's samples are gone";
   for (const Kind& k : kinds) {
+    EXPECT_EQ(object_def(k.object)->sprite, k.base) << k.name;
     c->coins = 0;
     auto* t = static_cast<objMirvoTower*>(instance_create(200, 100, k.object));
+    EXPECT_EQ(t->sprite_index, k.base) << k.name;
     t->event_user(15);
     EXPECT_EQ(c->coins, k.refund) << k.name;
   }
