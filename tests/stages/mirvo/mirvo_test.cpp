@@ -477,6 +477,62 @@ TEST_F(MirvoStage, AShotHurtsAnEnemyOnceAndPiercesAsItsKindSays) {
   EXPECT_EQ(count<objMirvoBronzeCoin>(), 4);
 }
 
+// Each kind's numbers as play meets them: its hit points, its pace on the path, what a
+// leak costs, and what a kill leaves behind (coins by value, a heart, an effect, its
+// shots, explosion or splash).
+TEST_F(MirvoStage, EveryEnemyKindWalksAtItsPaceAndDiesIntoWhatItsKindLeaves) {
+  struct Row {
+    int kind;
+    double hp, spd, exit_damage;
+    int golden, silver, bronze, hearts, effects, zaps, stunners, splashes;
+  } rows[] = {
+      {objMirvoEnemyDummy::kIndex, 10, 1, 1, 0, 1, 2, 0, 1, 0, 0, 0},
+      {objMirvoEnemyHealthyJar::kIndex, 12, 1.5, 1, 0, 0, 0, 1, 1, 0, 0, 0},
+      {objMirvoEnemyHungryTag::kIndex, 2, 1, 1, 0, 0, 3, 0, 1, 0, 0, 0},
+      {objMirvoEnemyTrollface::kIndex, 20, 1.2, 10, 1, 0, 0, 0, 1, 0, 0, 0},
+      {objMirvoEnemyCursedTrollface::kIndex, 300, 0.8, 999, 3, 1, 4, 0, 1, 0, 0, 0},
+      {objMirvoEnemyRamboTag::kIndex, 3, 1.2, 2, 0, 0, 3, 0, 1, 0, 0, 0},
+      {objMirvoEnemySoldierTag::kIndex, 5, 1, 3, 0, 0, 4, 0, 1, 0, 0, 0},
+      {objMirvoEnemySpitter::kIndex, 18, 1.2, 8, 0, 1, 2, 0, 1, 0, 0, 0},
+      {objMirvoEnemyZappyTag::kIndex, 10, 1.7, 5, 0, 1, 0, 0, 1, 4, 0, 0},
+      {objMirvoEnemySleepyTag::kIndex, 15, 1.75, 6, 0, 0, 4, 0, 0, 0, 1, 0},
+      {objMirvoEnemyNinjaFruit::kIndex, 4, 2, 3, 0, 0, 4, 0, 1, 0, 0, 0},
+      // Killed outright while it may still hide: its coins, silently and without effect.
+      {objMirvoEnemyFruitWarrior::kIndex, 7, 2.5, 4, 0, 0, 4, 0, 0, 0, 0, 0},
+      {objMirvoEnemyBlueberapple::kIndex, 8, 1.5, 6, 0, 0, 4, 0, 1, 0, 0, 1},
+      {objMirvoEnemySlimmy::kIndex, 14, 1.75, 8, 0, 1, 1, 0, 1, 0, 0, 1},
+      {objMirvoFruitWarriorHiddenForm::kIndex, 7, 1.7, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  fixture();
+  for (const Row& r : rows) {
+    auto* e = static_cast<objMirvoWalker*>(instance_create(112, -32, r.kind));
+    const std::string name = object_get_name(r.kind);
+    EXPECT_EQ(e->max_hp, r.hp) << name;
+    EXPECT_EQ(e->hp, r.hp) << name;
+    EXPECT_EQ(e->exit_damage, r.exit_damage) << name;
+    fx::step();  // alarm 11 puts it on its path
+    EXPECT_EQ(e->path_index, pMirvoDefault) << name;
+    EXPECT_DOUBLE_EQ(e->path_speed, r.spd) << name;
+    e->hp = 0;
+    e->instance_destroy();
+    EXPECT_EQ(count<objMirvoGoldenCoin>(), r.golden) << name;
+    EXPECT_EQ(count<objMirvoSilverCoin>(), r.silver) << name;
+    EXPECT_EQ(count<objMirvoBronzeCoin>(), r.bronze) << name;
+    EXPECT_EQ(count<objMirvoHeart>(), r.hearts) << name;
+    EXPECT_EQ(count<objMirvoEnemyKilledVFX>(), r.effects) << name;
+    EXPECT_EQ(count<objMirvoZappyTagProjectile>(), r.zaps) << name;
+    EXPECT_EQ(count<objMirvoSleepyTagExplosion>(), r.stunners) << name;
+    EXPECT_EQ(count<objMirvoStickySubstance>(), r.splashes) << name;
+    for (int k : {objMirvoCoin::kIndex, objMirvoHeart::kIndex, objMirvoEnemyKilledVFX::kIndex,
+                  objMirvoEnemyProjectile::kIndex, objMirvoTowerStunner::kIndex, objMirvoStickySubstance::kIndex,
+                  objMirvoParticle::kIndex, objMirvoScreenShake::kIndex})
+      with(k, [](Instance& i) { i.instance_destroy(); });
+    fx::step();  // the coins' sparkles and the hearts' bursts are made as they go
+    with(objMirvoCoinGone::kIndex, [](Instance& i) { i.instance_destroy(); });
+    with(objMirvoParticle::kIndex, [](Instance& i) { i.instance_destroy(); });
+  }
+}
+
 TEST_F(MirvoStage, ThePlayerTakesHalfOfATowerShotRoundedUpAndBlinksThroughIframes) {
   enterField();
   hold(global.shootButton, 41);
