@@ -266,6 +266,49 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
   }
 }
 
+// A placed tower of each kind in a running wave, with an enemy in reach: its first volley
+// comes at the end step in which its timer reaches its frequency, of its own shots, from
+// its muzzle (its height above the tower, its radius out from there).
+TEST_F(MirvoStage, EveryTowerKindFiresItsVolleyAtItsPaceFromItsMuzzle) {
+  struct Row {
+    int kind, shot;
+    double frequency;
+    int volley;  // shots on the volley's step (the Sprayer's burst adds two, 5 and 10 steps on)
+    double height, radius;
+  } rows[] = {
+      {objMirvoAimerTower::kIndex, objMirvoAimerProjectile::kIndex, 45, 1, 13, 0},
+      {objMirvoOctoTower::kIndex, objMirvoOctoProjectile::kIndex, 110, 8, 0, 3},
+      {objMirvoSpiralTower::kIndex, objMirvoSpiralProjectile::kIndex, 35, 2, 2, 3},
+      {objMirvoBlasterTower::kIndex, objMirvoBlasterProjectile::kIndex, 60, 1, 16, 0},
+      {objMirvoSprayerTower::kIndex, objMirvoSprayerProjectile::kIndex, 50, 1, 13, 0},
+      {objMirvoBouncerTower::kIndex, objMirvoBouncerProjectile::kIndex, 100, 1, 8, 0},
+  };
+  for (const Row& r : rows) {
+    fixture();
+    auto* w = instance_create<objMirvoWaveController>(0, 0);
+    w->wave_cleared = 0;
+    w->segment_finished = {0, 0, 0};  // a wave that is not over
+    instance_create<objMirvoPlayer>(40, 280)->hp = 50;  // alive, so the game is not over; far off
+    auto* e = instance_create<objMirvoEnemyDummy>(240, 150);
+    e->alarm[11] = -1;  // stands still, 40 pixels off
+    e->max_hp = e->hp = 1000;
+    auto* t = static_cast<objMirvoTower*>(instance_create(200, 150, r.kind));
+    t->active = 1;
+    const std::string name = object_get_name(r.kind);
+    fx::step(static_cast<int>(r.frequency) - 1);
+    EXPECT_EQ(instance_number(r.shot), 0) << name;
+    fx::step();
+    EXPECT_EQ(instance_number(r.shot), r.volley) << name;
+    with(r.shot, [&](Instance& s) {
+      EXPECT_NEAR(point_distance(s.xstart, s.ystart, t->x, t->y - r.height), r.radius, 1e-9) << name;
+    });
+    if (r.kind == objMirvoSprayerTower::kIndex) {
+      fx::step(10);
+      EXPECT_EQ(instance_number(r.shot), 3) << "the burst's other two bullets";
+    }
+  }
+}
+
 TEST_F(MirvoStage, BuyingCarriesAGhostThatPlacesOnlyOnFreeGroundAndPaysThen) {
   enterField();
   auto* c = first<objMirvoTowerController>();
