@@ -1,7 +1,8 @@
 // The tower-defence stage's rules: the wave table, the kit's sub-pixel moves,
-// the shop's cursor, costs and refunds, the checkpoints and the saved section
-// (good, missing and damaged), the build order of the room, and the enemies'
-// one-hit-per-shot rule, the builder's pace, leaks, the boss's rings and the stun.
+// the shop's cursor, costs and refunds, the towers' volleys, the checkpoints and the
+// saved section (good, missing and damaged), the build order of the room, the kinds
+// of enemy and shot with their numbers, and the enemies' one-hit-per-shot rule, the
+// builder's pace, leaks, the boss's rings and the stun.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -486,6 +487,53 @@ TEST_F(MirvoStage, TheLastCoinOfAKindGoneAfterAClearSavesAgain) {
 }
 
 // ---- Enemies and shots ------------------------------------------------------------------
+
+// What each shot and explosion carries from its creation: its speed, damage, pierce and
+// range, and the scale it grows from (explosions start whole); the enemies' shots likewise.
+TEST_F(MirvoStage, EveryShotKindCarriesItsNumbers) {
+  struct Row {
+    int kind;
+    double speed, dmg, pierce, range, scale;
+  } towerShots[] = {
+      {objMirvoAimerProjectile::kIndex, 3, 1, 0, 128, 0},
+      {objMirvoBlasterProjectile::kIndex, 2, 2, 0, 96, 0},
+      {objMirvoOctoProjectile::kIndex, 1.5, 1, 0, 48, 0},
+      {objMirvoSpiralProjectile::kIndex, 1, 1, 2, 144, 0},
+      {objMirvoSprayerProjectile::kIndex, 2.5, 1.5, 0, 128, 0},
+      {objMirvoBouncerProjectile::kIndex, 1.5, 6, 0, 500, 0},
+      {objMirvoBouncerMiniProjectile::kIndex, 1.5, 2, 1, 48, 0},
+      {objMirvoBlasterExplosion::kIndex, 0, 1, 1000, 9999, 1},
+      {objMirvoBouncerExplosion::kIndex, 0, 6, 1000, 9999, 1},
+  };
+  fixture();
+  for (const Row& r : towerShots) {
+    auto* s = static_cast<objMirvoProjectile*>(instance_create(200, 150, r.kind));
+    const std::string name = object_get_name(r.kind);
+    EXPECT_DOUBLE_EQ(s->speed, r.speed) << name;
+    EXPECT_DOUBLE_EQ(s->dmg, r.dmg) << name;
+    EXPECT_DOUBLE_EQ(s->pierce, r.pierce) << name;
+    EXPECT_DOUBLE_EQ(s->range, r.range) << name;
+    EXPECT_DOUBLE_EQ(s->image_xscale, r.scale) << name;
+    s->instance_destroy();
+  }
+  struct EnemyRow {
+    int kind;
+    double speed, dmg;
+  } enemyShots[] = {
+      {objMirvoSoldierTagProjectile::kIndex, 1.5, 1},
+      {objMirvoZappyTagProjectile::kIndex, 1.5, 1},
+      {objMirvoSpitterProjectile::kIndex, 1.5, 3},
+      {objMirvoCursedTrollFaceProjectile::kIndex, 1, 5},
+  };
+  for (const EnemyRow& r : enemyShots) {
+    auto* s = static_cast<objMirvoEnemyProjectile*>(instance_create(200, 150, r.kind));
+    const std::string name = object_get_name(r.kind);
+    EXPECT_DOUBLE_EQ(s->speed, r.speed) << name;
+    EXPECT_DOUBLE_EQ(s->dmg, r.dmg) << name;
+    EXPECT_DOUBLE_EQ(s->image_xscale, 0) << name;
+    s->instance_destroy();
+  }
+}
 
 TEST_F(MirvoStage, AShotHurtsAnEnemyOnceAndPiercesAsItsKindSays) {
   enterField();
