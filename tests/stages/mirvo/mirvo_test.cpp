@@ -594,9 +594,13 @@ TEST_F(MirvoStage, EveryEnemyKindWalksAtItsPaceAndDiesIntoWhatItsKindLeaves) {
       {objMirvoEnemySlimmy::kIndex, 14, 1.75, 8, 0, 1, 1, 0, 1, 0, 0, 1},
       {objMirvoFruitWarriorHiddenForm::kIndex, 7, 1.7, 4, 0, 0, 0, 0, 0, 0, 0, 0},
   };
+  // Two parents of their own: the hidden one is no enemy, so towers and shots never meet it.
+  EXPECT_EQ(object_def(objMirvoEnemy::kIndex)->parent, Instance::kIndex);
+  EXPECT_EQ(object_def(objMirvoHiddenEnemy::kIndex)->parent, Instance::kIndex);
   fixture();
   for (const Row& r : rows) {
     auto* e = static_cast<objMirvoWalker*>(instance_create(112, -32, r.kind));
+    EXPECT_EQ(object_is_ancestor(r.kind, objMirvoEnemy::kIndex), r.kind != objMirvoFruitWarriorHiddenForm::kIndex);
     const std::string name = object_get_name(r.kind);
     EXPECT_EQ(e->max_hp, r.hp) << name;
     EXPECT_EQ(e->hp, r.hp) << name;
