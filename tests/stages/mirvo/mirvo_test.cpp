@@ -693,6 +693,9 @@ TEST_F(MirvoStage, AfterTheLastWaveTheHoldFinishesTheStageAndResetsItsState) {
 }
 
 TEST_F(MirvoStage, TheRestartKeyBetweenWavesAsksAndYeahStartsOverWhileNopeGoesOn) {
+  // The two prompts are built alike but neither is the other's kind, nor has a parent.
+  for (int k : {objMirvoGameOver::kIndex, objMirvoRestartPrompt::kIndex})
+    EXPECT_EQ(object_def(k)->parent, Instance::kIndex) << object_get_name(k);
   global.last_wave_number = 6;
   enterField();
   tap(global.restartButton);
