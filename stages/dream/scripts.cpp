@@ -7,6 +7,7 @@ using namespace engine;
 double fenkQuadEaseOut(double u) { return 1 - (1 - u) * (1 - u); }
 
 double fenkInverseLerp(double a, double b, double v) {
+  // An empty span gives 0 rather than a not-a-number that would reach a sound's gain.
   if (req(a, b)) return 0;
   return (v - a) / (b - a);
 }

@@ -380,9 +380,9 @@ void objMirvoEnemyKilledVFX::ev_create() {
   depth = -1 - y;
 }
 
-QLMR_REGISTER(objMirvoWalker, d.depth = 0; d.visible = true; d.collide(&objMirvoWalker::col_objMirvoEnemyGoal););
-QLMR_REGISTER(objMirvoEnemy, d.depth = 0; d.visible = true; d.collide(&objMirvoEnemy::col_objMirvoProjectile););
-QLMR_REGISTER(objMirvoHiddenEnemy, d.depth = 0; d.visible = true;);
+QLMR_REGISTER(objMirvoEnemy, d.depth = 0; d.visible = true; d.collide(&objMirvoWalker::col_objMirvoEnemyGoal);
+              d.collide(&objMirvoEnemy::col_objMirvoProjectile););
+QLMR_REGISTER(objMirvoHiddenEnemy, d.depth = 0; d.visible = true; d.collide(&objMirvoWalker::col_objMirvoEnemyGoal););
 QLMR_REGISTER(objMirvoFruitWarriorHiddenForm, d.sprite = sprMirvoEnemyFruitWarrior; d.depth = 0; d.visible = true;);
 QLMR_REGISTER(objMirvoEnemyKilledVFX, d.sprite = sprMirvoEnemyKilledVFX; d.depth = 0; d.visible = true;);
 QLMR_REGISTER(objMirvoEnemyGoal, d.sprite = sprMirvoEnemyGoal; d.depth = 0; d.visible = true;);

@@ -17,7 +17,8 @@ class objMirvoEnemyKilledVFX : public engine::Instance {
   void ev_animation_end() override { instance_destroy(); }
 };
 
-// What the enemy parent and the hidden-enemy parent share.
+// What the enemy parent and the hidden-enemy parent share: code only, never
+// registered as a game object, so neither parent is anyone's child.
 class objMirvoWalker : public engine::Instance {
   QLMR_OBJECT(objMirvoWalker, engine::Instance, 24019)
  public:
@@ -44,7 +45,7 @@ class objMirvoWalker : public engine::Instance {
 };
 
 class objMirvoEnemy : public objMirvoWalker {
-  QLMR_OBJECT(objMirvoEnemy, objMirvoWalker, 24000)
+  QLMR_OBJECT(objMirvoEnemy, engine::Instance, 24000)
  public:
   void ev_create() override;
   void ev_step() override;
@@ -55,7 +56,7 @@ class objMirvoEnemy : public objMirvoWalker {
 };
 
 class objMirvoHiddenEnemy : public objMirvoWalker {
-  QLMR_OBJECT(objMirvoHiddenEnemy, objMirvoWalker, 24020)
+  QLMR_OBJECT(objMirvoHiddenEnemy, engine::Instance, 24020)
  public:
   void ev_create() override;
   void ev_destroy() override;

@@ -211,7 +211,6 @@ void objMirvoRestartPrompt::ev_step() {
   }
 }
 
-QLMR_REGISTER(objMirvoPrompt, d.depth = -1010; d.visible = true;);
 QLMR_REGISTER(objMirvoGameOver, d.depth = -1010; d.visible = true;);
 QLMR_REGISTER(objMirvoRestartPrompt, d.depth = -1010; d.visible = true;);
 

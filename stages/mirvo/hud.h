@@ -18,8 +18,10 @@ class objMirvoControlDisplay : public engine::Instance {
 };
 
 // The two prompts share their look and their choice; each row of differences is a field.
+// The shared part is code only, never registered as a game object (index -1, as the
+// engine's own base), so neither prompt has a parent.
 class objMirvoPrompt : public engine::Instance {
-  QLMR_OBJECT(objMirvoPrompt, engine::Instance, 23034)
+  QLMR_OBJECT(objMirvoPrompt, engine::Instance, -1)
  public:
   double t = 0, opt_index = 0, option_selected = 0, overlay_alpha = 0, fade_alpha = 0, text_alpha = 0,
          text_x = 200, text_y = 88, text_y_start = 88, text_opt_ysep = 56, text_opt_xsep = 50,

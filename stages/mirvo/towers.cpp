@@ -263,7 +263,7 @@ const objMirvoTower::Kind kKinds[] = {
 const objMirvoTower::Kind& kindOf(int index) { return kKinds[index - objMirvoAimerTower::kIndex]; }
 }  // namespace
 
-#define QLMR_MIRVO_TOWER_EVENTS(Cls)                          \
+#define QLMR_MIRVO_TOWER_EVENTS(Cls, Base)                    \
   void Cls::ev_create() {                                     \
     objMirvoTower::ev_create();                               \
     takeKind(kindOf(kIndex));                                 \
@@ -272,13 +272,13 @@ const objMirvoTower::Kind& kindOf(int index) { return kKinds[index - objMirvoAim
   void Cls::ev_draw_end() {                                   \
     if (kind_->aim != 0) aimLine(*this, kind_->line_colour, kind_->marker); \
   }                                                           \
-  QLMR_REGISTER(Cls, d.sprite = sprMirvoAimerTowerBase; d.mask = sprMirvoTowerMask; d.depth = 0; d.visible = true;);
-QLMR_MIRVO_TOWER_EVENTS(objMirvoAimerTower)
-QLMR_MIRVO_TOWER_EVENTS(objMirvoOctoTower)
-QLMR_MIRVO_TOWER_EVENTS(objMirvoSpiralTower)
-QLMR_MIRVO_TOWER_EVENTS(objMirvoBlasterTower)
-QLMR_MIRVO_TOWER_EVENTS(objMirvoSprayerTower)
-QLMR_MIRVO_TOWER_EVENTS(objMirvoBouncerTower)
+  QLMR_REGISTER(Cls, d.sprite = Base; d.mask = sprMirvoTowerMask; d.depth = 0; d.visible = true;);
+QLMR_MIRVO_TOWER_EVENTS(objMirvoAimerTower, sprMirvoAimerTowerBase)
+QLMR_MIRVO_TOWER_EVENTS(objMirvoOctoTower, sprMirvoOctoTowerBase)
+QLMR_MIRVO_TOWER_EVENTS(objMirvoSpiralTower, sprMirvoSpiralTowerBase)
+QLMR_MIRVO_TOWER_EVENTS(objMirvoBlasterTower, sprMirvoBlasterTowerBase)
+QLMR_MIRVO_TOWER_EVENTS(objMirvoSprayerTower, sprMirvoSprayerTowerBase)
+QLMR_MIRVO_TOWER_EVENTS(objMirvoBouncerTower, sprMirvoBouncerTowerBase)
 #undef QLMR_MIRVO_TOWER_EVENTS
 
 QLMR_REGISTER(objMirvoTower, d.sprite = sprMirvoDummyTower; d.depth = 0; d.visible = true;

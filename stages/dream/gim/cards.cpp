@@ -80,11 +80,6 @@ void obj_dorvimma_block::ev_create() {
 // ---- The queen's audience --------------------------------------------------------
 
 namespace {
-// Whether the game-over screen of a death in the audience stays up. The scene
-// removes it; a player who dies there must still see that he died (and may
-// restart), so it stays.
-constexpr bool kAudienceKeepsGameOver = true;
-
 void blip() {
   double s = audio_play_sound(sndBetterBlockEnemyDie, 0, false);
   audio_sound_pitch(s, 1.2);
@@ -122,11 +117,10 @@ void obj_dorvimma_her::ev_room_start() {
 
 void obj_dorvimma_her::ev_step() {
   if (scrButtonCheckPressed(global.skipButton)) startTransitionOnce();
-  if (!kAudienceKeepsGameOver) {
-    with<objGameOver>([](objGameOver& g) { g.instance_destroy(); });
-    int lobby = object_get_index("objMirvoGameOverLobby");
-    if (lobby >= 0) with(lobby, [](Instance& g) { g.instance_destroy(); });
-  }
+  // The sword's death belongs to the scene: no game-over screen stays up over it.
+  with<objGameOver>([](objGameOver& g) { g.instance_destroy(); });
+  int lobby = object_get_index("objMirvoGameOverLobby");
+  if (lobby >= 0) with(lobby, [](Instance& g) { g.instance_destroy(); });
   t += 1;
   for (const AudienceMoment& m : kAudience) {
     if (!req(t, m.step)) continue;
@@ -149,7 +143,7 @@ void obj_dorvimma_her::ev_draw() {
 
 void obj_dorvimma_sword::col_objPlayer(objPlayer&) {
   scrKillPlayer();
-  if (!kAudienceKeepsGameOver) with<objGameOver>([](objGameOver& g) { g.instance_destroy(); });
+  with<objGameOver>([](objGameOver& g) { g.instance_destroy(); });
 }
 
 // ---- Worn crown and jack card ------------------------------------------------------

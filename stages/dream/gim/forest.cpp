@@ -67,10 +67,9 @@ void DreamFogDrawer::fog_draw(int bg, double& offset) {
   draw_background(bg, view_xview[0] + offset, view_yview[0]);
   draw_background(bg, view_xview[0] + offset - w, view_yview[0]);
   draw_background(bg, view_xview[0] + offset + w, view_yview[0]);
-  // The camera can push the offset below 0 as well as the drift past one width.
-  if (w <= 0) return;
-  if (offset >= w) offset -= w;
-  if (offset < 0) offset += w;
+  // Only the drift's side wraps: an offset the camera pushed below 0 grows back by the
+  // drift, and the three copies still cover the view down to 400 - 2w.
+  if (w > 0 && offset >= w) offset -= w;
 }
 
 // ---- Leaves fields ------------------------------------------------------------

@@ -29,7 +29,7 @@ class obj_ebbo_forestcam : public engine::Instance {
 };
 
 // One fog image drawn three times across the view, drifting right and wrapped
-// back into [0, width) whichever way the camera pushed it.
+// back by one width once it has drifted that far.
 class DreamFogDrawer : public engine::Instance {
  public:
   void fog_draw(int bg, double& offset);

@@ -118,16 +118,23 @@ TEST_F(DreamGimCards, AudienceSpeaksDropsTheSwordAndLeavesOnceAt1550OrOnSkip) {
   EXPECT_EQ(dreamfx::transitions, 1) << "one transition for two skips and the scene's end";
 }
 
-TEST_F(DreamGimCards, DeathUnderTheSwordStillShowsTheGameOver) {
+TEST_F(DreamGimCards, DeathUnderTheSwordShowsNoGameOverAndTheSceneGoesOn) {
   start([](RoomDef& d) {
     d.place<objPlayerStart>(80, 544);
     d.place<obj_dorvimma_her>(416, 256);
     d.place<obj_dorvimma_sword>(96, 0);
   });
-  first<obj_dorvimma_her>()->t = 899;
+  auto* her = first<obj_dorvimma_her>();
+  her->t = 899;
   fx::step(200);
-  EXPECT_EQ(count<objPlayer>(), 0);
-  EXPECT_EQ(count<objGameOver>(), 1);
+  EXPECT_EQ(count<objPlayer>(), 0) << "the sword has fallen on the Kid";
+  EXPECT_EQ(count<objGameOver>(), 0);
+  // A game-over screen that turns up later in the scene is taken away at the queen's next step.
+  instance_create<objGameOver>(0, 0);
+  fx::step();
+  EXPECT_EQ(count<objGameOver>(), 0);
+  fx::step(1550 - static_cast<int>(her->t));
+  EXPECT_EQ(dreamfx::transitions, 1) << "the scene still leaves at 1550";
 }
 
 TEST_F(DreamGimCards, SwordStopsOnTheSaveBlockers) {

@@ -74,14 +74,15 @@ TEST_F(DreamGimForest, FogLayersDriftAndFollowTheCameraByTheirFactors) {
   EXPECT_DOUBLE_EQ(view_xview[0], vx);
 }
 
-TEST_F(DreamGimForest, FogOffsetsWrapBackIntoOneImageWidthBothWays) {
+TEST_F(DreamGimForest, FogOffsetsWrapBackByOneImageWidthOnTheDriftsSideOnly) {
   startForest([](RoomDef& d) { d.place<obj_ebbo_drawfogger>(336, 96); });
   auto* fog = first<obj_ebbo_drawfogger>();
   struct Case {
     double before, after;
   };
-  // Drawn once: at or past the width it goes back a width; below 0 forward one.
-  const Case cases[] = {{532, 0}, {600, 68}, {-10, 522}, {-0.5, 531.5}, {100, 100}};
+  // Drawn once: at or past the width it goes back a width; below 0 it stays, to grow
+  // back by the drift.
+  const Case cases[] = {{532, 0}, {600, 68}, {-10, -10}, {-0.5, -0.5}, {100, 100}, {531.9, 531.9}};
   for (const Case& c : cases) {
     fog->fogger = c.before;
     fog->ev_draw();

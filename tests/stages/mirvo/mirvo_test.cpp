@@ -1,7 +1,8 @@
 // The tower-defence stage's rules: the wave table, the kit's sub-pixel moves,
-// the shop's cursor, costs and refunds, the checkpoints and the saved section
-// (good, missing and damaged), the build order of the room, and the enemies'
-// one-hit-per-shot rule, the builder's pace, leaks, the boss's rings and the stun.
+// the shop's cursor, costs and refunds, the towers' volleys, the checkpoints and the
+// saved section (good, missing and damaged), the build order of the room, the kinds
+// of enemy and shot with their numbers, and the enemies' one-hit-per-shot rule, the
+// builder's pace, leaks, the boss's rings and the stun.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -234,9 +235,13 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
     int object;
     const char* name;
     double cost, refund;
-  } kinds[] = {{objMirvoAimerTower::kIndex, "Aimer", 30, 20},     {objMirvoOctoTower::kIndex, "Octo", 45, 30},
-               {objMirvoSpiralTower::kIndex, "Spiral", 60, 40},   {objMirvoBlasterTower::kIndex, "Blaster", 90, 60},
-               {objMirvoSprayerTower::kIndex, "Sprayer", 120, 80}, {objMirvoBouncerTower::kIndex, "Bouncer", 180, 120}};
+    int base;  // the kind's own sprite, also in its definition
+  } kinds[] = {{objMirvoAimerTower::kIndex, "Aimer", 30, 20, sprMirvoAimerTowerBase},
+               {objMirvoOctoTower::kIndex, "Octo", 45, 30, sprMirvoOctoTowerBase},
+               {objMirvoSpiralTower::kIndex, "Spiral", 60, 40, sprMirvoSpiralTowerBase},
+               {objMirvoBlasterTower::kIndex, "Blaster", 90, 60, sprMirvoBlasterTowerBase},
+               {objMirvoSprayerTower::kIndex, "Sprayer", 120, 80, sprMirvoSprayerTowerBase},
+               {objMirvoBouncerTower::kIndex, "Bouncer", 180, 120, sprMirvoBouncerTowerBase}};
   fixture();
   auto* c = instance_create<objMirvoTowerController>(0, 0);
   for (int i = 0; i < 6; ++i) {
@@ -245,8 +250,10 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
   }
   EXPECT_EQ(count<objMirvoTower>(), 0) << "the catalogue's samples are gone";
   for (const Kind& k : kinds) {
+    EXPECT_EQ(object_def(k.object)->sprite, k.base) << k.name;
     c->coins = 0;
     auto* t = static_cast<objMirvoTower*>(instance_create(200, 100, k.object));
+    EXPECT_EQ(t->sprite_index, k.base) << k.name;
     t->event_user(15);
     EXPECT_EQ(c->coins, k.refund) << k.name;
   }
@@ -257,6 +264,49 @@ TEST_F(MirvoStage, KindsCostAndRefundTwoThirdsRoundedHalfToEven) {
     t->cost = cost;
     t->event_user(15);
     EXPECT_EQ(c->coins, refund) << cost;
+  }
+}
+
+// A placed tower of each kind in a running wave, with an enemy in reach: its first volley
+// comes at the end step in which its timer reaches its frequency, of its own shots, from
+// its muzzle (its height above the tower, its radius out from there).
+TEST_F(MirvoStage, EveryTowerKindFiresItsVolleyAtItsPaceFromItsMuzzle) {
+  struct Row {
+    int kind, shot;
+    double frequency;
+    int volley;  // shots on the volley's step (the Sprayer's burst adds two, 5 and 10 steps on)
+    double height, radius;
+  } rows[] = {
+      {objMirvoAimerTower::kIndex, objMirvoAimerProjectile::kIndex, 45, 1, 13, 0},
+      {objMirvoOctoTower::kIndex, objMirvoOctoProjectile::kIndex, 110, 8, 0, 3},
+      {objMirvoSpiralTower::kIndex, objMirvoSpiralProjectile::kIndex, 35, 2, 2, 3},
+      {objMirvoBlasterTower::kIndex, objMirvoBlasterProjectile::kIndex, 60, 1, 16, 0},
+      {objMirvoSprayerTower::kIndex, objMirvoSprayerProjectile::kIndex, 50, 1, 13, 0},
+      {objMirvoBouncerTower::kIndex, objMirvoBouncerProjectile::kIndex, 100, 1, 8, 0},
+  };
+  for (const Row& r : rows) {
+    fixture();
+    auto* w = instance_create<objMirvoWaveController>(0, 0);
+    w->wave_cleared = 0;
+    w->segment_finished = {0, 0, 0};  // a wave that is not over
+    instance_create<objMirvoPlayer>(40, 280)->hp = 50;  // alive, so the game is not over; far off
+    auto* e = instance_create<objMirvoEnemyDummy>(240, 150);
+    e->alarm[11] = -1;  // stands still, 40 pixels off
+    e->max_hp = e->hp = 1000;
+    auto* t = static_cast<objMirvoTower*>(instance_create(200, 150, r.kind));
+    t->active = 1;
+    const std::string name = object_get_name(r.kind);
+    fx::step(static_cast<int>(r.frequency) - 1);
+    EXPECT_EQ(instance_number(r.shot), 0) << name;
+    fx::step();
+    EXPECT_EQ(instance_number(r.shot), r.volley) << name;
+    with(r.shot, [&](Instance& s) {
+      EXPECT_NEAR(point_distance(s.xstart, s.ystart, t->x, t->y - r.height), r.radius, 1e-9) << name;
+    });
+    if (r.kind == objMirvoSprayerTower::kIndex) {
+      fx::step(10);
+      EXPECT_EQ(instance_number(r.shot), 3) << "the burst's other two bullets";
+    }
   }
 }
 
@@ -438,6 +488,53 @@ TEST_F(MirvoStage, TheLastCoinOfAKindGoneAfterAClearSavesAgain) {
 
 // ---- Enemies and shots ------------------------------------------------------------------
 
+// What each shot and explosion carries from its creation: its speed, damage, pierce and
+// range, and the scale it grows from (explosions start whole); the enemies' shots likewise.
+TEST_F(MirvoStage, EveryShotKindCarriesItsNumbers) {
+  struct Row {
+    int kind;
+    double speed, dmg, pierce, range, scale;
+  } towerShots[] = {
+      {objMirvoAimerProjectile::kIndex, 3, 1, 0, 128, 0},
+      {objMirvoBlasterProjectile::kIndex, 2, 2, 0, 96, 0},
+      {objMirvoOctoProjectile::kIndex, 1.5, 1, 0, 48, 0},
+      {objMirvoSpiralProjectile::kIndex, 1, 1, 2, 144, 0},
+      {objMirvoSprayerProjectile::kIndex, 2.5, 1.5, 0, 128, 0},
+      {objMirvoBouncerProjectile::kIndex, 1.5, 6, 0, 500, 0},
+      {objMirvoBouncerMiniProjectile::kIndex, 1.5, 2, 1, 48, 0},
+      {objMirvoBlasterExplosion::kIndex, 0, 1, 1000, 9999, 1},
+      {objMirvoBouncerExplosion::kIndex, 0, 6, 1000, 9999, 1},
+  };
+  fixture();
+  for (const Row& r : towerShots) {
+    auto* s = static_cast<objMirvoProjectile*>(instance_create(200, 150, r.kind));
+    const std::string name = object_get_name(r.kind);
+    EXPECT_DOUBLE_EQ(s->speed, r.speed) << name;
+    EXPECT_DOUBLE_EQ(s->dmg, r.dmg) << name;
+    EXPECT_DOUBLE_EQ(s->pierce, r.pierce) << name;
+    EXPECT_DOUBLE_EQ(s->range, r.range) << name;
+    EXPECT_DOUBLE_EQ(s->image_xscale, r.scale) << name;
+    s->instance_destroy();
+  }
+  struct EnemyRow {
+    int kind;
+    double speed, dmg;
+  } enemyShots[] = {
+      {objMirvoSoldierTagProjectile::kIndex, 1.5, 1},
+      {objMirvoZappyTagProjectile::kIndex, 1.5, 1},
+      {objMirvoSpitterProjectile::kIndex, 1.5, 3},
+      {objMirvoCursedTrollFaceProjectile::kIndex, 1, 5},
+  };
+  for (const EnemyRow& r : enemyShots) {
+    auto* s = static_cast<objMirvoEnemyProjectile*>(instance_create(200, 150, r.kind));
+    const std::string name = object_get_name(r.kind);
+    EXPECT_DOUBLE_EQ(s->speed, r.speed) << name;
+    EXPECT_DOUBLE_EQ(s->dmg, r.dmg) << name;
+    EXPECT_DOUBLE_EQ(s->image_xscale, 0) << name;
+    s->instance_destroy();
+  }
+}
+
 TEST_F(MirvoStage, AShotHurtsAnEnemyOnceAndPiercesAsItsKindSays) {
   enterField();
   hold(global.shootButton, 41);  // a wave runs, so shots live
@@ -469,6 +566,66 @@ TEST_F(MirvoStage, AShotHurtsAnEnemyOnceAndPiercesAsItsKindSays) {
   EXPECT_EQ(count<objMirvoGoldenCoin>(), 3);
   EXPECT_EQ(count<objMirvoSilverCoin>(), 1);
   EXPECT_EQ(count<objMirvoBronzeCoin>(), 4);
+}
+
+// Each kind's numbers as play meets them: its hit points, its pace on the path, what a
+// leak costs, and what a kill leaves behind (coins by value, a heart, an effect, its
+// shots, explosion or splash).
+TEST_F(MirvoStage, EveryEnemyKindWalksAtItsPaceAndDiesIntoWhatItsKindLeaves) {
+  struct Row {
+    int kind;
+    double hp, spd, exit_damage;
+    int golden, silver, bronze, hearts, effects, zaps, stunners, splashes;
+  } rows[] = {
+      {objMirvoEnemyDummy::kIndex, 10, 1, 1, 0, 1, 2, 0, 1, 0, 0, 0},
+      {objMirvoEnemyHealthyJar::kIndex, 12, 1.5, 1, 0, 0, 0, 1, 1, 0, 0, 0},
+      {objMirvoEnemyHungryTag::kIndex, 2, 1, 1, 0, 0, 3, 0, 1, 0, 0, 0},
+      {objMirvoEnemyTrollface::kIndex, 20, 1.2, 10, 1, 0, 0, 0, 1, 0, 0, 0},
+      {objMirvoEnemyCursedTrollface::kIndex, 300, 0.8, 999, 3, 1, 4, 0, 1, 0, 0, 0},
+      {objMirvoEnemyRamboTag::kIndex, 3, 1.2, 2, 0, 0, 3, 0, 1, 0, 0, 0},
+      {objMirvoEnemySoldierTag::kIndex, 5, 1, 3, 0, 0, 4, 0, 1, 0, 0, 0},
+      {objMirvoEnemySpitter::kIndex, 18, 1.2, 8, 0, 1, 2, 0, 1, 0, 0, 0},
+      {objMirvoEnemyZappyTag::kIndex, 10, 1.7, 5, 0, 1, 0, 0, 1, 4, 0, 0},
+      {objMirvoEnemySleepyTag::kIndex, 15, 1.75, 6, 0, 0, 4, 0, 0, 0, 1, 0},
+      {objMirvoEnemyNinjaFruit::kIndex, 4, 2, 3, 0, 0, 4, 0, 1, 0, 0, 0},
+      // Killed outright while it may still hide: its coins, silently and without effect.
+      {objMirvoEnemyFruitWarrior::kIndex, 7, 2.5, 4, 0, 0, 4, 0, 0, 0, 0, 0},
+      {objMirvoEnemyBlueberapple::kIndex, 8, 1.5, 6, 0, 0, 4, 0, 1, 0, 0, 1},
+      {objMirvoEnemySlimmy::kIndex, 14, 1.75, 8, 0, 1, 1, 0, 1, 0, 0, 1},
+      {objMirvoFruitWarriorHiddenForm::kIndex, 7, 1.7, 4, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  // Two parents of their own: the hidden one is no enemy, so towers and shots never meet it.
+  EXPECT_EQ(object_def(objMirvoEnemy::kIndex)->parent, Instance::kIndex);
+  EXPECT_EQ(object_def(objMirvoHiddenEnemy::kIndex)->parent, Instance::kIndex);
+  fixture();
+  for (const Row& r : rows) {
+    auto* e = static_cast<objMirvoWalker*>(instance_create(112, -32, r.kind));
+    EXPECT_EQ(object_is_ancestor(r.kind, objMirvoEnemy::kIndex), r.kind != objMirvoFruitWarriorHiddenForm::kIndex);
+    const std::string name = object_get_name(r.kind);
+    EXPECT_EQ(e->max_hp, r.hp) << name;
+    EXPECT_EQ(e->hp, r.hp) << name;
+    EXPECT_EQ(e->exit_damage, r.exit_damage) << name;
+    fx::step();  // alarm 11 puts it on its path
+    EXPECT_EQ(e->path_index, pMirvoDefault) << name;
+    EXPECT_DOUBLE_EQ(e->path_speed, r.spd) << name;
+    e->hp = 0;
+    e->instance_destroy();
+    EXPECT_EQ(count<objMirvoGoldenCoin>(), r.golden) << name;
+    EXPECT_EQ(count<objMirvoSilverCoin>(), r.silver) << name;
+    EXPECT_EQ(count<objMirvoBronzeCoin>(), r.bronze) << name;
+    EXPECT_EQ(count<objMirvoHeart>(), r.hearts) << name;
+    EXPECT_EQ(count<objMirvoEnemyKilledVFX>(), r.effects) << name;
+    EXPECT_EQ(count<objMirvoZappyTagProjectile>(), r.zaps) << name;
+    EXPECT_EQ(count<objMirvoSleepyTagExplosion>(), r.stunners) << name;
+    EXPECT_EQ(count<objMirvoStickySubstance>(), r.splashes) << name;
+    for (int k : {objMirvoCoin::kIndex, objMirvoHeart::kIndex, objMirvoEnemyKilledVFX::kIndex,
+                  objMirvoEnemyProjectile::kIndex, objMirvoTowerStunner::kIndex, objMirvoStickySubstance::kIndex,
+                  objMirvoParticle::kIndex, objMirvoScreenShake::kIndex})
+      with(k, [](Instance& i) { i.instance_destroy(); });
+    fx::step();  // the coins' sparkles and the hearts' bursts are made as they go
+    with(objMirvoCoinGone::kIndex, [](Instance& i) { i.instance_destroy(); });
+    with(objMirvoParticle::kIndex, [](Instance& i) { i.instance_destroy(); });
+  }
 }
 
 TEST_F(MirvoStage, ThePlayerTakesHalfOfATowerShotRoundedUpAndBlinksThroughIframes) {
@@ -536,6 +693,9 @@ TEST_F(MirvoStage, AfterTheLastWaveTheHoldFinishesTheStageAndResetsItsState) {
 }
 
 TEST_F(MirvoStage, TheRestartKeyBetweenWavesAsksAndYeahStartsOverWhileNopeGoesOn) {
+  // The two prompts are built alike but neither is the other's kind, nor has a parent.
+  for (int k : {objMirvoGameOver::kIndex, objMirvoRestartPrompt::kIndex})
+    EXPECT_EQ(object_def(k)->parent, Instance::kIndex) << object_get_name(k);
   global.last_wave_number = 6;
   enterField();
   tap(global.restartButton);
