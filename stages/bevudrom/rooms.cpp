@@ -1,7 +1,7 @@
 // The time-block stage: fourteen fixed screens walked left to right, each
 // joined to the next at the same height. Spinners and refreshers first, then
-// the four letters of time block carry the Kid over spike pits in turn (A, B,
-// C, D, 70 steps each), up to the last corridor room's end button; its thwomp
+// the four letters of time block carry the Kid over pits in turn (A, B, C, D,
+// 70 steps each), the early ones open to the bottom edge, up to the last corridor room's end button; its thwomp
 // drops him into the grey last room with the stage-clear warp. Letters in the
 // grid: A B C D time blocks; S medium save, s save, x save blocker, j refresher.
 #include <functional>
@@ -79,8 +79,8 @@ auto rate(double v) {
 
 }  // namespace
 
-// Up the steps and along three ledges above two spinners turning in a spike
-// pit, down to the floor and out.
+// Up the steps and along three ledges above two spinners turning in a pit
+// open to the bottom edge, down to the floor and out.
 QLMR_ROOM(rBevuDromStage1) {
   bevuRoom(r, 64, 416, false, {
       //0         1         2
@@ -100,10 +100,10 @@ QLMR_ROOM(rBevuDromStage1) {
       "#...##...................",  // 12
       "#.xSx....................",  // 13
       "######...............####",  // 14
-      "######^^^^^^^^^^^^^^^####",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
-      "#########################",  // 18
+      "######...............####",  // 15
+      "######...............####",  // 16
+      "######...............####",  // 17
+      "######...............####",  // 18
   });
   spinner(r, 544, 448, 1.38583, 1.25806, rate(-2));
   spinner(r, 288, 448, 1.38583, 1.25806, rate(-2));
@@ -129,18 +129,18 @@ QLMR_ROOM(rBevuDromStage2) {
       ".....###.................",  // 11
       ".........................",  // 12
       "..xSx....................",  // 13
-      "#######^^^^^^^^^^^#######",  // 14
-      "########.............####",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
-      "#########################",  // 18
+      "#######...........#######",  // 14
+      "#######...........#######",  // 15
+      "#######...........#######",  // 16
+      "#######...........#######",  // 17
+      "#######...........#######",  // 18
   });
   spinner(r, 400, 352, 2.5, 2.5, rate(-2));
   edgeExit(r, false, 256, 448, rBevuDromStage1);
   edgeExit(r, true, 256, 448, rBevuDromStage3);
 }
 
-// A low tunnel over spikes: one pair of stones for each letter, crossed in turn.
+// A low tunnel over a pit: one pair of stones for each letter, crossed in turn.
 QLMR_ROOM(rBevuDromStage3) {
   bevuRoom(r, 32, 416, true, {
       //0         1         2
@@ -160,10 +160,10 @@ QLMR_ROOM(rBevuDromStage3) {
       ".........................",  // 12
       ".Sx......................",  // 13
       "####..AA..BB..CC..DD..###",  // 14
-      "####^^^^^^^^^^^^^^^^^^###",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
-      "#########################",  // 18
+      "####..................###",  // 15
+      "####..................###",  // 16
+      "####..................###",  // 17
+      "####..................###",  // 18
   });
   edgeExit(r, false, 256, 448, rBevuDromStage2);
   edgeExit(r, true, 256, 448, rBevuDromStage4);
@@ -188,11 +188,11 @@ QLMR_ROOM(rBevuDromStage4) {
       ".......................##",  // 11
       "....AAAA...............##",  // 12
       ".Sx....................##",  // 13
-      "####^^^^^^^^^^^^^^^^^^^##",  // 14
-      "########.............####",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
-      "#########################",  // 18
+      "####...................##",  // 14
+      "####...................##",  // 15
+      "####...................##",  // 16
+      "####...................##",  // 17
+      "####...................##",  // 18
   });
   edgeExit(r, false, 224, 448, rBevuDromStage3);
   edgeExit(r, true, 0, 128, rBevuDromStage5);
@@ -324,7 +324,7 @@ QLMR_ROOM(rBevuDromStage8) {
 }
 
 // Under the giant slow spinner: wait at the save for its arm to pass, then
-// run behind it over A and B, up C to the exit floor.
+// run behind it over A and B, up C past the spikes on the step to the exit floor.
 QLMR_ROOM(rBevuDromStage9) {
   bevuRoom(r, 192, 512, true, {
       //0         1         2
@@ -345,7 +345,7 @@ QLMR_ROOM(rBevuDromStage9) {
       "........................#",  // 13
       ".........................",  // 14
       ".......................##",  // 15
-      ".....xSx...............##",  // 16
+      ".....xSx.............^^##",  // 16
       "########.............####",  // 17
       "########AA##BB#####CC####",  // 18
   });
@@ -476,8 +476,8 @@ QLMR_ROOM(rBevuDromStage13) {
       "#####...................#",  // 14
       "#####...................#",  // 15
       "########.AA.BB.CC.DD.####",  // 16
-      "########^^^^^^^^^^^^^####",  // 17
-      "#########################",  // 18
+      "########.............####",  // 17
+      "########.............####",  // 18
   });
   r.place<objBevuDromEndButton>(704, 480);
   edgeExit(r, false, 0, 128, rBevuDromStage12);

@@ -141,7 +141,6 @@ void objGlentLine::ev_animation_end() {
 void objGlentAvoidance::ev_create() {
   timer = 0;
   a = 15;
-  warped = 0;
 }
 
 void objGlentAvoidance::ev_step() {
@@ -153,12 +152,9 @@ void objGlentAvoidance::ev_step() {
     c->direction = 0;
     timer = 0;
   }
-  // One warp on the Kid is enough: it takes him on in this very step.
-  objPlayer* kid = first<objPlayer>();
-  if (a < 0 && kid && !truth(warped)) {
-    instance_create<objWarpAutosaveNext>(kid->x, kid->y);
-    warped = 1;
-  }
+  // A fresh warp on the Kid every step: one he moved clear of in its first
+  // step does not leave him stranded.
+  if (objPlayer* kid = first<objPlayer>(); a < 0 && kid) instance_create<objWarpAutosaveNext>(kid->x, kid->y);
 }
 
 void objGlentAvoidance::ev_draw() {

@@ -74,8 +74,8 @@ class objGlentLine : public engine::Instance {
 class objGlentAvoidance : public engine::Instance {
   QLMR_OBJECT(objGlentAvoidance, engine::Instance, 27906)
  public:
-  double timer = 0, a = 15, warped = 0;
-  QLMR_VARS(timer, a, warped)
+  double timer = 0, a = 15;
+  QLMR_VARS(timer, a)
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;

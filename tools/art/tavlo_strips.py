@@ -21,6 +21,9 @@ def write_png(name, w, h, frames, paint):
 
 
 CLEAR = (0, 0, 0, 0)
+# Between the teeth: all but invisible, yet a mask pixel, so a bed or a door
+# kills over its whole rows and not only on its teeth.
+GAP = (0, 0, 0, 1)
 STEEL = (214, 214, 200, 255)
 STEEL_EDGE = (150, 150, 140, 255)
 
@@ -56,7 +59,7 @@ def spike_trap(f, x, y):
     cx = (x % 16) - 7.5
     depth = (y - top) / max(rows, 1)
     if abs(cx) > 8 * max(depth, 0.12):
-        return CLEAR
+        return GAP
     return STEEL if abs(cx) < 5 else STEEL_EDGE
 
 
@@ -73,7 +76,7 @@ def spike_door(f, x, y):
         return CLEAR
     # bars of teeth pointing up out of the frame's bottom edge
     if (y - top) < 6 and abs((x % 8) - 3.5) > (y - top) + 0.5:
-        return CLEAR
+        return GAP
     return (200, 40, 40, 255) if (x // 8) % 2 == 0 else (230, 70, 60, 255)
 
 

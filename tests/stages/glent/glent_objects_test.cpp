@@ -1,7 +1,7 @@
 // The flip-on-jump stage's objects in small rooms: the random controllers'
 // rolls, the guard against holding both keys, the shoot-only save point, the
-// once-per-contact gravity line, the survival timer's count and its single
-// warp, the dots, and the stage's chain of rooms.
+// once-per-contact gravity line, the survival timer's count and its warp
+// every step once time is up, the dots, and the stage's chain of rooms.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -203,7 +203,7 @@ TEST_F(GlentObjects, LineFlipsOncePerContact) {
 
 // Fifteen cherries at steps 50 to 750 from the left edge at 4 to 6 px, the
 // first draw shows 14.98, and one warp on the Kid at step 751, not one a step.
-TEST_F(GlentObjects, SurvivalTimerCountsAndOpensOnce) {
+TEST_F(GlentObjects, SurvivalTimerCountsAndOpensEveryStep) {
   objPlayer* kid = begin();
   auto* t = instance_create<objGlentAvoidance>(0, 0);
   t->ev_step();
@@ -227,7 +227,8 @@ TEST_F(GlentObjects, SurvivalTimerCountsAndOpensOnce) {
   EXPECT_EQ(cherrySteps.front(), 50);
   EXPECT_EQ(cherrySteps.back(), 750);
   EXPECT_EQ(firstWarp, 751);
-  ASSERT_EQ(instances_of(objWarpAutosaveNext::kIndex).size(), 1u);
+  // One warp a step from 751 on, each where the Kid stands.
+  ASSERT_EQ(instances_of(objWarpAutosaveNext::kIndex).size(), 10u);
   auto* w = first<objWarpAutosaveNext>();
   EXPECT_EQ(w->x, kid->x);
   EXPECT_EQ(w->y, kid->y);

@@ -224,10 +224,13 @@ TEST_F(TavloObjects, SpikeTrapDelayBedAndRearm) {
     const int img = static_cast<int>(spikes->image_index);
     const bool base = position_meeting(slab->x + 8, slab->y - 1, objTavloSpikeTrap2::kIndex);
     const bool top = position_meeting(slab->x + 8, slab->y - 36, objTavloSpikeTrap2::kIndex);
+    // Between two teeth at the top: the full bed kills over its whole rows.
+    const bool gap = position_meeting(slab->x + 16, slab->y - 36, objTavloSpikeTrap2::kIndex);
     SCOPED_TRACE(::testing::Message() << "image " << img);
     EXPECT_EQ(img, life);
     EXPECT_EQ(base, img != 0 && img != 33);
     EXPECT_EQ(top, img >= 9 && img <= 15);
+    EXPECT_EQ(gap, top);
     fx::step(1);
     ++life;
   }
@@ -275,6 +278,9 @@ TEST_F(TavloObjects, ButtonsOpenTheirDoors) {
     EXPECT_EQ(global.trigger[2], 0);
     fx::step(10);
     EXPECT_EQ(instance_number<objTavloSpikeDoor>(), 3);
+    // A closed door kills over its whole cell, the corners between its teeth too.
+    EXPECT_TRUE(position_meeting(600, 200, objTavloSpikeDoor::kIndex));
+    EXPECT_TRUE(position_meeting(631, 200, objTavloSpikeDoor::kIndex));
     for (auto* dd : instances_of(objTavloSpikeDoor::kIndex)) EXPECT_EQ(static_cast<objTavloSpikeDoor*>(dd)->triggered, 0);
     if (p == kid) instance_create<objPlayer>(344, 371);
     if (p == bullet) {
