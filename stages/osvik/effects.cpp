@@ -30,9 +30,6 @@ void objOsvik_Blood1::ev_create() {
 
 void objOsvik_Blood1::ev_step() { instance_create<objOsvik_Blood2>(x, y); }
 
-// A drop that falls out of the room would leave blobs until the room ends.
-void objOsvik_Blood1::ev_outside_room() { instance_destroy(); }
-
 void objOsvik_Blood1::col_objBlock(objBlock&) { instance_destroy(); }
 
 void objOsvik_Blood2::ev_step() {

@@ -16,7 +16,6 @@ class objOsvik_Blood1 : public engine::Instance {
  public:
   void ev_create() override;
   void ev_step() override;
-  void ev_outside_room() override;
   void col_objBlock(objBlock& other);
 };
 

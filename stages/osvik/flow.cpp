@@ -14,8 +14,6 @@
 
 using namespace engine;
 
-bool osvik::debugKeyPressed(int key) { return truth(global.debugMode) && keyboard_check_pressed(key); }
-
 namespace {
 void coverView(int colour, double alpha) {
   draw_set_colour(colour);
@@ -40,7 +38,7 @@ void objOsvik_Happydoor::ev_begin_step() {
 
 void objOsvik_Happydoor::ev_step() {
   // F2 drops the scene; with it the room change never comes.
-  if (osvik::debugKeyPressed(vk_f2)) {
+  if (keyboard_check_pressed(vk_f2)) {
     instance_destroy();
     return;
   }
@@ -121,15 +119,13 @@ void objOsvik_Transition::ev_begin_step() {
 }
 
 void objOsvik_Transition::ev_step() {
-  if (osvik::debugKeyPressed(vk_f2)) {
+  if (keyboard_check_pressed(vk_f2)) {
     instance_destroy();
     return;
   }
-  // Its work is done once the room has changed; the tiles open by themselves.
-  if (!truth(fade)) {
-    instance_destroy();
-    return;
-  }
+  // Once the room has changed it idles: the tiles open by themselves, and the
+  // restart key or F2 clears it.
+  if (!truth(fade)) return;
   timer += 1 / room_speed;
   if (std::fmod(timer, 4) > 0.5) {
     if (counter < width) spawn = 1;
@@ -166,7 +162,7 @@ void objOsvik_TransitionPart::ev_begin_step() {
 }
 
 void objOsvik_TransitionPart::ev_step() {
-  if (osvik::debugKeyPressed(vk_f2)) {
+  if (keyboard_check_pressed(vk_f2)) {
     instance_destroy();
     return;
   }

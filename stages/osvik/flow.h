@@ -80,7 +80,3 @@ class objOsvik_TINMH : public engine::Instance {
   void ev_step() override;
 };
 
-namespace osvik {
-// Debug keys (F2, space) work only with the project's debug switch on.
-bool debugKeyPressed(int key);
-}

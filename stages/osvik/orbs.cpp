@@ -158,7 +158,7 @@ void objOsvik_Count::ev_step() {
   inner_radius = lerp(inner_radius, 50, 0.2);
   thickness = lerp(thickness, 6, 0.2);
   time += 1;
-  if (osvik::debugKeyPressed(vk_space)) show_debug_message(Value(time).str());
+  if (keyboard_check_pressed(vk_space)) show_debug_message(Value(time).str());
   if (req(time, 35)) Scale = 1.5;
   if (req(time, 50)) {
     number = "2";

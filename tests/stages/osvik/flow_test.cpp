@@ -33,6 +33,20 @@ TEST_F(OsvikFlow, TheOpeningLeavesAtStep510OrAHundredStepsAfterAJump) {
   }
 }
 
+// F2 drops the scene in play, not only with a debug switch: the pictures go,
+// the room change never comes and the Kids stay frozen.
+TEST_F(OsvikFlow, F2DropsTheOpeningSceneAndItsRoomChange) {
+  startRoom("rOsvik_OP");
+  fx::step(10);
+  ASSERT_TRUE(instance_exists<objOsvik_Happydoor>());
+  press(vk_f2);
+  EXPECT_FALSE(instance_exists<objOsvik_Happydoor>());
+  fx::step(600);
+  EXPECT_EQ(roomName(), "rOsvik_OP");
+  ASSERT_TRUE(instance_exists<objPlayer>());
+  EXPECT_DOUBLE_EQ(first<objPlayer>()->frozen, 1);
+}
+
 TEST_F(OsvikFlow, TheFirstRoomSavesAtTheKidsStartAndThreeStepsLater) {
   startRoom("rOsvik_OP");
   press(static_cast<int>(global.jumpButton[0]));
@@ -61,9 +75,14 @@ TEST_F(OsvikFlow, TheWarpLays26ColumnsAndLeavesAtStep57) {
   fx::step();
   EXPECT_EQ(roomName(), "rOsvik_01");
   EXPECT_TRUE(instance_exists<objPlayer>());
-  // Once there the curtain opens by itself and nothing piles up.
+  // Once there the curtain opens by itself; the transition idles until the
+  // restart key clears it.
   fx::step(120);
   EXPECT_EQ(instance_number<objOsvik_TransitionPart>(), 0);
+  ASSERT_EQ(instance_number<objOsvik_Transition>(), 1);
+  EXPECT_DOUBLE_EQ(first<objOsvik_Transition>()->fade, 0);
+  EXPECT_EQ(roomName(), "rOsvik_01") << "an idle transition moves no room on";
+  press(static_cast<int>(global.restartButton[0]));
   EXPECT_EQ(instance_number<objOsvik_Transition>(), 0);
 }
 
