@@ -138,6 +138,12 @@ TEST_F(OsvikGimmicks, TheWexaBurstsWhenLandedOn) {
   first<objOsvik_Wexa>()->ev_end_step();
   EXPECT_FALSE(instance_exists<objOsvik_Wexa>());
   EXPECT_EQ(instance_number<objOsvik_Blood1>(), 9);
+  // The drops that land on the floor end there; those flung past its ends fall
+  // on out of the room, still leaving their blobs, until the room ends.
+  fx::step(300);
+  EXPECT_GT(instance_number<objOsvik_Blood1>(), 0);
+  with<objOsvik_Blood1>([](objOsvik_Blood1& d) { EXPECT_GT(d.y, room_height); });
+  EXPECT_GT(instance_number<objOsvik_Blood2>(), 0);
 }
 
 TEST_F(OsvikGimmicks, ABoxNeedingBothEntriesOpensOnlyWhenBothAreSetInOneStep) {
