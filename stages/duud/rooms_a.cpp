@@ -111,28 +111,32 @@ QLMR_ROOM(room46) {
   exitTo(r, 544, 576, room47);
 }
 
+// Up the ledges to the switch that darkens the gate, left along the top over
+// the pits, down the shaft and right to the lasers over the hole: a jump into
+// the switch above them darkens them again for the fall. Then left along the
+// bottom to the trigger: the spike rises from the exit beside the Kid's shaft.
 QLMR_ROOM(room47) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#v.v.v.v.v.v.v.v.v.v.v..#",  //  1
-      "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#...........hhhh........#",  //  4
-      "#..L...V.........V...L..#",  //  5
-      "#.......................#",  //  6
-      "#..######...S...######..#",  //  7
-      "#......x#########x......#",  //  8
-      "#.......................#",  //  9
-      "#...........S...........#",  // 10
-      "#.....###########.......#",  // 11
-      "#...............#####...#",  // 12  the start ledge
-      "#....x.......^^..x......#",  // 13
-      "#.#####..#######..#######",  // 14
-      "#..x.....x..............#",  // 15
-      "#...]...^^^^^^^^^^^^^^^^#",  // 16
-      "#..######################",  // 17  down out of the room
-      "#..######################",  // 18
+      "#.....v...v...#.vvv.....#",  //  1
+      "#.............V.........#",  //  2  the gate's lasers
+      "#.............V.....xL..#",  //  3  the switch over the gap to the top
+      "#..^^##^^##^^#######....#",  //  4  the top's pits; the way down at the left
+      "#..###########vv........#",  //  5
+      "#...v...!.....#.......###",  //  6
+      "#.............#..^.....<#",  //  7
+      "#.xSx.^....xL.#..###...<#",  //  8  the switch over the hole
+      "##########hhhh#.........#",  //  9  the dark lasers the first switch lights
+      "#.v..v...v....#.......###",  // 10
+      "#.............#.....^^###",  // 11  the start ledge
+      "#.............###########",  // 12
+      "#.^..^^..^xSx^###########",  // 13
+      "#.#######################",  // 14  the trigger over the shaft
+      "#..######################",  // 15
+      "#.<######################",  // 16
+      "#..######################",  // 17
+      "##.######################",  // 18  down out of the room once the spike is up
   }, 544, 352, trackSnowWorld);
   risingSpikeTrap(r);
   exitTo(r, 64, 608, room48);
