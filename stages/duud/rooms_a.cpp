@@ -142,27 +142,32 @@ QLMR_ROOM(room47) {
   exitTo(r, 64, 608, room48);
 }
 
+// Three floors down, the lasers dark and lit by turns: over the spike under
+// the switch that darkens the gate and the way down, through the low way
+// whose switch lights them all again, up the ledges over the spike bed to the
+// next switch, down the spiked shaft past one more, over the posts in the
+// spikes, and a shot through the lit gate at the switch beyond it.
 QLMR_ROOM(room48) {
   dreamRoom(r, {
       //0123456789012345678901234
       "######################..#",  //  0  dropped in from above
-      "#.......................#",  //  1
-      "#.....L...x......L......#",  //  2
-      "#..#####HHHH#######.#####",  //  3
-      "#.......................#",  //  4
-      "#...S..x.........x..S...#",  //  5
-      "#####.....V....V.....####",  //  6
-      "#.........V....V........#",  //  7
-      "#..L..######..######..L.#",  //  8
-      "#.......................#",  //  9
-      "#....!..x....S....x..!..#",  // 10
-      "#..######^^######^^######",  // 11
-      "#.....................L.#",  // 12
-      "#....x....S....x........#",  // 13
-      "........................#",  // 14  out to the left
-      "######..######..######..#",  // 15
-      "#^^^^^^^^^.....^^^^^^^^^#",  // 16
-      "#^^^^^!^^^^^^^^^^^!^^^^^#",  // 17
+      "#..v.#.v..v......v.v!...#",  //  1
+      "#....#........L.........#",  //  2  the switch over the spike
+      "#....V..................#",  //  3  the gate
+      "#..^.V.^..^^..^....^xSx.#",  //  4
+      "#HH######################",  //  5  the lit lasers over the way down
+      "#.....###.....v......xL.#",  //  6  the switch past the ledges
+      "#.....###........#####..#",  //  7
+      "#]....###........v.!....#",  //  8
+      "#.....###....###........#",  //  9
+      "#.xSx..L...^^^^^^^^^^...#",  // 10  the switch in the low way lights them all again
+      "#####################HH##",  // 11  the lit lasers over the shaft
+      "#...v..#.!vvvv.vvv..#..##",  // 12
+      ".......#...........##>.<#",  // 13  out at the left
+      "..Sx...#...........##>L<#",  // 14  the switch in the spiked shaft
+      "###....#....##.....##>.<#",  // 15
+      "###....V....##..##.##>.<#",  // 16  the gate: shoot the switch past it
+      "###^#L.V..x^##^^##..S..##",  // 17
       "#########################",  // 18
   }, 704, 0, trackSnowWorld);
   exitTo(r, -32, 448, room49);
