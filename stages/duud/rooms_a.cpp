@@ -85,6 +85,9 @@ QLMR_ROOM(room45) {
   exitTo(r, 616, 296, room46, 1.5, 2.4375);
 }
 
+// The exit lies under the start ledge, so the way is a loop: left over the
+// spiked post and under the ceiling's spikes and the cherry, down at the left,
+// and back right along the low bottom to the drop.
 QLMR_ROOM(room46) {
   dreamRoom(r, {
       //0123456789012345678901234
