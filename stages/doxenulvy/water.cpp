@@ -153,7 +153,7 @@ void objDoxen_WaterShaderHandler::ev_draw_end() {
   g_mask.collecting = false;
   ensureSurface(globalDoxenulvy.waterSurface);
   ensureSurface(globalDoxenulvy.waterSurface2);
-  if (g_mask.valid && g_mask.drawn == g_mask.kept) {
+  if (doxen::keepWaterMask && g_mask.valid && g_mask.drawn == g_mask.kept) {
     draw_set_alpha(1);
     return;
   }

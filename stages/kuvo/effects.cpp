@@ -65,9 +65,14 @@ void objSpaceShader_Kuvo::ev_draw() {
   shader_set(shSpace_Kuvo);
   shader_set_uniform_f(u_resolution, 800, 608, 0);
   shader_set_uniform_f(u_seconds, sec);
-  // The whole view as before, less the cells under hull: runs of open cells a row,
-  // grown by a pixel (the tile over it hides the seam) and kept within the view.
   const double vx = view_xview[0], vy = view_yview[0], vr = vx + view_wview[0], vb = vy + view_hview[0];
+  if (underHull) {
+    draw_rectangle(vx, vy, vr, vb, false);
+    shader_reset();
+    return;
+  }
+  // The view less the cells under hull: runs of open cells a row, grown by a pixel
+  // (the tile over it hides the seam) and kept within the view.
   const int c0 = static_cast<int>(std::floor(vx / kCell)), c1 = static_cast<int>(std::floor(vr / kCell));
   const int r0 = static_cast<int>(std::floor(vy / kCell)), r1 = static_cast<int>(std::floor(vb / kCell));
   for (int r = r0; r <= r1; ++r)

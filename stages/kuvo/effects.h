@@ -13,6 +13,8 @@ class objSpaceShader_Kuvo : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
+  // Paints the whole view, hull and all (to compare the two).
+  bool underHull = false;
 
  private:
   // Cells of the room (32 pixels) that opaque hull tiles cover; found again when the
