@@ -71,8 +71,9 @@ void objSpaceShader_Kuvo::ev_draw() {
     shader_reset();
     return;
   }
-  // The view less the cells under hull: runs of open cells a row, grown by a pixel
-  // (the tile over it hides the seam) and kept within the view.
+  // The view less the cells under hull: runs of open cells a row, within the view.
+  // Their edges are the tiles' own, so the two meet without a seam or overlap (and
+  // fall on the rasterizer's 4-pixel blocks, none painted twice).
   const int c0 = static_cast<int>(std::floor(vx / kCell)), c1 = static_cast<int>(std::floor(vr / kCell));
   const int r0 = static_cast<int>(std::floor(vy / kCell)), r1 = static_cast<int>(std::floor(vb / kCell));
   for (int r = r0; r <= r1; ++r)
@@ -83,9 +84,9 @@ void objSpaceShader_Kuvo::ev_draw() {
       }
       int end = c + 1;
       while (end <= c1 && !hullAt(end, r)) ++end;
-      // draw_rectangle fills through x2 and y2.
-      draw_rectangle(std::max(vx, c * kCell - 1.0), std::max(vy, r * kCell - 1.0), std::min(vr, end * kCell + 0.0),
-                     std::min(vb, (r + 1) * kCell + 0.0), false);
+      // draw_rectangle fills through x2 and y2, as it did over the whole view.
+      draw_rectangle(std::max(vx, c * kCell + 0.0), std::max(vy, r * kCell + 0.0), std::min(vr, end * kCell - 1.0),
+                     std::min(vb, (r + 1) * kCell - 1.0), false);
       c = end;
     }
   shader_reset();
