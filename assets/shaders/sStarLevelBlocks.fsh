@@ -16,9 +16,6 @@ out vec4 frag;
 
 void main() {
   float a0 = texture(u_tex, v_uv).a;
-  // Outside the obstacles nothing is drawn (the fill below is transparent there):
-  // skip the outline's nine reads.
-  if (a0 == 0.0) discard;
   float m = 1.0;
   for (int i = -1; i <= 1; ++i)
     for (int j = -1; j <= 1; ++j)
