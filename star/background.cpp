@@ -6,6 +6,7 @@
 
 #include "assets/ids/star.h"
 #include "frame/globals.h"
+#include "frame/scripts.h"
 #include "gimmicks/block_simple.h"
 #include "star/renderer.h"
 
@@ -40,7 +41,8 @@ SkyCells coveredCells(double vx, double vy, double vw, double vh) {
   const double ox = sprite_get_xoffset(sprMirvoOpaqueBlock), oy = sprite_get_yoffset(sprMirvoOpaqueBlock);
   constexpr double kMargin = 2;
   with<objMirvoBlockWithShadow>([&](objMirvoBlockWithShadow& b) {
-    if (b.image_angle != 0 || b.image_xscale <= 0 || b.image_yscale <= 0) return;
+    // Only the blocks the obstacle layer draws: in view by its own test.
+    if (b.image_angle != 0 || b.image_xscale <= 0 || b.image_yscale <= 0 || !scrInView(b)) return;
     double l = b.x - ox * b.image_xscale + kMargin, t = b.y - oy * b.image_yscale + kMargin;
     double r = b.x + (sw - ox) * b.image_xscale - kMargin, bt = b.y + (sh - oy) * b.image_yscale - kMargin;
     int c0 = std::max(g.c0, static_cast<int>(std::ceil(l / kSkyCell)));
