@@ -128,22 +128,38 @@ void objMirvoStarStageBG::ev_draw() {
     shader_reset();
     return;
   }
-  // Four noises a pixel: painted in runs of open cells a row, the rest left to the
-  // obstacles that cover it.
+  // Four noises a pixel: painted in runs of open cells, a run going on down the rows
+  // as long as the same run stands below it (a seam between two draws costs the
+  // rasterizer its 4-pixel blocks twice where the view is between pixels).
   const SkyCells g = coveredCells(surf_x, surf_y, surf_w, surf_h);
-  for (int r = g.r0; r < g.r0 + g.rows; ++r)
-    for (int c = g.c0; c < g.c0 + g.cols;) {
+  struct Run {
+    int c0, c1, r0;
+  };
+  auto paint = [&](const Run& u, int r1) {
+    double l = std::max(0.0, u.c0 * kSkyCell - surf_x), t = std::max(0.0, u.r0 * kSkyCell - surf_y);
+    double rr = std::min(surf_w, u.c1 * kSkyCell - surf_x), b = std::min(surf_h, r1 * kSkyCell - surf_y);
+    if (rr > l && b > t) draw_surface_part(bg_surf, l, t, rr - l, b - t, surf_x + l, surf_y + t);
+  };
+  std::vector<Run> going, next;
+  for (int r = g.r0; r <= g.r0 + g.rows; ++r) {
+    next.clear();
+    for (int c = g.c0; r < g.r0 + g.rows && c < g.c0 + g.cols;) {
       if (g.at(c, r)) {
         ++c;
         continue;
       }
       int end = c + 1;
       while (end < g.c0 + g.cols && !g.at(end, r)) ++end;
-      double l = std::max(0.0, c * kSkyCell - surf_x), t = std::max(0.0, r * kSkyCell - surf_y);
-      double rr = std::min(surf_w, end * kSkyCell - surf_x), b = std::min(surf_h, (r + 1) * kSkyCell - surf_y);
-      if (rr > l && b > t) draw_surface_part(bg_surf, l, t, rr - l, b - t, surf_x + l, surf_y + t);
+      next.push_back({c, end, r});
       c = end;
     }
+    for (const Run& u : going) {
+      auto same = std::find_if(next.begin(), next.end(), [&](Run& v) { return v.c0 == u.c0 && v.c1 == u.c1; });
+      if (same != next.end()) same->r0 = u.r0;
+      else paint(u, r);
+    }
+    going.swap(next);
+  }
   shader_reset();
 }
 
