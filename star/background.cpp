@@ -2,14 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets/ids/star.h"
 #include "frame/globals.h"
+#include "frame/scripts.h"
+#include "gimmicks/block_simple.h"
+#include "star/renderer.h"
 
 using namespace engine;
 
 namespace {
 double fractional(double v) { return v - std::floor(v); }
+
+constexpr int kSkyCell = 16;
+
+// Cells of the view (16 pixels, on the room's grid) that an obstacle block covers
+// with room to spare: the obstacle layer is drawn over everything, opaque inside
+// its blocks (their picture and texture are), so the sky cannot be seen there. The
+// margin leaves the blocks' edges, which a view between pixels softens, to the sky.
+struct SkyCells {
+  int c0 = 0, r0 = 0, cols = 0, rows = 0;
+  std::vector<char> covered;
+  bool at(int c, int r) const {
+    c -= c0, r -= r0;
+    return c >= 0 && r >= 0 && c < cols && r < rows && covered[static_cast<size_t>(r) * cols + c];
+  }
+};
+
+SkyCells coveredCells(double vx, double vy, double vw, double vh) {
+  SkyCells g;
+  g.c0 = static_cast<int>(std::floor(vx / kSkyCell));
+  g.r0 = static_cast<int>(std::floor(vy / kSkyCell));
+  g.cols = static_cast<int>(std::floor((vx + vw) / kSkyCell)) - g.c0 + 1;
+  g.rows = static_cast<int>(std::floor((vy + vh) / kSkyCell)) - g.r0 + 1;
+  g.covered.assign(static_cast<size_t>(g.cols) * g.rows, 0);
+  const double sw = sprite_get_width(sprMirvoOpaqueBlock), sh = sprite_get_height(sprMirvoOpaqueBlock);
+  const double ox = sprite_get_xoffset(sprMirvoOpaqueBlock), oy = sprite_get_yoffset(sprMirvoOpaqueBlock);
+  constexpr double kMargin = 2;
+  with<objMirvoBlockWithShadow>([&](objMirvoBlockWithShadow& b) {
+    // Only the blocks the obstacle layer draws: in view by its own test.
+    if (b.image_angle != 0 || b.image_xscale <= 0 || b.image_yscale <= 0 || !scrInView(b)) return;
+    double l = b.x - ox * b.image_xscale + kMargin, t = b.y - oy * b.image_yscale + kMargin;
+    double r = b.x + (sw - ox) * b.image_xscale - kMargin, bt = b.y + (sh - oy) * b.image_yscale - kMargin;
+    int c0 = std::max(g.c0, static_cast<int>(std::ceil(l / kSkyCell)));
+    int c1 = std::min(g.c0 + g.cols, static_cast<int>(std::floor(r / kSkyCell)));
+    int r0 = std::max(g.r0, static_cast<int>(std::ceil(t / kSkyCell)));
+    int r1 = std::min(g.r0 + g.rows, static_cast<int>(std::floor(bt / kSkyCell)));
+    for (int row = r0; row < r1; ++row)
+      for (int c = c0; c < c1; ++c) g.covered[static_cast<size_t>(row - g.r0) * g.cols + (c - g.c0)] = 1;
+  });
+  return g;
+}
 }  // namespace
 
 // The sky's flat field as one colour (hue in turns).
@@ -79,7 +123,43 @@ void objMirvoStarStageBG::ev_draw() {
   shader_set_uniform_f(u_val_increment, val_increment);
   shader_set_uniform_f_array(u_cam_offset, cam_offset.data(), static_cast<int>(cam_offset.size()));
   shader_set_uniform_f_array(u_base_col_hsv, base_col_hsv.data(), static_cast<int>(base_col_hsv.size()));
-  draw_surface(bg_surf, surf_x, surf_y);
+  if (wholeSky || !instance_exists<objMirvoObstacleRenderer>()) {
+    draw_surface(bg_surf, surf_x, surf_y);
+    shader_reset();
+    return;
+  }
+  // Four noises a pixel: painted in runs of open cells, a run going on down the rows
+  // as long as the same run stands below it (a seam between two draws costs the
+  // rasterizer its 4-pixel blocks twice where the view is between pixels).
+  const SkyCells g = coveredCells(surf_x, surf_y, surf_w, surf_h);
+  struct Run {
+    int c0, c1, r0;
+  };
+  auto paint = [&](const Run& u, int r1) {
+    double l = std::max(0.0, u.c0 * kSkyCell - surf_x), t = std::max(0.0, u.r0 * kSkyCell - surf_y);
+    double rr = std::min(surf_w, u.c1 * kSkyCell - surf_x), b = std::min(surf_h, r1 * kSkyCell - surf_y);
+    if (rr > l && b > t) draw_surface_part(bg_surf, l, t, rr - l, b - t, surf_x + l, surf_y + t);
+  };
+  std::vector<Run> going, next;
+  for (int r = g.r0; r <= g.r0 + g.rows; ++r) {
+    next.clear();
+    for (int c = g.c0; r < g.r0 + g.rows && c < g.c0 + g.cols;) {
+      if (g.at(c, r)) {
+        ++c;
+        continue;
+      }
+      int end = c + 1;
+      while (end < g.c0 + g.cols && !g.at(end, r)) ++end;
+      next.push_back({c, end, r});
+      c = end;
+    }
+    for (const Run& u : going) {
+      auto same = std::find_if(next.begin(), next.end(), [&](Run& v) { return v.c0 == u.c0 && v.c1 == u.c1; });
+      if (same != next.end()) same->r0 = u.r0;
+      else paint(u, r);
+    }
+    going.swap(next);
+  }
   shader_reset();
 }
 

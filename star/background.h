@@ -27,4 +27,6 @@ class objMirvoStarStageBG : public engine::Instance {
   void ev_room_end() override;
   void ev_game_end() override;
   int flatColour() const;
+  // Paints the sky under the obstacle blocks too (to compare the two).
+  bool wholeSky = false;
 };

@@ -18,10 +18,15 @@ void main() {
     vec3 p = from + s * dir * 0.5;
     p = abs(vec3(0.85) - mod(p, vec3(1.7)));
     float pa = 0.0, a = 0.0;
+    // The fold's squared length carried from step to step: one division and one
+    // root a step.
+    float d = dot(p, p);
     for (int i = 0; i < 17; i++) {
-      p = abs(p) / dot(p, p) - 0.53;
-      a += abs(length(p) - pa);
-      pa = length(p);
+      p = abs(p) * (1.0 / d) - 0.53;
+      d = dot(p, p);
+      float l = sqrt(d);
+      a += abs(l - pa);
+      pa = l;
     }
     a *= a * a;
     v += fade;

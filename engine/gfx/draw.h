@@ -255,6 +255,12 @@ int tile_get_background(double id);
 double tile_get_x(double id);
 double tile_get_y(double id);
 double tile_get_depth(double id);
+// Size in room pixels (the sheet part times the scale); drawn at all: its own flag and
+// its layer's.
+double tile_get_width(double id);
+double tile_get_height(double id);
+double tile_get_alpha(double id);
+bool tile_get_visible(double id);
 std::vector<double> tile_get_ids();
 std::vector<double> tile_get_ids_at_depth(double depth);
 

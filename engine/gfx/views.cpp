@@ -396,6 +396,22 @@ double tile_get_depth(double id) {
   Tile* t = tile_find(id);
   return t ? t->depth : 0;
 }
+double tile_get_width(double id) {
+  Tile* t = tile_find(id);
+  return t ? t->w * t->xscale : 0;
+}
+double tile_get_height(double id) {
+  Tile* t = tile_find(id);
+  return t ? t->h * t->yscale : 0;
+}
+double tile_get_alpha(double id) {
+  Tile* t = tile_find(id);
+  return t ? t->alpha : 0;
+}
+bool tile_get_visible(double id) {
+  Tile* t = tile_find(id);
+  return t && t->visible && !g_hidden.count(t->depth);
+}
 std::vector<double> tile_get_ids() {
   std::vector<double> out;
   for (const auto& [id, d] : g_tile_depth) out.push_back(id);

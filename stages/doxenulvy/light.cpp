@@ -36,11 +36,14 @@ void objDoxen_LighthouseTint::ev_draw() {
   draw_clear_alpha(c_black, 0.8);
   cutLight();
   draw_set_alpha(doxen::lightStrength(counter));
-  draw_rectangle(0, 0, 800, 608, false);
+  // The tint is the same at every pixel: a corner of 4 by 4 is cut and its middle
+  // stretched over the room (each sample reads only cut pixels), instead of cutting
+  // and drawing the whole surface.
+  draw_rectangle(0, 0, 3, 3, false);
   draw_set_alpha(1);
   draw_set_blend_mode(bm_normal);
   surface_reset_target();
-  draw_surface(lighthouseSurf, 0, 0);
+  draw_surface_part_ext(lighthouseSurf, 1, 1, 2, 2, 0, 0, 400, 304, c_white, 1);
 }
 
 // --- the wedge seen from outside ---

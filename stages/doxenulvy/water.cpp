@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets/ids/blocks.h"
 #include "assets/ids/doxenulvy.h"
@@ -16,7 +17,22 @@ using namespace engine;
 namespace {
 constexpr double kSurfaceSize = 1024;
 
-void ensureSurface(double& s) { doxen::keepSurface(s, kSurfaceSize, kSurfaceSize); }
+// The blurred water mask is kept while the boxes drawn into it stay the same (the
+// flooded rooms' view stands still and their water mostly does): its two blur passes
+// over the mask were most of a frame. Drawing only, so not part of the game's state.
+struct MaskBox {
+  double l, t, w, h, alpha;
+  bool operator==(const MaskBox&) const = default;
+};
+struct KeptMask {
+  std::vector<MaskBox> kept, drawn;
+  bool valid = false, collecting = false;
+} g_mask;
+
+void ensureSurface(double& s) {
+  if (!surface_exists(s)) g_mask.valid = false;
+  doxen::keepSurface(s, kSurfaceSize, kSurfaceSize);
+}
 using doxen::freeSurface;
 }  // namespace
 
@@ -88,9 +104,14 @@ void objDoxen_ShaderWater::ev_create() {
 void objDoxen_ShaderWater::ev_draw() {
   draw_self();
   ensureSurface(globalDoxenulvy.waterSurface);
+  double l = x - view_xview[0], t = y - view_yview[0];
+  if (g_mask.collecting) {
+    // The shimmer's handler paints the mask at the end of the frame if it changed.
+    g_mask.drawn.push_back({l, t, sprite_width(), sprite_height(), draw_get_alpha()});
+    return;
+  }
   if (!surface_set_target(globalDoxenulvy.waterSurface)) return;
   draw_set_colour(255);
-  double l = x - view_xview[0], t = y - view_yview[0];
   draw_rectangle(l, t, l + sprite_width(), t + sprite_height(), false);
   draw_set_colour(c_white);
   surface_reset_target();
@@ -103,6 +124,7 @@ void objDoxen_WaterShaderHandler::ev_create() {
   init = 0;
   if (instance_number<objDoxen_WaterShaderHandler>() < 2) {
     init = 1;
+    g_mask.valid = false;
     globalDoxenulvy.waterSurface = surface_create(kSurfaceSize, kSurfaceSize);
     globalDoxenulvy.waterSurface2 = surface_create(kSurfaceSize, kSurfaceSize);
     globalDoxenulvy.shaderSurface = surface_create(kSurfaceSize, kSurfaceSize);
@@ -122,30 +144,54 @@ void objDoxen_WaterShaderHandler::ev_draw_begin() {
   ensureSurface(globalDoxenulvy.waterSurface);
   ensureSurface(globalDoxenulvy.waterSurface2);
   ensureSurface(globalDoxenulvy.shaderSurface);
+  g_mask.drawn.clear();
+  g_mask.collecting = true;
+}
+
+void objDoxen_WaterShaderHandler::ev_draw_end() {
+  if (init != 1) return;
+  g_mask.collecting = false;
+  ensureSurface(globalDoxenulvy.waterSurface);
+  ensureSurface(globalDoxenulvy.waterSurface2);
+  if (doxen::keepWaterMask && g_mask.valid && g_mask.drawn == g_mask.kept) {
+    draw_set_alpha(1);
+    return;
+  }
   for (double s : {globalDoxenulvy.waterSurface, globalDoxenulvy.waterSurface2})
     if (surface_set_target(s)) {
       draw_clear_alpha(c_black, 1);
       surface_reset_target();
     }
-}
-
-void objDoxen_WaterShaderHandler::ev_draw_end() {
-  if (init != 1) return;
-  ensureSurface(globalDoxenulvy.waterSurface);
-  ensureSurface(globalDoxenulvy.waterSurface2);
-  // Two passes soften the mask's edges over about four pixels.
-  auto pass = [&](double target, double source, double dx, double dy) {
+  if (surface_set_target(globalDoxenulvy.waterSurface)) {
+    const double alpha = draw_get_alpha();
+    draw_set_colour(255);
+    for (const MaskBox& b : g_mask.drawn) {
+      draw_set_alpha(b.alpha);
+      draw_rectangle(b.l, b.t, b.l + b.w, b.t + b.h, false);
+    }
+    draw_set_colour(c_white);
+    draw_set_alpha(alpha);
+    surface_reset_target();
+  }
+  // Two passes soften the mask's edges over about four pixels; only the part the
+  // window shows (and the second pass's reach into the first) is blurred.
+  doxen::Fit f = doxen::fitToWindow(window_get_width(), window_get_height());
+  const double shownW = std::min(kSurfaceSize, std::ceil(400 + window_get_width() / (2 * f.scale)) + 2);
+  const double shownH = std::min(kSurfaceSize, std::ceil(304 + window_get_height() / (2 * f.scale)) + 2);
+  auto pass = [&](double target, double source, double dx, double dy, double w, double h) {
     if (!surface_set_target(target)) return;
     shader_set(shBlurHorizontal);
     const double dir[2] = {dx, dy};
     shader_set_uniform_f_array(shader_get_uniform(shBlurHorizontal, "direction"), dir, 2);
-    draw_surface(source, 0, 0);
+    draw_surface_part(source, 0, 0, w, h, 0, 0);
     shader_reset();
     surface_reset_target();
   };
-  pass(globalDoxenulvy.waterSurface2, globalDoxenulvy.waterSurface, 0, 1);
-  pass(globalDoxenulvy.waterSurface, globalDoxenulvy.waterSurface2, 1, 0);
+  pass(globalDoxenulvy.waterSurface2, globalDoxenulvy.waterSurface, 0, 1, std::min(kSurfaceSize, shownW + 4), shownH);
+  pass(globalDoxenulvy.waterSurface, globalDoxenulvy.waterSurface2, 1, 0, shownW, shownH);
   draw_set_alpha(1);
+  g_mask.kept = g_mask.drawn;
+  g_mask.valid = true;
 }
 
 void objDoxen_WaterShaderHandler::ev_post_draw() {
@@ -171,6 +217,7 @@ void objDoxen_WaterShaderHandler::ev_post_draw() {
 
 void objDoxen_WaterShaderHandler::ev_destroy() {
   if (init != 1) return;
+  g_mask = {};
   application_surface_draw_enable(true);
   freeSurface(globalDoxenulvy.waterSurface);
   freeSurface(globalDoxenulvy.waterSurface2);
@@ -179,6 +226,7 @@ void objDoxen_WaterShaderHandler::ev_destroy() {
 
 void objDoxen_WaterShaderHandler::ev_game_end() {
   if (init != 1) return;
+  g_mask = {};
   freeSurface(globalDoxenulvy.shaderSurface);
   freeSurface(globalDoxenulvy.waterSurface);
   freeSurface(globalDoxenulvy.waterSurface2);

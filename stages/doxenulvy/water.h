@@ -69,4 +69,6 @@ struct Fit {
   double x, y, scale;
 };
 Fit fitToWindow(double ww, double wh);
+// false: the water mask is painted and blurred every frame (to compare with it kept).
+inline bool keepWaterMask = true;
 }  // namespace doxen

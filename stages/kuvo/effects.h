@@ -1,6 +1,8 @@
 #pragma once
 // The star field painted under each room (given up for the room after 30 slow
 // steps), the orbs' explosion and the fading full-screen flash.
+#include <vector>
+
 #include "engine/engine.h"
 
 class objSpaceShader_Kuvo : public engine::Instance {
@@ -11,6 +13,17 @@ class objSpaceShader_Kuvo : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
+  // Paints the whole view, hull and all (to compare the two).
+  bool underHull = false;
+
+ private:
+  // Cells of the room (32 pixels) that opaque hull tiles cover; found again when the
+  // room's tiles change in number. Drawing only: not part of the game's state.
+  std::vector<char> hull;
+  int hullCols = 0, hullRows = 0;
+  size_t hullTiles = ~size_t{0};
+  void findHull();
+  bool hullAt(int col, int row) const;
 };
 
 class objExplosion_Kuvo : public engine::Instance {

@@ -138,9 +138,20 @@ TEST_F(GfxHeadless, TileLayersAddShiftHideSwap) {
   EXPECT_EQ(tile_get_x(t1), 15);
   EXPECT_EQ(tile_get_y(t2), 17);
   EXPECT_EQ(tile_get_x(t3), 0);
+  EXPECT_EQ(tile_get_width(t1), 32);
+  EXPECT_EQ(tile_get_height(t3), 32);
   tile_layer_hide(1000);
   EXPECT_EQ(gfx::tile_depths(), (std::vector<double>{-50}));
+  // Drawn at all: its own flag and its layer's.
+  EXPECT_FALSE(tile_get_visible(t1));
+  EXPECT_TRUE(tile_get_visible(t3));
   tile_layer_show(1000);
+  EXPECT_TRUE(tile_get_visible(t1));
+  tile_set_visible(t1, false);
+  tile_set_alpha(t2, 0.5);
+  EXPECT_FALSE(tile_get_visible(t1));
+  EXPECT_EQ(tile_get_alpha(t2), 0.5);
+  EXPECT_EQ(tile_get_alpha(t3), 1);
   tile_layer_set_background(1000, -1);
   EXPECT_EQ(tile_get_background(t1), -1);
   EXPECT_EQ(tile_get_background(t3), bgGfxTest);

@@ -3,6 +3,10 @@
 // lower left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "frame/globals.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
@@ -64,6 +68,36 @@ TEST_F(StarLookShots, SkyOutlinedBlocksAndTheirDropShadow) {
   // The sky is no flat fill: the top left quarter holds many colours.
   int differing = count(img, 0, 0, 400, 200, [](int r, int g, int b) { return b > r + 40; });
   EXPECT_GT(differing, 20000);
+}
+
+// The sky is left out where obstacle blocks cover it with room to spare; the frames
+// must be the ones painting the whole sky gives. The parts' corners are not the
+// view's, so a pixel right on a terrace's edge may fall on its other side.
+TEST_F(StarLookShots, TheSkyLooksTheSameLeftOutUnderTheBlocks) {
+  if (skip_) GTEST_SKIP() << "no display";
+  for (const char* name : {"rStarLevel3", "rStarLevel4", "rStarLevel6"}) {
+    auto shot = [&](bool whole) {
+      fx::reset();
+      global = Globals{};
+      EXPECT_TRUE(fx::start(room_get_index(name)));
+      fx::step(20);
+      with<objMirvoStarStageBG>([&](objMirvoStarStageBG& b) { b.wholeSky = whole; });
+      return shoot(std::string("star_sky_") + (whole ? "whole_" : "open_") + name);
+    };
+    const engine::gfx::Image whole = shot(true), open = shot(false);
+    ASSERT_EQ(whole.w, 800) << name;
+    ASSERT_EQ(whole.px.size(), open.px.size()) << name;
+    size_t differ = 0, far = 0;
+    for (size_t i = 0; i < whole.px.size(); ++i) {
+      int worst = 0;
+      for (int c = 0; c < 24; c += 8)
+        worst = std::max(worst, std::abs(int((whole.px[i] >> c) & 255) - int((open.px[i] >> c) & 255)));
+      differ += worst > 0;
+      far += worst > 2;
+    }
+    EXPECT_LT(differ, 1000u) << name;
+    EXPECT_LT(far, 40u) << name;
+  }
 }
 
 }  // namespace

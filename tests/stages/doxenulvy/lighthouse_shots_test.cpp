@@ -1,7 +1,11 @@
 // The lighthouse stage drawn for real: the breath bar under the shimmering
 // water, the lamp's beam inside the lighthouse, and the glowing killers of the
 // dark tower.
+#include <string>
+#include <tuple>
+
 #include "assets/rooms.h"
+#include "frame/globals.h"
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/doxenulvy/light.h"
@@ -50,6 +54,54 @@ TEST_F(DoxenulvyShots, UnderWaterTheBreathBarShowsAboveTheKid) {
   EXPECT_GT(count(img, px - 24, by - 4, px + 24, by - 3, [](int r, int g, int b) { return bright(r, g, b) < 70; }), 30);
   // The water body fills the lower part of the room.
   EXPECT_GT(count(img, 0, 460, 800, 540, [](int r, int g, int b) { return b > r + 30; }), 20000);
+}
+
+// The blurred water mask is kept while its boxes stay; frames standing still, with
+// the water rising and after it stopped must be the ones painted afresh each frame.
+TEST_F(DoxenulvyShots, TheShimmerLooksTheSameWithItsWaterMaskKept) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  struct Frames {
+    engine::gfx::Image still, rising, risen;
+    double top0 = 0, top1 = 0;
+  };
+  auto play = [&](bool keep, const std::string& tag) {
+    fx::reset();
+    global = Globals{};
+    doxen::keepWaterMask = keep;
+    Frames f;
+    EXPECT_TRUE(fx::start(rDoxenHell1));
+    fx::step(5);
+    f.still = shoot("shimmer_still_" + tag);
+    auto* body = first<objDoxen_ShaderWater>();
+    EXPECT_TRUE(body);
+    if (!body) return f;
+    f.top0 = body->y;
+    with<objDoxen_WaterLevel>([](objDoxen_WaterLevel& w) {
+      w.relativeLevel = 48;
+      w.riseSpeed = 2;
+    });
+    fx::step(10);
+    f.rising = shoot("shimmer_rising_" + tag);
+    fx::step(30);
+    f.risen = shoot("shimmer_risen_" + tag);
+    f.top1 = body->y;
+    return f;
+  };
+  const Frames kept = play(true, "kept"), fresh = play(false, "fresh");
+  doxen::keepWaterMask = true;
+  EXPECT_EQ(kept.top1, kept.top0 - 48) << "the water rose";
+  EXPECT_EQ(fresh.top1, kept.top1);
+  for (auto [a, b, what] : {std::tuple{&kept.still, &fresh.still, "still"}, std::tuple{&kept.rising, &fresh.rising, "rising"},
+                            std::tuple{&kept.risen, &fresh.risen, "risen"}}) {
+    ASSERT_EQ(a->w, 800) << what;
+    ASSERT_EQ(a->px.size(), b->px.size()) << what;
+    size_t differ = 0;
+    for (size_t i = 0; i < a->px.size(); ++i) differ += a->px[i] != b->px[i];
+    EXPECT_EQ(differ, 0u) << what;
+  }
+  // The risen water shows higher up: rows that were above it are now blue.
+  auto blue = [](int r, int g, int b) { return b > r + 30; };
+  EXPECT_GT(count(kept.risen, 0, 410, 800, 440, blue), count(kept.still, 0, 410, 800, 440, blue) + 5000);
 }
 
 TEST_F(DoxenulvyShots, TheLitLampCutsItsBeamOutOfTheDark) {

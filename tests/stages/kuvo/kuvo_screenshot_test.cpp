@@ -2,6 +2,10 @@
 // beams, a quarter turn apart about the room's middle; the saucer's ring of
 // orbs at full radius under the skip hint; the sentry block's two sentries
 // firing down their corridor.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objWorld.h"
@@ -9,6 +13,7 @@
 #include "gl_window.h"
 #include "player/objPlayer.h"
 #include "stages/kuvo/boss.h"
+#include "stages/kuvo/effects.h"
 #include "stages/kuvo/orbs.h"
 #include "stages/kuvo/shaft.h"
 #include "tests/stages/stage_shots.h"
@@ -34,6 +39,45 @@ TEST_F(KuvoShots, TheCrossHallShowsFourBeamsAQuarterTurnApart) {
   auto red = [](int r, int g, int b) { return r > 200 && r - g > 40 && r - b > 40 && std::abs(g - b) < 25; };
   for (Quarter q : {Quarter{408, 312}, Quarter{320, 312}, Quarter{320, 224}, Quarter{408, 224}})
     EXPECT_GT(count(img, q.x0, q.y0, q.x0 + 72, q.y0 + 72, red), 250) << q.x0 << "," << q.y0;
+}
+
+// The star field is painted only where no hull tile covers its cell; the picture
+// must be the one painting the whole view gives, in closed rooms and an open one.
+TEST_F(KuvoShots, TheStarFieldLooksTheSameLeftOutUnderTheHull) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  for (int r : {rKuvo_1, rKuvo_boss, rKuvo_5}) {
+    auto shot = [&](bool whole) {
+      fx::reset();
+      global = Globals{};
+      global.noDeath = 1;
+      EXPECT_TRUE(fx::start(r));
+      fx::step(20);
+      auto* field = first<objSpaceShader_Kuvo>();
+      EXPECT_TRUE(field);
+      if (field) {
+        field->underHull = whole;
+        field->sec = 1800;  // the field drifts with the clock: the same moment both ways
+      }
+      return shoot(std::string("kuvo_field_") + (whole ? "whole_" : "open_") + room_get_name(r));
+    };
+    const engine::gfx::Image whole = shot(true), open = shot(false);
+    ASSERT_EQ(whole.w, 800);
+    ASSERT_EQ(whole.px.size(), open.px.size());
+    // The open runs' corners are not the view's, so the room position each pixel is
+    // given may round differently: a few pixels a step or two apart, no more.
+    size_t differ = 0;
+    int worst = 0;
+    for (size_t i = 0; i < whole.px.size(); ++i) {
+      differ += whole.px[i] != open.px[i];
+      for (int c = 0; c < 24; c += 8)
+        worst = std::max(worst, std::abs(int((whole.px[i] >> c) & 255) - int((open.px[i] >> c) & 255)));
+    }
+    EXPECT_LT(differ, 400u) << room_get_name(r);
+    EXPECT_LE(worst, 3) << room_get_name(r);
+    // The field shows: dark space with its stars between the hull's walls.
+    auto star = [](int rr, int g, int b) { return rr > 120 && rr > b + 30; };
+    EXPECT_GT(count(open, 0, 0, 800, 608, star), 20) << room_get_name(r);
+  }
 }
 
 TEST_F(KuvoShots, TheSaucersRingStandsAtFullRadiusUnderTheSkipHint) {
