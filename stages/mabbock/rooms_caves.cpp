@@ -166,28 +166,29 @@ QLMR_ROOM(rIcepiercer4) {
   caveGrid(r, {
       //0         1         2
       //0123456789012345678901234
-      "######################..#",  //  0  down from room 3
-      "#.......vvvvv...........#",  //  1
-      "#.......................#",  //  2  the jump-spike shaft on the left
-      "#.......................#",  //  3
-      "#...............#.......#",  //  4  the cages of the second key hang here
-      ".....############.....###",  //  5  the arrival ledge, its save
-      "#..........###.....!!!!.#",  //  6  the button's and the first save's ledge
-      "#.....................^.#",  //  7
-      "#.......vvvvv.........#.#",  //  8
-      "#....................<#.#",  //  9
-      ".......^^^...............",  // 10  the way on, behind the cage wall
-      "#.....###................",  // 11
-      "#>....!!.................",  // 12
-      "#>..^^^^^...^^^........##",  // 13
-      "#>..#####...###.........#",  // 14
-      "###.....................#",  // 15  the floor of cages over the mini bed
-      "#ii.........i.........ii#",  // 16
+      "######################..#",  //  0  down from room 3 through the pocket's corner
+      "#..#....vv#####>........#",  //  1  the key column on the left of the pillar
+      "#..#......#####>........#",  //  2
+      "#..#......###....^^^^^..#",  //  3  the pocket; the first key's cage is its door
+      "#..#......###.########..#",  //  4  the second key's cages, a floor over the drop
+      "#.......#.....########..#",  //  5  the button and the save in the low tunnel
+      "#.......######.vv.vv....#",  //  6  the band of the first key under the pocket
+      "#.......######..........#",  //  7
+      "#....^^^######>......^.<#",  //  8
+      "#..######################",  //  9  the jump-spike shaft goes on down the left
+      "#..######.vvv....!!.!!...",  // 10  a key of this band drops its floor of cages
+      "#..######................",  // 11
+      "#.....!!v................",  // 12
+      "#............^....^....##",  // 13
+      "#.^...#..#..##...##....##",  // 14  ledges over the mini bed
+      "###....................##",  // 15
+      "#ii.........i........ii##",  // 16
       "#########################",  // 17
-      "#=======================#",  // 18
+      "#########################",  // 18
   });
   // The back layer of the cave behind the play space.
-  backTiles(r, 2, 14, 5, 17);
+  backTiles(r, 6, 8, 15, 21);
+  backTiles(r, 10, 14, 5, 20);
   r.place<objJumpSpike_RightOut>(32, 64);
   r.place<objJumpSpike_RightOut>(32, 256);
   r.place<objJumpSpike_RightIn>(0, 160);
