@@ -71,27 +71,28 @@ QLMR_ROOM(rIcepiercer2) {
       //0         1         2
       //0123456789012345678901234
       "#####=====#####=====#####",  //  0
-      "........................#",  //  1  the way out, high on the left
-      "........................#",  //  2
-      "........................#",  //  3
-      "#######========########.#",  //  4  the shelf, open above the arrow
-      "#vvvvvvvvvvvvvvvvvvvv...#",  //  5
-      "#>......................#",  //  6
-      "#>..ddd....!!!!!........#",  //  7
-      "#>.......#####======....=",  //  8
-      "#>.......iiiiiiii.......=",  //  9
-      "#>......................=",  // 10
+      "............###=====#####",  //  1  the way out along the ceiling, high on the left
+      "............###=====#####",  //  2
+      "..^^^^^^^^..###=====#####",  //  3  no floor for a Kid who jumped up out of the water
+      "##########..###=====#####",  //  4  the shelf, open only over the middle
+      "#vvvvvvvvv..vvvvvvvvvvv.#",  //  5  the field the Kid falls up into
+      "#>..................iiii#",  //  6
+      "#>...#####..iiii...######",  //  7  ledges to walk under upside down
+      "#>.....!....####.....!..=",  //  8
+      "#>...........!..........=",  //  9
+      "#>.............ddd......=",  // 10  they slide with every hop under the ledges
       "#>......................=",  // 11
       "=>r.....................=",  // 12
       "=>R.........##########..=",  // 13  the button's ledge, the arrow's end
-      "=[...<.......!!!!.......=",  // 14
-      "=....<..........]...##...",  // 15
-      "=....<...................",  // 16
-      "=^^^^<.uuuuUUU^^^^^^.....",  // 17  jump spikes slide with every stroke; in from room 1
+      "=[...........!!!!!!.<...=",  // 14
+      "=...............]..<##...",  // 15
+      "=...................<....",  // 16
+      "=......uuuuUUU^^....<....",  // 17  jump spikes slide with every stroke; in from room 1
       "=####=====#####=====#####",  // 18
   });
   // The back layer of the cave behind the play space.
-  backTiles(r, 5, 17, 1, 22);
+  backTiles(r, 1, 3, 1, 9);
+  backTiles(r, 5, 17, 1, 17);
   // Full at the start; the button drains it 2 a step for 191 steps, to 542.
   waterLevel(r, 160, 13, 1, 192, 2, 270);
   r.place<objMabbockWaterLevelTrigger>(552, 368, [](objMabbockWaterLevelTrigger& b) { b.trg = 1; });
@@ -106,8 +107,8 @@ QLMR_ROOM(rIcepiercer2) {
   savePoint(r, 704, 544);
   savePoint(r, 480, 384);
   r.place<objPlayerStart>(704, 544);
-  for (double x : {96.0, 224.0, 352.0, 480.0, 608.0}) r.place<objMabbockPoleDecor>(x, 80);
-  for (double x : {96.0, 288.0, 480.0}) r.place<objMabbockRopeDecor>(x, 80);
+  for (double x : {64.0, 128.0, 192.0, 256.0, 320.0}) r.place<objMabbockPoleDecor>(x, 32);
+  for (double x : {64.0, 192.0, 320.0}) r.place<objMabbockRopeDecor>(x, 32);
 }
 
 QLMR_ROOM(rIcepiercer3) {
@@ -165,28 +166,29 @@ QLMR_ROOM(rIcepiercer4) {
   caveGrid(r, {
       //0         1         2
       //0123456789012345678901234
-      "######################..#",  //  0  down from room 3
-      "#.......vvvvv...........#",  //  1
-      "#.......................#",  //  2  the jump-spike shaft on the left
-      "#.......................#",  //  3
-      "#...............#.......#",  //  4  the cages of the second key hang here
-      ".....############.....###",  //  5  the arrival ledge, its save
-      "#..........###.....!!!!.#",  //  6  the button's and the first save's ledge
-      "#.....................^.#",  //  7
-      "#.......vvvvv.........#.#",  //  8
-      "#....................<#.#",  //  9
-      ".......^^^...............",  // 10  the way on, behind the cage wall
-      "#.....###................",  // 11
-      "#>....!!.................",  // 12
-      "#>..^^^^^...^^^........##",  // 13
-      "#>..#####...###.........#",  // 14
-      "###.....................#",  // 15  the floor of cages over the mini bed
-      "#ii.........i.........ii#",  // 16
+      "######################..#",  //  0  down from room 3 through the pocket's corner
+      "#..#....vv#####>........#",  //  1  the key column on the left of the pillar
+      "#..#......#####>........#",  //  2
+      "#..#......###....^^^^^..#",  //  3  the pocket; the first key's cage is its door
+      "#..#......###.########..#",  //  4  the second key's cages, a floor over the drop
+      "#.......#.....########..#",  //  5  the button and the save in the low tunnel
+      "#.......######.vv.vv....#",  //  6  the band of the first key under the pocket
+      "#.......######..........#",  //  7
+      "#....^^^######>......^.<#",  //  8
+      "#..######################",  //  9  the jump-spike shaft goes on down the left
+      "#..######.vvv....!!.!!...",  // 10  a key of this band drops its floor of cages
+      "#..######................",  // 11
+      "#.....!!v................",  // 12
+      "#............^....^....##",  // 13
+      "#.^...#..#..##...##....##",  // 14  ledges over the mini bed
+      "###....................##",  // 15
+      "#ii.........i........ii##",  // 16
       "#########################",  // 17
-      "#=======================#",  // 18
+      "#########################",  // 18
   });
   // The back layer of the cave behind the play space.
-  backTiles(r, 2, 14, 5, 17);
+  backTiles(r, 6, 8, 15, 21);
+  backTiles(r, 10, 14, 5, 20);
   r.place<objJumpSpike_RightOut>(32, 64);
   r.place<objJumpSpike_RightOut>(32, 256);
   r.place<objJumpSpike_RightIn>(0, 160);
