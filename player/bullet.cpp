@@ -31,7 +31,7 @@ void objBullet::ev_step() {
   for (Instance* r : instances_of(family)) {
     if (destroyed()) return;
     if (r->destroyed() || !place_meeting(*this, x + hspeed, y, r->id)) continue;
-    // Exact kinds: the left-facing one is a child of the right-facing one.
+    // Exact kinds: the left-facing one is a child of a right-facing one.
     if (onlyRightward >= 0 && r->object_index == onlyRightward && hspeed < 0) continue;
     if (onlyLeftward >= 0 && r->object_index == onlyLeftward && hspeed > 0) continue;
     r->event_user(0);

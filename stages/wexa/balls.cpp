@@ -45,16 +45,28 @@ QLMR_WEXA_BALL_EVENTS(objWexa_BouncyMini)
 QLMR_WEXA_BALL_EVENTS(objWexa_BouncyMini2)
 #undef QLMR_WEXA_BALL_EVENTS
 
-void objWexa_ShootRefresherR::ev_create() {
-  image_index = 0;
-  image_speed = 0;
+namespace {
+void refresherCreate(Instance& r) {
+  r.image_index = 0;
+  r.image_speed = 0;
 }
 
-void objWexa_ShootRefresherR::ev_user(int n) {
-  if (n != 0 || rne(image_index, 0)) return;
-  image_index = 1;
+// Once a visit: nothing sets the frame back.
+void refresherUse(Instance& r) {
+  if (rne(r.image_index, 0)) return;
+  r.image_index = 1;
   audio_play_sound(sndShootRefresher, 0, false);
   with<objPlayer>([](objPlayer& k) { wexa::refill(k); });
+}
+}  // namespace
+
+void objWexa_ShootRefresherR::ev_create() { refresherCreate(*this); }
+void objWexa_ShootRefresherR::ev_user(int n) {
+  if (n == 0) refresherUse(*this);
+}
+void objWexa_ShootRefresherL::ev_create() { refresherCreate(*this); }
+void objWexa_ShootRefresherL::ev_user(int n) {
+  if (n == 0) refresherUse(*this);
 }
 
 void objWexa_Water3::col_objPlayer(objPlayer& other) {

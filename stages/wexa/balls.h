@@ -36,9 +36,13 @@ class objWexa_ShootRefresherR : public objShootRefresher {
   void ev_create() override;
   void ev_user(int n) override;
 };
-// The mirror: bullets moving left.
-class objWexa_ShootRefresherL : public objWexa_ShootRefresherR {
-  QLMR_OBJECT(objWexa_ShootRefresherL, objWexa_ShootRefresherR, 32206)
+// The mirror: bullets moving left. It belongs to the shared right-hand
+// refresher's family but refills as the stage's own does.
+class objWexa_ShootRefresherL : public objShootRefresherR {
+  QLMR_OBJECT(objWexa_ShootRefresherL, objShootRefresherR, 32206)
+ public:
+  void ev_create() override;
+  void ev_user(int n) override;
 };
 
 // Gold vines: the Kid's wall-jump routine knows them by name.

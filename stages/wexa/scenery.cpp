@@ -62,8 +62,9 @@ void objWexa_DarkPlat::ev_create() {
 }
 
 void objWexa_BG::ev_draw() {
-  // In steps of 20 ms, so headless runs and slow frames repeat.
-  double clock = static_cast<double>(world().step_count());
+  // Real time, so the fog drifts at the same pace whatever the frame rate
+  // (headless time follows the steps, so runs still repeat).
+  double clock = std::floor(current_time() / 1000 * 50);
   draw_background_tiled(bgWexa_Scanlines, 0, 0);
   draw_background_tiled(bgWexa_Fog, -clock, 0);
   draw_background_tiled(bgWexa_Fog, clock, -clock);

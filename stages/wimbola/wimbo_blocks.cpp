@@ -12,55 +12,68 @@ template <class Switch>
 bool anyPressed() {
   bool pressed = false;
   with<Switch>([&](Switch& s) {
-    if (s.object_index == Switch::kIndex && req(s.image_index, 1)) pressed = true;
+    if (req(s.image_index, 1)) pressed = true;
   });
   return pressed;
 }
-}  // namespace
 
-void Obj_WimboSwitch::ev_create() {
-  image_speed = 0;
-  touching = 0;
-  if (room == rStarLevel2) depth = 1;
+template <class Switch>
+void switchCreate(Switch& s) {
+  s.image_speed = 0;
+  s.touching = 0;
+  if (room == rStarLevel2) s.depth = 1;
 }
 
 // Pressed exactly while the Kid overlaps it; the frame changes on entering and leaving.
-void Obj_WimboSwitch::ev_step() {
-  if (place_meeting(*this, x, y, objPlayer::kIndex)) {
-    if (req(touching, 0)) {
-      touching = 1;
-      image_index = 1;
+template <class Switch>
+void switchStep(Switch& s) {
+  if (place_meeting(s, s.x, s.y, objPlayer::kIndex)) {
+    if (req(s.touching, 0)) {
+      s.touching = 1;
+      s.image_index = 1;
     }
-  } else if (req(touching, 1)) {
-    touching = 0;
-    image_index = 0;
+  } else if (req(s.touching, 1)) {
+    s.touching = 0;
+    s.image_index = 0;
   }
 }
+}  // namespace
 
+void Obj_WimboSwitch::ev_create() { switchCreate(*this); }
+void Obj_WimboSwitch::ev_step() { switchStep(*this); }
+void Obj_WimboSwitch2::ev_create() { switchCreate(*this); }
+void Obj_WimboSwitch2::ev_step() { switchStep(*this); }
+
+namespace {
 // Every switch drives every block: a first-kind switch forward, a second-kind
 // one back (it wins), neither a slow creep back.
-void Obj_WimboBlockSlider::ev_step() {
-  double back = forward() + 180;
+void slide(Instance& b, double forward) {
   if (anyPressed<Obj_WimboSwitch>()) {
-    direction = forward();
-    speed = 1;
+    b.direction = forward;
+    b.speed = 1;
   } else {
-    direction = back;
-    speed = 0.05;
+    b.direction = forward + 180;
+    b.speed = 0.05;
   }
   if (anyPressed<Obj_WimboSwitch2>()) {
-    direction = back;
-    speed = 1;
+    b.direction = forward + 180;
+    b.speed = 1;
   }
 }
+}  // namespace
 
 // Against a solid the engine has already put the block back; against a
 // platform the next step's speed carries it on through.
-void Obj_WimboBlockSlider::col_block(Instance&) { speed = 0; }
-
-void Obj_WimboBlockSlider::col_objPlayer(objPlayer&) { with<objPlayer>([](objPlayer& p) { (void)p; scrKillPlayer(); }); }
-
-void Obj_WimboBlockSlider::ev_destroy() { instance_create<Obj_WimboBlockDestroy>(x, y); }
+#define QLMR_WIMBO_SLIDER_EVENTS(Cls)                                                   \
+  void Cls::ev_step() { slide(*this, kForward); }                                     \
+  void Cls::col_block(Instance&) { speed = 0; }                                        \
+  void Cls::col_objPlayer(objPlayer&) { with<objPlayer>([](objPlayer&) { scrKillPlayer(); }); } \
+  void Cls::ev_destroy() { instance_create<Obj_WimboBlockDestroy>(x, y); }
+QLMR_WIMBO_SLIDER_EVENTS(Obj_WimboBlockUp)
+QLMR_WIMBO_SLIDER_EVENTS(Obj_WimboBlockLeft)
+QLMR_WIMBO_SLIDER_EVENTS(Obj_WimboBlockRight)
+QLMR_WIMBO_SLIDER_EVENTS(Obj_WimboBlockDown)
+#undef QLMR_WIMBO_SLIDER_EVENTS
 
 void Obj_WimboBlockUp::ev_end_step() {
   if (!req(fenkMaxY, -1) && y > fenkMaxY) y = fenkMaxY;
@@ -94,13 +107,15 @@ void Obj_WimboBlockDestroy::ev_step() {
 QLMR_REGISTER(Obj_WimboBlockParent, d.depth = 0;);
 QLMR_REGISTER(Obj_WimboSwitch, d.sprite = spr_WimboBlock1; d.depth = 0;);
 QLMR_REGISTER(Obj_WimboSwitch2, d.sprite = spr_WimboBlock2; d.depth = 0;);
-QLMR_REGISTER(Obj_WimboBlockSlider, d.sprite = spr_WimboBlock3; d.depth = -10;
-              d.collide_index(objBlock::kIndex, &Obj_WimboBlockSlider::col_block);
-              d.collide(&Obj_WimboBlockSlider::col_objPlayer););
-QLMR_REGISTER(Obj_WimboBlockUp, d.sprite = spr_WimboBlock3; d.depth = -10;);
-QLMR_REGISTER(Obj_WimboBlockLeft, d.sprite = spr_WimboBlock3; d.depth = -10;);
-QLMR_REGISTER(Obj_WimboBlockRight, d.sprite = spr_WimboBlock3; d.depth = -10;);
-QLMR_REGISTER(Obj_WimboBlockDown, d.sprite = spr_WimboBlock3; d.depth = -10;);
+#define QLMR_WIMBO_SLIDER_DEF(Cls)                                   \
+  QLMR_REGISTER(Cls, d.sprite = spr_WimboBlock3; d.depth = -10;       \
+                d.collide_index(objBlock::kIndex, &Cls::col_block);   \
+                d.collide(&Cls::col_objPlayer););
+QLMR_WIMBO_SLIDER_DEF(Obj_WimboBlockUp)
+QLMR_WIMBO_SLIDER_DEF(Obj_WimboBlockLeft)
+QLMR_WIMBO_SLIDER_DEF(Obj_WimboBlockRight)
+QLMR_WIMBO_SLIDER_DEF(Obj_WimboBlockDown)
+#undef QLMR_WIMBO_SLIDER_DEF
 QLMR_REGISTER(Obj_WimboBlockStop, d.sprite = spr_WimboBlock4; d.solid = true; d.visible = true; d.depth = 0;);
 QLMR_REGISTER(Obj_WimboBlockDestroy, d.sprite = spr_WimboBlock4; d.solid = true; d.depth = 0;);
 QLMR_REGISTER(Obj_WimboSpikeUp, d.sprite = spr_WimboSpikeUp; d.depth = 0;);

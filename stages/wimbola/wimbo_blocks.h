@@ -24,60 +24,55 @@ class Obj_WimboSwitch : public engine::Instance {
   void ev_step() override;
 };
 
-class Obj_WimboSwitch2 : public Obj_WimboSwitch {
-  QLMR_OBJECT(Obj_WimboSwitch2, Obj_WimboSwitch, 31301)
-};
-
-// One sliding block; the kinds differ only in their forward direction.
-class Obj_WimboBlockSlider : public Obj_WimboBlockParent {
-  QLMR_OBJECT(Obj_WimboBlockSlider, Obj_WimboBlockParent, 31302)
+// The second kind is no child of the first: a test of "a first-kind switch"
+// must not take it in.
+class Obj_WimboSwitch2 : public engine::Instance {
+  QLMR_OBJECT(Obj_WimboSwitch2, engine::Instance, 31301)
  public:
+  double touching = 0;
+  QLMR_VARS(touching)
+  void ev_create() override;
   void ev_step() override;
-  void ev_destroy() override;
-  void col_block(engine::Instance& block);
-  void col_objPlayer(objPlayer& kid);
-
- protected:
-  virtual double forward() const { return 0; }
 };
 
-class Obj_WimboBlockUp : public Obj_WimboBlockSlider {
-  QLMR_OBJECT(Obj_WimboBlockUp, Obj_WimboBlockSlider, 31303)
- public:
+// The four sliding blocks, children of the parent itself; they differ only
+// in their forward direction.
+#define QLMR_WIMBO_SLIDER_EVENTS(Forward)  \
+ public:                                   \
+  void ev_step() override;                 \
+  void ev_destroy() override;              \
+  void col_block(engine::Instance& block); \
+  void col_objPlayer(objPlayer& kid);      \
+  static constexpr double kForward = Forward;
+
+class Obj_WimboBlockUp : public Obj_WimboBlockParent {
+  QLMR_OBJECT(Obj_WimboBlockUp, Obj_WimboBlockParent, 31303)
+  QLMR_WIMBO_SLIDER_EVENTS(90)
   double fenkMaxY = -1;
   QLMR_VARS(fenkMaxY)
   void ev_create() override { fenkMaxY = -1; }
   void ev_end_step() override;
-
- protected:
-  double forward() const override { return 90; }
 };
 
-class Obj_WimboBlockLeft : public Obj_WimboBlockSlider {
-  QLMR_OBJECT(Obj_WimboBlockLeft, Obj_WimboBlockSlider, 31304)
- public:
+class Obj_WimboBlockLeft : public Obj_WimboBlockParent {
+  QLMR_OBJECT(Obj_WimboBlockLeft, Obj_WimboBlockParent, 31304)
+  QLMR_WIMBO_SLIDER_EVENTS(180)
   double fenkMaxX = -1;
   QLMR_VARS(fenkMaxX)
   void ev_create() override { fenkMaxX = -1; }
   void ev_end_step() override;
-
- protected:
-  double forward() const override { return 180; }
 };
 
-class Obj_WimboBlockRight : public Obj_WimboBlockSlider {
-  QLMR_OBJECT(Obj_WimboBlockRight, Obj_WimboBlockSlider, 31305)
-
- protected:
-  double forward() const override { return 0; }
+class Obj_WimboBlockRight : public Obj_WimboBlockParent {
+  QLMR_OBJECT(Obj_WimboBlockRight, Obj_WimboBlockParent, 31305)
+  QLMR_WIMBO_SLIDER_EVENTS(0)
 };
 
-class Obj_WimboBlockDown : public Obj_WimboBlockSlider {
-  QLMR_OBJECT(Obj_WimboBlockDown, Obj_WimboBlockSlider, 31306)
-
- protected:
-  double forward() const override { return 270; }
+class Obj_WimboBlockDown : public Obj_WimboBlockParent {
+  QLMR_OBJECT(Obj_WimboBlockDown, Obj_WimboBlockParent, 31306)
+  QLMR_WIMBO_SLIDER_EVENTS(270)
 };
+#undef QLMR_WIMBO_SLIDER_EVENTS
 
 class Obj_WimboBlockStop : public objBlock {
   QLMR_OBJECT(Obj_WimboBlockStop, objBlock, 31307)

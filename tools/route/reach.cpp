@@ -241,7 +241,7 @@ bool reached(const Field& f, int l, int t, int r, int b, bool touching = true) {
 }  // namespace
 
 bool killer_kind(int object) {
-  for (int kind : {objPlayerKiller::kIndex, objToggleSpike::kIndex, objSwitcherSpike::kIndex, Obj_WimboBlockSlider::kIndex})
+  for (int kind : {objPlayerKiller::kIndex, objToggleSpike::kIndex, objSwitcherSpike::kIndex, Obj_WimboBlockParent::kIndex})
     if (object_is_ancestor_or_self(object, kind)) return true;
   return false;
 }

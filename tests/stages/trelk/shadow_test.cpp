@@ -161,6 +161,24 @@ TEST_F(TrelkShadow, SlidingTrapsRunTheirStoredPathOnceTheirEntryIsSet) {
   }
 }
 
+// A trigger covers its whole square: the Kid's box meeting only its corner
+// sets it (the rooms fill corridors with triggers and count on it).
+TEST_F(TrelkShadow, ATriggerTakesTheKidAtEachCornerOfItsSquare) {
+  // The Kid's box reaches 5 px left and right of him, 12 up and 8 down.
+  const struct {
+    double x, y;
+  } corners[] = {{35, 32}, {76, 32}, {35, 83}, {76, 83}};
+  for (auto c : corners) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+    start([](RoomDef& d) { d.place<objTrelktrigger>(40, 40, [](objTrelktrigger& t) { t.trg = 5; }); });
+    kid()->x = c.x;
+    kid()->y = c.y;
+    kid()->frozen = 1;
+    fx::step();
+    EXPECT_EQ(global.trigger[5], 1);
+  }
+}
+
 TEST_F(TrelkShadow, BarsLitByTheShadowKillAndOpenTheGateWhenAllAreLit) {
   start([](RoomDef& d) {
     d.place<objTrelkShadow>(0, 0);

@@ -92,6 +92,28 @@ TEST_F(WexaBalls, ShootRefreshersTakeBulletsFromOneSideAndRefillOnce) {
   }
 }
 
+// Whatever walks a shared family (a refresher's, a vine's, the water's) must
+// meet the stage's kinds in it, and the right-hand refresher must not take in
+// the left-hand one.
+TEST_F(WexaBalls, TheRefillKindsBelongToTheirSharedFamilies) {
+  const struct {
+    int kind, parent;
+  } rows[] = {
+      {objWexa_ShootRefresherR::kIndex, objShootRefresher::kIndex},
+      {objWexa_ShootRefresherL::kIndex, objShootRefresherR::kIndex},
+      {objWexa_VineR::kIndex, objWalljumpR::kIndex},
+      {objWexa_DarkVineR::kIndex, objWalljumpR::kIndex},
+      {objWexa_VineL::kIndex, objWalljumpL::kIndex},
+      {objWexa_DarkVineL::kIndex, objWalljumpL::kIndex},
+      {objWexa_Water3::kIndex, objWater2::kIndex},
+      {objWexa_WaterSpikeUp::kIndex, objWater2::kIndex},
+      {objWexa_WaterSpikeDown::kIndex, objWater2::kIndex},
+  };
+  for (auto r : rows) EXPECT_EQ(object_get_parent(r.kind), r.parent) << object_get_name(r.kind);
+  EXPECT_FALSE(object_is_ancestor(objWexa_ShootRefresherL::kIndex, objWexa_ShootRefresherR::kIndex));
+  EXPECT_FALSE(object_is_ancestor(objWexa_TJumpL::kIndex, objWalljumpL::kIndex)) << "gold vines are no plain vines";
+}
+
 TEST_F(WexaBalls, WaterRefillsEveryStepAndSlowsTheFall) {
   for (int water : {objWexa_Water3::kIndex, objWexa_WaterSpikeUp::kIndex}) {
     SCOPED_TRACE(object_get_name(water));

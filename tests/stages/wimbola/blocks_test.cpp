@@ -132,4 +132,35 @@ TEST_F(WimbolaBlocks, TheStageSpikesStartAsTheirParents) {
   EXPECT_EQ(first<Obj_WimboSpikeUp2>()->killer, 1);
 }
 
+// The families the stage's code and other stages walk: the grapple hook and
+// the route tools take the blocks through their one parent, and a test of a
+// first-kind switch must not take in the second kind.
+TEST_F(WimbolaBlocks, EachKindHasItsOwnParent) {
+  const struct {
+    int kind, parent;
+  } rows[] = {
+      {Obj_WimboSwitch::kIndex, -1},
+      {Obj_WimboSwitch2::kIndex, -1},
+      {Obj_WimboBlockParent::kIndex, -1},
+      {Obj_WimboBlockUp::kIndex, Obj_WimboBlockParent::kIndex},
+      {Obj_WimboBlockLeft::kIndex, Obj_WimboBlockParent::kIndex},
+      {Obj_WimboBlockRight::kIndex, Obj_WimboBlockParent::kIndex},
+      {Obj_WimboBlockDown::kIndex, Obj_WimboBlockParent::kIndex},
+      {Obj_WimboBlockStop::kIndex, objBlock::kIndex},
+      {Obj_WimboBlockDestroy::kIndex, -1},
+      {Obj_WimboSpikeUp::kIndex, objGreenSpikeUp::kIndex},
+      {Obj_WimboSpikeLeft2::kIndex, objOrangeSpikeLeft::kIndex},
+  };
+  for (auto r : rows) EXPECT_EQ(object_get_parent(r.kind), r.parent) << object_get_name(r.kind);
+  // Pressing the second kind alone drives the blocks back, not forward.
+  start([](RoomDef& d) {
+    d.place<Obj_WimboSwitch2>(100, 500);
+    d.place<Obj_WimboBlockRight>(400, 300);
+  });
+  first<Obj_WimboSwitch2>()->image_index = 1;
+  fx::step();
+  EXPECT_EQ(first<Obj_WimboBlockRight>()->direction, 180);
+  EXPECT_EQ(first<Obj_WimboBlockRight>()->speed, 1);
+}
+
 }  // namespace
