@@ -62,6 +62,14 @@ TEST_F(VoppRooms, TheWarpsChainTheRoomsInPlayOrder) {
     with<objVopp_Warp>([&](objVopp_Warp& w) { found = found || w.roomTo == room_get_index(secret[i + 1]); });
     EXPECT_TRUE(found) << secret[i] << " leads on to " << secret[i + 1];
   }
+  // The room table holds the chain in play order, the secret rooms between the boss and the end.
+  const char* indexOrder[] = {"rVoppStage1",     "rVoppStage2",           "rVoppStage3Real", "rVoppStage3",
+                              "rVoppStage4Real", "rVoppStage4ReallyReal", "rVoppStage6",     "rVoppStage5",
+                              "rVoppStage7",     "rVoppStage4Tutorial",   "rVoppStage4",     "rVoppStage8",
+                              "rVoppBoss",       "rVoppSecret1",          "rVoppSecret2",    "rVoppSecret3",
+                              "rVoppEnd"};
+  for (size_t i = 0; i + 1 < std::size(indexOrder); ++i)
+    EXPECT_EQ(room_get_index(indexOrder[i]) + 1, room_get_index(indexOrder[i + 1])) << indexOrder[i];
 }
 
 TEST_F(VoppRooms, EachRoomPlacesItsCountsWithItsMusicAndStocks) {
