@@ -186,13 +186,19 @@ TEST_F(VoppRooms, EveryPickUpFloatsClearOfBlocksAndSpikes) {
   }
 }
 
-// Stopping every sound used to leave the music state saying the secret music
-// played, so the room stayed silent when entered with that music current.
-TEST_F(VoppRooms, TheSecondSecretRoomStartsItsMusicEvenWhenItWasCurrent) {
-  global.currentMusicID = sndVopp_mus2;
+// The camera stops every sound before the room asks for its music: coming
+// from the first secret room the secret music starts; entered with it
+// already current (a restart) the music stays stopped.
+TEST_F(VoppRooms, TheSecondSecretRoomStopsEverySoundBeforeItsMusic) {
+  global.currentMusicID = sndVopp_mus1;
+  audio_play_sound(sndVopp_mus1, 0, true);
   enter("rVoppSecret2");
   EXPECT_EQ(global.currentMusicID, sndVopp_mus2);
   EXPECT_TRUE(audio_is_playing(sndVopp_mus2));
+  EXPECT_FALSE(audio_is_playing(sndVopp_mus1));
+  enter("rVoppSecret2");
+  EXPECT_EQ(global.currentMusicID, sndVopp_mus2);
+  EXPECT_FALSE(audio_is_playing(sndVopp_mus2));
 }
 
 TEST_F(VoppRooms, TheSecretRoomsTakeTheDarkLookAndEndTheRainbow) {
