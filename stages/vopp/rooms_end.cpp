@@ -3,7 +3,6 @@
 // the end room with its stage-clear warp (legend in rooms_common.h).
 #include "assets/ids/vopp.h"
 #include "assets/rooms.h"
-#include "frame/globals.h"
 #include "frame/objects.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/field_water.h"
