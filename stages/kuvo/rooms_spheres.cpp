@@ -95,7 +95,8 @@ QLMR_ROOM(rKuvo_10) {
   hiddenBeam<objRedBeam>(r, 752, 256, 8.14286, 2.03226);
   hiddenBeam<objRedBeam>(r, 480, 256, 4, 2);
   hiddenBeam<objGreenBeam>(r, 432, 256, 4, 2);
-  r.place<objHelmet_Kuvo>(776, 296);
+  // This one lies smaller than the others; worn, it takes the Kid's own scale.
+  scaled<objHelmet_Kuvo>(r, 776, 296, 0.75, 0.75);
   for (double x : {560.0, 688.0}) r.place<objSphereSpawner_Kuvo>(x, 608);
   // The pen: seventeen spheres; of each pair on one spot the first drawn solid.
   const double pen[13][2] = {{192, 256}, {288, 352}, {224, 352}, {160, 288}, {160, 352}, {192, 320}, {256, 320},

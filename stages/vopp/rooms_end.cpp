@@ -3,7 +3,6 @@
 // the end room with its stage-clear warp (legend in rooms_common.h).
 #include "assets/ids/vopp.h"
 #include "assets/rooms.h"
-#include "frame/globals.h"
 #include "frame/objects.h"
 #include "gimmicks/field_refreshers.h"
 #include "gimmicks/field_water.h"
@@ -157,12 +156,9 @@ QLMR_ROOM(rVoppSecret2) {
   r.place<objVopp_Uppies>(640, -128);
   r.place<objVopp_Save>(384, 704);
   r.place<objVopp_YahYeet>(-64, -64);
-  r.place<objSmoothCamera>(384, 704, [](objSmoothCamera&) {
-    sound_stop_all();
-    // Stopping every sound leaves the music state saying the last music plays,
-    // so this room's own would never start again on a second visit.
-    global.currentMusicID = -1;
-  });
+  // Stopping every sound leaves the music state as it was: entered with the
+  // secret music already current (a restart here), the room stays silent.
+  r.place<objSmoothCamera>(384, 704, [](objSmoothCamera&) { sound_stop_all(); });
 }
 
 // The climb back up in the dark look: dodge the launcher on the start floor,

@@ -191,7 +191,9 @@ QLMR_ROOM(rVoppStage7) {
   warp(r, 435, 2, rVoppStage4Tutorial);
 }
 
-// A drawn stroke already stands between the apple rows and the way on.
+// A drawn stroke already stands between the apple rows and the way on. No side
+// walls: solid ones at x -32 and 800 would hold the bouncing apples fired from
+// x -32 inside the left wall, and none would cross to the catchers at x 832.
 QLMR_ROOM(rVoppStage4Tutorial) {
   vopp::stageRoom(r, {.startX = 112, .startY = 192, .music = sndVopp_mus1, .walls = 0});
   map(r, {

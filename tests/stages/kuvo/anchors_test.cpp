@@ -202,6 +202,7 @@ const roomtable::StageTable kKuvo = {
         {"rKuvo_10", "objCherryBounceRandom", 288, 224, {{"sprite_index", double(sprSphere2_Kuvo)}, {"image_xscale", 0.3}, {"image_yscale", 0.3}, {"speed", 1.5}, {"image_alpha", 0.8}}},
         {"rKuvo_10", "objCherryBounceRandom", 256, 256, {{"sprite_index", double(sprSphere2_Kuvo)}, {"image_xscale", 0.3}, {"image_yscale", 0.3}, {"speed", 1.5}, {"image_alpha", 1.0}}},
         {"rKuvo_10", "objCherryBounceRandom", 288, 224, {{"sprite_index", double(sprSphere2_Kuvo)}, {"image_xscale", 0.3}, {"image_yscale", 0.3}, {"speed", 1.5}, {"image_alpha", 1.0}}},
+        {"rKuvo_10", "objHelmet_Kuvo", 776, 296, {{"image_xscale", 0.75}, {"image_yscale", 0.75}}},
         {"rKuvo_10", "objSphereSpawner_Kuvo", 560, 608},
         {"rKuvo_10", "objSphereSpawner_Kuvo", 688, 608},
         {"rKuvo_11", "objPlayerStart", 768, 288},

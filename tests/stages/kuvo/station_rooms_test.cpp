@@ -78,4 +78,11 @@ TEST_F(StationRooms, HoldTheirCountsByKind) {
   for (const Count& c : table) EXPECT_EQ(roomdump::placed(c.room, {c.kind}), c.n) << room_get_name(c.room) << ": " << c.kind;
 }
 
+// The fifteen rooms stand together in the room table, in the order the Kid walks them.
+TEST_F(StationRooms, StandInTheRoomTableInWalkingOrder) {
+  const std::vector<int> order = {rKuvo_1, rKuvo_2,  rKuvo_3,  rKuvo_4,          rKuvo_5,    rKuvo_6,       rKuvo_7, rKuvo_8,
+                                  rKuvo_9, rKuvo_10, rKuvo_11, rKuvo_12, rKuvo_bossStairs, rKuvo_boss, rKuvo_lastRoom};
+  for (size_t i = 0; i + 1 < order.size(); ++i) EXPECT_EQ(order[i] + 1, order[i + 1]) << room_get_name(order[i]);
+}
+
 }  // namespace

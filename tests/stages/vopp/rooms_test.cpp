@@ -62,6 +62,14 @@ TEST_F(VoppRooms, TheWarpsChainTheRoomsInPlayOrder) {
     with<objVopp_Warp>([&](objVopp_Warp& w) { found = found || w.roomTo == room_get_index(secret[i + 1]); });
     EXPECT_TRUE(found) << secret[i] << " leads on to " << secret[i + 1];
   }
+  // The room table holds the chain in play order, the secret rooms between the boss and the end.
+  const char* indexOrder[] = {"rVoppStage1",     "rVoppStage2",           "rVoppStage3Real", "rVoppStage3",
+                              "rVoppStage4Real", "rVoppStage4ReallyReal", "rVoppStage6",     "rVoppStage5",
+                              "rVoppStage7",     "rVoppStage4Tutorial",   "rVoppStage4",     "rVoppStage8",
+                              "rVoppBoss",       "rVoppSecret1",          "rVoppSecret2",    "rVoppSecret3",
+                              "rVoppEnd"};
+  for (size_t i = 0; i + 1 < std::size(indexOrder); ++i)
+    EXPECT_EQ(room_get_index(indexOrder[i]) + 1, room_get_index(indexOrder[i + 1])) << indexOrder[i];
 }
 
 TEST_F(VoppRooms, EachRoomPlacesItsCountsWithItsMusicAndStocks) {
@@ -178,13 +186,19 @@ TEST_F(VoppRooms, EveryPickUpFloatsClearOfBlocksAndSpikes) {
   }
 }
 
-// Stopping every sound used to leave the music state saying the secret music
-// played, so the room stayed silent when entered with that music current.
-TEST_F(VoppRooms, TheSecondSecretRoomStartsItsMusicEvenWhenItWasCurrent) {
-  global.currentMusicID = sndVopp_mus2;
+// The camera stops every sound before the room asks for its music: coming
+// from the first secret room the secret music starts; entered with it
+// already current (a restart) the music stays stopped.
+TEST_F(VoppRooms, TheSecondSecretRoomStopsEverySoundBeforeItsMusic) {
+  global.currentMusicID = sndVopp_mus1;
+  audio_play_sound(sndVopp_mus1, 0, true);
   enter("rVoppSecret2");
   EXPECT_EQ(global.currentMusicID, sndVopp_mus2);
   EXPECT_TRUE(audio_is_playing(sndVopp_mus2));
+  EXPECT_FALSE(audio_is_playing(sndVopp_mus1));
+  enter("rVoppSecret2");
+  EXPECT_EQ(global.currentMusicID, sndVopp_mus2);
+  EXPECT_FALSE(audio_is_playing(sndVopp_mus2));
 }
 
 TEST_F(VoppRooms, TheSecretRoomsTakeTheDarkLookAndEndTheRainbow) {
