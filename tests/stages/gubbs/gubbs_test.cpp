@@ -182,6 +182,13 @@ TEST_F(GubbsStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
   EXPECT_FALSE(fx::alive(sandId));
   EXPECT_TRUE(fx::alive(robotId));
   EXPECT_EQ(started(sndBlockChange), 1);
+  kidAt(616, 336);
+  fx::step();
+  EXPECT_FALSE(fx::alive(robotId));
+  EXPECT_EQ(started(sndBlockChange), 1) << "one more";
+  // Two kinds of their own: neither stands in for the other in a kind check.
+  EXPECT_LT(object_get_parent(objRobotFakeGubb::kIndex), 0);
+  EXPECT_LT(object_get_parent(objSandFakeGubb::kIndex), 0);
 }
 
 TEST_F(GubbsStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
@@ -263,7 +270,7 @@ TEST_F(GubbsStage, CherryHitRule) {
     if (c.boss) {
       boss = instance_create<objGubbBoss>(400, 608);
       boss->playerHP = c.hp;
-      boss->invulnerable = c.counter;
+      boss->fuck = c.counter;
     }
     auto* cherry = instance_create<objGubbCherry3>(400, 300);
     cherry->hurt = c.hurt;
@@ -273,7 +280,7 @@ TEST_F(GubbsStage, CherryHitRule) {
     EXPECT_EQ(cherry->hurt, c.hurtAfter) << c.name;
     if (boss) {
       EXPECT_EQ(boss->playerHP, c.hpAfter) << c.name;
-      EXPECT_EQ(boss->invulnerable, c.counterAfter) << c.name;
+      EXPECT_EQ(boss->fuck, c.counterAfter) << c.name;
       EXPECT_EQ(cherry->image_alpha, c.hurtAfter == c.hurt ? 1 : 0.5) << c.name;
       EXPECT_EQ(started(sndBossHit), c.hpAfter < c.hp ? 1 : 0) << c.name;
     }
@@ -308,14 +315,14 @@ TEST_F(GubbsStage, InvulnerableKidIsShownHalfTransparent) {
   start();
   auto* boss = instance_create<objGubbBoss>(400, 608);
   objPlayer* kid = kidAt(40, 40);
-  boss->invulnerable = 2;
+  boss->fuck = 2;
   fx::step();
   EXPECT_EQ(kid->image_alpha, 0.5);
   fx::step();
   EXPECT_EQ(kid->image_alpha, 0.5);
   fx::step();
   EXPECT_EQ(kid->image_alpha, 1);
-  EXPECT_EQ(boss->invulnerable, 0);
+  EXPECT_EQ(boss->fuck, 0);
 }
 
 TEST_F(GubbsStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {
