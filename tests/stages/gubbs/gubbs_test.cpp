@@ -223,7 +223,7 @@ TEST_F(GubbsStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
 
 // --- Moon climb ---------------------------------------------------------------
 
-TEST_F(GubbsStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
+TEST_F(GubbsStage, MoonLiftShakesAtStep640AndIsPutBackAtTheTopEveryStep) {
   start({}, "rGubbMoonTest", 6080);
   auto* lift = instance_create<objMovingPlatform>(352, 1000);
   lift->vspeed = -1;
@@ -240,10 +240,13 @@ TEST_F(GubbsStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
   fx::step(60);
   EXPECT_EQ(lift->y, 224);
   EXPECT_EQ(cam->shake_mag, 0);
-  // Put back once, the lift stays: no rising speed left to lift it again.
-  EXPECT_EQ(lift->yspeed, 0);
-  fx::step();
-  EXPECT_EQ(lift->y, 224);
+  // The lift keeps rising at 16 and the moon puts it back each step it overshoots.
+  EXPECT_EQ(lift->yspeed, -16);
+  for (int i = 0; i < 3; ++i) {
+    fx::step();
+    EXPECT_EQ(lift->y, 224) << i;
+    EXPECT_EQ(cam->shake_mag, 0) << i;
+  }
 }
 
 // --- Hit rule -------------------------------------------------------------------
