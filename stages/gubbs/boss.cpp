@@ -31,7 +31,7 @@ void objGubbBoss::ev_create() {
   bossHP = 5685;
   playerHP = 8;
   secretRequiredHP = 6;
-  invulnerable = 0;
+  fuck = 0;
 }
 
 void objGubbBoss::ev_step() {
@@ -43,9 +43,9 @@ void objGubbBoss::ev_step() {
   }
   if (!truth(global.debugNoDeath)) {
     if (objPlayer* kid = first<objPlayer>()) {
-      if (invulnerable > 0) {
+      if (fuck > 0) {
         kid->image_alpha = 0.5;
-        invulnerable -= 1;
+        fuck -= 1;
       } else {
         kid->image_alpha = 1;
       }

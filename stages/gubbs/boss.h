@@ -12,10 +12,10 @@ class objGubbBoss : public engine::Instance {
   QLMR_OBJECT(objGubbBoss, engine::Instance, 42060)
  public:
   double t = 0, bossHP = 5685, playerHP = 8, secretRequiredHP = 6;
-  // Steps left in which no cherry hurts after a hit (the game calls it `fuck`).
-  double invulnerable = 0;
+  // Steps left in which no cherry hurts after a hit.
+  double fuck = 0;
   double infjump = 0, ang1 = 0, spd = 0, xx = 0, yy = 0;
-  QLMR_VARS(t, bossHP, playerHP, secretRequiredHP, invulnerable, infjump, ang1, spd, xx, yy)
+  QLMR_VARS(t, bossHP, playerHP, secretRequiredHP, fuck, infjump, ang1, spd, xx, yy)
   void ev_create() override;
   void ev_step() override;
   void ev_user(int n) override;

@@ -29,14 +29,14 @@ void objGubbCustomPlayerKiller::col_objPlayer(objPlayer&) {
     return;
   }
   if (!req(hurt, 1)) return;
-  if (!req(boss->invulnerable, 0)) return;
+  if (!req(boss->fuck, 0)) return;
   if (truth(global.debugNoDeath)) return;
   image_alpha = 0.5;
   audio_play_sound(sndBossHit, 0, false);
   boss->playerHP -= 1;
   if (req(boss->playerHP, 0)) scrKillPlayer();
   hurt = 0;
-  boss->invulnerable = kHitCooldown;
+  boss->fuck = kHitCooldown;
 }
 
 void objGubbCherry1::col_objStarDestroyer(objStarDestroyer&) { instance_destroy(); }

@@ -58,9 +58,8 @@ void objMoonGubb::ev_step() {
   }
   with<objMovingPlatform>([](objMovingPlatform& p) {
     if (p.y < kLiftTop) {
+      // Its rising speed stays: the lift is pulled back in every step it overshoots.
       p.vspeed = 0;
-      // The lift keeps its rising speed otherwise and is pulled back every step.
-      p.yspeed = 0;
       p.y = kLiftTop;
       with<objGubbShakeCamera>([](objGubbShakeCamera& c) { c.shake_mag = 0; });
     }

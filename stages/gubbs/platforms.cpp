@@ -34,10 +34,15 @@ void objPlatformFallGubb::ev_step() {
   Parent::ev_step();
 }
 
-void objSandFakeGubb::col_objPlayer(objPlayer&) {
+namespace {
+void vanish(Instance& block) {
   audio_play_sound(sndBlockChange, 0, false);
-  instance_destroy();
+  block.instance_destroy();
 }
+}  // namespace
+
+void objSandFakeGubb::col_objPlayer(objPlayer&) { vanish(*this); }
+void objRobotFakeGubb::col_objPlayer(objPlayer&) { vanish(*this); }
 
 void objGubbMetal::ev_outside_room() { instance_destroy(); }
 
@@ -81,7 +86,7 @@ void objSpikeTriggerUpNoKill::ev_step() {
 QLMR_REGISTER(objPlatformRiseGubb, d.sprite = sprRisePlatformGubb; d.depth = 1;);
 QLMR_REGISTER(objPlatformFallGubb, d.sprite = sprFallPlatformGubb; d.depth = 1;);
 QLMR_REGISTER(objSandFakeGubb, d.sprite = sprSandGubb; d.depth = 0; d.collide(&objSandFakeGubb::col_objPlayer););
-QLMR_REGISTER(objRobotFakeGubb, d.sprite = sprRobotBlockGubb; d.depth = 0;);
+QLMR_REGISTER(objRobotFakeGubb, d.sprite = sprRobotBlockGubb; d.depth = 0; d.collide(&objRobotFakeGubb::col_objPlayer););
 QLMR_REGISTER(objGubbMetal, d.sprite = sprBlockMask; d.visible = false; d.depth = 100;);
 QLMR_REGISTER(objGubbMetal1, d.sprite = sprGubbMetal1; d.visible = true; d.depth = 100;);
 QLMR_REGISTER(objGubbMetal2, d.sprite = sprGubbMetal2; d.visible = true; d.depth = 100;);

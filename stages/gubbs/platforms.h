@@ -26,8 +26,11 @@ class objSandFakeGubb : public engine::Instance {
   void col_objPlayer(objPlayer& other);
 };
 
-class objRobotFakeGubb : public objSandFakeGubb {
-  QLMR_OBJECT(objRobotFakeGubb, objSandFakeGubb, 42013)
+// A kind of its own, not a child of the sand one: only the look is shared.
+class objRobotFakeGubb : public engine::Instance {
+  QLMR_OBJECT(objRobotFakeGubb, engine::Instance, 42013)
+ public:
+  void col_objPlayer(objPlayer& other);
 };
 
 class objGubbMetal : public objBetterBlock {

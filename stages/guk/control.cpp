@@ -183,11 +183,7 @@ void objGUKRoomExit::col_objPlayer(objPlayer& k) {
 
 void objGUKRoomExit::ev_alarm(int n) {
   if (n != 0) return;
-  const int next = scrGUKNextRoom(room);
-  if (next >= 0)
-    room_goto(next);
-  else
-    room_goto_next();
+  room_goto_next();
 }
 
 QLMR_REGISTER(objGUKRoomExit, d.sprite = sprTriggerMask; d.visible = false; d.depth = 10;

@@ -28,18 +28,6 @@ bool leftHeld() { return dirHeld(req(global.invertControls, 1) ? global.rightBut
 bool rightHeld() { return dirHeld(req(global.invertControls, 1) ? global.leftButton : global.rightButton); }
 }  // namespace guk
 
-int scrGUKNextRoom(int room) {
-  // The chain in play order; the table keeps these rooms scattered.
-  static const int chain[] = {rGUKRoom01, rGUKRoom02,     rGUKRoom03, rGUKRoom04,      rGUKRoom05, rGUKRoomSwitchOff,
-                              rGUKRoomSwitchOn, rGUKRoom06, rGUKRoom07, rGUKRoom08,  rGUKRoom10, rGUKRoom12,
-                              rGUKRoom13, rGUKRoom14,     rGUKRoom15, rGUKRoom16,      rGUKRoom18, rGUKRoom20,
-                              rGUKRoom21, rGUKRoom24,     rGUKRoom23, rGUKRoom25,      rGUKRoomBoss, rGUKRoomChase};
-  const int n = static_cast<int>(std::size(chain));
-  for (int i = 0; i + 1 < n; ++i)
-    if (chain[i] == room) return chain[i + 1];
-  return -1;
-}
-
 void scrGUKGlobals() {
   globalGuk.grappleEnabled = 0;
   globalGuk.GUKBossPlayedAudioIntro = 0;

@@ -3,9 +3,6 @@
 // The Kid's own events call these at fixed points (player/player.h).
 #include "player/objPlayer.h"
 
-// The room that follows `room` in the stage's chain, or -1 after the last.
-int scrGUKNextRoom(int room);
-
 namespace guk {
 // The player's left and right, swapped under inverted controls; a tap counts
 // as held when the tap fix is on.

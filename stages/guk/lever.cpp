@@ -56,11 +56,7 @@ void objGUKGiantLever::ev_step() {
     instance_create<objGUKFlash>(view_xview[0], view_yview[0]);
     audio_play_sound(sndGUKLeverDone, 35, false);
     with<objPlayer>([](objPlayer& k) { k.instance_destroy(); });  // no death
-    const int next = scrGUKNextRoom(room);
-    if (next >= 0)
-      room_goto(next);
-    else
-      room_goto_next();
+    room_goto_next();
   }
 }
 

@@ -182,6 +182,13 @@ TEST_F(GubbsStage, FakeBlocksVanishOnTouchWithTheBlockSound) {
   EXPECT_FALSE(fx::alive(sandId));
   EXPECT_TRUE(fx::alive(robotId));
   EXPECT_EQ(started(sndBlockChange), 1);
+  kidAt(616, 336);
+  fx::step();
+  EXPECT_FALSE(fx::alive(robotId));
+  EXPECT_EQ(started(sndBlockChange), 1) << "one more";
+  // Two kinds of their own: neither stands in for the other in a kind check.
+  EXPECT_LT(object_get_parent(objRobotFakeGubb::kIndex), 0);
+  EXPECT_LT(object_get_parent(objSandFakeGubb::kIndex), 0);
 }
 
 TEST_F(GubbsStage, SpikeRestylerActsAtCreateAndOnceMoreAStepLater) {
@@ -216,7 +223,7 @@ TEST_F(GubbsStage, SpikeSwitchAppearsOnlyWhenTheKidStartsInTheCorner) {
 
 // --- Moon climb ---------------------------------------------------------------
 
-TEST_F(GubbsStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
+TEST_F(GubbsStage, MoonLiftShakesAtStep640AndIsPutBackAtTheTopEveryStep) {
   start({}, "rGubbMoonTest", 6080);
   auto* lift = instance_create<objMovingPlatform>(352, 1000);
   lift->vspeed = -1;
@@ -233,10 +240,13 @@ TEST_F(GubbsStage, MoonLiftShakesAtStep640AndStopsAtTheTopWithoutJitter) {
   fx::step(60);
   EXPECT_EQ(lift->y, 224);
   EXPECT_EQ(cam->shake_mag, 0);
-  // Put back once, the lift stays: no rising speed left to lift it again.
-  EXPECT_EQ(lift->yspeed, 0);
-  fx::step();
-  EXPECT_EQ(lift->y, 224);
+  // The lift keeps rising at 16 and the moon puts it back each step it overshoots.
+  EXPECT_EQ(lift->yspeed, -16);
+  for (int i = 0; i < 3; ++i) {
+    fx::step();
+    EXPECT_EQ(lift->y, 224) << i;
+    EXPECT_EQ(cam->shake_mag, 0) << i;
+  }
 }
 
 // --- Hit rule -------------------------------------------------------------------
@@ -263,7 +273,7 @@ TEST_F(GubbsStage, CherryHitRule) {
     if (c.boss) {
       boss = instance_create<objGubbBoss>(400, 608);
       boss->playerHP = c.hp;
-      boss->invulnerable = c.counter;
+      boss->fuck = c.counter;
     }
     auto* cherry = instance_create<objGubbCherry3>(400, 300);
     cherry->hurt = c.hurt;
@@ -273,7 +283,7 @@ TEST_F(GubbsStage, CherryHitRule) {
     EXPECT_EQ(cherry->hurt, c.hurtAfter) << c.name;
     if (boss) {
       EXPECT_EQ(boss->playerHP, c.hpAfter) << c.name;
-      EXPECT_EQ(boss->invulnerable, c.counterAfter) << c.name;
+      EXPECT_EQ(boss->fuck, c.counterAfter) << c.name;
       EXPECT_EQ(cherry->image_alpha, c.hurtAfter == c.hurt ? 1 : 0.5) << c.name;
       EXPECT_EQ(started(sndBossHit), c.hpAfter < c.hp ? 1 : 0) << c.name;
     }
@@ -308,14 +318,14 @@ TEST_F(GubbsStage, InvulnerableKidIsShownHalfTransparent) {
   start();
   auto* boss = instance_create<objGubbBoss>(400, 608);
   objPlayer* kid = kidAt(40, 40);
-  boss->invulnerable = 2;
+  boss->fuck = 2;
   fx::step();
   EXPECT_EQ(kid->image_alpha, 0.5);
   fx::step();
   EXPECT_EQ(kid->image_alpha, 0.5);
   fx::step();
   EXPECT_EQ(kid->image_alpha, 1);
-  EXPECT_EQ(boss->invulnerable, 0);
+  EXPECT_EQ(boss->fuck, 0);
 }
 
 TEST_F(GubbsStage, FightEndsAt5600WithTheWarpAndMaybeTheSecret) {

@@ -137,15 +137,16 @@ TEST_F(GukRoom, MutingSilencesEveryPlayingStageTrackAtOnce) {
   EXPECT_DOUBLE_EQ(audio_sound_get_gain(musGUKDefaultSong), 1);
 }
 
-TEST_F(GukRoom, TheChainRunsInPlayOrderNotTableOrder) {
-  struct Case {
-    int from, to;
-  };
-  for (Case c : {Case{rGUKRoom01, rGUKRoom02}, Case{rGUKRoom05, rGUKRoomSwitchOff},
-                 Case{rGUKRoomSwitchOn, rGUKRoom06}, Case{rGUKRoom08, rGUKRoom10}, Case{rGUKRoom21, rGUKRoom24},
-                 Case{rGUKRoom24, rGUKRoom23}, Case{rGUKRoom25, rGUKRoomBoss}, Case{rGUKRoomBoss, rGUKRoomChase},
-                 Case{rGUKRoomChase, -1}})
-    EXPECT_EQ(scrGUKNextRoom(c.from), c.to) << room_get_name(c.from);
+TEST_F(GukRoom, TheChainStandsInTheRoomTableInPlayOrder) {
+  // The exits and the lever go to the next room of the table, so the chain's
+  // order is the table's; the unplayed rooms follow the chase.
+  const int order[] = {rGUKRoom01,    rGUKRoom02, rGUKRoom03,       rGUKRoom04, rGUKRoom05, rGUKRoomSwitchOff,
+                       rGUKRoomSwitchOn, rGUKRoom06, rGUKRoom07,    rGUKRoom08, rGUKRoom10, rGUKRoom12,
+                       rGUKRoom13,    rGUKRoom14, rGUKRoom15,       rGUKRoom16, rGUKRoom18, rGUKRoom20,
+                       rGUKRoom21,    rGUKRoom24, rGUKRoom23,       rGUKRoom25, rGUKRoomBoss, rGUKRoomChase,
+                       room439,       rGUKRoom09, rGUKRoom11,       rGUKRoom17, rGUKRoom19, rGUKRoom22};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(room_next(order[i]), order[i + 1]) << room_get_name(order[i]);
 }
 
 }  // namespace
