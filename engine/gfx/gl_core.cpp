@@ -16,7 +16,8 @@ namespace {
 struct Gl {
   bool ready = false;
   GLuint vao = 0, vbo = 0, white = 0;
-  size_t vbo_cap = 0;
+  size_t vbo_cap = 0, vbo_off = 0;  // the stream buffer's size and where the next batch goes
+  unsigned long long drawn = 0;      // vertices sent since the window opened
   std::vector<Vertex> verts;
   GLuint tex = 0;       // texture of the pending vertices
   float proj[16] = {};  // current projection
@@ -50,6 +51,7 @@ State g_state;
 
 State& st() { return g_state; }
 bool gl_ready() { return g.ready; }
+unsigned long long drawn_vertices() { return g.drawn; }
 unsigned white_texture() { return g.white; }
 
 bool gl_init() {
@@ -115,16 +117,26 @@ void batch_flush() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  // Batches follow one another in one buffer, written without waiting for the draws
+  // still reading its earlier part; the store is orphaned only when full. Orphaning
+  // it for every batch had a software driver allocate and clear the whole store each time.
   size_t bytes = g.verts.size() * sizeof(Vertex);
-  if (bytes > g.vbo_cap) {
-    g.vbo_cap = bytes * 2;
+  if (g.vbo_off + bytes > g.vbo_cap) {
+    if (bytes > g.vbo_cap) g.vbo_cap = std::max<size_t>(bytes * 2, size_t{1} << 20);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
-  } else {
-    // Orphan the store so the driver need not wait for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
+    g.vbo_off = 0;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), g.verts.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.verts.size()));
+  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.vbo_off), static_cast<GLsizeiptr>(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (dst) {
+    std::memcpy(dst, g.verts.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.vbo_off), static_cast<GLsizeiptr>(bytes), g.verts.data());
+  }
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(g.vbo_off / sizeof(Vertex)), static_cast<GLsizei>(g.verts.size()));
+  g.vbo_off += bytes;
+  g.drawn += g.verts.size();
   g.verts.clear();
 }
 
@@ -173,6 +185,18 @@ void push_tri(double x1, double y1, double x2, double y2, double x3, double y3, 
 }
 
 // ---- Projection ------------------------------------------------------------
+bool pixel_map(double& kx, double& ox, double& ky, double& oy) {
+  const Affine& w = st().world;
+  const float* m = g.proj;
+  if (m[1] != 0 || m[4] != 0 || w.b != 0 || w.c != 0) return false;
+  // Window coordinates of the target (rows bottom first), pixel centres at halves.
+  kx = m[0] * w.a * g.vp[2] / 2.0;
+  ox = g.vp[0] + (m[0] * w.tx + m[12] + 1) * g.vp[2] / 2.0;
+  ky = m[5] * w.d * g.vp[3] / 2.0;
+  oy = g.vp[1] + (m[5] * w.ty + m[13] + 1) * g.vp[3] / 2.0;
+  return true;
+}
+
 void set_projection(double x, double y, double w, double h, double angle) {
   if (w == 0) w = 1;
   if (h == 0) h = 1;

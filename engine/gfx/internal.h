@@ -73,6 +73,11 @@ unsigned white_texture();
 // rotated by angle, into the viewport (px,py,pw,ph) of the target.
 void set_projection(double x, double y, double w, double h, double angle);
 void set_viewport(int px, int py, int pw, int ph);
+// Where room coordinates land in the target's pixels, x_px = kx x + ox (likewise y),
+// through the projection, viewport and transform; false when they turn.
+// Vertices the batch has sent to be drawn since the window opened.
+unsigned long long drawn_vertices();
+bool pixel_map(double& kx, double& ox, double& ky, double& oy);
 void target_push_surface(int surface_index);
 void target_pop();
 void bind_window_target(int win_w, int win_h);
@@ -88,6 +93,13 @@ void visible_area(double& x, double& y, double& w, double& h);
 void draw_tex_general(const TexView& tv, double fw, double fh, double left, double top, double w, double h,
                       double ox, double oy, double x, double y, double xs, double ys, double rot, uint32_t c1,
                       uint32_t c2, uint32_t c3, uint32_t c4);
+// A background repeated nx by ny times from (x, y), each copy scaled by xs, ys, as one
+// quad over its texture's repeats. False (nothing drawn) where that could sample other
+// texels than the copies one by one: smoothing on, a shader, a mirrored or turned copy,
+// or pixel centres on or near texel edges (there rounding picks the texel).
+// How many steps of `step` from `from` stay below `end`, as a tiling loop counts them.
+int tile_count(double from, double end, double step);
+bool draw_background_repeated(int bg, double x, double y, int nx, int ny, double xs, double ys, uint32_t c);
 
 // ---- Assets ------------------------------------------------------------------
 // Sprite image (all frames as one horizontal strip), created on first use.
@@ -169,6 +181,7 @@ struct State {
   bool presented = false;  // app surface already drawn onto the window this frame
   bool reduced_passes = true;  // false: draw_reduced paints at full size (to compare the two)
   bool kept_pictures = true;   // false: draw_kept paints every time (to compare the two)
+  bool merged_tiles = true;    // false: tiled backgrounds drawn tile by tile (to compare the two)
 };
 State& st();
 
