@@ -102,6 +102,38 @@ void gl_shutdown() {
   g = Gl{};
 }
 
+namespace {
+// Where room coordinates land in the target's window coordinates (rows bottom first).
+void to_pixels(double x, double y, double& px, double& py) {
+  const float* m = g.proj;
+  px = g.vp[0] + (m[0] * x + m[4] * y + m[12] + 1) * g.vp[2] / 2.0;
+  py = g.vp[1] + (m[1] * x + m[5] * y + m[13] + 1) * g.vp[3] / 2.0;
+}
+
+// The box of the batch's vertices, on the surface drawn into. A shader's own vertex
+// stage could move them anywhere.
+void note_ink() {
+  if (st().shader >= 0) {
+    surface_ink_unknown(g.cur_target);
+    return;
+  }
+  float x1 = g.verts[0].x, y1 = g.verts[0].y, x2 = x1, y2 = y1;
+  for (const Vertex& v : g.verts) {
+    x1 = std::min(x1, v.x), x2 = std::max(x2, v.x);
+    y1 = std::min(y1, v.y), y2 = std::max(y2, v.y);
+  }
+  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+  for (double cx : {double{x1}, double{x2}})
+    for (double cy : {double{y1}, double{y2}}) {
+      double px, py;
+      to_pixels(cx, cy, px, py);
+      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+    }
+  surface_ink_add(g.cur_target, lo[0], lo[1], hi[0], hi[1]);
+}
+}  // namespace
+
 void batch_flush() {
   if (!g.ready || g.verts.empty()) return;
   GLuint prog = current_program();
@@ -137,6 +169,7 @@ void batch_flush() {
   glDrawArrays(GL_TRIANGLES, static_cast<GLint>(g.vbo_off / sizeof(Vertex)), static_cast<GLsizei>(g.verts.size()));
   g.vbo_off += bytes;
   g.drawn += g.verts.size();
+  if (g.cur_target >= 0) note_ink();
   g.verts.clear();
 }
 
@@ -436,7 +469,49 @@ void draw_kept(double key, std::initializer_list<double> reads, const std::funct
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
   glBlitFramebuffer(0, 0, vw, vh, g.vp[0], g.vp[1], g.vp[0] + vw, g.vp[1] + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
-  if (g.cur_target >= 0) surface_touch(g.cur_target);
+  if (g.cur_target >= 0) {
+    surface_touch(g.cur_target);
+    surface_ink_unknown(g.cur_target);
+  }
+}
+
+bool surface_ink_box(double id, double& x1, double& y1, double& x2, double& y2) {
+  const Surface* s = g.ready && st().ink_clipping ? surface_get(id) : nullptr;
+  if (!s || !s->ink_known) return false;
+  x1 = s->ink[0], y1 = s->ink[1], x2 = s->ink[2], y2 = s->ink[3];
+  return true;
+}
+
+void draw_clipped(double x1, double y1, double x2, double y2, const std::function<void()>& paint) {
+  if (!g.ready || !st().ink_clipping) {
+    paint();
+    return;
+  }
+  batch_flush();
+  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+  for (double cx : {x1, x2})
+    for (double cy : {y1, y2}) {
+      double px, py;
+      to_pixels(cx, cy, px, py);
+      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+    }
+  // Whole pixels round the box (its ends on whole pixels stay there: the projection
+  // is single precision), within the viewport.
+  constexpr double kSnap = 1e-3;
+  const int l = static_cast<int>(std::max<double>(g.vp[0], std::floor(lo[0] + kSnap)));
+  const int b = static_cast<int>(std::max<double>(g.vp[1], std::floor(lo[1] + kSnap)));
+  const int r = static_cast<int>(std::min<double>(g.vp[0] + g.vp[2], std::ceil(hi[0] - kSnap)));
+  const int t = static_cast<int>(std::min<double>(g.vp[1] + g.vp[3], std::ceil(hi[1] - kSnap)));
+  const GLboolean was = glIsEnabled(GL_SCISSOR_TEST);
+  GLint prev[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, prev);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(l, b, std::max(0, r - l), std::max(0, t - b));
+  paint();
+  batch_flush();
+  glScissor(prev[0], prev[1], prev[2], prev[3]);
+  if (!was) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

@@ -136,10 +136,19 @@ struct Surface {
   int w = 0, h = 0;
   unsigned fbo = 0, tex = 0;
   unsigned revision = 0;  // new whenever the surface may have new pixels
+  // Pixels drawn since the last clear to transparent black: x1, y1, x2, y2 (x2, y2
+  // past the end; empty when x1 >= x2), or not known.
+  bool ink_known = true;
+  int ink[4] = {0, 0, 0, 0};
 };
 Surface* surface_get(double id);
 // Marks the surface's pixels as changed (drawn into, copied into, made again).
 void surface_touch(int surface_index);
+// What a surface holds outside the box drawn into: cleared (blank: to transparent
+// black; else not known), drawn into within a box of its pixels, or not known.
+void surface_ink_cleared(int surface_index, bool blank);
+void surface_ink_add(int surface_index, double x1, double y1, double x2, double y2);
+void surface_ink_unknown(int surface_index);
 // 0 for no surface; otherwise changes whenever the surface's pixels may have.
 unsigned surface_revision(double id);
 void surfaces_create_gl();  // make GL objects for surfaces created before the context
@@ -182,6 +191,7 @@ struct State {
   bool reduced_passes = true;  // false: draw_reduced paints at full size (to compare the two)
   bool kept_pictures = true;   // false: draw_kept paints every time (to compare the two)
   bool merged_tiles = true;    // false: tiled backgrounds drawn tile by tile (to compare the two)
+  bool ink_clipping = true;    // false: no surface's ink box is known, draw_clipped clips nothing
 };
 State& st();
 

@@ -206,6 +206,7 @@ void draw_clear_alpha(int c, double a) {
   glClearColor((c & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, ((c >> 16) & 255) / 255.0f,
                static_cast<float>(std::clamp(a, 0.0, 1.0)));
   glClear(GL_COLOR_BUFFER_BIT);
+  if (current_target() >= 0) surface_ink_cleared(current_target(), (c & 0xffffff) == 0 && !(a > 0));
   apply_blend();
 }
 void draw_clear(int c) { draw_clear_alpha(c, 1); }

@@ -262,6 +262,85 @@ TEST_F(GfxRender, TiledBackgroundsLookAsTheirCopiesOneByOne) {
   }
 }
 
+// A surface knows the box it was drawn into since it was cleared to transparent black,
+// and draw_clipped keeps a pass inside a box: each step of a surface's life, the box it
+// reports must hold every pixel that is not clear (and be near what was drawn).
+TEST_F(GfxRender, ASurfaceKnowsWhereItWasDrawnInto) {
+  const double s = surface_create(200, 100), other = surface_create(20, 20);
+  struct Step {
+    const char* name;
+    std::function<void()> draw;  // with the surface the target
+    bool known;
+    int box[4];  // the box drawn into, when known (x1, y1, x2, y2), each end within 2
+  } steps[] = {
+      {"made", [] {}, true, {0, 0, 0, 0}},
+      {"a rectangle", [] { draw_rectangle(20, 10, 39, 29, false); }, true, {20, 10, 40, 30}},
+      {"a turned sprite as well", [] { draw_sprite_ext(sprGfxTest, 0, 150, 50, 1, 1, 45, c_white, 1); }, true,
+       {20, 10, 173, 73}},
+      {"cleared to clear", [] { draw_clear_alpha(c_black, 0); }, true, {0, 0, 0, 0}},
+      {"a line, moved by the transform", [] {
+         d3d_transform_add_translation(100, 50, 0);
+         draw_line(0, 0, 10, 0);
+         d3d_transform_set_identity();
+       }, true, {100, 49, 110, 51}},
+      {"cleared to a colour", [] { draw_clear_alpha(c_red, 1); }, false, {}},
+      {"cleared to clear again", [] { draw_clear_alpha(c_black, 0); }, true, {0, 0, 0, 0}},
+      {"copied into", [s, other] { surface_copy(s, 5, 5, other); }, false, {}},
+  };
+  for (const Step& st : steps) {
+    ASSERT_TRUE(surface_set_target(s));
+    st.draw();
+    surface_reset_target();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const bool known = surface_ink_box(s, x1, y1, x2, y2);
+    EXPECT_EQ(known, st.known) << st.name;
+    if (!known || !st.known) continue;
+    gfx::Image img;
+    ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), img));
+    int outside = 0;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (img.px[static_cast<size_t>(y * img.w + x)] != 0 && (x < x1 || x >= x2 || y < y1 || y >= y2)) ++outside;
+    EXPECT_EQ(outside, 0) << st.name << ": drawn outside the box";
+    if (st.box[0] >= st.box[2]) {
+      EXPECT_GE(x1, x2) << st.name << ": nothing drawn";
+      continue;
+    }
+    EXPECT_NEAR(x1, st.box[0], 2) << st.name;
+    EXPECT_NEAR(y1, st.box[1], 2) << st.name;
+    EXPECT_NEAR(x2, st.box[2], 2) << st.name;
+    EXPECT_NEAR(y2, st.box[3], 2) << st.name;
+  }
+  // A surface drawn through a shader: its own vertex stage could move what it draws.
+  ASSERT_TRUE(surface_set_target(s));
+  draw_clear_alpha(c_black, 0);
+  shader_set(shGfxTest);
+  draw_rectangle(0, 0, 9, 9, false);
+  shader_reset();
+  surface_reset_target();
+  double x1, y1, x2, y2;
+  EXPECT_FALSE(surface_ink_box(s, x1, y1, x2, y2)) << "drawn through a shader";
+  // draw_clipped: a rectangle over the whole surface lands inside the box only.
+  ASSERT_TRUE(surface_set_target(s));
+  draw_clear_alpha(c_black, 0);
+  draw_clipped(30, 20, 60, 50, [] { draw_rectangle(0, 0, 199, 99, false); });
+  draw_rectangle(190, 90, 199, 99, false);  // after it, drawn anywhere again
+  surface_reset_target();
+  gfx::Image img;
+  ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), img));
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 190; ++x) {
+      const bool lit = img.px[static_cast<size_t>(y * img.w + x)] != 0;
+      (x >= 30 && x < 60 && y >= 20 && y < 50 ? inside : outside) += lit;
+    }
+  EXPECT_EQ(inside, 30 * 30);
+  EXPECT_EQ(outside, 0);
+  EXPECT_NE(img.px[static_cast<size_t>(95 * img.w + 195)], 0u) << "the clip ends with the pass";
+  surface_free(s);
+  surface_free(other);
+}
+
 // Drawing into a small surface mid-frame (as outlined text does) must hand the
 // room's visible area back: tiles beyond the surface's size still draw after it.
 TEST_F(GfxRender, TilesAfterASurfaceTargetStillDraw) {
