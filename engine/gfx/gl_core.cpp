@@ -136,6 +136,10 @@ void note_ink() {
 
 void batch_flush() {
   if (!g.ready || g.verts.empty()) return;
+  if (st().room_hidden && g.cur_target == app_surface_index()) {
+    g.verts.clear();
+    return;
+  }
   GLuint prog = current_program();
   glUseProgram(prog);
   upload_projection_if_needed();
@@ -473,6 +477,11 @@ void draw_kept(double key, std::initializer_list<double> reads, const std::funct
     surface_touch(g.cur_target);
     surface_ink_unknown(g.cur_target);
   }
+}
+
+void draw_room_hidden(bool hidden) {
+  if (hidden != st().room_hidden) batch_flush();
+  st().room_hidden = hidden;
 }
 
 bool surface_ink_box(double id, double& x1, double& y1, double& x2, double& y2) {

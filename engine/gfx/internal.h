@@ -192,6 +192,7 @@ struct State {
   bool kept_pictures = true;   // false: draw_kept paints every time (to compare the two)
   bool merged_tiles = true;    // false: tiled backgrounds drawn tile by tile (to compare the two)
   bool ink_clipping = true;    // false: no surface's ink box is known, draw_clipped clips nothing
+  bool room_hidden = false;    // nothing is painted onto the application surface, nor it onto the window
 };
 State& st();
 

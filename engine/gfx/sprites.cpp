@@ -202,6 +202,7 @@ double draw_get_alpha() { return st().alpha; }
 void draw_clear_alpha(int c, double a) {
   if (!gl_ready()) return;
   batch_flush();
+  if (st().room_hidden && current_target() == app_surface_index()) return;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor((c & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, ((c >> 16) & 255) / 255.0f,
                static_cast<float>(std::clamp(a, 0.0, 1.0)));

@@ -312,7 +312,7 @@ void present_app_surface() {
   WindowInfo& win = window_info();
   bind_window_target(win.w, win.h);
   draw_clear(c_black);
-  if (!st().app_surface_draw) return;
+  if (!st().app_surface_draw || st().room_hidden) return;
   int x, y, w, h;
   window_content_rect(x, y, w, h);
   // An opaque copy: the surface's alpha must not thin the picture.
