@@ -110,6 +110,18 @@ void to_pixels(double x, double y, double& px, double& py) {
   py = g.vp[1] + (m[1] * x + m[5] * y + m[13] + 1) * g.vp[3] / 2.0;
 }
 
+// The window-coordinate box round a room box's corners.
+void to_pixel_box(double x1, double y1, double x2, double y2, double lo[2], double hi[2]) {
+  lo[0] = lo[1] = 1e300, hi[0] = hi[1] = -1e300;
+  for (double cx : {x1, x2})
+    for (double cy : {y1, y2}) {
+      double px, py;
+      to_pixels(cx, cy, px, py);
+      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+    }
+}
+
 // The box of the batch's vertices, on the surface drawn into. A shader's own vertex
 // stage could move them anywhere.
 void note_ink() {
@@ -122,14 +134,8 @@ void note_ink() {
     x1 = std::min(x1, v.x), x2 = std::max(x2, v.x);
     y1 = std::min(y1, v.y), y2 = std::max(y2, v.y);
   }
-  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
-  for (double cx : {double{x1}, double{x2}})
-    for (double cy : {double{y1}, double{y2}}) {
-      double px, py;
-      to_pixels(cx, cy, px, py);
-      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
-      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
-    }
+  double lo[2], hi[2];
+  to_pixel_box(x1, y1, x2, y2, lo, hi);
   surface_ink_add(g.cur_target, lo[0], lo[1], hi[0], hi[1]);
 }
 }  // namespace
@@ -497,14 +503,8 @@ void draw_clipped(double x1, double y1, double x2, double y2, const std::functio
     return;
   }
   batch_flush();
-  double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
-  for (double cx : {x1, x2})
-    for (double cy : {y1, y2}) {
-      double px, py;
-      to_pixels(cx, cy, px, py);
-      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
-      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
-    }
+  double lo[2], hi[2];
+  to_pixel_box(x1, y1, x2, y2, lo, hi);
   // Whole pixels round the box (its ends on whole pixels stay there: the projection
   // is single precision), within the viewport.
   constexpr double kSnap = 1e-3;
