@@ -167,7 +167,9 @@ TEST_F(FinalGimmickShots, DarkShapesDrawnRoundThemselvesLookAsDrawnOverTheView) 
         instance_create<objMirvoDarkCloneRenderer>(0, 0);
         instance_create<objMirvoDarkClone>(440, 320);
       }
-      fx::step(c.steps);
+      // The lead-up as logic alone (drawing it costs seconds), the last frames drawn.
+      for (int i = 0; i < c.steps - 5; ++i) world().step_logic();
+      fx::step(5);
       return shoot(std::string(clipped ? "clipped_" : "whole_") + c.room);
     };
     const gfx::Image whole = run(false), clipped = run(true);
