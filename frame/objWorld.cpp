@@ -316,6 +316,9 @@ void objWorld::ev_step() {
     scrSaveConfig();
   }
   pause_step();
+  // The menu clears the window and shows its own copy of the frame: the room under it
+  // need not be painted while it shows.
+  draw_room_hidden(rgt(pause_anim_progress, 0));
 }
 
 // ---- Room start --------------------------------------------------------------------------

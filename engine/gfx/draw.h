@@ -182,6 +182,20 @@ void draw_reduced(int divisor, const std::function<void()>& paint);
 // blur). paint must cover the whole viewport (start with a clear), draw nothing it
 // does not read from `reads` or the key, and leave the state as it found it.
 void draw_kept(double key, std::initializer_list<double> reads, const std::function<void()>& paint);
+// While set, the room's frame is not painted: what would be drawn onto the application
+// surface, and its showing on the window, is dropped (events still run and other
+// surfaces are drawn as ever). For a screen that covers the whole window (a menu over
+// a still copy of the frame).
+void draw_room_hidden(bool hidden);
+// The box (surface pixels, x2 and y2 past its end) outside which nothing was drawn into
+// the surface since it was last cleared to transparent black, grown by a pixel: an
+// empty box when nothing was. False when that is not known (copied into, cleared to
+// another colour, drawn through a shader, no window).
+bool surface_ink_box(double s, double& x1, double& y1, double& x2, double& y2);
+// Runs paint with what it draws kept inside the box (room coordinates) on the current
+// target: for a pass over a whole surface that leaves the pixels outside unchanged
+// anyway. paint must not change the target.
+void draw_clipped(double x1, double y1, double x2, double y2, const std::function<void()>& paint);
 
 // Shaders: asset ids from the manifests; uniforms by name. Sources are GLSL 330
 // core in assets/shaders/<name>.vsh/.fsh. Vertex inputs: a_pos (vec2), a_uv

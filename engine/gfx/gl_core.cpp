@@ -16,7 +16,8 @@ namespace {
 struct Gl {
   bool ready = false;
   GLuint vao = 0, vbo = 0, white = 0;
-  size_t vbo_cap = 0;
+  size_t vbo_cap = 0, vbo_off = 0;  // the stream buffer's size and where the next batch goes
+  unsigned long long drawn = 0;      // vertices sent since the window opened
   std::vector<Vertex> verts;
   GLuint tex = 0;       // texture of the pending vertices
   float proj[16] = {};  // current projection
@@ -50,6 +51,7 @@ State g_state;
 
 State& st() { return g_state; }
 bool gl_ready() { return g.ready; }
+unsigned long long drawn_vertices() { return g.drawn; }
 unsigned white_texture() { return g.white; }
 
 bool gl_init() {
@@ -100,8 +102,50 @@ void gl_shutdown() {
   g = Gl{};
 }
 
+namespace {
+// Where room coordinates land in the target's window coordinates (rows bottom first).
+void to_pixels(double x, double y, double& px, double& py) {
+  const float* m = g.proj;
+  px = g.vp[0] + (m[0] * x + m[4] * y + m[12] + 1) * g.vp[2] / 2.0;
+  py = g.vp[1] + (m[1] * x + m[5] * y + m[13] + 1) * g.vp[3] / 2.0;
+}
+
+// The window-coordinate box round a room box's corners.
+void to_pixel_box(double x1, double y1, double x2, double y2, double lo[2], double hi[2]) {
+  lo[0] = lo[1] = 1e300, hi[0] = hi[1] = -1e300;
+  for (double cx : {x1, x2})
+    for (double cy : {y1, y2}) {
+      double px, py;
+      to_pixels(cx, cy, px, py);
+      lo[0] = std::min(lo[0], px), hi[0] = std::max(hi[0], px);
+      lo[1] = std::min(lo[1], py), hi[1] = std::max(hi[1], py);
+    }
+}
+
+// The box of the batch's vertices, on the surface drawn into. A shader's own vertex
+// stage could move them anywhere.
+void note_ink() {
+  if (st().shader >= 0) {
+    surface_ink_unknown(g.cur_target);
+    return;
+  }
+  float x1 = g.verts[0].x, y1 = g.verts[0].y, x2 = x1, y2 = y1;
+  for (const Vertex& v : g.verts) {
+    x1 = std::min(x1, v.x), x2 = std::max(x2, v.x);
+    y1 = std::min(y1, v.y), y2 = std::max(y2, v.y);
+  }
+  double lo[2], hi[2];
+  to_pixel_box(x1, y1, x2, y2, lo, hi);
+  surface_ink_add(g.cur_target, lo[0], lo[1], hi[0], hi[1]);
+}
+}  // namespace
+
 void batch_flush() {
   if (!g.ready || g.verts.empty()) return;
+  if (st().room_hidden && g.cur_target == app_surface_index()) {
+    g.verts.clear();
+    return;
+  }
   GLuint prog = current_program();
   glUseProgram(prog);
   upload_projection_if_needed();
@@ -115,16 +159,27 @@ void batch_flush() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  // Batches follow one another in one buffer, written without waiting for the draws
+  // still reading its earlier part; the store is orphaned only when full. Orphaning
+  // it for every batch had a software driver allocate and clear the whole store each time.
   size_t bytes = g.verts.size() * sizeof(Vertex);
-  if (bytes > g.vbo_cap) {
-    g.vbo_cap = bytes * 2;
+  if (g.vbo_off + bytes > g.vbo_cap) {
+    if (bytes > g.vbo_cap) g.vbo_cap = std::max<size_t>(bytes * 2, size_t{1} << 20);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
-  } else {
-    // Orphan the store so the driver need not wait for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vbo_cap), nullptr, GL_STREAM_DRAW);
+    g.vbo_off = 0;
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), g.verts.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.verts.size()));
+  void* dst = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.vbo_off), static_cast<GLsizeiptr>(bytes),
+                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (dst) {
+    std::memcpy(dst, g.verts.data(), bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(g.vbo_off), static_cast<GLsizeiptr>(bytes), g.verts.data());
+  }
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(g.vbo_off / sizeof(Vertex)), static_cast<GLsizei>(g.verts.size()));
+  g.vbo_off += bytes;
+  g.drawn += g.verts.size();
+  if (g.cur_target >= 0) note_ink();
   g.verts.clear();
 }
 
@@ -173,6 +228,18 @@ void push_tri(double x1, double y1, double x2, double y2, double x3, double y3, 
 }
 
 // ---- Projection ------------------------------------------------------------
+bool pixel_map(double& kx, double& ox, double& ky, double& oy) {
+  const Affine& w = st().world;
+  const float* m = g.proj;
+  if (m[1] != 0 || m[4] != 0 || w.b != 0 || w.c != 0) return false;
+  // Window coordinates of the target (rows bottom first), pixel centres at halves.
+  kx = m[0] * w.a * g.vp[2] / 2.0;
+  ox = g.vp[0] + (m[0] * w.tx + m[12] + 1) * g.vp[2] / 2.0;
+  ky = m[5] * w.d * g.vp[3] / 2.0;
+  oy = g.vp[1] + (m[5] * w.ty + m[13] + 1) * g.vp[3] / 2.0;
+  return true;
+}
+
 void set_projection(double x, double y, double w, double h, double angle) {
   if (w == 0) w = 1;
   if (h == 0) h = 1;
@@ -412,7 +479,48 @@ void draw_kept(double key, std::initializer_list<double> reads, const std::funct
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
   glBlitFramebuffer(0, 0, vw, vh, g.vp[0], g.vp[1], g.vp[0] + vw, g.vp[1] + vh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target_fbo));
-  if (g.cur_target >= 0) surface_touch(g.cur_target);
+  if (g.cur_target >= 0) {
+    surface_touch(g.cur_target);
+    surface_ink_unknown(g.cur_target);
+  }
+}
+
+void draw_room_hidden(bool hidden) {
+  if (hidden != st().room_hidden) batch_flush();
+  st().room_hidden = hidden;
+}
+
+bool surface_ink_box(double id, double& x1, double& y1, double& x2, double& y2) {
+  const Surface* s = g.ready && st().ink_clipping ? surface_get(id) : nullptr;
+  if (!s || !s->ink_known) return false;
+  x1 = s->ink[0], y1 = s->ink[1], x2 = s->ink[2], y2 = s->ink[3];
+  return true;
+}
+
+void draw_clipped(double x1, double y1, double x2, double y2, const std::function<void()>& paint) {
+  if (!g.ready || !st().ink_clipping) {
+    paint();
+    return;
+  }
+  batch_flush();
+  double lo[2], hi[2];
+  to_pixel_box(x1, y1, x2, y2, lo, hi);
+  // Whole pixels round the box (its ends on whole pixels stay there: the projection
+  // is single precision), within the viewport.
+  constexpr double kSnap = 1e-3;
+  const int l = static_cast<int>(std::max<double>(g.vp[0], std::floor(lo[0] + kSnap)));
+  const int b = static_cast<int>(std::max<double>(g.vp[1], std::floor(lo[1] + kSnap)));
+  const int r = static_cast<int>(std::min<double>(g.vp[0] + g.vp[2], std::ceil(hi[0] - kSnap)));
+  const int t = static_cast<int>(std::min<double>(g.vp[1] + g.vp[3], std::ceil(hi[1] - kSnap)));
+  const GLboolean was = glIsEnabled(GL_SCISSOR_TEST);
+  GLint prev[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, prev);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(l, b, std::max(0, r - l), std::max(0, t - b));
+  paint();
+  batch_flush();
+  glScissor(prev[0], prev[1], prev[2], prev[3]);
+  if (!was) glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace engine

@@ -73,6 +73,11 @@ unsigned white_texture();
 // rotated by angle, into the viewport (px,py,pw,ph) of the target.
 void set_projection(double x, double y, double w, double h, double angle);
 void set_viewport(int px, int py, int pw, int ph);
+// Where room coordinates land in the target's pixels, x_px = kx x + ox (likewise y),
+// through the projection, viewport and transform; false when they turn.
+// Vertices the batch has sent to be drawn since the window opened.
+unsigned long long drawn_vertices();
+bool pixel_map(double& kx, double& ox, double& ky, double& oy);
 void target_push_surface(int surface_index);
 void target_pop();
 void bind_window_target(int win_w, int win_h);
@@ -88,6 +93,13 @@ void visible_area(double& x, double& y, double& w, double& h);
 void draw_tex_general(const TexView& tv, double fw, double fh, double left, double top, double w, double h,
                       double ox, double oy, double x, double y, double xs, double ys, double rot, uint32_t c1,
                       uint32_t c2, uint32_t c3, uint32_t c4);
+// A background repeated nx by ny times from (x, y), each copy scaled by xs, ys, as one
+// quad over its texture's repeats. False (nothing drawn) where that could sample other
+// texels than the copies one by one: smoothing on, a shader, a mirrored or turned copy,
+// or pixel centres on or near texel edges (there rounding picks the texel).
+// How many steps of `step` from `from` stay below `end`, as a tiling loop counts them.
+int tile_count(double from, double end, double step);
+bool draw_background_repeated(int bg, double x, double y, int nx, int ny, double xs, double ys, uint32_t c);
 
 // ---- Assets ------------------------------------------------------------------
 // Sprite image (all frames as one horizontal strip), created on first use.
@@ -124,10 +136,19 @@ struct Surface {
   int w = 0, h = 0;
   unsigned fbo = 0, tex = 0;
   unsigned revision = 0;  // new whenever the surface may have new pixels
+  // Pixels drawn since the last clear to transparent black: x1, y1, x2, y2 (x2, y2
+  // past the end; empty when x1 >= x2), or not known.
+  bool ink_known = true;
+  int ink[4] = {0, 0, 0, 0};
 };
 Surface* surface_get(double id);
 // Marks the surface's pixels as changed (drawn into, copied into, made again).
 void surface_touch(int surface_index);
+// What a surface holds outside the box drawn into: cleared (blank: to transparent
+// black; else not known), drawn into within a box of its pixels, or not known.
+void surface_ink_cleared(int surface_index, bool blank);
+void surface_ink_add(int surface_index, double x1, double y1, double x2, double y2);
+void surface_ink_unknown(int surface_index);
 // 0 for no surface; otherwise changes whenever the surface's pixels may have.
 unsigned surface_revision(double id);
 void surfaces_create_gl();  // make GL objects for surfaces created before the context
@@ -169,6 +190,9 @@ struct State {
   bool presented = false;  // app surface already drawn onto the window this frame
   bool reduced_passes = true;  // false: draw_reduced paints at full size (to compare the two)
   bool kept_pictures = true;   // false: draw_kept paints every time (to compare the two)
+  bool merged_tiles = true;    // false: tiled backgrounds drawn tile by tile (to compare the two)
+  bool ink_clipping = true;    // false: no surface's ink box is known, draw_clipped clips nothing
+  bool room_hidden = false;    // nothing is painted onto the application surface, nor it onto the window
 };
 State& st();
 

@@ -75,6 +75,55 @@ void tiled(double tw, double th, double x, double y, const std::function<void(do
 }
 }  // namespace
 
+int tile_count(double from, double end, double step) {
+  int n = 0;
+  for (double v = from; v < end; v += step) ++n;
+  return n;
+}
+
+namespace {
+// Whether every pixel centre along one axis stays clear of the texel edges of copies
+// from `origin` whose `texels` texels span `span` room units, under x_px = k x + o:
+// a texel a whole number of pixels wide (or a pixel a whole number of texels) keeps
+// the centres at one offset into the texels, checked once.
+bool centres_clear(double origin, double span, int texels, double k, double o) {
+  const double size = std::abs(k * span / texels), c = 0.5 - (k * origin + o);
+  auto clear = [](double v, double margin) {
+    const double f = v - std::floor(v);
+    return std::min(f, 1 - f) > margin;
+  };
+  if (size >= 1) {
+    const double n = std::round(size);
+    return std::abs(size - n) < 1e-6 && clear(c, 1.0 / 64);
+  }
+  const double m = std::round(1 / size);
+  return m >= 1 && std::abs(1 / size - m) < 1e-6 && clear(m * c, m / 64);
+}
+}  // namespace
+
+bool draw_background_repeated(int bg, double x, double y, int nx, int ny, double xs, double ys, uint32_t c) {
+  if (!gl_ready() || !st().merged_tiles || st().interpolate || st().shader >= 0 || !(xs > 0) || !(ys > 0))
+    return false;
+  TexView tv = background_texture(bg);
+  if (tv.gl == 0 || tv.u0 != 0 || tv.v0 != 0 || tv.u1 != 1 || tv.v1 != 1) return false;
+  const double bw = background_get_width(bg), bh = background_get_height(bg);
+  if (bw != tv.w || bh != tv.h) return false;
+  double kx, ox, ky, oy;
+  if (!pixel_map(kx, ox, ky, oy) || !centres_clear(x, bw * xs, tv.w, kx, ox) || !centres_clear(y, bh * ys, tv.h, ky, oy))
+    return false;
+  // The wrap mode is read when the batch is drawn: the quad goes alone.
+  const bool repeat = st().repeat;
+  batch_flush();
+  st().repeat = true;
+  batch_texture(tv.gl);
+  const double w = bw * xs * nx, h = bh * ys * ny;
+  const double qx[4] = {x, x + w, x + w, x}, qy[4] = {y, y, y + h, y + h};
+  push_quad(qx, qy, 0, 0, static_cast<float>(nx), static_cast<float>(ny), c, c, c, c);
+  batch_flush();
+  st().repeat = repeat;
+  return true;
+}
+
 }  // namespace engine::gfx
 
 namespace engine {
@@ -153,10 +202,12 @@ double draw_get_alpha() { return st().alpha; }
 void draw_clear_alpha(int c, double a) {
   if (!gl_ready()) return;
   batch_flush();
+  if (st().room_hidden && current_target() == app_surface_index()) return;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor((c & 255) / 255.0f, ((c >> 8) & 255) / 255.0f, ((c >> 16) & 255) / 255.0f,
                static_cast<float>(std::clamp(a, 0.0, 1.0)));
   glClear(GL_COLOR_BUFFER_BIT);
+  if (current_target() >= 0) surface_ink_cleared(current_target(), (c & 0xffffff) == 0 && !(a > 0));
   apply_blend();
 }
 void draw_clear(int c) { draw_clear_alpha(c, 1); }
@@ -304,8 +355,14 @@ void draw_background_stretched(int bg, double x, double y, double w, double h) {
 void draw_background_tiled_ext(int bg, double x, double y, double xs, double ys, int col, double alpha) {
   double bw = background_get_width(bg), bh = background_get_height(bg);
   if (!gl_ready()) return;
-  tiled(bw * std::abs(xs), bh * std::abs(ys), x, y,
-        [&](double xx, double yy) { bg_quad(bg, 0, 0, bw, bh, xx, yy, xs, ys, 0, col, alpha); });
+  const double tw = bw * std::abs(xs), th = bh * std::abs(ys);
+  if (tw <= 0 || th <= 0) return;
+  double vx, vy, vw, vh;
+  visible_area(vx, vy, vw, vh);
+  const double x0 = x - std::ceil((x - vx) / tw) * tw, y0 = y - std::ceil((y - vy) / th) * th;
+  const int nx = tile_count(x0, vx + vw, tw), ny = tile_count(y0, vy + vh, th);
+  if (nx * ny > 1 && draw_background_repeated(bg, x0, y0, nx, ny, xs, ys, pack_rgba(col, alpha))) return;
+  tiled(tw, th, x, y, [&](double xx, double yy) { bg_quad(bg, 0, 0, bw, bh, xx, yy, xs, ys, 0, col, alpha); });
 }
 void draw_background_tiled(int bg, double x, double y) {
   draw_background_tiled_ext(bg, x, y, 1, 1, c_white, st().alpha);

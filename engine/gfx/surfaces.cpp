@@ -21,6 +21,8 @@ unsigned g_revisions = 0;  // never reused, so a surface made again in a freed s
 
 void make_gl(Surface& s) {
   s.revision = ++g_revisions;
+  s.ink_known = true;
+  s.ink[0] = s.ink[1] = s.ink[2] = s.ink[3] = 0;
   if (!gl_ready() || s.fbo) return;
   glGenTextures(1, &s.tex);
   glBindTexture(GL_TEXTURE_2D, s.tex);
@@ -60,6 +62,32 @@ void ensure_app_surface() {
 
 void surface_touch(int index) {
   if (Surface* s = surface_get(index)) s->revision = ++g_revisions;
+}
+
+void surface_ink_cleared(int index, bool blank) {
+  Surface* s = surface_get(index);
+  if (!s) return;
+  s->ink_known = blank;
+  s->ink[0] = s->ink[1] = s->ink[2] = s->ink[3] = 0;
+}
+
+void surface_ink_add(int index, double x1, double y1, double x2, double y2) {
+  Surface* s = surface_get(index);
+  if (!s || !s->ink_known) return;
+  // A pixel more each way than the vertices reach: rasterizing rounds.
+  const int a = std::max(0, static_cast<int>(std::floor(x1)) - 1), b = std::max(0, static_cast<int>(std::floor(y1)) - 1);
+  const int c = std::min(s->w, static_cast<int>(std::ceil(x2)) + 1), d = std::min(s->h, static_cast<int>(std::ceil(y2)) + 1);
+  if (!(x1 <= x2) || !(y1 <= y2) || a >= c || b >= d) return;
+  if (s->ink[0] >= s->ink[2]) {
+    s->ink[0] = a, s->ink[1] = b, s->ink[2] = c, s->ink[3] = d;
+    return;
+  }
+  s->ink[0] = std::min(s->ink[0], a), s->ink[1] = std::min(s->ink[1], b);
+  s->ink[2] = std::max(s->ink[2], c), s->ink[3] = std::max(s->ink[3], d);
+}
+
+void surface_ink_unknown(int index) {
+  if (Surface* s = surface_get(index)) s->ink_known = false;
 }
 
 unsigned surface_revision(double id) {
@@ -200,6 +228,7 @@ void surface_copy_part(double dst, double x, double y, double src, double xs, do
   int sx = static_cast<int>(xs), sy = static_cast<int>(ys), iw = static_cast<int>(w), ih = static_cast<int>(h);
   int dx = static_cast<int>(x), dy = static_cast<int>(y);
   surface_touch(static_cast<int>(dst));
+  surface_ink_unknown(static_cast<int>(dst));
   glBlitFramebuffer(sx, sy, sx + iw, sy + ih, dx, dy, dx + iw, dy + ih, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(rd));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(dr));

@@ -107,6 +107,10 @@ void draw_slot(int i) {
   double xend = x0 + tw, yend = y0 + th;
   if (background_htiled[i] && !g_bg_stretch[i]) x0 -= std::ceil((x0 - vx) / tw) * tw, xend = vx + vw;
   if (background_vtiled[i] && !g_bg_stretch[i]) y0 -= std::ceil((y0 - vy) / th) * th, yend = vy + vh;
+  // A small pattern over the whole view is thousands of copies: one quad over its repeats.
+  const int nx = tile_count(x0, xend, tw), ny = tile_count(y0, yend, th);
+  if (nx * ny > 1 && draw_background_repeated(bg, x0, y0, nx, ny, xs, ys, pack_rgba(background_blend[i], background_alpha[i])))
+    return;
   for (double yy = y0; yy < yend; yy += th)
     for (double xx = x0; xx < xend; xx += tw)
       draw_background_ext(bg, xx, yy, xs, ys, 0, background_blend[i], background_alpha[i]);
@@ -308,7 +312,7 @@ void present_app_surface() {
   WindowInfo& win = window_info();
   bind_window_target(win.w, win.h);
   draw_clear(c_black);
-  if (!st().app_surface_draw) return;
+  if (!st().app_surface_draw || st().room_hidden) return;
   int x, y, w, h;
   window_content_rect(x, y, w, h);
   // An opaque copy: the surface's alpha must not thin the picture.

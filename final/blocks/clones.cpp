@@ -5,6 +5,7 @@
 #include "assets/ids/final_boss2.h"
 #include "assets/ids/player.h"
 #include "final/boss_attacks/shockwave.h"
+#include "final/gimmicks/dark_voids.h"
 #include "frame/objects.h"
 #include "frame/scripts.h"
 #include "gimmicks/objBlock.h"
@@ -250,7 +251,8 @@ void objMirvoDarkCloneRenderer::ev_draw() {
   shader_set_uniform_f(u_texture_v_offset, texture_v_spd * shader_t / (h / 16));
   shader_set_uniform_f_array(u_cam_pos, cam_pos.data(), static_cast<int>(cam_pos.size()));
   texture_set_stage(u_inner_texture, surface_get_texture(tex_surf));
-  draw_surface(clone_surf, view_xview[0], view_yview[0]);
+  // The outline reads a pixel round each one.
+  scrMirvoDrawShapesSurface(clone_surf, view_xview[0], view_yview[0], 2);
   shader_reset();
 }
 

@@ -1,5 +1,6 @@
 #include "final/gimmicks/dark_voids.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/ids/final_gimmicks.h"
@@ -24,6 +25,21 @@ double scrMirvoTextureOfItsOwn(double& surf, int spr, bool distortion) {
     surface_reset_target();
   }
   return surface_get_texture(surf);
+}
+
+void scrMirvoDrawShapesSurface(double surf, double x, double y, double reach) {
+  double x1, y1, x2, y2;
+  if (!surface_ink_box(surf, x1, y1, x2, y2)) {
+    draw_surface(surf, x, y);
+    return;
+  }
+  if (x1 >= x2) return;
+  draw_clipped(x + x1 - reach, y + y1 - reach, x + x2 + reach, y + y2 + reach, [&] { draw_surface(surf, x, y); });
+}
+
+double scrMirvoVoidShaderReach(double surf, double distort_strength) {
+  const double size = std::max(surface_get_width(surf), surface_get_height(surf));
+  return std::ceil(std::fabs(distort_strength) / 2 * size) + 2;
 }
 
 void objMirvoDarkVoidSpawner::ev_create() {
@@ -149,7 +165,8 @@ void objMirvoDarkVoidRenderer::ev_draw() {
   texture_set_stage(u_distort_tex, distort_page);
   // The shapes sit 4 px into the surface so a rim at the view's edge is not cut; draw it back by as much,
   // or every void is seen 4 px right of and below the mask that kills.
-  draw_surface(void_surf, view_xview[0] - 4, view_yview[0] - 4);
+  scrMirvoDrawShapesSurface(void_surf, view_xview[0] - 4, view_yview[0] - 4,
+                            scrMirvoVoidShaderReach(void_surf, distort_strength));
   shader_reset();
   texture_set_interpolation(false);
 }

@@ -85,3 +85,12 @@ class objMirvoDarkVoidRenderer : public engine::Instance {
 // opaque mid grey, the shader's "no shift", so a see-through map (or the
 // half-clear stand-in art) does not push every shape one way.
 double scrMirvoTextureOfItsOwn(double& surf, int spr, bool distortion = false);
+// Draws a surface of shapes on clear through the shader set (the dark voids' and
+// clones'), at (x, y), over the shapes and `reach` pixels round them only: the
+// shaders draw nothing where what they read of the surface is clear, and they read
+// at most `reach` pixels from where they draw, so the rest of the pass would change
+// no pixel.
+void scrMirvoDrawShapesSurface(double surf, double x, double y, double reach);
+// How far the dark voids' shader reads from a pixel: the wobble (half the strength,
+// of the surface's size) and a pixel of rounding.
+double scrMirvoVoidShaderReach(double surf, double distort_strength);

@@ -325,7 +325,7 @@ void objMirvoChaseMonster::ev_draw() {
   shader_set_uniform_f(u_distort_size, distort_size);
   shader_set_uniform_f(u_distort_strength, distort_strength);
   texture_set_stage(u_distort_tex, distort_page);
-  draw_surface(void_surf, vx, vy);
+  scrMirvoDrawShapesSurface(void_surf, vx, vy, scrMirvoVoidShaderReach(void_surf, distort_strength));
   shader_reset();
   texture_set_interpolation(false);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "assets/ids/gfx.h"
 #include "engine/assets/assets.h"
@@ -181,6 +182,163 @@ TEST_F(GfxRender, TilesAndBackgroundsDraw) {
   expect_near(at(img, 64 + 8, 64 + 8), Rgb{0x80, 0x60, 0x40}, 30, "tile");
   expect_near(at(img, 700 + 8, 400 + 8), Rgb{0x80, 0x60, 0x40}, 30, "background tiled across");
   expect_near(at(img, 700, 470), Rgb{0, 0, 0}, 0, "not tiled downwards");
+}
+
+// A tiled background is drawn as one quad over its texture's repeats where that samples
+// the same texels as the copies one by one: the picture must match the copies' pixel for
+// pixel, at whole, half and odd offsets, scaled, through a magnifying view, and for the
+// tiled call too. Where it could not match (a mirrored copy) the copies are drawn.
+TEST_F(GfxRender, TiledBackgroundsLookAsTheirCopiesOneByOne) {
+  // A 4x4 pattern of rows that differ (the grapple stage's filter) and a 256x160 picture.
+  const int filter = asset_get_index("bgGUKScreenFilter"), picture = asset_get_index("game_cosmetic_Background1_ImgPara2");
+  ASSERT_GE(filter, 0);
+  ASSERT_GE(picture, 0);
+  struct Case {
+    const char* name;
+    int bg;
+    double x, y, xs, ys;
+    double vx, vy;   // the view's corner
+    bool magnified;  // a 400x304 view in the 800x608 port
+    bool call;       // draw_background_tiled_ext instead of a room slot
+    bool merges;     // drawn as one quad (else copy by copy, as before)
+  } cases[] = {
+      {"filter, whole offsets", filter, 0, 0, 1, 1, 1000, 500, false, false, true},
+      {"filter, centres on texel edges", filter, 0.5, 0.5, 1, 1, 1000, 500, false, false, false},
+      {"filter, odd offsets", filter, 1.0 / 3, 7.25, 1, 1, 1000.5, 500.25, false, false, true},
+      {"filter, magnified", filter, 0.375, 0.75, 1, 1, 1000.5, 500.25, true, false, true},
+      {"filter, scaled", filter, 0.5, 0, 2, 3, 1000.25, 500, false, false, true},
+      {"filter, scaled by a step and a half", filter, 0, 0, 1, 1.5, 1000, 500, false, false, false},
+      {"picture, shrunk", picture, 13.3, -40.2, 0.5, 0.5, 1000, 500, false, false, true},
+      {"picture, shrunk, centres on texel edges", picture, 13.5, -40, 0.5, 0.5, 1000, 500, false, false, false},
+      {"picture, magnified", picture, -100.5, 3.5, 1, 1, 1000.5, 500, true, false, true},
+      {"picture, mirrored", picture, 10, 0, -1, 1, 1000, 500, false, false, false},
+      {"filter, the call", filter, 2.5, 1.25, 1, 1, 1000.5, 500.25, false, true, true},
+      {"picture, the call, magnified by a step and a quarter", picture, 0.5, 0.5, 1.25, 1, 1000, 500, true, true, false},
+  };
+  for (const Case& c : cases) {
+    unsigned long long vertices = 0;
+    auto scene = [&](bool merged) {
+      gfx::reset();
+      gfx::st().merged_tiles = merged;
+      room_width = 2000, room_height = 1000;
+      view_enabled = true;
+      view_visible[0] = true;
+      view_xview[0] = c.vx, view_yview[0] = c.vy;
+      view_wview[0] = c.magnified ? 400 : 800, view_hview[0] = c.magnified ? 304 : 608;
+      view_xport[0] = 0, view_yport[0] = 0, view_wport[0] = 800, view_hport[0] = 608;
+      background_colour = c_black;
+      background_showcolour = true;
+      background_visible[0] = !c.call;
+      background_index[0] = c.bg;
+      background_htiled[0] = background_vtiled[0] = true;
+      background_x[0] = c.x, background_y[0] = c.y;
+      background_xscale[0] = c.xs, background_yscale[0] = c.ys;
+      gfx::frame_begin();
+      gfx::view_begin(0);
+      const unsigned long long before = gfx::drawn_vertices();
+      if (c.call) draw_background_tiled_ext(c.bg, c.x, c.y, c.xs, c.ys, c_white, 1);
+      else gfx::draw_backgrounds(false);
+      gfx::view_end();
+      vertices = gfx::drawn_vertices() - before;
+      gfx::Image img;
+      EXPECT_TRUE(gfx::read_surface_pixels(gfx::app_surface_index(), img));
+      return img;
+    };
+    const gfx::Image copies = scene(false);
+    const unsigned long long copy_vertices = vertices;
+    const gfx::Image merged = scene(true);
+    EXPECT_GT(copy_vertices, 6u) << c.name << ": several copies";
+    EXPECT_EQ(vertices == 6, c.merges) << c.name << ": " << vertices << " vertices against " << copy_vertices;
+    ASSERT_EQ(merged.w, copies.w) << c.name;
+    ASSERT_EQ(merged.h, copies.h) << c.name;
+    size_t differ = 0;
+    std::set<uint32_t> seen;
+    for (size_t p = 0; p < copies.px.size(); ++p) {
+      differ += merged.px[p] != copies.px[p];
+      seen.insert(copies.px[p]);
+    }
+    EXPECT_EQ(differ, 0u) << c.name;
+    EXPECT_GE(seen.size(), 3u) << c.name << ": the pattern shows";
+  }
+}
+
+// A surface knows the box it was drawn into since it was cleared to transparent black,
+// and draw_clipped keeps a pass inside a box: each step of a surface's life, the box it
+// reports must hold every pixel that is not clear (and be near what was drawn).
+TEST_F(GfxRender, ASurfaceKnowsWhereItWasDrawnInto) {
+  const double s = surface_create(200, 100), other = surface_create(20, 20);
+  struct Step {
+    const char* name;
+    std::function<void()> draw;  // with the surface the target
+    bool known;
+    int box[4];  // the box drawn into, when known (x1, y1, x2, y2), each end within 2
+  } steps[] = {
+      {"made", [] {}, true, {0, 0, 0, 0}},
+      {"a rectangle", [] { draw_rectangle(20, 10, 39, 29, false); }, true, {20, 10, 40, 30}},
+      {"a turned sprite as well", [] { draw_sprite_ext(sprGfxTest, 0, 150, 50, 1, 1, 45, c_white, 1); }, true,
+       {20, 10, 173, 73}},
+      {"cleared to clear", [] { draw_clear_alpha(c_black, 0); }, true, {0, 0, 0, 0}},
+      {"a line, moved by the transform", [] {
+         d3d_transform_add_translation(100, 50, 0);
+         draw_line(0, 0, 10, 0);
+         d3d_transform_set_identity();
+       }, true, {100, 49, 110, 51}},
+      {"cleared to a colour", [] { draw_clear_alpha(c_red, 1); }, false, {}},
+      {"cleared to clear again", [] { draw_clear_alpha(c_black, 0); }, true, {0, 0, 0, 0}},
+      {"copied into", [s, other] { surface_copy(s, 5, 5, other); }, false, {}},
+  };
+  for (const Step& st : steps) {
+    ASSERT_TRUE(surface_set_target(s));
+    st.draw();
+    surface_reset_target();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const bool known = surface_ink_box(s, x1, y1, x2, y2);
+    EXPECT_EQ(known, st.known) << st.name;
+    if (!known || !st.known) continue;
+    gfx::Image img;
+    ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), img));
+    int outside = 0;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (img.px[static_cast<size_t>(y * img.w + x)] != 0 && (x < x1 || x >= x2 || y < y1 || y >= y2)) ++outside;
+    EXPECT_EQ(outside, 0) << st.name << ": drawn outside the box";
+    if (st.box[0] >= st.box[2]) {
+      EXPECT_GE(x1, x2) << st.name << ": nothing drawn";
+      continue;
+    }
+    EXPECT_NEAR(x1, st.box[0], 2) << st.name;
+    EXPECT_NEAR(y1, st.box[1], 2) << st.name;
+    EXPECT_NEAR(x2, st.box[2], 2) << st.name;
+    EXPECT_NEAR(y2, st.box[3], 2) << st.name;
+  }
+  // A surface drawn through a shader: its own vertex stage could move what it draws.
+  ASSERT_TRUE(surface_set_target(s));
+  draw_clear_alpha(c_black, 0);
+  shader_set(shGfxTest);
+  draw_rectangle(0, 0, 9, 9, false);
+  shader_reset();
+  surface_reset_target();
+  double x1, y1, x2, y2;
+  EXPECT_FALSE(surface_ink_box(s, x1, y1, x2, y2)) << "drawn through a shader";
+  // draw_clipped: a rectangle over the whole surface lands inside the box only.
+  ASSERT_TRUE(surface_set_target(s));
+  draw_clear_alpha(c_black, 0);
+  draw_clipped(30, 20, 60, 50, [] { draw_rectangle(0, 0, 199, 99, false); });
+  draw_rectangle(190, 90, 199, 99, false);  // after it, drawn anywhere again
+  surface_reset_target();
+  gfx::Image img;
+  ASSERT_TRUE(gfx::read_surface_pixels(static_cast<int>(s), img));
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 190; ++x) {
+      const bool lit = img.px[static_cast<size_t>(y * img.w + x)] != 0;
+      (x >= 30 && x < 60 && y >= 20 && y < 50 ? inside : outside) += lit;
+    }
+  EXPECT_EQ(inside, 30 * 30);
+  EXPECT_EQ(outside, 0);
+  EXPECT_NE(img.px[static_cast<size_t>(95 * img.w + 195)], 0u) << "the clip ends with the pass";
+  surface_free(s);
+  surface_free(other);
 }
 
 // Drawing into a small surface mid-frame (as outlined text does) must hand the

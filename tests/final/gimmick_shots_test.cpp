@@ -145,6 +145,44 @@ TEST_F(FinalGimmickShots, DarkVoidsAreDarkShapesWithAPinkOutline) {
   EXPECT_GT(count(img, kx - 16, ky - 24, kx + 16, ky + 10, clonePink), 10);
 }
 
+// The dark shapes' shaders are drawn over the shapes and a few pixels round them only:
+// every frame must be the one drawn over the whole view, pixel for pixel (the voids
+// and a clone; the chase monster rising, its wobble at its widest).
+TEST_F(FinalGimmickShots, DarkShapesDrawnRoundThemselvesLookAsDrawnOverTheView) {
+  if (skip_) GTEST_SKIP() << "no display";
+  struct Case {
+    const char* name;
+    const char* room;
+    bool clone;
+    int steps;
+  } cases[] = {{"voids and a clone", "rFinalTestObstacles", true, 40}, {"the monster", "rFinalTestChase", false, 300}};
+  for (const Case& c : cases) {
+    auto run = [&](bool clipped) {
+      fx::reset();
+      global = Globals{};
+      enter(c.room);
+      gfx::st().ink_clipping = clipped;  // after the start, which sets the drawing state afresh
+      fx::step(5);
+      if (c.clone) {
+        instance_create<objMirvoDarkCloneRenderer>(0, 0);
+        instance_create<objMirvoDarkClone>(440, 320);
+      }
+      // The lead-up as logic alone (drawing it costs seconds), the last frames drawn.
+      for (int i = 0; i < c.steps - 5; ++i) world().step_logic();
+      fx::step(5);
+      return shoot(std::string(clipped ? "clipped_" : "whole_") + c.room);
+    };
+    const gfx::Image whole = run(false), clipped = run(true);
+    ASSERT_EQ(clipped.w, whole.w) << c.name;
+    ASSERT_EQ(clipped.h, whole.h) << c.name;
+    size_t differ = 0;
+    for (size_t p = 0; p < whole.px.size(); ++p) differ += clipped.px[p] != whole.px[p];
+    EXPECT_EQ(differ, 0u) << c.name;
+    auto pink = [](int r, int g, int b) { return r > 150 && g < 90 && b > 60; };
+    EXPECT_GT(count(clipped, 0, 0, 800, 608, pink), 100) << c.name << ": the outlines show";
+  }
+}
+
 TEST_F(FinalGimmickShots, TheLookSwitchCoversTheScreenInBlackThatClearsWithinItsSecond) {
   if (skip_) GTEST_SKIP() << "no display";
   enter("rFinalTestChase");
