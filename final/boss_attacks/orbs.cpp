@@ -308,7 +308,9 @@ double scrFBPExplosionParticles(const Instance& self, double spr, double flash_l
     f->blend_mode = flash_blend;
     f->add_scale = flash_add_scale;
   }
-  for (int i = 0; i < spark_count; i++) {
+  // Only the whole part of the count: 6.7 sparks are six, not seven.
+  const int sparks = static_cast<int>(spark_count);
+  for (int i = 0; i < sparks; i++) {
     double dir = random(360);
     if (auto* s = kid::particle(self.x, self.y, spark_life, sprMirvoFBParticleSpark, 0, dir,
                                                 spark_speed, 0, 0, 0)) {

@@ -247,6 +247,21 @@ TEST_F(FinalBoss1Shockwave, AWaveKillsTheKidItRunsInto) {
   EXPECT_EQ(kidDeaths(), 1);
 }
 
+TEST_F(FinalBoss1Projectiles, AnExplosionMakesAFlashAndTheWholePartOfItsSparkCount) {
+  struct Case {
+    double sparks;
+    int particles;
+  };
+  const Case cases[] = {{6, 7}, {6.7, 7}, {0, 1}, {0.9, 1}, {-2, 1}};
+  for (const Case& c : cases) {
+    startRoom();
+    auto* at = kidAt(300, 200);
+    int before = instance_number<objMirvoParticle>();
+    scrFBPExplosionParticles(*at, sprMirvoFBPOrb, 7, 1.4, -0.1, 1, 1, c.sparks, 10, 4, -0.4, 10);
+    EXPECT_EQ(instance_number<objMirvoParticle>(), before + c.particles) << "sparks " << c.sparks;
+  }
+}
+
 TEST_F(FinalBoss1Projectiles, OrbsBurstingTogetherPlayOneSoundAndOrbsLeavingTheRoomBurstNot) {
   startRoom();
   for (int i = 0; i < 20; i++) scrFBPOrb(400 + i, 300, {.speed = 0});

@@ -133,7 +133,7 @@ TEST_F(ChaseObstacles, EveryGroupKeepsItsMakeUpAndItsBox) {
       {3, 19.5, 1, 0, 0, 0, 1, 5840, 5872, 3648, 3744},  {3, 20, 0, 0, 1, 2, 0, 5904, 6000, 3936, 3968},
       {3, 21, 2, 0, 0, 0, 0, 6000, 6064, 3936, 4000},    {3, 22, 0, 0, 0, 1, 0, 6032, 6064, 3952, 3984},
       {3, 23, 1, 0, 0, 0, 1, 5968, 6000, 3648, 3744},    {3, 24, 1, 0, 0, 0, 1, 5968, 6000, 3648, 3744},
-      {3, 25, 1, 2, 1, 0, 0, 6896, 6992, 4048, 4368},    {3, 26, 1, 0, 1, 0, 0, 7056, 7152, 4048, 4336},
+      {3, 25, 1, 2, 1, 0, 0, 6896, 6992, 4048, 4368},    {3, 26, 1, 0, 0, 1, 0, 7056, 7152, 4048, 4336},
       {3, 27, 1, 0, 0, 0, 0, 7088, 7152, 3056, 3344},    {3, 28, 1, 1, 0, 0, 1, 7008, 7040, 3088, 3344},
       {4, 0, 4, 2, 9, 7, 0, 7904, 8192, 3264, 3520},     {4, 1, 1, 2, 0, 0, 0, 8064, 8160, 4032, 4146.58},
       {4, 2, 2, 2, 1, 0, 0, 7824, 7920, 4032, 4224},     {4, 2.5, 2, 0, 1, 0, 0, 7712, 7776, 3792, 3840},
@@ -154,8 +154,9 @@ TEST_F(ChaseObstacles, EveryGroupKeepsItsMakeUpAndItsBox) {
   int kinds[5] = {};
   for (const Member& m : all) kinds[m.kind]++;
   EXPECT_EQ(all.size(), 345u);
-  // B U R L D, as the group rows add up (section 4's group 0 has nine right and seven left spikes).
-  EXPECT_EQ((std::vector<int>(kinds, kinds + 5)), (std::vector<int>{99, 71, 70, 56, 49}));
+  // B U R L D, as the group rows add up (section 4's group 0 has nine right and seven left spikes):
+  // 41 right and 36 left spikes on the entry stretch, 28 and 21 on the far one.
+  EXPECT_EQ((std::vector<int>(kinds, kinds + 5)), (std::vector<int>{99, 71, 69, 57, 49}));
   size_t claimed = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "section " << row.section << " group " << row.num);
