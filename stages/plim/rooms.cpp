@@ -49,33 +49,42 @@ QLMR_ROOM(LSD1) {
   plim::tiles(r);
 }
 
-// The secret road's hard room: every gimmick of the stage on one screen. The Kid
-// starts on the trigger save; either free trigger takes it away. The exit waits
-// at the foot of the right wall, past the spikes that face away from it.
+// The secret road's hard room: every gimmick of the stage on one screen, in
+// four lanes. The Kid starts on the trigger save and goes left along the floor,
+// the one-jump face over the flip pit; up the left steps and right along the
+// middle past the red gap (its trigger takes the start save away), the two-jump
+// face and the three-jump one that the spiked chimney needs; left along the top
+// over the red gap to the save; up the left onto the shelf under the roof and
+// right over its gaps, then down the shaft past the flip and the wall spikes
+// into the exit. The faint warp in the floor beside the start gives up.
 QLMR_ROOM(LSD8) {
   plim::look(r);
   plim::grid(r, {
-                    "vvvvvvvvv#######vvvvvvvvv",
+                    "........vvv.......vvvvv..",
+                    "........................<",
+                    "........====.===.=====#.<",
+                    ".............vvv.........",
                     ".........................",
-                    ".........................",
-                    "...###...................",
-                    ".........................",
-                    "........###..............",
-                    "........vvv..............",
-                    "....................###..",
-                    "....................vvv..",
-                    ".........................",
-                    "....<.................##.",
-                    ">...<...................<",
-                    ">...<..............##...<",
-                    ">...<...........^^......<",
-                    "....<........##..........",
-                    "##..<....................",
-                    "...#.....####..###....#<.",
-                    "^^^^^^^^^^.v.....^^^^.#<.",
-                    "..........^^^^...^^^^..#.",
+                    "^^^..^^^###^.....^^......",
+                    "============.=======.....",
+                    "....<vv.vvv.....vv...<...",
+                    "....<................<..<",
+                    ">....................<..<",
+                    ">..#...^^.......^..^.^...",
+                    ".....========.========...",
+                    "##....vvvv..vvv..........",
+                    ".......................>.",
+                    "...#.................<...",
+                    "^^^.^..^^.^..^.....^.<...",
+                    "########===.####.=====...",
+                    "================.=====.^.",
+                    "================.========",
                 });
   plim::sideWalls(r, true, true);
+  // A lid over the roof lane, so a full jump there bumps instead of leaving the room.
+  r.place<objBlock>(0, -32).xscale = 25;
+  // The wall between the lanes and the exit shaft.
+  r.place<objBlock>(704, 96).yscale = 15;
   // Two blocks a shade wider than their cells.
   r.place<objBlock>(640, 416).xscale = 2.03226;
   r.place<objBlock>(672, 96).xscale = 1.03;

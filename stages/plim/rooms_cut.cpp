@@ -12,30 +12,35 @@
 
 using namespace engine;
 
-// Up from the floor past the gates and faces to the warp high in the middle;
-// the bottom's two wide triggers only confirm a dot-kid.
+// Four lanes from the start by the floor up to the warp high in the middle.
+// Right along the floor over the flip to the three-jump face and up the right
+// edge; left under the spikes and the red face to the breakable gate, shot open
+// from the step before it; up the left into the low lane, where the face on
+// the path makes him a dot; up the right steps and left along the top, the face
+// by the warp turning him back. The faint warp waits past the gate, down the
+// left: the wide triggers on the floor only confirm a dot-kid.
 QLMR_ROOM(LSD9) {
   plim::look(r);
   plim::grid(r, {
-                    "vvvvv...............vvvvv",
-                    ".........................",
+                    ".vvvvvv....vvvvvvvvvvvvvv",
+                    ">........................",
+                    ">.......................<",
+                    ">^...^...^.^..^....^^....",
+                    "======================..<",
+                    "======================..<",
+                    "======================.#.",
+                    "...========.==========...",
+                    ".......vvv..v.v....vv...<",
                     "........................<",
-                    ".......#................<",
-                    ".##==..#==.=====#vv.....<",
-                    ".vvvv...v...............<",
-                    "..................====..<",
-                    "......................^^.",
-                    "...#==................==.",
-                    "...vvvv.........^^.......",
-                    "............==...==......",
-                    "...............vvv.......",
-                    ".....======....^^........",
-                    "..^^^vv........======....",
-                    ">.........^^..vvvvvv.....",
-                    ".>.......=====...........",
-                    ">..................^^^^^.",
-                    ">....................^^^.",
-                    ">###########.#########===",
+                    "#..=============.========",
+                    "...##.....vv....#vvv.....",
+                    ".........................",
+                    "...###..^^....^^.........",
+                    "#.###############===.===.",
+                    ".............#...........",
+                    ">............#...........",
+                    ">..^^.^^..^^.#.......^^..",
+                    "============.============",
                 });
   plim::sideWalls(r, true, true);
   r.place<objPlayerStart>(480, 544);
