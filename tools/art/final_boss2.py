@@ -190,11 +190,14 @@ def ship():
 
     strip("sprMirvoFPBulletImpact", 24, 24, 4, impact(24, (255, 230, 160), 4))
     strip("sprMirvoFPChargedBulletImpact", 48, 48, 6, impact(48, (255, 200, 90), 6))
-    px = canvas(16, 4)
-    for x in range(16):
-        for y in range(4):
-            blend(px, 16, x, y, (255, 255, 255), clamp(1 - abs(x - 10) / 8) * (1 if y in (1, 2) else 0.4))
-    write_png("sprMirvoFBParticleSpark", 16, 4, px)
+    # A streak from its tail at the origin (0, 5) to a bright head near the front.
+    px = canvas(28, 11)
+    for x in range(28):
+        for y in range(11):
+            across = (1, 0.8, 0.4, 0.15)[abs(y - 5)] if abs(y - 5) < 4 else 0
+            along = clamp(1 - abs(x - 19) / 13) * clamp((27.5 - x) / 3)
+            blend(px, 28, x, y, (255, 255, 255), along * across)
+    write_png("sprMirvoFBParticleSpark", 28, 11, px)
 
 
 def face_parts():
@@ -221,25 +224,25 @@ def face_parts():
 
     def crown(px, w, ox, f):
         if f == 0:
-            for y in range(64):
-                for x in range(96):
-                    peaks = min(abs(x - 16), abs(x - 48), abs(x - 80))
-                    top = 14 + peaks * 0.9
-                    if top < y < 50 and 8 < x < 88:
-                        shade = 1 - (y - 14) / 80
+            for y in range(48):
+                for x in range(64):
+                    peaks = min(abs(x - 11), abs(x - 32), abs(x - 53))
+                    top = 8 + peaks * 0.9
+                    if top < y < 36 and 5 < x < 59:
+                        shade = 1 - (y - 8) / 60
                         blend(px, w, ox + x, y, (int(240 * shade), int(196 * shade), 70), 1)
-                    elif 50 <= y < 56 and 8 < x < 88:
+                    elif 36 <= y < 41 and 5 < x < 59:
                         blend(px, w, ox + x, y, (170, 120, 40), 1)
         else:
-            for y in range(64):
-                for x in range(96):
-                    dx, dy = x + 0.5 - 48, y + 0.5 - 34
+            for y in range(48):
+                for x in range(64):
+                    dx, dy = x + 0.5 - 32, y + 0.5 - 25
                     ang = math.atan2(dy, dx)
-                    r = 9 + 5 * math.cos(5 * ang + math.pi / 2)
+                    r = 6 + 3.5 * math.cos(5 * ang + math.pi / 2)
                     if math.hypot(dx, dy) < r:
                         blend(px, w, ox + x, y, (255, 255, 255), 1)
 
-    strip("sprMirvoAstralCrown", 96, 64, 2, crown)
+    strip("sprMirvoAstralCrown", 64, 48, 2, crown)
 
     def eyes(open_of, white=False, cross=False):
         def draw(px, w, ox, f):
