@@ -39,29 +39,30 @@ def ring(px, w, h, cx, cy, r, width, rgb, a=1.0):
                 blend(px, w, x, y, rgb, a * k)
 
 
-def radial(name, size, paint):
-    """A square sprite painted by distance from its centre: paint(dx, dy, d) gives
-    (rgb, alpha) or None, with d the distance over the half-size."""
-    px = canvas(size, size)
+def radial(name, size, paint, height=None):
+    """A sprite painted by distance from its centre: paint(dx, dy, d) gives
+    (rgb, alpha) or None, with d the distance over the half-width."""
+    h = height or size
+    px = canvas(size, h)
     c = size / 2
-    for y in range(size):
+    for y in range(h):
         for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
+            dx, dy = x + 0.5 - c, y + 0.5 - h / 2
             got = paint(dx, dy, math.hypot(dx, dy) / c)
             if got:
                 blend(px, size, x, y, got[0], clamp(got[1]))
-    write_png(name, size, size, px)
+    write_png(name, size, h, px)
     return px
 
 
-def glow(name, size, rgb, core=0.22, falloff=2.2):
+def glow(name, size, rgb, core=0.22, falloff=2.2, height=None):
     """A glowing orb: a white-hot core in a coloured halo."""
     def paint(dx, dy, d):
         if d >= 1:
             return None
         hot = clamp((core - d) / core) if d < core else 0
         return tuple(int(v + (255 - v) * hot) for v in rgb), (1 - d) ** falloff * 1.4 + hot
-    radial(name, size, paint)
+    radial(name, size, paint, height)
 
 
 ORBS = {"": (200, 120, 255), "Blue": (106, 180, 230), "Red": (242, 108, 108), "Yellow": (230, 185, 75),
@@ -71,7 +72,7 @@ ORBS = {"": (200, 120, 255), "Blue": (106, 180, 230), "Red": (242, 108, 108), "Y
 def orbs():
     for k, rgb in ORBS.items():
         glow("sprMirvoFBPOrb" + k, 160, rgb)
-        glow("sprMirvoFBPOrbTrail" + k, 94, rgb, core=0.1, falloff=3.0)
+        glow("sprMirvoFBPOrbTrail" + k, 94, rgb, core=0.1, falloff=3.0, height=93)
 
 
 def ship():
@@ -142,10 +143,10 @@ def ship():
 
     strip("sprMirvoFPCharging", 32, 32, 8, charging)
 
-    def burst(rgb, rays):
+    def burst(rgb, rays, frames=6):
         def draw(px, w, ox, f):
-            r = 4 + f * 2.4
-            a = 1 - f / 6
+            r = 4 + f * 2.4 * 6 / frames
+            a = 1 - f / frames
             for y in range(32):
                 for x in range(32):
                     dx, dy = x + 0.5 - 16, y + 0.5 - 16
@@ -349,12 +350,13 @@ def hazards():
                     blend(px, size, x, y, (220, 160, 255), clamp((0.24 - d) * 25))
     write_png("sprMirvoFB2Void", size, size, px)
 
-    def star(name, size, fill, glow_rgb):
-        px = canvas(size, size)
+    def star(name, size, fill, glow_rgb, height=None):
+        h = height or size
+        px = canvas(size, h)
         c = size / 2
-        for y in range(size):
+        for y in range(h):
             for x in range(size):
-                dx, dy = x + 0.5 - c, y + 0.5 - c
+                dx, dy = x + 0.5 - c, y + 0.5 - h / 2
                 d = math.hypot(dx, dy)
                 ang = math.atan2(dy, dx) + math.pi / 2
                 r = c * (0.38 + 0.22 * math.cos(5 * ang)) * 1.25
@@ -364,10 +366,10 @@ def hazards():
                     blend(px, size, x, y, col, 1)
                 elif glow_rgb and d < c:
                     blend(px, size, x, y, glow_rgb, clamp((1 - d / c) ** 2 * 0.8))
-        write_png(name, size, size, px)
+        write_png(name, size, h, px)
 
     star("sprMirvoFBPStarGreen", 160, (136, 213, 112), (136, 213, 112))
-    star("sprMirvoFBPStarHitbox", 96, (255, 255, 255), None)
+    star("sprMirvoFBPStarHitbox", 96, (255, 255, 255), None, 84)
     px = canvas(190, 100)
     for k in range(3):
         for y in range(100):
