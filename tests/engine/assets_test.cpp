@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,30 @@ TEST(Assets, ManifestsLoadAndIdsMatchNames) {
   EXPECT_EQ(engine::sprite_asset(-1), nullptr);
   EXPECT_EQ(engine::sprite_asset(engine::sprite_count()), nullptr);
   EXPECT_EQ(engine::asset_get_index("rInit"), 0);
+}
+
+// Every picture file shipped for a sprite holds its frames at the sprite's size,
+// side by side: a file of another size is drawn stretched or cut.
+TEST(Assets, ArtFilesHoldTheirSpritesFramesAtTheirSize) {
+  std::string err;
+  ASSERT_TRUE(engine::assets_load(&err)) << err;
+  int files = 0;
+  for (int i = 0; i < engine::sprite_count(); ++i) {
+    const auto* s = engine::sprite_asset(i);
+    if (s->file.empty()) continue;
+    std::string head;
+    ASSERT_TRUE(engine::read_file(s->file, head, 1 << 26)) << s->file;
+    ASSERT_GE(head.size(), 24u) << s->file;
+    auto be = [&](size_t at) {
+      uint32_t v = 0;
+      for (size_t k = 0; k < 4; ++k) v = v << 8 | static_cast<unsigned char>(head[at + k]);
+      return v;
+    };
+    ++files;
+    EXPECT_EQ(be(16), static_cast<uint32_t>(s->width * std::max(1, s->frames))) << s->name;
+    EXPECT_EQ(be(20), static_cast<uint32_t>(s->height)) << s->name;
+  }
+  EXPECT_GT(files, 100);
 }
 
 TEST(Assets, UnknownNameIsMinusOne) { EXPECT_EQ(engine::asset_get_index("noSuchAssetAnywhere"), -1); }

@@ -39,29 +39,30 @@ def ring(px, w, h, cx, cy, r, width, rgb, a=1.0):
                 blend(px, w, x, y, rgb, a * k)
 
 
-def radial(name, size, paint):
-    """A square sprite painted by distance from its centre: paint(dx, dy, d) gives
-    (rgb, alpha) or None, with d the distance over the half-size."""
-    px = canvas(size, size)
+def radial(name, size, paint, height=None):
+    """A sprite painted by distance from its centre: paint(dx, dy, d) gives
+    (rgb, alpha) or None, with d the distance over the half-width."""
+    h = height or size
+    px = canvas(size, h)
     c = size / 2
-    for y in range(size):
+    for y in range(h):
         for x in range(size):
-            dx, dy = x + 0.5 - c, y + 0.5 - c
+            dx, dy = x + 0.5 - c, y + 0.5 - h / 2
             got = paint(dx, dy, math.hypot(dx, dy) / c)
             if got:
                 blend(px, size, x, y, got[0], clamp(got[1]))
-    write_png(name, size, size, px)
+    write_png(name, size, h, px)
     return px
 
 
-def glow(name, size, rgb, core=0.22, falloff=2.2):
+def glow(name, size, rgb, core=0.22, falloff=2.2, height=None):
     """A glowing orb: a white-hot core in a coloured halo."""
     def paint(dx, dy, d):
         if d >= 1:
             return None
         hot = clamp((core - d) / core) if d < core else 0
         return tuple(int(v + (255 - v) * hot) for v in rgb), (1 - d) ** falloff * 1.4 + hot
-    radial(name, size, paint)
+    radial(name, size, paint, height)
 
 
 ORBS = {"": (200, 120, 255), "Blue": (106, 180, 230), "Red": (242, 108, 108), "Yellow": (230, 185, 75),
@@ -71,7 +72,7 @@ ORBS = {"": (200, 120, 255), "Blue": (106, 180, 230), "Red": (242, 108, 108), "Y
 def orbs():
     for k, rgb in ORBS.items():
         glow("sprMirvoFBPOrb" + k, 160, rgb)
-        glow("sprMirvoFBPOrbTrail" + k, 94, rgb, core=0.1, falloff=3.0)
+        glow("sprMirvoFBPOrbTrail" + k, 94, rgb, core=0.1, falloff=3.0, height=93)
 
 
 def ship():
@@ -142,10 +143,10 @@ def ship():
 
     strip("sprMirvoFPCharging", 32, 32, 8, charging)
 
-    def burst(rgb, rays):
+    def burst(rgb, rays, frames=6):
         def draw(px, w, ox, f):
-            r = 4 + f * 2.4
-            a = 1 - f / 6
+            r = 4 + f * 2.4 * 6 / frames
+            a = 1 - f / frames
             for y in range(32):
                 for x in range(32):
                     dx, dy = x + 0.5 - 16, y + 0.5 - 16
@@ -190,11 +191,14 @@ def ship():
 
     strip("sprMirvoFPBulletImpact", 24, 24, 4, impact(24, (255, 230, 160), 4))
     strip("sprMirvoFPChargedBulletImpact", 48, 48, 6, impact(48, (255, 200, 90), 6))
-    px = canvas(16, 4)
-    for x in range(16):
-        for y in range(4):
-            blend(px, 16, x, y, (255, 255, 255), clamp(1 - abs(x - 10) / 8) * (1 if y in (1, 2) else 0.4))
-    write_png("sprMirvoFBParticleSpark", 16, 4, px)
+    # A streak from its tail at the origin (0, 5) to a bright head near the front.
+    px = canvas(28, 11)
+    for x in range(28):
+        for y in range(11):
+            across = (1, 0.8, 0.4, 0.15)[abs(y - 5)] if abs(y - 5) < 4 else 0
+            along = clamp(1 - abs(x - 19) / 13) * clamp((27.5 - x) / 3)
+            blend(px, 28, x, y, (255, 255, 255), along * across)
+    write_png("sprMirvoFBParticleSpark", 28, 11, px)
 
 
 def face_parts():
@@ -221,25 +225,25 @@ def face_parts():
 
     def crown(px, w, ox, f):
         if f == 0:
-            for y in range(64):
-                for x in range(96):
-                    peaks = min(abs(x - 16), abs(x - 48), abs(x - 80))
-                    top = 14 + peaks * 0.9
-                    if top < y < 50 and 8 < x < 88:
-                        shade = 1 - (y - 14) / 80
+            for y in range(48):
+                for x in range(64):
+                    peaks = min(abs(x - 11), abs(x - 32), abs(x - 53))
+                    top = 8 + peaks * 0.9
+                    if top < y < 36 and 5 < x < 59:
+                        shade = 1 - (y - 8) / 60
                         blend(px, w, ox + x, y, (int(240 * shade), int(196 * shade), 70), 1)
-                    elif 50 <= y < 56 and 8 < x < 88:
+                    elif 36 <= y < 41 and 5 < x < 59:
                         blend(px, w, ox + x, y, (170, 120, 40), 1)
         else:
-            for y in range(64):
-                for x in range(96):
-                    dx, dy = x + 0.5 - 48, y + 0.5 - 34
+            for y in range(48):
+                for x in range(64):
+                    dx, dy = x + 0.5 - 32, y + 0.5 - 25
                     ang = math.atan2(dy, dx)
-                    r = 9 + 5 * math.cos(5 * ang + math.pi / 2)
+                    r = 6 + 3.5 * math.cos(5 * ang + math.pi / 2)
                     if math.hypot(dx, dy) < r:
                         blend(px, w, ox + x, y, (255, 255, 255), 1)
 
-    strip("sprMirvoAstralCrown", 96, 64, 2, crown)
+    strip("sprMirvoAstralCrown", 64, 48, 2, crown)
 
     def eyes(open_of, white=False, cross=False):
         def draw(px, w, ox, f):
@@ -346,12 +350,13 @@ def hazards():
                     blend(px, size, x, y, (220, 160, 255), clamp((0.24 - d) * 25))
     write_png("sprMirvoFB2Void", size, size, px)
 
-    def star(name, size, fill, glow_rgb):
-        px = canvas(size, size)
+    def star(name, size, fill, glow_rgb, height=None):
+        h = height or size
+        px = canvas(size, h)
         c = size / 2
-        for y in range(size):
+        for y in range(h):
             for x in range(size):
-                dx, dy = x + 0.5 - c, y + 0.5 - c
+                dx, dy = x + 0.5 - c, y + 0.5 - h / 2
                 d = math.hypot(dx, dy)
                 ang = math.atan2(dy, dx) + math.pi / 2
                 r = c * (0.38 + 0.22 * math.cos(5 * ang)) * 1.25
@@ -361,10 +366,10 @@ def hazards():
                     blend(px, size, x, y, col, 1)
                 elif glow_rgb and d < c:
                     blend(px, size, x, y, glow_rgb, clamp((1 - d / c) ** 2 * 0.8))
-        write_png(name, size, size, px)
+        write_png(name, size, h, px)
 
     star("sprMirvoFBPStarGreen", 160, (136, 213, 112), (136, 213, 112))
-    star("sprMirvoFBPStarHitbox", 96, (255, 255, 255), None)
+    star("sprMirvoFBPStarHitbox", 96, (255, 255, 255), None, 84)
     px = canvas(190, 100)
     for k in range(3):
         for y in range(100):
