@@ -17,11 +17,22 @@ vec2 tunnelPath(float z) {
 
 vec2 turn(vec2 p, float a) { return vec2(p.x * cos(a) + p.y * sin(a), -p.x * sin(a) + p.y * cos(a)); }
 
+// The angle of p from a short polynomial (within 1e-5 of atan, which costs the software
+// rasterizer several times as much).
+float angleOf(vec2 p) {
+  vec2 a = abs(p);
+  float t = min(a.x, a.y) / max(max(a.x, a.y), 1e-30);
+  float t2 = t * t;
+  float r = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
+  r = a.y > a.x ? 1.57079633 - r : r;
+  r = p.x < 0.0 ? 3.14159265 - r : r;
+  return p.y < 0.0 ? -r : r;
+}
+
 // Which of the sectors of the given angle round the middle holds p, counted from the
 // one that holds angle 0 (as mod(angle of p - angle / 2, angle) - angle / 2 counts them).
 int sectorOf(vec2 p, float angle) {
-  float a = (p.x == 0.0 && p.y == 0.0) ? 0.0 : atan(p.y, p.x);
-  return int(1.0 + floor((a - angle * 0.5) / angle));
+  return int(1.0 + floor((angleOf(p) - angle * 0.5) / angle));
 }
 
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
