@@ -9,13 +9,31 @@ out vec4 frag;
 
 float glow;
 
-vec2 tunnelPath(float z) {
-  float a = sin(0.2 * z + 1.5);
-  float b = sin(0.2 * z);
-  return vec2(2.0 * a, a * b);
+// Sine and cosine of x together, sharing one reduction to a quarter turn and a few terms
+// of their series (within 1e-6): the software rasterizer's sin and cos each redo the
+// reduction, and the march takes three pairs a step.
+vec2 sinCos(float x) {
+  float q = floor(x * 0.636619772 + 0.5);
+  float r = x - q * 1.57079633;
+  float r2 = r * r;
+  float s = r * (1.0 + r2 * (-1.0 / 6.0 + r2 * (1.0 / 120.0 - r2 / 5040.0)));
+  float c = 1.0 + r2 * (-0.5 + r2 * (1.0 / 24.0 + r2 * (-1.0 / 720.0 + r2 / 40320.0)));
+  int n = int(q) & 3;
+  vec2 sc = n == 0 ? vec2(s, c) : n == 1 ? vec2(c, -s) : n == 2 ? vec2(-s, -c) : vec2(-c, s);
+  return sc;
 }
 
-vec2 turn(vec2 p, float a) { return vec2(p.x * cos(a) + p.y * sin(a), -p.x * sin(a) + p.y * cos(a)); }
+// sin(0.2 z + 1.5) from the sine and cosine of 0.2 z.
+vec2 tunnelPath(float z) {
+  vec2 sc = sinCos(0.2 * z);
+  float a = sc.x * 0.0707372017 + sc.y * 0.997494987;
+  return vec2(2.0 * a, a * sc.x);
+}
+
+vec2 turn(vec2 p, float a) {
+  vec2 sc = sinCos(a);
+  return vec2(p.x * sc.y + p.y * sc.x, -p.x * sc.x + p.y * sc.y);
+}
 
 // The angle of p from a short polynomial (within 1e-5 of atan, which costs the software
 // rasterizer several times as much).
