@@ -55,7 +55,8 @@ int sectorOf(vec2 p, float angle) {
 
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
 // k times the angle taken from a table (cheaper than cos and sin of the folded angle),
-// picked by comparisons (an indexed read costs as much as the cos and sin).
+// picked by comparisons (an indexed read costs as much as the cos and sin); a turn back
+// is the turn forward with its sine negated, so only the forward half is compared.
 // k * 6.28 / 7.0, k from -4 to 4
 const vec2 TURNS_SEVENTH[9] = vec2[](
     vec2(-0.901757120, 0.432243100),
@@ -101,9 +102,10 @@ const vec2 TURNS_NARROW[17] = vec2[](
 
 #define SECTORS(p, angle, turns, first, count)                                     \
   {                                                                                 \
-    int k_ = sectorOf(p, angle) - (first);                                          \
-    vec2 cs_ = turns[0];                                                            \
-    for (int i_ = 1; i_ < (count); ++i_) cs_ = k_ == i_ ? turns[i_] : cs_;          \
+    int k_ = sectorOf(p, angle), m_ = abs(k_);                                      \
+    vec2 cs_ = turns[-(first)];                                                     \
+    for (int i_ = 1; i_ <= -(first); ++i_) cs_ = m_ == i_ ? turns[i_ - (first)] : cs_; \
+    cs_.y = k_ < 0 ? -cs_.y : cs_.y;                                                \
     p = vec2(p.x * cs_.x + p.y * cs_.y, -p.x * cs_.y + p.y * cs_.x);                \
   }
 
