@@ -23,17 +23,16 @@ vec2 sinCos(float x) {
   return sc;
 }
 
-// sin(0.2 z + 1.5) from the sine and cosine of 0.2 z.
-vec2 tunnelPath(float z) {
-  vec2 sc = sinCos(0.2 * z);
+// The path at z from the sine and cosine of 0.2 z (sin(0.2 z + 1.5) by the sum of angles).
+vec2 pathOf(vec2 sc) {
   float a = sc.x * 0.0707372017 + sc.y * 0.997494987;
   return vec2(2.0 * a, a * sc.x);
 }
 
-vec2 turn(vec2 p, float a) {
-  vec2 sc = sinCos(a);
-  return vec2(p.x * sc.y + p.y * sc.x, -p.x * sc.x + p.y * sc.y);
-}
+vec2 tunnelPath(float z) { return pathOf(sinCos(0.2 * z)); }
+
+// p turned by the angle whose sine and cosine are sc.
+vec2 turnBy(vec2 p, vec2 sc) { return vec2(p.x * sc.y + p.y * sc.x, -p.x * sc.x + p.y * sc.y); }
 
 // The angle of p from a short polynomial (within 1e-5 of atan, which costs the software
 // rasterizer several times as much).
@@ -116,12 +115,14 @@ vec2 mirror(vec2 p, vec2 offset) {
 }
 
 float field(vec3 p) {
-  p.xy -= tunnelPath(p.z);
-  p.xy = turn(p.xy, 0.07 * p.z);
+  // The bars' twist, 0.4 z, is twice the path's angle: its sine and cosine by doubling.
+  vec2 sc = sinCos(0.2 * p.z);
+  p.xy -= pathOf(sc);
+  p.xy = turnBy(p.xy, sinCos(0.07 * p.z));
   vec3 q = p;
   SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, -4, 9)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
-  q.xy = turn(q.xy, 0.4 * q.z);
+  q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
   q.xy = mirror(q.xy, vec2(0.1, 0.2));
   SECTORS(q.xy, 6.28 / 3.0, TURNS_THIRD, -2, 5)
   float lines = length(q.xy) - u_shadow_line_thicness;
