@@ -67,13 +67,6 @@ const vec2 TURNS_SEVENTH[9] = vec2[](
     vec2(-0.221633572, 0.975130022),
     vec2(-0.900375720, 0.435113276),
     vec2(-0.901757120, -0.432243100));
-// k * 6.28 / 3.0, k from -2 to 2
-const vec2 TURNS_THIRD[5] = vec2[](
-    vec2(-0.501837909, 0.864961683),
-    vec2(-0.499080199, -0.866555800),
-    vec2(1.000000000, 0.000000000),
-    vec2(-0.499080199, 0.866555800),
-    vec2(-0.501837909, -0.864961683));
 // k * 0.785 * 3.0, k from -1 to 1
 const vec2 TURNS_WIDE[3] = vec2[](
     vec2(-0.706261645, -0.707950909),
@@ -124,7 +117,7 @@ float field(vec3 p) {
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
   q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
   q.xy = mirror(q.xy, vec2(0.1, 0.2));
-  SECTORS(q.xy, 6.28 / 3.0, TURNS_THIRD, -2, 5)
+  // (A fold into thirds here would turn q about the middle, which leaves its length.)
   float lines = length(q.xy) - u_shadow_line_thicness;
 
   p.z = mod(p.z + 0.4, 0.8) - 0.4;
