@@ -116,8 +116,9 @@ float field(vec3 p) {
   SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, -4, 9)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
   q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
-  q.xy = mirror(q.xy, vec2(0.1, 0.2));
-  // (A fold into thirds here would turn q about the middle, which leaves its length.)
+  // Only q's length is read from here on, which neither a mirror's swap nor a fold into
+  // thirds (a turn about the middle) changes.
+  q.xy = abs(q.xy) - vec2(0.1, 0.2);
   float lines = length(q.xy) - u_shadow_line_thicness;
 
   p.z = mod(p.z + 0.4, 0.8) - 0.4;
@@ -125,7 +126,9 @@ float field(vec3 p) {
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
   SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, -8, 17)
   p.x = abs(p.x) - 2.1;
-  p.xy = mirror(p.xy, vec2(0.4, 2.0));
+  // The middle of the three sizes is the same whichever way round they stand, so this
+  // mirror needs no swap.
+  p.xy = abs(p.xy) - vec2(0.4, 2.0);
   vec3 a = abs(p);
   vec3 m = max(a, a.yzx);
   float bars = min(m.x, min(m.y, m.z)) - 0.02;
