@@ -49,7 +49,7 @@ float angleOf(vec2 p) {
 // Which of the sectors of the given angle round the middle holds p, counted from the
 // one that holds angle 0 (as mod(angle of p - angle / 2, angle) - angle / 2 counts them).
 int sectorOf(vec2 p, float angle) {
-  return int(1.0 + floor((angleOf(p) - angle * 0.5) / angle));
+  return int(floor(angleOf(p) * (1.0 / angle) + 0.5));
 }
 
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
@@ -121,7 +121,8 @@ float field(vec3 p) {
   q.xy = abs(q.xy) - vec2(0.1, 0.2);
   float lines = length(q.xy) - u_shadow_line_thicness;
 
-  p.z = mod(p.z + 0.4, 0.8) - 0.4;
+  // (mod(p.z + 0.4, 0.8) - 0.4, with a product for mod's quotient)
+  p.z -= 0.8 * floor(p.z * 1.25 + 0.5);
   SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, -1, 3)
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
   SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, -8, 17)
