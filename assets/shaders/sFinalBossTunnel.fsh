@@ -55,33 +55,20 @@ int sectorOf(vec2 p, float angle) {
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
 // k times the angle taken from a table (cheaper than cos and sin of the folded angle),
 // picked by comparisons (an indexed read costs as much as the cos and sin); a turn back
-// is the turn forward with its sine negated, so only the forward half is compared.
-// k * 6.28 / 7.0, k from -4 to 4
-const vec2 TURNS_SEVENTH[9] = vec2[](
-    vec2(-0.901757120, 0.432243100),
-    vec2(-0.900375720, -0.435113276),
-    vec2(-0.221633572, -0.975130022),
-    vec2(0.623845505, -0.781547686),
+// is the turn forward with its sine negated, so the table holds the forward turns only.
+// k * 6.28 / 7.0, k from 0 to 4
+const vec2 TURNS_SEVENTH[5] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(0.623845505, 0.781547686),
     vec2(-0.221633572, 0.975130022),
     vec2(-0.900375720, 0.435113276),
     vec2(-0.901757120, -0.432243100));
-// k * 0.785 * 3.0, k from -1 to 1
-const vec2 TURNS_WIDE[3] = vec2[](
-    vec2(-0.706261645, -0.707950909),
+// k * 0.785 * 3.0, k from 0 to 1
+const vec2 TURNS_WIDE[2] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(-0.706261645, 0.707950909));
-// k * 0.785 * 0.5, k from -8 to 8
-const vec2 TURNS_NARROW[17] = vec2[](
-    vec2(-0.999998732, -0.001592653),
-    vec2(-0.923345339, -0.383970553),
-    vec2(-0.706261645, -0.707950909),
-    vec2(-0.381763605, -0.924260001),
-    vec2(0.000796327, -0.999999683),
-    vec2(0.383235147, -0.923650812),
-    vec2(0.707388269, -0.706825181),
-    vec2(0.923955699, -0.382499497),
+// k * 0.785 * 0.5, k from 0 to 8
+const vec2 TURNS_NARROW[9] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(0.923955699, 0.382499497),
     vec2(0.707388269, 0.706825181),
@@ -92,11 +79,11 @@ const vec2 TURNS_NARROW[17] = vec2[](
     vec2(-0.923345339, 0.383970553),
     vec2(-0.999998732, 0.001592653));
 
-#define SECTORS(p, angle, turns, first, count)                                     \
+#define SECTORS(p, angle, turns, last)                                              \
   {                                                                                 \
     int k_ = sectorOf(p, angle), m_ = abs(k_);                                      \
-    vec2 cs_ = turns[-(first)];                                                     \
-    for (int i_ = 1; i_ <= -(first); ++i_) cs_ = m_ == i_ ? turns[i_ - (first)] : cs_; \
+    vec2 cs_ = turns[0];                                                            \
+    for (int i_ = 1; i_ <= (last); ++i_) cs_ = m_ == i_ ? turns[i_] : cs_;          \
     cs_.y = k_ < 0 ? -cs_.y : cs_.y;                                                \
     p = vec2(p.x * cs_.x + p.y * cs_.y, -p.x * cs_.y + p.y * cs_.x);                \
   }
@@ -113,7 +100,7 @@ float field(vec3 p) {
   p.xy -= pathOf(sc);
   p.xy = turnBy(p.xy, sinCos(0.07 * p.z));
   vec3 q = p;
-  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, -4, 9)
+  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, 4)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
   q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
   // Only q's length is read from here on, which neither a mirror's swap nor a fold into
@@ -123,9 +110,9 @@ float field(vec3 p) {
 
   // (mod(p.z + 0.4, 0.8) - 0.4, with a product for mod's quotient)
   p.z -= 0.8 * floor(p.z * 1.25 + 0.5);
-  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, -1, 3)
+  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, 1)
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
-  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, -8, 17)
+  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, 8)
   p.x = abs(p.x) - 2.1;
   // The middle of the three sizes is the same whichever way round they stand, so this
   // mirror needs no swap.
