@@ -11,7 +11,7 @@ float glow;
 
 // Sine and cosine of x together, sharing one reduction to a quarter turn and a few terms
 // of their series (within 1e-6): the software rasterizer's sin and cos each redo the
-// reduction, and the march takes three pairs a step.
+// reduction, and the march takes two pairs a step.
 vec2 sinCos(float x) {
   float q = floor(x * 0.636619772 + 0.5);
   float r = x - q * 1.57079633;
