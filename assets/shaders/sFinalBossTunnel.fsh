@@ -9,57 +9,66 @@ out vec4 frag;
 
 float glow;
 
-vec2 tunnelPath(float z) {
-  float a = sin(0.2 * z + 1.5);
-  float b = sin(0.2 * z);
-  return vec2(2.0 * a, a * b);
+// Sine and cosine of x together, sharing one reduction to a quarter turn and a few terms
+// of their series (within 1e-6): the software rasterizer's sin and cos each redo the
+// reduction, and the march takes two pairs a step.
+vec2 sinCos(float x) {
+  float q = floor(x * 0.636619772 + 0.5);
+  float r = x - q * 1.57079633;
+  float r2 = r * r;
+  float s = r * (1.0 + r2 * (-1.0 / 6.0 + r2 * (1.0 / 120.0 - r2 / 5040.0)));
+  float c = 1.0 + r2 * (-0.5 + r2 * (1.0 / 24.0 + r2 * (-1.0 / 720.0 + r2 / 40320.0)));
+  int n = int(q) & 3;
+  vec2 sc = n == 0 ? vec2(s, c) : n == 1 ? vec2(c, -s) : n == 2 ? vec2(-s, -c) : vec2(-c, s);
+  return sc;
 }
 
-vec2 turn(vec2 p, float a) { return vec2(p.x * cos(a) + p.y * sin(a), -p.x * sin(a) + p.y * cos(a)); }
+// The path at z from the sine and cosine of 0.2 z (sin(0.2 z + 1.5) by the sum of angles).
+vec2 pathOf(vec2 sc) {
+  float a = sc.x * 0.0707372017 + sc.y * 0.997494987;
+  return vec2(2.0 * a, a * sc.x);
+}
+
+vec2 tunnelPath(float z) { return pathOf(sinCos(0.2 * z)); }
+
+// p turned by the angle whose sine and cosine are sc.
+vec2 turnBy(vec2 p, vec2 sc) { return vec2(p.x * sc.y + p.y * sc.x, -p.x * sc.x + p.y * sc.y); }
+
+// The angle of p from a short polynomial (within 1e-5 of atan, which costs the software
+// rasterizer several times as much).
+float angleOf(vec2 p) {
+  vec2 a = abs(p);
+  float t = min(a.x, a.y) / max(max(a.x, a.y), 1e-30);
+  float t2 = t * t;
+  float r = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
+  r = a.y > a.x ? 1.57079633 - r : r;
+  r = p.x < 0.0 ? 3.14159265 - r : r;
+  return p.y < 0.0 ? -r : r;
+}
 
 // Which of the sectors of the given angle round the middle holds p, counted from the
 // one that holds angle 0 (as mod(angle of p - angle / 2, angle) - angle / 2 counts them).
 int sectorOf(vec2 p, float angle) {
-  float a = (p.x == 0.0 && p.y == 0.0) ? 0.0 : atan(p.y, p.x);
-  return int(1.0 + floor((a - angle * 0.5) / angle));
+  return int(floor(angleOf(p) * (1.0 / angle) + 0.5));
 }
 
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
 // k times the angle taken from a table (cheaper than cos and sin of the folded angle),
-// picked by comparisons (an indexed read costs as much as the cos and sin).
-// k * 6.28 / 7.0, k from -4 to 4
-const vec2 TURNS_SEVENTH[9] = vec2[](
-    vec2(-0.901757120, 0.432243100),
-    vec2(-0.900375720, -0.435113276),
-    vec2(-0.221633572, -0.975130022),
-    vec2(0.623845505, -0.781547686),
+// picked by comparisons (an indexed read costs as much as the cos and sin); a turn back
+// is the turn forward with its sine negated, so the table holds the forward turns only.
+// k * 6.28 / 7.0, k from 0 to 4
+const vec2 TURNS_SEVENTH[5] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(0.623845505, 0.781547686),
     vec2(-0.221633572, 0.975130022),
     vec2(-0.900375720, 0.435113276),
     vec2(-0.901757120, -0.432243100));
-// k * 6.28 / 3.0, k from -2 to 2
-const vec2 TURNS_THIRD[5] = vec2[](
-    vec2(-0.501837909, 0.864961683),
-    vec2(-0.499080199, -0.866555800),
-    vec2(1.000000000, 0.000000000),
-    vec2(-0.499080199, 0.866555800),
-    vec2(-0.501837909, -0.864961683));
-// k * 0.785 * 3.0, k from -1 to 1
-const vec2 TURNS_WIDE[3] = vec2[](
-    vec2(-0.706261645, -0.707950909),
+// k * 0.785 * 3.0, k from 0 to 1
+const vec2 TURNS_WIDE[2] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(-0.706261645, 0.707950909));
-// k * 0.785 * 0.5, k from -8 to 8
-const vec2 TURNS_NARROW[17] = vec2[](
-    vec2(-0.999998732, -0.001592653),
-    vec2(-0.923345339, -0.383970553),
-    vec2(-0.706261645, -0.707950909),
-    vec2(-0.381763605, -0.924260001),
-    vec2(0.000796327, -0.999999683),
-    vec2(0.383235147, -0.923650812),
-    vec2(0.707388269, -0.706825181),
-    vec2(0.923955699, -0.382499497),
+// k * 0.785 * 0.5, k from 0 to 8
+const vec2 TURNS_NARROW[9] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(0.923955699, 0.382499497),
     vec2(0.707388269, 0.706825181),
@@ -70,11 +79,12 @@ const vec2 TURNS_NARROW[17] = vec2[](
     vec2(-0.923345339, 0.383970553),
     vec2(-0.999998732, 0.001592653));
 
-#define SECTORS(p, angle, turns, first, count)                                     \
+#define SECTORS(p, angle, turns, last)                                              \
   {                                                                                 \
-    int k_ = sectorOf(p, angle) - (first);                                          \
+    int k_ = sectorOf(p, angle), m_ = abs(k_);                                      \
     vec2 cs_ = turns[0];                                                            \
-    for (int i_ = 1; i_ < (count); ++i_) cs_ = k_ == i_ ? turns[i_] : cs_;          \
+    for (int i_ = 1; i_ <= (last); ++i_) cs_ = m_ == i_ ? turns[i_] : cs_;          \
+    cs_.y = k_ < 0 ? -cs_.y : cs_.y;                                                \
     p = vec2(p.x * cs_.x + p.y * cs_.y, -p.x * cs_.y + p.y * cs_.x);                \
   }
 
@@ -85,22 +95,28 @@ vec2 mirror(vec2 p, vec2 offset) {
 }
 
 float field(vec3 p) {
-  p.xy -= tunnelPath(p.z);
-  p.xy = turn(p.xy, 0.07 * p.z);
+  // The bars' twist, 0.4 z, is twice the path's angle: its sine and cosine by doubling.
+  vec2 sc = sinCos(0.2 * p.z);
+  p.xy -= pathOf(sc);
+  p.xy = turnBy(p.xy, sinCos(0.07 * p.z));
   vec3 q = p;
-  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, -4, 9)
+  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, 4)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
-  q.xy = turn(q.xy, 0.4 * q.z);
-  q.xy = mirror(q.xy, vec2(0.1, 0.2));
-  SECTORS(q.xy, 6.28 / 3.0, TURNS_THIRD, -2, 5)
+  q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
+  // Only q's length is read from here on, which neither a mirror's swap nor a fold into
+  // thirds (a turn about the middle) changes.
+  q.xy = abs(q.xy) - vec2(0.1, 0.2);
   float lines = length(q.xy) - u_shadow_line_thicness;
 
-  p.z = mod(p.z + 0.4, 0.8) - 0.4;
-  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, -1, 3)
+  // (mod(p.z + 0.4, 0.8) - 0.4, with a product for mod's quotient)
+  p.z -= 0.8 * floor(p.z * 1.25 + 0.5);
+  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, 1)
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
-  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, -8, 17)
+  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, 8)
   p.x = abs(p.x) - 2.1;
-  p.xy = mirror(p.xy, vec2(0.4, 2.0));
+  // The middle of the three sizes is the same whichever way round they stand, so this
+  // mirror needs no swap.
+  p.xy = abs(p.xy) - vec2(0.4, 2.0);
   vec3 a = abs(p);
   vec3 m = max(a, a.yzx);
   float bars = min(m.x, min(m.y, m.z)) - 0.02;
