@@ -180,9 +180,12 @@ TEST_F(DreamGimSnowDusk, BounceToggleThrowsEveryStepAndSwapsFiftyStepsAfterTheFi
   EXPECT_EQ(globalDreamGim.fenkBounceBlockSoundPlayed, 0);
   fx::step(60);
   EXPECT_EQ(count<objTibboMYkillerObj>(), 2) << "one swap only";
-  // Started, it drifts out of the room and goes.
+  // Started, it drifts out of the room and goes on moving there, never stopped.
+  double movedId = moved->id;
   fx::step(900);
-  EXPECT_EQ(count<objTibbobounceToggle>(), 0);
+  ASSERT_TRUE(fx::alive(movedId));
+  EXPECT_GT(moved->x, room_width);
+  EXPECT_DOUBLE_EQ(moved->hspeed, 1);
   // One that never started stays where it was placed, even outside the room.
   auto* waiting = instance_create<objTibboMYkillerObj>(-96, 300);
   fx::step(3);
