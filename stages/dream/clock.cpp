@@ -279,10 +279,6 @@ void obj_ending_projectile::ev_end_step() {
   audio_play_sound(sndDeath, 0, false);
 }
 
-// A shot never turns back, so one that has left the room is dropped rather
-// than flying on for the rest of the fight.
-void obj_ending_projectile::ev_outside_room() { instance_destroy(); }
-
 void obj_ending_playerhp::ev_create() {
   visible = false;
   if (objPlayer* kid = first<objPlayer>()) {

@@ -25,7 +25,6 @@ class obj_ending_projectile : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_end_step() override;
-  void ev_outside_room() override;
 
  protected:
   void grow(double limit, double rate);

@@ -1,8 +1,8 @@
 #pragma once
 // The dream stage's chain of rooms: the intro, four space rooms, six card rooms,
 // four snow rooms, four dusk rooms, the forest, the clock fight and the outro.
-// The room table keeps these rooms in another order, so leaving a room for the
-// next one in this stage always follows this list (dream::nextRoom).
+// They stand together in the room table in this order, so every way out that
+// asks for the next room (room_goto_next) walks this list.
 #include <array>
 
 #include "assets/rooms.h"
@@ -23,10 +23,6 @@ inline const std::array<int, kChainLength>& chain() {
       rMokebboCollab_boss,     rMokebboCollab_DreamOutro};
   return rooms;
 }
-
-// The room after `from` in the chain; -1 for the outro and for rooms of other stages.
-int nextRoom(int from);
-bool inChain(int r);
 
 // Where a section ends the transition fades its music out and leaves a note
 // box in the next section's first room; 0 when `r` ends no section.

@@ -1,7 +1,5 @@
 #include "stages/dream/transition.h"
 
-#include <algorithm>
-
 #include "assets/ids/dream.h"
 #include "assets/ids/stageflow.h"
 #include "assets/rooms.h"
@@ -14,18 +12,6 @@
 using namespace engine;
 
 namespace dream {
-
-int nextRoom(int from) {
-  const auto& c = chain();
-  auto it = std::find(c.begin(), c.end(), from);
-  if (it == c.end() || it + 1 == c.end()) return -1;
-  return *(it + 1);
-}
-
-bool inChain(int r) {
-  const auto& c = chain();
-  return std::find(c.begin(), c.end(), r) != c.end();
-}
 
 int sectionNoteFrame(int r) {
   if (r == rDulvaVisuals_4_Durbi) return 1;
@@ -40,14 +26,6 @@ bool fadesMusicOnLeaving(int r) {
 }
 
 objFenkTransition* startTransition() { return instance_create<objFenkTransition>(0, 0); }
-
-namespace {
-// Every way out of a dream room asks for "the next room": here that is the chain's next row.
-[[maybe_unused]] const bool kHooked = [] {
-  add_room_next_hook(&nextRoom);
-  return true;
-}();
-}  // namespace
 
 }  // namespace dream
 

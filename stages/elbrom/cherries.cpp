@@ -84,12 +84,10 @@ void objPasteloftSpinner::ev_step() {
   for (int i = 0; i < n; ++i) {
     double a = t + static_cast<double>(i) / numCherries;
     double r = radius, angle = 360 * a;
-    switch (static_cast<int>(motion)) {
-      case 2: r = radius * std::sin(4 * pi * t); break;
-      case 3: angle = 360 * dsin(360 * a); break;
-      case 4: angle = 360 * a + 30 * dsin(360 * a * numCherries); break;
-      default: break;
-    }
+    // Only the whole modes 2 to 4 differ; any other value turns plainly.
+    if (req(motion, 2)) r = radius * std::sin(4 * pi * t);
+    else if (req(motion, 3)) angle = 360 * dsin(360 * a);
+    else if (req(motion, 4)) angle = 360 * a + 30 * dsin(360 * a * numCherries);
     if (Instance* c = find_instance(cherries[i])) {
       c->x = x + lengthdir_x(r, angle);
       c->y = y + lengthdir_y(r, angle);

@@ -27,10 +27,6 @@ class objTibbobounceToggle : public engine::Instance, public DreamCellMotion {
   void ev_step() override;
   void ev_alarm(int n) override;
   void ev_draw() override;
-  // Started cells that leave the room go, so they do not pile up out there.
-  void ev_outside_room() override {
-    if (triggered2) instance_destroy();
-  }
 };
 
 class objTibboMYkillerObj : public objPlayerKiller, public DreamCellMotion {
@@ -39,9 +35,6 @@ class objTibboMYkillerObj : public objPlayerKiller, public DreamCellMotion {
   QLMR_VARS(trg, h, v, dir, spd, triggered2)
   void ev_create() override;
   void ev_begin_step() override { motion_start(*this); }
-  void ev_outside_room() override {
-    if (triggered2) instance_destroy();
-  }
 };
 
 class objFenkStopBounceSound : public engine::Instance {

@@ -9,16 +9,11 @@
 
 using namespace engine;
 
-// A flake that fell out of the bottom comes back above the room. One that
-// drifted out past the right edge does too (else the snowfall thins for good),
-// and the end step catches a flake whose outside-room event is not armed again
-// because it was put back where it never drifts into the room.
-void objFenkSnow::respawn_if_gone() {
-  if (bbox_top() > room_height || bbox_left() > room_width) fenkResetSnow(*this, true);
+// A flake that fell out of the bottom comes back above the room. One that left
+// by a side stays out there, alive, and the snowfall thins as time passes.
+void objFenkSnow::ev_outside_room() {
+  if (bbox_top() > 608) fenkResetSnow(*this, true);
 }
-
-void objFenkSnow::ev_outside_room() { respawn_if_gone(); }
-void objFenkSnow::ev_end_step() { respawn_if_gone(); }
 
 void objFenkSnow::ev_room_start() {
   if (!instance_exists<objFenkSnowSpawner>()) instance_destroy();

@@ -11,11 +11,7 @@ class objFenkSnow : public engine::Instance {
   QLMR_OBJECT(objFenkSnow, engine::Instance, 25610)
  public:
   void ev_outside_room() override;
-  void ev_end_step() override;
   void ev_room_start() override;
-
- private:
-  void respawn_if_gone();
 };
 
 class objFenkSnowSpawner : public engine::Instance {
@@ -36,10 +32,6 @@ class objDurbiSnowCherry : public objPlayerKiller {
  public:
   void ev_create() override { image_speed = 1.0 / 15; }
   void ev_outside_room() override { instance_destroy(); }
-  // Deepest of all, yet a killer the Kid must see through the falling snow: drawn
-  // after every flake.
-  void ev_draw() override {}
-  void ev_draw_end() override { draw_self(); }
 };
 
 class objDurbiSnowman : public objPlayerKiller {

@@ -160,12 +160,14 @@ TEST_F(DreamClock, HandTicksFromTheStartAndTheThirdTickBringsTheMusic) {
   EXPECT_DOUBLE_EQ(hand->image_angle, -90 - 3 * 6);
 }
 
-TEST_F(DreamClock, ShotsThatLeaveTheRoomAreGone) {
+TEST_F(DreamClock, ShotsThatLeaveTheRoomFlyOnUntilTheRoomEnds) {
   auto* shot = instance_create<obj_ending_projectile>(790, 300);
   shot->hspeed = 40;
   double id = shot->id;
   fx::step(3);
-  EXPECT_FALSE(fx::alive(id));
+  ASSERT_TRUE(fx::alive(id));
+  EXPECT_GT(shot->x, room_width + 32);
+  EXPECT_DOUBLE_EQ(shot->hspeed, 40);
 }
 
 TEST_F(DreamClock, ShakeJittersTheViewAndSettles) {

@@ -90,10 +90,13 @@ TEST_F(DreamFrame, ScriptsKeepTheirShapeAndAnEmptySpanGivesNoNaN) {
   EXPECT_DOUBLE_EQ(fenkQuadEaseOut(2), 0);
 }
 
-// Every room of the stage is left for the next row of the chain, whatever the
-// room table's order, and the Kid saves on arriving in each.
-TEST_F(DreamFrame, WalkingTheChainFollowsItsOwnOrderAndSavesOnArrival) {
+// The stage's rooms stand together in the room table in the chain's order;
+// every room is left for the next one there, and the Kid saves on arriving in each.
+TEST_F(DreamFrame, WalkingTheChainFollowsTheRoomOrderAndSavesOnArrival) {
   const auto& chain = dream::chain();
+  for (size_t i = 0; i + 1 < chain.size(); ++i)
+    EXPECT_EQ(chain[i + 1], chain[i] + 1) << room_get_name(chain[i + 1]) << " does not follow "
+                                          << room_get_name(chain[i]);
   enter(chain[1]);
   for (size_t i = 1; i + 2 < chain.size(); ++i) {  // up to the clock fight
     ASSERT_EQ(room, chain[i]) << room_get_name(room);
@@ -108,9 +111,6 @@ TEST_F(DreamFrame, WalkingTheChainFollowsItsOwnOrderAndSavesOnArrival) {
     fx::step(110);  // the wipe is over
     EXPECT_FALSE(instance_exists<objFenkTransition>());
   }
-  EXPECT_EQ(dream::nextRoom(rMokebboCollab_boss), rMokebboCollab_DreamOutro);
-  EXPECT_EQ(dream::nextRoom(rMokebboCollab_DreamOutro), -1);
-  EXPECT_EQ(dream::nextRoom(rLobbyFloor6), -1);
 }
 
 TEST_F(DreamFrame, TransitionIsWhiteAt50AndChangesRoomAt76) {

@@ -1,6 +1,8 @@
 // Snow and dusk gimmicks on small rooms: the snowfall across rooms, tele-warps,
 // break blocks, the halfway trigger, bounce toggles and killer blocks, the two
 // cherry circles and the side trigger spike.
+#include <vector>
+
 #include "assets/ids/dream_gim.h"
 #include "assets/ids/hazards.h"
 #include "dream_gim_fixture.h"
@@ -40,28 +42,38 @@ TEST_F(DreamGimSnowDusk, SnowfallCarriesOnThroughSnowRoomsAndEndsInTheFirstWitho
   EXPECT_EQ(count<objFenkSnow>(), 0);
 }
 
-TEST_F(DreamGimSnowDusk, FlakesLeavingByTheBottomOrTheRightSideComeBackAboveTheRoom) {
+TEST_F(DreamGimSnowDusk, FlakesLeavingByTheBottomComeBackAboveTheRoomAndBySideStayOut) {
   start([](RoomDef& d) { d.place<objFenkSnowSpawner>(0, 0); });
   struct Case {
     const char* what;
     double x, y;
+    bool back;
   };
-  const Case cases[] = {{"out of the bottom", 400, 640}, {"out past the right side", 830, 300}};
-  for (const Case& c : cases) {
-    auto* f = first<objFenkSnow>();
+  const Case cases[] = {{"out of the bottom", 400, 640, true}, {"out past the right side", 830, 300, false}};
+  // Two flakes well inside the room, so each one's outside-room event is armed.
+  std::vector<objFenkSnow*> inside;
+  with<objFenkSnow>([&](objFenkSnow& f) {
+    if (f.x > 50 && f.x < 750 && f.y > 50 && f.y < 550) inside.push_back(&f);
+  });
+  ASSERT_GE(inside.size(), 2u);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    objFenkSnow* f = inside[i];
     f->x = c.x;
     f->y = c.y;
     fx::step();
-    EXPECT_LT(f->y, 0) << c.what;
-    EXPECT_LT(f->x, 800) << c.what;
+    if (c.back) {
+      EXPECT_EQ(f->y, -30) << c.what;
+      EXPECT_LT(f->x, 800) << c.what;
+    } else {
+      EXPECT_GT(f->x, 800) << c.what << ": lost to the snowfall";
+      EXPECT_GT(f->y, 300) << c.what;
+    }
   }
-  // An hour of snowfall keeps every flake in play.
+  // Lost flakes live on outside the room; none is made to replace them.
   fx::step(50 * 60);
-  int inPlay = 0;
-  with<objFenkSnow>([&](objFenkSnow& f) {
-    if (f.x > -300 && f.x < 900 && f.y > -100 && f.y < 700) ++inPlay;
-  });
-  EXPECT_EQ(inPlay, 200);
+  EXPECT_EQ(count<objFenkSnow>(), 200);
+  EXPECT_GT(inside[1]->x, 800);
 }
 
 TEST_F(DreamGimSnowDusk, TeleWarpsSendTheKidToTheirPartnerAndLatchUntilHeLeaves) {
@@ -168,9 +180,12 @@ TEST_F(DreamGimSnowDusk, BounceToggleThrowsEveryStepAndSwapsFiftyStepsAfterTheFi
   EXPECT_EQ(globalDreamGim.fenkBounceBlockSoundPlayed, 0);
   fx::step(60);
   EXPECT_EQ(count<objTibboMYkillerObj>(), 2) << "one swap only";
-  // Started, it drifts out of the room and goes.
+  // Started, it drifts out of the room and goes on moving there, never stopped.
+  double movedId = moved->id;
   fx::step(900);
-  EXPECT_EQ(count<objTibbobounceToggle>(), 0);
+  ASSERT_TRUE(fx::alive(movedId));
+  EXPECT_GT(moved->x, room_width);
+  EXPECT_DOUBLE_EQ(moved->hspeed, 1);
   // One that never started stays where it was placed, even outside the room.
   auto* waiting = instance_create<objTibboMYkillerObj>(-96, 300);
   fx::step(3);

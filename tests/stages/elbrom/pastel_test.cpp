@@ -366,6 +366,31 @@ TEST_F(ElbromStage, ATravelOfHalfStepsRoundsToEven) {
   EXPECT_EQ(count<objCherryDisappear>(), 0);
 }
 
+// A mode that is not a whole 2, 3 or 4 turns the ring plainly, as mode 1 does.
+TEST_F(ElbromStage, ASpinnerOfAnUnknownMotionTurnsPlainly) {
+  struct Case {
+    double motion;
+    double dx, dy;  // the first cherry from the centre after the room-start placement
+  };
+  const Case cases[] = {{1, 40, 0}, {2.5, 40, 0}, {7, 40, 0}, {2, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("motion " + std::to_string(c.motion));
+    start([c](RoomDef& r) {
+      r.place<objPasteloftSpinner>(400, 300, [c](objPasteloftSpinner& s) {
+        s.numCherries = 1;
+        s.radius = 40;
+        s.dt = 0.25;
+        s.motion = c.motion;
+      });
+    });
+    Instance* cherry = first<objCherryNotDestroyOutsideRoom>();
+    ASSERT_NE(cherry, nullptr);
+    EXPECT_NEAR(cherry->x - 400, c.dx, 1e-9);
+    EXPECT_NEAR(cherry->y - 300, c.dy, 1e-9);
+    fx::reset();
+  }
+}
+
 TEST_F(ElbromStage, SwaysReadTheStepCounter) {
   start([](RoomDef& r) {
     r.place<objDarodidedUrurivSwaying>(400, 300, [](objDarodidedUrurivSwaying& c) {
