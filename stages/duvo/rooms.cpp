@@ -261,40 +261,41 @@ QLMR_ROOM(rMyStage4) {
   stationMusic(r);
 }
 
-// Above the long pool that gives no jump back: off the start shelf onto the
-// save's step, over its spikes to the ledge under the hanging spikes and down
-// to the exit in the middle. The fire-vined pillar and the sheep in the far
-// corner stand beyond it.
+// The long way round to a warp in a spiked shaft: down the left wall, along the
+// bottom under water that slows every fall between floor spikes, up the right
+// wall past the red block, a fast leap off the fire vines across the top and
+// down the shaft through its teeth.
 QLMR_ROOM(rMyStage5) {
   stationLook(r);
   stationGrid(r, {
                      "1111111111111111111111111",
-                     "..............>.>..rgr..3",
-                     "..............>.>..RG^^<3",
-                     "11..............>.^....<3",
-                     "3>............>.><1>...<3",
-                     "3>2222........>.><1>...<3",
-                     "3>............>.><3>...<3",
-                     "3>......444.....><3>...<3",
-                     "3>......vvv......<3>...<3",
-                     "3>...............<4>...<3",
-                     "3>...............<4>.Y.<3",
-                     "3>...............<1>ryr<3",
-                     "3>..........2222....gy.<3",
-                     "3wwwww......vvvv...^^^^<3",
+                     ".........>...v..rr......3",
+                     ".........>....G.rr......3",
+                     "11.......>.>...<^4^^^...3",
+                     "3........>.>gg.<..1.....3",
+                     "3..22....>.>>..<.<1.....3",
+                     "3..vv....>.>.w.<.<1.....3",
+                     "3........>.>.w.<.<3.....3",
+                     "3....^^^.>.>.w<<.<3.....3",
+                     "3....222.>.>...<.<3....R3",
+                     "3.^...v..>.>...<.<4.....3",
+                     "3.4www...>.>...<^<4.....3",
+                     "3..www...>.>222<^<4.....3",
+                     "3Y.www^^.>..vvv.^<^.....3",
                      "3wwwwwwwwwwwwwwwwwwwwwww3",
-                     "3wwwwwwwwwwwwwwwwwwwwwww3",
-                     "3wwwwwwwwwwwwwwwwwwwwwww3",
-                     "3^^^^^^^^^^^^^^^^^^^^^^^3",
+                     "3wwwwwwwwwwwwwwwwwwwwwyy3",
+                     "3www>www>www>www>www>www3",
+                     "3..^^^.^^^.^^^.^^^.^^^^.3",
                      "1111111111111111111111111",
                  });
-  for (double y : {192, 224, 256, 288, 320, 352, 384, 416, 448, 480}) r.place<objWalljumpL>(0, y);
-  for (double y : {128, 160, 192, 224, 256, 288, 320, 352, 384}) r.place<objWalljumpR>(768, y);
-  for (double y : {128, 160, 192, 224, 256, 288}) r.place<objFireVineL>(576, y);
-  for (double y : {320, 352}) r.place<objFireVineR>(576, y);
-  row16<Duvospike5>(r, {{160, 144}, {176, 144}});
-  row16<Duvospike7>(r, {{528, 384}, {528, 400}});
-  row16<Duvospike8>(r, {{16, 128}, {64, 192}, {80, 192}, {96, 192}, {112, 192}, {128, 192}});
+  for (double y = 128; y <= 384; y += 32) r.place<objWalljumpL>(0, y);
+  r.place<objWalljumpL>(576, 384);
+  for (double y = 160; y <= 416; y += 32) r.place<objWalljumpR>(768, y);
+  for (double y : {96, 128}) r.place<objFireVineR>(768, y);
+  for (double y = 160; y <= 320; y += 32) r.place<objFireVineL>(576, y);
+  row16<Duvospike8>(r, {{0, 128}, {16, 128}, {32, 128}, {48, 128}, {544, 128}, {560, 128}});
+  row16<Duvospike5>(r, {{384, 368}, {464, 368}});
+  row16<Duvospike7>(r, {{752, 64}, {752, 80}});
   for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
   r.place<objPlayerStart>(0, 64);
   r.place<objSave>(96, 128);
