@@ -293,7 +293,7 @@ QLMR_ROOM(rMyStage5) {
   for (double y = 160; y <= 416; y += 32) r.place<objWalljumpR>(768, y);
   for (double y : {96, 128}) r.place<objFireVineR>(768, y);
   for (double y = 160; y <= 320; y += 32) r.place<objFireVineL>(576, y);
-  row16<Duvospike8>(r, {{0, 128}, {16, 128}, {32, 128}, {48, 128}, {544, 128}, {560, 128}});
+  row16<Duvospike8>(r, {{32, 128}, {48, 128}, {160, 320}, {224, 320}, {544, 128}, {560, 128}});
   row16<Duvospike5>(r, {{384, 368}, {464, 368}});
   row16<Duvospike7>(r, {{752, 64}, {752, 80}});
   for (double x : {-32, 800, 832}) r.place<objBlock>(x, -32);
