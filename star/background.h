@@ -28,5 +28,8 @@ class objMirvoStarStageBG : public engine::Instance {
   void ev_game_end() override;
   int flatColour() const;
   // Paints the sky under the obstacle blocks too (to compare the two).
+  void paint_whole_sky(bool on) { wholeSky = on; }
+
+ private:
   bool wholeSky = false;
 };

@@ -14,9 +14,10 @@ class objSpaceShader_Kuvo : public engine::Instance {
   void ev_step() override;
   void ev_draw() override;
   // Paints the whole view, hull and all (to compare the two).
-  bool underHull = false;
+  void paint_under_hull(bool on) { underHull = on; }
 
  private:
+  bool underHull = false;
   // Cells of the room (32 pixels) that opaque hull tiles cover; found again when the
   // room's tiles change in number. Drawing only: not part of the game's state.
   std::vector<char> hull;

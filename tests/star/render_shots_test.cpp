@@ -81,7 +81,7 @@ TEST_F(StarLookShots, TheSkyLooksTheSameLeftOutUnderTheBlocks) {
       global = Globals{};
       EXPECT_TRUE(fx::start(room_get_index(name)));
       fx::step(20);
-      with<objMirvoStarStageBG>([&](objMirvoStarStageBG& b) { b.wholeSky = whole; });
+      with<objMirvoStarStageBG>([&](objMirvoStarStageBG& b) { b.paint_whole_sky(whole); });
       return shoot(std::string("star_sky_") + (whole ? "whole_" : "open_") + name);
     };
     const engine::gfx::Image whole = shot(true), open = shot(false);

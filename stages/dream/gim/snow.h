@@ -32,6 +32,10 @@ class objDurbiSnowCherry : public objPlayerKiller {
  public:
   void ev_create() override { image_speed = 1.0 / 15; }
   void ev_outside_room() override { instance_destroy(); }
+  // Deepest of all, yet a killer the Kid must see through the falling snow: drawn
+  // after every flake (its depth stays as given).
+  void ev_draw() override {}
+  void ev_draw_end() override { draw_self(); }
 };
 
 class objDurbiSnowman : public objPlayerKiller {

@@ -55,7 +55,7 @@ TEST_F(KuvoShots, TheStarFieldLooksTheSameLeftOutUnderTheHull) {
       auto* field = first<objSpaceShader_Kuvo>();
       EXPECT_TRUE(field);
       if (field) {
-        field->underHull = whole;
+        field->paint_under_hull(whole);
         field->sec = 1800;  // the field drifts with the clock: the same moment both ways
       }
       return shoot(std::string("kuvo_field_") + (whole ? "whole_" : "open_") + room_get_name(r));
