@@ -276,6 +276,7 @@ double tile_get_height(double id);
 double tile_get_alpha(double id);
 bool tile_get_visible(double id);
 std::vector<double> tile_get_ids();
+size_t tile_count();  // the number tile_get_ids would list, without listing them
 std::vector<double> tile_get_ids_at_depth(double depth);
 
 // Display and window.

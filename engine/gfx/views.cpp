@@ -416,6 +416,7 @@ bool tile_get_visible(double id) {
   Tile* t = tile_find(id);
   return t && t->visible && !g_hidden.count(t->depth);
 }
+size_t tile_count() { return g_tile_depth.size(); }
 std::vector<double> tile_get_ids() {
   std::vector<double> out;
   for (const auto& [id, d] : g_tile_depth) out.push_back(id);

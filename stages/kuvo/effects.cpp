@@ -61,7 +61,7 @@ bool objSpaceShader_Kuvo::hullAt(int col, int row) const {
 
 void objSpaceShader_Kuvo::ev_draw() {
   if (!truth(doShaders)) return;
-  if (tile_get_ids().size() != hullTiles) findHull();
+  if (tile_count() != hullTiles) findHull();
   shader_set(shSpace_Kuvo);
   shader_set_uniform_f(u_resolution, 800, 608, 0);
   shader_set_uniform_f(u_seconds, sec);
