@@ -120,7 +120,8 @@ void objMirvoLobbyTransitionBubble::ev_step() {
     image_xscale -= 0.1;
     image_yscale -= 0.1;
   }
-  if (image_xscale <= 0) instance_destroy();
+  // Ten shrinks of 0.1 leave a rounding crumb above 0: compared with the game's tolerance.
+  if (rle(image_xscale, 0)) instance_destroy();
 }
 
 void objMirvoLobbyTransitionBubbleOut::ev_create() {

@@ -207,3 +207,27 @@ TEST_F(StageRun, TestRoomChainLeadsToTheDebugHub) {
 }
 
 }  // namespace
+
+// Without a hub player every bubble starts together on the third step; a wipe-in bubble is gone
+// after its tenth shrink and a wipe-out bubble is full after its tenth growth.
+TEST_F(StageRun, BubbleWipesKeepTheirScheduleWithoutAHubPlayer) {
+  ASSERT_TRUE(play("rTest1"));
+  instance_create<objMirvoLobbyBubbleTransition>(0, 0);
+  instance_create<objMirvoLobbyBubbleTransitionOut>(0, 0);
+  EXPECT_EQ(instance_number<objMirvoLobbyTransitionBubble>(), 99);
+  EXPECT_EQ(instance_number<objMirvoLobbyTransitionBubbleOut>(), 198);
+  auto outScale = [] { return first<objMirvoLobbyTransitionBubbleOut>()->image_xscale; };
+  fx::step(2);
+  EXPECT_EQ(outScale(), 0);
+  fx::step();
+  EXPECT_NEAR(outScale(), 0.1, 1e-9);
+  fx::step(8);
+  EXPECT_EQ(instance_number<objMirvoLobbyTransitionBubble>(), 99);
+  fx::step();
+  EXPECT_EQ(instance_number<objMirvoLobbyTransitionBubble>(), 0);
+  EXPECT_NEAR(outScale(), 1, 1e-9);
+  fx::step(5);
+  EXPECT_NEAR(outScale(), 1, 1e-9);
+  EXPECT_FALSE(instance_exists<objMirvoLobbyBubbleTransition>());
+  EXPECT_EQ(instance_number<objMirvoLobbyTransitionBubbleOut>(), 198);
+}
