@@ -173,8 +173,11 @@ QLMR_ROOM(rWexa_Tower) {
   stagemap::scaled<objOutsideRoomChanger>(r, 344, -36, 3.5, 1, [](objOutsideRoomChanger& c) { c.roomTo = rWexa_Champ; });
 }
 
-// The last hall: a column of balls between walls of cherries carries the Kid
-// up into the funnel and its shaft, where the picture melts and the stage ends.
+// The last hall: the balls throw the Kid up and give him no footing. Two starry
+// chambers over floors of balls are crossed bounce by bounce, over the cherries
+// in their floors and under the ones hanging high; a column at each chamber's
+// end throws him on up, and the last climb leans into the funnel and its
+// shaft, where the picture melts and the stage ends.
 QLMR_ROOM(rWexa_Champ) {
   wexa::stageRoom(r, 800, 1216, Camera::smooth);
   wexa::map(r, {
@@ -189,34 +192,38 @@ QLMR_ROOM(rWexa_Champ) {
       "######ooooooooooooo######",  //  8
       "=====ooooooooooooooo=====",  //  9
       "####ooooooooooooooooo####",  // 10
-      "*....ccooooooooooo*..cc.*",  // 11
-      "cc*.cc.ooooooooooo..c*c..",  // 12
-      ".ccc.ccooooooooooo.ccccc.",  // 13
-      "...*c.coooooooooooccc.ccc",  // 14
-      "..c*cc.ooooooooooo*cc*..c",  // 15
-      "..cc.c.oooooooooooccc.c.c",  // 16
-      "cc.c.ccoooooooooooccc*.cc",  // 17
-      ".cc....ooooooooooocc.**cc",  // 18
-      "c*.ccccooooooooooocc.cccc",  // 19
-      "c*cc*ccoooooooooooccc...c",  // 20
-      "ccc.**cooooooooooocc.cccc",  // 21
-      "ccc*cccooooooooooocccc**c",  // 22
-      "..*.c..ooooooooooocc.ccc*",  // 23
-      "ccccc.*ooooooooooocc.c..*",  // 24
-      ".cc*cccooooooooooo.c..*cc",  // 25
-      ".cccc..ooooooooooo.c***cc",  // 26
-      "*cc*cccooooooooooo.ccccc.",  // 27
-      "cccccccooooooooooocccccc.",  // 28
-      "cc.c...ooooooooooo.cccccc",  // 29
-      "c.cccc*ooooooooooocc..ccc",  // 30
-      "*cc..ccooooooooooocccccc.",  // 31
-      "*c.**ccoooooooooooc.**.cc",  // 32
-      "c.ccc.cooooooooooo.cc...c",  // 33
-      ".*c.*ccoooooooooooc*cc*.c",  // 34
-      "*..c..cooooooooooocc*.ccc",  // 35
-      "c.c.cccooooooooooo...c.c.",  // 36
-      "cc*ccccoooooooooooc*c.cc.",  // 37
+      "oooooooocccooooooccc*cooo",  // 11
+      "ooooooooccccooooocccc*ooo",  // 12
+      "oooooooo*ccccoooooccc**oo",  // 13
+      "oooooooo*occccoooooccc*oo",  // 14
+      "ooo**oc****ccccooooccco*c",  // 15
+      "cccccccccccccccooooocccco",  // 16
+      "*cccccccccccccccoooocccc*",  // 17
+      "*cc*.*.*.*.*.*.*.oo*.*cc*",  // 18
+      "occ..............oo...cco",  // 19
+      "*cc.*.*.*.*.c.*.*oo.*.cc*",  // 20
+      ".cc..............oo...cc.",  // 21
+      ".ccooooocooocooocooooocc.",  // 22
+      "occcoooooocccccccccccccc.",  // 23
+      ".cccoooooccccccccccccccc.",  // 24
+      ".ccooooooccc.ooocooo.o.oo",  // 25
+      "cccooooooccccccccoooooooo",  // 26
+      "cccoooooccccccccc.ooooooo",  // 27
+      ".ccoo.*.*.*.*.*cc.ooooooo",  // 28
+      ".ccoo..........cc.ooooooo",  // 29
+      "cccoo*c*.*.*.*.cc..oooooo",  // 30
+      ".ccoo..........ccccoooooo",  // 31
+      ".ccoocoooocoooocccooooooo",  // 32
+      ".ccccccccoooooooccooooooo",  // 33
+      ".ccccccccooooooocc.oooooo",  // 34
+      "ooo..o.ccooooooocc.oooooo",  // 35
+      "oooooooccooooooocc.oooooo",  // 36
+      "oooooo.ccoooooooccooooooo",  // 37
   }, Spikes::tower);
+  // The two high cherries hang a little above their cells, so a bounce passes
+  // under them with a few steps to spare.
+  r.place<objWexa_TowerCherry>(272, 936);
+  r.place<objWexa_TowerCherry>(336, 616);
   r.place<objPlayerStart>(384, 1184);
   stagemap::scaled<objWexa_TowerGlow>(r, 0, 0, 1, 2.7586);
   r.place<objWexa_MusicFade>(480, 1024);
