@@ -26,7 +26,8 @@ struct Fill {
 TEST_F(StarWalkers, RoomStartLaysOneEnemyPerSpacingAndAShortPathNone) {
   const Fill cases[] = {
       {600, 60, 1, 10},
-      {600, 60, 2.9, 5},  // both factors are cut to whole numbers first
+      {600, 60, 2.9, 3},   // the spacing, 174 px, is cut to whole pixels, not each factor
+      {1584, 70, 3.5, 6},  // 245 px apart, as the stream itself runs
       {30, 60, 1, 0},     // shorter than one spacing: nothing, and no division by zero
   };
   for (const auto& c : cases) {
