@@ -143,25 +143,25 @@ void corridor(RoomDef& r) {
 void shaftAndTop(RoomDef& r) {
   block(r, 10400, 3872, 64, 128);  // group 0 sinks into the floor's corner
   block(r, 10464, 3840, 736, 160);
-  // The left wall, void blocks at its top, has notches where groups 7 and 8 reach into it.
-  finalstage::voidBlocks(r, 10368, 1568, 32, 384);
-  block(r, 10368, 1952, 32, 1008);
+  // The shaft's left wall is void blocks down to the notches where groups 7 and
+  // 8 reach into it, and so are its ledges: the Kid finds them as he climbs.
+  finalstage::voidBlocks(r, 10368, 1568, 32, 1376);
+  block(r, 10368, 2944, 32, 16);
   block(r, 10368, 2992, 16, 768);
   block(r, 10384, 2992, 16, 64);
   block(r, 10384, 3120, 16, 640);
   // The right wall down to the lip and the top stretch's floor are void blocks,
   // seen only near the Kid: he climbs and runs finding them as he goes.
-  finalstage::voidBlocks(r, 11200, 1568, 32, 2208);
-  block(r, 11200, 3776, 32, 32);
+  finalstage::voidBlocks(r, 11200, 1568, 32, 2240);
   // A lip under the right wall: the slot below it still lets a shot through to
   // the eye outside, but no longer a Kid, who walked out and fell to his death.
   block(r, 11200, 3808, 32, 16);
   // A step under the wheel: from it the double jump rises well above the
   // wheel's lowest platform, so the Kid boards it across a wide window.
-  block(r, 11072, 3808, 64, 32);
+  finalstage::voidBlocks(r, 11072, 3808, 64, 32);
   gate(r, 10432, 3840, 3);
   // The save past section 4, on a ledge of its own; it stands in no trigger.
-  block(r, 10816, 3712, 64, 32);
+  finalstage::voidBlocks(r, 10816, 3712, 64, 32);
   r.place<objSave_new>(10832, 3680);
   r.place<objMirvoFreeRoamEye>(10752, 3728);
   trigger(r, 10736, 3744, 96, 96, 3);
@@ -184,13 +184,13 @@ void shaftAndTop(RoomDef& r) {
   for (double y : {3520.0, 3200.0, 2560.0, 2240.0, 1920.0})
     block(r, y == 3520 || y == 2240 ? 10400 : 11040, y, 160, 32);
   // From the wheel to the rising platforms: two ledges on the right.
-  block(r, 11136, 3488, 64, 32);
-  block(r, 10960, 3392, 64, 32);
+  finalstage::voidBlocks(r, 11136, 3488, 64, 32);
+  finalstage::voidBlocks(r, 10960, 3392, 64, 32);
   // At the top, a ledge under the shaft's mouth to step off the rising platforms.
-  block(r, 10848, 1600, 64, 32);
+  finalstage::voidBlocks(r, 10848, 1600, 64, 32);
   trigger(r, 10720, 1520, 160, 33, 4);
   trigger(r, 10720, 1600, 160, 33, 3);
-  block(r, 10400, 1504, 320, 32);
+  finalstage::voidBlocks(r, 10400, 1504, 320, 32);
   // The top stretch's floor breaks past the rise over a gap no jump clears: a
   // line of cannon warps carries the Kid over it.
   finalstage::voidBlocks(r, 10880, 1504, 352, 32);
@@ -221,7 +221,11 @@ void shaftAndTop(RoomDef& r) {
     finalstage::windArea(r, 15648, 1248, 64, 64);
     finalstage::windArea(r, 15840, 1248, 64, 64);
   }
-  block(r, 10400, 960, 9600, 32);
+  // The roof over the first bubble is void: a Kid steered up in it finds the
+  // roof only as he bumps into it.
+  block(r, 10400, 960, 1920, 32);
+  finalstage::voidBlocks(r, 12320, 960, 576, 32);
+  block(r, 12896, 960, 7104, 32);
   gate(r, 11024, 1504, 4);
   gate(r, 11088, 1504, 5);
   gate(r, 12256, 1504, 6);

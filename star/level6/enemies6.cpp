@@ -11,7 +11,7 @@ using namespace engine;
 void objStarStage6EnemySpawner::ev_create() {
   spawn_dur = 60;
   enemy_spd = 1;
-  enemy_path = -1;  // each placed spawner names its own path
+  enemy_path = pathStar6Enemies1;
   enemy = objStarStage6Enemy::kIndex;
   t = 0;
 }
@@ -29,7 +29,8 @@ objStarStage6Enemy* release(objStarStage6EnemySpawner& s) {
 // Fill the path so the stream is whole from the first step.
 void objStarStage6EnemySpawner::ev_room_start() {
   double len = path_exists(enemy_path) ? path_get_length(enemy_path) : 0;
-  double spacing = std::trunc(spawn_dur) * std::trunc(enemy_spd);
+  // The spacing is the stream's own (70 steps at 3.5 is 245 px), cut to whole pixels.
+  double spacing = std::trunc(spawn_dur * enemy_spd);
   double n = spacing > 0 ? std::trunc(std::trunc(len) / spacing) : 0;
   if (n < 1) {
     show_debug_message("enemy spawner at " + std::to_string(x) + "," + std::to_string(y) +

@@ -152,7 +152,7 @@ TEST_F(FinalEnds, EachRoomPlacesItsCountOfEveryKind) {
       {"bubbles", count<objMirvoBubble>, 12, 2, 4},
       {"eyes", count<objMirvoEye>, 4, 13, 3},
       {"eye blocks", count<objMirvoEyeBlock>, 4, 3, 2},
-      {"void blocks", count<objMirvoVoidBlock>, 0, 67, 266},
+      {"void blocks", count<objMirvoVoidBlock>, 0, 67, 336},
       {"still void squares", count<objMirvoDarkVoidSquare>, 215, 51, 6},
       {"still void diamonds", count<objMirvoDarkVoidDiamond>, 137, 186, 62},
       {"still void circles", count<objMirvoDarkVoidCircle>, 72, 1, 1},

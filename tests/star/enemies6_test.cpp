@@ -1,6 +1,7 @@
 // The sixth star level's walker stream on a straight path in a small room.
 #include <gtest/gtest.h>
 
+#include "assets/ids/star.h"
 #include "gimmicks/hazards_fixture.h"
 #include "star/level6/enemies6.h"
 
@@ -26,8 +27,9 @@ struct Fill {
 TEST_F(StarWalkers, RoomStartLaysOneEnemyPerSpacingAndAShortPathNone) {
   const Fill cases[] = {
       {600, 60, 1, 10},
-      {600, 60, 2.9, 5},  // both factors are cut to whole numbers first
-      {30, 60, 1, 0},     // shorter than one spacing: nothing, and no division by zero
+      {600, 60, 2.9, 3},   // the spacing, 174 px, is cut to whole pixels, not each factor
+      {1584, 70, 3.5, 6},  // 245 px apart, as the stream itself runs
+      {30, 60, 1, 0},      // shorter than one spacing: nothing, and no division by zero
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.len);
@@ -42,6 +44,11 @@ TEST_F(StarWalkers, RoomStartLaysOneEnemyPerSpacingAndAShortPathNone) {
     EXPECT_EQ(instance_number<objStarStage6Enemy>(), c.laid);
     path_delete(p);
   }
+  // A spawner given no path walks the first of the level's three.
+  hz::start([](RoomDef& d) { d.place<objStarStage6EnemySpawner>(100, 300); });
+  auto* e = first<objStarStage6Enemy>();
+  ASSERT_NE(e, nullptr);
+  EXPECT_DOUBLE_EQ(e->path, pathStar6Enemies1);
 }
 
 TEST_F(StarWalkers, ReleasesEverySpawnDurAndEnemiesLeaveAtThePathEnd) {

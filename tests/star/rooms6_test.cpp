@@ -62,9 +62,8 @@ TEST_F(StarRoom6, HoldsItsAnchorsAndFillsTheThreeStreams) {
   EXPECT_EQ(instance_number<objPermaSingleJumpStar>(), 3);
   EXPECT_EQ(instance_number<objPermaDoubleJumpStar>(), 4);
   EXPECT_EQ(instance_number<objPermaTripleJumpStar>(), 1);
-  // Paths of 1040, 1612 and 1292 pixels at spacings 200, 70 x 3 (the speed cut
-  // to a whole number) and 160.
-  EXPECT_EQ(instance_number<objStarStage6Enemy>(), 5 + 7 + 8);
+  // Paths of 1040, 1612 and 1292 pixels at the streams' spacings of 200, 245 and 160.
+  EXPECT_EQ(instance_number<objStarStage6Enemy>(), 5 + 6 + 8);
   int gated = 0;
   with<objStarStage6Tower>([&](objStarStage6Tower& t) { gated += t.trg == 1 ? 1 : 0; });
   EXPECT_EQ(gated, 5);
