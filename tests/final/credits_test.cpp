@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "assets/ids/final_credits.h"
 #include "final/boss2/color_effect.h"
 #include "final/credits/credits.h"
 #include "frame/globals.h"
@@ -41,6 +42,7 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
       auto* dude = static_cast<objCreditsDude*>(find_instance(c->d));
       ASSERT_NE(dude, nullptr);
       sent.insert(dude->idx);
+      EXPECT_NE(dude->sprite_index, sprCreditsWalker) << "stage " << dude->idx << " walks in as its own art";
       at.push_back(c->t);
     }
   }
