@@ -173,6 +173,28 @@ TEST_F(FinalBoss2, AHazardTestsTheShipOnlyWhereItsDepthCrossesZero) {
   auto* o = static_cast<objMirvoFB2P3DCurveOrb*>(find_instance(orb));
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->z, -9);
+
+  // An impact orb ends (and bursts) in the end step it reaches the plane, then tests
+  // its own mask at its room place: a pixel off the ship's hitbox, or unable to
+  // kill, it leaves the ship alone.
+  struct Case {
+    double dx, can_kill;
+    bool ends_ship;
+  };
+  for (const Case& c : {Case{-41, 1, true}, Case{-42, 1, false}, Case{0, 0, false}}) {
+    startRoom();
+    auto* ship = instance_create<objMirvoFlyingPlayer>(600, 456);
+    double ship_id = ship->id;
+    auto* io = static_cast<objMirvoFB2P3DImpactOrb*>(find_instance(scrMirvoFB2P3DImpactOrb(600 + c.dx, 456, -10, 11)));
+    io->can_kill = c.can_kill;
+    double io_id = io->id;
+    fx::step(99);
+    EXPECT_TRUE(fx::alive(ship_id) && fx::alive(io_id)) << "dx " << c.dx;
+    fx::step(1);
+    EXPECT_FALSE(fx::alive(io_id)) << "dx " << c.dx;
+    EXPECT_EQ(fx::alive(ship_id), !c.ends_ship) << "dx " << c.dx << " can_kill " << c.can_kill;
+    EXPECT_EQ(instance_number<objMirvoFBPOrb>(), 11) << "the burst comes first either way";
+  }
 }
 
 TEST_F(FinalBoss2, AnImpactOrbBurstsIntoItsRingUnlessItWasFading) {
