@@ -349,6 +349,14 @@ TEST_F(FinalBoss2Room, SixBrokenShieldsBeatTheBossEachStarOnceAndTheClearIsSaved
   EXPECT_EQ(global.noRestart, 1);
   EXPECT_EQ(instance_number<objMirvoFB2DefeatCutsceneColorEffect>(), 1);
   EXPECT_EQ(first<objMirvoFlyingPlayer>()->frozen, 1);
+  // From the 35th step after the defeat the view glides onto the boss for 30 steps, and stays.
+  fx::step(63);
+  EXPECT_NE(view_xview[0], boss()->draw_x - view_wview[0] / 2) << "still gliding";
+  fx::step(1);
+  EXPECT_NEAR(view_xview[0], boss()->draw_x - view_wview[0] / 2, 1e-6);
+  EXPECT_NEAR(view_yview[0], boss()->draw_y - view_hview[0] / 2, 1e-6);
+  fx::step(20);
+  EXPECT_NEAR(view_xview[0], boss()->draw_x - view_wview[0] / 2, 1e-6) << "the locked camera leaves it there";
   // The clear is in the save already, before the credits.
   std::string text;
   ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));
