@@ -52,6 +52,10 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
   EXPECT_EQ(at[1], 1201);
   EXPECT_EQ(at[34], 1201 + 300 * 33);
   EXPECT_EQ(view_yview[0], 2392) << "the climb stops 5000 above its start";
+  // The zoom-out's last update is one past its duration, a little beyond its end size.
+  EXPECT_NEAR(view_wview[0], 7352.8, 0.1);
+  EXPECT_NEAR(view_hview[0], 5588.1, 0.1);
+  EXPECT_NEAR(view_xview[0], -3447.2, 0.1);
   EXPECT_EQ(instance_number<objCreditsBlock>(), 35);
   EXPECT_EQ(room, room_get_index("rCredits"));
   fx::step();
