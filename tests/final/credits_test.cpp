@@ -56,6 +56,9 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
   EXPECT_NEAR(view_wview[0], 7352.8, 0.1);
   EXPECT_NEAR(view_hview[0], 5588.1, 0.1);
   EXPECT_NEAR(view_xview[0], -3447.2, 0.1);
+  // Floors 1 to 5 have faded away in turn, every 2000 steps; floor 6 stays.
+  auto* bg = first<objCreditsBGController>();
+  EXPECT_EQ(bg->bg_alpha, (std::vector<double>{0, 0, 0, 0, 0, 1}));
   EXPECT_EQ(instance_number<objCreditsBlock>(), 35);
   EXPECT_EQ(room, room_get_index("rCredits"));
   fx::step();
