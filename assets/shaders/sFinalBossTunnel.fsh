@@ -79,8 +79,11 @@ const vec2 TURNS_NARROW[9] = vec2[](
     vec2(-0.923345339, 0.383970553),
     vec2(-0.999998732, 0.001592653));
 
+// The fold takes its angle with x as the arctangent's first argument, the angle of
+// (y, x), and rebuilds the point from it as (cos, sin): so p is swapped, then turned.
 #define SECTORS(p, angle, turns, last)                                              \
   {                                                                                 \
+    p = p.yx;                                                                       \
     int k_ = sectorOf(p, angle), m_ = abs(k_);                                      \
     vec2 cs_ = turns[0];                                                            \
     for (int i_ = 1; i_ <= (last); ++i_) cs_ = m_ == i_ ? turns[i_] : cs_;          \

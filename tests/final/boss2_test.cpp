@@ -7,7 +7,9 @@
 #include "final/boss2/color_effect.h"
 #include "final/boss2/depth_orbs.h"
 #include "final/boss2/hazards.h"
+#include "final/boss2/rings.h"
 #include "final/boss2/ship.h"
+#include "final/boss2/star_projectiles.h"
 #include "final/boss_attacks/orbs.h"
 #include "frame/globals.h"
 #include "frame/objects.h"
@@ -171,6 +173,28 @@ TEST_F(FinalBoss2, AHazardTestsTheShipOnlyWhereItsDepthCrossesZero) {
   auto* o = static_cast<objMirvoFB2P3DCurveOrb*>(find_instance(orb));
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->z, -9);
+
+  // An impact orb ends (and bursts) in the end step it reaches the plane, then tests
+  // its own mask at its room place: a pixel off the ship's hitbox, or unable to
+  // kill, it leaves the ship alone.
+  struct Case {
+    double dx, can_kill;
+    bool ends_ship;
+  };
+  for (const Case& c : {Case{-41, 1, true}, Case{-42, 1, false}, Case{0, 0, false}}) {
+    startRoom();
+    auto* ship = instance_create<objMirvoFlyingPlayer>(600, 456);
+    double ship_id = ship->id;
+    auto* io = static_cast<objMirvoFB2P3DImpactOrb*>(find_instance(scrMirvoFB2P3DImpactOrb(600 + c.dx, 456, -10, 11)));
+    io->can_kill = c.can_kill;
+    double io_id = io->id;
+    fx::step(99);
+    EXPECT_TRUE(fx::alive(ship_id) && fx::alive(io_id)) << "dx " << c.dx;
+    fx::step(1);
+    EXPECT_FALSE(fx::alive(io_id)) << "dx " << c.dx;
+    EXPECT_EQ(fx::alive(ship_id), !c.ends_ship) << "dx " << c.dx << " can_kill " << c.can_kill;
+    EXPECT_EQ(instance_number<objMirvoFBPOrb>(), 11) << "the burst comes first either way";
+  }
 }
 
 TEST_F(FinalBoss2, AnImpactOrbBurstsIntoItsRingUnlessItWasFading) {
@@ -187,6 +211,65 @@ TEST_F(FinalBoss2, AnImpactOrbBurstsIntoItsRingUnlessItWasFading) {
     }
     EXPECT_FALSE(fx::alive(id));
     EXPECT_EQ(instance_number<objMirvoFBPOrb>(), fading ? 0 : 11) << (fading ? "fading" : "opaque");
+  }
+}
+
+// How long each projectile lives: the rules that end it (or keep it) are easy to get
+// wrong, and one that leaves too soon or never leaves changes the fight.
+TEST_F(FinalBoss2, EachProjectileEndsOnTheStepItsRulesGive) {
+  struct Case {
+    const char* what;
+    std::function<double()> make;
+    int alive_after, gone_after;  // steps; gone_after 0: never gone
+  };
+  auto fading = [](auto* o) {
+    o->fade_out = 1;
+    return o->id;
+  };
+  const Case cases[] = {
+      {"a wave orb made outside the room crosses it and goes at its travel distance",
+       [] {
+         auto* o = static_cast<objMirvoFB2P3DWaveOrb*>(find_instance(scrMirvoFB2P3DWaveOrb(-400, 456, 0, 0, 3)));
+         o->travel_dist = 1800;
+         return o->id;
+       },
+       599, 600},
+      {"a green star that never shows in the view flies on past the room",
+       [] {
+         auto* g = instance_create<objMirvoFB2PGreenStar>(-100, 850);
+         g->direction = 0;
+         return g->id;
+       },
+       400, 0},
+      {"a green star that crossed the view goes when it leaves the room",
+       [] {
+         auto* g = instance_create<objMirvoFB2PGreenStar>(-100, 300);
+         g->direction = 0;
+         return g->id;
+       },
+       50, 200},
+      {"a wrapping squish orb told to fade before it showed",
+       [&] { return fading(instance_create<objMirvoFB2PScreenWrapSquishOrb>(300, 300)); }, 0, 1},
+      {"a wrapping squish orb wraps and never leaves by itself",
+       [] { return instance_create<objMirvoFB2PScreenWrapSquishOrb>(300, 300)->id; }, 2000, 0},
+      {"a circling orb told to fade before its second step",
+       [&] { return fading(instance_create<objMirvoFB2PCirclingOrb>(600, 456)); }, 0, 1},
+      {"a pull void told to fade before its first end step",
+       [&] { return fading(instance_create<objMirvoFB2PPullVoid>(600, 456)); }, 0, 1},
+      {"a speed ring bursts at its shrink length", [] { return scrMirvoFB2PSpeedRing(600, 456, 10, 350, 1, 0); },
+       349, 350},
+      {"a collapse ring collapses 60 steps after its orbs", [] { return scrMirvoFB2PCollapseRing(600, 456, 3, 1); },
+       59, 60},
+  };
+  for (const Case& c : cases) {
+    startRoom();
+    double id = c.make();
+    fx::step(c.alive_after);
+    EXPECT_TRUE(fx::alive(id)) << c.what;
+    if (c.gone_after > 0) {
+      fx::step(c.gone_after - c.alive_after);
+      EXPECT_FALSE(fx::alive(id)) << c.what;
+    }
   }
 }
 
@@ -266,6 +349,14 @@ TEST_F(FinalBoss2Room, SixBrokenShieldsBeatTheBossEachStarOnceAndTheClearIsSaved
   EXPECT_EQ(global.noRestart, 1);
   EXPECT_EQ(instance_number<objMirvoFB2DefeatCutsceneColorEffect>(), 1);
   EXPECT_EQ(first<objMirvoFlyingPlayer>()->frozen, 1);
+  // From the 35th step after the defeat the view glides onto the boss for 30 steps, and stays.
+  fx::step(63);
+  EXPECT_NE(view_xview[0], boss()->draw_x - view_wview[0] / 2) << "still gliding";
+  fx::step(1);
+  EXPECT_NEAR(view_xview[0], boss()->draw_x - view_wview[0] / 2, 1e-6);
+  EXPECT_NEAR(view_yview[0], boss()->draw_y - view_hview[0] / 2, 1e-6);
+  fx::step(20);
+  EXPECT_NEAR(view_xview[0], boss()->draw_x - view_wview[0] / 2, 1e-6) << "the locked camera leaves it there";
   // The clear is in the save already, before the credits.
   std::string text;
   ASSERT_TRUE(read_file(data_path(frameSaveName(global.savenum)), text));

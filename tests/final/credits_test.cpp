@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "assets/ids/final_credits.h"
 #include "final/boss2/color_effect.h"
 #include "final/credits/credits.h"
 #include "frame/globals.h"
@@ -41,6 +42,7 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
       auto* dude = static_cast<objCreditsDude*>(find_instance(c->d));
       ASSERT_NE(dude, nullptr);
       sent.insert(dude->idx);
+      EXPECT_NE(dude->sprite_index, sprCreditsWalker) << "stage " << dude->idx << " walks in as its own art";
       at.push_back(c->t);
     }
   }
@@ -50,6 +52,13 @@ TEST_F(Credits, EveryStageWalksInOnceAndTheRoomEndsAtTheReception) {
   EXPECT_EQ(at[1], 1201);
   EXPECT_EQ(at[34], 1201 + 300 * 33);
   EXPECT_EQ(view_yview[0], 2392) << "the climb stops 5000 above its start";
+  // The zoom-out's last update is one past its duration, a little beyond its end size.
+  EXPECT_NEAR(view_wview[0], 7352.8, 0.1);
+  EXPECT_NEAR(view_hview[0], 5588.1, 0.1);
+  EXPECT_NEAR(view_xview[0], -3447.2, 0.1);
+  // Floors 1 to 5 have faded away in turn, every 2000 steps; floor 6 stays.
+  auto* bg = first<objCreditsBGController>();
+  EXPECT_EQ(bg->bg_alpha, (std::vector<double>{0, 0, 0, 0, 0, 1}));
   EXPECT_EQ(instance_number<objCreditsBlock>(), 35);
   EXPECT_EQ(room, room_get_index("rCredits"));
   fx::step();
