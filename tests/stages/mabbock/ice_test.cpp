@@ -22,7 +22,7 @@ TEST_F(MabbockIce, WatersMoveOnTimeLessOneStepsAndOnlyOnce) {
                         {-64, 76, 8, 270, 536}, {544, 176, 2, 90, 194}, {300, 1, 4, 90, 300}};
   for (const Case& c : cases) {
     hz::start([&](RoomDef& d) {
-      auto settings = [c](objMabbockTriggerWaterTop& w) {
+      auto settings = [c](MabbockTriggerWaterMove& w) {
         w.trg = 4;
         w.time = c.time;
         w.spd = c.spd;

@@ -69,14 +69,14 @@ TEST_F(MabbockRooms, EachCavernsWaterEndsWhereItsRoomSays) {
     ASSERT_TRUE(startIn(c.room));
     int segments = 0;
     with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
-      if (!w.is<objMabbockTriggerWater>() && req(w.y, c.start)) ++segments;
+      if (req(w.y, c.start)) ++segments;
     });
     EXPECT_EQ(segments, 25);
+    EXPECT_EQ(instance_number<objMabbockTriggerWater>(), 1);
     global.trigger[static_cast<size_t>(c.trg)] = 1;
     fx::step(200);
-    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
-      EXPECT_DOUBLE_EQ(w.y, w.is<objMabbockTriggerWater>() ? c.end + 32 : c.end);
-    });
+    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) { EXPECT_DOUBLE_EQ(w.y, c.end); });
+    with<objMabbockTriggerWater>([&](objMabbockTriggerWater& w) { EXPECT_DOUBLE_EQ(w.y, c.end + 32); });
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(MabbockRooms, TheScrollingRoomsHoldTheirWaves) {
     EXPECT_EQ(instance_number<objMabbockBrollowWarning>(), c.warnings);
     EXPECT_EQ(instance_number<objMabbockKatonbyon>(), c.katonbyons);
     EXPECT_EQ(instance_number<objMabbockMrI>(), c.mris);
-    EXPECT_EQ(instance_number<objMabbockTriggerWaterTop>(), c.sea);
+    EXPECT_EQ(instance_number<objMabbockTriggerWaterTop>() + instance_number<objMabbockTriggerWater>(), c.sea);
     auto* s = first<objMabbockScrollBoundary>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->destroyOnFinish, 1);
