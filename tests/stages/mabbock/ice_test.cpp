@@ -119,3 +119,30 @@ TEST_F(MabbockIce, CageGoesOnItsLastOpenFrameAndItsVinesWithIt) {
 }
 
 }  // namespace
+
+namespace {
+// Each kind's parent as the stage has it; a kind sharing another's code must
+// still not become that kind's child (a query for the one would find the other).
+TEST(MabbockKinds, EachKindHasItsOwnParent) {
+  struct Row {
+    const char* kind;
+    const char* parent;  // "" none
+  } rows[] = {{"objMabbockWaterLevelTrigger", ""},         {"objMabbockTriggerWaterTop", "objWater3"},
+              {"objMabbockTriggerWater", "objWater3"},      {"objMabbockKey", "objFreeTrigger"},
+              {"objMabbockCage", "objBlock"},               {"objMabbockCageVineR", "objWalljumpR"},
+              {"objMabbockCageVineL", "objWalljumpL"},      {"objMabbockSecretBlock", "objBlock"},
+              {"objMabbockIceSpikeLeft", "objPlayerKiller"}, {"objMabbockOutsideDoor", "objRoomChanger"},
+              {"objMabbockBoat", "objBetterBlock"},         {"objMabbockCannon", ""},
+              {"objMabbockScrollBoundary", "objPlayerKiller"}, {"objMabbockBrollowWarning", ""},
+              {"objMabbockKatonbyonBomb", "objPlayerKiller"}, {"objMabbockMrIShot", "objPlayerKiller"},
+              {"objMabbockSunfishJones", ""},               {"objMabbockJonesShotSmallUp", "objPlayerKiller"},
+              {"objMabbockBossWall", "objBlock"},           {"objMabbockJonesMissile", "objPlayerKiller"},
+              {"objMabbockJonesDeath", ""},                 {"objMabbockExplosion", ""},
+              {"objMabbockBigExplosion", ""},               {"objMabbockEndWords", ""}};
+  for (const Row& r : rows) {
+    int k = object_get_index(r.kind);
+    ASSERT_GE(k, 0) << r.kind;
+    EXPECT_EQ(object_get_parent(k), *r.parent ? object_get_index(r.parent) : -1) << r.kind;
+  }
+}
+}  // namespace
