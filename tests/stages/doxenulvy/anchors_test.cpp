@@ -149,6 +149,7 @@ const roomtable::StageTable kDoxen = {
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 480, 1792},
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 512, 1792},
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 544, 1792},
+        {"rDoxenInsideLighthouseDark2", "objDoxen_WhiteStripe", 384, 0, {{"image_xscale", 0.5}}},
         {"rDoxenHell1", "objDoxen_ShaderWater", -8, 448, {{"image_xscale", 25.75}, {"image_yscale", 8.258}}},
     },
     {
