@@ -50,7 +50,6 @@ void sky(RoomDef& r, Look look) {
   BackgroundDef& top = r.backgrounds[3];
   top.visible = true;
   top.foreground = true;
-  top.vtiled = false;
   top.index = look == Look::Dark ? bgDoxen_CloudsDadeThickTopDark : bgDoxen_CloudsFadeThickTop;
 }
 

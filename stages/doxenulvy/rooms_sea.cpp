@@ -271,13 +271,15 @@ QLMR_ROOM(rDoxenSecret) {
   }
   // A foothold near the top of the shaft, to one side of the way down: the dot
   // Kid jumps out from it with speed enough to climb out of the hole above.
-  r.place<objDoxen_Platform>(544, 40);
+  Placement& foothold = r.place<objBlock>(544, 40);
+  foothold.yscale = 0.5;
   // A ledge at the tunnel's end, and a step up in the shaft to jump out from.
   Placement& step = r.place<objBlock>(560, 64);
   step.xscale = 0.5;
   step.yscale = 0.5;
   doxen::halfTiles(r, 160, 112, 12);
   doxen::halfTiles(r, 560, 64, 0.5);
+  doxen::halfTiles(r, 544, 40, 1);
   r.place<objPlayerStart>(496, 16);
   r.place<objDoxen_DotkidSwap>(640, 376);
   outside(r, 496, -32, 2.5, 1.5, rDoxen4);

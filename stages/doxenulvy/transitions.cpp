@@ -30,7 +30,7 @@ void objDoxen_RoomTransition::col_objPlayer(objPlayer& other) {
   if (other.x > room_width) other.x -= room_width;
   if (other.y < 0) other.y += room_height;
   if (other.y > room_height) other.y -= room_height;
-  sf::movePet(other, other.x - x0, other.y - y0);
+  sf::movePet(other, other.x - x0, other.y - y0);  // his pet comes along, as through the outside changers
   room_goto(static_cast<int>(roomTo));
 }
 

@@ -231,12 +231,12 @@ void objMabbockJonesDeath::ev_step() {
   lifetime -= 1;
 }
 
-void objMabbockExplosion::ev_create() { image_speed = 0.5; }
+void MabbockBurst::ev_create() { image_speed = 0.5; }
 
-void objMabbockExplosion::ev_animation_end() { instance_destroy(); }
+void MabbockBurst::ev_animation_end() { instance_destroy(); }
 
 void objMabbockBigExplosion::ev_create() {
-  objMabbockExplosion::ev_create();
+  MabbockBurst::ev_create();
   image_xscale = image_yscale = 6;
 }
 

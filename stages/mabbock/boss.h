@@ -80,15 +80,19 @@ class objMabbockJonesDeath : public engine::Instance {
   void ev_step() override;
 };
 
-class objMabbockExplosion : public engine::Instance {
-  QLMR_OBJECT(objMabbockExplosion, engine::Instance, 39047)
+// What the small and the big burst share; each is a root kind of its own.
+class MabbockBurst : public engine::Instance {
  public:
   void ev_create() override;
   void ev_animation_end() override;
 };
 
-class objMabbockBigExplosion : public objMabbockExplosion {
-  QLMR_OBJECT(objMabbockBigExplosion, objMabbockExplosion, 39048)
+class objMabbockExplosion : public MabbockBurst {
+  QLMR_OBJECT(objMabbockExplosion, engine::Instance, 39047)
+};
+
+class objMabbockBigExplosion : public MabbockBurst {
+  QLMR_OBJECT(objMabbockBigExplosion, engine::Instance, 39048)
  public:
   void ev_create() override;
 };

@@ -25,12 +25,12 @@ void objMabbockWaterLevelTrigger::col_objPlayer(objPlayer&) {
   hazards::trigger_entry(trg) = 1;
 }
 
-void objMabbockTriggerWaterTop::ev_create() {
+void MabbockTriggerWaterMove::ev_create() {
   trg = time = spd = dir = v = h = timestore = triggered = 0;
   image_speed = 0.2;  // the surface ripples; the body has one frame
 }
 
-void objMabbockTriggerWaterTop::ev_step() {
+void MabbockTriggerWaterMove::ev_step() {
   if (req(triggered, 0) && triggerSet(trg)) {
     if (!req(v, 0) || !req(h, 0)) {
       vspeed = v;

@@ -21,18 +21,27 @@ class objMabbockWaterLevelTrigger : public engine::Instance {
   void col_objPlayer(objPlayer& other);
 };
 
-// A surface segment; the stretched body below it moves the same way.
-class objMabbockTriggerWaterTop : public objWater3 {
-  QLMR_OBJECT(objMabbockTriggerWaterTop, objWater3, 39001)
+// What a surface segment and the stretched body below it share: both are
+// plain waters that move once by a fixed distance when their entry is set.
+// Not an object of its own: each kind's parent is the water.
+class MabbockTriggerWaterMove : public objWater3 {
  public:
   double trg = 0, time = 0, spd = 0, dir = 0, v = 0, h = 0, timestore = 0, triggered = 0;
-  QLMR_VARS(trg, time, spd, dir, v, h, timestore, triggered)
   void ev_create() override;
   void ev_step() override;
 };
 
-class objMabbockTriggerWater : public objMabbockTriggerWaterTop {
-  QLMR_OBJECT(objMabbockTriggerWater, objMabbockTriggerWaterTop, 39002)
+// A surface segment; the stretched body below it moves the same way.
+class objMabbockTriggerWaterTop : public MabbockTriggerWaterMove {
+  QLMR_OBJECT(objMabbockTriggerWaterTop, objWater3, 39001)
+ public:
+  QLMR_VARS(trg, time, spd, dir, v, h, timestore, triggered)
+};
+
+class objMabbockTriggerWater : public MabbockTriggerWaterMove {
+  QLMR_OBJECT(objMabbockTriggerWater, objWater3, 39002)
+ public:
+  QLMR_VARS(trg, time, spd, dir, v, h, timestore, triggered)
 };
 
 class objMabbockKey : public objFreeTrigger {

@@ -133,7 +133,7 @@ void backTiles(RoomDef& r, int fromRow, int toRow, int fromCol, int toCol) {
 }
 
 void waterLevel(RoomDef& r, double surfaceY, double bodyYScale, double trg, double time, double spd, double dir) {
-  auto settings = [=](objMabbockTriggerWaterTop& w) {
+  auto settings = [=](MabbockTriggerWaterMove& w) {
     w.trg = trg;
     w.time = time;
     w.spd = spd;

@@ -290,11 +290,9 @@ void objRuvoLoadFile::press(double mx, double my) {
 }
 
 void objRuvoLoadFile::load(const std::string& chosen) {
-  // A cancelled dialog changes nothing: the loaded file and its name stay.
-  if (chosen.empty()) {
-    show_message("No file was chosen.");
-    return;
-  }
+  // A cancelled dialog (an empty path) is refused below like any name without
+  // a code. The name is taken only with the file: a refused one must not
+  // become the name the loaded file's corrected copy is written under.
   std::string base = chosen;
   size_t cut = base.find_last_of("/\\");
   if (cut != std::string::npos) base = base.substr(cut + 1);

@@ -155,8 +155,7 @@ void objRuvoSave::col_objBullet(objBullet&) {}
 void objRuvoSave::col_objPlayer(objPlayer&) {
   if (!(canSave > 0) || !scrButtonCheckPressed(global.shootButton)) return;
   event_user(0);
-  // The sound tells the player a save happened: only when it did.
-  if (!(canSave > 0)) audio_play_sound(sndRuvoSave, 0, false);
+  audio_play_sound(sndRuvoSave, 0, false);  // also when the family refused (wrong gravity)
 }
 
 void objRuvoResetSave::ev_room_start() {

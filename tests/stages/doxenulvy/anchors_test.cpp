@@ -149,6 +149,7 @@ const roomtable::StageTable kDoxen = {
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 480, 1792},
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 512, 1792},
         {"rDoxenInsideLighthouseDark2", "objDoxen_RisePlatform", 544, 1792},
+        {"rDoxenInsideLighthouseDark2", "objDoxen_WhiteStripe", 384, 0, {{"image_xscale", 0.5}}},
         {"rDoxenHell1", "objDoxen_ShaderWater", -8, 448, {{"image_xscale", 25.75}, {"image_yscale", 8.258}}},
     },
     {
@@ -157,9 +158,9 @@ const roomtable::StageTable kDoxen = {
         {"rDoxen3", {{"objDoxen_Save", 3}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 0}, {"objDoxen_Cherry", 92}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 2}, {"objDoxen_DotkidRestorerMarker", 0}, {"objDoxen_Platform", 0}}},
         {"rDoxen4", {{"objDoxen_Save", 1}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objDoxen_Cherry", 18}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 3}, {"objDoxen_DotkidRestorerMarker", 1}, {"objDoxen_Platform", 0}}},
         {"rDoxen5", {{"objDoxen_Save", 0}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 3}, {"objDoxen_DotkidRestorerMarker", 1}, {"objDoxen_Platform", 0}}},
-        // One platform of our own by the sea: the foothold at the top of the shaft, from which
-        // the dot Kid jumps out of the hole.
-        {"rDoxenSecret", {{"objDoxen_Save", 1}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objDoxen_Cherry", 78}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 1}, {"objDoxen_DotkidRestorerMarker", 1}, {"objDoxen_DotkidSwap", 1}, {"objDoxen_Platform", 1}}},
+        // No platform by the sea: the foothold at the top of the shaft, from which the dot Kid
+        // jumps out of the hole, is ground.
+        {"rDoxenSecret", {{"objDoxen_Save", 1}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objDoxen_Cherry", 78}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 1}, {"objDoxen_DotkidRestorerMarker", 1}, {"objDoxen_DotkidSwap", 1}, {"objDoxen_Platform", 0}}},
         {"rDoxenDotkidSecret", {{"objDoxen_Save", 0}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objDoxen_Cherry", 5}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 1}, {"objDoxen_DotkidRestorerMarker", 1}, {"objVashmereSecretItem", 1}, {"objDoxen_Platform", 0}}},
         {"rDoxen_DescentToHell", {{"objDoxen_Save", 0}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 1}, {"objDoxen_Wind", 1}, {"objDoxen_WindMarker", 1}, {"objPlayerStart", 2}, {"objOutsideRoomChanger", 2}, {"objDoxen_DotkidRestorerMarker", 1}, {"objDoxen_Platform", 0}}},
         {"rDoxen_Clear", {{"objDoxen_Save", 1}, {"objDoxen_BgHandler", 1}, {"objDoxen_BgMarker", 1}, {"objPlayMusic", 1}, {"objDoxen_DotkidRestorer", 0}, {"objPlayerStart", 1}, {"objOutsideRoomChanger", 0}, {"objDoxen_DotkidRestorerMarker", 0}, {"objWarpStageClear", 1}, {"objDoxen_Platform", 0}}},

@@ -121,6 +121,23 @@ TEST_F(MabbockBoat, CannonballEndsAtTheScreensEdge) {
   EXPECT_FALSE(fx::alive(id));
 }
 
+// The scroller kills only along the screen's edges: its mask is the outline
+// of the view, so the Kid lives anywhere inside it.
+TEST_F(MabbockBoat, TheScrollersMaskIsTheScreensOutline) {
+  hz::start([](RoomDef& d) {
+    d.width = 4000;
+    d.place<objMabbockScrollBoundary>(0, 0);
+  });
+  struct Case {
+    double x, y;
+    bool edge;
+  } cases[] = {{400, 0, true},   {400, 607, true}, {0, 300, true},  {799, 300, true}, {0, 0, true},
+               {799, 607, true}, {400, 300, false}, {1, 1, false}, {798, 606, false}, {400, 1, false},
+               {1, 300, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(position_meeting(c.x, c.y, objMabbockScrollBoundary::kIndex), c.edge) << c.x << ", " << c.y;
+}
+
 TEST_F(MabbockBoat, EnemiesWakeWhenTheScreensEdgeReachesThem) {
   hz::start([](RoomDef& d) {
     d.width = 4000;

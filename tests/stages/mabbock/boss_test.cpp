@@ -132,12 +132,9 @@ TEST_F(MabbockBoss, DeathBurstsOpensTheWallAndShowsTheArrow) {
   for (int s = 2; s <= 160; ++s) {
     fx::step();
     int now = 0;
+    if (!big && instance_exists<objMabbockBigExplosion>()) big = s;
     with<objMabbockExplosion>([&](objMabbockExplosion& e) {
-      if (e.is<objMabbockBigExplosion>()) {
-        if (!big) big = s;
-      } else if (req(e.image_index, 0.5)) {
-        ++now;  // made this step
-      }
+      if (req(e.image_index, 0.5)) ++now;  // made this step
     });
     if (now > 0) bursts.push_back(s);
   }

@@ -22,7 +22,7 @@ TEST_F(MabbockIce, WatersMoveOnTimeLessOneStepsAndOnlyOnce) {
                         {-64, 76, 8, 270, 536}, {544, 176, 2, 90, 194}, {300, 1, 4, 90, 300}};
   for (const Case& c : cases) {
     hz::start([&](RoomDef& d) {
-      auto settings = [c](objMabbockTriggerWaterTop& w) {
+      auto settings = [c](MabbockTriggerWaterMove& w) {
         w.trg = 4;
         w.time = c.time;
         w.spd = c.spd;
@@ -118,4 +118,31 @@ TEST_F(MabbockIce, CageGoesOnItsLastOpenFrameAndItsVinesWithIt) {
   EXPECT_EQ(instance_number<objMabbockCageVineL>() + instance_number<objMabbockCageVineR>(), 0);
 }
 
+}  // namespace
+
+namespace {
+// Each kind's parent as the stage has it; a kind sharing another's code must
+// still not become that kind's child (a query for the one would find the other).
+TEST(MabbockKinds, EachKindHasItsOwnParent) {
+  struct Row {
+    const char* kind;
+    const char* parent;  // "" none
+  } rows[] = {{"objMabbockWaterLevelTrigger", ""},         {"objMabbockTriggerWaterTop", "objWater3"},
+              {"objMabbockTriggerWater", "objWater3"},      {"objMabbockKey", "objFreeTrigger"},
+              {"objMabbockCage", "objBlock"},               {"objMabbockCageVineR", "objWalljumpR"},
+              {"objMabbockCageVineL", "objWalljumpL"},      {"objMabbockSecretBlock", "objBlock"},
+              {"objMabbockIceSpikeLeft", "objPlayerKiller"}, {"objMabbockOutsideDoor", "objRoomChanger"},
+              {"objMabbockBoat", "objBetterBlock"},         {"objMabbockCannon", ""},
+              {"objMabbockScrollBoundary", "objPlayerKiller"}, {"objMabbockBrollowWarning", ""},
+              {"objMabbockKatonbyonBomb", "objPlayerKiller"}, {"objMabbockMrIShot", "objPlayerKiller"},
+              {"objMabbockSunfishJones", ""},               {"objMabbockJonesShotSmallUp", "objPlayerKiller"},
+              {"objMabbockBossWall", "objBlock"},           {"objMabbockJonesMissile", "objPlayerKiller"},
+              {"objMabbockJonesDeath", ""},                 {"objMabbockExplosion", ""},
+              {"objMabbockBigExplosion", ""},               {"objMabbockEndWords", ""}};
+  for (const Row& r : rows) {
+    int k = object_get_index(r.kind);
+    ASSERT_GE(k, 0) << r.kind;
+    EXPECT_EQ(object_get_parent(k), *r.parent ? object_get_index(r.parent) : -1) << r.kind;
+  }
+}
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids/mabbock.h"
 #include "assets/rooms.h"
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
@@ -69,14 +70,14 @@ TEST_F(MabbockRooms, EachCavernsWaterEndsWhereItsRoomSays) {
     ASSERT_TRUE(startIn(c.room));
     int segments = 0;
     with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
-      if (!w.is<objMabbockTriggerWater>() && req(w.y, c.start)) ++segments;
+      if (req(w.y, c.start)) ++segments;
     });
     EXPECT_EQ(segments, 25);
+    EXPECT_EQ(instance_number<objMabbockTriggerWater>(), 1);
     global.trigger[static_cast<size_t>(c.trg)] = 1;
     fx::step(200);
-    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) {
-      EXPECT_DOUBLE_EQ(w.y, w.is<objMabbockTriggerWater>() ? c.end + 32 : c.end);
-    });
+    with<objMabbockTriggerWaterTop>([&](objMabbockTriggerWaterTop& w) { EXPECT_DOUBLE_EQ(w.y, c.end); });
+    with<objMabbockTriggerWater>([&](objMabbockTriggerWater& w) { EXPECT_DOUBLE_EQ(w.y, c.end + 32); });
   }
 }
 
@@ -92,7 +93,7 @@ TEST_F(MabbockRooms, TheScrollingRoomsHoldTheirWaves) {
     EXPECT_EQ(instance_number<objMabbockBrollowWarning>(), c.warnings);
     EXPECT_EQ(instance_number<objMabbockKatonbyon>(), c.katonbyons);
     EXPECT_EQ(instance_number<objMabbockMrI>(), c.mris);
-    EXPECT_EQ(instance_number<objMabbockTriggerWaterTop>(), c.sea);
+    EXPECT_EQ(instance_number<objMabbockTriggerWaterTop>() + instance_number<objMabbockTriggerWater>(), c.sea);
     auto* s = first<objMabbockScrollBoundary>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->destroyOnFinish, 1);
@@ -147,26 +148,31 @@ TEST_F(MabbockRooms, TheRoomsHoldTheirCounts) {
   struct Case {
     int room;
     int placed, blocks, tiles, withSettings;
+    int backTiles = -1;  // of the caverns' back sheet, where the room's split is given
   };
   for (Case c : {Case{rIcepiercer1, 175, 24, 329, 31}, Case{rIcepiercer2, 141, 21, 409, 30},
                  Case{rIcepiercer3, 118, 15, 354, 39}, Case{rIcepiercer4, 205, 18, 303, 90},
-                 Case{rIcepiercer5, 118, 11, 188, 30}, Case{rIcepiercerBonus1, 10, 5, 397, 2},
-                 Case{rIcepiercerBonus2, 260, 0, 0, 32}, Case{rIcepiercer6, 166, 15, 281, 47},
-                 Case{rIcepiercerSecret, 9, 5, 475, 3}, Case{rIcepiercer7, 326, 1, 4, 3}, Case{rIcepiercer8, 35, 1, 4, 2},
+                 Case{rIcepiercer5, 118, 11, 188, 30, 53}, Case{rIcepiercerBonus1, 10, 5, 397, 2, 0},
+                 Case{rIcepiercerBonus2, 260, 0, 0, 32}, Case{rIcepiercer6, 166, 15, 281, 47, 116},
+                 Case{rIcepiercerSecret, 9, 5, 475, 3, 44}, Case{rIcepiercer7, 326, 1, 4, 3}, Case{rIcepiercer8, 35, 1, 4, 2},
                  Case{rIcepiercer9, 353, 2, 8, 7}, Case{rIcepiercer10, 35, 1, 4, 2}, Case{rIcepiercerBoss, 37, 0, 0, 4},
                  Case{rIcepiercerEnd, 37, 4, 0, 1}}) {
     SCOPED_TRACE(room_get_name(c.room));
     const RoomDef* def = room_def(c.room);
     ASSERT_NE(def, nullptr);
-    int blocks = 0, withSettings = 0;
+    int blocks = 0, withSettings = 0, back = 0;
     for (const Placement& p : def->instances) {
       if (p.object == objBlock::kIndex) ++blocks;
       if (p.code) ++withSettings;
     }
+    for (const TileDef& t : def->tiles) back += t.background == bMabbockIceTilesBack;
     EXPECT_EQ(static_cast<int>(def->instances.size()), c.placed);
     EXPECT_EQ(blocks, c.blocks);
     EXPECT_EQ(static_cast<int>(def->tiles.size()), c.tiles);
     EXPECT_EQ(withSettings, c.withSettings);
+    if (c.backTiles >= 0) {
+      EXPECT_EQ(back, c.backTiles);
+    }
   }
 }
 

@@ -223,6 +223,37 @@ TEST_F(RuvoLayout, ASquareGivesBackTwoJumpsOncePerTouch) {
   EXPECT_EQ(kid->numJumps, 1);
 }
 
+// The stage's save answers the shoot button only, sounds on every press it
+// takes, and saves only where the family allows (here: the gravity it is for).
+TEST_F(RuvoLayout, TheSavePointSoundsOnEachPressButSavesOnlyForItsGravity) {
+  struct Case {
+    const char* what;
+    double grav;
+    bool shoot;   // press the shoot button (else the Kid's bullet touches it)
+    bool saved;
+    bool sound;
+  } cases[] = {{"press", 1, true, true, true},
+               {"press upside down", -1, true, false, true},
+               {"a shot", 1, false, false, false}};
+  for (const Case& c : cases) {
+    hz::start([](RoomDef& d) { d.place<objRuvoSave>(100, 100); });
+    global.difficulty = 3;  // kept at every difficulty
+    objRuvoSave* s = first<objRuvoSave>();
+    ASSERT_NE(s, nullptr) << c.what;
+    objPlayer* kid = hz::make<objPlayer>(110, 110);
+    kid->frozen = 1;
+    global.grav = c.grav;
+    audio_stop_all();
+    if (c.shoot) {
+      hz::tap(global.shootButton[0]);
+    } else {
+      s->col_objBullet(*hz::make<objBullet>(110, 110));
+    }
+    EXPECT_EQ(s->canSave == 0, c.saved) << c.what;
+    EXPECT_EQ(audio_is_playing(sndRuvoSave), c.sound) << c.what;
+  }
+}
+
 TEST(RuvoChroma, ColoursPackRedLowAndTheWrappersTakeTheirFallbacks) {
   struct Case {
     double r, g, b, want;
