@@ -13,11 +13,11 @@ int cherryGlow(int object) {
 }
 }  // namespace davok
 
-void DAVOKCherry::ev_create() { image_speed = 0.0666666666666667; }
+void davok::GlowCherry::ev_create() { image_speed = 0.0666666666666667; }
 
-void DAVOKCherry::ev_outside_room() { instance_destroy(); }
+void davok::GlowCherry::ev_outside_room() { instance_destroy(); }
 
-void DAVOKCherry::ev_draw() {
+void davok::GlowCherry::ev_draw() {
   draw_self();
   draw_sprite_ext(cherryglow, image_index, x + 1, y, image_xscale, image_yscale, image_angle,
                   davok::cherryGlow(object_index), image_alpha);
@@ -43,7 +43,6 @@ void DAVOKPlatformGray2::col_objPlayer(objPlayer&) {
   }
 }
 
-QLMR_REGISTER(DAVOKCherry, d.sprite = sprCherryGray; d.depth = 0;);
 QLMR_REGISTER(DAVOKCherryGray, d.sprite = sprCherryGray; d.depth = 0;);
 QLMR_REGISTER(DAVOKCherryRed, d.sprite = sprCherryRed; d.depth = 0;);
 QLMR_REGISTER(DAVOKCherryItem, d.sprite = sprCherryItem; d.depth = 0;);

@@ -6,18 +6,21 @@
 #include "gimmicks/objPlayerKiller.h"
 #include "player/objPlayer.h"
 
-// A cherry with a glow drawn over it one pixel to the right.
-class DAVOKCherry : public objPlayerKiller {
-  QLMR_OBJECT(DAVOKCherry, objPlayerKiller, 34013)
+namespace davok {
+// What the three cherries share: a glow drawn over each one pixel to the right.
+// Not an object of its own; each cherry is a child of the killer family.
+class GlowCherry : public objPlayerKiller {
  public:
+  using Parent = objPlayerKiller;
   void ev_create() override;
   void ev_outside_room() override;
   void ev_draw() override;
 };
+}  // namespace davok
 
-#define QLMR_DAVOK_CHERRY(Cls, Index)     \
-  class Cls : public DAVOKCherry {        \
-    QLMR_OBJECT(Cls, DAVOKCherry, Index)  \
+#define QLMR_DAVOK_CHERRY(Cls, Index)           \
+  class Cls : public davok::GlowCherry {        \
+    QLMR_OBJECT(Cls, davok::GlowCherry, Index)  \
   };
 QLMR_DAVOK_CHERRY(DAVOKCherryGray, 34014)
 QLMR_DAVOK_CHERRY(DAVOKCherryRed, 34015)

@@ -35,7 +35,7 @@ const MiniRow* miniRow(int object) {
 }
 }  // namespace
 
-void objMiniJumpSpike::ev_create() {
+void davok::MiniJumpSpike::ev_create() {
   Parent::ev_create();
   depth = davok::kBehindTiles;
   const MiniRow* row = miniRow(object_index);
@@ -85,7 +85,6 @@ void objUlboJumpSpikeDepth::ev_room_start() {
   with<objJumpSpike_LeftIn>(back);
 }
 
-QLMR_REGISTER(objMiniJumpSpike, d.sprite = -1; d.depth = 0;);
 QLMR_REGISTER(objMiniJumpSpike_UpOut, d.sprite = sprMiniUp; d.depth = 0;);
 QLMR_REGISTER(objMiniJumpSpike_UpIn, d.sprite = sprMiniUp; d.depth = 0;);
 QLMR_REGISTER(objMiniJumpSpike_RightOut, d.sprite = sprMiniRight; d.depth = 0;);

@@ -13,16 +13,19 @@ inline constexpr double kBehindTiles2 = 1000002;
 bool inRedRoom();
 }  // namespace davok
 
-// One row per mini: travel axis and the red rooms' sprite (-1: none).
-class objMiniJumpSpike : public objJumpSpike {
-  QLMR_OBJECT(objMiniJumpSpike, objJumpSpike, 34002)
+namespace davok {
+// What the eight minis share: the create that takes each one's travel axis
+// and red-room sprite. Not an object of its own; each mini is a jump spike.
+class MiniJumpSpike : public objJumpSpike {
  public:
+  using Parent = objJumpSpike;
   void ev_create() override;
 };
+}  // namespace davok
 
-#define QLMR_MINI_JUMP_SPIKE(Cls, Index)       \
-  class Cls : public objMiniJumpSpike {        \
-    QLMR_OBJECT(Cls, objMiniJumpSpike, Index)  \
+#define QLMR_MINI_JUMP_SPIKE(Cls, Index)             \
+  class Cls : public davok::MiniJumpSpike {          \
+    QLMR_OBJECT(Cls, davok::MiniJumpSpike, Index)    \
   };
 QLMR_MINI_JUMP_SPIKE(objMiniJumpSpike_UpOut, 34003)
 QLMR_MINI_JUMP_SPIKE(objMiniJumpSpike_UpIn, 34004)

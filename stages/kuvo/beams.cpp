@@ -72,11 +72,9 @@ void objLaserVgreen::ev_create() {
 
 void objLaserVgreen::ev_step() {
   if (instance_exists<objBattery_Kuvo>()) return;
-  // The gate goes as one: the first beam to find the batteries gone sounds for all.
-  if (!audio_is_playing(sndSuccess_Kuvo)) {
-    audio_play_sound(sndSuccess_Kuvo, 0, false);
-    audio_sound_gain(sndSuccess_Kuvo, 0.7, 0);
-  }
+  // Each beam of the gate sounds as it goes, all in the same step.
+  audio_play_sound(sndSuccess_Kuvo, 0, false);
+  audio_sound_gain(sndSuccess_Kuvo, 0.7, 0);
   if (instance_exists<objBlockTrig_Kuvo>()) with<objBlockTrig_Kuvo>([](objBlockTrig_Kuvo& b) { b.instance_destroy(); });
   instance_destroy();
 }

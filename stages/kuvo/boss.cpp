@@ -40,9 +40,10 @@ void jitter(double r, double& dx, double& dy) {
 }
 }  // namespace
 
-void kuvoRingAroundUfos(KuvoPatternCursor& cursor) {
+void kuvoRingAroundUfos() {
+  // Each saucer makes its own ring, so the loop's last values stay on it.
   with<objUfo_Kuvo>([&](objUfo_Kuvo& ufo) {
-    scrCreateCircleTag_Kuvo<objSphere_Kuvo>(cursor, ufo.x, ufo.y, 100, 0, 12, 1);
+    scrCreateCircleTag_Kuvo<objSphere_Kuvo>(ufo.cursor, ufo.x, ufo.y, 100, 0, 12, 1);
   });
   objUfo_Kuvo* ufo = first<objUfo_Kuvo>();
   if (!ufo) return;
@@ -118,7 +119,7 @@ void objEvent_Kuvo::ev_alarm(int n) {
       });
       break;
     case 4:
-      if (instance_exists<objUfo_Kuvo>()) kuvoRingAroundUfos(cursor);
+      if (instance_exists<objUfo_Kuvo>()) kuvoRingAroundUfos();
       break;
     case 5:
       with<objUfo_Kuvo>([](objUfo_Kuvo& u) {
@@ -147,7 +148,7 @@ void objEvent_Kuvo::ev_begin_step() {
     u.runTimer = 1;
   });
   if (objPlayer* kid = first<objPlayer>()) kid->frozen = 0;
-  if (instance_exists<objUfo_Kuvo>() && !instance_exists<objSphere_Kuvo>()) kuvoRingAroundUfos(cursor);
+  if (instance_exists<objUfo_Kuvo>() && !instance_exists<objSphere_Kuvo>()) kuvoRingAroundUfos();
   if (!truth(global.muteMusic)) {
     scrStopMusic();
     audio_sound_set_track_position(musMarioWorldBoss_Kuvo, kSkipSeconds);

@@ -10,7 +10,6 @@ class objEvent_Kuvo : public engine::Instance {
   QLMR_OBJECT(objEvent_Kuvo, engine::Instance, 537)
  public:
   double canSave = 1, grav = 1, collision = 0, fade = 0;
-  KuvoPatternCursor cursor;
   QLMR_VARS(canSave, grav, collision, fade)
   void ev_create() override;
   void ev_room_start() override;
@@ -45,4 +44,4 @@ class objUfo_Kuvo : public engine::Instance {
 };
 
 // Twelve orbs around every saucer, each riding it from then on.
-void kuvoRingAroundUfos(KuvoPatternCursor& cursor);
+void kuvoRingAroundUfos();

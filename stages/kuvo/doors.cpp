@@ -79,7 +79,6 @@ void objNoisyDoor_Kuvo::ev_room_end() { setTrigger(trg, 0); }
 void objSideDoor_Kuvo::ev_create() {
   image_speed = 0;
   trg = 0;
-  isOpen = 0;
   isClosed = 1;
   vol = 0.4;
   snd = sndADoor2_Kuvo;

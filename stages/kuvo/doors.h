@@ -21,8 +21,8 @@ class objNoisyDoor_Kuvo : public engine::Instance {
 class objSideDoor_Kuvo : public engine::Instance {
   QLMR_OBJECT(objSideDoor_Kuvo, engine::Instance, 531)
  public:
-  double trg = 0, isOpen = 0, isClosed = 1, vol = 0.4, snd = -1;
-  QLMR_VARS(trg, isOpen, isClosed, vol, snd)
+  double trg = 0, isClosed = 1, vol = 0.4, snd = -1;
+  QLMR_VARS(trg, isClosed, vol, snd)
   void ev_create() override;
   void col_objPlayer(objPlayer& other);
   void ev_room_end() override;

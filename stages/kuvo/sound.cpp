@@ -30,8 +30,6 @@ void objSFX_Kuvo::col_objPlayer(objPlayer&) {
 void objSFX_Kuvo::ev_room_start() { audio_stop_sound(snd); }
 void objSFX_Kuvo::ev_room_end() { audio_stop_sound(snd); }
 
-void objAmbience_Kuvo::ev_create() { snd = sndMachine_Kuvo; }
-
 void objAmbience_Kuvo::ev_room_start() { audio_play_sound(sndMachine_Kuvo, 0, true); }
 void objAmbience_Kuvo::ev_room_end() { audio_stop_sound(sndMachine_Kuvo); }
 void objAmbience_Kuvo::ev_destroy() { audio_stop_sound(sndMachine_Kuvo); }

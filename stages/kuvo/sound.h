@@ -19,9 +19,6 @@ class objSFX_Kuvo : public engine::Instance {
 class objAmbience_Kuvo : public engine::Instance {
   QLMR_OBJECT(objAmbience_Kuvo, engine::Instance, 527)
  public:
-  double snd = -1;
-  QLMR_VARS(snd)
-  void ev_create() override;
   void ev_room_start() override;
   void ev_room_end() override;
   void ev_destroy() override;

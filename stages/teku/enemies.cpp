@@ -22,5 +22,6 @@ void objBetterBlockHammerBroTekuBeku::col_objBullet(objBullet& other) {
 }
 
 QLMR_REGISTER(objBetterBlockHammerBroTekuBeku, d.sprite = sprBetterBlockHammerBro;
-              d.collide(&objBetterBlockHammerBroTekuBeku::col_objBullet););
+              d.collide(&objBetterBlockHammerBroTekuBeku::col_objBullet);
+              d.collide(&objBetterBlockHammerBroTekuBeku::col_objPlayer););
 QLMR_REGISTER(objTekuInvisableKillerBlock, d.sprite = sprKillerBlock; d.visible = false; d.depth = 0;);

@@ -5,8 +5,10 @@
 #include "gimmicks/block_variants.h"
 #include "gimmicks/objPlayerKiller.h"
 
+// The shared thrower's code, but a kind of its own with no parent: what acts
+// on every shared thrower leaves this one alone.
 class objBetterBlockHammerBroTekuBeku : public objBetterBlockHammerBro {
-  QLMR_OBJECT(objBetterBlockHammerBroTekuBeku, objBetterBlockHammerBro, 34200)
+  QLMR_OBJECT(objBetterBlockHammerBroTekuBeku, engine::Instance, 34200)
  public:
   void col_objBullet(objBullet& other);
 };

@@ -99,6 +99,25 @@ TEST_F(Davok, RestartDuringTheGlitchDrawsNormallyAgain) {
   EXPECT_TRUE(gfx::st().app_surface_draw);
 }
 
+// Each castle kind hangs straight from the family the rest of the game treats
+// it by (killers, jump spikes, changers, platforms); the decorations stand alone.
+TEST(DavokKinds, EachHangsFromItsFamily) {
+  const struct {
+    int kind, parent;
+  } rows[] = {
+      {DAVOKCherryGray::kIndex, objPlayerKiller::kIndex},    {DAVOKCherryRed::kIndex, objPlayerKiller::kIndex},
+      {DAVOKCherryItem::kIndex, objPlayerKiller::kIndex},    {objMiniJumpSpike_UpOut::kIndex, objJumpSpike::kIndex},
+      {objMiniJumpSpike_UpIn::kIndex, objJumpSpike::kIndex}, {objMiniJumpSpike_RightOut::kIndex, objJumpSpike::kIndex},
+      {objMiniJumpSpike_RightIn::kIndex, objJumpSpike::kIndex}, {objMiniJumpSpike_LeftOut::kIndex, objJumpSpike::kIndex},
+      {objMiniJumpSpike_LeftIn::kIndex, objJumpSpike::kIndex}, {objJMiniJumpSpikeDownOut::kIndex, objJumpSpike::kIndex},
+      {objMiniJumpSpike_DownIn::kIndex, objJumpSpike::kIndex}, {DAVOKJumpSpikeTrigger::kIndex, objJumpSpike::kIndex},
+      {DAVOKGlitchWarp::kIndex, objRoomChanger::kIndex},     {DAVOKFadeEffect::kIndex, objOutsideRoomChanger::kIndex},
+      {DAVOKPlatformGray2::kIndex, objMovingPlatform::kIndex}, {object230::kIndex, -1},
+      {object233::kIndex, -1},                                {DoorWarp::kIndex, -1},
+  };
+  for (auto r : rows) EXPECT_EQ(object_get_parent(r.kind), r.parent) << object_get_name(r.kind);
+}
+
 TEST_F(Davok, StartRedPlaysItsSoundOnceAsTheKidAppearsOnTheTrigger) {
   enter(DAVOKStartRed);
   fx::step(5);

@@ -3,6 +3,7 @@
 // the boss room.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -71,6 +72,11 @@ TEST(JeskRooms, EachRoomPlacesTheCountsOfItsDescription) {
 
 TEST(JeskRooms, TheBossRoomFollowsStageTwoAndEveryRoomIsItsSize) {
   EXPECT_EQ(room_next(room_get_index("rJeskStage2")), room_get_index("rJeskStage3"));
+  // The whole chain stands together in the room table, the secret room between stages 7 and 8.
+  const char* order[] = {"rJeskIntro",  "room465",     "rJeskStage1", "rJeskStage2", "rJeskStage3", "rJeskStage4",
+                         "rJeskStage5", "rJeskStage6", "rJeskStage7", "rJeskSecret", "rJeskStage8", "rJeskClear"};
+  for (size_t i = 0; i + 1 < std::size(order); ++i)
+    EXPECT_EQ(room_get_index(order[i]) + 1, room_get_index(order[i + 1])) << order[i];
   const std::map<std::string, std::pair<double, double>> sizes = {
       {"rJeskIntro", {800, 608}},  {"room465", {800, 608}},     {"rJeskStage1", {2400, 608}},
       {"rJeskStage2", {800, 1824}}, {"rJeskStage3", {800, 608}}, {"rJeskStage7", {800, 608}},

@@ -73,6 +73,9 @@ TEST_F(KuvoBoss, TheSkipEndsTheEntranceAtHomeWithAFreshRing) {
   EXPECT_FALSE(instance_exists<objEvent_Kuvo>());
   EXPECT_EQ(ufo->runTimer, 1);
   EXPECT_EQ(instance_number<objSphere_Kuvo>(), 12);
+  // The saucer ran the ring: its loop index and last orb stay on it.
+  EXPECT_EQ(ufo->cursor.i, 12);
+  EXPECT_TRUE(fx::alive(ufo->cursor.a));
   fx::step();
   EXPECT_NEAR(ufo->x, 400, 7) << "two steps along the flight";
   EXPECT_NEAR(ufo->y, 542.5, 7);

@@ -161,6 +161,7 @@ TEST_F(KuvoLasers, BlueBeamsAreLethalForTheirShareOfEachCycle) {
 }
 
 TEST_F(KuvoLasers, GreenBeamsFallTheStepAfterTheLastBatteryAndTakeTheDoorBlocks) {
+  audio_reset();
   hz::start([](RoomDef& d) {
     for (double y : {320.0, 352.0}) d.place<objLaserVgreen>(0, y);
     d.place<objBattery_Kuvo>(300, 300);
@@ -175,7 +176,9 @@ TEST_F(KuvoLasers, GreenBeamsFallTheStepAfterTheLastBatteryAndTakeTheDoorBlocks)
   fx::step();
   EXPECT_EQ(instance_number<objLaserVgreen>(), 0);
   EXPECT_EQ(instance_number<objBlockTrig_Kuvo>(), 0);
-  EXPECT_TRUE(audio_is_playing(sndSuccess_Kuvo));
+  int successes = 0;
+  for (const auto& v : audio_voices()) successes += v.sound == sndSuccess_Kuvo;
+  EXPECT_EQ(successes, 2) << "one success sound for each beam of the gate";
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ class Teku : public hz::Test {
 };
 
 TEST_F(Teku, FirstHammerAtStep10ThenEvery30Alternating) {
+  // A kind of its own: neither a shared thrower, a block nor a killer.
+  EXPECT_LT(object_get_parent(objBetterBlockHammerBroTekuBeku::kIndex), 0);
+  EXPECT_EQ(object_get_parent(objTekuInvisableKillerBlock::kIndex), objPlayerKiller::kIndex);
   start();
   fx::step(9);
   EXPECT_EQ(instance_number(objBetterBlockHammer::kIndex), 0);
