@@ -61,14 +61,16 @@ int main(int argc, char** argv) {
         listed.back().second[k].push_back(name);
         auto& kindmap = seen[k];
         if (kindmap.count(name)) {
-          // Two areas may list a shared asset. Placeholder looks may differ; the
-          // fuller entry wins and differing geometry is reported.
+          // Two areas may list a shared asset. Placeholder looks may differ and the
+          // fuller entry wins, but its size, origin, frames and mask must agree, or
+          // which area's list loads first would decide how the asset collides.
           json& prev = kindmap[name];
           if (prev != e) {
             for (const char* f : {"w", "h", "xorig", "yorig", "frames", "mask", "bbox", "length"})
               if (prev.contains(f) && e.contains(f) && prev[f] != e[f]) {
-                std::cerr << "note: " << argv[i] << ": " << k << " '" << name << "' differs in '" << f
+                std::cerr << argv[i] << ": " << k << " '" << name << "' differs in '" << f
                           << "' from an earlier manifest\n";
+                ok = false;
                 break;
               }
             if (e.size() > prev.size()) {
