@@ -123,14 +123,28 @@ void objMirvoStarStageBG::ev_draw() {
   shader_set_uniform_f(u_val_increment, val_increment);
   shader_set_uniform_f_array(u_cam_offset, cam_offset.data(), static_cast<int>(cam_offset.size()));
   shader_set_uniform_f_array(u_base_col_hsv, base_col_hsv.data(), static_cast<int>(base_col_hsv.size()));
+  // The shader takes the noise at the corners of what is drawn, so a part of the sky
+  // is drawn as cells on the room's grid (their corners stay put as the parts change).
+  const double cell = std::max(1, noiseCell);
+  // Edges from whole cell numbers: stepping from edge to edge in fractions could stall.
+  auto part = [&](double l, double t, double rr, double b) {
+    const double row0 = std::floor((surf_y + t) / cell), col0 = std::floor((surf_x + l) / cell);
+    for (double row = row0; row * cell - surf_y < b; ++row) {
+      const double y = std::max(t, row * cell - surf_y), y1 = std::min(b, (row + 1) * cell - surf_y);
+      if (y1 <= y) continue;
+      for (double col = col0; col * cell - surf_x < rr; ++col) {
+        const double x = std::max(l, col * cell - surf_x), x1 = std::min(rr, (col + 1) * cell - surf_x);
+        if (x1 > x) draw_surface_part(bg_surf, x, y, x1 - x, y1 - y, surf_x + x, surf_y + y);
+      }
+    }
+  };
   if (wholeSky || !instance_exists<objMirvoObstacleRenderer>()) {
-    draw_surface(bg_surf, surf_x, surf_y);
+    part(0, 0, surf_w, surf_h);
     shader_reset();
     return;
   }
-  // Four noises a pixel: painted in runs of open cells, a run going on down the rows
-  // as long as the same run stands below it (a seam between two draws costs the
-  // rasterizer its 4-pixel blocks twice where the view is between pixels).
+  // Painted in runs of open cells, a run going on down the rows as long as the same
+  // run stands below it.
   const SkyCells g = coveredCells(surf_x, surf_y, surf_w, surf_h);
   struct Run {
     int c0, c1, r0;
@@ -138,7 +152,7 @@ void objMirvoStarStageBG::ev_draw() {
   auto paint = [&](const Run& u, int r1) {
     double l = std::max(0.0, u.c0 * kSkyCell - surf_x), t = std::max(0.0, u.r0 * kSkyCell - surf_y);
     double rr = std::min(surf_w, u.c1 * kSkyCell - surf_x), b = std::min(surf_h, r1 * kSkyCell - surf_y);
-    if (rr > l && b > t) draw_surface_part(bg_surf, l, t, rr - l, b - t, surf_x + l, surf_y + t);
+    if (rr > l && b > t) part(l, t, rr, b);
   };
   std::vector<Run> going, next;
   for (int r = g.r0; r <= g.r0 + g.rows; ++r) {

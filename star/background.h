@@ -29,7 +29,11 @@ class objMirvoStarStageBG : public engine::Instance {
   int flatColour() const;
   // Paints the sky under the obstacle blocks too (to compare the two).
   void paint_whole_sky(bool on) { wholeSky = on; }
+  // The size of the cells at whose corners the sky's noise is taken (to compare
+  // cells of one pixel with the ones drawn).
+  void noise_cell(int px) { noiseCell = px; }
 
  private:
   bool wholeSky = false;
+  int noiseCell = 16;
 };

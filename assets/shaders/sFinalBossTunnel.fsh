@@ -34,28 +34,12 @@ vec2 tunnelPath(float z) { return pathOf(sinCos(0.2 * z)); }
 // p turned by the angle whose sine and cosine are sc.
 vec2 turnBy(vec2 p, vec2 sc) { return vec2(p.x * sc.y + p.y * sc.x, -p.x * sc.x + p.y * sc.y); }
 
-// The angle of p from a short polynomial (within 1e-5 of atan, which costs the software
-// rasterizer several times as much).
-float angleOf(vec2 p) {
-  vec2 a = abs(p);
-  float t = min(a.x, a.y) / max(max(a.x, a.y), 1e-30);
-  float t2 = t * t;
-  float r = t * (0.9998660 + t2 * (-0.3302995 + t2 * (0.1801410 + t2 * (-0.0851330 + t2 * 0.0208351))));
-  r = a.y > a.x ? 1.57079633 - r : r;
-  r = p.x < 0.0 ? 3.14159265 - r : r;
-  return p.y < 0.0 ? -r : r;
-}
-
-// Which of the sectors of the given angle round the middle holds p, counted from the
-// one that holds angle 0 (as mod(angle of p - angle / 2, angle) - angle / 2 counts them).
-int sectorOf(vec2 p, float angle) {
-  return int(floor(angleOf(p) * (1.0 / angle) + 0.5));
-}
-
 // p turned back into the sector that holds angle 0: by k sectors, the cosine and sine of
 // k times the angle taken from a table (cheaper than cos and sin of the folded angle),
-// picked by comparisons (an indexed read costs as much as the cos and sin); a turn back
-// is the turn forward with its sine negated, so the table holds the forward turns only.
+// picked by comparisons (an indexed read costs as much as the cos and sin). The sectors
+// lie mirrored about the x axis, so the sector of (x, |y|) is found by which of the
+// edges between sectors it lies past (a cross product each, cheaper than its angle), and
+// a turn back is the turn forward with its sine negated where y < 0.
 // k * 6.28 / 7.0, k from 0 to 4
 const vec2 TURNS_SEVENTH[5] = vec2[](
     vec2(1.000000000, 0.000000000),
@@ -63,10 +47,17 @@ const vec2 TURNS_SEVENTH[5] = vec2[](
     vec2(-0.221633572, 0.975130022),
     vec2(-0.900375720, 0.435113276),
     vec2(-0.901757120, -0.432243100));
+// (k + 0.5) * 6.28 / 7.0, the edges past sector k
+const vec2 EDGES_SEVENTH[4] = vec2[](
+    vec2(0.901067563, 0.433678738),
+    vec2(0.223186335, 0.974775800),
+    vec2(-0.622599980, 0.782540264),
+    vec2(-0.999998732, 0.001592653));
 // k * 0.785 * 3.0, k from 0 to 1
 const vec2 TURNS_WIDE[2] = vec2[](
     vec2(1.000000000, 0.000000000),
     vec2(-0.706261645, 0.707950909));
+const vec2 EDGES_WIDE[1] = vec2[](vec2(0.383235147, 0.923650812));
 // k * 0.785 * 0.5, k from 0 to 8
 const vec2 TURNS_NARROW[9] = vec2[](
     vec2(1.000000000, 0.000000000),
@@ -78,16 +69,26 @@ const vec2 TURNS_NARROW[9] = vec2[](
     vec2(-0.706261645, 0.707950909),
     vec2(-0.923345339, 0.383970553),
     vec2(-0.999998732, 0.001592653));
+const vec2 EDGES_NARROW[8] = vec2[](
+    vec2(0.980804695, 0.194992693),
+    vec2(0.831635481, 0.555321913),
+    vec2(0.555983990, 0.831193000),
+    vec2(0.195773672, 0.980649106),
+    vec2(-0.194211590, 0.980959662),
+    vec2(-0.554659483, 0.832077435),
+    vec2(-0.830749991, 0.556645715),
+    vec2(-0.980492895, 0.196554527));
 
 // The fold takes its angle with x as the arctangent's first argument, the angle of
 // (y, x), and rebuilds the point from it as (cos, sin): so p is swapped, then turned.
-#define SECTORS(p, angle, turns, last)                                              \
+#define SECTORS(p, turns, edges, last)                                              \
   {                                                                                 \
     p = p.yx;                                                                       \
-    int k_ = sectorOf(p, angle), m_ = abs(k_);                                      \
+    float y_ = abs(p.y);                                                            \
     vec2 cs_ = turns[0];                                                            \
-    for (int i_ = 1; i_ <= (last); ++i_) cs_ = m_ == i_ ? turns[i_] : cs_;          \
-    cs_.y = k_ < 0 ? -cs_.y : cs_.y;                                                \
+    for (int i_ = 0; i_ < (last); ++i_)                                             \
+      cs_ = y_ * edges[i_].x > p.x * edges[i_].y ? turns[i_ + 1] : cs_;             \
+    cs_.y = p.y < 0.0 ? -cs_.y : cs_.y;                                             \
     p = vec2(p.x * cs_.x + p.y * cs_.y, -p.x * cs_.y + p.y * cs_.x);                \
   }
 
@@ -103,7 +104,7 @@ float field(vec3 p) {
   p.xy -= pathOf(sc);
   p.xy = turnBy(p.xy, sinCos(0.07 * p.z));
   vec3 q = p;
-  SECTORS(q.xy, 6.28 / 7.0, TURNS_SEVENTH, 4)
+  SECTORS(q.xy, TURNS_SEVENTH, EDGES_SEVENTH, 4)
   q.xy = mirror(q.xy, vec2(1.0, 0.7));
   q.xy = turnBy(q.xy, vec2(2.0 * sc.x * sc.y, sc.y * sc.y - sc.x * sc.x));
   // Only q's length is read from here on, which neither a mirror's swap nor a fold into
@@ -113,9 +114,9 @@ float field(vec3 p) {
 
   // (mod(p.z + 0.4, 0.8) - 0.4, with a product for mod's quotient)
   p.z -= 0.8 * floor(p.z * 1.25 + 0.5);
-  SECTORS(p.xy, 0.785 * 3.0, TURNS_WIDE, 1)
+  SECTORS(p.xy, TURNS_WIDE, EDGES_WIDE, 1)
   p.xz = mirror(p.xz, vec2(5.0, 0.01));
-  SECTORS(p.xy, 0.785 * 0.5, TURNS_NARROW, 8)
+  SECTORS(p.xy, TURNS_NARROW, EDGES_NARROW, 8)
   p.x = abs(p.x) - 2.1;
   // The middle of the three sizes is the same whichever way round they stand, so this
   // mirror needs no swap.

@@ -70,33 +70,48 @@ TEST_F(StarLookShots, SkyOutlinedBlocksAndTheirDropShadow) {
   EXPECT_GT(differing, 20000);
 }
 
-// The sky is left out where obstacle blocks cover it with room to spare; the frames
-// must be the ones painting the whole sky gives. The parts' corners are not the
-// view's, so a pixel right on a terrace's edge may fall on its other side.
-TEST_F(StarLookShots, TheSkyLooksTheSameLeftOutUnderTheBlocks) {
+// Two ways of painting the sky must give the same frames. The sky is left out where
+// obstacle blocks cover it with room to spare: the parts' corners are not the view's,
+// so a pixel right on a terrace's edge may fall on its other side. Its noise is taken
+// at the corners of 16-pixel cells and interpolated: against cells of one pixel, a
+// terrace's edge may move by a fraction of a pixel.
+TEST_F(StarLookShots, TheSkyLooksTheSamePaintedEitherWay) {
   if (skip_) GTEST_SKIP() << "no display";
-  for (const char* name : {"rStarLevel3", "rStarLevel4", "rStarLevel6"}) {
-    auto shot = [&](bool whole) {
+  struct Case {
+    const char* room;
+    bool byCorners;  // else left out under the blocks
+    size_t differ, far;
+  };
+  for (const Case& k : {Case{"rStarLevel3", false, 1000, 40}, Case{"rStarLevel4", false, 1000, 40},
+                        Case{"rStarLevel6", false, 1000, 40}, Case{"rStarLevel3", true, 2500, 2500},
+                        Case{"rStarLevel4", true, 2500, 2500}, Case{"rFinalStage", true, 2500, 2500}}) {
+    auto shot = [&](bool plain) {
       fx::reset();
       global = Globals{};
-      EXPECT_TRUE(fx::start(room_get_index(name)));
+      EXPECT_TRUE(fx::start(room_get_index(k.room)));
       fx::step(20);
-      with<objMirvoStarStageBG>([&](objMirvoStarStageBG& b) { b.paint_whole_sky(whole); });
-      return shoot(std::string("star_sky_") + (whole ? "whole_" : "open_") + name);
+      with<objMirvoStarStageBG>([&](objMirvoStarStageBG& b) {
+        if (k.byCorners) b.noise_cell(plain ? 1 : 16);
+        else b.paint_whole_sky(plain);
+      });
+      return shoot(std::string("star_sky_") + (k.byCorners ? "cells_" : "open_") + (plain ? "plain_" : "") + k.room);
     };
-    const engine::gfx::Image whole = shot(true), open = shot(false);
-    ASSERT_EQ(whole.w, 800) << name;
-    ASSERT_EQ(whole.px.size(), open.px.size()) << name;
-    size_t differ = 0, far = 0;
-    for (size_t i = 0; i < whole.px.size(); ++i) {
+    const engine::gfx::Image plain = shot(true), drawn = shot(false);
+    const std::string what = std::string(k.room) + (k.byCorners ? " by cell corners" : " left out under blocks");
+    ASSERT_EQ(plain.w, 800) << what;
+    ASSERT_EQ(plain.px.size(), drawn.px.size()) << what;
+    size_t differ = 0, far = 0, sky = 0;
+    for (size_t i = 0; i < plain.px.size(); ++i) {
       int worst = 0;
       for (int c = 0; c < 24; c += 8)
-        worst = std::max(worst, std::abs(int((whole.px[i] >> c) & 255) - int((open.px[i] >> c) & 255)));
+        worst = std::max(worst, std::abs(int((plain.px[i] >> c) & 255) - int((drawn.px[i] >> c) & 255)));
       differ += worst > 0;
       far += worst > 2;
+      sky += plain.px[i] != plain.px[0];
     }
-    EXPECT_LT(differ, 1000u) << name;
-    EXPECT_LT(far, 40u) << name;
+    EXPECT_LT(differ, k.differ) << what;
+    EXPECT_LT(far, k.far) << what;
+    EXPECT_GT(sky, 100000u) << what << ": the frame shows more than one colour";
   }
 }
 
