@@ -62,18 +62,18 @@ QLMR_ROOM(rPasteloft1) {
       "#########################",  //  0
       "#.......................#",  //  1
       "#....................#..#",  //  2  the green spike hangs from this
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#...............######..#",  //  5  save and sign ledge
-      "#.......................#",  //  6  light-blue spikes
-      "#.......................#",  //  7
-      "#.......................#",  //  8
-      "#.....####..............#",  //  9  ledge under the second sign
-      "#............^^^^^^^....#",  // 10  spikes below the sheep ride
+      "#.....................###",  //  3
+      "#...................#####",  //  4  the step beside the green spike
+      "#...............#########",  //  5  save and sign ledge
+      "#...................#####",  //  6  light-blue spikes; the jet's column is sealed
+      "#...................#####",  //  7  so the Kid cannot ride it down
+      "#...................#####",  //  8
+      "#.....####..........#####",  //  9  ledge under the second sign
+      "#............^^^^^^^#####",  // 10  spikes below the sheep ride
       "#.....###################",  // 11  first ledge; the band hides the cherry stream
-      "#...........##########..#",  // 12  the exit pocket opens right of it
+      "#...........##########..#",  // 12  the exit pocket, walled off from above
       "#....................#..#",  // 13
-      "#....................#..#",  // 14  the pocket wall the green jet opens
+      "#....................#..#",  // 14  the pocket wall the green jet opens, met along the floor
       "#....................#..#",  // 15
       "#....................#..#",  // 16
       "######################..#",  // 17  start floor

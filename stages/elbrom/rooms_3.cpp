@@ -34,17 +34,18 @@ QLMR_ROOM(rPasteloftSecret) {
       "#.......................#",  //  6
       "#.......................#",  //  7  the way out, top left
       "#.......................#",  //  8
-      "#.####..............###.#",  //  9  ledges of the two big green spikes
-      "#......#######..........#",  // 10  the start
+      "#.#####.............###.#",  //  9  ledges of the two big green spikes
+      "#.....########..........#",  // 10  the start, joined to the portal's ledge
       "#..........#.#..........#",  // 11  the item's box, opened by the green jet
       "#..........#.##########.#",  // 12
       "#..........#.#..........#",  // 13
-      "#########################",  // 14  lower floor
+      "#########################",  // 14  lower floor; the way back up is by the left wall
       "#########################",  // 15
       "#########################",  // 16
       "#########################",  // 17
       "#########################",  // 18
   });
+  m.wall(32, 400, 32, 48);  // the step past the black spike, under the shaft up to the portal
   r.place<objPlayMusic>(0, 64, [](objPlayMusic& p) { p.BGM = musPasteloftSiren; });
   r.place<objPasteloftHeader2>(256, 80);
   r.place<objPasteloftWarp>(144, 240, [](objPasteloftWarp& w) {

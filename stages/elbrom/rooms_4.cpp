@@ -45,13 +45,13 @@ QLMR_ROOM(rPasteloft4) {
       "#....####...............#",  //  5  the black spike's ledge
       "#..................#....#",  //  6  the top of the shaft wall, under the changer
       "#.......................#",  //  7  the slit only a dot kid passes
-      "#.......########..##....#",  //  8  the corridor of the dot-kid switch
-      "#..............#...#....#",  //  9  the pillar under the corridor's end, to climb against
-      "###............#...#....#",  // 10
-      "#..............###.#....#",  // 11  the last step, under the gap to the corridor
-      "#..................#....#",  // 12
-      "####..............##....#",  // 13  the step against the shaft wall
-      "#.................##....#",  // 14
+      "#.......############....#",  //  8  the corridor of the dot-kid switch, reached from the left only
+      "#..................#....#",  //  9
+      "###................#....#",  // 10  the water ledge
+      "#..............###.#....#",  // 11  the last step; from it the way turns back left
+      "#........#.........#....#",  // 12  the wall that keeps the start from the streams
+      "####.....#........##....#",  // 13  the step against the shaft wall
+      "#..#######........##....#",  // 14  the low ceiling over the start
       "#.............######....#",  // 15  the first step: walk into it, jump onto it
       "#.............######....#",  // 16
       "##########.#########...##",  // 17  start floor; the exit falls through the bottom
@@ -60,6 +60,8 @@ QLMR_ROOM(rPasteloft4) {
   m.wall(608, 224, 32, 16);   // above the slit
   m.wall(192, 512, 32, 32);   // the sign's step
   m.wall(384, 496, 32, 16);   // the small blue spike's ledge
+  m.wall(64, 224, 48, 16);    // a foothold from the water up to the black spike's ledge
+  m.wall(176, 400, 64, 16);   // a foothold over the right-hand stream, before the gap between two cherries
   r.place<objPlayMusic>(0, 0, [](objPlayMusic& p) { p.BGM = musPasteloftReceptionDesk; });
   r.place<objPasteloftWarp>(680, 592, [](objPasteloftWarp& w) { w.roomTo = rPasteloft5; });
   r.place<objPasteloftSign>(192, 480,
