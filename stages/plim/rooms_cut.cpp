@@ -73,32 +73,38 @@ QLMR_ROOM(LSD9) {
   plim::tiles(r);
 }
 
-// Down from the start through the gates and the falling and rising push
-// blocks; the flip save under the left roof works only upside down.
+// Out of the start box through its floor, right along the spiked lane to the
+// shaft on the right; the swap there makes him a dot for the low hops left
+// under the spikes and the red faces, through the breakable gates and down
+// the left. Right along the bottom to the flip, back left upside down past
+// the three-jump face, up the gap, under the breakable and up through the
+// flip save into the roof lane, which leads to the faint warp.
 QLMR_ROOM(LSD10) {
   plim::look(r);
   plim::grid(r, {
-                    "vvv..................vvvv",
-                    ".........................",
-                    "........................<",
-                    ".....=======.........#..<",
-                    "....vvvvv....===.....v..<",
-                    "...........v............<",
-                    "^^^^.............====...<",
-                    "......###........vvvv...<",
-                    "..............^^........<",
-                    "......vv......##....#====",
-                    ">........................",
-                    ">.......#................",
-                    ">..................^^^^..",
-                    "...............==..#####.",
-                    "....^^^.....^^...........",
-                    "..........====..===......",
-                    "..<......................",
-                    "..^^^^...............^^^^",
-                    "#########################",
+                    "........vv...............",
+                    "...........==========....",
+                    "...........#....#====....",
+                    "^^^^^.^...^#....#====....",
+                    "=======.====.========...<",
+                    "======.....#.v.vvvvvv...<",
+                    "======.....#............<",
+                    "======.....#............<",
+                    "======.....#..^^...^^.^.<",
+                    "=======.===============.<",
+                    ">.............vv..vvv...<",
+                    "..##...#................<",
+                    ".............^..^^...^^..",
+                    "..===.===================",
+                    ">.vv.....vv....v.v####===",
+                    ">.................####===",
+                    "..................#####==",
+                    "...^.^^...^^....^.#======",
+                    "=========================",
                 });
   plim::sideWalls(r, true, true);
+  // The roof the Kid walks upside down runs on above the room's edge.
+  r.place<objBlock>(0, -32).xscale = 18;
   r.place<objPlayerStart>(416, 64);
   r.place<objSave>(416, 96);
   r.place<objSaveFlip>(224, 256);

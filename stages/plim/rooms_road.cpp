@@ -106,31 +106,38 @@ QLMR_ROOM(LSD3) {
 }
 
 // Gravity gates: green faces kill a flipped Kid, red ones a Kid in normal
-// gravity; the flip fields decide which he may pass on his way up to the warp.
+// gravity. Low hops right under the red faces, then up the flip into the
+// second lane and left along its ceiling upside down; up the gap into the
+// third lane and right into the flip-down, down the shaft past the greens,
+// up the ledges on the right into the last flip; left along the roof through
+// the red column to the flip-down, and left along the top to the warp.
 QLMR_ROOM(LSD4) {
   plim::look(r);
   plim::grid(r, {
-                    "vv......vvvvvvv...v..vvvv",
+                    "....................=====",
+                    "....................vvv..",
                     ".........................",
-                    ".........................",
-                    ".........................",
-                    "...====.............#####",
-                    ".........................",
-                    "..........v....^.........",
-                    "..........#....=======...",
-                    "..###.....#.....vv.vv....",
-                    "......................<..",
-                    ".##.........#####>....<..",
-                    "............vvvvv.....<..",
-                    ".........................",
-                    "..........####^..........",
-                    "#...........#======>.....",
-                    "..........vvvv...........",
-                    ".........................",
-                    ".........................",
-                    "###^^^^^^^^^^^^^^^^^^^^^^",
+                    "^^..^....^^.^..^^........",
+                    "==.=================.....",
+                    "vv#...vv.vv.vv.vvv.#.....",
+                    "...................===...",
+                    "...........^..^....#vv..<",
+                    "===.=======.=====........",
+                    "vvv....vv.......#...===..",
+                    "................#....vv..",
+                    "..........=====.#>.......",
+                    "^.^^^..^^#...v..#.....===",
+                    "=====..==.......#......vv",
+                    "................#>......<",
+                    "...........^^...#...===..",
+                    "...===.#.========....vv.<",
+                    "...................^^^^^^",
+                    "=========================",
                 });
   plim::sideWalls(r, true, true);
+  // Over the red column's top and the flip-down beside it: the roof the Kid
+  // walks upside down runs on above the room's edge.
+  r.place<objBlock>(544, -32).xscale = 3;
   r.place<objPlayerStart>(32, 448);
   r.place<objSave>(64, 544);
   r.place<objSave>(352, 384);
