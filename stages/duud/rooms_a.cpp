@@ -176,27 +176,31 @@ QLMR_ROOM(room48) {
   exitTo(r, -32, 448, room49);
 }
 
+// Five lanes, each crossed the other way: left along the top under the
+// ceiling spikes, down at the left, right past hanging spikes to the first
+// save, down at the right, and so on to the bottom lane, which leads back
+// under the walled-off exit's pocket and up into it.
 QLMR_ROOM(room49) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvv....................#",  //  1
+      "#....vv....vv....vv.....#",  //  1
       "#.......................#",  //  2
-      "#.........S.....x........",  //  3  the start at the right edge
-      "#....^^^..######.....####",  //  4
-      "#..######...............#",  //  5
-      "#........x.....S.....x..#",  //  6
-      "#.....^^....^^^^....^^..#",  //  7
-      "###..######.####.######.#",  //  8
-      "#.......................#",  //  9
-      "#...S...x......x....S...#",  // 10
-      "#..####^^^^##^^^^####...#",  // 11
-      "#................vvvv...#",  // 12
-      "#.....x..........x......#",  // 13  the exit stands at the left
-      "#....######^^^^######...#",  // 14
-      "#....vvvvvv.............#",  // 15
-      "####........x...........#",  // 16
-      "####^^^^^^^^^^^^^^^^^^^^#",  // 17
+      "#...^...^^....^^....^^...",  //  3  in at the right edge, left along the top
+      "#...#####################",  //  4  down at the left
+      "#........vv....vv......<#",  //  5
+      "#......................<#",  //  6
+      "#.....^^....^^....^^xSx.#",  //  7  right past the save
+      "######################..#",  //  8  down at the right
+      "#>.......vv...vv........#",  //  9
+      "#>......................#",  // 10
+      "#..^...^^..^^....^^..xSx#",  // 11  left
+      "####..###################",  // 12  down near the left
+      "#..#x.....vv...vv...vv.<#",  // 13  the exit's pocket, walled off
+      "#..#Sx..^....^....^.....#",  // 14  right again
+      "#..###################..#",  // 15  down at the right
+      "#..>....vv.....vv.......#",  // 16
+      "#.....^.....^.....^..xSx#",  // 17  left along the bottom and up into the exit
       "#########################",  // 18
   }, 768, 96, trackSnowWorld);
   exitTo(r, 40, 425, room51, 1.5, 2.41935);
