@@ -125,8 +125,11 @@ QLMR_ROOM(rGlent2) {
   stagemap::scaled<objWarpAutosaveNext>(r, 752, 496, 0.5, 0.5);
 }
 
-// A low tunnel where gravity turns at random: spike pairs on the floor and
-// the ceiling, the tilted warp behind everything at the end of the floor.
+// Gravity turns at random here. Up the stair of overhangs by the start, where
+// a turn only sets the Kid back; along the low top corridor, where the spikes
+// take turns on the ceiling and the floor, so a turn is safe only where the
+// other side is clear; then the taller middle and bottom bands, wider beds
+// and more time to steer, to the tilted warp behind everything on the floor.
 QLMR_ROOM(rGlent3) {
   glentRoom<objGlentKidCont2>(r, kSky, 64, 544);
   grid(r, bGlent3, {
@@ -134,22 +137,22 @@ QLMR_ROOM(rGlent3) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#########################",  //  2
-      "#########################",  //  3
-      "#########################",  //  4
-      "#########################",  //  5
-      "#########################",  //  6
-      "#########################",  //  7
-      "#########################",  //  8
-      "#########################",  //  9
-      "#########################",  // 10
-      "#########################",  // 11
-      "#.......vvv....vvv......#",  // 12
-      "#.......................#",  // 13
-      "#.......................#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#.S.^^^.....^^....^.....#",  // 17
+      "###.....v.....v.........#",  //  2
+      "###.....................#",  //  3
+      "###........^.....^......#",  //  4
+      "###..################...#",  //  5
+      "###..#......vv..........#",  //  6
+      "#....#..................#",  //  7
+      "#....#..................#",  //  8
+      "#....#..................#",  //  9
+      "#..###...^......^^......#",  // 10
+      "#....#..#################",  // 11
+      "#....#..#################",  // 12
+      "#....#......v...........#",  // 13
+      "###..#..................#",  // 14
+      "#....#..................#",  // 15
+      "#....#..................#",  // 16
+      "#.S..#....^...^.........#",  // 17
       "#########################",  // 18
   });
   Placement& w = stagemap::scaled<objWarpAutosaveNext>(r, 640, 544, 3, 5, [](objWarpAutosaveNext& i) {
