@@ -165,7 +165,8 @@ QLMR_ROOM(rGlent3) {
 // take turns with room to land between them; back along the middle, single
 // spikes every other column, a flip at each; along the top, gates where a
 // spike on one side stands beside one on the other, so the Kid flips from
-// under a spike and must steer clear of it on the way across.
+// under a spike and must steer clear of it on the way across. Each band ends
+// at a wall, the warp's against the last.
 QLMR_ROOM(rGlent4) {
   glentRoom<objGlentKidCont2>(r, kSky, 64, 512);
   grid(r, bGlent4, {
@@ -173,17 +174,17 @@ QLMR_ROOM(rGlent4) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#.....v....v..v....v....#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#......^..^....^..^.....#",  //  6
+      "#.....v....v..v....v...##",  //  2
+      "#......................##",  //  3
+      "#......................##",  //  4
+      "#......................##",  //  5
+      "#......^..^....^..^....##",  //  6
       "#...#####################",  //  7
       "#....v...v...v...v......#",  //  8
       "#.......................#",  //  9
       "#.......................#",  // 10
       "#......^...^...^...^....#",  // 11
-      "#####################...#",  // 12
+      "####################...##",  // 12
       "#.....vv......vv........#",  // 13
       "#.......................#",  // 14
       "#.......................#",  // 15
