@@ -61,33 +61,35 @@ void grid(RoomDef& r, int tiles, const std::vector<std::string>& rows) { stagema
 
 }  // namespace
 
-// Along the floor past the first spike, over the ceiling's one, under the
-// hanging column and up to the warp in the top right corner; a hidden block
-// under the ceiling beyond the column.
+// Three bands, each a step on the last: along the bottom a flip over each
+// wall and over the pit in the floor (down again past its spike); up the shaft,
+// the middle band back left under its hanging spike, which punishes a straight
+// flip up; the top band between pits open to the sky, two flips each, to the
+// warp. A hidden block spares an early flip past the last pit.
 QLMR_ROOM(rGlent1) {
   glentRoom<objGlentKidCont1>(r, kSky1, 64, 544);
   grid(r, bGlent1, {
       //0         1         2
       //0123456789012345678901234
-      "#########################",  //  0
-      "#########################",  //  1
-      "#............v..#.?.....#",  //  2
-      "#...............#.......#",  //  3
-      "#...............#.......#",  //  4
-      "#...............#.......#",  //  5
-      "#...............#.......#",  //  6
-      "#...............#.......#",  //  7
-      "#.......................#",  //  8
-      "#.......................#",  //  9
-      "#.......................#",  // 10
-      "#.......................#",  // 11
-      "#.......................#",  // 12
-      "#.......................#",  // 13
-      "#.......................#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#.S......^..............#",  // 17
-      "#########################",  // 18
+      "##########..###...#######",  //  0
+      "##########..###..?#######",  //  1
+      "######..................#",  //  2
+      "######.......#.....#....#",  //  3
+      "######.......#.....#....#",  //  4
+      "######.......#.....#....#",  //  5
+      "######..#################",  //  6
+      "######......v....#......#",  //  7
+      "######...........#......#",  //  8
+      "######....#......#......#",  //  9
+      "######....#.............#",  // 10
+      "######....#.............#",  // 11
+      "####################....#",  // 12
+      "#.......#.......#.......#",  // 13
+      "#.......#.......#.......#",  // 14
+      "#....#..#.......#.......#",  // 15
+      "#....#..................#",  // 16
+      "#.S..#........^.........#",  // 17
+      "###########...###########",  // 18
   });
   stagemap::scaled<objWarpAutosaveNext>(r, 656, 64, 3, 3);
 }
@@ -123,8 +125,11 @@ QLMR_ROOM(rGlent2) {
   stagemap::scaled<objWarpAutosaveNext>(r, 752, 496, 0.5, 0.5);
 }
 
-// A low tunnel where gravity turns at random: spike pairs on the floor and
-// the ceiling, the tilted warp behind everything at the end of the floor.
+// Gravity turns at random here. Up the stair of overhangs by the start, where
+// a turn only sets the Kid back; along the low top corridor, where the spikes
+// take turns on the ceiling and the floor, so a turn is safe only where the
+// other side is clear; then the taller middle and bottom bands, wider beds
+// and more time to steer, to the tilted warp behind everything on the floor.
 QLMR_ROOM(rGlent3) {
   glentRoom<objGlentKidCont2>(r, kSky, 64, 544);
   grid(r, bGlent3, {
@@ -132,22 +137,22 @@ QLMR_ROOM(rGlent3) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#########################",  //  2
-      "#########################",  //  3
-      "#########################",  //  4
-      "#########################",  //  5
-      "#########################",  //  6
-      "#########################",  //  7
-      "#########################",  //  8
-      "#########################",  //  9
-      "#########################",  // 10
-      "#########################",  // 11
-      "#.......vvv....vvv......#",  // 12
-      "#.......................#",  // 13
-      "#.......................#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#.S.^^^.....^^....^.....#",  // 17
+      "###.....v.....v.........#",  //  2
+      "###.....................#",  //  3
+      "###........^.....^......#",  //  4
+      "###..################...#",  //  5
+      "###..#......vv..........#",  //  6
+      "#....#..................#",  //  7
+      "#....#..................#",  //  8
+      "#....#..................#",  //  9
+      "#..###...^......^^......#",  // 10
+      "#....#..#################",  // 11
+      "#....#..#################",  // 12
+      "#....#......v...........#",  // 13
+      "###..#..................#",  // 14
+      "#....#..................#",  // 15
+      "#....#..................#",  // 16
+      "#.S..#....^...^.........#",  // 17
       "#########################",  // 18
   });
   Placement& w = stagemap::scaled<objWarpAutosaveNext>(r, 640, 544, 3, 5, [](objWarpAutosaveNext& i) {
@@ -156,8 +161,12 @@ QLMR_ROOM(rGlent3) {
   w.angle = 45;
 }
 
-// Along the lower tunnel under its spike beds, up the shaft onto the upper
-// ceiling, down past its spikes and up again to the warp.
+// Three bands up to the warp, each harder: along the bottom, wide beds that
+// take turns with room to land between them; back along the middle, single
+// spikes every other column, a flip at each; along the top, gates where a
+// spike on one side stands beside one on the other, so the Kid flips from
+// under a spike and must steer clear of it on the way across. Each band ends
+// at a wall, the warp's against the last.
 QLMR_ROOM(rGlent4) {
   glentRoom<objGlentKidCont2>(r, kSky, 64, 512);
   grid(r, bGlent4, {
@@ -165,21 +174,21 @@ QLMR_ROOM(rGlent4) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#########################",  //  2
-      "############.....vvv....#",  //  3
-      "############............#",  //  4
-      "############...^^.....^^#",  //  5
-      "############...##########",  //  6
-      "############...##########",  //  7
-      "############...##########",  //  8
-      "############...##########",  //  9
-      "############...##########",  // 10
-      "############...##########",  // 11
-      "#v.....vv...........v...#",  // 12
-      "#.......................#",  // 13
+      "#.....v....v..v....v...##",  //  2
+      "#......................##",  //  3
+      "#......................##",  //  4
+      "#......................##",  //  5
+      "#......^..^....^..^....##",  //  6
+      "#...#####################",  //  7
+      "#....v...v...v...v......#",  //  8
+      "#.......................#",  //  9
+      "#.......................#",  // 10
+      "#......^...^...^...^....#",  // 11
+      "####################...##",  // 12
+      "#.....vv......vv........#",  // 13
       "#.......................#",  // 14
       "#.......................#",  // 15
-      "#...^^...^^.....^^^^^^^^#",  // 16
+      "#.........^^......^.....#",  // 16
       "#########################",  // 17
       "#########################",  // 18
   });
