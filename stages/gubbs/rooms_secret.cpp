@@ -37,13 +37,13 @@ QLMR_ROOM(rGubbSecret1) {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
           "H..vvvvv.....vvvvvvvv...H",  //  1
           "H.......................H",  //  2
-          "H......................<H",  //  3
+          "H.....................^<H",  //  3
           "H....................####",  //  4  the ledge under the item
           "H....................vvvH",  //  5
           "H......v....v...v......<H",  //  6
           "H....d....d...d.........H",  //  7
           "H.......................H",  //  8
-          "H.....^^...^^..^^^..^^^^H",  //  9  the shelf top, walked right
+          "H.....^^...^^..^^...^^^^H",  //  9  the shelf top, walked right
           "...#####################H",  // 10  the shelf; the back way out at its left
           "H......v..........vv....H",  // 11  its underside, walked left upside down
           "H.......................H",  // 12
@@ -75,7 +75,7 @@ QLMR_ROOM(rGubbSecret1) {
   r.place<objSheepBlockB>(448, 544);
   r.place<objSheepSpikeB>(512, 512);
   r.place<objSheepSpikeB>(512, 544);
-  r.place<objSheepBlockG>(608, 256);  // the first step up; it lets the ledge's spike go
+  r.place<objSheepBlockG>(608, 256);  // the first step up; the ledge has room to land once it is gone
   r.place<objSheepSpikeG>(672, 96);
   r.place<objCherryCircle>(416, 224);
   r.place<objCherryCircle>(560, 96);
