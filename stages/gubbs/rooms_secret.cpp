@@ -22,69 +22,73 @@
 using namespace engine;
 using namespace gubbs;
 
-// Blocky caves: up into the gravity arrow by the start, upside down under the
-// expanding blocks, off them up onto the ceiling, and along it over the spike
-// clusters and past the spinning cherries to the item in the top right corner.
-// Below, the floor of jumping spikes and the sheep gates lead to the arrow
-// that turns the Kid back.
+// Blocky caves, crossed three times. Right along the floor, where every jump
+// lifts the hidden floor spikes and swaps the hanging ones, and through the blue
+// sheep gate; the arrow in the corner turns the Kid upside down, up the shaft
+// and back left along the shelf's underside once the expanding column has drawn
+// in. Past the shelf's end up into the arrow that turns him back onto the shelf
+// top, right along it under the cherries, and up the green sheep block and the
+// donuts to the item.
 QLMR_ROOM(rGubbSecret1) {
   stageRoom(r);
   backdrop(r, bMineNeedle1Gubb);
   map(r,
       {
           "BBBBBBBBBBBBBBBBBBBBBBBBB",  //  0
-          "H....vvv...vvv...vvv....B",  //  1  walked upside down, right to the item
-          "H.......................B",  //  2
-          "H.......................B",  //  3
-          "H....................B###",  //  4  the ledge under the item
-          "H..........d.d.d........B",  //  5
-          "H.......................B",  //  6
-          "H.......................B",  //  7
-          "H.......................B",  //  8
-          "H...^^^^^......^^^^^....B",  //  9
-          ".....#########.######...B",  // 10  the shelf; out to the left at its end
-          "H...vvvvvv...vvvvvvv....B",  // 11
-          "H.......................B",  // 12
-          "H.......................B",  // 13
-          "H>.....................<B",  // 14
-          "H>.....................<B",  // 15
-          "H>.....................<B",  // 16
-          "H.....^^^^.......^^^...<B",  // 17  the Kid starts at the left
-          "#########################",  // 18
+          "H..vvvvv.....vvvvvvvv...H",  //  1
+          "H.......................H",  //  2
+          "H.....................^<H",  //  3
+          "H....................####",  //  4  the ledge under the item
+          "H....................vvvH",  //  5
+          "H......v....v...v......<H",  //  6
+          "H....d....d...d.........H",  //  7
+          "H.......................H",  //  8
+          "H.....^^...^^..^^...^^^^H",  //  9  the shelf top, walked right
+          "...#####################H",  // 10  the shelf; the back way out at its left
+          "H......v..........vv....H",  // 11  its underside, walked left upside down
+          "H.......................H",  // 12
+          "H>.............<H>......H",  // 13
+          "H>.............<H.......H",  // 14
+          "H...............H.......H",  // 15  the wall over the sheep gate
+          "H.......................H",  // 16
+          "H^^^.....^^........^....H",  // 17  the Kid starts at the left
+          "BBBBBBBBBBBBBBB##########",  // 18
       },
       bMinecraftGubb);
   // Hidden behind the front tiles, still deadly.
   r.place<objSpikeDown>(272, 352, [](objSpikeDown& s) { s.depth = 1000001; });
   r.place<objSpikeDown>(208, 352, [](objSpikeDown& s) { s.depth = 1000001; });
-  // The floor's jumping spikes: they move on every jump of the Kid.
-  for (double x : {256.0, 288.0, 320.0, 352.0, 448.0, 480.0, 512.0, 608.0, 640.0, 672.0, 704.0})
+  // In the floor until the Kid jumps; the hanging rows answer the same jumps.
+  for (double x : {160.0, 192.0, 224.0, 256.0, 352.0, 384.0, 416.0, 480.0, 544.0, 576.0, 640.0})
     r.place<objJumpSpike_UpIn>(x, 576);
-  for (double x : {160.0, 224.0, 288.0, 384.0, 448.0, 544.0, 640.0}) r.place<objJumpSpikeDownOut>(x, 448);
-  r.place<objJumpSpike_DownIn>(352, 448);
-  r.place<objJumpSpike_DownIn>(576, 448);
-  r.place<objJumpSpike_LeftOut>(736, 416);
-  r.place<objJumpSpike_LeftOut>(736, 384);
-  r.place<objJumpSpike_UpOut>(128, 288);
-  r.place<objJumpSpike_UpOut>(416, 288);
-  r.place<objJumpSpike_RightOut>(32, 384);
+  for (double x : {64.0, 96.0, 128.0, 352.0, 384.0, 448.0, 672.0}) r.place<objJumpSpikeDownOut>(x, 416);
+  r.place<objJumpSpike_DownIn>(416, 384);
+  r.place<objJumpSpike_DownIn>(704, 384);
+  // Beside the climb to the item, and beside the rise past the shelf's end.
+  r.place<objJumpSpike_LeftOut>(736, 224);
+  r.place<objJumpSpike_LeftOut>(736, 256);
+  r.place<objJumpSpike_RightOut>(32, 288);
+  // On the shelf top: gone after a jump, back under the Kid with the next.
+  r.place<objJumpSpike_UpOut>(288, 288);
+  r.place<objJumpSpike_UpOut>(608, 288);
   r.place<objJumpSpikesBehindTiles>(0, 0);
-  r.place<objSheepBlockB>(416, 512);
-  r.place<objSheepSpikeB>(480, 512);
-  r.place<objSheepSpikeB>(480, 544);
-  r.place<objSheepBlockG>(576, 224);
-  r.place<objSheepSpikeG>(608, 288);
-  r.place<objCherryCircle>(256, 160);
-  r.place<objCherryCircle>(512, 160);
-  r.place<objBetterBlockDonutBlock>(608, 224);
-  r.place<objBetterBlockDonutBlock>(672, 160);
+  r.place<objSheepBlockB>(448, 544);
+  r.place<objSheepSpikeB>(512, 512);
+  r.place<objSheepSpikeB>(512, 544);
+  r.place<objSheepBlockG>(608, 256);  // the first step up; the ledge has room to land once it is gone
+  r.place<objSheepSpikeG>(672, 96);
+  r.place<objCherryCircle>(416, 224);
+  r.place<objCherryCircle>(560, 96);
+  r.place<objBetterBlockDonutBlock>(544, 192);
+  r.place<objBetterBlockDonutBlock>(640, 160);
   r.place<objBetterBlockExpandCtrl>(704, 384, [](objBetterBlockExpandCtrl& c) { c.horizontal = 0; });
-  r.place<objBetterBlockExpandCtrl>(96, 256);
-  r.place<objBetterBlockScalingBlock>(384, 224);
-  r.place<objJumpRefresher>(560, 128);
-  r.place<objRotateKidUp>(704, 512);     // up onto the shelf's underside
-  r.place<objRotateKidDown>(64, 384);    // and down again at its end
+  r.place<objBetterBlockExpandCtrl>(64, 224);  // the ledge over the rise past the shelf's end
+  r.place<objBetterBlockScalingBlock>(224, 128);
+  r.place<objJumpRefresher>(512, 224);
+  r.place<objRotateKidDown>(736, 544);  // upside down in the corner
+  r.place<objRotateKidUp>(64, 256);     // and back onto the shelf top
   r.place<objSaveVHard>(192, 544);
-  r.place<objSaveVHardFlip>(512, 352);
+  r.place<objSaveVHardFlip>(736, 352);
   r.place<objSaveBlocker>(224, 544);
   r.place<objGubbSecretMessage>(400, 64);
   r.place<objVashmereSecretItem>(720, 48, [](objVashmereSecretItem& s) { s.itemID = 12; });
