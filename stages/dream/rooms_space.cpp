@@ -94,31 +94,34 @@ QLMR_ROOM(rDulvaVisuals_1_Fenk) {
   twistWarp(r, 192, 96);
 }
 
-// Each touch refresher springs a trap: the first opens the spike wall in the
-// middle, the one by the right wall moves the spike out of the block's way,
-// the two at the top lift the spikes over its last stretch.
+// Each touch refresher springs a trap: the first, over the small ring, opens
+// the spike wall in the middle, the only way to the block; the block carries
+// the Kid up a shaft spiked on both sides and along the top, and the warp
+// lies under a spiked curtain over a spike floor. The one by the right wall
+// moves the shaft's trap spike away, the two at the top lift the spikes over
+// the block's last stretch.
 QLMR_ROOM(rDulvaVisuals_2_Tibbo) {
   spaceFrame(r,
              {
-      "########%.%%%%%%%%%%%%%..",  //
+      "###########.############.",  //
+      "#......##................",  //
+      "#......##>..............#",  //
+      "#.....<##>..............#",  //
       "#.......................#",  //
+      "#............#####>..####",  //
+      "#............#####>..####",  //
+      "#^^^^^^^^^^^%#####>..####",  //
+      "##################>..####",  //
+      "#..........v.#####>..####",  //
+      "#....................####",  //
+      "#...................<####",  //
+      "#...................<####",  //
+      "#...................<####",  //
+      "#...................<####",  //
       "#.......................#",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#^^^....................#",  //
-      "#%%%%...................#",  //
-      "#^^^^^^.................#",  //
-      "#%%%%%%.................#",  //
-      "#......................<#",  //
-      "#>.....................<#",  //
-      "#>.....................<#",  //
-      "#>.....................<#",  //
-      "#>.....................<#",  //
-      "#>......................#",  //
-      "#>...................^^^#",  //
-      "#^^^>.........v......%%..",  //
-      "######%%%%%%%%%%%%...%%%%",  //
-      "%%%%%#############...####",  //
+      "#........^^^^............",  //
+      "%%%%%%%%%%%%%%%%%%...%%%%",  //
+      "%%%%%%%%%%%%%%%%%%...%###",  //
              },
              pathTibboBlock, 1);
   r.place<objCherryCircle>(256, 416, [](objCherryCircle& c) {
