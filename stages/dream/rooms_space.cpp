@@ -226,30 +226,33 @@ QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
   twistWarp(r, 192, 96);
 }
 
-// Lasers on the laser switch, jump stars that set one, two or three jumps,
-// and a second block on the same switch.
+// Lasers on the laser switch: touched, it darkens the bars at the floor and
+// lights the gates above, so the way back up is opened by shooting it from
+// across the room, through the spiked ceiling. The row of single jump stars
+// crosses the block's ride but for the green one; a second block on the same
+// switch passes through the right column.
 QLMR_ROOM(rDulvaVisuals_4_Durbi) {
   spaceFrame(r,
              {
       "#########################",  //
+      "#........<#>.<#>........#",  //
+      "#>......................#",  //
+      "#>......................#",  //
       "#.......................#",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#%%%%%%.................#",  //
-      "#vvv<%>.................#",  //
-      "#...<%>.................#",  //
-      "#>..<%>................<#",  //
-      "#>..<%>................<#",  //
-      "#>...%>................<#",  //
-      "#>...%>................<#",  //
-      "#>...%>.^^^^^^.........<#",  //
-      "#>......%%%%%%.........<#",  //
-      "#>.......vvv...........<#",  //
+      "#........^^^.^^^^.......#",  //
+      "###############%%%%.....#",  //
+      "#...<#>......#######>..<#",  //
+      "#............#######>..<#",  //
+      "#............vvvvvv.>..<#",  //
       "#>.....................<#",  //
-      "#.......^^^^^..........<#",  //
+      "#>.....................<#",  //
+      "#>.....................<#",  //
+      "#>.....................<#",  //
+      "#>.....................<#",  //
+      "#>.....................<#",  //
+      "#>.......^^^.....^.....<#",  //
       "%%%%%%%%%%%%%%%%%%...%%%%",  //
-      "%%%%%%%%%%########...####",  //
+      "%%%%%%%%%%%%%%%%%%...%%%%",  //
              },
              pathDurbiBlock, 2);
   r.place<objFenkBetterBlockTrigger>(640, -32, [](objFenkBetterBlockTrigger& b) {
