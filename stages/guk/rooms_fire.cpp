@@ -1,6 +1,7 @@
-// A field of fireballs with one way through: along the floor on a moving
-// block, up the refreshers, round the blade and out along the top on the
-// block that travels the ceiling.
+// A field of fireballs with one way through, back and forth: right along the
+// floor on the moving block under a ceiling of fire, up the ledges on the
+// right, left along the stones under the blade, up the left wall and right
+// again over the top run to the exit.
 #include "assets/ids/guk.h"
 #include "gimmicks/block_simple.h"
 #include "player/objPlayer.h"
@@ -22,27 +23,28 @@ QLMR_ROOM(rGUKRoom16) {
     m.sprite_index = sprGUKMovingBlockR;
   });
   r.place<objGUKSawBlade>(304, 272, [](objGUKSawBlade& s) { s.spd = 6; });
-  for (double x : {576.0, 640.0, 704.0}) r.place<objGUKFallingBlock>(x, 160);
+  // The middle stone of the top run gives way under him.
+  for (double x : {416.0, 448.0, 480.0}) r.place<objGUKFallingBlock>(x, 128);
   r.place<objMiniBlock>(472, 232);
   grid(r, {
               "#########################",  //  0
-              "#.....................o..",  //  1
-              "#..........j..........o..",  //  2
-              "ooooooooooooooo....oo.o..",  //  3
-              "oooooooooooooooo...oo....",  //  4
-              "ooooo..........oo..oooooo",  //  5
-              "oooo..j....j....o..oooooo",  //  6
-              "#oo...............ooooooo",  //  7
-              "#o....oooooooo.....oooooo",  //  8
-              "#o...oooooooooo.....ooooo",  //  9
-              "#oo.ooooooooooooo....oooo",  // 10
-              "#oo.oooooooooooooo....ooo",  // 11
-              "#o..j....j...j....j....oo",  // 12
-              "#o..........j...........o",  // 13
-              "#ooo...oooooooooooo...ooo",  // 14
-              "######.................##",  // 15
-              "######..........j........",  // 16
-              "######........oooooooo...",  // 17
+              "o.ooo....o....o....o....o",  //  1
+              "oo.....j....j....j.......",  //  2
+              "ooo......................",  //  3
+              "oo..##oo###oo...oo###oo##",  //  4
+              "o...ooooooooooooooooooooo",  //  5
+              "o.j#...ooooo........ooooo",  //  6
+              "o.......ooo.............o",  //  7
+              "o#...j..o.o.j...j.......o",  //  8
+              "o.......................o",  //  9
+              "#####oo#####oo##oo##....#",  // 10
+              "#ooooooooooooooooooo..###",  // 11
+              "#ooooooooooooooooooo.j.o#",  // 12
+              "#ooo###ooooooooooooo##..#",  // 13
+              "#ooo...ooooooooooooo...o#",  // 14
+              "######..oooooooooooo..###",  // 15
+              "######..........j.....oo#",  // 16
+              "###########.oooooooooooo#",  // 17
               "#########################",  // 18
           });
 }
