@@ -317,30 +317,31 @@ QLMR_ROOM(rJurpGribo4) {
   warpTo(r, 736, 560, rJurpGribo5).angle = 20;
 }
 
-// On Yoshi down the left column over its munchers, through the gap into
-// warp 1, and along the munchers under the bottom water past warp 2 to the
-// way out. The buttons and the free trigger send their spikes through the
-// nest of killers in the middle.
+// Down the left column past the hanging spike into warp 0; right over the
+// pits of the middle hall under its hanging teeth and killers, and up the
+// ledge at its end into the top hall; left over its munchers, past the free
+// trigger, into warp 3; right under the bottom water, over the warp pads, to
+// the way out. Warp 2's top end is a nest of killers: its pad is one to clear.
 QLMR_ROOM(rJurpGribo5) {
   look(r, {
-           "#.......................#",  //   0
-           "#......#MM.....MMMMMMMMM#",  //  32
-           "#......#.MMMMMMMMMMMMMMM#",  //  64
-           "#......#KKKKKKKKKKKKKKKK#",  //  96
-           ".x.....#............Y...#",  // 128
-           ".SY...K#KKKKKKKKKKKKKKKK#",  // 160
-           "###...K#.-...........-..#",  // 192
-           "#K....K#.....-..r..-....#",  // 224
-           "#K....K#.K.K.K.K.K.K.K..#",  // 256
-           "#K.....#K.K.K.K.K-K.K.K.#",  // 288
-           "#.x....#...-.KKKK.....3.#",  // 320
-           "#.MMMM.#MMMMMMMMMMMMMMMM#",  // 352
-           "######.##################",  // 384
-           "#......#.KK......KKKKKKK#",  // 416
-           "#KSx.Y.#...............K#",  // 448
-           "########............xSxK#",  // 480
-           "#.......MxMMMMMMMM.MMMMK#",  // 512
-           "#.......#################",  // 544
+           "#########################",  //   0
+           "#......#KKKKK..##########",  //  32
+           "#KKKKKK#KKKMK..KKK......#",  //  64
+           "#.....K#KMMMK.-...-..-..#",  //  96
+           ".x.3.rK#KKMKK...........#",  // 128
+           ".SY...K#MMMM#MMMMMMMKM..#",  // 160
+           "###...K#MKMKMKMKMKMK....#",  // 192
+           "#K..-.K#.K.K.K.K.K......#",  // 224
+           "#K....K#..............MM#",  // 256
+           "#K-..-K#..............KK#",  // 288
+           "#MMMMMM#KYMMM...K....K..#",  // 320
+           "#######.MMM###KMMKKMMK..#",  // 352
+           "#KKKK.K####...########..#",  // 384
+           "#Kx.K..#K.......KKKKKK..#",  // 416
+           "#KSx.YM#K.............MM#",  // 448
+           "########x...........xSxM#",  // 480
+           "########M#MMMMMMMM.MMMMM#",  // 512
+           "#########################",  // 544
            "#########################",  // 576
           });
   r.place<objPlayerStart>(0, 160);
@@ -401,7 +402,8 @@ QLMR_ROOM(rJurpGribo5) {
   }
 }
 
-// Ledge by ledge up over the spikes, a Yoshi waiting on each, to the warp
+// Over the spikes on the floor, on a Yoshi or with both jumps, then up the
+// ledges right, left and left again under the hanging pair to the warp
 // tilted into the top left corner.
 QLMR_ROOM(rJurpGribo6) {
   look(r, {
@@ -409,20 +411,20 @@ QLMR_ROOM(rJurpGribo6) {
            "#.......................#",  //  32
            "#.....................D.#",  //  64
            "#.......................#",  //  96
-           "#.....................3.#",  // 128
-           "#............Y..........#",  // 160
-           "#....Sx.....####........#",  // 192
+           "#.........vv..........3.#",  // 128
+           "#.........Y.............#",  // 160
+           "#....Sx..####...........#",  // 192
            "#.######................#",  // 224
-           "#..................Y.Y..#",  // 256
-           "#.................####..#",  // 288
+           "#............^.Y........#",  // 256
+           "#............####.......#",  // 288
            "#.......................#",  // 320
-           "#............Y.Y........#",  // 352
-           "#...........####........#",  // 384
+           "#....................Y.^#",  // 352
+           "#...................#####",  // 384
            "#.......................#",  // 416
-           "#.......Y...............#",  // 448
-           "#.....####..............#",  // 480
+           "#...............Y.Y.....#",  // 448
+           "#..............####.....#",  // 480
            "#.......................#",  // 512
-           "#..Y..Y...Y^^^^^^^^^Y.Y.#",  // 544
+           "#..Y..Y..^^^^^.Y.Y.Y..Y.#",  // 544
            "#########################",  // 576
           });
   r.place<objPlayerStart>(32, 544);
