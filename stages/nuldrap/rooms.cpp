@@ -66,8 +66,9 @@ void ghostMusic(RoomDef& r) {
 
 }  // namespace
 
-// The warp waits in the middle box behind full blocks; the bridge at the
-// start's feet is empty until the first shot.
+// Three shots: the first makes the bridge; the second, shot from the ledge past
+// it, opens the wall as the bridge goes; the third, in the air over the floor
+// that sinks, makes the ledge to land on and opens the box with the warp.
 QLMR_ROOM(nuldraproom1) {
   ghostLook(r);
   const std::vector<std::string> rows = {
@@ -77,24 +78,24 @@ QLMR_ROOM(nuldraproom1) {
                     "#..........vv...........#",
                     "#....EEEEE.##...FFFF....#",
                     "#....vvvvv...........^^^#",
-                    "#.E..........^^^^^......#",
-                    "#>E.........#####.......#",
+                    "#.E..........^^^^^.....<#",
+                    "#>E.........#####......<#",
                     "#>E........F.....F.....<#",
                     "#>E........F.....F.....<#",
                     "#>E........F.....F.....<#",
                     "#>....^^^^.######......<#",
-                    "#W..######........EE...<#",
-                    "#W....vvvv........EE...<#",
-                    "#................EEEE..<#",
-                    "#........FFFF.......#####",
-                    "#######EEEE^^^EEEEE^^^###",
-                    "#......^^^^^...EE...^^^^#",
+                    "#W..#########E...EE....<#",
+                    "#W....vvvv...E..........#",
+                    "#............E.....EEEE.#",
+                    "#............E.....EEEE.#",
+                    "######EEEEE###.FFFF.....#",
+                    "#.....^^^^^^^..#^^^^^^^^#",
                     "#########################",
   };
   ghostGrid(r, rows);
   r.place<objMiniLeft>(368, 224);
   r.place<objMiniLeft>(368, 240);
-  r.place<objMiniUp>(656, 464);
+  r.place<objMiniUp>(704, 432);
   r.place<objPlayerStart>(32, 480);
   r.place<objSave>(64, 480);
   r.place<objSave>(448, 544);
