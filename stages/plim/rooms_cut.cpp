@@ -181,39 +181,51 @@ QLMR_ROOM(LSDsecret) {
   plim::tiles(r);
 }
 
-// The second original secret: down from the roof through flip fields and
-// faces, the two breakable blocks sealing the roof's left.
+// The second original secret: the start and the top warp a wall apart. Off
+// the save ledge's end down the slot between the spikes and the red faces,
+// left along the floor over the pits and under the flips that would throw him
+// up; flipped at the far end he falls up the left past the jump faces. Out of
+// the shaft at the top the breakable gate is shot open and the roof lane runs
+// right to the warp; out of it at the middle the lane under the blocks runs to
+// the faint warp under the save ledge.
 QLMR_ROOM(LSDsecret2) {
   plim::look(r);
   plim::grid(r, {
-                    "===.======....===.=====..",
+                    "#=#.=========.===.=======",
+                    ".....v.vv..vv.#..........",
+                    "...#..........#..........",
+                    "...#.....^^..^#=======#..",
+                    "...#=========#...v.v..#..",
+                    "......v..v..v.........<..",
+                    ">.....................<..",
+                    ">.....................<..",
+                    ">...^..^^..^^^.^...^^.<..",
+                    ">..#==================#..",
+                    "....v..vv..vv..v.vvv..v.v",
+                    "........................<",
+                    "........................<",
+                    ".....^^..^^..^^.....^^...",
+                    "=====##==##==##=====##===",
                     ".........................",
                     ".........................",
-                    ".................====....",
-                    "....======.......vvvv....",
-                    "....vvvvvv..........=====",
-                    "......................vvv",
-                    "==.......................",
-                    ".......................<#",
-                    "......=======..........<#",
-                    "....#>.vvvvv...........<#",
-                    "....#>.......=======...<#",
-                    "....#>.......vvv.......<#",
-                    "^^^..>.................<#",
-                    "#####...^^^^^^^.........#",
-                    "........######...........",
                     ".........................",
-                    "...^^^^^^^^^^............",
-                    "=================..======",
+                    ".........................",
                 });
   plim::sideWalls(r, true, true);
   r.place<objPlayerStart>(544, 0);
   r.place<objSave>(576, 64);
   r.place<objSaveBlocker>(640, 64);
-  for (double x = 192; x < 448; x += 32) plim::flipUp(r, x, 256);
-  for (double x = 64; x < 384; x += 32) plim::flipDown(r, x, 64);
-  for (double x = 96; x < 512; x += 32) plim::kidUp(r, x, 512);
-  for (double x = 544; x < 736; x += 32) plim::kidDown(r, x, 384);
+  for (auto [x, y] : {std::pair{0, 416}, {32, 416}, {64, 416}, {160, 320}, {192, 320}, {416, 320}, {448, 320},
+                      {640, 320}})
+    plim::flipUp(r, x, y);
+  for (auto [x, y] : {std::pair{0, 32}, {0, 96}, {0, 128}, {0, 160}, {160, 256}, {288, 256}, {448, 256},
+                      {544, 256}, {576, 256}, {672, 256}})
+    plim::flipDown(r, x, y);
+  for (auto [x, y] : {std::pair{96, 192}, {96, 224}, {96, 256}, {0, 320}, {0, 352}, {0, 384}, {128, 96},
+                      {192, 96}, {128, 224}, {224, 224}, {320, 224}, {480, 192}, {640, 192}})
+    plim::kidUp(r, x, y);
+  for (auto [x, y] : {std::pair{768, 160}, {768, 224}, {768, 288}, {576, 384}, {672, 32}, {704, 32}})
+    plim::kidDown(r, x, y);
   plim::push(r, 512, 320, Plim_Push);
   plim::breakable(r, 96, 0);
   plim::breakable(r, 96, 32);
