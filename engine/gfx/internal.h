@@ -73,10 +73,10 @@ unsigned white_texture();
 // rotated by angle, into the viewport (px,py,pw,ph) of the target.
 void set_projection(double x, double y, double w, double h, double angle);
 void set_viewport(int px, int py, int pw, int ph);
-// Where room coordinates land in the target's pixels, x_px = kx x + ox (likewise y),
-// through the projection, viewport and transform; false when they turn.
 // Vertices the batch has sent to be drawn since the window opened.
 unsigned long long drawn_vertices();
+// Where room coordinates land in the target's pixels, x_px = kx x + ox (likewise y),
+// through the projection, viewport and transform; false when they turn.
 bool pixel_map(double& kx, double& ox, double& ky, double& oy);
 void target_push_surface(int surface_index);
 void target_pop();
@@ -93,12 +93,12 @@ void visible_area(double& x, double& y, double& w, double& h);
 void draw_tex_general(const TexView& tv, double fw, double fh, double left, double top, double w, double h,
                       double ox, double oy, double x, double y, double xs, double ys, double rot, uint32_t c1,
                       uint32_t c2, uint32_t c3, uint32_t c4);
+// How many steps of `step` from `from` stay below `end`, as a tiling loop counts them.
+int tiling_steps(double from, double end, double step);
 // A background repeated nx by ny times from (x, y), each copy scaled by xs, ys, as one
 // quad over its texture's repeats. False (nothing drawn) where that could sample other
 // texels than the copies one by one: smoothing on, a shader, a mirrored or turned copy,
 // or pixel centres on or near texel edges (there rounding picks the texel).
-// How many steps of `step` from `from` stay below `end`, as a tiling loop counts them.
-int tile_count(double from, double end, double step);
 bool draw_background_repeated(int bg, double x, double y, int nx, int ny, double xs, double ys, uint32_t c);
 
 // ---- Assets ------------------------------------------------------------------

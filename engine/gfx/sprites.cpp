@@ -75,7 +75,7 @@ void tiled(double tw, double th, double x, double y, const std::function<void(do
 }
 }  // namespace
 
-int tile_count(double from, double end, double step) {
+int tiling_steps(double from, double end, double step) {
   int n = 0;
   for (double v = from; v < end; v += step) ++n;
   return n;
@@ -360,7 +360,7 @@ void draw_background_tiled_ext(int bg, double x, double y, double xs, double ys,
   double vx, vy, vw, vh;
   visible_area(vx, vy, vw, vh);
   const double x0 = x - std::ceil((x - vx) / tw) * tw, y0 = y - std::ceil((y - vy) / th) * th;
-  const int nx = tile_count(x0, vx + vw, tw), ny = tile_count(y0, vy + vh, th);
+  const int nx = tiling_steps(x0, vx + vw, tw), ny = tiling_steps(y0, vy + vh, th);
   if (nx * ny > 1 && draw_background_repeated(bg, x0, y0, nx, ny, xs, ys, pack_rgba(col, alpha))) return;
   tiled(tw, th, x, y, [&](double xx, double yy) { bg_quad(bg, 0, 0, bw, bh, xx, yy, xs, ys, 0, col, alpha); });
 }

@@ -108,7 +108,7 @@ void draw_slot(int i) {
   if (background_htiled[i] && !g_bg_stretch[i]) x0 -= std::ceil((x0 - vx) / tw) * tw, xend = vx + vw;
   if (background_vtiled[i] && !g_bg_stretch[i]) y0 -= std::ceil((y0 - vy) / th) * th, yend = vy + vh;
   // A small pattern over the whole view is thousands of copies: one quad over its repeats.
-  const int nx = tile_count(x0, xend, tw), ny = tile_count(y0, yend, th);
+  const int nx = tiling_steps(x0, xend, tw), ny = tiling_steps(y0, yend, th);
   if (nx * ny > 1 && draw_background_repeated(bg, x0, y0, nx, ny, xs, ys, pack_rgba(background_blend[i], background_alpha[i])))
     return;
   for (double yy = y0; yy < yend; yy += th)
