@@ -7,7 +7,9 @@ uniform float iTime;
 out vec4 frag;
 
 void main() {
-  vec2 uv = v_pos / iResolution.xy - 0.5;
+  // The field is taken at the middle of the room's pixel, so a view standing between
+  // pixels shows the same stars as one on them.
+  vec2 uv = (floor(v_pos) + 0.5) / iResolution.xy - 0.5;
   uv.y *= -iResolution.y / iResolution.x;
   vec3 dir = vec3(uv * 0.8, 1.0);
   float time = iTime * 0.005 + 0.25;

@@ -59,21 +59,133 @@ bool objSpaceShader_Kuvo::hullAt(int col, int row) const {
   return col >= 0 && row >= 0 && col < hullCols && row < hullRows && hull[static_cast<size_t>(row) * hullCols + col];
 }
 
+// The field is five slices through a folded space, each a picture of a plane that
+// drifts with the clock: slice k (s = k / 10) moves 4 / k pixels right and 2 / k down
+// a step, so k steps on it is its picture of k steps ago moved by (4, 2), and by as
+// far as the view moved. Each slice keeps its last k + 1 pictures, and a frame folds
+// only the pixels that moved into it (a few columns and rows, not the 85 fold steps of
+// every pixel).
+namespace {
+struct SlicePicture {
+  double surface = -1;
+  unsigned epoch = 0;  // 0: holds nothing
+  double sec = 0, vx = 0, vy = 0;
+};
+constexpr int kSlices = 5;
+std::vector<SlicePicture> g_slices[kSlices];  // slice k holds k + 2 pictures
+unsigned g_epochs = 0;
+
+}  // namespace
+
+bool objSpaceShader_Kuvo::paintSlices(double vx, double vy, int w, int h) {
+  if (epoch == 0) epoch = ++g_epochs;
+  const double u_view = shader_get_uniform(shSpaceSlice_Kuvo, "uView"),
+               u_depth = shader_get_uniform(shSpaceSlice_Kuvo, "uDepth"),
+               u_res = shader_get_uniform(shSpaceSlice_Kuvo, "iResolution"),
+               u_time = shader_get_uniform(shSpaceSlice_Kuvo, "iTime");
+  float depth = 0.1f;  // as the shader's own sum steps it, in floats
+  for (int k = 0; k < kSlices; ++k, depth += 0.1f) {
+    std::vector<SlicePicture>& ring = g_slices[k];
+    ring.resize(static_cast<size_t>(k) + 2);
+    for (SlicePicture& pic : ring)
+      if (!surface_exists(pic.surface) || surface_get_width(pic.surface) != w || surface_get_height(pic.surface) != h) {
+        if (surface_exists(pic.surface)) surface_free(pic.surface);
+        pic = SlicePicture{};
+        pic.surface = surface_create(w, h);
+        if (!surface_exists(pic.surface)) return false;
+      }
+    SlicePicture& out = ring[frames % ring.size()];
+    // An older picture of this room's field that lies a whole number of pixels away:
+    // each pixel of the new one is its pixel (sx, sy) further on.
+    const SlicePicture* old = nullptr;
+    int sx = 0, sy = 0;
+    for (const SlicePicture& pic : ring) {
+      if (&pic == &out || pic.epoch != epoch) continue;
+      const double drift = (sec - pic.sec) * 0.005 / (depth * 0.0005);
+      const double dx = 2 * drift + vx - pic.vx, dy = -drift + vy - pic.vy;
+      const double rx = std::round(dx), ry = std::round(dy);
+      if (std::abs(dx - rx) > 1e-3 || std::abs(dy - ry) > 1e-3 || std::abs(rx) >= w || std::abs(ry) >= h) continue;
+      if (!old || std::abs(rx) + std::abs(ry) < std::abs(sx) + std::abs(sy))
+        old = &pic, sx = static_cast<int>(rx), sy = static_cast<int>(ry);
+    }
+    if (old)
+      surface_copy_part(out.surface, std::max(0, -sx), std::max(0, -sy), old->surface, std::max(0, sx), std::max(0, sy),
+                        w - std::abs(sx), h - std::abs(sy));
+    surface_set_target(out.surface);
+    shader_set(shSpaceSlice_Kuvo);
+    shader_set_uniform_f(u_res, 800, 608, 0);
+    shader_set_uniform_f(u_time, sec);
+    shader_set_uniform_f(u_depth, depth);
+    shader_set_uniform_f(u_view, vx, vy);
+    // The bytes are the float's, not a colour to blend. draw_rectangle fills through
+    // its second corner.
+    draw_enable_alphablend(false);
+    if (!old) {
+      draw_rectangle(0, 0, w - 1, h - 1, false);
+    } else {
+      // The columns and rows that moved in.
+      if (sx > 0) draw_rectangle(w - sx, 0, w - 1, h - 1, false);
+      if (sx < 0) draw_rectangle(0, 0, -sx - 1, h - 1, false);
+      const int x0 = std::max(0, -sx), x1 = w - std::max(0, sx);
+      if (sy > 0 && x1 > x0) draw_rectangle(x0, h - sy, x1 - 1, h - 1, false);
+      if (sy < 0 && x1 > x0) draw_rectangle(x0, 0, x1 - 1, -sy - 1, false);
+    }
+    draw_enable_alphablend(true);
+    shader_reset();
+    surface_reset_target();
+    out.epoch = epoch, out.sec = sec, out.vx = vx, out.vy = vy;
+  }
+  return true;
+}
+
+// Some 40 MB of pictures: not kept past the stage's rooms.
+void objSpaceShader_Kuvo::ev_room_end() {
+  for (std::vector<SlicePicture>& ring : g_slices) {
+    for (SlicePicture& pic : ring)
+      if (surface_exists(pic.surface)) surface_free(pic.surface);
+    ring.clear();
+  }
+}
+
 void objSpaceShader_Kuvo::ev_draw() {
   if (!truth(doShaders)) return;
   if (tile_count() != hullTiles) findHull();
-  shader_set(shSpace_Kuvo);
-  shader_set_uniform_f(u_resolution, 800, 608, 0);
-  shader_set_uniform_f(u_seconds, sec);
   const double vx = view_xview[0], vy = view_yview[0], vr = vx + view_wview[0], vb = vy + view_hview[0];
+  const int w = static_cast<int>(view_wview[0]), h = static_cast<int>(view_hview[0]);
+  // The kept pictures are of the room's pixels under the view (a pixel more each way,
+  // for a view that stands between pixels): a view drawn to its port a pixel for a
+  // pixel.
+  const double px = std::floor(vx), py = std::floor(vy);
+  const bool kept = keepSlices && w == view_wview[0] && h == view_hview[0] && view_wport[0] == w &&
+                    view_hport[0] == h && view_angle[0] == 0 && w > 0 && h > 0 && paintSlices(px, py, w + 1, h + 1);
+  ++frames;
+  if (kept) {
+    shader_set(shSpaceSum_Kuvo);
+    shader_set_uniform_f(shader_get_uniform(shSpaceSum_Kuvo, "uView"), px, py);
+    static const char* const names[kSlices] = {"uSlice0", "uSlice1", "uSlice2", "uSlice3", "uSlice4"};
+    for (int k = 0; k < kSlices; ++k) {
+      const std::vector<SlicePicture>& ring = g_slices[k];
+      texture_set_stage(shader_get_sampler_index(shSpaceSum_Kuvo, names[k]),
+                        surface_get_texture(ring[(frames - 1) % ring.size()].surface));
+    }
+  } else {
+    shader_set(shSpace_Kuvo);
+    shader_set_uniform_f(u_resolution, 800, 608, 0);
+    shader_set_uniform_f(u_seconds, sec);
+  }
   if (underHull) {
     draw_rectangle(vx, vy, vr, vb, false);
     shader_reset();
     return;
   }
-  // The view less the cells under hull: runs of open cells a row, within the view.
-  // Their edges are the tiles' own, so the two meet without a seam or overlap (and
-  // fall on the rasterizer's 4-pixel blocks, none painted twice).
+  fillOpen(vx, vy, vr, vb);
+  shader_reset();
+}
+
+// The view less the cells under hull: runs of open cells a row, within the view.
+// Their edges are the tiles' own, so the two meet without a seam or overlap (and
+// fall on the rasterizer's 4-pixel blocks, none painted twice).
+void objSpaceShader_Kuvo::fillOpen(double vx, double vy, double vr, double vb) {
   const int c0 = static_cast<int>(std::floor(vx / kCell)), c1 = static_cast<int>(std::floor(vr / kCell));
   const int r0 = static_cast<int>(std::floor(vy / kCell)), r1 = static_cast<int>(std::floor(vb / kCell));
   for (int r = r0; r <= r1; ++r)
@@ -89,7 +201,6 @@ void objSpaceShader_Kuvo::ev_draw() {
                      std::min(vb, (r + 1) * kCell - 1.0), false);
       c = end;
     }
-  shader_reset();
 }
 
 void objExplosion_Kuvo::ev_create() {

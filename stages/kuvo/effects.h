@@ -13,11 +13,18 @@ class objSpaceShader_Kuvo : public engine::Instance {
   void ev_create() override;
   void ev_step() override;
   void ev_draw() override;
+  void ev_room_end() override;
   // Paints the whole view, hull and all (to compare the two).
   void paint_under_hull(bool on) { underHull = on; }
+  // Folds every slice of every pixel each frame, keeping no pictures (to compare).
+  void keep_slices(bool on) { keepSlices = on; }
 
  private:
-  bool underHull = false;
+  bool underHull = false, keepSlices = true;
+  unsigned frames = 0;   // frames drawn, for the slices' rings
+  unsigned epoch = 0;    // this instance's mark on the pictures it painted
+  bool paintSlices(double vx, double vy, int w, int h);
+  void fillOpen(double vx, double vy, double vr, double vb);
   // Cells of the room (32 pixels) that opaque hull tiles cover; found again when the
   // room's tiles change in number. Drawing only: not part of the game's state.
   std::vector<char> hull;

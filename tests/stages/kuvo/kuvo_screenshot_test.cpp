@@ -3,6 +3,7 @@
 // orbs at full radius under the skip hint; the sentry block's two sentries
 // firing down their corridor.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +78,49 @@ TEST_F(KuvoShots, TheStarFieldLooksTheSameLeftOutUnderTheHull) {
     // The field shows: dark space with its stars between the hull's walls.
     auto star = [](int rr, int g, int b) { return rr > 120 && rr > b + 30; };
     EXPECT_GT(count(open, 0, 0, 800, 608, star), 20) << room_get_name(r);
+  }
+}
+
+// Each slice of the field is kept as a picture and moved along with the clock and the
+// view, so after enough steps for every slice to have been moved (the view scrolling
+// in the drop) the field is not the one folding every pixel gives bit for bit: the
+// fold magnifies the clock's float rounding. It must differ from it less than the
+// folded field itself does with its clock a float step or two on.
+TEST_F(KuvoShots, TheStarFieldLooksTheSameFromItsKeptSlices) {
+  QLMR_NEED_SUITE_WINDOW(skip_);
+  struct Case {
+    int room, steps;
+  };
+  // A float step at 1800 s is 2^-13 s: half as much again lands the clock one or two on.
+  const double later = 1800 + 1.5 * std::ldexp(1.0, -13);
+  for (Case c : {Case{rKuvo_boss, 30}, Case{rKuvo_4, 40}, Case{rKuvo_2, 25}}) {
+    auto shot = [&](bool keep, double sec) {
+      fx::reset();
+      global = Globals{};
+      global.noDeath = 1;
+      EXPECT_TRUE(fx::start(c.room));
+      auto* field = first<objSpaceShader_Kuvo>();
+      EXPECT_TRUE(field);
+      if (field) {
+        field->keep_slices(keep);
+        field->sec = sec;
+      }
+      fx::step(c.steps);
+      return shoot(std::string("kuvo_slices_") + (keep ? "kept_" : "folded_") + room_get_name(c.room));
+    };
+    const engine::gfx::Image kept = shot(true, 1800), folded = shot(false, 1800), folded_later = shot(false, later);
+    ASSERT_EQ(kept.w, 800);
+    ASSERT_EQ(kept.px.size(), folded.px.size());
+    auto differ = [](const engine::gfx::Image& a, const engine::gfx::Image& b) {
+      size_t n = 0;
+      for (size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+      return n;
+    };
+    const size_t by_keeping = differ(kept, folded), by_rounding = differ(folded, folded_later);
+    EXPECT_LT(by_keeping, by_rounding) << room_get_name(c.room);
+    EXPECT_LT(by_keeping, kept.px.size() / 20) << room_get_name(c.room);
+    auto star = [](int rr, int g, int b) { return rr > 120 && rr > b + 30; };
+    EXPECT_GT(count(kept, 0, 0, 800, 608, star), 20) << room_get_name(c.room);
   }
 }
 
