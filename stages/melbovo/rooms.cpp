@@ -287,35 +287,37 @@ QLMR_ROOM(rMelbovo4) {
   rightExit(r, 176, 7.5, rMelbovo5);
 }
 
-// Hold still on the gift when its puppet comes out, drop to the balloon at the
-// bottom of the right shaft and ride it up past the pillar; above the ledge,
-// steer right into the spikes under the ceiling and land on the ledge by the exit.
+// The gift is the way over the pit: run the lane, jump up onto the box and
+// off it down the chute, weaving past its wall spikes, to the balloon. Ride it
+// up the shaft right of the low pair and left of the high one, then steer over
+// the ledge before the ceiling pops it and keep running into the exit.
+// Whoever is still on the way when the puppet comes out must stand still for it.
 QLMR_ROOM(rMelbovo5) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvvvvvvvvvvv",  //  1
-      ".........................",  //  2
-      ".........................",  //  3
-      ".........................",  //  4
-      ".........................",  //  5
-      "...................######",  //  6  the ledge by the exit
-      "...................######",  //  7
-      "...................######",  //  8
-      "...................######",  //  9
-      "...................######",  // 10
-      "......###..........######",  // 11  a step up toward the gift
-      "####>............#.######",  // 12  the pillar hides a spike
-      "####>............#.######",  // 13
-      "####>...............#####",  // 14
-      "####>...............#####",  // 15
-      "####>...............#####",  // 16
-      "####^^^^^^^^^^^^....#####",  // 17
+      "#####################vvv#",  //  1  the ceiling pops the balloon; the spikes over the ledge too
+      "##################.......",  //  2
+      "##################>......",  //  3
+      "##################>......",  //  4
+      "#########vvvvvvvv#.......",  //  5  the spikes over the gift
+      "########>.......<#>...###",  //  6  the ledge by the exit
+      "########>.......<#....###",  //  7
+      "########.........#..<<###",  //  8  the balloon passes left of this pair
+      "....vv..........<#....###",  //  9  the lane in
+      ".................#....###",  // 10
+      "..^....^..^^^^^..#....###",  // 11  the gift is the one stone over this pit
+      "###############..#....###",  // 12  the chute down from the gift
+      "###############>.#>>..###",  // 13  ...and right of this one
+      "###############>.#....###",  // 14
+      "############.....v....###",  // 15  the foot of the chute
+      "############..........###",  // 16
+      "############^^^^....^<###",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, melbovoMarks());
-  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });
+  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });  // under the shaft's wall tile
   r.place<objSave>(32, 352);
   r.place<objPlayerStart>(0, 352);
   r.place<objMelbovoPuppetGift>(400, 288);
