@@ -364,40 +364,44 @@ QLMR_ROOM(rMelbovo6) {
   rightExit(r, 128, 10, rMelbovo7);
 }
 
-// Card steps over a spike floor: each jump passes the next suit's trigger, so
-// the platform ahead turns solid as the one behind turns to a ghost. The way
-// climbs right along the bottom, back left and up, then right to the exit.
+// Three lanes of card steps, each hop through the next suit's trigger so the
+// step ahead turns solid as the one behind turns to a ghost: right along the
+// bottom over the spike floor and under the spikes hanging from the lane above,
+// up the step at the right end, left along the middle lane, up through the gap
+// at its far end and right along the top to the way out. Hanging spikes over
+// every step of the upper lanes keep each hop low.
 QLMR_ROOM(rMelbovo7) {
   melbovoRoom(r, 800, 608, false);
   std::vector<stagemap::Mark> marks = melbovoMarks();
+  // A trigger fills its cell, over a gap, so a Kid standing by it does not touch it.
   const stagemap::Mark cards[] = {
-      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
-      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
-      {'1', objMelbovoCardBlockTriggerA::kIndex}, {'2', objMelbovoCardBlockTriggerB::kIndex},
-      {'3', objMelbovoCardBlockTriggerC::kIndex}, {'4', objMelbovoCardBlockTriggerD::kIndex},
+      {'A', objMelbovoCardBlockA::kIndex},                {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},             {'d', objMelbovoCardBlockDOff::kIndex},
+      {'1', objMelbovoCardBlockTriggerA::kIndex, 16, 16}, {'2', objMelbovoCardBlockTriggerB::kIndex, 16, 16},
+      {'3', objMelbovoCardBlockTriggerC::kIndex, 16, 16}, {'4', objMelbovoCardBlockTriggerD::kIndex, 16, 16},
   };
   marks.insert(marks.end(), std::begin(cards), std::end(cards));
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
-      "vvvvvvvvvvvvvvvvvvvvv....",  //  0
-      ".........................",  //  1
-      ".........................",  //  2
-      "....................4....",  //  3
-      "..............3.....4....",  //  4
-      "..............3cccc..dddd",  //  5  the way out
-      ".............2...........",  //  6
-      ".........bbbb2.....1.....",  //  7
-      "...................1.....",  //  8
-      "...............AAAA.4....",  //  9
-      ".........2.....3....4....",  // 10
-      ".........2.....3....4dddd",  // 11
-      ".........2.....3.........",  // 12
-      "####AAAA...bbb...ccc.....",  // 13
-      "####.....................",  // 14
-      "####.....................",  // 15
-      "####.....................",  // 16
-      "####^^^^^^^^^^^^^^^^^^^^^",  // 17
+      "#########################",  //  0
+      "#########################",  //  1
+      "#########################",  //  2
+      "#########################",  //  3
+      "#.........vv.vv.vv.......",  //  4  the spikes over the top lane
+      "#........1..2..1..2......",  //  5
+      "#........................",  //  6
+      "####..###.AA.bb.AA.bbb###",  //  7  the top lane, right to the way out
+      "#......vv.vv.vv.vv..vv..#",  //  8
+      "#........3..4..3...4....#",  //  9  the middle lane, left
+      "#.......................#",  // 10
+      "#######cc.dd.cc.ddd.###.#",  // 11
+      ".......vv.vv.vv.vv....3.#",  // 12
+      "####....................#",  // 13
+      "####..2..1..2..1..2..1..#",  // 14
+      "####...................c#",  // 15  the step up at the right end
+      "####AA.bb.AA.bb.AA.bb.A.#",  // 16  the bottom lane, right
+      "######^^^^^^^^^^^^^^^^^^#",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, marks);
   r.place<objPlayerStart>(0, 384);
