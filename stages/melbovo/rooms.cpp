@@ -61,8 +61,10 @@ void rightExit(RoomDef& r, double y, double cells, int to) {
 
 }  // namespace
 
-// A quiet first room: the way on is straight to the right. Over the high
-// ledge on the left, reached only by the hidden steps, the "secret" is a joke.
+// A quiet first room in two lessons: jump the spikes by the start, then jump
+// and jump again over the wall; past it a step that was not there catches
+// the fall. The hidden steps lead on up to the ledge at the top left, where
+// the "secret" is a joke.
 QLMR_ROOM(rMelbovo0) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
@@ -74,17 +76,17 @@ QLMR_ROOM(rMelbovo0) {
       "#........................",  //  3
       "#........................",  //  4
       "#........................",  //  5
-      "#######..................",  //  6  the ledge
+      "#######..................",  //  6  the ledge the hidden steps lead up to
       "#######..................",  //  7
       "#........................",  //  8
       "#........................",  //  9
       "#........................",  // 10
-      "#........................",  // 11
-      "#........................",  // 12
-      "#........................",  // 13
-      "##########...............",  // 14
-      "##########...............",  // 15
-      "############^^^..........",  // 16
+      "#...................##...",  // 11  the wall to jump twice over
+      "#...................##...",  // 12
+      "#.........^^^.......##...",  // 13  the spikes to jump by the start
+      "#########################",  // 14
+      "#########################",  // 15
+      "#########################",  // 16
       "#########################",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, melbovoMarks());
