@@ -211,11 +211,11 @@ QLMR_ROOM(rMelbovo2) {
   rightExit(r, 96, 10, rMelbovo3);
 }
 
-// Four rails over open air, each asking its own thing: hop the post on the
-// first run and jump up onto the high one; under the hood at its end, ride
-// off rather than jump, down to the low run; hop its post and jump up to the
-// last run early enough to land short of the lintel; jump the pair on it
-// into the way out.
+// Five rails over open air, down and up: hop the post on the first run and
+// ride off its end down to the low run; jump and jump again over the spiked
+// block at its end up to the middle run; ride under the lintel, then jump and
+// jump again up to the high run, hop its post off its end down to the last
+// run, and jump the pair on it into the way out.
 QLMR_ROOM(rMelbovo3) {
   melbovoRoom(r, 2400, 608);
   std::vector<stagemap::Mark> marks = melbovoMarks();
@@ -228,15 +228,15 @@ QLMR_ROOM(rMelbovo3) {
       "...........................................................................",  //  4
       "...........................................................................",  //  5
       "...........................................................................",  //  6
-      ".....................................###...................................",  //  7  the hood over the high run's end
-      ".....................................vvv...................................",  //  8
-      "..................................................................##.......",  //  9  the lintel over the last run
-      "..................................................................vv.......",  // 10
-      "...........................rrrrrrrrrrrrrr..............................^^..",  // 11  the high run; the pair by the way out
-      "####.........#...............................................rrrrrrrrrrrrrr",  // 12  the way in; the first post; the last run
-      ".....rrrrrrrrrrrrrrrrrrrr........................#.........................",  // 13  the first run; the low run's post
-      "............................................rrrrrrrrrrrrrrrrrr.............",  // 14  the low run
-      "...........................................................................",  // 15
+      "......................................................#....................",  //  7  the post on the high run
+      "..............................................rrrrrrrrrrrr.................",  //  8  the high run
+      "..........................................##...............................",  //  9  the lintel over the middle run
+      "..........................................vv...............................",  // 10
+      "....................................................................^^.....",  // 11
+      "####........#.................^^^.rrrrrrrrrrrrrr..............rrrrrrrrrrrr.",  // 12  the way in; the middle run; the last run
+      ".....rrrrrrrrrrrrrr...........###..........................................",  // 13  the first run; the spiked block over the low run
+      "...........................................................................",  // 14
+      ".....................rrrrrrrrrrrrrr........................................",  // 15
       "...........................................................................",  // 16
       "...........................................................................",  // 17
       "...........................................................................",  // 18
