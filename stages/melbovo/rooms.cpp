@@ -61,8 +61,10 @@ void rightExit(RoomDef& r, double y, double cells, int to) {
 
 }  // namespace
 
-// A quiet first room: the way on is straight to the right. Over the high
-// ledge on the left, reached only by the hidden steps, the "secret" is a joke.
+// A quiet first room in two lessons: jump the spikes by the start, then jump
+// and jump again over the wall; past it a step that was not there catches
+// the fall. The hidden steps lead on up to the ledge at the top left, where
+// the "secret" is a joke.
 QLMR_ROOM(rMelbovo0) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
@@ -74,17 +76,17 @@ QLMR_ROOM(rMelbovo0) {
       "#........................",  //  3
       "#........................",  //  4
       "#........................",  //  5
-      "#######..................",  //  6  the ledge
+      "#######..................",  //  6  the ledge the hidden steps lead up to
       "#######..................",  //  7
       "#........................",  //  8
       "#........................",  //  9
       "#........................",  // 10
-      "#........................",  // 11
-      "#........................",  // 12
-      "#........................",  // 13
-      "##########...............",  // 14
-      "##########...............",  // 15
-      "############^^^..........",  // 16
+      "#...................##...",  // 11  the wall to jump twice over
+      "#...................##...",  // 12
+      "#.........^^^.......##...",  // 13  the spikes to jump by the start
+      "#########################",  // 14
+      "#########################",  // 15
+      "#########################",  // 16
       "#########################",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, melbovoMarks());
@@ -209,11 +211,11 @@ QLMR_ROOM(rMelbovo2) {
   rightExit(r, 96, 10, rMelbovo3);
 }
 
-// Four rails over open air, each asking its own thing: hop the post on the
-// first run and jump up onto the high one; under the hood at its end, ride
-// off rather than jump, down to the low run; hop its post and jump up to the
-// last run early enough to land short of the lintel; jump the pair on it
-// into the way out.
+// Five rails over open air, down and up: hop the post on the first run and
+// ride off its end down to the low run; jump and jump again over the spiked
+// block at its end up to the middle run; ride under the lintel, then jump and
+// jump again up to the high run, hop its post off its end down to the last
+// run, and jump the pair on it into the way out.
 QLMR_ROOM(rMelbovo3) {
   melbovoRoom(r, 2400, 608);
   std::vector<stagemap::Mark> marks = melbovoMarks();
@@ -226,15 +228,15 @@ QLMR_ROOM(rMelbovo3) {
       "...........................................................................",  //  4
       "...........................................................................",  //  5
       "...........................................................................",  //  6
-      ".....................................###...................................",  //  7  the hood over the high run's end
-      ".....................................vvv...................................",  //  8
-      "..................................................................##.......",  //  9  the lintel over the last run
-      "..................................................................vv.......",  // 10
-      "...........................rrrrrrrrrrrrrr..............................^^..",  // 11  the high run; the pair by the way out
-      "####.........#...............................................rrrrrrrrrrrrrr",  // 12  the way in; the first post; the last run
-      ".....rrrrrrrrrrrrrrrrrrrr........................#.........................",  // 13  the first run; the low run's post
-      "............................................rrrrrrrrrrrrrrrrrr.............",  // 14  the low run
-      "...........................................................................",  // 15
+      "......................................................#....................",  //  7  the post on the high run
+      "..............................................rrrrrrrrrrrr.................",  //  8  the high run
+      "..........................................##...............................",  //  9  the lintel over the middle run
+      "..........................................vv...............................",  // 10
+      "....................................................................^^.....",  // 11
+      "####........#.................^^^.rrrrrrrrrrrrrr..............rrrrrrrrrrrr.",  // 12  the way in; the middle run; the last run
+      ".....rrrrrrrrrrrrrr...........###..........................................",  // 13  the first run; the spiked block over the low run
+      "...........................................................................",  // 14
+      ".....................rrrrrrrrrrrrrr........................................",  // 15
       "...........................................................................",  // 16
       "...........................................................................",  // 17
       "...........................................................................",  // 18
@@ -245,9 +247,12 @@ QLMR_ROOM(rMelbovo3) {
   rightExit(r, 128, 9, rMelbovo4);
 }
 
-// Rails over a spike floor. The nook under the start shows the whole room;
-// the gift waits above the middle rails, reached from the short high run.
-// The card bridge before the exit stands until a trigger is touched.
+// Rails through a tunnel lined with spikes: over the nook (it shows the whole
+// room) and onto the first run, off its end up to the high one, the leap past
+// the secret down onto the next, riding off it down to the low run, jump and
+// jump again up to the last high run, and off its end over the card bridge
+// onto the rails into the way out. Leap too high for the secret and the
+// trigger over it turns the bridge to a ghost.
 QLMR_ROOM(rMelbovo4) {
   melbovoRoom(r, 1984, 608);
   std::vector<stagemap::Mark> marks = melbovoMarks();
@@ -258,25 +263,25 @@ QLMR_ROOM(rMelbovo4) {
   };
   marks.insert(marks.end(), std::begin(more), std::end(more));
   stagemap::build(r, {
-      "..................................vvvvvvvvvvvvvvvvvvvvvvvvvvvv",  //  0
-      "..............................................................",  //  1
-      "..............................................................",  //  2
-      "..................................2...........................",  //  3
-      "..............................................................",  //  4
-      ".......................................bbb....................",  //  5
-      "..............................................................",  //  6
-      "............^^^^^...........................rrrrrr............",  //  7
-      "............#####.....rrrrrr..................................",  //  8
-      "............vvvvv.......................1.....................",  //  9
-      "..............................................................",  // 10
-      "...........................rrrrrrrrrrrr.......................",  // 11
-      "..........rrrrrrrrrrrr....................rrrrrrrrrrrr........",  // 12
-      "##..######.............................................AAA####",  // 13
-      "##..######....................................................",  // 14
-      "##..######....................................................",  // 15
-      "##########....................................................",  // 16
-      "##########....................................................",  // 17
-      "##########^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^....",  // 18
+      "##############################################################",  //  0
+      "#############################v################################",  //  1
+      "###########################vv2vv##############################",  //  2
+      "##########################v.....v#############################",  //  3
+      "#########################v.......v############################",  //  4
+      "#####################vvvv.........v####bbb####################",  //  5  ghost blocks over the middle
+      "####################v.......^^^....v###...####################",  //  6
+      "###################v........###^....###...#########vvvvv######",  //  7
+      "##.###############v.rrrrrrrr####^...vv#...#######vv.......####",  //  8  the first high run
+      "#...############vv....^^^^^^#####..........####vv..........###",  //  9
+      ".....#####...........^###########...........v#v..rrrrrrr....##",  // 10  the last high run
+      ".....................############rrrrrrrr....v......^^^^......",  // 11  the run under the secret's arc
+      "..........rrrrrrrrrrr############^^^^^^^^^.....1...^####......",  // 12  the first run
+      "##..######..^^^^^^^^^#####################.........#####AAArrr",  // 13  the card bridge and the rails into the way out
+      "##rr######^^##############################rrrrrrrrr#####^^^^^^",  // 14  the low run; the rails in the nook
+      "##..######################################^^^^^^^^^###########",  // 15
+      "##############################################################",  // 16
+      "##############################################################",  // 17
+      "##############################################################",  // 18
   }, bgMelbovoTiles1, marks);
   r.place<objMelbovoRailing>(272, 528, [](objMelbovoRailing& rail) { rail.depth = 1000001; });
   r.place<objSmoothCamera>(0, 320);
@@ -287,35 +292,37 @@ QLMR_ROOM(rMelbovo4) {
   rightExit(r, 176, 7.5, rMelbovo5);
 }
 
-// Hold still on the gift when its puppet comes out, drop to the balloon at the
-// bottom of the right shaft and ride it up past the pillar; above the ledge,
-// steer right into the spikes under the ceiling and land on the ledge by the exit.
+// The gift is the way over the pit: run the lane, jump up onto the box and
+// off it down the chute, weaving past its wall spikes, to the balloon. Ride it
+// up the shaft right of the low pair and left of the high one, then steer over
+// the ledge before the ceiling pops it and keep running into the exit.
+// Whoever is still on the way when the puppet comes out must stand still for it.
 QLMR_ROOM(rMelbovo5) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvvvvvvvvvvv",  //  1
-      ".........................",  //  2
-      ".........................",  //  3
-      ".........................",  //  4
-      ".........................",  //  5
-      "...................######",  //  6  the ledge by the exit
-      "...................######",  //  7
-      "...................######",  //  8
-      "...................######",  //  9
-      "...................######",  // 10
-      "......###..........######",  // 11  a step up toward the gift
-      "####>............#.######",  // 12  the pillar hides a spike
-      "####>............#.######",  // 13
-      "####>...............#####",  // 14
-      "####>...............#####",  // 15
-      "####>...............#####",  // 16
-      "####^^^^^^^^^^^^....#####",  // 17
+      "#####################vvv#",  //  1  the ceiling pops the balloon; the spikes over the ledge too
+      "##################.......",  //  2
+      "##################>......",  //  3
+      "##################>......",  //  4
+      "#########vvvvvvvv#.......",  //  5  the spikes over the gift
+      "########>.......<#>...###",  //  6  the ledge by the exit
+      "########>.......<#....###",  //  7
+      "########.........#..<<###",  //  8  the balloon passes left of this pair
+      "....vv..........<#....###",  //  9  the lane in
+      ".................#....###",  // 10
+      "..^....^..^^^^^..#....###",  // 11  the gift is the one stone over this pit
+      "###############..#....###",  // 12  the chute down from the gift
+      "###############>.#>>..###",  // 13  ...and right of this one
+      "###############>.#....###",  // 14
+      "############.....v....###",  // 15  the foot of the chute
+      "############..........###",  // 16
+      "############^^^^....^<###",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, melbovoMarks());
-  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });
+  r.place<objMelbovoSpikeUp>(544, 400, [](objMelbovoSpikeUp& sp) { sp.depth = 1000002; });  // under the shaft's wall tile
   r.place<objSave>(32, 352);
   r.place<objPlayerStart>(0, 352);
   r.place<objMelbovoPuppetGift>(400, 288);
@@ -362,40 +369,44 @@ QLMR_ROOM(rMelbovo6) {
   rightExit(r, 128, 10, rMelbovo7);
 }
 
-// Card steps over a spike floor: each jump passes the next suit's trigger, so
-// the platform ahead turns solid as the one behind turns to a ghost. The way
-// climbs right along the bottom, back left and up, then right to the exit.
+// Three lanes of card steps, each hop through the next suit's trigger so the
+// step ahead turns solid as the one behind turns to a ghost: right along the
+// bottom over the spike floor and under the spikes hanging from the lane above,
+// up the step at the right end, left along the middle lane, up through the gap
+// at its far end and right along the top to the way out. Hanging spikes over
+// every step of the upper lanes keep each hop low.
 QLMR_ROOM(rMelbovo7) {
   melbovoRoom(r, 800, 608, false);
   std::vector<stagemap::Mark> marks = melbovoMarks();
+  // A trigger fills its cell, over a gap, so a Kid standing by it does not touch it.
   const stagemap::Mark cards[] = {
-      {'A', objMelbovoCardBlockA::kIndex},        {'b', objMelbovoCardBlockBOff::kIndex},
-      {'c', objMelbovoCardBlockCOff::kIndex},     {'d', objMelbovoCardBlockDOff::kIndex},
-      {'1', objMelbovoCardBlockTriggerA::kIndex}, {'2', objMelbovoCardBlockTriggerB::kIndex},
-      {'3', objMelbovoCardBlockTriggerC::kIndex}, {'4', objMelbovoCardBlockTriggerD::kIndex},
+      {'A', objMelbovoCardBlockA::kIndex},                {'b', objMelbovoCardBlockBOff::kIndex},
+      {'c', objMelbovoCardBlockCOff::kIndex},             {'d', objMelbovoCardBlockDOff::kIndex},
+      {'1', objMelbovoCardBlockTriggerA::kIndex, 16, 16}, {'2', objMelbovoCardBlockTriggerB::kIndex, 16, 16},
+      {'3', objMelbovoCardBlockTriggerC::kIndex, 16, 16}, {'4', objMelbovoCardBlockTriggerD::kIndex, 16, 16},
   };
   marks.insert(marks.end(), std::begin(cards), std::end(cards));
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
-      "vvvvvvvvvvvvvvvvvvvvv....",  //  0
-      ".........................",  //  1
-      ".........................",  //  2
-      "....................4....",  //  3
-      "..............3.....4....",  //  4
-      "..............3cccc..dddd",  //  5  the way out
-      ".............2...........",  //  6
-      ".........bbbb2.....1.....",  //  7
-      "...................1.....",  //  8
-      "...............AAAA.4....",  //  9
-      ".........2.....3....4....",  // 10
-      ".........2.....3....4dddd",  // 11
-      ".........2.....3.........",  // 12
-      "####AAAA...bbb...ccc.....",  // 13
-      "####.....................",  // 14
-      "####.....................",  // 15
-      "####.....................",  // 16
-      "####^^^^^^^^^^^^^^^^^^^^^",  // 17
+      "#########################",  //  0
+      "#########################",  //  1
+      "#########################",  //  2
+      "#########################",  //  3
+      "#.........vv.vv.vv.......",  //  4  the spikes over the top lane
+      "#........1..2..1..2......",  //  5
+      "#........................",  //  6
+      "####..###.AA.bb.AA.bbb###",  //  7  the top lane, right to the way out
+      "#......vv.vv.vv.vv..vv..#",  //  8
+      "#........3..4..3...4....#",  //  9  the middle lane, left
+      "#.......................#",  // 10
+      "#######cc.dd.cc.ddd.###.#",  // 11
+      ".......vv.vv.vv.vv....3.#",  // 12
+      "####....................#",  // 13
+      "####..2..1..2..1..2..1..#",  // 14
+      "####...................c#",  // 15  the step up at the right end
+      "####AA.bb.AA.bb.AA.bb.A.#",  // 16  the bottom lane, right
+      "######^^^^^^^^^^^^^^^^^^#",  // 17
       "#########################",  // 18
   }, bgMelbovoTiles1, marks);
   r.place<objPlayerStart>(0, 384);
