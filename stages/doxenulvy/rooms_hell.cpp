@@ -157,35 +157,38 @@ QLMR_ROOM(rDoxenHell1) {
   r.place<objDoxen_LighthouseTint>(96, -24);
   trees(r);
   arrows(r, 784, {224, 256, 288});
+  // Down the well into the sea, under the hood along the sea floor and up to
+  // the cog; the pit beyond is roofed too low to jump and too wide to cross
+  // in air, so the way over it is to raise the sea and float.
   doxen::ground(r,
                 {
                     //0123456789012345678901234
                     ".........................",  //  0  down from the descent
                     ".........................",  //  1
                     "...S.....................",  //  2
-                    "######...................",  //  3
-                    "######.....KK....#.......",  //  4  the stop of the rising post
-                    "######...................",  //  5
-                    "######...................",  //  6
-                    "######...................",  //  7
-                    "######...................",  //  8
-                    "######..............#####",  //  9  the way on, right
-                    "######..............#####",  // 10
-                    "######..............#####",  // 11
-                    "######..............#####",  // 12
-                    "######......####....#####",  // 13  the cog's pillar
-                    "######......####....#####",  // 14
-                    "######......####....#####",  // 15
-                    "######......####....#####",  // 16
-                    "KKKKKKKKKKKKKKKKKKKKKKKKK",  // 17  the sea floor kills
+                    "#####....................",  //  3
+                    "#####....................",  //  4
+                    "#####....................",  //  5
+                    "#####.KK.................",  //  6  pass them on either side
+                    "#####....................",  //  7
+                    "#####....KKKKKKKKKKKK....",  //  8  the roof's back kills
+                    "#####....############..##",  //  9  the way on, right
+                    "#####....#.............##",  // 10
+                    "#####....#.............##",  // 11
+                    "#####....#.............##",  // 12
+                    "#####K...#..###.......###",  // 13  the cog's pillar
+                    "#####....#..###KKKKKKK###",  // 14  the pit's floor kills
+                    "#####......##############",  // 15  under the hood
+                    "#####.K....##############",  // 16
+                    "#########################",  // 17
                     "#########################",  // 18
                 },
                 bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
   cog(r, 416, 384, 64);
-  platform(r, 272, 320);
-  sideways(r, 400, 320, 1.5, 0);
-  Placement& off = r.place<objDoxenCogDisable>(640, 224);
+  platform(r, 704, 352);
+  sideways(r, 192, 288, 1, 0);
+  Placement& off = r.place<objDoxenCogDisable>(736, 224);
   off.yscale = 2;
   edge(r, 800, 8, 1.25, 18.75, rDoxenHell2);
 }
@@ -198,8 +201,12 @@ QLMR_ROOM(rDoxenHell2) {
   r.place<objDoxen_LighthouseTint>(240, -48);
   trees(r);
   arrows(r, 784, {216, 240, 264});
+  // Down the well onto the cog's ledge: the sea climbs off the floor, so the way
+  // on runs dry under the rock, over the floor's killers, and up the shaft
+  // through the water to the way on.
   doxen::ground(r,
                 {
+                    //0123456789012345678901234
                     ".........................",  //  0
                     ".........................",  //  1
                     ".........................",  //  2
@@ -208,16 +215,16 @@ QLMR_ROOM(rDoxenHell2) {
                     ".........................",  //  5
                     ".........................",  //  6
                     ".........................",  //  7
-                    ".........................",  //  8
-                    "#####.......S.......#####",  //  9  in from the left, on at the right
-                    "#####......###...#..#####",  // 10  a stone before the way on
-                    "#####...............#####",  // 11
-                    "#####.....#.........#####",  // 12  a step up from the cog
-                    "#####.......KKK.....#####",  // 13
-                    "#####...##..........#####",  // 14  the pillar of the cog that raises the water
-                    "#.......##..........#####",  // 15  the lowering cog in the nook under the ledge
-                    "#.......##..........#####",  // 16
-                    "#...KKKKKKKKKKKKKKKK#####",  // 17  the sea floor kills
+                    "...S......KKKK...........",  //  8  the shore that a jump from the ledge reaches kills
+                    "#####.....########...####",  //  9  in from the left, on at the right
+                    "#####.....########...####",  // 10
+                    "#####.....#########..####",  // 11  a step up out of the shaft
+                    "#####.....########...####",  // 12
+                    "#####................####",  // 13
+                    "##########..........#####",  // 14  the cog's ledge; the way under the rock
+                    "#...................#####",  // 15
+                    "#...........KK..K..K#####",  // 16  the floor kills
+                    "#...#####################",  // 17  the lowering cog in the nook
                     "#########################",  // 18
                 },
                 bgDoxen_Rock);
@@ -225,12 +232,12 @@ QLMR_ROOM(rDoxenHell2) {
   cog(r, 72, 560, -96);
   cog(r, 288, 424, 128);
   r.place<objSlopeUpRight>(688, 336, [](objSlopeUpRight& s) { s.depth = -10000; });
-  platform(r, 192, 384);
-  sideways(r, 300, 320, 1, 0);
-  sideways(r, 500, 352, -1, 0);
-  sideways(r, 400, 384, 1.5, 0);
-  sideways(r, 250, 416, -1.5, 0);
-  Placement& off = r.place<objDoxenCogDisable>(640, 192);
+  platform(r, 608, 400);
+  sideways(r, 200, 320, 1, 0);
+  sideways(r, 260, 384, -1, 0);
+  sideways(r, 96, 480, 1, 0);
+  sideways(r, 400, 480, -1, 0);
+  Placement& off = r.place<objDoxenCogDisable>(736, 224);
   off.yscale = 2;
   edge(r, 800, 0, 1.25, 18, rDoxenHell3);
   edge(r, -32, 0, 1.03, 14.5, rDoxenHell1);

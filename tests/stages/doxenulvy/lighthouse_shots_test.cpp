@@ -52,8 +52,8 @@ TEST_F(DoxenulvyShots, UnderWaterTheBreathBarShowsAboveTheKid) {
   // mist drawn over the room dims both a little).
   EXPECT_GT(count(img, px - 20, by - 1, px + 10, by + 1, [](int r, int g, int b) { return bright(r, g, b) > 170; }), 40);
   EXPECT_GT(count(img, px - 24, by - 4, px + 24, by - 3, [](int r, int g, int b) { return bright(r, g, b) < 70; }), 30);
-  // The water body fills the lower part of the room.
-  EXPECT_GT(count(img, 0, 460, 800, 540, [](int r, int g, int b) { return b > r + 30; }), 20000);
+  // The water body fills the open sea at the foot of the well (128 by 80 pixels).
+  EXPECT_GT(count(img, 224, 460, 352, 540, [](int r, int g, int b) { return b > r + 30; }), 7000);
 }
 
 // The blurred water mask is kept while its boxes stay; frames standing still, with
