@@ -135,26 +135,29 @@ QLMR_ROOM(room55) {
   r.place<objWarp>(384, 416, [](objWarp& w) { w.roomTo = room64; });
 }
 
+// Both walls between the start and the long ramp up to the way out have a
+// window that looks open and is full of hidden killers: down from the top
+// lane, left along the middle, right along the bottom and up the ramp.
 QLMR_ROOM(room65) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#....Y..................#",  //  1  the lid over the long slope
-      "#.....Y..................",  //  2  out to the right
-      ".......Y..........///##.#",  //  3  in from the left; the gap up to the way out
-      "###\\....KK.......//.....#",  //  4  the killers hidden in the lid
-      "####\\....KK..^^//.......#",  //  5
-      "#####\\....Y.####........#",  //  6
-      "######\\....Y#.........###",  //  7  the step under the gap
-      "#######\\....Y.S.........#",  //  8
-      "########\\....////....^^.#",  //  9
-      "#########\\..///....####.#",  // 10
-      "##########\\///....KK....#",  // 11
-      "###########.^^^^^^KK.^^.#",  // 12  the pit under the short slope
-      "#########################",  // 13
-      "#########################",  // 14
-      "#########################",  // 15
-      "#########################",  // 16
+      "#..........##........vv.#",  //  1
+      "#..........KK............",  //  2  out to the right
+      "....^..^...KK........../#",  //  3  in from the left; the window in the wall
+      "########\\..#####....../##",  //  4  down short of the window
+      "#YYYYYYYv..YYY##...../###",  //  5
+      "#.............##..../####",  //  6
+      "#.............##.../#####",  //  7
+      "#.............KK..^######",  //  8  the second window, over the ramp
+      "#../\\.^^......KK./#######",  //  9
+      "#..############./########",  // 10  down at the left
+      "#...YYYYYY...../#########",  // 11
+      "#............./##########",  // 12
+      "#............^###########",  // 13  a notch in the ramp
+      "#.........../############",  // 14
+      "#........../#############",  // 15
+      "#..S.^^..^/##############",  // 16  the save; the foot of the ramp
       "#########################",  // 17
       "#########################",  // 18
   }, 0, 96, trackFloatingTileWorld);
