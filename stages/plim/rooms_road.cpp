@@ -1,5 +1,7 @@
 // The main road after LSD1: gravity (LSD2, LSD4), push blocks (LSD3), the
 // dot-kid (LSD5), jump stars (LSD7) and the two-screen LSD6 with the clear warp.
+#include <array>
+
 #include "assets/ids/plim.h"
 #include "assets/rooms.h"
 #include "frame/objects.h"
@@ -235,33 +237,43 @@ QLMR_ROOM(LSD7) {
   plim::tiles(r);
 }
 
-// Two screens, switched at x 800 by the camera. The right one climbs to the
-// clear warp over its spike row (too high a jump meets the warp back to LSD7
-// above the edge); the breakable ledge left of the start leads into the closed
-// chamber whose shaft tops out in the secret warp to LSD8.
+// Two screens, switched at x 800 by the camera, and one climb through both:
+// left along the bottom lane, up the left wall, right along the second lane
+// over the spike pits into the hall, up onto the ledge and through the two
+// breakables into the third lane; onto the step of the three breakables. Over
+// their roof and up off its end lies the clear warp above the spike row (too
+// high a jump meets the warp back to LSD7 above the edge); through them and
+// left to the tunnel mouth, the chamber's opening waits behind the two
+// breakables of the tunnel, or behind the pair of the corridor above it.
 QLMR_ROOM(LSD6) {
   plim::look(r, 1600, 608);
+  // '%' cells are rock, one stretched block a rectangle, placed below.
   plim::grid(r, {
-                    "..................................................",
-                    "................#.=========.......................",
-                    "................#.........#.......................",
-                    "................#.........v........^^^^^^^........",
-                    "................#..................=======........",
-                    "................##........##......................",
-                    "................=========##...............#.......",
-                    "..............................====................",
-                    "..##..........................v.....==...........<",
-                    "....................................vv...........<",
-                    "........###...............................===....<",
-                    "...........................==.............vvv....<",
-                    ">............##..................................<",
-                    ">.....................................===........<",
-                    ">..====...............................vvv........<",
-                    ">.............................==..................",
-                    ">.................####........vv..................",
-                    ">................................^^^^^...^^^^^....",
-                    "^^^^^^^^^^^^^^^..........=========================",
+                    "%%%%%%%%%%%%%%%%..........=======...........%%%%%%",
+                    "%%%%%%%%%%%%%%%%%.=========.................%%%%%%",
+                    "%%%%%%%%%%%%%%%%%........<#..====...........%%%%%%",
+                    "%%%%%%%%%%%%%%%%%.........v..====..^^^^^^^..%%%%%%",
+                    "%%%%%%%%%%%%%%%%%............===...=======........",
+                    "%%%%%%%%%%%%%%%%%#.^^..^..#.........v..vv.=====...",
+                    "%%%%%%%%%%%%%%%%%==========%%%%%%.................",
+                    "%%%%%%%%%%%%%%%%...v.vv.v..%%%%%%.........%%%%%#.<",
+                    "%%%%%%%%%%%%%%%%...........%%%%%%........<%%%%%..<",
+                    "%%%%%%%%%%%%%%%%...........%%%%%%^#..^^..<%%%%%...",
+                    "%v..............................v===============..",
+                    "%>................................v..v......====..",
+                    "%>................................................",
+                    "%>.....^...^^...^....^^^..................========",
+                    "%...=========================%............========",
+                    "%............................%>......===..========",
+                    "%..#.........................%>..........<========",
+                    "%^^......^....^....^....^....%>..^^^^..^^<========",
+                    "==================================================",
                 });
+  for (auto [x, y, w, h] : {std::array{0, 0, 16, 10}, {0, 10, 1, 8}, {16, 1, 1, 6}, {27, 6, 6, 1}, {27, 7, 6, 3},
+                            {44, 0, 6, 2}, {44, 2, 6, 2}, {42, 7, 5, 1}, {42, 8, 5, 2}, {29, 14, 1, 4}}) {
+    r.place<objBlock>(32.0 * x, 32.0 * y).xscale = w;
+    r.instances.back().yscale = h;
+  }
   plim::sideWalls(r, false, true);
   r.place<objBlock>(768, 640).yscale = 12;
   r.place<objCamera>(864, 512);
