@@ -230,8 +230,13 @@ QLMR_ROOM(rBevuDromStage5) {
   edgeExit(r, true, 96, 256, rBevuDromStage6);
 }
 
-// Down the four letters over a deep pit, then the second turn of A carries the
-// Kid to the low exit; stones of A, B and C above the spikes.
+// Three lanes, each with its beat. Along the top over the spike bed on the
+// stones of A, B, C and D in turn, up to B and down again; down the shaft
+// into the low middle lane and back left through the two gates of A, which
+// close the lane while solid and crush a Kid caught in them, hopping its
+// spikes; down the far left into the bottom lane and right again on floors of
+// B and C, a rest on the island while D beats, then A and up into the slot of
+// the low exit.
 QLMR_ROOM(rBevuDromStage6) {
   bevuRoom(r, 32, 224, true, {
       //0         1         2
@@ -240,20 +245,20 @@ QLMR_ROOM(rBevuDromStage6) {
       "#########################",  //  1
       "#########################",  //  2
       "#.......................#",  //  3
-      "#.......................#",  //  4
-      "........................#",  //  5
-      "........................#",  //  6
-      ".Sx......j..............#",  //  7
-      "####.AAAA...............#",  //  8
-      "####.........j..........#",  //  9
-      "####......BBB...........#",  // 10
-      "####.............jDDD...#",  // 11
-      "####..........CCC........",  // 12
-      "####.....................",  // 13
-      "####.............AAAAA###",  // 14
-      "####.................j###",  // 15
-      "####.AAA.BBB.CCCCCC...###",  // 16
-      "####^^^^^^^^^^^^^^^^^^###",  // 17
+      "#.......j.........j.....#",  //  4
+      ".........BBB............#",  //  5
+      "....AAA......CCCC.DDD...#",  //  6
+      ".Sx.^^^^^^^^^^^^^^^^....#",  //  7
+      "######################..#",  //  8
+      "#.........A..v......A...#",  //  9
+      "#.........A.........A...#",  // 10
+      "#......^..A.....^...A...#",  // 11
+      "#..######################",  // 12
+      "#........................",  // 13
+      "#.....................###",  // 14
+      "#.......j..........j..###",  // 15
+      "####.BBB.CCCCC#####AAA###",  // 16
+      "####^^^^^^^^^^#####^^^###",  // 17
       "#########################",  // 18
   });
   edgeExit(r, false, 96, 256, rBevuDromStage5);
