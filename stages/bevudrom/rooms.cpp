@@ -297,30 +297,35 @@ QLMR_ROOM(rBevuDromStage7) {
   edgeExit(r, true, 32, 192, rBevuDromStage8);
 }
 
-// From the top left down four thick stones in turn to the far floor; from the
-// lower save a second run along the bottom. The ceiling flickers with the rest.
+// Three levels again, each a beat of its own. Along the top under the
+// flickering ceiling (a Kid who jumps into it as his letter comes is crushed)
+// over the spikes and through two gates, one of B and one of D, each shut
+// while its letter beats; down onto the right ledge and left down the
+// stair of B, C, D and A, each handing the Kid to the next as it goes; from
+// the ledge at the shaft past the turning spinner down to the lower save, and
+// right along the low crawl on C, D and A to the exit.
 QLMR_ROOM(rBevuDromStage8) {
   bevuRoom(r, 32, 160, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#ACDACDACDACDACDACDACDAC#",  //  1
-      "#DACDACDACDAD...........#",  //  2
-      ".........................",  //  3
-      ".........................",  //  4
-      ".Sx......j...............",  //  5
-      "####.AAAA................",  //  6
-      "#....AAAA....j...........",  //  7
-      "#.........BBBB...........",  //  8
-      "#.........BBBB.....j.....",  //  9
-      "#..............CCCC......",  // 10
-      "#..............CCCC......",  // 11
-      "#...................DDDD.",  // 12
-      "#...................DDDD.",  // 13
-      "#.......j...j............",  // 14
+      "#ACDBACDBACDADADCDBACDA##",  //  1
+      "#CDADACABCACAACDACACCC.##",  //  2
+      "........B......D.......##",  //  3
+      "........B......D.......##",  //  4
+      ".Sx..^..B..^...D..^....##",  //  5
+      "#####################..##",  //  6
+      "#..............j.......##",  //  7
+      "#..j.................####",  //  8
+      "#................BBBB####",  //  9
+      "#............CCCCC...####",  // 10
+      "#....AAAADDDDD.......####",  // 11
+      "#...#^^^^^^^^^^^^^^^^####",  // 12
+      "#...#####################",  // 13
+      "#........j.....j.....j...",  // 14
       "Sx.......................",  // 15
-      "###.AAAA.BBB.CCCC.DDD....",  // 16
-      "###^^^^^^^^^^^^^^^^^#####",  // 17
+      "####.CCCC.DDDDD.AAAAA.###",  // 16
+      "####^^^^^^^^^^^^^^^^^^###",  // 17
       "#########################",  // 18
   });
   r.place<objBevuDromElectricSpinner>(48, 368, [](objBevuDromElectricSpinner& s) { s.image_angle = 90; });
