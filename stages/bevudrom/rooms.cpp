@@ -198,31 +198,34 @@ QLMR_ROOM(rBevuDromStage4) {
   edgeExit(r, true, 0, 128, rBevuDromStage5);
 }
 
-// Down and up again on the four letters between two spinners, stones for a
-// fall above the spike floor, two refreshers on the way.
+// Down and up again between the two spinners. Through the floor of the save
+// pocket and down the shaft, steering round its wall spikes; along the
+// bottom on B, up onto the bridge of C and D that the lower spinner sweeps
+// through, ducking its arms; down onto A and up the climb of
+// A, B, C and D, one step a beat, beside the upper spinner to the exit.
 QLMR_ROOM(rBevuDromStage5) {
   bevuRoom(r, 32, 96, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      ".........................",  //  2
-      ".Sx.....................#",  //  3
-      "####....................#",  //  4
-      "####.....................",  //  5
-      "####.AAAA................",  //  6
-      "####.....................",  //  7
-      "####................#####",  //  8
-      "####.....BBBB....DDDD####",  //  9
-      "####................#####",  // 10
-      "####....j....CCCC...#####",  // 11
-      "####................#####",  // 12
-      "####................j####",  // 13
-      "####.AA.BB.....CC.DD#####",  // 14
-      "####................#####",  // 15
-      "####................#####",  // 16
-      "####^^^^^^^^^^^^^^^^#####",  // 17
-      "#########################",  // 18
+      "....#####################",  //  2
+      ".Sx.#####################",  //  3
+      "###.#####################",  //  4
+      "###..##########..........",  //  5
+      "###.<##########..........",  //  6
+      "###..##########..........",  //  7
+      "###..##########...DD#####",  //  8
+      "###..##########.j...#####",  //  9
+      "###..##########..CC.#####",  // 10
+      "###>.##########.....#####",  // 11
+      "###..##########BB...#####",  // 12
+      "###...j.............#####",  // 13
+      "###.D.....CCCCDDDAAA#####",  // 14
+      "###.................#####",  // 15
+      "###.................#####",  // 16
+      "#####BBBB......AAA#######",  // 17
+      "#####^^^^^^^^^^^^^#######",  // 18
   });
   spinner(r, 480, 224, 1, 1, [](objBevuDromElectricSpinner& s) { s.image_angle = 30; });
   spinner(r, 384, 496, 1, 1, rate(-2));
