@@ -402,29 +402,34 @@ QLMR_ROOM(rBevuDromStage10) {
   edgeExit(r, true, 0, 480, rBevuDromStage11);
 }
 
-// A long spike pit crossed on eleven refreshers, resting on A, then B, then C.
+// A spiral of refresher chains. Right along the bottom over the long pit,
+// hop to refresher to hop under its low ceiling, with rests on A and B; up
+// the ledge at the right (a refresher above it) into the middle lane and back
+// left over its spike floor on the stones of B, under a ceiling of B; up the
+// left on the last refresher and right along the top lane's spike bed on A,
+// C and D, waiting out B on a rest, and down the far shaft to the exit.
 QLMR_ROOM(rBevuDromStage11) {
   bevuRoom(r, 64, 448, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#BBBBB.........DDD......#",  //  1
+      "#.......................#",  //  1
       "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......................#",  //  6
-      "#.......................#",  //  7
-      "#.......................#",  //  8
-      "#........j.....j.........",  //  9
-      ".........................",  // 10
-      "....j.j.j.j.j.j.j.j.j....",  // 11
-      ".........................",  // 12
-      "...........BBBBB.CCC.####",  // 13
-      ".xSx.AAAAA...........####",  // 14
-      "####.................####",  // 15
-      "####.................####",  // 16
-      "####^^^^^^^^^^^^^^^^^####",  // 17
+      "#.....AAA...CCC..DDD....#",  //  3
+      "#.....^^^^#^^^^#^^^^....#",  //  4
+      "#.j.##################..#",  //  5
+      "#..BBB..j............#..#",  //  6
+      "#...........j.......j#j.#",  //  7
+      "#........BB..BBB.....#..#",  //  8
+      "#........^^^^^^^.....#..#",  //  9
+      "##################j..#..#",  // 10
+      "......j.j.j.j.j......#...",  // 11
+      ".....................#...",  // 12
+      "....................#####",  // 13
+      ".xSx................#####",  // 14
+      "####.....AA..BB..########",  // 15
+      "####^^^^^^^^^^^^^########",  // 16
+      "#########################",  // 17
       "#########################",  // 18
   });
   edgeExit(r, false, 0, 480, rBevuDromStage10);
