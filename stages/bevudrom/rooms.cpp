@@ -198,31 +198,34 @@ QLMR_ROOM(rBevuDromStage4) {
   edgeExit(r, true, 0, 128, rBevuDromStage5);
 }
 
-// Down and up again on the four letters between two spinners, stones for a
-// fall above the spike floor, two refreshers on the way.
+// Down and up again between the two spinners. Through the floor of the save
+// pocket and down the shaft, steering round its wall spikes; along the
+// bottom on B, up onto the bridge of C and D that the lower spinner sweeps
+// through, ducking its arms; down onto A and up the climb of
+// A, B, C and D, one step a beat, beside the upper spinner to the exit.
 QLMR_ROOM(rBevuDromStage5) {
   bevuRoom(r, 32, 96, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      ".........................",  //  2
-      ".Sx.....................#",  //  3
-      "####....................#",  //  4
-      "####.....................",  //  5
-      "####.AAAA................",  //  6
-      "####.....................",  //  7
-      "####................#####",  //  8
-      "####.....BBBB....DDDD####",  //  9
-      "####................#####",  // 10
-      "####....j....CCCC...#####",  // 11
-      "####................#####",  // 12
-      "####................j####",  // 13
-      "####.AA.BB.....CC.DD#####",  // 14
-      "####................#####",  // 15
-      "####................#####",  // 16
-      "####^^^^^^^^^^^^^^^^#####",  // 17
-      "#########################",  // 18
+      "....#####################",  //  2
+      ".Sx.#####################",  //  3
+      "###.#####################",  //  4
+      "###..##########..........",  //  5
+      "###.<##########..........",  //  6
+      "###..##########..........",  //  7
+      "###..##########...DD#####",  //  8
+      "###..##########.j...#####",  //  9
+      "###..##########..CC.#####",  // 10
+      "###>.##########.....#####",  // 11
+      "###..##########BB...#####",  // 12
+      "###...j.............#####",  // 13
+      "###.D.....CCCCDDDAAA#####",  // 14
+      "###.................#####",  // 15
+      "###.................#####",  // 16
+      "#####BBBB......AAA#######",  // 17
+      "#####^^^^^^^^^^^^^#######",  // 18
   });
   spinner(r, 480, 224, 1, 1, [](objBevuDromElectricSpinner& s) { s.image_angle = 30; });
   spinner(r, 384, 496, 1, 1, rate(-2));
@@ -230,8 +233,13 @@ QLMR_ROOM(rBevuDromStage5) {
   edgeExit(r, true, 96, 256, rBevuDromStage6);
 }
 
-// Down the four letters over a deep pit, then the second turn of A carries the
-// Kid to the low exit; stones of A, B and C above the spikes.
+// Three lanes, each with its beat. Along the top over the spike bed on the
+// stones of A, B, C and D in turn, up to B and down again; down the shaft
+// into the low middle lane and back left through the two gates of A, which
+// close the lane while solid and crush a Kid caught in them, hopping its
+// spikes; down the far left into the bottom lane and right again on floors of
+// B and C, a rest on the island while D beats, then A and up into the slot of
+// the low exit.
 QLMR_ROOM(rBevuDromStage6) {
   bevuRoom(r, 32, 224, true, {
       //0         1         2
@@ -240,20 +248,20 @@ QLMR_ROOM(rBevuDromStage6) {
       "#########################",  //  1
       "#########################",  //  2
       "#.......................#",  //  3
-      "#.......................#",  //  4
-      "........................#",  //  5
-      "........................#",  //  6
-      ".Sx......j..............#",  //  7
-      "####.AAAA...............#",  //  8
-      "####.........j..........#",  //  9
-      "####......BBB...........#",  // 10
-      "####.............jDDD...#",  // 11
-      "####..........CCC........",  // 12
-      "####.....................",  // 13
-      "####.............AAAAA###",  // 14
-      "####.................j###",  // 15
-      "####.AAA.BBB.CCCCCC...###",  // 16
-      "####^^^^^^^^^^^^^^^^^^###",  // 17
+      "#.......j.........j.....#",  //  4
+      ".........BBB............#",  //  5
+      "....AAA......CCCC.DDD...#",  //  6
+      ".Sx.^^^^^^^^^^^^^^^^....#",  //  7
+      "######################..#",  //  8
+      "#.........A..v......A...#",  //  9
+      "#.........A.........A...#",  // 10
+      "#......^..A.....^...A...#",  // 11
+      "#..######################",  // 12
+      "#........................",  // 13
+      "#.....................###",  // 14
+      "#.......j..........j..###",  // 15
+      "####.BBB.CCCCC#####AAA###",  // 16
+      "####^^^^^^^^^^#####^^^###",  // 17
       "#########################",  // 18
   });
   edgeExit(r, false, 96, 256, rBevuDromStage5);
@@ -292,30 +300,35 @@ QLMR_ROOM(rBevuDromStage7) {
   edgeExit(r, true, 32, 192, rBevuDromStage8);
 }
 
-// From the top left down four thick stones in turn to the far floor; from the
-// lower save a second run along the bottom. The ceiling flickers with the rest.
+// Three levels again, each a beat of its own. Along the top under the
+// flickering ceiling (a Kid who jumps into it as his letter comes is crushed)
+// over the spikes and through two gates, one of B and one of D, each shut
+// while its letter beats; down onto the right ledge and left down the
+// stair of B, C, D and A, each handing the Kid to the next as it goes; from
+// the ledge at the shaft past the turning spinner down to the lower save, and
+// right along the low crawl on C, D and A to the exit.
 QLMR_ROOM(rBevuDromStage8) {
   bevuRoom(r, 32, 160, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#ACDACDACDACDACDACDACDAC#",  //  1
-      "#DACDACDACDAD...........#",  //  2
-      ".........................",  //  3
-      ".........................",  //  4
-      ".Sx......j...............",  //  5
-      "####.AAAA................",  //  6
-      "#....AAAA....j...........",  //  7
-      "#.........BBBB...........",  //  8
-      "#.........BBBB.....j.....",  //  9
-      "#..............CCCC......",  // 10
-      "#..............CCCC......",  // 11
-      "#...................DDDD.",  // 12
-      "#...................DDDD.",  // 13
-      "#.......j...j............",  // 14
+      "#ACDBACDBACDADADCDBACDA##",  //  1
+      "#CDADACABCACAACDACACCC.##",  //  2
+      "........B......D.......##",  //  3
+      "........B......D.......##",  //  4
+      ".Sx..^..B..^...D..^....##",  //  5
+      "#####################..##",  //  6
+      "#..............j.......##",  //  7
+      "#..j.................####",  //  8
+      "#................BBBB####",  //  9
+      "#............CCCCC...####",  // 10
+      "#....AAAADDDDD.......####",  // 11
+      "#...#^^^^^^^^^^^^^^^^####",  // 12
+      "#...#####################",  // 13
+      "#........j.....j.....j...",  // 14
       "Sx.......................",  // 15
-      "###.AAAA.BBB.CCCC.DDD....",  // 16
-      "###^^^^^^^^^^^^^^^^^#####",  // 17
+      "####.CCCC.DDDDD.AAAAA.###",  // 16
+      "####^^^^^^^^^^^^^^^^^^###",  // 17
       "#########################",  // 18
   });
   r.place<objBevuDromElectricSpinner>(48, 368, [](objBevuDromElectricSpinner& s) { s.image_angle = 90; });
@@ -389,29 +402,34 @@ QLMR_ROOM(rBevuDromStage10) {
   edgeExit(r, true, 0, 480, rBevuDromStage11);
 }
 
-// A long spike pit crossed on eleven refreshers, resting on A, then B, then C.
+// A spiral of refresher chains. Right along the bottom over the long pit,
+// hop to refresher to hop under its low ceiling, with rests on A and B; up
+// the ledge at the right (a refresher above it) into the middle lane and back
+// left over its spike floor on the stones of B, under a ceiling of B; up the
+// left on the last refresher and right along the top lane's spike bed on A,
+// C and D, waiting out B on a rest, and down the far shaft to the exit.
 QLMR_ROOM(rBevuDromStage11) {
   bevuRoom(r, 64, 448, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#BBBBB.........DDD......#",  //  1
+      "#.......................#",  //  1
       "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......................#",  //  6
-      "#.......................#",  //  7
-      "#.......................#",  //  8
-      "#........j.....j.........",  //  9
-      ".........................",  // 10
-      "....j.j.j.j.j.j.j.j.j....",  // 11
-      ".........................",  // 12
-      "...........BBBBB.CCC.####",  // 13
-      ".xSx.AAAAA...........####",  // 14
-      "####.................####",  // 15
-      "####.................####",  // 16
-      "####^^^^^^^^^^^^^^^^^####",  // 17
+      "#.....AAA...CCC..DDD....#",  //  3
+      "#.....^^^^#^^^^#^^^^....#",  //  4
+      "#.j.##################..#",  //  5
+      "#..BBB..j............#..#",  //  6
+      "#...........j.......j#j.#",  //  7
+      "#........BB..BBB.....#..#",  //  8
+      "#........^^^^^^^.....#..#",  //  9
+      "##################j..#..#",  // 10
+      "......j.j.j.j.j......#...",  // 11
+      ".....................#...",  // 12
+      "....................#####",  // 13
+      ".xSx................#####",  // 14
+      "####.....AA..BB..########",  // 15
+      "####^^^^^^^^^^^^^########",  // 16
+      "#########################",  // 17
       "#########################",  // 18
   });
   edgeExit(r, false, 0, 480, rBevuDromStage10);
