@@ -502,9 +502,33 @@ room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9,
      (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
      place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
 # ---- east ----
-room('5054', (0, 11, 6, 11, '#'), (0, 12, 6, 18, '#'), (8, 3, 16, 3, '#'), (8, 4, 16, 9, 'Z'), (17, 10, 24, 10, '#'),
-     (17, 11, 24, 18, '#'), (7, 17, 16, 17, '^'),
-     place=['r.place<objPulkoSave>(96, 320);'])
+# The still air keeps the speed he enters it with: he jumps into the field
+# from the ledge under the low roof and rises at that speed, steering right
+# at once, clear of the tooth under the stub at its edge; walk in and he
+# sinks onto the spikes. At the roof he drifts out over the high shelf,
+# stops his fall short of its spike, hops it under the teeth and drops off
+# its end to the way out under the spiked wall.
+drawn('5054', [
+    '#########################',
+    '#####ZZZZZZZZ...........#',
+    '#####ZZZZZZZZ...##......#',
+    '#####ZZZZZZZZ...vv......#',
+    '#####ZZZZZZZZ...........#',
+    '#####ZZZZZZZZ...........#',
+    '######ZZZZZZZ..^........#',
+    '#####vZZZZZZZ#######...<#',
+    '.....ZZZZZZZZ#######...<#',
+    '.............#######.....',
+    '.............############',
+    '#####........############',
+    '#####........############',
+    '#####^^^^^^^^############',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoSave>(96, 320);'])
 room('5154', (0, 10, 5, 10, '#'), (8, 13, 12, 13, '#'), (13, 18, 24, 18, '#'), (0, 17, 12, 17, '^'), (15, 17, 16, 17, '^'),
      (0, 11, 5, 16, '#'))
 # Four flip gates: up under the shelf, down past its spikes, up to the roof
