@@ -288,8 +288,33 @@ drawn('4954', [
             'r.place<objPulkoWarpForward>(384, 448, [](objPulkoWarpForward& w) { warp(w, 10, rPulko4958, 400, 304); });',
             'r.place<objPulkoWarpForward>(736, 288, [](objPulkoWarpForward& w) { warp(w, 11, rPulko5354, 592, 306); });'])
 # ---- west ----
-room('4854', (15, 10, 24, 10, '#'), (10, 8, 13, 8, '#'), (5, 6, 8, 6, '#'), (0, 4, 3, 4, '#'), (1, 17, 23, 17, '^'),
-     (17, 9, 17, 9, '^'))
+# A climb by turns from the door by the hub to the way out above: down the
+# shaft past the spike on its wall (hold towards it and he meets it), left
+# along the low lane over its spikes and under its teeth, up at its end
+# clear of the spiked wall, right along the middle lane and up through the
+# gap past the teeth before it, left along the top lane and up through the
+# hole by its far end onto the ledge of the way out.
+drawn('4854', [
+    '.########################',
+    '.......##################',
+    '.......##################',
+    '.......##################',
+    '###...###################',
+    '#.........vv........#####',
+    '#...................#####',
+    '#.....^......^......#....',
+    '#################...#....',
+    '#..........vv..vv...#....',
+    '#...................#...#',
+    '#......^............#...#',
+    '#...#################>..#',
+    '#.......v.....vv........#',
+    '#>......................#',
+    '#....^.....^^.....^.....#',
+    '#########################',
+    '#########################',
+    '#########################',
+])
 # Stepping stones under the teeth: down from the high ledge over the drop to
 # the dead end below, each stone spiked at its near end and hung with spikes
 # above, so every hop is a short one; the last clears the spiked corner.
