@@ -580,10 +580,37 @@ drawn('5254', [
     '#########################',
 ], place=[gates([(6, 10, 8), (14, 10, 8), (17, 1, 17), (23, 1, 15)]),
           'r.place<objPulkoSaveFlip>(224, 320);'])
-room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (11, 11, 13, 11, '#'), (15, 8, 19, 8, '#'),
-     (16, 10, 22, 10, '#'), (7, 16, 19, 16, '^'), (0, 0, 24, 0, '#'), (16, 11, 22, 12, '#'), (2, 6, 6, 6, '#'),
-     place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
-            'r.place<objPulkoWarpArrowIndicator>(544, 192);',
+# Turned over twice on the way to the warp: right along the low lane over
+# its spikes and under its teeth to the platform that turns him over, back
+# along the lane's roof over the teeth, now under him, up off its end to
+# the rock's underside, right along it over its teeth and off its end up
+# through the warp to the roof; the platform there turns him back, and he
+# drops past the spike on the ledge into the chute down to the way out.
+# Come back by the warp from the hub, he lands on that ledge: a jump
+# straight up meets the warp again, and the way on is a double jump over
+# the spike and the chute to the door in the right wall.
+drawn('5354', [
+    '#########################',
+    '##################..D...#',
+    '##################......#',
+    '##################......#',
+    '##################......#',
+    '##################.......',
+    '##################.......',
+    '##################.......',
+    '#.....v.....v...........#',
+    '#....................^..#',
+    '#...............#######.#',
+    '#........^.....^..#####.#',
+    '#...###################.#',
+    '#........v.....v......#.#',
+    '#.....................#.#',
+    '......................#.#',
+    '.......^....^.....UU..#.#',
+    '#######################.#',
+    '#######################.#',
+], place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
+            'r.place<objPulkoWarpArrowIndicator>(608, 192);',
             'r.place<objPulkoSave>(64, 512);'])
 # Two springs of rising air on a floor of spikes: each lifts him towards the
 # bed of spikes after it, and a jump at the right time in its air carries him
@@ -705,10 +732,35 @@ drawn('4557', [
     '#########.###############',
     '#########.###############',
 ], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
-room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (16, 10, 18, 10, '#'), (20, 8, 21, 8, '#'),
-     (22, 5, 24, 5, '#'), (22, 6, 24, 18, '#'), (2, 9, 4, 9, '#'), (10, 6, 12, 6, '#'), (8, 17, 21, 17, '^'),
-     place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
-            'r.place_index(objPulkoYo::kIndex, 320, 192).xscale = 3.5;',
+# Up by the rising air: right along the low lane over its spikes and under
+# its teeth into the updraft (a mole waits at its far side for one who runs
+# in too deep), which throws him up beside the middle lane; he steers left
+# onto it short of the teeth over the air, goes left along it, up through
+# the gap at its end and right along the top lane; from its end, a jump up
+# clear of the teeth onto the cap (the second mole lives at its far end) and
+# another through the slot to the ledge of the way out.
+drawn('5058', [
+    '#########################',
+    '####################....#',
+    '####################....#',
+    '####################.....',
+    '####################.....',
+    '####################..###',
+    '#..........v............#',
+    '#..................######',
+    '#.......^.....^....vvvv##',
+    '#...###############....##',
+    '#.........v............##',
+    '#......................##',
+    '#......^.....^.........##',
+    '###################....##',
+    '#.......vv...vv....RRRR##',
+    '...................RRR<##',
+    '...................RRRR##',
+    '.....^....^....^...RRRR##',
+    '#########################',
+], place=['r.place_index(objPulkoYo::kIndex, 704, 224).xscale = 2.2;',
+            'r.place_index(objPulkoYo::kIndex, 672, 576).xscale = 2.2;',
             'r.place<objPulkoSave>(704, 128);'])
 # The still shaft: off the ledge into the field, whose still air keeps the
 # speed of his fall, so he sinks at the pace he came in with, left of the
@@ -1102,6 +1154,8 @@ def layout(name):
     if fills and isinstance(fills[0], str):
         # A drawn map: every cell of every opening must be open in it.
         for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
+            if (name, e[0], e[1], e[2]) in CLOSED:
+                continue
             for c, rw in cells(*e[:3]):
                 if fills[rw][c] == '#':
                     sys.exit('rPulko%s: opening at cell %d,%d is walled' % (name, c, rw))
