@@ -936,30 +936,33 @@ drawn('4858', [
     '#.......^^.RRRR...^..^...',
     '#########################',
 ], place=['r.place<objPulkoGravCircle>(256, 224);'])
-# Upside down from the save under the overhang: a short hop off its edge
-# (the spiked bar below stops a long one) to fall onto the first shelf, up
-# to the second, and a long leap over the spiked roof into the way out.
+# Upside down all the way: up out of the chimney onto the underside of the
+# low slab by the save, and four lanes by turns, each walked on the
+# underside of the rock above it: hopping the spikes hung under it (his
+# floor now), under the teeth standing on the rock below (his roof), and
+# off each lane's end to fall up into the next, the last along the roof to
+# the way out.
 drawn('4857', [
     '#########################',
-    '.....vvvvv..............#',
+    '......v...........v.....#',
     '........................#',
-    '........................#',
-    '#.........###...........#',
+    '............^...........#',
+    '######################..#',
+    '#......v...........v....#',
+    '#.......................#',
+    '#............^..........#',
+    '#...#####################',
+    '#.....v...........v.....#',
+    '#.......................#',
+    '#...........^...........#',
+    '######################..#',
+    '#.....v....v....v.......#',
     '#.......................#',
     '#.......................#',
-    '#......###..............#',
-    '#.......................#',
-    '####....................#',
-    '####....................#',
-    '#.......................#',
-    '#.....^^^^^.............#',
-    '#.....#####.............#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
+    '#.......^^...^^.........#',
     '#.#######################',
-], place=['r.place<objPulkoSaveFlip>(32, 352);'])
+    '#.#######################',
+], place=['r.place<objPulkoSaveFlip>(64, 416);'])
 # The downdraft: along the roof upside down, over its spikes and the hanging
 # block, into the rising air that, turned over, pulls him down: he steers past
 # its teeth and out through the item at the bottom.
