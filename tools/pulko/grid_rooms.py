@@ -159,29 +159,33 @@ drawn('5051', [
     '##......^..^^...^^^^.uu.#',
     '##############..#########',
 ])
-# Two rings over a floor of spikes: the first turns him up to the roof's bare
-# stretch, the second, under the roof, drops him onto the island by the way out.
+# Two rings across a bed of spikes: in from above onto the rock, right over
+# its spike short of the teeth and down the shaft beyond it; from the foot
+# of the shaft a jump into the first ring turns him over onto the rock's
+# underside, and he walks it left over the spikes hung under it, high over
+# the bed; off its end he falls up through the second ring, which turns him
+# back to drop by the way out.
 drawn('5052', [
     '##############..#########',
-    '#.vvvvv.....vv..vvv.....#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.............#######...#',
-    '#............#..........#',
-    '#............#..........#',
-    '.............#..........#',
-    '...#####.....#..........#',
-    '.............#..........#',
-    '.............#..........#',
-    '.............#..........#',
-    '....^^^^^^^^^#^^^^^^^^^^#',
+    '##########.........vv...#',
+    '##########..............#',
+    '##########..............#',
+    '##########........^.....#',
+    '######################..#',
+    '######################..#',
+    '######################..#',
+    '######################..#',
+    '#..###################..#',
+    '#..###################..#',
+    '...###################..#',
+    '.......v....v....v......#',
+    '........................#',
+    '........................#',
+    '........................#',
+    '...^^^^^^^^^^^^^^^^^^...#',
     '#########################',
     '#########################',
-], place=['r.place<objPulkoGravCircle>(352, 192);', 'r.place<objPulkoGravCircle>(224, 32);'])
+], place=['r.place<objPulkoGravCircle>(672, 448);', 'r.place<objPulkoGravCircle>(32, 288).xscale = 2;'])
 # The updraft: over the spikes into the rising air, up out of its top, across
 # to the shelf and down beside the spikes into the way down. A jump on the
 # shelf meets the lift up to the lookout above.
