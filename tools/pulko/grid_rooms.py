@@ -159,29 +159,33 @@ drawn('5051', [
     '##......^..^^...^^^^.uu.#',
     '##############..#########',
 ])
-# Two rings over a floor of spikes: the first turns him up to the roof's bare
-# stretch, the second, under the roof, drops him onto the island by the way out.
+# Two rings across a bed of spikes: in from above onto the rock, right over
+# its spike short of the teeth and down the shaft beyond it; from the foot
+# of the shaft a jump into the first ring turns him over onto the rock's
+# underside, and he walks it left over the spikes hung under it, high over
+# the bed; off its end he falls up through the second ring, which turns him
+# back to drop by the way out.
 drawn('5052', [
     '##############..#########',
-    '#.vvvvv.....vv..vvv.....#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.............#######...#',
-    '#............#..........#',
-    '#............#..........#',
-    '.............#..........#',
-    '...#####.....#..........#',
-    '.............#..........#',
-    '.............#..........#',
-    '.............#..........#',
-    '....^^^^^^^^^#^^^^^^^^^^#',
+    '##########.........vv...#',
+    '##########..............#',
+    '##########..............#',
+    '##########........^.....#',
+    '######################..#',
+    '######################..#',
+    '######################..#',
+    '######################..#',
+    '#..###################..#',
+    '#..###################..#',
+    '...###################..#',
+    '.......v....v....v......#',
+    '........................#',
+    '........................#',
+    '........................#',
+    '...^^^^^^^^^^^^^^^^^^...#',
     '#########################',
     '#########################',
-], place=['r.place<objPulkoGravCircle>(352, 192);', 'r.place<objPulkoGravCircle>(224, 32);'])
+], place=['r.place<objPulkoGravCircle>(672, 448);', 'r.place<objPulkoGravCircle>(32, 288).xscale = 2;'])
 # The updraft: over the spikes into the rising air, up out of its top, across
 # to the shelf and down beside the spikes into the way down. A jump on the
 # shelf meets the lift up to the lookout above.
@@ -288,8 +292,33 @@ drawn('4954', [
             'r.place<objPulkoWarpForward>(384, 448, [](objPulkoWarpForward& w) { warp(w, 10, rPulko4958, 400, 304); });',
             'r.place<objPulkoWarpForward>(736, 288, [](objPulkoWarpForward& w) { warp(w, 11, rPulko5354, 592, 306); });'])
 # ---- west ----
-room('4854', (15, 10, 24, 10, '#'), (10, 8, 13, 8, '#'), (5, 6, 8, 6, '#'), (0, 4, 3, 4, '#'), (1, 17, 23, 17, '^'),
-     (17, 9, 17, 9, '^'))
+# A climb by turns from the door by the hub to the way out above: down the
+# shaft past the spike on its wall (hold towards it and he meets it), left
+# along the low lane over its spikes and under its teeth, up at its end
+# clear of the spiked wall, right along the middle lane and up through the
+# gap past the teeth before it, left along the top lane and up through the
+# hole by its far end onto the ledge of the way out.
+drawn('4854', [
+    '.########################',
+    '.......##################',
+    '.......##################',
+    '.......##################',
+    '###...###################',
+    '#.........vv........#####',
+    '#...................#####',
+    '#.....^......^......#....',
+    '#################...#....',
+    '#..........vv..vv...#....',
+    '#...................#...#',
+    '#......^............#...#',
+    '#...#################>..#',
+    '#.......v.....vv........#',
+    '#>......................#',
+    '#....^.....^^.....^.....#',
+    '#########################',
+    '#########################',
+    '#########################',
+])
 # Stepping stones under the teeth: down from the high ledge over the drop to
 # the dead end below, each stone spiked at its near end and hung with spikes
 # above, so every hop is a short one; the last clears the spiked corner.
@@ -502,11 +531,57 @@ room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9,
      (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
      place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
 # ---- east ----
-room('5054', (0, 11, 6, 11, '#'), (0, 12, 6, 18, '#'), (8, 3, 16, 3, '#'), (8, 4, 16, 9, 'Z'), (17, 10, 24, 10, '#'),
-     (17, 11, 24, 18, '#'), (7, 17, 16, 17, '^'),
-     place=['r.place<objPulkoSave>(96, 320);'])
-room('5154', (0, 10, 5, 10, '#'), (8, 13, 12, 13, '#'), (13, 18, 24, 18, '#'), (0, 17, 12, 17, '^'), (15, 17, 16, 17, '^'),
-     (0, 11, 5, 16, '#'))
+# The still air keeps the speed he enters it with: he jumps into the field
+# from the ledge under the low roof and rises at that speed, steering right
+# at once, clear of the tooth under the stub at its edge; walk in and he
+# sinks onto the spikes. At the roof he drifts out over the high shelf,
+# stops his fall short of its spike, hops it under the teeth and drops off
+# its end to the way out under the spiked wall.
+drawn('5054', [
+    '#########################',
+    '#####ZZZZZZZZ...........#',
+    '#####ZZZZZZZZ...##......#',
+    '#####ZZZZZZZZ...vv......#',
+    '#####ZZZZZZZZ...........#',
+    '#####ZZZZZZZZ...........#',
+    '######ZZZZZZZ..^........#',
+    '#####vZZZZZZZ#######...<#',
+    '.....ZZZZZZZZ#######...<#',
+    '.............#######.....',
+    '.............############',
+    '#####........############',
+    '#####........############',
+    '#####^^^^^^^^############',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+], place=['r.place<objPulkoSave>(96, 320);'])
+# Down by turns: right along the high lane over its spikes and under its
+# teeth, down the gap at its end, back left along the middle lane and down
+# the gap by the wall, and right along the low lane to the way out.
+drawn('5154', [
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#########################',
+    '#.........v.......v.....#',
+    '#.......................#',
+    '......^.......^.........#',
+    '#####################...#',
+    '#....v.......v..........#',
+    '#.......................#',
+    '#........^.......^......#',
+    '#..######################',
+    '#..........v.......v....#',
+    '#........................',
+    '#......^.......^.........',
+    '#########################',
+])
 # Four flip gates: up under the shelf, down past its spikes, up to the roof
 # where the shelf ends, and down onto the step to the way out.
 drawn('5254', [
@@ -531,10 +606,37 @@ drawn('5254', [
     '#########################',
 ], place=[gates([(6, 10, 8), (14, 10, 8), (17, 1, 17), (23, 1, 15)]),
           'r.place<objPulkoSaveFlip>(224, 320);'])
-room('5354', (0, 17, 22, 17, '#'), (4, 15, 6, 15, '#'), (8, 13, 10, 13, '#'), (11, 11, 13, 11, '#'), (15, 8, 19, 8, '#'),
-     (16, 10, 22, 10, '#'), (7, 16, 19, 16, '^'), (0, 0, 24, 0, '#'), (16, 11, 22, 12, '#'), (2, 6, 6, 6, '#'),
-     place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
-            'r.place<objPulkoWarpArrowIndicator>(544, 192);',
+# Turned over twice on the way to the warp: right along the low lane over
+# its spikes and under its teeth to the platform that turns him over, back
+# along the lane's roof over the teeth, now under him, up off its end to
+# the rock's underside, right along it over its teeth and off its end up
+# through the warp to the roof; the platform there turns him back, and he
+# drops past the spike on the ledge into the chute down to the way out.
+# Come back by the warp from the hub, he lands on that ledge: a jump
+# straight up meets the warp again, and the way on is a double jump over
+# the spike and the chute to the door in the right wall.
+drawn('5354', [
+    '#########################',
+    '##################..D...#',
+    '##################......#',
+    '##################......#',
+    '##################......#',
+    '##################.......',
+    '##################.......',
+    '##################.......',
+    '#.....v.....v...........#',
+    '#....................^..#',
+    '#...............#######.#',
+    '#........^.....^..#####.#',
+    '#...###################.#',
+    '#........v.....v......#.#',
+    '#.....................#.#',
+    '......................#.#',
+    '.......^....^.....UU..#.#',
+    '#######################.#',
+    '#######################.#',
+], place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
+            'r.place<objPulkoWarpArrowIndicator>(608, 192);',
             'r.place<objPulkoSave>(64, 512);'])
 # Two springs of rising air on a floor of spikes: each lifts him towards the
 # bed of spikes after it, and a jump at the right time in its air carries him
@@ -656,10 +758,35 @@ drawn('4557', [
     '#########.###############',
     '#########.###############',
 ], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
-room('5058', (4, 16, 6, 16, '#'), (8, 14, 10, 14, '#'), (12, 12, 14, 12, '#'), (16, 10, 18, 10, '#'), (20, 8, 21, 8, '#'),
-     (22, 5, 24, 5, '#'), (22, 6, 24, 18, '#'), (2, 9, 4, 9, '#'), (10, 6, 12, 6, '#'), (8, 17, 21, 17, '^'),
-     place=['r.place_index(objPulkoYo::kIndex, 64, 288).xscale = 2.2;',
-            'r.place_index(objPulkoYo::kIndex, 320, 192).xscale = 3.5;',
+# Up by the rising air: right along the low lane over its spikes and under
+# its teeth into the updraft (a mole waits at its far side for one who runs
+# in too deep), which throws him up beside the middle lane; he steers left
+# onto it short of the teeth over the air, goes left along it, up through
+# the gap at its end and right along the top lane; from its end, a jump up
+# clear of the teeth onto the cap (the second mole lives at its far end) and
+# another through the slot to the ledge of the way out.
+drawn('5058', [
+    '#########################',
+    '####################....#',
+    '####################....#',
+    '####################.....',
+    '####################.....',
+    '####################..###',
+    '#..........v............#',
+    '#..................######',
+    '#.......^.....^....vvvv##',
+    '#...###############....##',
+    '#.........v............##',
+    '#......................##',
+    '#......^.....^.........##',
+    '###################....##',
+    '#.......vv...vv....RRRR##',
+    '...................RRR<##',
+    '...................RRRR##',
+    '.....^....^....^...RRRR##',
+    '#########################',
+], place=['r.place_index(objPulkoYo::kIndex, 704, 224).xscale = 2.2;',
+            'r.place_index(objPulkoYo::kIndex, 672, 576).xscale = 2.2;',
             'r.place<objPulkoSave>(704, 128);'])
 # The still shaft: off the ledge into the field, whose still air keeps the
 # speed of his fall, so he sinks at the pace he came in with, left of the
@@ -835,30 +962,33 @@ drawn('4858', [
     '#.......^^.RRRR...^..^...',
     '#########################',
 ], place=['r.place<objPulkoGravCircle>(256, 224);'])
-# Upside down from the save under the overhang: a short hop off its edge
-# (the spiked bar below stops a long one) to fall onto the first shelf, up
-# to the second, and a long leap over the spiked roof into the way out.
+# Upside down all the way: up out of the chimney onto the underside of the
+# low slab by the save, and four lanes by turns, each walked on the
+# underside of the rock above it: hopping the spikes hung under it (his
+# floor now), under the teeth standing on the rock below (his roof), and
+# off each lane's end to fall up into the next, the last along the roof to
+# the way out.
 drawn('4857', [
     '#########################',
-    '.....vvvvv..............#',
+    '......v...........v.....#',
     '........................#',
-    '........................#',
-    '#.........###...........#',
+    '............^...........#',
+    '######################..#',
+    '#......v...........v....#',
+    '#.......................#',
+    '#............^..........#',
+    '#...#####################',
+    '#.....v...........v.....#',
+    '#.......................#',
+    '#...........^...........#',
+    '######################..#',
+    '#.....v....v....v.......#',
     '#.......................#',
     '#.......................#',
-    '#......###..............#',
-    '#.......................#',
-    '####....................#',
-    '####....................#',
-    '#.......................#',
-    '#.....^^^^^.............#',
-    '#.....#####.............#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
+    '#.......^^...^^.........#',
     '#.#######################',
-], place=['r.place<objPulkoSaveFlip>(32, 352);'])
+    '#.#######################',
+], place=['r.place<objPulkoSaveFlip>(64, 416);'])
 # The downdraft: along the roof upside down, over its spikes and the hanging
 # block, into the rising air that, turned over, pulls him down: he steers past
 # its teeth and out through the item at the bottom.
@@ -1053,6 +1183,8 @@ def layout(name):
     if fills and isinstance(fills[0], str):
         # A drawn map: every cell of every opening must be open in it.
         for e in EXITS[name] + ENTRY_ONLY.get(name, []) + arrivals(name):
+            if (name, e[0], e[1], e[2]) in CLOSED:
+                continue
             for c, rw in cells(*e[:3]):
                 if fills[rw][c] == '#':
                     sys.exit('rPulko%s: opening at cell %d,%d is walled' % (name, c, rw))
