@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "assets/ids/kuvo.h"
 #include "player/objPlayer.h"
@@ -75,14 +76,31 @@ constexpr int kSlices = 5;
 std::vector<SlicePicture> g_slices[kSlices];  // slice k holds k + 2 pictures
 unsigned g_epochs = 0;
 
+// The two passes' uniforms, looked up once (each lookup is a search by name).
+struct SliceUniforms {
+  double view, depth, res, time;    // shSpaceSlice_Kuvo
+  double sum_view, slice[kSlices];  // shSpaceSum_Kuvo
+};
+const SliceUniforms& slice_uniforms() {
+  static const SliceUniforms u = [] {
+    SliceUniforms s{};
+    s.view = shader_get_uniform(shSpaceSlice_Kuvo, "uView");
+    s.depth = shader_get_uniform(shSpaceSlice_Kuvo, "uDepth");
+    s.res = shader_get_uniform(shSpaceSlice_Kuvo, "iResolution");
+    s.time = shader_get_uniform(shSpaceSlice_Kuvo, "iTime");
+    s.sum_view = shader_get_uniform(shSpaceSum_Kuvo, "uView");
+    for (int k = 0; k < kSlices; ++k)
+      s.slice[k] = shader_get_sampler_index(shSpaceSum_Kuvo, "uSlice" + std::to_string(k));
+    return s;
+  }();
+  return u;
+}
+
 }  // namespace
 
 bool objSpaceShader_Kuvo::paintSlices(double vx, double vy, int w, int h) {
   if (epoch == 0) epoch = ++g_epochs;
-  const double u_view = shader_get_uniform(shSpaceSlice_Kuvo, "uView"),
-               u_depth = shader_get_uniform(shSpaceSlice_Kuvo, "uDepth"),
-               u_res = shader_get_uniform(shSpaceSlice_Kuvo, "iResolution"),
-               u_time = shader_get_uniform(shSpaceSlice_Kuvo, "iTime");
+  const SliceUniforms& u = slice_uniforms();
   float depth = 0.1f;  // as the shader's own sum steps it, in floats
   for (int k = 0; k < kSlices; ++k, depth += 0.1f) {
     std::vector<SlicePicture>& ring = g_slices[k];
@@ -113,10 +131,10 @@ bool objSpaceShader_Kuvo::paintSlices(double vx, double vy, int w, int h) {
                         w - std::abs(sx), h - std::abs(sy));
     surface_set_target(out.surface);
     shader_set(shSpaceSlice_Kuvo);
-    shader_set_uniform_f(u_res, 800, 608, 0);
-    shader_set_uniform_f(u_time, sec);
-    shader_set_uniform_f(u_depth, depth);
-    shader_set_uniform_f(u_view, vx, vy);
+    shader_set_uniform_f(u.res, 800, 608, 0);
+    shader_set_uniform_f(u.time, sec);
+    shader_set_uniform_f(u.depth, depth);
+    shader_set_uniform_f(u.view, vx, vy);
     // The bytes are the float's, not a colour to blend. draw_rectangle fills through
     // its second corner.
     draw_enable_alphablend(false);
@@ -161,12 +179,11 @@ void objSpaceShader_Kuvo::ev_draw() {
   ++frames;
   if (kept) {
     shader_set(shSpaceSum_Kuvo);
-    shader_set_uniform_f(shader_get_uniform(shSpaceSum_Kuvo, "uView"), px, py);
-    static const char* const names[kSlices] = {"uSlice0", "uSlice1", "uSlice2", "uSlice3", "uSlice4"};
+    const SliceUniforms& u = slice_uniforms();
+    shader_set_uniform_f(u.sum_view, px, py);
     for (int k = 0; k < kSlices; ++k) {
       const std::vector<SlicePicture>& ring = g_slices[k];
-      texture_set_stage(shader_get_sampler_index(shSpaceSum_Kuvo, names[k]),
-                        surface_get_texture(ring[(frames - 1) % ring.size()].surface));
+      texture_set_stage(u.slice[k], surface_get_texture(ring[(frames - 1) % ring.size()].surface));
     }
   } else {
     shader_set(shSpace_Kuvo);
