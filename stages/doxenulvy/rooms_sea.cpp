@@ -45,25 +45,29 @@ void outside(RoomDef& r, double x, double y, double xs, double ys, int to) {
 
 QLMR_ROOM(rDoxen1) {
   seaside(r);
+  // Up the block and the pillar to the ring of cherries; the rock above bars
+  // the way over it, so the way on is into the ring between two cherries and
+  // out of its floor, past the still ones at its heart; then along the pit and
+  // up past the diamond to the way on.
   doxen::ground(r,
                 {
                     //0123456789012345678901234
-                    ".........................",  //  0
-                    ".........................",  //  1
-                    ".........................",  //  2
-                    ".........................",  //  3
-                    "...................ccc...",  //  4  over the diamond's loop
-                    ".........................",  //  5
-                    "................c........",  //  6
-                    ".........................",  //  7
-                    "..x....c.................",  //  8
-                    "..S....................c.",  //  9  one more to hop before the way on
-                    "######.......cccc....####",  // 10  do not double-jump under the arch
-                    "######...............####",  // 11
-                    "######...............####",  // 12
-                    "######...............####",  // 13
-                    "######..........c.#######",  // 14  the step
-                    "######..c...c..c..#######",  // 15  cherries on the sand
+                    ".........################",  //  0  the rock over the ring
+                    ".........################",  //  1
+                    ".........################",  //  2
+                    ".........################",  //  3
+                    ".........################",  //  4
+                    "..cc.c...################",  //  5  do not jump high
+                    ".......#.................",  //  6  the pillar, by the ring
+                    ".......#.................",  //  7
+                    ".....###.................",  //  8  the block
+                    "..Sc.###...c...........c.",  //  9  cherries at the ring's heart
+                    "#########.....cccc...####",  // 10  do not double-jump under the bar
+                    "#########..c.........####",  // 11
+                    "#########............####",  // 12
+                    "#########............####",  // 13
+                    "#########c...c..c..######",  // 14  the step
+                    "#########################",  // 15
                     "#########################",  // 16
                     "#########################",  // 17
                     "#########################",  // 18
