@@ -310,27 +310,30 @@ QLMR_ROOM(rDoxenHell3Dark) {
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4Dark);
 }
 
-// Before the lighthouse: its door is a warp that opens after a second.
+// Before the lighthouse: its door is a warp that opens after a second. A
+// spire too tall to jump stands between the left and the door, so the way
+// runs down the ledges on the left, along the sea floor through the tunnel at
+// the spire's foot, over the floor's killers, and up the step to the door.
 const std::vector<std::string> kHell4 = {
     //0123456789012345678901234
     ".........................",  //  0
     ".........................",  //  1
     ".........................",  //  2
-    ".........................",  //  3
-    ".........................",  //  4
-    ".........................",  //  5
-    ".........................",  //  6
-    ".........................",  //  7
-    ".........................",  //  8
-    "####.....................",  //  9  in from the left
-    "####.................S...",  // 10
-    "####...##............####",  // 11  the lighthouse's rock starts 8 pixels down
-    "####..........#####..####",  // 12
-    "####..........#####..####",  // 13
-    "####.....###..#####..####",  // 14
-    "####..........#####..####",  // 15
+    ".......###...............",  //  3  the spire
+    ".......###...............",  //  4
+    ".......###...............",  //  5
+    ".......###...............",  //  6
+    ".......###...............",  //  7
+    ".......###...............",  //  8
+    "####...###...............",  //  9  in from the left
+    "####...###...........S...",  // 10
+    "####.#####...........####",  // 11  a ledge on the spire; the lighthouse's rock starts 8 pixels down
+    "####...###....#####..####",  // 12
+    "####...###....#####..####",  // 13
+    "######.###..#######..####",  // 14  a ledge on the wall; the step under the door
+    "####..........#####..####",  // 15  the tunnel under the spire
     "####..........#####..####",  // 16
-    "####KKKKKKKKKK#####KK####",  // 17
+    "####KK##K###KK#####KK####",  // 17  the sea floor and its killers
     "#########################",  // 18
 };
 
