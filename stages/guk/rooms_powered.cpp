@@ -15,19 +15,21 @@
 using namespace engine;
 using namespace guk;
 
-// Electric floor under a saw blade: hook the blade, let it spin you round and
-// let go toward the far ledge.
+// Thread the throw: from the start ledge hook the blade over the live floor
+// and ride it round, but let go at the bottom of the turn: a later throw is
+// too slow to pass under the live roof before the far floor, an earlier one
+// dips into the live post, and riding over the top meets the live cap.
 QLMR_ROOM(rGUKRoom06) {
   hall(r, 800, 608, 160, 512);
   r.place<objGUKSawBlade>(384, 400, [](objGUKSawBlade& s) { s.spd = 8; });
-  Placement& floor = r.place<objGUKElectricBlock>(256, 576);
-  floor.xscale = 10;
-  Placement& pillar = r.place<objGUKElectricBlock>(320, 64);
-  pillar.yscale = 4;
-  Placement& rim = r.place<objGUKElectricBlock>(576, 416);
-  rim.xscale = 2;
-  Placement& post = r.place<objGUKElectricBlock>(480, 64);
-  post.yscale = 2;
+  struct Live {
+    double x, y, xs, ys;
+  };
+  for (Live l : {Live{256, 576, 11, 1}, Live{352, 256, 2, 1}, Live{512, 480, 1, 3}, Live{640, 64, 5, 10}}) {
+    Placement& e = r.place<objGUKElectricBlock>(l.x, l.y);
+    e.xscale = l.xs;
+    e.yscale = l.ys;
+  }
   grid(r, {
               "#########################",  //  0
               "#########################",  //  1
@@ -43,11 +45,11 @@ QLMR_ROOM(rGUKRoom06) {
               "#........................",  // 11
               "#........................",  // 12
               "#........................",  // 13
-              "#.................#######",  // 14
-              "#.................#######",  // 15
-              "#.................#######",  // 16
-              "########..........#######",  // 17
-              "########..........#######",  // 18
+              "#..................######",  // 14
+              "#..................######",  // 15
+              "#..................######",  // 16
+              "########...........######",  // 17
+              "########...........######",  // 18
           });
 }
 
