@@ -24,11 +24,6 @@ void belt(RoomDef& r, double x, double y, int n, double spd = 3, bool set = true
       r.place<objGUKConveryor>(x + 32.0 * i, y);
   }
 }
-void live(RoomDef& r, double x, double y, double xs, double ys) {
-  Placement& e = r.place<objGUKElectricBlock>(x, y);
-  e.xscale = xs;
-  e.yscale = ys;
-}
 }  // namespace
 
 // Ride the ceiling belts over the live floor and change the rope's length

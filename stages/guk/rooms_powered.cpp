@@ -22,14 +22,10 @@ using namespace guk;
 QLMR_ROOM(rGUKRoom06) {
   hall(r, 800, 608, 160, 512);
   r.place<objGUKSawBlade>(384, 400, [](objGUKSawBlade& s) { s.spd = 8; });
-  struct Live {
-    double x, y, xs, ys;
-  };
-  for (Live l : {Live{256, 576, 11, 1}, Live{352, 256, 2, 1}, Live{512, 480, 1, 3}, Live{640, 64, 5, 10}}) {
-    Placement& e = r.place<objGUKElectricBlock>(l.x, l.y);
-    e.xscale = l.xs;
-    e.yscale = l.ys;
-  }
+  live(r, 256, 576, 11, 1);  // the floor
+  live(r, 352, 256, 2, 1);   // the cap over the blade
+  live(r, 512, 480, 1, 3);   // the post
+  live(r, 640, 64, 5, 10);   // the roof over the far floor
   grid(r, {
               "#########################",  //  0
               "#########################",  //  1
