@@ -141,6 +141,12 @@ void grid(RoomDef& r, const Map& rows, double ox, double oy) {
   }
 }
 
+void live(RoomDef& r, double x, double y, double xs, double ys) {
+  Placement& e = r.place<objGUKElectricBlock>(x, y);
+  e.xscale = xs;
+  e.yscale = ys;
+}
+
 int count(const RoomDef& r, int object) {
   int n = 0;
   for (const Placement& p : r.instances) n += p.object == object;

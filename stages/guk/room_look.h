@@ -18,6 +18,8 @@ void hall(engine::RoomDef& r, double w, double h, double startX, double startY);
 // refresher, e electric block, E switched-off electric block, f falling
 // block, s stop block, o fireball.
 void grid(engine::RoomDef& r, const Map& rows, double ox = 0, double oy = 0);
+// A live block of `xs` by `ys` cells at (x, y).
+void live(engine::RoomDef& r, double x, double y, double xs, double ys);
 // Placed instance counts of one kind, for the room tests.
 int count(const engine::RoomDef& r, int object);
 

@@ -24,21 +24,27 @@ void belt(RoomDef& r, double x, double y, int n, double spd = 3, bool set = true
       r.place<objGUKConveryor>(x + 32.0 * i, y);
   }
 }
-void live(RoomDef& r, double x, double y, double xs, double ys) {
-  Placement& e = r.place<objGUKElectricBlock>(x, y);
-  e.xscale = xs;
-  e.yscale = ys;
-}
 }  // namespace
 
-// Ride the ceiling belts over the live floor; reel up over the pillars.
+// Ride the ceiling belts over the live floor and change the rope's length
+// as you go: reel in to clear the live pillars, let out to pass under the
+// live blocks hung beneath the belt, no length clearing both; hop to the
+// faster second belt, where the swing runs ahead and must be reined in
+// before the last pillar, and jump the live post at the far end.
 QLMR_ROOM(rGUKRoom24) {
   hall(r, 1600, 608, 64, 160);
   belt(r, 192, 80, 22, 2);
-  belt(r, 992, 112, 17, 3, false);
-  for (int k = 0; k < 7; ++k) live(r, 192 + 192.0 * k, 576, 6, 1);
-  for (double x : {352.0, 608.0, 864.0, 1120.0, 1376.0}) live(r, x, 448, 1, 4);
-  for (double x : {928.0, 960.0, 1280.0, 1472.0}) live(r, x, 192, 1, 2);
+  belt(r, 960, 80, 17, 3, false);
+  // The live floor in ten pieces, 42 cells from the start ledge to the end one.
+  double x = 192;
+  for (int k = 0; k < 10; ++k) {
+    const double w = k < 2 ? 5 : 4;
+    live(r, x, 576, w, 1);
+    x += 32 * w;
+  }
+  for (double px : {416.0, 800.0, 1440.0}) live(r, px, 192, 1, 12);
+  for (double hx : {608.0, 1248.0}) live(r, hx, 112, 2, 2);
+  live(r, 1568, 160, 1, 1);
   grid(r, {
               "##################################################",  //  0
               "##################################################",  //  1

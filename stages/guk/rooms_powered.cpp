@@ -15,19 +15,17 @@
 using namespace engine;
 using namespace guk;
 
-// Electric floor under a saw blade: hook the blade, let it spin you round and
-// let go toward the far ledge.
+// Thread the throw: from the start ledge hook the blade over the live floor
+// and ride it round, but let go at the bottom of the turn: a later throw is
+// too slow to pass under the live roof before the far floor, an earlier one
+// dips into the live post, and riding over the top meets the live cap.
 QLMR_ROOM(rGUKRoom06) {
   hall(r, 800, 608, 160, 512);
   r.place<objGUKSawBlade>(384, 400, [](objGUKSawBlade& s) { s.spd = 8; });
-  Placement& floor = r.place<objGUKElectricBlock>(256, 576);
-  floor.xscale = 10;
-  Placement& pillar = r.place<objGUKElectricBlock>(320, 64);
-  pillar.yscale = 4;
-  Placement& rim = r.place<objGUKElectricBlock>(576, 416);
-  rim.xscale = 2;
-  Placement& post = r.place<objGUKElectricBlock>(480, 64);
-  post.yscale = 2;
+  live(r, 256, 576, 11, 1);  // the floor
+  live(r, 352, 256, 2, 1);   // the cap over the blade
+  live(r, 512, 480, 1, 3);   // the post
+  live(r, 640, 64, 5, 10);   // the roof over the far floor
   grid(r, {
               "#########################",  //  0
               "#########################",  //  1
@@ -43,37 +41,40 @@ QLMR_ROOM(rGUKRoom06) {
               "#........................",  // 11
               "#........................",  // 12
               "#........................",  // 13
-              "#.................#######",  // 14
-              "#.................#######",  // 15
-              "#.................#######",  // 16
-              "########..........#######",  // 17
-              "########..........#######",  // 18
+              "#..................######",  // 14
+              "#..................######",  // 15
+              "#..................######",  // 16
+              "########...........######",  // 17
+              "########...........######",  // 18
           });
 }
 
-// Bottomless: three plates to swing from, two of them spiked underneath.
+// Bottomless: from a jump hook the low plate, keeping the rope clear of
+// its spike, and let go onto the post; double jump off it to hook the high
+// plate, swing up by the ledge's spiked face and let go onto the ledge before
+// the swing lifts you into the spike hung over it.
 QLMR_ROOM(rGUKRoom13) {
   hall(r, 800, 608, 0, 352);
   grid(r, {
               "#########################",  //  0
               "#########################",  //  1
-              ".........................",  //  2
+              "......................v..",  //  2
               ".........................",  //  3
-              ".........................",  //  4
-              ".........................",  //  5
-              "......##....##....##.....",  //  6
-              "......vv....##....v......",  //  7
-              ".............v...........",  //  8
-              ".........................",  //  9
-              ".........................",  // 10
-              ".........................",  // 11
-              "#####...............#####",  // 12
-              "#####...............#####",  // 13
-              "#####...............#####",  // 14
-              "#####...............#####",  // 15
-              "#####...............#####",  // 16
-              "#####...............#####",  // 17
-              "#####...............#####",  // 18
+              "..................##.....",  //  4
+              "..................##.....",  //  5
+              ".......##..........v.....",  //  6
+              "........v............####",  //  7
+              ".....................####",  //  8
+              "....................<####",  //  9
+              ".....................####",  // 10
+              ".....................####",  // 11
+              "#####........####....####",  // 12
+              "#####........####....####",  // 13
+              "#####........####....####",  // 14
+              "#####........####....####",  // 15
+              "#####........####....####",  // 16
+              "#####........####....####",  // 17
+              "#####........####....####",  // 18
           });
 }
 
