@@ -680,19 +680,11 @@ inline bool box_meets(const Geo& g, int l, int t, int r, int b) {
 
 }  // namespace
 
-Target target(double obj) {
+Target target_of_id(double id) {
   Target t;
-  if (obj == all) {
-    t.type = Target::All;
-  } else if (obj >= 100000) {
-    Instance* i = find_instance(obj);
-    if (i) {
-      t.type = Target::One;
-      t.one = i;
-    }
-  } else if (obj >= 0) {
-    t.type = Target::Object;
-    t.kind = static_cast<int>(obj);
+  if (Instance* i = find_instance(id)) {
+    t.type = Target::One;
+    t.one = i;
   }
   return t;
 }
