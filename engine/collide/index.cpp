@@ -618,7 +618,6 @@ void unstick() {
   ++I.touch_mark;
 }
 
-// Brings the index up to date with the instance list; cheap when nothing changed.
 // The world and its instance list live as long as the program: every query
 // asks for them, so they are found once.
 const std::vector<Instance*>& instances() {
@@ -630,6 +629,7 @@ World& the_world() {
   return w;
 }
 
+// What ensure does when something changed.
 [[gnu::noinline]] void bring_up_to_date() {
   Index& I = ix();
   const auto& all = instances();
