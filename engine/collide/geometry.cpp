@@ -549,7 +549,7 @@ bool meet(const Geo& a, const Geo& b) {
   const int t = std::max(a.t, b.t), bt = std::min(a.b, b.b);
   if (bt < t) return false;
   if (a.kind == 0 || b.kind == 0) return false;
-  if (a.kind == 1) return any_covered(b, l, t, r, bt);
+  if (a.kind == 1) return b.kind == 1 || any_covered(b, l, t, r, bt);  // two boxes: their overlap
   if (b.kind == 1) return any_covered(a, l, t, r, bt);
   if (has_row_spans(a) && has_row_spans(b)) {
     for (int y = t; y <= bt; ++y) {

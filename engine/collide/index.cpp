@@ -156,7 +156,7 @@ int g_code_depth = 0;  // events running inside a quiet scope
 // Whether the queries now are quiet ones (see QuietScope).
 inline bool quiet_now() { return g_quiet_depth > 0 && g_code_depth == 0 && g_sweep.depth == 0; }
 
-int ordinal(int obj) {
+[[gnu::noinline]] int ordinal_slow(int obj) {
   Index& I = ix();
   int* slot = nullptr;
   if (obj >= 0 && obj < (1 << 20)) {
@@ -174,6 +174,16 @@ int ordinal(int obj) {
     I.by_obj.emplace_back();
   }
   return *slot;
+}
+
+// Asked at every query: the kind asked for has mostly been numbered already.
+inline int ordinal(int obj) {
+  const Index& I = ix();
+  if (obj >= 0 && static_cast<size_t>(obj) < I.ord_of.size()) {
+    const int o = I.ord_of[static_cast<size_t>(obj)];
+    if (o >= 0) return o;
+  }
+  return ordinal_slow(obj);
 }
 
 int ordinal_of(const Instance* inst) {
@@ -205,10 +215,12 @@ inline bool kind_has(KindInfo& k, int ord) {
   return kind_has_slow(k, ord);
 }
 
-KindInfo& kind_info(int kind) {
+[[gnu::noinline]] void more_kinds(size_t n) { ix().kinds.resize(n); }
+
+inline KindInfo& kind_info(int kind) {
   Index& I = ix();
   int o = ordinal(kind);
-  if (static_cast<size_t>(o) >= I.kinds.size()) I.kinds.resize(static_cast<size_t>(o) + 1);
+  if (static_cast<size_t>(o) >= I.kinds.size()) more_kinds(static_cast<size_t>(o) + 1);
   KindInfo& k = I.kinds[static_cast<size_t>(o)];
   k.kind = kind;
   return k;
@@ -247,13 +259,17 @@ const std::vector<Instance*>& solid_mobile() {
 
 // The kind's own members of one of the index's lists, in that list's order,
 // made again when the list changes (`ver`).
-void own_members(KindInfo& k, const std::vector<Instance*>& from, uint64_t ver, uint64_t& had_ver,
-                 std::vector<Instance*>& out) {
-  if (had_ver == ver) return;
+[[gnu::noinline]] void own_members_again(KindInfo& k, const std::vector<Instance*>& from, uint64_t ver,
+                                         uint64_t& had_ver, std::vector<Instance*>& out) {
   had_ver = ver;
   out.clear();
   for (Instance* i : from)
     if (kind_has(k, ordinal_of(i))) out.push_back(i);
+}
+
+inline void own_members(KindInfo& k, const std::vector<Instance*>& from, uint64_t ver, uint64_t& had_ver,
+                        std::vector<Instance*>& out) {
+  if (had_ver != ver) own_members_again(k, from, ver, had_ver, out);
 }
 
 void update_mobile(KindInfo& k) { own_members(k, ix().mobile, ix().mobile_ver, k.mobile_ver, k.mobile); }
@@ -602,10 +618,21 @@ void unstick() {
   ++I.touch_mark;
 }
 
-// Brings the index up to date with the instance list; cheap when nothing changed.
-void ensure() {
+// The world and its instance list live as long as the program: every query
+// asks for them, so they are found once.
+const std::vector<Instance*>& instances() {
+  static const std::vector<Instance*>& all = all_instances();
+  return all;
+}
+World& the_world() {
+  static World& w = world();
+  return w;
+}
+
+// What ensure does when something changed.
+[[gnu::noinline]] void bring_up_to_date() {
   Index& I = ix();
-  const auto& all = all_instances();
+  const auto& all = instances();
   const bool same_list = all.size() == I.n && (all.empty() ? I.back_id == -1 : all.back()->id == I.back_id);
   if (!I.valid || I.gen != generation() || I.rw != room_width || I.rh != room_height) {
     full_rebuild();
@@ -629,11 +656,22 @@ void ensure() {
   } else if (!I.pending.empty() || !I.touched.empty()) {
     unstick();  // with nothing listed there is nothing to do (and no one holds the mark)
   }
-  const uint64_t st = world().step_count();
+  const uint64_t st = the_world().step_count();
   if (st != I.step) {
     I.step = st;
     step_sync();
   }
+}
+
+// Brings the index up to date with the instance list; cheap when nothing changed.
+inline void ensure() {
+  const Index& I = ix();
+  const auto& all = instances();
+  if (I.valid && I.gen == generation() && I.rw == room_width && I.rh == room_height && !I.gone &&
+      all.size() == I.n && !all.empty() && all.back()->id == I.back_id && I.pending.empty() &&
+      I.touched.empty() && the_world().step_count() == I.step)
+    return;
+  bring_up_to_date();
 }
 
 inline bool box_meets(const Geo& g, int l, int t, int r, int b) {
@@ -642,19 +680,11 @@ inline bool box_meets(const Geo& g, int l, int t, int r, int b) {
 
 }  // namespace
 
-Target target(double obj) {
+Target target_of_id(double id) {
   Target t;
-  if (obj == all) {
-    t.type = Target::All;
-  } else if (obj >= 100000) {
-    Instance* i = find_instance(obj);
-    if (i) {
-      t.type = Target::One;
-      t.one = i;
-    }
-  } else if (obj >= 0) {
-    t.type = Target::Object;
-    t.kind = static_cast<int>(obj);
+  if (Instance* i = find_instance(id)) {
+    t.type = Target::One;
+    t.one = i;
   }
   return t;
 }
@@ -698,11 +728,16 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
     if (refresh(*i)) I.pending.push_back(i);
     if (box_meets(i->col_, l, t, r, b)) out.push_back(i);
   };
-  for (int y = r0; y <= r1; ++y)
-    for (int x = c0; x <= c1; ++x)
-      for (const Entry& e : I.cells[static_cast<size_t>(y * I.nx + x)]) {
+  for (int y = r0; y <= r1; ++y) {
+    const std::vector<Entry>* row = I.cells.data() + static_cast<size_t>(y) * static_cast<size_t>(I.nx);
+    for (int x = c0; x <= c1; ++x) {
+      // An entry's first cell is at or before this one: it was seen in an earlier
+      // cell of the query unless its first cell is this one or this is the
+      // query's first (column, row).
+      const bool first_x = x == c0, first_y = y == r0;
+      for (const Entry& e : row[x]) {
         if (e.l > sr || e.r < sl || e.t > sb || e.b < st) continue;
-        if (std::max<int>(e.c0, c0) != x || std::max<int>(e.r0, r0) != y) continue;  // seen in an earlier cell
+        if (!(first_x || e.c0 == x) || !(first_y || e.r0 == y)) continue;
         if (!kind_has(k, e.ord)) continue;
         if (na == kAhead) {
           for (int j = 0; j < na; ++j) look(ahead[j]);
@@ -714,6 +749,8 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
         __builtin_prefetch(&i->col_);
         ahead[na++] = i;
       }
+    }
+  }
   for (int j = 0; j < na; ++j) look(ahead[j]);
   // In a sweep nothing but the sweeping instance changes between queries, in a
   // quiet scope nothing: once the large and mobile members of a kind have been
@@ -798,17 +835,16 @@ void gather(const Target& tg, int l, int t, int r, int b, std::vector<Instance*>
   }
 }
 
-bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
-  if (tg.type != Target::Object && tg.type != Target::One) return false;
-  // Kinds found to have many members are not looked up again until the members
-  // change (a query goes on as ever when this says no): a few at once, by index.
-  struct Many {
-    int kind = -2;
-    uint64_t ver = 0;
-  };
-  static Many many[16];
-  Many& m = many[static_cast<unsigned>(tg.kind) % 16];
-  if (tg.type == Target::Object && m.kind == tg.kind && m.ver == ix().members_ver) return false;
+namespace {
+// Kinds found to have many members are not looked up again until the members
+// change (a query goes on as ever when nothing_near says no): a few at once, by index.
+struct Many {
+  int kind = -2;
+  uint64_t ver = 0;
+};
+Many g_many[16];
+
+[[gnu::noinline]] bool nothing_near_by_members(const Instance& self, double x, double y, const Target& tg, Many& m) {
   int l, t, r, b;
   if (!bound_at(self, x, y, l, t, r, b)) return false;
   ensure();
@@ -827,6 +863,14 @@ bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
   for (Instance* i : k.few)
     if (!far(i)) return false;
   return true;
+}
+}  // namespace
+
+bool nothing_near(const Instance& self, double x, double y, const Target& tg) {
+  if (tg.type != Target::Object && tg.type != Target::One) return false;
+  Many& m = g_many[static_cast<unsigned>(tg.kind) % 16];
+  if (tg.type == Target::Object && m.kind == tg.kind && m.ver == ix().members_ver) return false;
+  return nothing_near_by_members(self, x, y, tg, m);
 }
 
 void members(const Target& tg, std::vector<Instance*>& out) {

@@ -113,7 +113,19 @@ struct Target {
   int kind = -1;            // object index for Object
   Instance* one = nullptr;  // for One
 };
-Target target(double obj);
+Target target_of_id(double id);
+// Asked at every query: kinds and `all` are told without a call.
+inline Target target(double obj) {
+  if (obj >= 100000) return target_of_id(obj);
+  Target t;
+  if (obj == all) {
+    t.type = Target::All;
+  } else if (obj >= 0) {
+    t.type = Target::Object;
+    t.kind = static_cast<int>(obj);
+  }
+  return t;
+}
 
 // Live instances of the target whose covered box meets the pixel box
 // [l, r] x [t, b], with their geometry refreshed. Order is unspecified.

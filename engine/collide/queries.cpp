@@ -58,11 +58,14 @@ bool same_shape(const Geo& g, const Instance& inst) {
 // exactly that much: `from` shifted to (x, y) into `g`, when the offset is whole.
 [[gnu::always_inline]] inline bool shifted(const Geo& from, double x, double y, Geo& g) {
   const double dx = x - from.x, dy = y - from.y;
-  if (from.kind == 0 || dx != std::trunc(dx) || dy != std::trunc(dy) || !(std::fabs(dx) < 1e6) ||
-      !(std::fabs(dy) < 1e6) || std::fabs(from.l) >= 5e8 || std::fabs(from.t) >= 5e8)
+  constexpr int kFar = 500000000;
+  if (from.kind == 0 || !(std::fabs(dx) < 1e6) || !(std::fabs(dy) < 1e6) || from.l >= kFar || from.l <= -kFar ||
+      from.t >= kFar || from.t <= -kFar)
     return false;
-  if (&g != &from) g = from;
+  // Within that range the conversion truncates exactly, so it tells a whole offset.
   const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
+  if (static_cast<double>(ix) != dx || static_cast<double>(iy) != dy) return false;
+  if (&g != &from) g = from;
   g.x = x, g.y = y;
   g.l += ix, g.r += ix, g.t += iy, g.b += iy;
   if (g.kind == 3) {

@@ -613,6 +613,53 @@ TEST_F(CollideWorld, IndexAgreesWithCheckingEveryInstance) {
   EXPECT_GT(sweeps, 100);  // and the contact moves went somewhere
 }
 
+// Still blocks over several grid cells, met by a probe over one cell or several
+// at whole and half-pixel places: each block met is listed once, in engine
+// order, as a check of every block lists them.
+TEST_F(CollideWorld, BlocksOverSeveralCellsAreListedOnce) {
+  struct Big {
+    double x, y, xs, ys;
+  };
+  const Big bigs[] = {
+      {40, 40, 4, 3},    // three cells each way
+      {100, 10, 1, 6},   // one column, four rows
+      {0, 150, 8, 1},    // four columns, one row
+      {63, 127, 2, 2},   // a pixel short of the cells' edges
+      {128, 64, 1, 1},   // one cell, at its corner
+  };
+  ASSERT_TRUE(fx::start(fx::room("rSpans", [&](engine::RoomDef& d) {
+    d.width = 640, d.height = 480;
+    for (const Big& g : bigs)
+      d.place<cBlock>(g.x, g.y, [g](cBlock& b) {
+        b.image_xscale = g.xs;
+        b.image_yscale = g.ys;
+      });
+    for (int k = 0; k < 16; ++k) d.place<cBlock>(400 + (k % 4) * 40, 300 + (k / 4) * 40);  // enough to be gridded
+    d.place<cKid>(600, 20);
+  })));
+  fx::step(30);  // the blocks settle into the grid
+  Instance* kid = engine::first<cKid>();
+  const double scales[] = {1, 7};
+  int mismatches = 0, several = 0;
+  for (double s : scales) {
+    kid->image_xscale = s, kid->image_yscale = s;
+    for (int py = 0; py < 270; py += 9)
+      for (int px = 0; px < 300; px += 7) {
+        const double x = px + 0.5 * (py % 2);
+        const std::vector<Instance*> fast = engine::instance_place_list(*kid, x, py, cBlock::kIndex);
+        kid->x = x, kid->y = py;
+        std::vector<Instance*> slow;
+        for (Instance* o : engine::instances_of(cBlock::kIndex))
+          if (engine::instances_meet(*kid, *o)) slow.push_back(o);
+        kid->x = 600, kid->y = 20;
+        mismatches += fast != slow;
+        several += slow.size() > 1;
+      }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(several, 50);  // the probes met several blocks at once
+}
+
 }  // namespace
 
 namespace {
