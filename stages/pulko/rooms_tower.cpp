@@ -52,8 +52,10 @@ void textbox(RoomDef& r, const char* line) {
 
 }  // namespace
 
-// Floor 1: a first hop over a spike pit (the narrator's second line waits
-// above it) and two steps up to the exit.
+// Floor 1: jumping, taught in three steps: a hop over one spike, a long jump
+// over the pit (the narrator's second line waits above it), then double jumps
+// up the step, back along the ledge over the pit and across to the shelf
+// above the entrance, where the exit stands.
 QLMR_ROOM(rPulkoF01) {
   floorRoom(r, {
                    "#########################",
@@ -64,14 +66,14 @@ QLMR_ROOM(rPulkoF01) {
                    "###...................###",
                    "###...................###",
                    "###...................###",
+                   "########..............###",
+                   "###...................###",
+                   "###..........^........###",
+                   "###.......#######.....###",
                    "###...................###",
                    "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###.................#####",
-                   "###.................#####",
-                   "###..............########",
-                   "###..........^^^.########",
+                   "###...............#######",
+                   "###.....^....^^^..#######",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -86,7 +88,7 @@ QLMR_ROOM(rPulkoF01) {
   });
   line.xscale = 4;
   r.place<objPulkoElevatorEntrace>(96, 416);
-  r.place<objPulkoElevatorExit>(608, 288);
+  r.place<objPulkoElevatorExit>(96, 160);
 }
 
 // Floor 2: the first platform. Too tall to jump, the wall is passed along the
