@@ -124,26 +124,30 @@ QLMR_ROOM(rPulkoF02) {
   r.place<objPulkoElevatorExit>(608, 416);
 }
 
-// Floor 3: spikes on both sides of the trip; the ceiling's own spikes are
-// jumped over upside down.
+// Floor 3: the platforms now hang in the air, and a flip in the air throws
+// the Kid off at a jump's speed. Up to the first one on a double jump, late
+// enough that the throw stays clear of the spikes under it; upside down over
+// the hanging pair and the wall; a hop down over the last hanging spike into
+// the second platform, whose throw up stays clear of the ceiling, and down
+// into the exit.
 QLMR_ROOM(rPulkoF03) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###.......vvv.....D...###",
+                   "#########################",
+                   "#########################",
+                   "###.......vv.....v....###",
                    "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###.....#.............###",
-                   "###.....#.............###",
-                   "###.....#.............###",
-                   "###..U..#^^^^^^^^^....###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###..........##....D..###",
+                   "###..........##.......###",
+                   "###....U.....##.......###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###....^^^...##..^^...###",
                    "#########################",
                    "#########################",
                    "#########################",
