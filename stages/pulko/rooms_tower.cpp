@@ -292,26 +292,29 @@ QLMR_ROOM(rPulkoF07) {
   r.place<objPulkoElevatorExit>(640, 416);
 }
 
-// Floor 8: a pit under a lidded zero-gravity field: jump in rising and drift
-// across along the lid.
+// Floor 8: the field holds whatever speed the Kid brings in. In from the
+// ledge on the way up and slow, he hovers in the shaft until he is high
+// enough, then drifts right over the spikes on the raised floor, under the
+// pair that hangs from the lid before he rises into it and over the spiked
+// pillar before he reaches it, and out to the exit.
 QLMR_ROOM(rPulkoF08) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
+                   "#########################",
                    "###....############...###",
+                   "###....ZZZvvZZZZZZZ...###",
                    "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....^^^^^^^^^^^^...###",
+                   "###....ZZZZZZZZ^^ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZ^^ZZZZ##ZZ...###",
+                   "###....ZZ################",
+                   "###....ZZ################",
+                   "###....ZZ################",
+                   "###....^^################",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -320,7 +323,7 @@ QLMR_ROOM(rPulkoF08) {
           "Since you seem to be getting the hang of things, you should be able to handle the zero gravity field. "
           "Don't even ask how much those cost.");
   r.place<objPulkoElevatorEntrace>(96, 416);
-  r.place<objPulkoElevatorExit>(640, 416);
+  r.place<objPulkoElevatorExit>(608, 288);
 }
 
 // Floor 9: spikes wherever a tester might stand.
