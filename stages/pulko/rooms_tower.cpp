@@ -356,26 +356,29 @@ QLMR_ROOM(rPulkoF09) {
   r.place<objPulkoElevatorExit>(608, 96);
 }
 
-// Floor 10: a zero-gravity shaft lifts the Kid from the low ledge over the
-// pit to the exit's high shelf.
+// Floor 10: the field would carry the Kid up to its lid of spikes. He hops
+// into it low, a short hop that leaves him rising slowly (falling in takes
+// him down onto the spikes under it), slips out of its side below the lid
+// onto the ledge, and platforms the rest: over the step and the spiked gap
+// beyond it, and up to the exit's shelf.
 QLMR_ROOM(rPulkoF10) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
+                   "#########################",
+                   "#########################",
+                   "##############........###",
+                   "##############........###",
+                   "##############........###",
+                   "###.....#vvvv#......#####",
+                   "###.....#ZZZZ.........###",
+                   "###.....#ZZZZ..#..#######",
+                   "###.....#ZZZZ###..#######",
+                   "###.....#ZZZZ###^^#######",
                    "###......ZZZZ############",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###..###.^^^^^^^^^^^^^###",
+                   "###......ZZZZ############",
+                   "###..###.^^^^############",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -387,7 +390,7 @@ QLMR_ROOM(rPulkoF10) {
     tile_add(asset_get_index("bPulkoBg10"), 0, 0, 32, 32, 288, 512, 50);
     tile_add(asset_get_index("bPulkoBg10"), 0, 0, 32, 32, 320, 512, 50);
   });
-  r.place<objPulkoElevatorExit>(576, 128);
+  r.place<objPulkoElevatorExit>(640, 160);
 }
 
 // Floor 11: everything learned so far, one after the other.
