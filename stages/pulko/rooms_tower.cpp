@@ -421,28 +421,31 @@ QLMR_ROOM(rPulkoF11) {
   r.place<objPulkoElevatorExit>(640, 416);
 }
 
-// Floor 12: "something simple": the way down is a corridor of spikes, until
-// the power fails and every spike sinks into its wall. The room carries its
-// own two-frame tiles (309 on the walls, 166 behind the open cells).
+// Floor 12: "something simple": a climb past spikes from the elevator the
+// Kid starts in, the top corridor's hops and the jump over the shaft to the
+// far elevator, where the power fails and every spike sinks into its wall;
+// then down the shaft whose floor was spikes and along the corridor that
+// spikes closed, out through the gap in the floor. The room carries its own
+// two-frame tiles (309 on the walls, 166 behind the open cells).
 QLMR_ROOM(rPulkoF12) {
   towerRoom(r);
   const std::vector<std::string> rows = {
       "#########################",
       "#########################",
       "#########################",
-      "###...#####...###########",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####..<###########",
-      "###...vvvvv..<###########",
-      "###..........<###########",
-      "###...^^^^^..<###########",
+      "#########################",
+      "###.......v...........###",
+      "###...................###",
+      "###...................###",
+      "###..........^........###",
+      "#####...#########....####",
+      "#####...########......###",
+      "#####...########...######",
+      "#####>..########....v.###",
+      "#####..<#######.......###",
+      "#####...#########.....###",
+      "#####...vvv...#.......###",
+      "#####^^^^^^...#^^^^...###",
       "###########...###########",
       "###########...###########",
       "###########...###########",
@@ -461,11 +464,11 @@ QLMR_ROOM(rPulkoF12) {
   r.place<objPulkoTextbox>(-32, 96, [](objPulkoTextbox& t) {
     t.text = "I'm sure you're getting tired, how about something simple for a change?";
   });
-  r.place<objPulkoElevatorF12>(96, 416);
-  r.place<objPulkoElevatorF12>(608, 288);
-  auto& cut = r.place<objFreeTrigger>(160, 416);
+  r.place<objPulkoElevatorF12>(608, 416);
+  r.place<objPulkoElevatorF12>(96, 160);
+  auto& cut = r.place<objFreeTrigger>(96, 160);
   cut.yscale = 3;
-  r.place<objPlayerStart>(96, 480);
+  r.place<objPlayerStart>(624, 480);
   r.place<objOutsideRoomChanger>(384, 608, [](objOutsideRoomChanger& c) {
     c.roomTo = rPulko5050;
     c.smoothTransition = 1;
