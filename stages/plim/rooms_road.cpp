@@ -15,30 +15,35 @@
 
 using namespace engine;
 
-// Down from the start ledge, flipped up under the middle roof, and back down
-// through the flip-down field to the warp on the right ledge.
+// Off the start ledge, clear of the spikes under it, into the first flip; up
+// to the roof and along under it upside down over its hanging pair; the hop
+// before its last spike meets the flip-down row and drops him on the shelf.
+// Left off the shelf along the middle floor, hopping the two flips that would
+// throw him up into the spikes above them, down at its end into the lane and
+// right along it over its spikes, past the flip-down gate and the second save,
+// under the warp's ledge and up its far side to the warp.
 QLMR_ROOM(LSD2) {
   plim::look(r);
   plim::grid(r, {
-                    "vvvv....vvvvvvvvvv.......",
+                    ".......^^^^^^^^^^^^^^^...",
+                    ".......===============...",
+                    ".^.......vv....v...^v....",
+                    ".======............#.....",
+                    ".vvvvvv............#.....",
+                    "...................#.....",
+                    "...................#.....",
+                    ".............^.....#.....",
+                    ".............======#.....",
+                    ".............vvvvvv#.....",
+                    "..................<#.....",
+                    "...................#.....",
+                    "...^.........^^^^.^#^^...",
+                    "..###########======#====.",
+                    "....................vvv..",
                     ".........................",
+                    "...^^.....^^..^^.^......#",
+                    "=========================",
                     ".........................",
-                    "..####...................",
-                    "..vvvvv..................",
-                    ".........................",
-                    ".........................",
-                    "............#####........",
-                    "............^............",
-                    "........................<",
-                    "........######...........",
-                    ".........................",
-                    ".........................",
-                    "..............#####..####",
-                    "...........^^............",
-                    ".......#===.......^^^^^..",
-                    "...........###...........",
-                    ".........................",
-                    "^^^^^^^^^^^^^^^^^^^^^^^^^",
                 });
   plim::sideWalls(r, true, true);
   r.place<objPlayerStart>(128, 0);

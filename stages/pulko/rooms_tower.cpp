@@ -52,8 +52,10 @@ void textbox(RoomDef& r, const char* line) {
 
 }  // namespace
 
-// Floor 1: a first hop over a spike pit (the narrator's second line waits
-// above it) and two steps up to the exit.
+// Floor 1: jumping, taught in three steps: a hop over one spike, a long jump
+// over the pit (the narrator's second line waits above it), then double jumps
+// up the step, back along the ledge over the pit and across to the shelf
+// above the entrance, where the exit stands.
 QLMR_ROOM(rPulkoF01) {
   floorRoom(r, {
                    "#########################",
@@ -64,14 +66,14 @@ QLMR_ROOM(rPulkoF01) {
                    "###...................###",
                    "###...................###",
                    "###...................###",
+                   "########..............###",
+                   "###...................###",
+                   "###..........^........###",
+                   "###.......#######.....###",
                    "###...................###",
                    "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###.................#####",
-                   "###.................#####",
-                   "###..............########",
-                   "###..........^^^.########",
+                   "###...............#######",
+                   "###.....^....^^^..#######",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -86,29 +88,31 @@ QLMR_ROOM(rPulkoF01) {
   });
   line.xscale = 4;
   r.place<objPulkoElevatorEntrace>(96, 416);
-  r.place<objPulkoElevatorExit>(608, 288);
+  r.place<objPulkoElevatorExit>(96, 160);
 }
 
-// Floor 2: the first platform. Too tall to jump, the wall is passed along the
-// ceiling, and a second platform over it turns the Kid back down.
+// Floor 2: the first platform, in three steps. The wall is too tall to jump,
+// so the Kid falls up to the ceiling and walks it; upside down he hops the
+// spike that hangs from it and jumps the spiked hole in it, and the second
+// platform drops him back down, steered past a spiked ledge into the exit.
 QLMR_ROOM(rPulkoF02) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###...........D.......###",
+                   "#########################",
+                   "###############vv########",
+                   "###........v.....D....###",
                    "###...................###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###.......#####.......###",
-                   "###...U...#####^^^^...###",
+                   "###.....##............###",
+                   "###.....##............###",
+                   "###.....##.....^^^....###",
+                   "###.....##.....###....###",
+                   "###.....##............###",
+                   "###.....##............###",
+                   "###.....##............###",
+                   "###.....##............###",
+                   "###..U..##........^...###",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -120,26 +124,30 @@ QLMR_ROOM(rPulkoF02) {
   r.place<objPulkoElevatorExit>(608, 416);
 }
 
-// Floor 3: spikes on both sides of the trip; the ceiling's own spikes are
-// jumped over upside down.
+// Floor 3: the platforms now hang in the air, and a flip in the air throws
+// the Kid off at a jump's speed. Up to the first one on a double jump, late
+// enough that the throw stays clear of the spikes under it; upside down over
+// the hanging pair and the wall; a hop down over the last hanging spike into
+// the second platform, whose throw up stays clear of the ceiling, and down
+// into the exit.
 QLMR_ROOM(rPulkoF03) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###.......vvv.....D...###",
+                   "#########################",
+                   "#########################",
+                   "###.......vv.....v....###",
                    "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
-                   "###.....#.............###",
-                   "###.....#.............###",
-                   "###.....#.............###",
-                   "###..U..#^^^^^^^^^....###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###..........##....D..###",
+                   "###..........##.......###",
+                   "###....U.....##.......###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###..........##.......###",
+                   "###....^^^...##..^^...###",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -284,26 +292,29 @@ QLMR_ROOM(rPulkoF07) {
   r.place<objPulkoElevatorExit>(640, 416);
 }
 
-// Floor 8: a pit under a lidded zero-gravity field: jump in rising and drift
-// across along the lid.
+// Floor 8: the field holds whatever speed the Kid brings in. In from the
+// ledge on the way up and slow, he hovers in the shaft until he is high
+// enough, then drifts right over the spikes on the raised floor, under the
+// pair that hangs from the lid before he rises into it and over the spiked
+// pillar before he reaches it, and out to the exit.
 QLMR_ROOM(rPulkoF08) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###...................###",
-                   "###...................###",
-                   "###...................###",
+                   "#########################",
                    "###....############...###",
+                   "###....ZZZvvZZZZZZZ...###",
                    "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....ZZZZZZZZZZZZ...###",
-                   "###....^^^^^^^^^^^^...###",
+                   "###....ZZZZZZZZ^^ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZZZZZZZ##ZZ...###",
+                   "###....ZZ^^ZZZZ##ZZ...###",
+                   "###....ZZ################",
+                   "###....ZZ################",
+                   "###....ZZ################",
+                   "###....^^################",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -312,7 +323,7 @@ QLMR_ROOM(rPulkoF08) {
           "Since you seem to be getting the hang of things, you should be able to handle the zero gravity field. "
           "Don't even ask how much those cost.");
   r.place<objPulkoElevatorEntrace>(96, 416);
-  r.place<objPulkoElevatorExit>(640, 416);
+  r.place<objPulkoElevatorExit>(608, 288);
 }
 
 // Floor 9: spikes wherever a tester might stand.
@@ -345,26 +356,29 @@ QLMR_ROOM(rPulkoF09) {
   r.place<objPulkoElevatorExit>(608, 96);
 }
 
-// Floor 10: a zero-gravity shaft lifts the Kid from the low ledge over the
-// pit to the exit's high shelf.
+// Floor 10: the field would carry the Kid up to its lid of spikes. He hops
+// into it low, a short hop that leaves him rising slowly (falling in takes
+// him down onto the spikes under it), slips out of its side below the lid
+// onto the ledge, and platforms the rest: over the step and the spiked gap
+// beyond it, and up to the exit's shelf.
 QLMR_ROOM(rPulkoF10) {
   floorRoom(r, {
                    "#########################",
                    "#########################",
                    "#########################",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
+                   "#########################",
+                   "#########################",
+                   "##############........###",
+                   "##############........###",
+                   "##############........###",
+                   "###.....#vvvv#......#####",
+                   "###.....#ZZZZ.........###",
+                   "###.....#ZZZZ..#..#######",
+                   "###.....#ZZZZ###..#######",
+                   "###.....#ZZZZ###^^#######",
                    "###......ZZZZ############",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###......ZZZZ.........###",
-                   "###..###.^^^^^^^^^^^^^###",
+                   "###......ZZZZ############",
+                   "###..###.^^^^############",
                    "#########################",
                    "#########################",
                    "#########################",
@@ -376,7 +390,7 @@ QLMR_ROOM(rPulkoF10) {
     tile_add(asset_get_index("bPulkoBg10"), 0, 0, 32, 32, 288, 512, 50);
     tile_add(asset_get_index("bPulkoBg10"), 0, 0, 32, 32, 320, 512, 50);
   });
-  r.place<objPulkoElevatorExit>(576, 128);
+  r.place<objPulkoElevatorExit>(640, 160);
 }
 
 // Floor 11: everything learned so far, one after the other.
@@ -407,28 +421,31 @@ QLMR_ROOM(rPulkoF11) {
   r.place<objPulkoElevatorExit>(640, 416);
 }
 
-// Floor 12: "something simple": the way down is a corridor of spikes, until
-// the power fails and every spike sinks into its wall. The room carries its
-// own two-frame tiles (309 on the walls, 166 behind the open cells).
+// Floor 12: "something simple": a climb past spikes from the elevator the
+// Kid starts in, the top corridor's hops and the jump over the shaft to the
+// far elevator, where the power fails and every spike sinks into its wall;
+// then down the shaft whose floor was spikes and along the corridor that
+// spikes closed, out through the gap in the floor. The room carries its own
+// two-frame tiles (309 on the walls, 166 behind the open cells).
 QLMR_ROOM(rPulkoF12) {
   towerRoom(r);
   const std::vector<std::string> rows = {
       "#########################",
       "#########################",
       "#########################",
-      "###...#####...###########",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####...........###",
-      "###...#####..<###########",
-      "###...vvvvv..<###########",
-      "###..........<###########",
-      "###...^^^^^..<###########",
+      "#########################",
+      "###.......v...........###",
+      "###...................###",
+      "###...................###",
+      "###..........^........###",
+      "#####...#########....####",
+      "#####...########......###",
+      "#####...########...######",
+      "#####>..########....v.###",
+      "#####..<#######.......###",
+      "#####...#########.....###",
+      "#####...vvv...#.......###",
+      "#####^^^^^^...#^^^^...###",
       "###########...###########",
       "###########...###########",
       "###########...###########",
@@ -447,11 +464,11 @@ QLMR_ROOM(rPulkoF12) {
   r.place<objPulkoTextbox>(-32, 96, [](objPulkoTextbox& t) {
     t.text = "I'm sure you're getting tired, how about something simple for a change?";
   });
-  r.place<objPulkoElevatorF12>(96, 416);
-  r.place<objPulkoElevatorF12>(608, 288);
-  auto& cut = r.place<objFreeTrigger>(160, 416);
+  r.place<objPulkoElevatorF12>(608, 416);
+  r.place<objPulkoElevatorF12>(96, 160);
+  auto& cut = r.place<objFreeTrigger>(96, 160);
   cut.yscale = 3;
-  r.place<objPlayerStart>(96, 480);
+  r.place<objPlayerStart>(624, 480);
   r.place<objOutsideRoomChanger>(384, 608, [](objOutsideRoomChanger& c) {
     c.roomTo = rPulko5050;
     c.smoothTransition = 1;
