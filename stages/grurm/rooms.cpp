@@ -210,30 +210,33 @@ QLMR_ROOM(rJurpGribo1) {
   warpTo(r, 736, 32, rJurpGribo2);
 }
 
-// Across the spike pit with the triple jump, along the bridge past the
-// killer block, and down to the warp by the speaking sign. The blue jet by
-// the start rises up the open shaft: swim up in it past the top edge into
-// the wide warp to the secret room, where the spawner keeps dropping Yoshis.
+// Up into the stars for a third jump, down past the jet block into the bottom
+// lane and right over its spikes, up under the bridge, left over the killer
+// block, up the gap with all three jumps, over the spike and the wall, and
+// down the shaft past the wall shooters to the warp by the speaking sign. The
+// blue jet by the start rises up the open shaft: swim up in it past the top
+// edge into the wide warp to the secret room, where the spawner keeps
+// dropping Yoshis onto the bridge.
 QLMR_ROOM(rJurpGribo2) {
   look(r, {
            "#####......##############",  //   0
            "#..........#............#",  //  32
            "#..........#............#",  //  64
            "#..........#............#",  //  96
-           "#..........#............#",  // 128
-           "#..........#............#",  // 160
-           "#..........#............#",  // 192
-           "#..........#............#",  // 224
-           "#333.......#............#",  // 256
-           "#3333......#............#",  // 288
-           "#3333......#............#",  // 320
-           "#3333.....x#............#",  // 352
-           "#3333...................#",  // 384
-           "#...........Y...K.......#",  // 416
-           "#S........#########.....#",  // 448
-           "#####...................#",  // 480
-           "#.......................#",  // 512
-           "#....^^^^^....c....^^...#",  // 544
+           "#..........#........#...#",  // 128
+           "#..........#........#...#",  // 160
+           "#..........#......###...#",  // 192
+           "#..........#........#...#",  // 224
+           "#333.......#....^...#.###",  // 256
+           "#3333......#..#######...#",  // 288
+           "#3333......#........#...#",  // 320
+           "#3333.....x#........#...#",  // 352
+           "#3333......#........#...#",  // 384
+           "#..........#.Y..K...#...#",  // 416
+           "#S.....###########..#...#",  // 448
+           "#####...............#...#",  // 480
+           "#...................#...#",  // 512
+           "#........^...c.....##...#",  // 544
            "#########################",  // 576
           });
   r.place<objPlayerStart>(96, 448);
