@@ -255,30 +255,37 @@ QLMR_ROOM(rJurpGribo2) {
 }
 
 // A checkpoint on every difficulty: the start saves as soon as it makes the
-// Kid. Up the steps to the way out in the right wall without touching the
-// small-Kid swaps over them; sideways platforms and Yoshis fill the hall.
+// Kid. Right along the middle lane over its spike, under the small-Kid swaps,
+// and down at its end; left over the spike bed from post to post; up the
+// left by the ledges past the wall spike; and right along the top under the
+// other swaps, over the spikes and the killer block, to the way out.
 QLMR_ROOM(rJurpGribo3) {
   look(r, {
            "#########################",  //   0
-           "#.......................#",  //  32
-           "#....................oo.#",  //  64
-           "#...........-.........Sx.",  //  96
-           "#...............oo..#####",  // 128
-           "#...-...................#",  // 160
-           "#.......................#",  // 192
-           "#................##.....#",  // 224
-           "#........-.........K....#",  // 256
-           "#..........Y............#",  // 288
-           "#..........#####........#",  // 320
+           "#.......oo..............#",  //  32
+           "#.......................#",  //  64
+           "#...........^...K...^.Sx.",  //  96
+           "#...#####################",  // 128
+           "#...#..............oo...#",  // 160
+           "#.###...................#",  // 192
+           "#...#...................#",  // 224
+           "#...#...................#",  // 256
+           "#...#YYYYYYYY.Y..^......#",  // 288
+           "#...##################..#",  // 320
            "#.......................#",  // 352
-           "#|..............-......|#",  // 384
-           "#.....-.................#",  // 416
+           "#.##....................#",  // 384
+           "#.......................#",  // 416
            "#.......................#",  // 448
-           "#..-...............-....#",  // 480
+           "#.......................#",  // 480
            "#.......................#",  // 512
-           "#.Y..Y..Y..Y..Y..Y..Y.Y.#",  // 544
+           "#..^^^^^^^^^^^^^^^^^^...#",  // 544
            "#########################",  // 576
           });
+  // Nothing moves them: the posts stand over the spike bed, the two flat
+  // ones are ledges of the climb up the left.
+  for (int col : {19, 16, 13, 11, 9, 6, 4}) r.place<objSidewaysPlatform>(32.0 * col + 8, 512);
+  r.place<objMovingPlatform>(32, 480);
+  r.place<objMovingPlatform>(32, 288);
   r.place<objPlayerStart>(416, 288, [](objPlayerStart& s) { s.autosave = 1; });
   sign(r, 416, 288, 11, "don't moment");
   Placement& hidden = r.place<objSave>(448, 16, [](objSave& s) { s.depth = 2.34986723894729e21; });
