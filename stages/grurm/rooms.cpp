@@ -449,23 +449,24 @@ QLMR_ROOM(rJurpGribo6) {
 }
 
 // Quiet before the fight, and the fight in small: the warp's cell under the
-// start opens only to the right. Left and down to the floor, where a Yoshi
-// waits; low hops over the spikes (a killer hangs over the middle pair, and
-// it takes a rider too); up the lift, off it before the killer under its cap,
-// and left along the ledge past the pictures of what the boss will throw.
+// start opens only from above, down a drop behind a high wall. Left and down
+// to the floor, where a Yoshi waits; low hops over the spikes (a killer hangs
+// over the middle pair, and it takes a rider too); up the lift, off it before
+// the killer under its cap; up the step and onto the ledge past that killer,
+// and over the high wall under the pictures of what the boss will throw.
 QLMR_ROOM(rJurpGriboPreBoss) {
   look(r, {
            "#########################",  //   0
            "#.............#.........#",  //  32
            "#.............#.........#",  //  64
-           "#.............#.........#",  //  96
-           "#.............#.........#",  // 128
-           "#....xS.......#....####.#",  // 160
-           "#...###########.........#",  // 192
-           "#.........#####.....K...#",  // 224
-           "#.........#####.........#",  // 256
-           "#.........#.............#",  // 288
-           "#.........#......Y......#",  // 320
+           "#.............#.#.......#",  //  96
+           "#.............#.#.......#",  // 128
+           "#....xS.......#.#..####.#",  // 160
+           "#...###########.#.......#",  // 192
+           "#.........#####.#...K...#",  // 224
+           "#.........#####.###.....#",  // 256
+           "#.........#.....#.......#",  // 288
+           "#.........#.....#Y......#",  // 320
            "####......##########....#",  // 352
            "#.......................#",  // 384
            "#...........K...........#",  // 416
