@@ -210,30 +210,33 @@ QLMR_ROOM(rJurpGribo1) {
   warpTo(r, 736, 32, rJurpGribo2);
 }
 
-// Across the spike pit with the triple jump, along the bridge past the
-// killer block, and down to the warp by the speaking sign. The blue jet by
-// the start rises up the open shaft: swim up in it past the top edge into
-// the wide warp to the secret room, where the spawner keeps dropping Yoshis.
+// Up into the stars for a third jump, down past the jet block into the bottom
+// lane and right over its spikes, up under the bridge, left over the killer
+// block, up the gap with all three jumps, over the spike and the wall, and
+// down the shaft past the wall shooters to the warp by the speaking sign. The
+// blue jet by the start rises up the open shaft: swim up in it past the top
+// edge into the wide warp to the secret room, where the spawner keeps
+// dropping Yoshis onto the bridge.
 QLMR_ROOM(rJurpGribo2) {
   look(r, {
            "#####......##############",  //   0
            "#..........#............#",  //  32
            "#..........#............#",  //  64
            "#..........#............#",  //  96
-           "#..........#............#",  // 128
-           "#..........#............#",  // 160
-           "#..........#............#",  // 192
-           "#..........#............#",  // 224
-           "#333.......#............#",  // 256
-           "#3333......#............#",  // 288
-           "#3333......#............#",  // 320
-           "#3333.....x#............#",  // 352
-           "#3333...................#",  // 384
-           "#...........Y...K.......#",  // 416
-           "#S........#########.....#",  // 448
-           "#####...................#",  // 480
-           "#.......................#",  // 512
-           "#....^^^^^....c....^^...#",  // 544
+           "#..........#........#...#",  // 128
+           "#..........#........#...#",  // 160
+           "#..........#......###...#",  // 192
+           "#..........#........#...#",  // 224
+           "#333.......#....^...#.###",  // 256
+           "#3333......#..#######...#",  // 288
+           "#3333......#........#...#",  // 320
+           "#3333.....x#........#...#",  // 352
+           "#3333......#........#...#",  // 384
+           "#..........#.Y..K...#...#",  // 416
+           "#S.....###########..#...#",  // 448
+           "#####...............#...#",  // 480
+           "#...................#...#",  // 512
+           "#........^...c.....##...#",  // 544
            "#########################",  // 576
           });
   r.place<objPlayerStart>(96, 448);
@@ -252,30 +255,37 @@ QLMR_ROOM(rJurpGribo2) {
 }
 
 // A checkpoint on every difficulty: the start saves as soon as it makes the
-// Kid. Up the steps to the way out in the right wall without touching the
-// small-Kid swaps over them; sideways platforms and Yoshis fill the hall.
+// Kid. Right along the middle lane over its spike, under the small-Kid swaps,
+// and down at its end; left over the spike bed from post to post; up the
+// left by the ledges past the wall spike; and right along the top under the
+// other swaps, over the spikes and the killer block, to the way out.
 QLMR_ROOM(rJurpGribo3) {
   look(r, {
            "#########################",  //   0
-           "#.......................#",  //  32
-           "#....................oo.#",  //  64
-           "#...........-.........Sx.",  //  96
-           "#...............oo..#####",  // 128
-           "#...-...................#",  // 160
-           "#.......................#",  // 192
-           "#................##.....#",  // 224
-           "#........-.........K....#",  // 256
-           "#..........Y............#",  // 288
-           "#..........#####........#",  // 320
+           "#.......oo..............#",  //  32
+           "#.......................#",  //  64
+           "#...........^...K...^.Sx.",  //  96
+           "#...#####################",  // 128
+           "#...#..............oo...#",  // 160
+           "#.###...................#",  // 192
+           "#...#...................#",  // 224
+           "#...#...................#",  // 256
+           "#...#YYYYYYYY.Y..^......#",  // 288
+           "#...##################..#",  // 320
            "#.......................#",  // 352
-           "#|..............-......|#",  // 384
-           "#.....-.................#",  // 416
+           "#.##....................#",  // 384
+           "#.......................#",  // 416
            "#.......................#",  // 448
-           "#..-...............-....#",  // 480
+           "#.......................#",  // 480
            "#.......................#",  // 512
-           "#.Y..Y..Y..Y..Y..Y..Y.Y.#",  // 544
+           "#..^^^^^^^^^^^^^^^^^^...#",  // 544
            "#########################",  // 576
           });
+  // Nothing moves them: the posts stand over the spike bed, the two flat
+  // ones are ledges of the climb up the left.
+  for (int col : {19, 16, 13, 11, 9, 6, 4}) r.place<objSidewaysPlatform>(32.0 * col + 8, 512);
+  r.place<objMovingPlatform>(32, 480);
+  r.place<objMovingPlatform>(32, 288);
   r.place<objPlayerStart>(416, 288, [](objPlayerStart& s) { s.autosave = 1; });
   sign(r, 416, 288, 11, "don't moment");
   Placement& hidden = r.place<objSave>(448, 16, [](objSave& s) { s.depth = 2.34986723894729e21; });
@@ -285,28 +295,31 @@ QLMR_ROOM(rJurpGribo3) {
   warpTo(r, 768, 96, rJurpGribo4);
 }
 
-// No Yoshi stands here: the spawner over the start drops one every 25 steps
-// to carry the Kid across the floor of saws; the second feeds the ledge.
+// No Yoshi stands here: the first spawner drops one every 25 steps down
+// through both floors to the start's lane, to carry the Kid over the floor of
+// saws low under the hanging spikes and off the last saw up through the hole;
+// the second feeds the middle lane, crossed left over its spikes and gaps;
+// up at its end, right along the top lane and down the shaft to the way out.
 QLMR_ROOM(rJurpGribo4) {
   look(r, {
            "######...################",  //   0
-           "#....................F..#",  //  32
+           "#............v..........#",  //  32
            "#.......................#",  //  64
-           "#.......................#",  //  96
+           "#....3.............D....#",  //  96
            "#.......................#",  // 128
-           "#.......................#",  // 160
-           "#...........3...........#",  // 192
-           "#.......................#",  // 224
-           "#.......................#",  // 256
-           "#............#####......#",  // 288
-           "#...................D...#",  // 320
-           "#.......................#",  // 352
-           "#.......................#",  // 384
-           "#.......................#",  // 416
-           "#.......................#",  // 448
-           "#.......................#",  // 480
-           "#.......................#",  // 512
-           "#.S......OOOOOOOO..Sx...#",  // 544
+           "#.........^.......^.F...#",  // 160
+           "#..###..#######.#######.#",  // 192
+           "#........v............#.#",  // 224
+           "#.....................#.#",  // 256
+           "#.....................#.#",  // 288
+           "###...................#.#",  // 320
+           "#.....................#.#",  // 352
+           "#...^.......^........S#.#",  // 384
+           "######..#########....##.#",  // 416
+           "#.....................#.#",  // 448
+           "#.....................#.#",  // 480
+           "#.....................#.#",  // 512
+           "#.Sx.^....OOOOOOOO....#.#",  // 544
            "#########################",  // 576
           });
   r.place<objPlayerStart>(32, 544);
@@ -436,23 +449,24 @@ QLMR_ROOM(rJurpGribo6) {
 }
 
 // Quiet before the fight, and the fight in small: the warp's cell under the
-// start opens only to the right. Left and down to the floor, where a Yoshi
-// waits; low hops over the spikes (a killer hangs over the middle pair, and
-// it takes a rider too); up the lift, off it before the killer under its cap,
-// and left along the ledge past the pictures of what the boss will throw.
+// start opens only from above, down a drop behind a high wall. Left and down
+// to the floor, where a Yoshi waits; low hops over the spikes (a killer hangs
+// over the middle pair, and it takes a rider too); up the lift, off it before
+// the killer under its cap; up the step and onto the ledge past that killer,
+// and over the high wall under the pictures of what the boss will throw.
 QLMR_ROOM(rJurpGriboPreBoss) {
   look(r, {
            "#########################",  //   0
            "#.............#.........#",  //  32
            "#.............#.........#",  //  64
-           "#.............#.........#",  //  96
-           "#.............#.........#",  // 128
-           "#....xS.......#....####.#",  // 160
-           "#...###########.........#",  // 192
-           "#.........#####.....K...#",  // 224
-           "#.........#####.........#",  // 256
-           "#.........#.............#",  // 288
-           "#.........#......Y......#",  // 320
+           "#.............#.#.......#",  //  96
+           "#.............#.#.......#",  // 128
+           "#....xS.......#.#..####.#",  // 160
+           "#...###########.#.......#",  // 192
+           "#.........#####.#...K...#",  // 224
+           "#.........#####.###.....#",  // 256
+           "#.........#.....#.......#",  // 288
+           "#.........#.....#Y......#",  // 320
            "####......##########....#",  // 352
            "#.......................#",  // 384
            "#...........K...........#",  // 416
