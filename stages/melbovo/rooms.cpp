@@ -331,33 +331,35 @@ QLMR_ROOM(rMelbovo5) {
 }
 
 // The gift is the only stone over a pit with no floor, and its puppet sees
-// every move. Wait out its watch on the lip, cross on the box while it
-// sleeps, drop under the hanging wall into the pocket and hold still there
-// through the next watch, then climb the step and the ledge to the way out.
+// every move. Hop the pair on the way in and stop on the lip short of its
+// spike for the first watch; while the puppet sleeps, leap low under the
+// hanging spikes onto the box and off it over the pocket's spike, and hold
+// still there between the spikes through the next watch; then up the step
+// and the gap between the hanging wall and the ledge to the way out.
 QLMR_ROOM(rMelbovo6) {
   melbovoRoom(r, 800, 608, false);
   stagemap::build(r, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "...................##....",  //  1
-      "...................##....",  //  2
-      "...................##....",  //  3
-      "...................##....",  //  4
-      "######.............##....",  //  5  the way in
+      "...........##......##....",  //  1
+      "...........##......##....",  //  2
+      "...........##......##....",  //  3
+      "..^^.......vv......##....",  //  4  the pair on the way in; the spikes that keep the leap to the gift low
+      "######.............##....",  //  5
       "######.............##....",  //  6
       "######.............##....",  //  7  the hanging wall ends over the pocket
-      "######................###",  //  8  the ledge by the exit
-      "##########............###",  //  9  the lip, where the first watch is waited out
-      "##########............###",  // 10
+      "######...^............###",  //  8  the lip: the first watch is waited out short of its spike
+      "##########>...........###",  //  9
+      "##########>...........###",  // 10
       "##########............###",  // 11
       "##########..........#####",  // 12  the step up out of the pocket
-      "##########............###",  // 13
-      "##########.......########",  // 14  the pocket's floor
-      "##########.......########",  // 15
-      "##########.......########",  // 16
-      "##########.......########",  // 17
-      "##########.......########",  // 18  the pit goes on below the room
+      "##########......^...^^###",  // 13  the pocket between its spikes, where the next watch is waited out
+      "##########......#########",  // 14
+      "##########......#########",  // 15
+      "##########......#########",  // 16
+      "##########......#########",  // 17
+      "##########......#########",  // 18  the pit goes on below the room
   }, bgMelbovoTiles1, melbovoMarks());
   r.place<objMelbovo_BGController>(64, 0);
   r.place<objPlayerStart>(0, 128);

@@ -61,7 +61,7 @@ TEST_F(MelbovoRooms, RoomsHoldTheirAnchorsAndCounts) {
                         Case{rMelbovo3, 2400, 608, 7, 0, 0, 1, double(rMelbovo4)},
                         Case{rMelbovo4, 1984, 608, 86, 0, 0, 1, double(rMelbovo5), 8},
                         Case{rMelbovo5, 800, 608, 42, 1, 1, 1, double(rMelbovo6)},
-                        Case{rMelbovo6, 800, 608, 0, 1, 0, 1, double(rMelbovo7)},
+                        Case{rMelbovo6, 800, 608, 10, 1, 0, 1, double(rMelbovo7)},
                         Case{rMelbovo7, 800, 608, 42, 0, 0, 1, double(rMelbovoFin), 47},
                         Case{rMelbovoFin, 800, 1824, 173, 0, 4, 1, -1, 11},
                         Case{rMelbovoSecret_Scrap, 800, 1824, 17, 0, 1, 1, -1, 29},
