@@ -34,8 +34,8 @@ TEST_F(BevuDromShots, ButtonRoomTurnsGreyAndTheThwompFalls) {
   kid->x = 690;
   kid->y = 503;
   fx::step(2);
-  // The open cavity in the wall mass shows only the backdrop.
-  const int bx = 560, by = 300;
+  // The middle lane, open and clear of stones, shows only the backdrop.
+  const int bx = 560, by = 256;
   gfx::Image before = shoot("bevudrom_13_before");
   ASSERT_GT(before.w, 0);
   EXPECT_LT(red(at(before, bx, by)), blue(at(before, bx, by))) << "tinted toward cyan";
