@@ -397,29 +397,34 @@ drawn('4554', [
 ], place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
           'r.place<objPulkoWarpArrowIndicator>(32, 224);',
           'r.place<objPulkoSave>(576, 384);'])
-# The still air over the pit: the low roof over the ledge stops his jump, so
-# he drifts slowly into the field and on across it, between the teeth above
-# and the spikes below; out of it he drops onto the step and threads the
-# spiked well to the way down.
+# Three lanes by turns round the still air: in from the hub's side over
+# the step and up the corridor to the top lane, left along it to the bed
+# of spikes, where he jumps into the still air over it at the top of his
+# jump, so that it carries him level across between the teeth and the bed
+# (too early and he rises into the teeth, too late and he sinks onto the
+# bed); down off its end to the middle lane, right along it over its
+# spikes and under its teeth, down the hole past the spike on its wall
+# (turn too soon and he meets it), and left along the low lane over its
+# spikes and under its teeth to the way down.
 drawn('4454', [
     '#########################',
+    '#........vvvvv..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........^^^^^..........#',
+    '#...##################..#',
+    '#........v.....v.....#...',
+    '#....................#...',
+    '#.....^.....^........#.#.',
+    '####################..###',
+    '###################>..###',
+    '#......v......v.........#',
     '#.......................#',
     '#.......................#',
-    '#.......vvvvvvvv........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ#########',
-    '#.......ZZZZZZZZ.........',
-    '#.......ZZZZZZZZ.........',
-    '#.......ZZZZZZZZ.........',
-    '#......^ZZZZZZZZ..#######',
-    '#...####ZZZZZZZZ..#######',
-    '#>..#...ZZZZZZZZ..#######',
-    '#>..#...ZZZZZZZZ..#######',
-    '#>..#^^^^^^^^^^^^^#######',
-    '#>..#####################',
-    '#.^.#####################',
+    '#....^.....^.....^......#',
+    '###.#####################',
     '###.#####################',
 ])
 # Over and back: off the save shelf's end he falls onto the gravity line
@@ -450,27 +455,31 @@ drawn('4455', [
     '#############...........#',
 ], place=['r.place<objPulkoGravLineH>(288, 416).xscale = 3;',
           'r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
-# The float to the first item: the lift at the top brakes the fall, the still
-# air holds him to it, and he crosses between the hanging spikes and the wall
-# before the spikes below, then drops past the item into the way out.
+# Down by turns to the first item: from the fall in, left along the top
+# lane over its spikes and under its tooth and down off its end; right
+# along the middle lane to the pit of spikes filled with still air under a
+# row of teeth: walked into, the air holds him level across it, while a
+# jump in it carries him on up into the teeth; down at the lane's end and
+# left along the low lane over its spikes and under its teeth, off its end
+# through the item into the way out.
 drawn('4456', [
     '#############...........#',
+    '#.......v...............#',
     '#.......................#',
     '#.......................#',
+    '#....^.....^............#',
+    '#..######################',
+    '#.........vvvvv.........#',
+    '#.........ZZZZZ.........#',
+    '#.........ZZZZZ.........#',
+    '#.....^...ZZZZZ...^.....#',
+    '##########ZZZZZ#######..#',
+    '##########^^^^^#######..#',
+    '######################..#',
+    '#........v.....v........#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......####dddddddddddd#',
-    '#.......vvvvZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#^^^^^^^^^^^^^^#',
+    '#.....^.....^.....^.....#',
+    '#...#####################',
     '#.....###################',
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
@@ -527,9 +536,34 @@ drawn('4552', [
     '#.###################...#',
 ], place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
           'r.place<objPulkoSaveFlip>(64, 416);'])
-room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
-     (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
-     place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
+# Turned over and back by turns: in falling up, he walks the low lane's
+# roof right over the spikes hung under it, short of the teeth below, and
+# falls up off its end to the middle lane's roof; the platform there turns
+# him back onto its floor, and he goes left over its spikes under its teeth
+# through the item to the platform at its end, which turns him over again
+# to fall up to the roof and walk it right over its spikes, short of the
+# teeth below, to the way out.
+drawn('4551', [
+    '#######################.#',
+    '#.....v.....v.....v.....#',
+    '#.......................#',
+    '#........^.....^........#',
+    '#..######################',
+    '#..######################',
+    '#.........v...v.....D...#',
+    '#.......................#',
+    '#.......................#',
+    '#.U....^.........^......#',
+    '#######################.#',
+    '#######################.#',
+    '#######################.#',
+    '#.....v.....v.....v.....#',
+    '#.......................#',
+    '#........^.....^........#',
+    '#.#######################',
+    '#.#######################',
+    '#.#######################',
+], place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
 # ---- east ----
 # The still air keeps the speed he enters it with: he jumps into the field
 # from the ledge under the low roof and rises at that speed, steering right
