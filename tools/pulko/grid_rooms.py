@@ -484,31 +484,31 @@ drawn('4456', [
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
-# Upside down, up and back: under the low shelf over its spikes to its end,
-# a hop out past the spikes hung under the long shelf, back along it over
-# them and off its end, drifting left in the rise clear of the roof's teeth
-# and under their end into the way up. A hop too deep off the long shelf
-# meets the low shelf's spiked top; its far end rises to the maze's other
-# door past two more pairs of teeth, each a short hop.
+# Upside down, by turns to the maze: up out of the shaft onto the low
+# lane's roof and right along it over the spikes hung under it, short of
+# the teeth below, up off its end to the middle lane's roof and back left
+# along it the same way, up through the gap to the top lane and left over
+# its spike into the way up. Right from the gap instead, past its spike and
+# its tooth, he rises to the maze's other door.
 drawn('4553', [
     '#.###################...#',
-    '#...vvv.vvvv............#',
+    '#....v........v...v.....#',
     '#.......................#',
+    '#...............^.......#',
+    '#########..##############',
+    '#########...v.....v.....#',
+    '#########...............#',
+    '#########......^........#',
+    '######################..#',
+    '######################..#',
+    '#.....v.....v.....v.....#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......#############...#',
-    '#.........vv...vv.vv....#',
-    '#.......................#',
-    '#..^^^^^................#',
-    '##########..............#',
-    '#....vv.................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
+    '#........^.....^........#',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
     '##.######################',
 ])
 # The gravity maze: in up along the shelf's underside, up the shaft, along the
