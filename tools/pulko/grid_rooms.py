@@ -672,27 +672,30 @@ drawn('5354', [
 ], place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
             'r.place<objPulkoWarpArrowIndicator>(608, 192);',
             'r.place<objPulkoSave>(64, 512);'])
-# Two springs of rising air on a floor of spikes: each lifts him towards the
-# bed of spikes after it, and a jump at the right time in its air carries him
-# over; too early a jump throws him into the spikes hung above.
+# Down by turns over the rising air: from the fall in, right along the top
+# lane over its spikes and under its teeth and down off its end; left along
+# the middle lane to the pit of spikes, whose rising air bears him up as he
+# walks off into it and carries him across under the teeth (a jump in it
+# throws him into them); down off the lane's end by the save and right along
+# the low lane over its spikes and under its teeth to the way out.
 drawn('4555', [
     '##.######################',
+    '#.........v.....v.......#',
     '#.......................#',
     '#.......................#',
+    '#......^.....^.....^....#',
+    '######################..#',
+    '######################..#',
+    '#........vvvvvv.........#',
     '#.......................#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.....############......#',
-    '#.....vvvvvvvvvvvv......#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#...RRR......RRR.........',
-    '#...RRR^^^^..RRR^^^^.....',
+    '#...^....RRRRRR...^.....#',
+    '#..######RRRRRR##########',
+    '#..######^^^^^^##########',
+    '#..######################',
+    '#.....v.....v.....v.....#',
+    '#........................',
+    '#........^.....^.........',
     '#########################',
     '#########################',
 ], place=['r.place<objPulkoSave>(64, 512);'])
