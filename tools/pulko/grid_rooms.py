@@ -747,52 +747,60 @@ drawn('4656', [
     '....^^^...#^^^^^^^^^^^^^#',
     '#########################',
 ])
-# Over the wall by the roof: flip on the floor, cross the roof past its spikes,
-# flip back on the down platform and drop through the funnel into the hole.
+# Up the right by turns and down the left: in along the low lane over its
+# spike to the platform by the pillar, which turns him over onto the lane's
+# roof to walk it back over the spike hung there, and falls up off its end
+# onto the roof of the lane above; left along that, up the shaft at its end
+# to the top lane, and left along the roof past the save, over the spikes
+# hung from it, to the platform at its end that turns him back; down into
+# the three lanes of the left by turns, over their spikes and under their
+# teeth, to the hole by the pillar's foot.
 drawn('4556', [
     '#########################',
-    '#.......vvvvDD.vv.......#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#..........^..^...#.....#',
-    '#.......####..#####.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#......',
-    '#.................#......',
-    '#.........^^..^^..#^.U...',
+    '#.D..v.....v....#########',
+    '#...............#########',
+    '#.......^.......#########',
+    '#..############.#########',
+    '#.......v.....#.#########',
+    '#.............#.#########',
+    '#....^.....^..#.#########',
+    '############..#.#########',
+    '#......v......#.#########',
+    '#.............#.....v...#',
+    '#.............#.........#',
+    '#...^.....^...#..^......#',
+    '#..####################.#',
+    '#.......v.....#########.#',
+    '#.............#...v......',
+    '#.............#..........',
+    '#....^.....^..#U.....^...',
     '############..###########',
-], place=['r.place<objPulkoSaveFlip>(672, 32);'])
-# The item by the cushion: a sidestep in the fall past the shelf spiked above
-# and below, the rising air that catches him between the wall's end and the
-# spikes lining its far side, and a drift out of it into the drop past the
-# item, short of the spiked floor beyond.
+], place=['r.place<objPulkoSaveFlip>(448, 32);'])
+# The item past the cushion: from the fall in, right along the top lane
+# over its spike and down the shaft at its end, where the rising air over
+# the spikes at its foot catches him and throws him back up (he steers out
+# of the bounce onto the middle lane); left along it over its spikes and
+# under its teeth, down at its end, and right along the low lane over its
+# spike to the item over the hole of the way out.
 drawn('4557', [
     '############..###########',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.^^^^^.......#',
-    '#.........#.#####.......#',
-    '#.........#..vvvv.......#',
+    '#..................v....#',
     '#.......................#',
-    '#.........RRRRR.........#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#....^^^^.###############',
-    '#########.###############',
+    '#.......................#',
+    '#...............^.......#',
+    '######################..#',
+    '######################..#',
+    '#......v.....v..........#',
+    '#.......................#',
+    '#.......................#',
+    '#...^.....^.....^.......#',
+    '#..###################RR#',
+    '#..###################RR#',
+    '#.......v.############RR#',
+    '#.........############RR#',
+    '#.........############RR#',
+    '#....^....############RR#',
+    '#########.############^^#',
     '#########.###############',
 ], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
 # Up by the rising air: right along the low lane over its spikes and under
