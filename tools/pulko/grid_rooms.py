@@ -344,29 +344,30 @@ drawn('4754', [
     '############..........###',
 ])
 room('4755', (0, 17, 24, 17, '#'), (2, 16, 6, 16, '^'), (9, 13, 11, 13, '#'), (15, 16, 15, 16, 'U'), (19, 14, 22, 14, '#'))
-# The lift over the pit: a jump off the bank into the rising lift, which
-# carries him up past the spiked bar's underside; he steps off onto the bar's
-# top, drops to the far bank past the spike at its edge and walks out. Too
-# long in the lift and a jump at its top meets the spikes of the roof.
+# The lift between the lanes: in along the low lane over its spike and
+# under its tooth, a jump off its end over the spiked pit into the rising
+# lift, which carries him up (too long in it and he meets the teeth over its
+# top); off it onto the top lane and left over its spike, and down the
+# three lanes of the left by turns to the way out.
 drawn('4654', [
     '#########################',
-    '#.......vvvvv...........#',
-    '#.......................#',
-    '#.......................#',
-    '#........uuu............#',
-    '#........uuu............#',
-    '#........uuu............#',
-    '#...#####uuu............#',
-    '#...vvvvvuuu.............',
-    '#........uuu.............',
-    '#........uuu.............',
-    '.........uuu.............',
-    '......^..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######^^^^^^^^^#########',
+    '#......v..vvv.###########',
+    '#.............###########',
+    '#...^.....uuu.###########',
+    '#..#######uuu.###########',
+    '#......v.#uuu.###########',
+    '#........#uuu.###########',
+    '#........#uuu.###########',
+    '#...^....#uuu......v.....',
+    '#######..#uuu............',
+    '#v.......#uuu............',
+    '.........#uuu....^.......',
+    '....^....#uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########^^^^###########',
     '#########################',
 ])
 # The warp on the ledge: the pit is too wide to jump, so he turns over at its
