@@ -344,7 +344,31 @@ drawn('4754', [
     '############..........###',
     '############..........###',
 ])
-room('4755', (0, 17, 24, 17, '#'), (2, 16, 6, 16, '^'), (9, 13, 11, 13, '#'), (15, 16, 15, 16, 'U'), (19, 14, 22, 14, '#'))
+# The dead end under the hole: down the shaft, left along the floor over
+# its spikes and under its tooth to the platform in the corner, which turns
+# him over to fall up the slot to the roof; right along it over the spikes
+# hung from it, short of the tooth below, to fall up the way he came.
+drawn('4755', [
+    '############..........###',
+    '#...v.....v...........###',
+    '#.....................###',
+    '#......^..............###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.....v...............###',
+    '#.....................###',
+    '#U.^.....^..^.........###',
+    '#########################',
+    '#########################',
+])
 # The lift between the lanes: in along the low lane over its spike and
 # under its tooth, a jump off its end over the spiked pit into the rising
 # lift, which carries him up (too long in it and he meets the teeth over its
