@@ -210,33 +210,33 @@ drawn('4952', [
     '#...#####################',
     '#...#####################',
 ])
-# The lookout at the top of the lift: off the lift onto the shelf (a jump too
-# high off the lift meets the teeth of the bar over it), from short of the
-# spike at the shelf's end up past the ledge's spike and clear of the teeth
-# under it onto the high ledge, up into the ring that turns him to the roof's
-# upside-down save right of the roof's teeth, and back down by the platform
-# in the corner.
+# The lookout at the top of the lift: off the lift onto the low lane and
+# right along it over its spikes and under its tooth, up off the step at
+# its end to the high floor and back left along it over its spikes to the
+# ring, which turns him over onto the roof; right along it over the spikes
+# hung from it, past the upside-down save, to the platform in the corner
+# that turns him back to fall down the side and out the way he came.
 drawn('4951', [
     '#########################',
-    '#...............vvv....D#',
-    '#...######..............#',
-    '#...vvvvvv..............#',
+    '#.....v.....v.....v....D#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
-    '#.......................#',
-    '#..............^###.....#',
-    '#...............vvv.....#',
-    '#....uuuu...^...........#',
-    '#....uuuu####...........#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
+    '#.......^.....^.........#',
+    '######################..#',
+    '#####...........v.......#',
+    '#####...................#',
+    '#####........^.....^..#.#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
     '##...uuuu...............#',
-], place=['r.place<objPulkoGravCircle>(640, 96);', 'r.place<objPulkoSaveFlip>(640, 32);'])
+], place=['r.place<objPulkoGravCircle>(64, 128);', 'r.place<objPulkoSaveFlip>(640, 32);'])
 # Three floors down: off the ledge onto the first, hopping its spikes to the
 # gap at its far end; back along the low second under its teeth to the gap at
 # the other end; and a long jump over the spiked floor into the way down.
