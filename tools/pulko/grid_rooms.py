@@ -210,33 +210,33 @@ drawn('4952', [
     '#...#####################',
     '#...#####################',
 ])
-# The lookout at the top of the lift: off the lift onto the shelf (a jump too
-# high off the lift meets the teeth of the bar over it), from short of the
-# spike at the shelf's end up past the ledge's spike and clear of the teeth
-# under it onto the high ledge, up into the ring that turns him to the roof's
-# upside-down save right of the roof's teeth, and back down by the platform
-# in the corner.
+# The lookout at the top of the lift: off the lift onto the low lane and
+# right along it over its spikes and under its tooth, up off the step at
+# its end to the high floor and back left along it over its spikes to the
+# ring, which turns him over onto the roof; right along it over the spikes
+# hung from it, past the upside-down save, to the platform in the corner
+# that turns him back to fall down the side and out the way he came.
 drawn('4951', [
     '#########################',
-    '#...............vvv....D#',
-    '#...######..............#',
-    '#...vvvvvv..............#',
+    '#.....v.....v.....v....D#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
-    '#.......................#',
-    '#..............^###.....#',
-    '#...............vvv.....#',
-    '#....uuuu...^...........#',
-    '#....uuuu####...........#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
-    '#....uuuu...............#',
+    '#.......^.....^.........#',
+    '######################..#',
+    '#####...........v.......#',
+    '#####...................#',
+    '#####........^.....^..#.#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
+    '#####uuuu#############..#',
     '##...uuuu...............#',
-], place=['r.place<objPulkoGravCircle>(640, 96);', 'r.place<objPulkoSaveFlip>(640, 32);'])
+], place=['r.place<objPulkoGravCircle>(64, 128);', 'r.place<objPulkoSaveFlip>(640, 32);'])
 # Three floors down: off the ledge onto the first, hopping its spikes to the
 # gap at its far end; back along the low second under its teeth to the gap at
 # the other end; and a long jump over the spiked floor into the way down.
@@ -319,54 +319,80 @@ drawn('4854', [
     '#########################',
     '#########################',
 ])
-# Stepping stones under the teeth: down from the high ledge over the drop to
-# the dead end below, each stone spiked at its near end and hung with spikes
-# above, so every hop is a short one; the last clears the spiked corner.
+# Down by turns from the high door: left along the top lane over its
+# spikes and under its teeth, right along the middle lane the same way, and
+# left along the low lane under its teeth, over the hole down to the dead
+# end below and over its spike to the way out.
 drawn('4754', [
     '########################.',
+    '#.......v.....v..........',
     '#........................',
-    '#........................',
-    '#.............vvv........',
-    '#...................#####',
+    '#....^.....^.....^.......',
+    '#..######################',
+    '#.....v.....v.....v.....#',
     '#.......................#',
-    '#.........vvv....^......#',
-    '#..............###......#',
+    '#........^.....^........#',
+    '.#####################..#',
+    '....v......v........v...#',
     '........................#',
-    '............^...........#',
-    '..........###...........#',
-    '......^.................#',
-    '#######.................#',
-    '#######.................#',
-    '#######.................#',
-    '#######.................#',
-    '#######.................#',
-    '#######^^^..............#',
+    '.......^................#',
+    '###############..########',
+    '############..........###',
+    '############..........###',
+    '############..........###',
+    '############..........###',
+    '############..........###',
     '############..........###',
 ])
-room('4755', (0, 17, 24, 17, '#'), (2, 16, 6, 16, '^'), (9, 13, 11, 13, '#'), (15, 16, 15, 16, 'U'), (19, 14, 22, 14, '#'))
-# The lift over the pit: a jump off the bank into the rising lift, which
-# carries him up past the spiked bar's underside; he steps off onto the bar's
-# top, drops to the far bank past the spike at its edge and walks out. Too
-# long in the lift and a jump at its top meets the spikes of the roof.
+# The dead end under the hole: down the shaft, left along the floor over
+# its spikes and under its tooth to the platform in the corner, which turns
+# him over to fall up the slot to the roof; right along it over the spikes
+# hung from it, short of the tooth below, to fall up the way he came.
+drawn('4755', [
+    '############..........###',
+    '#...v.....v...........###',
+    '#.....................###',
+    '#......^..............###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.##########..........###',
+    '#.....v...............###',
+    '#.....................###',
+    '#U.^.....^..^.........###',
+    '#########################',
+    '#########################',
+])
+# The lift between the lanes: in along the low lane over its spike and
+# under its tooth, a jump off its end over the spiked pit into the rising
+# lift, which carries him up (too long in it and he meets the teeth over its
+# top); off it onto the top lane and left over its spike, and down the
+# three lanes of the left by turns to the way out.
 drawn('4654', [
     '#########################',
-    '#.......vvvvv...........#',
-    '#.......................#',
-    '#.......................#',
-    '#........uuu............#',
-    '#........uuu............#',
-    '#........uuu............#',
-    '#...#####uuu............#',
-    '#...vvvvvuuu.............',
-    '#........uuu.............',
-    '#........uuu.............',
-    '.........uuu.............',
-    '......^..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######..uuu....#########',
-    '#######^^^^^^^^^#########',
+    '#......v..vvv.###########',
+    '#.............###########',
+    '#...^.....uuu.###########',
+    '#..#######uuu.###########',
+    '#......v.#uuu.###########',
+    '#........#uuu.###########',
+    '#........#uuu.###########',
+    '#...^....#uuu......v.....',
+    '#######..#uuu............',
+    '#v.......#uuu............',
+    '.........#uuu....^.......',
+    '....^....#uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########uuu.###########',
+    '##########^^^^###########',
     '#########################',
 ])
 # The warp on the ledge: the pit is too wide to jump, so he turns over at its
@@ -397,29 +423,34 @@ drawn('4554', [
 ], place=['r.place<objPulkoWarpBack>(32, 288, [](objPulkoWarpBack& w) { warp(w, 9, rPulko4954, 400, 272); });',
           'r.place<objPulkoWarpArrowIndicator>(32, 224);',
           'r.place<objPulkoSave>(576, 384);'])
-# The still air over the pit: the low roof over the ledge stops his jump, so
-# he drifts slowly into the field and on across it, between the teeth above
-# and the spikes below; out of it he drops onto the step and threads the
-# spiked well to the way down.
+# Three lanes by turns round the still air: in from the hub's side over
+# the step and up the corridor to the top lane, left along it to the bed
+# of spikes, where he jumps into the still air over it at the top of his
+# jump, so that it carries him level across between the teeth and the bed
+# (too early and he rises into the teeth, too late and he sinks onto the
+# bed); down off its end to the middle lane, right along it over its
+# spikes and under its teeth, down the hole past the spike on its wall
+# (turn too soon and he meets it), and left along the low lane over its
+# spikes and under its teeth to the way down.
 drawn('4454', [
     '#########################',
+    '#........vvvvv..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........ZZZZZ..........#',
+    '#........^^^^^..........#',
+    '#...##################..#',
+    '#........v.....v.....#...',
+    '#....................#...',
+    '#.....^.....^........#.#.',
+    '####################..###',
+    '###################>..###',
+    '#......v......v.........#',
     '#.......................#',
     '#.......................#',
-    '#.......vvvvvvvv........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ........#',
-    '#.......ZZZZZZZZ#########',
-    '#.......ZZZZZZZZ.........',
-    '#.......ZZZZZZZZ.........',
-    '#.......ZZZZZZZZ.........',
-    '#......^ZZZZZZZZ..#######',
-    '#...####ZZZZZZZZ..#######',
-    '#>..#...ZZZZZZZZ..#######',
-    '#>..#...ZZZZZZZZ..#######',
-    '#>..#^^^^^^^^^^^^^#######',
-    '#>..#####################',
-    '#.^.#####################',
+    '#....^.....^.....^......#',
+    '###.#####################',
     '###.#####################',
 ])
 # Over and back: off the save shelf's end he falls onto the gravity line
@@ -450,56 +481,60 @@ drawn('4455', [
     '#############...........#',
 ], place=['r.place<objPulkoGravLineH>(288, 416).xscale = 3;',
           'r.place_index(objPulkoYo::kIndex, 640, 416).xscale = 2.2;', 'r.place<objPulkoSave>(64, 224);'])
-# The float to the first item: the lift at the top brakes the fall, the still
-# air holds him to it, and he crosses between the hanging spikes and the wall
-# before the spikes below, then drops past the item into the way out.
+# Down by turns to the first item: from the fall in, left along the top
+# lane over its spikes and under its tooth and down off its end; right
+# along the middle lane to the pit of spikes filled with still air under a
+# row of teeth: walked into, the air holds him level across it, while a
+# jump in it carries him on up into the teeth; down at the lane's end and
+# left along the low lane over its spikes and under its teeth, off its end
+# through the item into the way out.
 drawn('4456', [
     '#############...........#',
+    '#.......v...............#',
     '#.......................#',
     '#.......................#',
+    '#....^.....^............#',
+    '#..######################',
+    '#.........vvvvv.........#',
+    '#.........ZZZZZ.........#',
+    '#.........ZZZZZ.........#',
+    '#.....^...ZZZZZ...^.....#',
+    '##########ZZZZZ#######..#',
+    '##########^^^^^#######..#',
+    '######################..#',
+    '#........v.....v........#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......####dddddddddddd#',
-    '#.......vvvvZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........ZZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#ZZZZZZZZZZZZZ.#',
-    '#........#^^^^^^^^^^^^^^#',
+    '#.....^.....^.....^.....#',
+    '#...#####################',
     '#.....###################',
     '#.....###################',
 ], place=['r.place<objPulkoItem>(96, 480, [](objPulkoItem& k) { k.i = 0; });'])
 # ---- north of the west branch ----
-# Upside down, up and back: under the low shelf over its spikes to its end,
-# a hop out past the spikes hung under the long shelf, back along it over
-# them and off its end, drifting left in the rise clear of the roof's teeth
-# and under their end into the way up. A hop too deep off the long shelf
-# meets the low shelf's spiked top; its far end rises to the maze's other
-# door past two more pairs of teeth, each a short hop.
+# Upside down, by turns to the maze: up out of the shaft onto the low
+# lane's roof and right along it over the spikes hung under it, short of
+# the teeth below, up off its end to the middle lane's roof and back left
+# along it the same way, up through the gap to the top lane and left over
+# its spike into the way up. Right from the gap instead, past its spike and
+# its tooth, he rises to the maze's other door.
 drawn('4553', [
     '#.###################...#',
-    '#...vvv.vvvv............#',
+    '#....v........v...v.....#',
     '#.......................#',
+    '#...............^.......#',
+    '#########..##############',
+    '#########...v.....v.....#',
+    '#########...............#',
+    '#########......^........#',
+    '######################..#',
+    '######################..#',
+    '#.....v.....v.....v.....#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......#############...#',
-    '#.........vv...vv.vv....#',
-    '#.......................#',
-    '#..^^^^^................#',
-    '##########..............#',
-    '#....vv.................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
+    '#........^.....^........#',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
     '##.######################',
 ])
 # The gravity maze: in up along the shelf's underside, up the shaft, along the
@@ -527,9 +562,34 @@ drawn('4552', [
     '#.###################...#',
 ], place=['r.place<objPulkoGravLineH>(160, 32, [](objPulkoGravLineH& g) { g.sprite_index = sprPulkoGravMaze; });',
           'r.place<objPulkoSaveFlip>(64, 416);'])
-room('4551', (8, 1, 8, 1, 'D'), (4, 1, 5, 1, 'v'), (6, 10, 14, 10, '#'), (14, 9, 14, 9, 'U'), (0, 17, 24, 17, '#'), (1, 17, 1, 17, '.'),
-     (3, 16, 22, 16, '^'), (18, 1, 19, 1, 'v'),
-     place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
+# Turned over and back by turns: in falling up, he walks the low lane's
+# roof right over the spikes hung under it, short of the teeth below, and
+# falls up off its end to the middle lane's roof; the platform there turns
+# him back onto its floor, and he goes left over its spikes under its teeth
+# through the item to the platform at its end, which turns him over again
+# to fall up to the roof and walk it right over its spikes, short of the
+# teeth below, to the way out.
+drawn('4551', [
+    '#######################.#',
+    '#.....v.....v.....v.....#',
+    '#.......................#',
+    '#........^.....^........#',
+    '#..######################',
+    '#..######################',
+    '#.........v...v.....D...#',
+    '#.......................#',
+    '#.......................#',
+    '#.U....^.........^......#',
+    '#######################.#',
+    '#######################.#',
+    '#######################.#',
+    '#.....v.....v.....v.....#',
+    '#.......................#',
+    '#........^.....^........#',
+    '#.#######################',
+    '#.#######################',
+    '#.#######################',
+], place=['r.place<objPulkoItem>(384, 288, [](objPulkoItem& k) { k.i = 1; });'])
 # ---- east ----
 # The still air keeps the speed he enters it with: he jumps into the field
 # from the ledge under the low roof and rises at that speed, steering right
@@ -638,27 +698,30 @@ drawn('5354', [
 ], place=['r.place<objPulkoWarpBack>(576, 224, [](objPulkoWarpBack& w) { warp(w, 11, rPulko4954, 752, 336); });',
             'r.place<objPulkoWarpArrowIndicator>(608, 192);',
             'r.place<objPulkoSave>(64, 512);'])
-# Two springs of rising air on a floor of spikes: each lifts him towards the
-# bed of spikes after it, and a jump at the right time in its air carries him
-# over; too early a jump throws him into the spikes hung above.
+# Down by turns over the rising air: from the fall in, right along the top
+# lane over its spikes and under its teeth and down off its end; left along
+# the middle lane to the pit of spikes, whose rising air bears him up as he
+# walks off into it and carries him across under the teeth (a jump in it
+# throws him into them); down off the lane's end by the save and right along
+# the low lane over its spikes and under its teeth to the way out.
 drawn('4555', [
     '##.######################',
+    '#.........v.....v.......#',
     '#.......................#',
     '#.......................#',
+    '#......^.....^.....^....#',
+    '######################..#',
+    '######################..#',
+    '#........vvvvvv.........#',
     '#.......................#',
     '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.....############......#',
-    '#.....vvvvvvvvvvvv......#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#...RRR......RRR.........',
-    '#...RRR^^^^..RRR^^^^.....',
+    '#...^....RRRRRR...^.....#',
+    '#..######RRRRRR##########',
+    '#..######^^^^^^##########',
+    '#..######################',
+    '#.....v.....v.....v.....#',
+    '#........................',
+    '#........^.....^.........',
     '#########################',
     '#########################',
 ], place=['r.place<objPulkoSave>(64, 512);'])
@@ -710,52 +773,60 @@ drawn('4656', [
     '....^^^...#^^^^^^^^^^^^^#',
     '#########################',
 ])
-# Over the wall by the roof: flip on the floor, cross the roof past its spikes,
-# flip back on the down platform and drop through the funnel into the hole.
+# Up the right by turns and down the left: in along the low lane over its
+# spike to the platform by the pillar, which turns him over onto the lane's
+# roof to walk it back over the spike hung there, and falls up off its end
+# onto the roof of the lane above; left along that, up the shaft at its end
+# to the top lane, and left along the roof past the save, over the spikes
+# hung from it, to the platform at its end that turns him back; down into
+# the three lanes of the left by turns, over their spikes and under their
+# teeth, to the hole by the pillar's foot.
 drawn('4556', [
     '#########################',
-    '#.......vvvvDD.vv.......#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#..........^..^...#.....#',
-    '#.......####..#####.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#.....#',
-    '#.................#......',
-    '#.................#......',
-    '#.........^^..^^..#^.U...',
+    '#.D..v.....v....#########',
+    '#...............#########',
+    '#.......^.......#########',
+    '#..############.#########',
+    '#.......v.....#.#########',
+    '#.............#.#########',
+    '#....^.....^..#.#########',
+    '############..#.#########',
+    '#......v......#.#########',
+    '#.............#.....v...#',
+    '#.............#.........#',
+    '#...^.....^...#..^......#',
+    '#..####################.#',
+    '#.......v.....#########.#',
+    '#.............#...v......',
+    '#.............#..........',
+    '#....^.....^..#U.....^...',
     '############..###########',
-], place=['r.place<objPulkoSaveFlip>(672, 32);'])
-# The item by the cushion: a sidestep in the fall past the shelf spiked above
-# and below, the rising air that catches him between the wall's end and the
-# spikes lining its far side, and a drift out of it into the drop past the
-# item, short of the spiked floor beyond.
+], place=['r.place<objPulkoSaveFlip>(448, 32);'])
+# The item past the cushion: from the fall in, right along the top lane
+# over its spike and down the shaft at its end, where the rising air over
+# the spikes at its foot catches him and throws him back up (he steers out
+# of the bounce onto the middle lane); left along it over its spikes and
+# under its teeth, down at its end, and right along the low lane over its
+# spike to the item over the hole of the way out.
 drawn('4557', [
     '############..###########',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.............#',
-    '#.........#.^^^^^.......#',
-    '#.........#.#####.......#',
-    '#.........#..vvvv.......#',
+    '#..................v....#',
     '#.......................#',
-    '#.........RRRRR.........#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#.........RRRRR<#.......#',
-    '#....^^^^.###############',
-    '#########.###############',
+    '#.......................#',
+    '#...............^.......#',
+    '######################..#',
+    '######################..#',
+    '#......v.....v..........#',
+    '#.......................#',
+    '#.......................#',
+    '#...^.....^.....^.......#',
+    '#..###################RR#',
+    '#..###################RR#',
+    '#.......v.############RR#',
+    '#.........############RR#',
+    '#.........############RR#',
+    '#....^....############RR#',
+    '#########.############^^#',
     '#########.###############',
 ], place=['r.place<objPulkoItem>(288, 512, [](objPulkoItem& k) { k.i = 2; });'])
 # Up by the rising air: right along the low lane over its spikes and under
