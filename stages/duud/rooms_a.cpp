@@ -463,27 +463,32 @@ QLMR_ROOM(room58) {
   exitTo(r, 360, 328, room53, 1.5, 2.4375);
 }
 
+// Gravity turned over halfway, so both lower lanes are crossed twice: right
+// along the start's lane and down at its end, left along the bottom to the
+// arrow, then upside down back right along the bottom lane's ceiling, up
+// through the drop, left along the start's lane's ceiling, and up by turns
+// along the two lanes above to the way out.
 QLMR_ROOM(room53) {
   dreamRoom(r, {
       //0123456789012345678901234
       "###.#####################",  //  0  up out of the room, falling upwards
-      "#........vvv.....F......#",  //  1  the spikes under the ceiling, the save for flipped gravity
+      "#.........v.....v.......#",  //  1  left along the ceiling to the way out
       "#.......................#",  //  2
       "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......................#",  //  6
-      "#...........#####.......#",  //  7
-      "#...........vvvvv.......#",  //  8
-      "#.......................#",  //  9
-      "#..................D....#",  // 10  the arrow that turns gravity over
-      "#.......................#",  // 11
+      "#####################...#",  //  4
+      "#####################...#",  //  5
+      "#####################...#",  //  6  up through the gap at the right
+      "#...F....v.....v........#",  //  7  right along the ceiling from the save for turned gravity
+      "#.......................#",  //  8
+      "#...........^...........#",  //  9
+      "#..######################",  // 10  up through the gap at the left
+      "#...v.....v.....v.......#",  // 11  back left along the ceiling
       "#.......................#",  // 12
-      "#..S...............###..#",  // 13
-      "######^^^^##^^^^#########",  // 14  the start ledge
-      "#########################",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
+      "#......^.....^.....^....#",  // 13  the start, right along the floor
+      "#####################...#",  // 14  down through the gap at the right, later up through it
+      "#.......v.....v.........#",  // 15  back right along the ceiling
+      "#.......................#",  // 16
+      "#.D..^.....^.....^....S.#",  // 17  left along the floor to the arrow
       "#########################",  // 18
   }, 96, 416, trackAAAAAA);
   exitTo(r, 96, -32, room63);
