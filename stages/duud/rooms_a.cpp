@@ -437,27 +437,32 @@ QLMR_ROOM(room62) {
   exitTo(r, 544, -32, room58);
 }
 
+// Every switch flips every laser, so the way is a ring of gates lit and dark by
+// turns, each opened by the switch before it: right from the start under the
+// lit ceiling, up the right shaft's ledges past the beams lit while climbing, left along the
+// top, down the left shaft, right along the middle lane and down into the
+// exit's lane, where the last switch hangs to be left alone.
 QLMR_ROOM(room58) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#L..hhhhhhh...hhhhhhhh.L#",  //  1
-      "#.......................#",  //  2
-      "#..S^^^w.......^^w.^^S..#",  //  3
-      "#..#####HHHHHHH###.###..#",  //  4
-      "#.......w.......w.......#",  //  5
-      "#.L.....w.......w.....L.#",  //  6
-      "#####...V.......V...#####",  //  7
-      "#.......V.......V.......#",  //  8
-      "#...L...w.......w...L...#",  //  9
-      "#..####.w.......w.......#",  // 10  the exit in the middle
-      "#.......w..###########..#",  // 11  the way in under the lit lasers
-      "#.......w.......w.......#",  // 12
-      "#..S....HHHHHHH......S..#",  // 13
-      "#..######^^^^^####^^##..#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#^..^^....L.....^^......#",  // 17  the start floor
+      "#.www......#....HHH....<#",  //  1  the top lane, left: its ceiling lit till its switch
+      "#>.........V...........<#",  //  2
+      "#>...L..hh.V.^.L...S...<#",  //  3  the third switch; the fourth short of the left shaft
+      "#.w.#################hhh#",  //  4  up out of the right shaft through the second gate
+      "#>..#################...#",  //  5
+      "#hhhw.......hw#HHH..#L..#",  //  6  down the left shaft through the fourth gate
+      "#>............V.....##..#",  //  7
+      "#>...S^^..^.L.V.h^^.#...#",  //  8  the middle lane, right: the fifth switch and gate
+      "###################.#...#",  //  9
+      "###########..L.#..vL#..##",  // 10  the sixth switch in the drop; the seventh hung over the last stretch
+      "###########ww..w....#..w#",  // 11  the exit between the sixth gate and the beams the seventh lights
+      "###########..hhw^HS.#..w#",  // 12  the exit's lane, left
+      "######################.h#",  // 13  the right shaft: ledges by turns past the beams lit while climbing
+      "#####################HHH#",  // 14  up into the right shaft through the first gate
+      "##########..HHH.........#",  // 15  the bottom lane under the lit ceiling
+      "##########.........w..#.#",  // 16
+      "##########.S^...^.H^Lh#h#",  // 17  the start; the first switch lights the floor past it
       "#########################",  // 18
   }, 416, 544, trackSnowWorld);
   exitTo(r, 360, 328, room53, 1.5, 2.4375);
