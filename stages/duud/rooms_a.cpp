@@ -291,27 +291,31 @@ QLMR_ROOM(room56) {
   exitTo(r, 104, 488, room52, 1.5, 2.40625);
 }
 
+// Four lanes climbed by turns, each up a step through the gap at its far end:
+// right from the start over single spikes, left over the pairs, right from the
+// save under the small hanging spikes, and left along the top under the high
+// spikes, where a full jump is deadly, to the stair up to the way out.
 QLMR_ROOM(room52) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#..######################",  //  0  up out of the room
-      "#.......................#",  //  1
-      "#.......................#",  //  2
-      "####....................#",  //  3
-      "#.....^......!......^^^^#",  //  4
-      "#.....###...###.....###.#",  //  5
-      "#.............v.........#",  //  6
-      "#...............^^......#",  //  7
-      "#.........###...##......#",  //  8
-      "#....................^^^#",  //  9
-      "#....S...........!...####",  // 10
-      "#...##....####..........#",  // 11
-      "#.......................#",  // 12
-      "#...........^^^.....^^^.#",  // 13
-      "#.##......######...###..#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#^^^^^^#####^^^^^^^^^^^^#",  // 17  the start floor in the middle
+      "#....v...v...v...v......#",  //  1
+      "#......................<#",  //  2
+      "#..#...................<#",  //  3  the stair up to the way out
+      "#...#..^..^^...^^.......#",  //  4  left along the top, under the high spikes
+      "#####################...#",  //  5  up at the right
+      "#>....v.....!!...v......#",  //  6
+      "#>......................#",  //  7
+      "#....S...^^...^^..^..#..#",  //  8  right from the save
+      "#...#####################",  //  9  up at the left
+      "#.......v....v....v....<#",  // 10
+      "#......................<#",  // 11
+      "#..#..^...^^...^^.......#",  // 12  left; the step up at the left
+      "#####################...#",  // 13  up through the gap at the right
+      "#####.v......v..........#",  // 14
+      "#####...................#",  // 15
+      "#####......^....^...^#..#",  // 16  the start, right first; the step up at the right
+      "#########################",  // 17
       "#########################",  // 18
   }, 256, 512, trackAAAAAA);
   exitTo(r, 32, -32, room61);
@@ -433,53 +437,63 @@ QLMR_ROOM(room62) {
   exitTo(r, 544, -32, room58);
 }
 
+// Every switch flips every laser, so the way is a ring of gates lit and dark by
+// turns, each opened by the switch before it: right from the start under the
+// lit ceiling, up the right shaft's ledges past the beams lit while climbing, left along the
+// top, down the left shaft, right along the middle lane and down into the
+// exit's lane, where the last switch hangs to be left alone.
 QLMR_ROOM(room58) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#L..hhhhhhh...hhhhhhhh.L#",  //  1
-      "#.......................#",  //  2
-      "#..S^^^w.......^^w.^^S..#",  //  3
-      "#..#####HHHHHHH###.###..#",  //  4
-      "#.......w.......w.......#",  //  5
-      "#.L.....w.......w.....L.#",  //  6
-      "#####...V.......V...#####",  //  7
-      "#.......V.......V.......#",  //  8
-      "#...L...w.......w...L...#",  //  9
-      "#..####.w.......w.......#",  // 10  the exit in the middle
-      "#.......w..###########..#",  // 11  the way in under the lit lasers
-      "#.......w.......w.......#",  // 12
-      "#..S....HHHHHHH......S..#",  // 13
-      "#..######^^^^^####^^##..#",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#^..^^....L.....^^......#",  // 17  the start floor
+      "#.www......#....HHH....<#",  //  1  the top lane, left: its ceiling lit till its switch
+      "#>.........V...........<#",  //  2
+      "#>...L..hh.V.^.L...S...<#",  //  3  the third switch; the fourth short of the left shaft
+      "#.w.#################hhh#",  //  4  up out of the right shaft through the second gate
+      "#>..#################...#",  //  5
+      "#hhhw.......hw#HHH..#L..#",  //  6  down the left shaft through the fourth gate
+      "#>............V.....##..#",  //  7
+      "#>...S^^..^.L.V.h^^.#...#",  //  8  the middle lane, right: the fifth switch and gate
+      "###################.#...#",  //  9
+      "###########..L.#..vL#..##",  // 10  the sixth switch in the drop; the seventh hung over the last stretch
+      "###########ww..w....#..w#",  // 11  the exit between the sixth gate and the beams the seventh lights
+      "###########..hhw^HS.#..w#",  // 12  the exit's lane, left
+      "######################.h#",  // 13  the right shaft: ledges by turns past the beams lit while climbing
+      "#####################HHH#",  // 14  up into the right shaft through the first gate
+      "##########..HHH.........#",  // 15  the bottom lane under the lit ceiling
+      "##########.........w..#.#",  // 16
+      "##########.S^...^.H^Lh#h#",  // 17  the start; the first switch lights the floor past it
       "#########################",  // 18
   }, 416, 544, trackSnowWorld);
   exitTo(r, 360, 328, room53, 1.5, 2.4375);
 }
 
+// Gravity turned over halfway, so both lower lanes are crossed twice: right
+// along the start's lane and down at its end, left along the bottom to the
+// arrow, then upside down back right along the bottom lane's ceiling, up
+// through the drop, left along the start's lane's ceiling, and up by turns
+// along the two lanes above to the way out.
 QLMR_ROOM(room53) {
   dreamRoom(r, {
       //0123456789012345678901234
       "###.#####################",  //  0  up out of the room, falling upwards
-      "#........vvv.....F......#",  //  1  the spikes under the ceiling, the save for flipped gravity
+      "#.........v.....v.......#",  //  1  left along the ceiling to the way out
       "#.......................#",  //  2
       "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......................#",  //  6
-      "#...........#####.......#",  //  7
-      "#...........vvvvv.......#",  //  8
-      "#.......................#",  //  9
-      "#..................D....#",  // 10  the arrow that turns gravity over
-      "#.......................#",  // 11
+      "#####################...#",  //  4
+      "#####################...#",  //  5
+      "#####################...#",  //  6  up through the gap at the right
+      "#...F....v.....v........#",  //  7  right along the ceiling from the save for turned gravity
+      "#.......................#",  //  8
+      "#...........^...........#",  //  9
+      "#..######################",  // 10  up through the gap at the left
+      "#...v.....v.....v.......#",  // 11  back left along the ceiling
       "#.......................#",  // 12
-      "#..S...............###..#",  // 13
-      "######^^^^##^^^^#########",  // 14  the start ledge
-      "#########################",  // 15
-      "#########################",  // 16
-      "#########################",  // 17
+      "#......^.....^.....^....#",  // 13  the start, right along the floor
+      "#####################...#",  // 14  down through the gap at the right, later up through it
+      "#.......v.....v.........#",  // 15  back right along the ceiling
+      "#.......................#",  // 16
+      "#.D..^.....^.....^....S.#",  // 17  left along the floor to the arrow
       "#########################",  // 18
   }, 96, 416, trackAAAAAA);
   exitTo(r, 96, -32, room63);

@@ -193,27 +193,31 @@ QLMR_ROOM(room66) {
   exitTo(r, 800, 0, room67);
 }
 
+// Down the long slope and right over the humps under the hanging spikes, down
+// the drop and left over the hills under the low roof, down the hole at the left
+// and right along the bottom over more to the arrow, and upside down up the
+// spiked shaft onto its top, which leads out to the right.
 QLMR_ROOM(room67) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#vvvvvvvvvvvvvvvvvvvvvvv#",  //  1
-      "........................#",  //  2  in from the left
-      "####\\...............S...#",  //  3
-      "#####\\......../////##..##",  //  4  the drop to the way out
-      "######\\......//.........#",  //  5
-      "#######\\....//...........",  //  6  out to the right
-      "########\\..//.......#####",  //  7
-      "#########..#....^^..#####",  //  8
-      "#...........\\...////....#",  //  9
-      "#.....S......\\.//...D...#",  // 10  the arrow turns gravity over
-      "#####.........\\/........#",  // 11
-      "#.....^^^^.....####.....#",  // 12
-      "#...../////\\\\\\\\\\....S...#",  // 13
-      "#....//...........\\\\....#",  // 14
-      "#...//...^^^^^......\\\\..#",  // 15
-      "#..//...#######.......\\.#",  // 16
-      "#.....///////...........#",  // 17
+      "#vvvvvv......############",  //  1
+      ".............############",  //  2  in from the left under the spikes: walk
+      "####\\........############",  //  3
+      "#####\\.......############",  //  4
+      "######\\......YY...vv#####",  //  5  the shaft's top, walked on upside down
+      "#######\\............#....",  //  6  out to the right
+      "########\\S/\\^/\\^.\\..#..<#",  //  7  right over the humps
+      "##################..#..<#",  //  8  down the drop at 18-19
+      "#..vYYYYYYYYYYYYYv..#..<#",  //  9  the low roof
+      "#...................#..<#",  // 10
+      "#..../\\.............#..<#",  // 11
+      "#.../##\\^^/\\^/\\^/\\S.#..<#",  // 12  left over the hills
+      "#..##################..<#",  // 13  down the hole at the left
+      "#..v......YYYYYYY...v..<#",  // 14
+      "#......................<#",  // 15
+      "#........../\\..........<#",  // 16
+      "#../\\^/\\^^/##\\^/\\^.S/\\D^#",  // 17  right along the bottom to the arrow
       "#########################",  // 18
   }, 0, 64, trackFloatingTileWorld);
   exitTo(r, 800, 192, room69);
