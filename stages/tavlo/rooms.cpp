@@ -124,9 +124,12 @@ void dartTrap(RoomDef& r, double x, double y, double timer = -1, double maxtimer
 
 }  // namespace
 
-// Along the floor: two spike slabs, a left dart trap firing down the corridor
-// and the leaf wall it guards; then up the platforms of the right shaft under
-// three alternating down traps to the exit ledge, behind two more leaves.
+// Three lanes crossed by turns. Along the floor over the two spike slabs,
+// through the leaf the left trap shoots down the lane, up by the platform;
+// back left over a spike, through the middle lane's leaf door and over its
+// spike run; up at the left wall, then right under the low spiked ceiling,
+// over the spike pair and through the three alternating down traps to the
+// exit, behind two more leaves.
 QLMR_ROOM(rTavloStage1) {
   forestRoom(r);
   stagemap::build(r, {
@@ -134,31 +137,35 @@ QLMR_ROOM(rTavloStage1) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#........................",  //  2
-      "#........................",  //  3
-      "#........................",  //  4
-      "#...................c..L.",  //  5
-      "#......................L.",  //  6
-      "#.....................###",  //  7
-      "#....................-###",  //  8
-      "#.....c...............###",  //  9
-      "#............c........###",  // 10
-      "#..........LL......-..###",  // 11
-      "#..............c......###",  // 12
-      "#........c............###",  // 13
-      "..............L..-...-###",  // 14
-      "..............L.......###",  // 15
-      "..............L.......###",  // 16
+      "#........#####.........##",  //  2
+      "#........#####.........##",  //  3
+      "#..........v.v.c.......##",  //  4
+      "#......................L.",  //  5
+      "#.....c.........^^.....L.",  //  6
+      "#..######################",  //  7
+      "#.......c.#.......#######",  //  8
+      "#.........#.c.....#######",  //  9
+      "#.........L.......#######",  // 10
+      "#....^^...L..^....#######",  // 11
+      "###############..########",  // 12
+      "#.......c#........#######",  // 13
+      ".........L........#######",  // 14
+      ".........L........#######",  // 15
+      ".........L........#######",  // 16
       "######..####..###########",  // 17
       "#########################",  // 18
   }, bgTavloTiles, forestMarks());
+  r.place<objPlatform>(496, 480);  // up from the floor lane
+  r.place<objPlatform>(176, 320);  // over the middle lane's spike run
+  r.place<objPlatform>(48, 320);   // up the left wall to the top lane
+  r.place<objPlatform>(528, 112);  // over the top lane's spike pair
   platformTiles(r);
   r.place<objPlayerStart>(0, 512);
   r.place<objSave>(80, 512);
   r.place<objSaveBlocker>(144, 512).xscale = 0.5;
   r.place<objTavloSpikeTrap>(192, 544);  // in the floor's two gaps
   r.place<objTavloSpikeTrap>(384, 544);
-  // Down the shaft in turns: the outer two, then the middle one 30 steps later.
+  // Down the top lane in turns: the outer two, then the middle one 30 steps later.
   dartTrap<objTavloDartTrapD>(r, 624, 80, 30, 60);
   dartTrap<objTavloDartTrapD>(r, 672, 80, 30, 60);
   dartTrap<objTavloDartTrapD>(r, 648, 80, 60, 60);
