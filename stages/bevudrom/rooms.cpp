@@ -279,8 +279,10 @@ QLMR_ROOM(rBevuDromStage6) {
   edgeExit(r, true, 384, 448, rBevuDromStage7);
 }
 
-// Under the two spinners past the spikes, then up B, a ledge and D to the exit
-// ledge, which A lengthens; C beside D.
+// Along the low crawl under its roof, hopping the floor spikes spaced between
+// the hanging one; out from under the roof over the last spike, then up B, a
+// ledge and D beside the two spinners' sweep to the exit ledge, which A
+// lengthens; C beside D.
 QLMR_ROOM(rBevuDromStage7) {
   bevuRoom(r, 32, 416, true, {
       //0         1         2
@@ -295,12 +297,12 @@ QLMR_ROOM(rBevuDromStage7) {
       "#......................##",  //  7
       "#...................DCC##",  //  8
       "#......................##",  //  9
-      "#.................##...##",  // 10
-      "#......................##",  // 11
+      "#...############..##...##",  // 10
+      "#.........v............##",  // 11
       "...................BB..##",  // 12
-      ".sx.....^^^..........^^##",  // 13
+      ".sx....^.....^..^.....^##",  // 13
       "#########################",  // 14
-      "########.............####",  // 15
+      "#########################",  // 15
       "#########################",  // 16
       "#########################",  // 17
       "#########################",  // 18
