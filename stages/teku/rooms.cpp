@@ -1,8 +1,8 @@
 // The volcano: a wide room crossed left to right over two lava fields and
 // past the hammer thrower on its swinging block, then a tall room climbed down
-// past lava pools to the way out low on the right, which ends the stage. Both
-// views follow the Kid. Lava is drawn by tiles and made deadly by invisible
-// killer blocks under them.
+// past lava pools and across a lava lake by its stones to the way out low on
+// the right, which ends the stage. Both views follow the Kid. Lava is drawn
+// by tiles and made deadly by invisible killer blocks under them.
 #include <string>
 #include <vector>
 
