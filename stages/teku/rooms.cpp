@@ -1,8 +1,8 @@
 // The volcano: a wide room crossed left to right over two lava fields and
 // past the hammer thrower on its swinging block, then a tall room climbed down
-// past lava pools to the way out low on the right, which ends the stage. Both
-// views follow the Kid. Lava is drawn by tiles and made deadly by invisible
-// killer blocks under them.
+// past lava pools and across a lava lake by its stones to the way out low on
+// the right, which ends the stage. Both views follow the Kid. Lava is drawn
+// by tiles and made deadly by invisible killer blocks under them.
 #include <string>
 #include <vector>
 
@@ -195,15 +195,15 @@ QLMR_ROOM(rArea2) {
       "#...^^..................#",  // 41
       "#..######LLLL###LLLL#####",  // 42
       "#..######################",  // 43
-      "#........................",  // 44  out to the right, rows 44 to 48
-      "#........................",  // 45
-      "#...x...........G........",  // 46
-      "#........................",  // 47
-      "#..S...^.........gii.....",  // 48
-      "####LLL##############LLL#",  // 49
-      "#vvvvvvvvvvvvvvvvvvvvvvv#",  // 50
-      "#^^^^^!^^^m^^^m^^.m.....#",  // 51  the pit under the lava is spiked through
-      "#^^^^^^^^^^^^^^^^^^^^^^^#",  // 52
+      "#..vvvvvvvvvvvvvvvvvvvvvv",  // 44  the roof's spikes over the whole lake
+      "#..vvv^^^^^^^^^^^vv#.....",  // 45  a bar of spikes below them
+      "#...x############........",  // 46  the bar, the deep spikes under it
+      "#....vvvvvvv.v.vv........",  // 47
+      "#..S...............G.iii.",  // 48  the way out: over the sheep spike and the minis
+      "####>.............mg#####",  // 49  off the save ledge past its spikes
+      "####>....m.....m...<#####",  // 50  mini blocks to perch on over the spiked stones
+      "####>..^.v..^......<#####",  // 51
+      "####L#L^#L^#^#^#L#LL#####",  // 52  stones in the lava, spikes and lava between
       "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 53
       "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 54
       "#LLLLLLLLLLLLLLLLLLLLLLL#",  // 55
