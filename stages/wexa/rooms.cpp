@@ -126,9 +126,10 @@ QLMR_ROOM(rWexa_Outside) {
 
 // No spike in the room: the way goes round all four screens. Along the floor
 // of balls, over the sea of balls to the lift at its far end, left along the
-// long shelf to the lift by the left wall, and right along the top to the
-// last column of balls out of the top; the music fades from the first step
-// and the exit fades to the next room.
+// long shelf and over its gap (a miss drops him back to the floor) to the lift
+// by the left wall, and right along the top to the last column of balls out of
+// the top; the music fades from the first step and the exit fades to the next
+// room.
 QLMR_ROOM(rWexa_MyBalls) {
   wexa::stageRoom(r, 1600, 1216, Camera::screens);
   wexa::map(r, {
@@ -150,7 +151,7 @@ QLMR_ROOM(rWexa_MyBalls) {
       "#o...............................................#",  // 15
       "#o...............................................#",  // 16
       "#o*..*..*..*..*..*..*..*.......................*.#",  // 17
-      "#==============================================..#",  // 18
+      "#====================..========================..#",  // 18
       "#...............................................o#",  // 19
       "#.*..*..*..*..*..*..*..*.....*..*..*..*..*..*..*o#",  // 20
       "#...............................................o#",  // 21
@@ -160,7 +161,7 @@ QLMR_ROOM(rWexa_MyBalls) {
       "#...............................................o#",  // 25
       "#...............................................o#",  // 26
       "#...............................................o#",  // 27
-      "#.#=#=#=#.......................................o#",  // 28
+      "#.#=#=#==.......................................o#",  // 28
       "#...............................................o#",  // 29
       "#............................oooooooooooooooooooo#",  // 30
       "#............................oooooooooooooooooooo#",  // 31
