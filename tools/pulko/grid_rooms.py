@@ -186,9 +186,11 @@ drawn('5052', [
     '#########################',
     '#########################',
 ], place=['r.place<objPulkoGravCircle>(672, 448);', 'r.place<objPulkoGravCircle>(32, 288).xscale = 2;'])
-# The updraft: over the spikes into the rising air, up out of its top, across
-# to the shelf and down beside the spikes into the way down. A jump on the
-# shelf meets the lift up to the lookout above.
+# The updraft: over the spikes into the rising air, held in it clear of the
+# teeth on its left (steer for the shelf too soon and he meets them), up out
+# of its top under the hung tooth, across to the shelf and down
+# beside the spikes into the way down. A jump on the shelf meets the lift up
+# to the lookout above.
 drawn('4952', [
     '##...uuuu...............#',
     '#....uuuu...............#',
@@ -197,13 +199,13 @@ drawn('4952', [
     '#....uuuu...............#',
     '#....uuuu...............#',
     '#....uuuu...............#',
+    '#.............v.........#',
     '#.......................#',
-    '#.......................#',
-    '#....####...............#',
+    '#....#####..............#',
     '#..........RRR..........#',
-    '#..........RRR...........',
-    '#..........RRR...........',
-    '#..........RRR...........',
+    '#.........>RRR...........',
+    '#.........#RRR...........',
+    '#.........>RRR...........',
     '#..........RRR...........',
     '#..........RRR...........',
     '#...^^^^^^^RRR.^^^^......',
