@@ -5,7 +5,10 @@
 // (high ones pass over a Kid who stays down, a low one has to be jumped or
 // shot), each announced by its warning sign; Katonbyons cruise high between
 // the waves and drop one bomb each, MrIs hang in the sky and shoot. Spike
-// columns float high enough to punish only a double jump.
+// columns float high enough to punish only a double jump. The first long room
+// flies its waves at head height instead: a Kid who jumps meets them, so he
+// hops only the low waves, and spike roofs over the boat and Katonbyons
+// skimming low forbid the hop where they are.
 #include <vector>
 
 #include "assets/ids/mabbock.h"
@@ -33,19 +36,25 @@ namespace {
 
 constexpr double kHigh[] = {320, 368, 416};  // over a Kid standing on the boat
 constexpr double kLow = 512;                 // at his height: jump it or shoot it
+constexpr double kHead[] = {448, 464, 480};  // a hand over his head: stay down
 
-// One wave: where its first Brollow waits, whether one of them flies low, how
-// many there are, and whether they are announced.
+enum class Flight { kOver, kLow, kHead };
+
+// One wave: where its first Brollow waits, how it flies (over, its first one
+// low, or all at head height), how many there are, and whether they are
+// announced.
 struct Wave {
   double x;
-  bool low;
+  Flight flight;
   int count;
   bool warned;
 };
 
 void wave(RoomDef& r, const Wave& w) {
   for (int i = 0; i < w.count; ++i) {
-    double y = (w.low && i == 0) ? kLow : kHigh[i % 3];
+    double y = w.flight == Flight::kHead           ? kHead[i % 3]
+               : (w.flight == Flight::kLow && i == 0) ? kLow
+                                                      : kHigh[i % 3];
     double x = w.x + 24.0 * i;
     r.place<objMabbockBrollow>(x, y);
     if (w.warned) r.place<objMabbockBrollowWarning>(x - 8, 256 + 8.0 * i);
@@ -138,21 +147,25 @@ QLMR_ROOM(rIcepiercer7) {
   for (auto [x, y] : {std::pair{2176.0, 448.0}, {2816.0, 448.0}, {3104.0, 352.0}, {3456.0, 352.0}})
     r.place<objBetterBlockExpandCtrl>(x, y);
   r.place<objMabbockArrow>(3904, 416);
-  // 20 waves, 58 Brollows; the last five fly in unannounced.
+  // 20 waves, 58 Brollows; the last two fly in unannounced. A low wave is
+  // timed to meet the Kid between two skimming Katonbyons and away from the
+  // spike roofs, the one place he may hop.
+  constexpr Flight H = Flight::kHead, L = Flight::kLow;
   const Wave waves[] = {
-      {1000, false, 3, true}, {1140, true, 3, true},  {1280, false, 3, true}, {1420, true, 3, true},
-      {1560, false, 3, true}, {1700, true, 3, true},  {1840, false, 3, true}, {2040, false, 3, true},
-      {2180, false, 3, true}, {2320, true, 3, true},  {2460, false, 3, true}, {2600, true, 3, true},
-      {2740, false, 3, true}, {2880, false, 3, true}, {3020, true, 3, true},  {3160, false, 3, true},
-      {3300, false, 3, true}, {3440, true, 2, true},  {3580, false, 2, false}, {3720, true, 3, false},
+      {1000, H, 3, true}, {1140, L, 3, true}, {1280, H, 3, true}, {1420, L, 3, true}, {1560, H, 3, true},
+      {1700, L, 3, true}, {1840, H, 3, true}, {2040, H, 3, true}, {2180, H, 3, true}, {2320, L, 3, true},
+      {2460, H, 3, true}, {2600, H, 3, true}, {2740, H, 3, true}, {2880, H, 3, true}, {3020, H, 3, true},
+      {3160, H, 3, true}, {3300, H, 3, true}, {3440, L, 2, true}, {3580, H, 2, false}, {3720, L, 3, false},
   };
   for (const Wave& w : waves) wave(r, w);
-  // 30 Katonbyons cruising high between the waves.
-  for (int i = 0; i < 30; ++i) r.place<objMabbockKatonbyon>(1060 + 92.0 * i, 96 + 32.0 * (i % 3));
-  spikeColumn(r, 1480, 224);
-  spikeColumn(r, 2250, 224);
-  spikeColumn(r, 2950, 224);
-  spikeColumn(r, 3620, 224);
+  // 30 Katonbyons between the waves, every third skimming at head height.
+  for (int i = 0; i < 30; ++i) r.place<objMabbockKatonbyon>(1060 + 92.0 * i, i % 3 == 0 ? 488 : 96 + 32.0 * (i % 3));
+  // Eight spike roofs a hand over the boat, two pairs back to back each.
+  for (double x : {960.0, 1180.0, 1500.0, 1680.0, 2440.0, 2580.0, 3560.0, 3700.0})
+    for (int i = 0; i < 2; ++i) {
+      r.place<objSpikeLeft>(x + 64.0 * i, 464);
+      r.place<objSpikeRight>(x + 64.0 * i + 32, 464);
+    }
   clouds<objMabbockCloud>(r, {{200, 40}, {900, 90}, {1700, 30}, {2500, 70}, {3300, 40}});
   clouds<objMabbockCloud2>(r, {{600, 120}, {1900, 110}, {3500, 100}});
   clouds<objMabbockCloud3>(r, {{1200, 20}, {2200, 130}, {2900, 20}, {3700, 60}});
@@ -176,7 +189,7 @@ QLMR_ROOM(rIcepiercer9) {
   r.place<objBetterBlockExpandCtrl>(1952, 448);
   r.place<objMabbockArrow>(4372, 448);
   // 18 waves of three, every one announced.
-  for (int i = 0; i < 18; ++i) wave(r, {1000 + 190.0 * i, i % 2 == 1, 3, true});
+  for (int i = 0; i < 18; ++i) wave(r, {1000 + 190.0 * i, i % 2 == 1 ? Flight::kLow : Flight::kOver, 3, true});
   for (int i = 0; i < 20; ++i) r.place<objMabbockKatonbyon>(1090 + 160.0 * i, 96 + 32.0 * (i % 2));
   // 13 MrIs in the sky, each a cannonball's arc ahead of the boat.
   for (int i = 0; i < 13; ++i) r.place<objMabbockMrI>(1200 + 250.0 * i, 160 + 48.0 * (i % 3));

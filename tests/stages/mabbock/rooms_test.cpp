@@ -101,6 +101,32 @@ TEST_F(MabbockRooms, TheScrollingRoomsHoldTheirWaves) {
   }
 }
 
+// The first long room is crossed under its killers: no killer but a low
+// Brollow reaches a Kid standing on the boat, and most fly, hang or skim
+// within two cells of his head, so a jump there meets them.
+TEST_F(MabbockRooms, TheFirstScrollKeepsItsKillersAHandOverTheStandingKid) {
+  ASSERT_TRUE(startIn(rIcepiercer7));
+  auto* boat = first<objMabbockBoat>();
+  auto* kid = first<objPlayer>();
+  ASSERT_NE(boat, nullptr);
+  ASSERT_NE(kid, nullptr);
+  const double head = boat->bbox_top() - (kid->bbox_bottom() - kid->bbox_top());
+  int low = 0, near = 0, far = 0;
+  with<objPlayerKiller>([&](objPlayerKiller& k) {
+    if (k.is<objMabbockScrollBoundary>()) return;
+    if (k.bbox_bottom() >= head) {
+      ++low;
+      EXPECT_TRUE(k.is<objMabbockBrollow>()) << "a killer at standing height at x " << k.x;
+    } else if (head - k.bbox_bottom() <= 64) {
+      ++near;
+    } else {
+      ++far;
+    }
+  });
+  EXPECT_EQ(low, 6) << "one low Brollow a low wave";
+  EXPECT_GT(near, low + far) << low << " low, " << far << " far";
+}
+
 TEST_F(MabbockRooms, TheShortRoomsHoldJustWhatTheyList) {
   // Placed instances; the boss room's bar is made by the boss's creation code.
   for (auto [room, placed] : {std::pair{rIcepiercer8, 35}, {rIcepiercer10, 35}, {rIcepiercerBoss, 37},
