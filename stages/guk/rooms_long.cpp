@@ -15,14 +15,6 @@
 using namespace engine;
 using namespace guk;
 
-namespace {
-void electric(RoomDef& r, double x, double y, double xs, double ys) {
-  Placement& e = r.place<objGUKElectricBlock>(x, y);
-  e.xscale = xs;
-  e.yscale = ys;
-}
-}  // namespace
-
 // Ride a rail block over the first pit, hop two crumbling plates under a live
 // pillar, then swing plate to plate between live posts to the far ledge.
 QLMR_ROOM(rGUKRoom15) {
@@ -39,11 +31,11 @@ QLMR_ROOM(rGUKRoom15) {
     Placement& f = r.place<objGUKFallingBlock>(x, y);
     f.xscale = 2;
   }
-  for (double x : {320.0, 448.0, 576.0}) electric(r, x, 160, 1, 2);
-  electric(r, 768, 64, 19, 1);
-  electric(r, 1088, 96, 1, 6);
-  for (double x : {1664.0, 1856.0, 2048.0}) electric(r, x, 64, 1, 5);
-  for (double x : {1664.0, 1856.0}) electric(r, x, 384, 1, 2);
+  for (double x : {320.0, 448.0, 576.0}) live(r, x, 160, 1, 2);
+  live(r, 768, 64, 19, 1);
+  live(r, 1088, 96, 1, 6);
+  for (double x : {1664.0, 1856.0, 2048.0}) live(r, x, 64, 1, 5);
+  for (double x : {1664.0, 1856.0}) live(r, x, 384, 1, 2);
   grid(r, {
               "###########################################################################",  //  0
               "###########################################################################",  //  1
