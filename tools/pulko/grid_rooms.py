@@ -861,30 +861,33 @@ drawn('5058', [
 ], place=['r.place_index(objPulkoYo::kIndex, 704, 224).xscale = 2.2;',
             'r.place_index(objPulkoYo::kIndex, 672, 576).xscale = 2.2;',
             'r.place<objPulkoSave>(704, 128);'])
-# The still shaft: off the ledge into the field, whose still air keeps the
-# speed of his fall, so he sinks at the pace he came in with, left of the
-# first spiked bar and right of the second (touch one and he is stuck or
-# dead); out at the bottom, the way down is at the far left, and too far right
-# is the spiked pit.
+# The still shaft and the still pit: right along the top lane over its
+# spikes and under its teeth, and off its end into the shaft's still air,
+# which keeps the speed of his step off it: he sinks slowly, right of the
+# teeth on the left wall and back left of those on the right; out of it
+# left along the middle lane, walked level over the spiked pit in its still
+# air (a jump there carries him on up into the teeth); and down the slot
+# between the spiked bar and the tooth, under the bar, to hop into the way
+# out under its low end.
 drawn('5158', [
     '#########################',
-    '#.......................#',
+    '#.........v..........v..#',
     '#.......................#',
     '........................#',
-    '........................#',
-    '###.....................#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###ZZZZZ^^^^^^^^^#......#',
-    '###ZZZZZ##########......#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###ZZZZZZZZZZZZZZ#......#',
-    '###^^^^^ZZZZZZZZZ#......#',
-    '########ZZZZZZZZZ#......#',
-    '###..............#^^^^^^#',
-    '#................########',
+    '......^.......^.........#',
+    '###################.....#',
+    '###################ZZZZZ#',
+    '###################ZZZZZ#',
+    '###################>>ZZZ#',
+    '#.........v.v...v..ZZZZZ#',
+    '#........ZZZZZ.....ZZZZZ#',
+    '#........ZZZZZ.....ZZZ<<#',
+    '#......##ZZZZZ###########',
+    '#......##^^^^^###########',
+    '#^^^..<##################',
+    '####...##################',
+    '###....##################',
+    '#......##################',
     '#.#######################',
 ])
 # The item under the lid: flip in the air by the ledge, cross the roof through
