@@ -105,29 +105,31 @@ def drawn(name, rows, place=()):
     ROOMS[name] = (rows, list(place))
 
 
-# ---- entry: from the tower down to the hub ----
-# The slow drop: off either end of the landing into the still air, which
-# holds the speed of his fall; he steers down between the spiked posts set in
-# it and out of its foot over the floor's gap.
+# The slow drop: in from the tower onto the landing under the low teeth,
+# and off its end into the still air, which holds the speed of his step
+# off it; he sinks left of the spiked bar from the right wall, crosses
+# right in time over the one from the left wall below it, past the teeth on
+# the walls, and lines up to leave the air's foot over the gap between the
+# floor's spikes.
 drawn('5050', [
     '############.############',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#.........#######.......#',
-    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
-    '#ZZZZZZ^ZZZZZZZZZZ^ZZZZZ#',
-    '#ZZ^ZZZ#ZZZZZZZZZZ#ZZZZZ#',
-    '#ZZ#ZZZZZZ^ZZZZ^ZZZZZZZZ#',
-    '#ZZZZZZZZZ#ZZZZ#ZZZZZ^ZZ#',
-    '#ZZZZZ^ZZZZZZ^ZZZZZZZ#ZZ#',
-    '#ZZZZZ#ZZZZZZ#ZZZZ^ZZZZZ#',
-    '#ZZ^ZZZZZ^ZZZZZ^ZZ#ZZZZZ#',
-    '#ZZ#ZZZZZ#ZZZZZ#ZZZZZZZZ#',
-    '#ZZZZZZZZZZZZZZZZZZZZZZZ#',
-    '#.......................#',
-    '#^^^^^^^^^.....^^^^^^^^^#',
+    '############.############',
+    '#######...v...v...#######',
+    '#######...........#######',
+    '#######...........#######',
+    '#######....##############',
+    '#######ZZZZZZZ###########',
+    '#######ZZZZ^^^###########',
+    '#######ZZZZ##############',
+    '#######ZZZZZZZZZ#########',
+    '#######>ZZZZZZZZ#########',
+    '#######ZZZZZZZZ<#########',
+    '#######ZZZZZZZZZ#########',
+    '#######^^^^ZZZZZ#########',
+    '###########ZZZZ<#########',
+    '##########ZZZZZZ#########',
+    '##########.....^#########',
+    '##########.....##########',
     '##########.....##########',
 ], place=['r.place<objBlockInvis>(384, -96, [](objBlockInvis& b) {\n'
             '    // Open for a Kid falling in from the tower; shut behind one who rises in with flipped gravity.\n'
