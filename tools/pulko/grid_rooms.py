@@ -964,28 +964,33 @@ drawn('4956', [
     '#........^....^....^....#',
     '#####################...#',
 ])
-# Two lines across the way down: the first, across the shaft, turns him up to
-# the roof; along it past the spikes, he jumps down into the second, which
-# turns him back to fall to the way out.
+# Two lines across the way down: off the ledge into the shaft, left at once
+# clear of the tooth under the ledge and right of the one on the far wall,
+# into the first line, which turns him up the shaft to the roof; upside down
+# along it left under the spikes standing on the rock below, one hop over the
+# spikes hung from the roof through the dip in the rock, and a jump down into
+# the second line, which turns him back to fall down the channel: right of
+# the tooth on its left wall, then left, under the one on its right wall and
+# short of the spikes by the way out.
 drawn('4957', [
     '#####################...#',
     '#..........vv...........#',
-    '#.......................#',
-    '#.............#.........#',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............#.....#####',
-    '#.............###########',
-    '#.............###########',
-    '#.............###########',
-    '#.^^^^^^^^^^..###########',
+    '#.....^.......^.........#',
+    '#.....###.....#.........#',
+    '#.....###.....#.....#####',
+    '#....##########.....#####',
+    '#...<##########....<#####',
+    '#....##########.....#####',
+    '#>...##########.....#####',
+    '#....##########>....#####',
+    '#...###########.....#####',
+    '#..<###########.....#####',
+    '#...###########.....#####',
+    '#...###########^^^^^#####',
+    '#...#####################',
+    '#...#####################',
+    '#...#####################',
+    '#.^^#####################',
     '#.#######################',
 ], place=['r.place<objPulkoGravLineH>(480, 398).xscale = 5;', 'r.place<objPulkoGravLineH>(32, 110).xscale = 5;'])
 # The updraft to the warp: down the chute to the save, along the floor under
