@@ -916,27 +916,31 @@ drawn('5159', [
     '#^^^^^^#^^^^...^^^^^^^^^#',
     '############...##########',
 ], place=['r.place<objPulkoItem>(416, 512, [](objPulkoItem& k) { k.i = 5; });'])
-# ---- south ----
 # The sinking shaft: the down lift holds him to a slow fall, and he steers
-# round three bars of spikes that close the shaft from either side in turn.
+# through three bars of spikes across it in turn: right into the gap at the
+# end of the first, clear of the tooth on the wall, back left through the
+# narrow gap in the middle of the second, and right again round the end of
+# the third, short of the wall's other tooth; out of the lift's foot onto
+# the floor by the save, and a jump over the spikes past it into the way
+# down.
 drawn('4955', [
     '###########...###########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######^^^^^dddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######dddd^^^^^#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#########',
-    '#######ddddddddd#.......#',
-    '#######^^^^^dddd#.......#',
-    '#######ddddddddd#.......#',
-    '#######............^^...#',
+    '########dddddddd#########',
+    '########dddddddd#########',
+    '########dddddddd#########',
+    '########^^^^^ddd#########',
+    '########dddddddd#########',
+    '########ddddddd<#########',
+    '########dddddddd#########',
+    '########dddddddd#########',
+    '########^dd^^^^^#########',
+    '########dddddddd#########',
+    '########ddddddd<#########',
+    '########dddddddd#########',
+    '########dddddddd#.......#',
+    '########^^^^^ddd#.......#',
+    '########dddddddd#.......#',
+    '########...........^^...#',
     '#####################...#',
     '#####################...#',
 ], place=['r.place<objPulkoSave>(576, 512);'])
