@@ -241,24 +241,28 @@ drawn('4951', [
     '#####uuuu#############..#',
     '##...uuuu...............#',
 ], place=['r.place<objPulkoGravCircle>(64, 128);', 'r.place<objPulkoSaveFlip>(640, 32);'])
-# Three floors down: off the ledge onto the first, hopping its spikes to the
-# gap at its far end; back along the low second under its teeth to the gap at
-# the other end; and a long jump over the spiked floor into the way down.
+# Three floors down, each pair of spikes crossed by a low hop and a second
+# jump kept under the teeth over it: off the ledge onto the first floor and
+# over its two pairs under the teeth hung from the rock above (a full jump
+# meets them), down the gap at its end past the tooth beside it; back along
+# the low second under its teeth, over its pair and down the gap at the
+# other end past the tooth over it; and over the long bed of the bottom
+# floor with the second jump kept under its row of teeth into the way down.
 drawn('4953', [
     '#...#####################',
-    '#.......................#',
-    '#.......................#',
-    '#.......................#',
-    '#####...................#',
+    '#.......#################',
+    '#.......#################',
+    '#.......#################',
+    '#####...vv....vv........#',
     '#.......................#',
     '#.......................#',
     '#.......^^....^^........#',
     '###################..####',
-    '#...........vvv.........#',
+    '#.....v.....vvv...v.....#',
     '#.......................#',
     '#........^^.............#',
     '###..####################',
-    '#.......................#',
+    '#.v...vvvv..............#',
     '#.......................#',
     '#.......................#',
     '#.......................#',
