@@ -482,7 +482,11 @@ QLMR_ROOM(rstage7) {
   edgeExit(r, Edge::Right, 352, 512, rstageEnd);
 }
 
-// Stairs of thin poles over a floor that is not there, up to the warp.
+// Three lanes climbed by turns to the warp. Right along the bottom from
+// pole to pole over the spike floor (the ledge runs on as a floor that is not
+// there), up the last pole through the gap; back left along the middle over
+// single spikes and under hanging ones, up the pole at its end; right along
+// the low top lane over its spikes and down the shaft onto the warp.
 QLMR_ROOM(rstageEnd) {
   cityRoom(r, false);
   build(r, {
@@ -491,24 +495,26 @@ QLMR_ROOM(rstageEnd) {
       "#########################",  //  0
       "#########################",  //  1
       "#########################",  //  2
-      "#######.............#####",  //  3
-      "#####...................#",  //  4
-      "###.....................#",  //  5
-      "##......................#",  //  6
-      "##......................#",  //  7
-      "##......................#",  //  8
-      "........................#",  //  9
-      "........................#",  // 10
-      "........................#",  // 11
-      "........................#",  // 12
-      "........................#",  // 13
-      "........................#",  // 14
-      "........................#",  // 15
-      "#####...................#",  // 16
-      "#####^^^^^^^^^^^^^^^^^..#",  // 17
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#......^.....^.....^....#",  //  5
+      "#..###################..#",  //  6
+      "#.....v.....v........#.<#",  //  7
+      "#....................#..#",  //  8
+      "#....................#..#",  //  9
+      "#........^.....^.....#..#",  // 10
+      "###################..#..#",  // 11
+      ".....................#..#",  // 12
+      ".....................#..#",  // 13
+      ".....................####",  // 14
+      ".....................####",  // 15
+      "#####................####",  // 16
+      "#####^^^^^^^^^^^^^^^^####",  // 17
       "#########################",  // 18
   });
-  for (int i = 0; i < 7; ++i) r.place<objBedozBblockExtraThin>(160 + 64 * i, 448 - 24 * i);
+  // Over the bottom lane, then the two that climb to the upper lanes.
+  const struct { double x, y; } poles[] = {{224, 480}, {320, 496}, {416, 480}, {512, 496}, {608, 432}, {64, 288}};
+  for (const auto& p : poles) r.place<objBedozBblockExtraThin>(p.x, p.y);
   // The fake floor: looks like the start ledge, the Kid drops through it.
   for (int i = 0; i < 3; ++i) r.place<objBedozBblockSecret1>(160 + 32 * i, 512);
   r.place<objPlayerStart>(24, 480);
