@@ -171,8 +171,11 @@ QLMR_ROOM(rstage1) {
   edgeExit(r, Edge::Right, 224, 384, rstage2);
 }
 
-// Ledges under still blobs to the save, down the shaft and along the bottom
-// corridor, where two orbs bounce between ceiling and floor.
+// Ledges under still blobs over the spike pit to the save; up the two ledges
+// beside the tower, under the blob over the first, onto the shelf and under
+// its blob; down the shaft where the two orbs rise and fall, past the near
+// one when it is high onto the ledge beside its column, and past the far one
+// when it is high to the floor and out.
 QLMR_ROOM(rstage2) {
   cityRoom(r, true);
   build(r, {
@@ -180,29 +183,31 @@ QLMR_ROOM(rstage2) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "##.......w.......########",  //  2
-      "#.....................###",  //  3
-      "#..........w............#",  //  4
-      "#.......................#",  //  5
-      "#....................w..#",  //  6
-      "........................#",  //  7
-      ".....o..................#",  //  8
-      "..........o.............#",  //  9
-      "........................#",  // 10
-      ".......##..##...........#",  // 11
-      "#####^^^^^^^#..##########",  // 12
-      "#############...........#",  // 13
-      "#############...........#",  // 14
-      "#############............",  // 15
-      "#############............",  // 16
-      "#############......^.....",  // 17
+      "#############...........#",  //  2
+      "#############......o....#",  //  3
+      "#############...........#",  //  4
+      "#############....####...#",  //  5
+      "#...w...........o####...#",  //  6
+      ".............##..####...#",  //  7
+      ".....o...........####...#",  //  8
+      "..........o......####...#",  //  9
+      "...............######...#",  // 10
+      ".......##..##....####...#",  // 11
+      "#####^^^^^^^#^^########.#",  // 12
+      "#####################...#",  // 13
+      "#####################...#",  // 14
+      "#####################....",  // 15
+      "#####################....",  // 16
+      "#####################....",  // 17
       "#########################",  // 18
   });
   r.place<objPlayerStart>(32, 352);
   r.place<objBedozSaveHB>(32, 352);
   r.place<objBedozSaveHB>(368, 320);
-  r.place<objBedozOrbBounceVert>(512, 448);
-  r.place<objBedozOrbBounceVert>(672, 512);
+  // The near orb rises and falls over the shaft's ledge, the far one the
+  // shaft's whole height.
+  r.place<objBedozOrbBounceVert>(672, 256);
+  r.place<objBedozOrbBounceVert>(736, 96);
   edgeExit(r, Edge::Left, 224, 384, rstage1);
   edgeExit(r, Edge::Right, 480, 579, rstage3);
 }
