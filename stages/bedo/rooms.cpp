@@ -135,8 +135,11 @@ QLMR_ROOM(rstage0) {
   edgeExit(r, Edge::Right, 224, 384, rstage1);
 }
 
-// Over a floor of blue spikes: a low ledge, a spiked pillar to clear with the
-// double jump, two more ledges, the drop to the far floor.
+// Down and up again among the blue spikes: over the one at the lip into the
+// low lane, along it past a floor spike, a hanging one and another, up the
+// step into the tower hall, up its two ledges over the spiked floor and off
+// the higher one over the spiked face of the pillar onto its top, down past
+// the wall spikes onto the exit ledge and over its spike out.
 QLMR_ROOM(rstage1) {
   cityRoom(r, true);
   build(r, {
@@ -144,21 +147,21 @@ QLMR_ROOM(rstage1) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "#########################",  //  2
-      "####....w........########",  //  3
-      "###...................###",  //  4
-      "##....................w.#",  //  5
-      "#...........w...........#",  //  6
-      ".........................",  //  7
-      ".........................",  //  8
-      "..........^..............",  //  9
-      "..........#..............",  // 10
-      ".....###..#..###.##......",  // 11
-      "####^^^^^^#^^^^^^^^^.####",  // 12
-      "#########################",  // 13
-      "#########################",  // 14
-      "#########################",  // 15
-      "#########################",  // 16
+      "#######.......w.........#",  //  2
+      "#######.................#",  //  3
+      "#######.................#",  //  4
+      "#######...........##...<#",  //  5
+      "#######...........##...<#",  //  6
+      "......#......##...##....#",  //  7
+      "...w..#..........<##>....",  //  8
+      "......#..........<##>....",  //  9
+      "......#..##.......##.....",  // 10
+      "...^..#^^^........##..^..",  // 11
+      "####..##########..#######",  // 12
+      "####......v.......#######",  // 13
+      "####..............#######",  // 14
+      "####.............########",  // 15
+      "####...^......^..########",  // 16
       "#########################",  // 17
       "#########################",  // 18
   });
@@ -168,8 +171,11 @@ QLMR_ROOM(rstage1) {
   edgeExit(r, Edge::Right, 224, 384, rstage2);
 }
 
-// Ledges under still blobs to the save, down the shaft and along the bottom
-// corridor, where two orbs bounce between ceiling and floor.
+// Ledges under still blobs over the spike pit to the save; up the two ledges
+// beside the tower, under the blob over the first, onto the shelf and under
+// its blob; down the shaft where the two orbs rise and fall, past the near
+// one when it is high onto the ledge beside its column, and past the far one
+// when it is high to the floor and out.
 QLMR_ROOM(rstage2) {
   cityRoom(r, true);
   build(r, {
@@ -177,29 +183,31 @@ QLMR_ROOM(rstage2) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "##.......w.......########",  //  2
-      "#.....................###",  //  3
-      "#..........w............#",  //  4
-      "#.......................#",  //  5
-      "#....................w..#",  //  6
-      "........................#",  //  7
-      ".....o..................#",  //  8
-      "..........o.............#",  //  9
-      "........................#",  // 10
-      ".......##..##...........#",  // 11
-      "#####^^^^^^^#..##########",  // 12
-      "#############...........#",  // 13
-      "#############...........#",  // 14
-      "#############............",  // 15
-      "#############............",  // 16
-      "#############......^.....",  // 17
+      "#############...........#",  //  2
+      "#############......o....#",  //  3
+      "#############...........#",  //  4
+      "#############....####...#",  //  5
+      "#...w...........o####...#",  //  6
+      ".............##..####...#",  //  7
+      ".....o...........####...#",  //  8
+      "..........o......####...#",  //  9
+      "...............######...#",  // 10
+      ".......##..##....####...#",  // 11
+      "#####^^^^^^^#^^########.#",  // 12
+      "#####################...#",  // 13
+      "#####################...#",  // 14
+      "#####################....",  // 15
+      "#####################....",  // 16
+      "#####################....",  // 17
       "#########################",  // 18
   });
   r.place<objPlayerStart>(32, 352);
   r.place<objBedozSaveHB>(32, 352);
   r.place<objBedozSaveHB>(368, 320);
-  r.place<objBedozOrbBounceVert>(512, 448);
-  r.place<objBedozOrbBounceVert>(672, 512);
+  // The near orb rises and falls over the shaft's ledge, the far one the
+  // shaft's whole height.
+  r.place<objBedozOrbBounceVert>(672, 256);
+  r.place<objBedozOrbBounceVert>(736, 96);
   edgeExit(r, Edge::Left, 224, 384, rstage1);
   edgeExit(r, Edge::Right, 480, 579, rstage3);
 }
@@ -482,7 +490,11 @@ QLMR_ROOM(rstage7) {
   edgeExit(r, Edge::Right, 352, 512, rstageEnd);
 }
 
-// Stairs of thin poles over a floor that is not there, up to the warp.
+// Three lanes climbed by turns to the warp. Right along the bottom from
+// pole to pole over the spike floor (the ledge runs on as a floor that is not
+// there), up the last pole through the gap; back left along the middle over
+// single spikes and under hanging ones, up the pole at its end; right along
+// the low top lane over its spikes and down the shaft onto the warp.
 QLMR_ROOM(rstageEnd) {
   cityRoom(r, false);
   build(r, {
@@ -491,24 +503,26 @@ QLMR_ROOM(rstageEnd) {
       "#########################",  //  0
       "#########################",  //  1
       "#########################",  //  2
-      "#######.............#####",  //  3
-      "#####...................#",  //  4
-      "###.....................#",  //  5
-      "##......................#",  //  6
-      "##......................#",  //  7
-      "##......................#",  //  8
-      "........................#",  //  9
-      "........................#",  // 10
-      "........................#",  // 11
-      "........................#",  // 12
-      "........................#",  // 13
-      "........................#",  // 14
-      "........................#",  // 15
-      "#####...................#",  // 16
-      "#####^^^^^^^^^^^^^^^^^..#",  // 17
+      "#.......................#",  //  3
+      "#.......................#",  //  4
+      "#......^.....^.....^....#",  //  5
+      "#..###################..#",  //  6
+      "#.....v.....v........#.<#",  //  7
+      "#....................#..#",  //  8
+      "#....................#..#",  //  9
+      "#........^.....^.....#..#",  // 10
+      "###################..#..#",  // 11
+      ".....................#..#",  // 12
+      ".....................#..#",  // 13
+      ".....................####",  // 14
+      ".....................####",  // 15
+      "#####................####",  // 16
+      "#####^^^^^^^^^^^^^^^^####",  // 17
       "#########################",  // 18
   });
-  for (int i = 0; i < 7; ++i) r.place<objBedozBblockExtraThin>(160 + 64 * i, 448 - 24 * i);
+  // Over the bottom lane, then the two that climb to the upper lanes.
+  const struct { double x, y; } poles[] = {{224, 480}, {320, 496}, {416, 480}, {512, 496}, {608, 432}, {64, 288}};
+  for (const auto& p : poles) r.place<objBedozBblockExtraThin>(p.x, p.y);
   // The fake floor: looks like the start ledge, the Kid drops through it.
   for (int i = 0; i < 3; ++i) r.place<objBedozBblockSecret1>(160 + 32 * i, 512);
   r.place<objPlayerStart>(24, 480);

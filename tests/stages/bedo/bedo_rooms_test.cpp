@@ -142,6 +142,37 @@ TEST_F(BedoRooms, KidCrossesWhereBothSpansAllow) {
   }
 }
 
+// The last room's way rests on its poles' thin middles and its fake floor
+// gives way: a Kid set down on a pole stays on it, one set just beside its
+// six solid columns or on the fake floor falls to the spikes.
+TEST_F(BedoRooms, EndRoomPolesHoldAndFakeFloorGives) {
+  const struct {
+    double x, y;
+    bool holds;
+  } cases[] = {
+      {224 + 16, 471, true},   // the first pole's top
+      {608 + 16, 423, true},   // the pole under the gap to the middle lane
+      {64 + 16, 279, true},    // the pole up to the top lane
+      {224 + 27, 471, false},  // inside the pole's cell, clear of its middle
+      {208, 503, false},       // the fake floor past the start ledge
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    enter("rstageEnd");
+    objPlayer* k = first<objPlayer>();
+    ASSERT_NE(k, nullptr);
+    k->x = k->xprevious = c.x;
+    k->y = k->yprevious = c.y;
+    for (int s = 0; s < 20 && instance_exists<objPlayer>(); ++s) fx::step();
+    if (c.holds) {
+      ASSERT_TRUE(instance_exists<objPlayer>());
+      EXPECT_NEAR(first<objPlayer>()->y, c.y, 1);
+    } else {
+      EXPECT_TRUE(!instance_exists<objPlayer>() || first<objPlayer>()->y > c.y + 24);
+    }
+  }
+}
+
 TEST_F(BedoRooms, KindCountsOfEachRoom) {
   enter("rstage0");
   EXPECT_EQ(count(objBedozLazVer::kIndex), 5u);
