@@ -20,8 +20,8 @@ using wexa::Camera;
 using wexa::Spikes;
 
 // A shaft of balls up from the start that the Kid rides the whole way: past a
-// spiked stone, left round a second one under the spikes beside the mouth, up a
-// narrow shaft that leans right between spikes on its edges, across a gap
+// spiked stone, left round a second one under the roof beside the mouth, up a
+// narrow shaft that leans right between spikes on both its edges, across a gap
 // without balls under spikes to the next balls, which lean back to the way
 // out. Nothing stands over the start's column until well up the shaft, so a
 // Kid who waits after a restart lives his first second.
@@ -41,13 +41,13 @@ QLMR_ROOM(rWexa_FurryPorn) {
       "===========^oooo=========",  // 10
       "===========oooo^=========",  // 11
       "===========ooooo=========",  // 12
-      "#########oooo^###########",  // 13
+      "#########ovoo^###########",  // 13
       "#########^oooo###########",  // 14
       "#########ooooo###########",  // 15
-      "=======ooooo=============",  // 16
+      "=======ovooo=============",  // 16
       "=======oooo^=============",  // 17
       "=======o^ooo=============",  // 18
-      "======oooooovvvoo========",  // 19
+      "======oooooovoooo========",  // 19
       "======ooooo^^oooo========",  // 20
       "======ooooo==oooo========",  // 21
       "======ooooovvoooo========",  // 22
