@@ -26,40 +26,47 @@ using namespace jesk;
 
 namespace {
 
-// Both intro rooms: flip up onto the ceiling over the pit, back down past it,
-// then out by the right edge.
+// Both intro rooms teach the flipper in three shots. From the floor one drops
+// the Kid up onto the roof; upside down along it over the hanging spike, the
+// one by the wall that hangs from the roof lets him fall onto the far floor, if
+// he shoots it from its end and not over the pit. Walked under the wall, the
+// third one on the far floor's end drops him up onto the roof past the wall,
+// the only way out by the right edge.
 void introRoom(RoomDef& r, const char* firstLine) {
   stageRoom(r);
   map(r, {
-             "#########################",  //  0
-             "H........................",  //  1
-             "H........................",  //  2
-             "H....###############.....",  //  3  the ceiling walked upside down
-             "H...........v............",  //  4
-             "H........................",  //  5
-             "H........................",  //  6
-             "H........................",  //  7
-             "H........................",  //  8
-             "H....................H...",  //  9
-             "H....#...............H...",  // 10
-             "########.........########",  // 11  the pit between the floors
-             ".........................",  // 12
-             ".........................",  // 13
-             ".........................",  // 14
-             ".........................",  // 15
-             ".........................",  // 16
-             ".........................",  // 17
-             ".........................",  // 18
+             "#########################",  //  0  the roof walked upside down
+             "H...........v...H........",  //  1
+             "H...............H........",  //  2
+             "H...............H........",  //  3
+             "H...............H........",  //  4
+             "H...............H.......H",  //  5  the right edge shut below the roof's way out
+             "H...............H.......H",  //  6
+             "H.......................H",  //  7
+             "H.......................H",  //  8
+             "H.......................H",  //  9
+             "H....#..................H",  // 10
+             "########.....##########.H",  // 11  the pit before the far floor, and after it
+             "........................H",  // 12
+             "........................H",  // 13
+             "........................H",  // 14
+             "........................H",  // 15
+             "........................H",  // 16
+             "........................H",  // 17
+             "........................H",  // 18
          });
   r.place<objBlock>(0, -32).xscale = 25;  // a lid over the room
   r.place<objPlayerStart>(32, 320);
   r.place<objSaveVHard>(96, 320);
-  // Shot from the floor's end, it drops the Kid up onto the ceiling.
+  // Shot from the floor's end, it drops the Kid up onto the roof.
   r.place<objJeskShootFlipperL>(320, 320);
-  // Shot upside down at the ceiling's end, it lets him fall onto the far floor.
-  r.place<objJeskShootFlipperR>(640, 128);
-  r.place<objJeskShootFlipperL>(704, 192);
-  r.place<objJeskShootFlipperL>(736, 192);
+  // Shot upside down at the roof's end by the wall, it lets him fall onto the far floor.
+  r.place<objJeskShootFlipperR>(480, 32);
+  // Shot from a jump on the far floor past the wall, it drops him up onto the
+  // roof again; it stands over the line of the floors' shots.
+  r.place<objJeskShootFlipperL>(704, 288);
+  // Out of every line of fire: shot by no bullet the route sends.
+  r.place<objJeskShootFlipperL>(736, 160);
   std::string text = std::string(firstLine) + "\nif they're giving you a headache.";
   r.place<objSign>(624, 320, [text](objSign& s) {
     s.sprite_index = sprJeskSign;

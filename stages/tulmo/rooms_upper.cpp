@@ -1,7 +1,12 @@
 // The upper room over the main room's right half: the one switch of the
 // first rooms. Coming up the right shaft in fire, lava seals the way out to the
-// secret room: over to the switch at the far end and back across the ice pits
-// in ice; coming back, the switch again, so the Kid goes down in fire.
+// secret room: left along the fire lane over its lava, up through the gap in its
+// roof into the upper lane, over its lava and off its end, past the lava cell
+// hanging over the hole, onto the switch's ledge (ice). Off the ledge over the
+// hole and under the slab's end, along the floor lane in low hops (the ice
+// hangs from the slab), over the shaft and into the seal, now dark. Coming back
+// the same way to the switch again (fire), the drop off the ledge's end must
+// clear the lava by the hole, so the Kid goes down in fire.
 #include "assets/rooms.h"
 #include "player/objPlayer.h"
 #include "stages/tulmo/room_look.h"
@@ -16,24 +21,24 @@ QLMR_ROOM(rTulmo01_2) {
   grid(r, {
       //0         1         2         3         4
       //01234567890123456789012345678901234567890123456789
-      "#................................................#",  //  0  no roof: no jump reaches it
+      "#................................................#",  //  0
       "#................................................#",  //  1
       "#................................................#",  //  2
       "#................................................#",  //  3
-      "#................................................#",  //  4
+      "#.......####.....................................#",  //  4
       "#................................................#",  //  5
-      "#................................................#",  //  6
-      "#................................................#",  //  7
-      "#.............................#####..............#",  //  8
-      "#.......................................####.....#",  //  9
-      "#.....#####......................................#",  // 10
-      "#.......................##############...........#",  // 11
-      "#........................LLLLLLLLLLLL............#",  // 12  lava under the roof
-      "#..####.......................................####",  // 13
-      "#...............................................L.",  // 14  lava seals the way out to the secret room
-      "#..........#####................................L.",  // 15  the switch's ledge
-      "#...............................................##",  // 16
-      "#.......................LIIII##IIII##IIII.......##",  // 17  ice pits between the stones; the start stands free
+      "#...................##########...................#",  //  6
+      "#..................I.......I.....................#",  //  7  the upper lane under its roof; its ice only ever glows behind the Kid
+      "#..###...........................................#",  //  8
+      "#...................L..I..L........L.............#",  //  9
+      "#.................#############...########.......#",  // 10  the gap at 31-33 up from the fire lane
+      "#.............................#.....I...I........#",  // 11
+      "#.............................#L.................#",  // 12
+      "#...............L.............#L.....LL.......####",  // 13  the fire lane in from the shaft; lava hangs over the hole
+      "#......................#####################....L.",  // 14  the slab, its end clear of the hole; lava seals the way out to the secret room
+      "#..........#####...........I.....I.....II..L....L.",  // 15  the switch's ledge; ice hangs over the floor lane, never over its floor ice
+      "#..........................................L....##",  // 16
+      "#..............LL.......I.....I.....I......L....##",  // 17  lava by the way down; single ice cells on the floor lane
       "#################...########################...###",  // 18  up from the main room at 544 and 1408
   });
   r.place<objPlayerStart>(1504, 544);

@@ -19,50 +19,53 @@ using namespace engine;
 using wexa::Camera;
 using wexa::Spikes;
 
-// A shaft of balls straight up from the start: the Kid rides it the whole way,
-// steering round the spiked stones in it, out of the top. The lowest stone
-// stands off the start's column, so a Kid who waits after a restart lives.
+// A shaft of balls up from the start that the Kid rides the whole way: past a
+// spiked stone, left round a second one under the roof beside the mouth, up a
+// narrow shaft that leans right between spikes on both its edges, across a gap
+// without balls under spikes to the next balls, which lean back to the way
+// out. Nothing stands over the start's column until well up the shaft, so a
+// Kid who waits after a restart lives his first second.
 QLMR_ROOM(rWexa_FurryPorn) {
   wexa::stageRoom(r, 800, 1216, Camera::smooth);
   wexa::map(r, {
-      "=========oooooooo========",  //  0
-      "=========oooooooo========",  //  1
-      "#########oooooooo========",  //  2
-      "#########oooooooo========",  //  3
-      "=========oooooooo########",  //  4
-      "=========oooooooo########",  //  5
-      "=========oo^^oooo########",  //  6
-      "=========oo==oooo########",  //  7
-      "#########oovvoooo========",  //  8
-      "#########oooooooo========",  //  9
-      "#########oooooooo========",  // 10
-      "#########oooooooo========",  // 11
-      "=========oooo^^oo########",  // 12
-      "=========oooo==oo########",  // 13
-      "=========oooovvoo########",  // 14
-      "=========oooooooo########",  // 15
-      "#########oooooooo========",  // 16
-      "#########oooooooo========",  // 17
-      "#########o^^ooooo========",  // 18
-      "#########o==ooooo========",  // 19
-      "=========ovvooooo########",  // 20
-      "=========oooooooo########",  // 21
-      "=========oooooooo########",  // 22
-      "=========oooooooo########",  // 23
-      "#########oooo^^oo========",  // 24
-      "#########oooo==oo========",  // 25
-      "#########oooovvoo========",  // 26
-      "#########oooooooo========",  // 27
-      "=========oooooooo########",  // 28
-      "=========oooooooo########",  // 29
-      "=========oooo^^oo########",  // 30
-      "=========oooo==oo########",  // 31
-      "#########oooovvoo========",  // 32
-      "#########oooooooo========",  // 33
-      "#########oooooooo========",  // 34
-      "#########oooooooo========",  // 35
-      "========ooooooooo########",  // 36
-      "========ooooooooo########",  // 37
+      "==========oooooo=========",  //  0
+      "==========ooooo==========",  //  1
+      "==========ooooo==========",  //  2
+      "==========ooooo==========",  //  3
+      "#########ooooo###########",  //  4
+      "#########ooooo###########",  //  5
+      "=========ooooo===========",  //  6
+      "=========ooooo===========",  //  7
+      "=========.....vv.========",  //  8
+      "=========.....v..========",  //  9
+      "===========^oooo=========",  // 10
+      "===========oooo^=========",  // 11
+      "===========ooooo=========",  // 12
+      "#########ovoo^###########",  // 13
+      "#########^oooo###########",  // 14
+      "#########ooooo###########",  // 15
+      "=======ovooo=============",  // 16
+      "=======oooo^=============",  // 17
+      "=======o^ooo=============",  // 18
+      "======oooooovoooo========",  // 19
+      "======ooooo^^oooo========",  // 20
+      "======ooooo==oooo========",  // 21
+      "======ooooovvoooo========",  // 22
+      "======ooooooooooo========",  // 23
+      "######ooooooooooo########",  // 24
+      "######ooooooooooo########",  // 25
+      "######ooooooooooo########",  // 26
+      "######ooooooooooo########",  // 27
+      "======ooooooooooo========",  // 28
+      "======ooooooo^^oo========",  // 29
+      "======ooooooo==oo========",  // 30
+      "======ooooooovvoo========",  // 31
+      "######ooooooooooo########",  // 32
+      "######ooooooooooo########",  // 33
+      "######ooooooooooo########",  // 34
+      "######ooooooooooo########",  // 35
+      "======oooooooooooo=======",  // 36
+      "======oooooooooooo=======",  // 37
   }, Spikes::plain, Spikes::tower);
   r.place<objPlayerStart>(384, 1184);
   r.place<objWexa_Spotlight>(384, 1184);

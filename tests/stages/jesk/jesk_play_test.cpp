@@ -318,7 +318,8 @@ TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   ASSERT_TRUE(fx::start(rJeskIntro));
   fx::step(5);
   ASSERT_NE(kid(), nullptr);
-  // Intro: up over the pit, over the hanging spike upside down, down past it.
+  // Intro: up onto the roof, over the hanging spike upside down, down onto the
+  // far floor from the roof's end, then up again from a jump past the wall.
   walkTo(120);
   jumpRight(200);  // over the step
   walkTo(240);
@@ -327,12 +328,20 @@ TEST_F(JeskPlay, TheIntroAndTheTunnelAreCrossedByFlippingToTheWarp) {
   EXPECT_EQ(global.grav, -1);
   walkTo(340);
   jumpRight(440);
-  walkTo(600);
+  walkTo(460);
   shoot();
   settle();
   EXPECT_EQ(global.grav, 1);
   walkTo(640);
-  jumpRight(720);
+  shoot();  // the third flipper stands over a standing Kid's line of fire
+  settle();
+  EXPECT_EQ(global.grav, 1);
+  keyboard_key_press(static_cast<int>(global.jumpButton[0]));
+  fx::step(5);
+  shoot();
+  keyboard_key_release(static_cast<int>(global.jumpButton[0]));
+  settle();
+  EXPECT_EQ(global.grav, -1);
   walkTo(900);
   fx::step(5);
   ASSERT_EQ(room, rJeskStage1);
