@@ -157,33 +157,36 @@ QLMR_ROOM(rVoppStage3) {
   warp(r, 516, 226, rVoppStage4Real);
 }
 
-// A spike pit too wide to jump: draw the fall of a jump out over it and jump
-// back, make the stroke solid at the trigger, land on it from a second jump
-// and leap on; then shoot the refresher in mid-air on the way up to the warp.
+// A spike bed too wide to jump, a hand below the ledges: draw the fall of a
+// jump out over it (two of the inks float on the arc) and jump back, make the
+// stroke solid at the trigger behind the start, land on it and leap on. Then
+// over the rising teeth onto the ledge under the warp, which a double jump
+// does not reach: choose the gun again and shoot the refresher on the way up
+// for a third jump. Off the far side of the teeth the Kid falls out of the room.
 QLMR_ROOM(rVoppStage4Real) {
   vopp::stageRoom(r, {.startX = 96, .startY = 320, .music = sndVopp_mus1, .inkSet = false});
   map(r, {
-             "#..##....................",  // 0
+             "#........................",  // 0
              "#........................",
              "#........................",
              "#........................",
-             "#....................###.",
+             "#........................",
              "#........................",  // 5
              "#........................",
              "#........................",
-             "#.................##.....",
-             "#........................",
-             "#.D.S..........S.........",  // 10
-             ".#####........###........",
-             ".........................",
-             ".........................",
+             "#..................^...^.",
+             "#................^.#####.",
+             "#DS...........S.^#...#...",  // 10
+             "######........####...#...",
+             "#....#^^^^^^^^####...#...",
+             "#....#############...#...",
              ".........................",
              ".........................",  // 15
              ".........................",
-             "......^^^^^^^^^^^^.......",
-             "#########################",
+             ".........................",
+             ".........................",
          });
-  for (auto [x, y] : {std::pair{96.0, 328.0}, {128.0, 328.0}, {224.0, 290.0}, {256.0, 280.0}}) vopp::inkPickUp(r, x, y);
+  for (auto [x, y] : {std::pair{144.0, 328.0}, {176.0, 328.0}, {224.0, 264.0}, {256.0, 280.0}}) vopp::inkPickUp(r, x, y);
   Placement& ref = r.place<objShootRefresherR>(768, 64, [](objShootRefresherR& s) { s.depth = -2140000000; });
   ref.yscale = 4;
   warp(r, 704, 64, rVoppStage4ReallyReal);
