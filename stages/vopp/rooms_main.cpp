@@ -124,12 +124,15 @@ QLMR_ROOM(rVoppStage3Real) {
   warp(r, 35, 387, rVoppStage3);
 }
 
-// The pencil lesson: the warp's ledge is out of reach. Draw an arc off the
-// low ledge, touch the trigger on the floor, and walk the arc up.
+// The pencil lesson: the warp stands on a pillar no double jump reaches. Up
+// the two steps for the ink, then a jump beside the pillar with the pencil
+// drawing at its top; the double jump from there touches the trigger hung
+// above, which makes the stroke solid under the Kid, and from the stroke the
+// pillar is in reach.
 QLMR_ROOM(rVoppStage3) {
   vopp::stageRoom(r, {.startX = 64, .startY = 416, .music = sndVopp_mus1, .walls = 0, .inkSet = false});
   map(r, {
-             "#########................",  // 0
+             "#........................",  // 0
              "#........................",
              "#........................",
              "#........................",
@@ -137,20 +140,21 @@ QLMR_ROOM(rVoppStage3) {
              "#........................",  // 5
              "#........................",
              "#........................",
-             "#............######......",
-             "#........................",
-             "#........................",  // 10
-             "#........................",
-             "#..####..................",
-             "#S..........D............",
+             "#...............##.......",
+             "#...............##.......",
+             "#....##.........##.......",  // 10
+             "#...............##.......",
+             "#..##...........##......#",
+             "#S..............##......#",
              "#########################",
              "#########################",  // 15
              "#########################",
              "#########################",
              "#########################",
          });
-  vopp::inkPickUp(r, 144, 360);
-  vopp::inkPickUp(r, 208, 360);
+  vopp::inkPickUp(r, 128, 360);  // over the low step
+  vopp::inkPickUp(r, 192, 296);  // over the high step
+  r.place<objVopp_DrawTrigger>(480, 280);  // beside the pillar, a double jump up
   r.place<objVopp_AwesomeGaming>(608, 240);
   r.place<objVopp_GamingAwesome>(608, 48);
   r.place<objVopp_IAmDumb>(608, 48);
