@@ -124,12 +124,15 @@ QLMR_ROOM(rVoppStage3Real) {
   warp(r, 35, 387, rVoppStage3);
 }
 
-// The pencil lesson: the warp's ledge is out of reach. Draw an arc off the
-// low ledge, touch the trigger on the floor, and walk the arc up.
+// The pencil lesson: the warp stands on a pillar no double jump reaches. Up
+// the two steps for the ink, then a jump beside the pillar with the pencil
+// drawing at its top; the double jump from there touches the trigger hung
+// above, which makes the stroke solid under the Kid, and from the stroke the
+// pillar is in reach.
 QLMR_ROOM(rVoppStage3) {
   vopp::stageRoom(r, {.startX = 64, .startY = 416, .music = sndVopp_mus1, .walls = 0, .inkSet = false});
   map(r, {
-             "#########................",  // 0
+             "#........................",  // 0
              "#........................",
              "#........................",
              "#........................",
@@ -137,53 +140,57 @@ QLMR_ROOM(rVoppStage3) {
              "#........................",  // 5
              "#........................",
              "#........................",
-             "#............######......",
-             "#........................",
-             "#........................",  // 10
-             "#........................",
-             "#..####..................",
-             "#S..........D............",
+             "#...............##.......",
+             "#...............##.......",
+             "#....##.........##.......",  // 10
+             "#...............##.......",
+             "#..##...........##......#",
+             "#S..............##......#",
              "#########################",
              "#########################",  // 15
              "#########################",
              "#########################",
              "#########################",
          });
-  vopp::inkPickUp(r, 144, 360);
-  vopp::inkPickUp(r, 208, 360);
+  vopp::inkPickUp(r, 128, 360);  // over the low step
+  vopp::inkPickUp(r, 192, 296);  // over the high step
+  r.place<objVopp_DrawTrigger>(480, 280);  // beside the pillar, a double jump up
   r.place<objVopp_AwesomeGaming>(608, 240);
   r.place<objVopp_GamingAwesome>(608, 48);
   r.place<objVopp_IAmDumb>(608, 48);
   warp(r, 516, 226, rVoppStage4Real);
 }
 
-// A spike pit too wide to jump: draw the fall of a jump out over it and jump
-// back, make the stroke solid at the trigger, land on it from a second jump
-// and leap on; then shoot the refresher in mid-air on the way up to the warp.
+// A spike bed too wide to jump, a hand below the ledges: draw the fall of a
+// jump out over it (two of the inks float on the arc) and jump back, make the
+// stroke solid at the trigger behind the start, land on it and leap on. Then
+// over the rising teeth onto the ledge under the warp, which a double jump
+// does not reach: choose the gun again and shoot the refresher on the way up
+// for a third jump. Off the far side of the teeth the Kid falls out of the room.
 QLMR_ROOM(rVoppStage4Real) {
   vopp::stageRoom(r, {.startX = 96, .startY = 320, .music = sndVopp_mus1, .inkSet = false});
   map(r, {
-             "#..##....................",  // 0
+             "#........................",  // 0
              "#........................",
              "#........................",
              "#........................",
-             "#....................###.",
+             "#........................",
              "#........................",  // 5
              "#........................",
              "#........................",
-             "#.................##.....",
-             "#........................",
-             "#.D.S..........S.........",  // 10
-             ".#####........###........",
-             ".........................",
-             ".........................",
+             "#..................^...^.",
+             "#................^.#####.",
+             "#DS...........S.^#...#...",  // 10
+             "######........####...#...",
+             "#....#^^^^^^^^####...#...",
+             "#....#############...#...",
              ".........................",
              ".........................",  // 15
              ".........................",
-             "......^^^^^^^^^^^^.......",
-             "#########################",
+             ".........................",
+             ".........................",
          });
-  for (auto [x, y] : {std::pair{96.0, 328.0}, {128.0, 328.0}, {224.0, 290.0}, {256.0, 280.0}}) vopp::inkPickUp(r, x, y);
+  for (auto [x, y] : {std::pair{144.0, 328.0}, {176.0, 328.0}, {224.0, 264.0}, {256.0, 280.0}}) vopp::inkPickUp(r, x, y);
   Placement& ref = r.place<objShootRefresherR>(768, 64, [](objShootRefresherR& s) { s.depth = -2140000000; });
   ref.yscale = 4;
   warp(r, 704, 64, rVoppStage4ReallyReal);

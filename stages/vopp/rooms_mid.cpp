@@ -191,28 +191,33 @@ QLMR_ROOM(rVoppStage7) {
   warp(r, 435, 2, rVoppStage4Tutorial);
 }
 
-// A drawn stroke already stands between the apple rows and the way on. No side
-// walls: solid ones at x -32 and 800 would hold the bouncing apples fired from
-// x -32 inside the left wall, and none would cross to the catchers at x 832.
+// A drawn stroke already stands between the apple rows and the way on. The
+// wall beside the start ledge keeps the Kid from jumping past it all: drop
+// through the ledge's gap between the slow apples into the low lane (the
+// block at its left end turns the fast row back), walk on under the slow
+// row, jump up beside the stroke while no apple is turning there, and over
+// its top to the ledges up to the warp. No side walls: solid ones at x -32
+// and 800 would hold the bouncing apples fired from x -32 inside the left
+// wall, and none would cross to the catchers at x 832.
 QLMR_ROOM(rVoppStage4Tutorial) {
   vopp::stageRoom(r, {.startX = 112, .startY = 192, .music = sndVopp_mus1, .walls = 0});
   map(r, {
              ".........................",  // 0
+             ".........#...............",
+             ".........#...............",
+             ".........#...............",
+             ".........#...............",
+             ".........#...............",  // 5
+             ".....S...#.......##......",
+             "..####.###...............",
              ".........................",
-             ".........................",
-             ".........................",
-             ".........................",
-             ".........................",  // 5
-             "...S.............###.....",
-             "..#####..................",
-             ".........................",
-             ".....................##..",
+             "..................##.....",
              ".........................",  // 10
              ".........................",
-             "...................##....",
+             "...............##........",
              ".........................",
-             ".........................",
-             ".....#############.......",  // 15
+             ".....#...................",
+             "......#####..............",  // 15
              ".........................",
              ".........................",
              ".........................",
