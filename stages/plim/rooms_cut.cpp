@@ -137,38 +137,54 @@ QLMR_ROOM(LSD10) {
   plim::tiles(r);
 }
 
-// The first original secret: a band of red gates across the top, green ones
-// over the floor, and the push column whose lowest block rises.
+// The first original secret: up and round the whole room by its flips. Left
+// along the floor to the flip at the wall, up through the red gate and right
+// upside down along the hall's roof, over the floats and under the push
+// column; up past the red faces at its end and left along the top, through two
+// red gates and over the green pillar, flipped back at the far end; right
+// along the middle lane under a roof of spikes and the green faces round a
+// flip, down the gap and left along the floor through the green gate to the
+// warp. Deep jumps meet a flip that turns him onto something deadly. The faint
+// warp waits at the end of the passage under the floor, over its pits.
 QLMR_ROOM(LSDsecret) {
   plim::look(r);
-  plim::grid(r, {
-                    "###########==============",
-                    "vvvvvvvv..vvvvvvvvv......",
+  const std::vector<std::string> rows = {
+                    "..=======================",
+                    "..f..v...v.D.U...v.D.v...",
+                    "..f..P.....D.U.....D.....",
+                    "...........D.......D.....",
+                    "....^.^..^.D....^.^D.^...",
+                    "...=======..===========DD",
+                    "...vvvUFUv..#vDv...v..U..",
+                    "...........<#.D.........<",
+                    "...........<#.D..P......<",
+                    "....^..D....#.D^^PU^f#^^<",
+                    "==========..#>D..P.#DP#..",
+                    ">.vvDvUDFv..#>D....v.Dv..",
+                    ">.....U.....#.F..........",
+                    "......U.....#.F..........",
+                    ".....^U.^...#.F...^..^...",
+                    ".=.=========#============",
                     ".........................",
-                    "....===...........=====..",
-                    ".........................",
-                    ".........................",
-                    "..====..........====.....",
-                    ".................#..>..<#",
-                    ".........#..........>..<#",
-                    ".........#..........>#.<#",
-                    ".........#...^^^^.^.>..<#",
-                    ".............======....<#",
-                    "..^..^^^................#",
-                    "..======.................",
-                    "...............^^........",
-                    "===.....====..=====...===",
-                    ".........................",
-                    ".......^^^^^^^^^^........",
-                    "=========================",
-                });
+                    "...^...^...^...^...^.....",
+                    "..###.###.###.###.===.===",
+  };
+  plim::grid(r, rows);
   plim::sideWalls(r, true, true);
   r.place<objPlayerStart>(768, 448);
   r.place<objSave>(736, 448);
-  for (double x = 64; x < 736; x += 32) plim::kidDown(r, x, 128);
-  for (double x = 96; x < 416; x += 32) plim::kidUp(r, x, 448);
-  for (double x = 608; x < 768; x += 32) plim::flipUp(r, x, 512);
-  for (double x = 320; x < 416; x += 32) plim::flipDown(r, x, 160);
+  // U, D: the kid blocks; F, f: the flip blocks; P: the push blocks below.
+  for (size_t j = 0; j < rows.size(); ++j)
+    for (size_t i = 0; i < rows[j].size(); ++i) {
+      double x = 32.0 * static_cast<double>(i), y = 32.0 * static_cast<double>(j);
+      switch (rows[j][i]) {
+        case 'U': plim::kidUp(r, x, y); break;
+        case 'D': plim::kidDown(r, x, y); break;
+        case 'F': plim::flipUp(r, x, y); break;
+        case 'f': plim::flipDown(r, x, y); break;
+        default: break;
+      }
+    }
   plim::push(r, 160, 64, Plim_Push);
   plim::push(r, 544, 256, Plim_PushDown);
   plim::push(r, 544, 288, Plim_PushDown);

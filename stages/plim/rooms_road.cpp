@@ -60,33 +60,47 @@ QLMR_ROOM(LSD2) {
   plim::tiles(r);
 }
 
-// Along the start shelf and over the spikes, down to the bottom row and under
-// the x 64 column (its foot cell is only drawn) to the warp behind it; the two
-// push blocks, pushed three pixels a step, wait on the shelves above.
+// Both push blocks stand in the way. The start floor has a hole into a pit:
+// up through the slot over it onto the shelf, over the block, and push it off
+// through the slot and the hole; down after it, and push it along the pit's
+// floor to the far wall, whose ledge only a jump from the block reaches. Up
+// onto the ledge in the little room and beside the wall into the low
+// corridor, where the other block is pushed into the spiked hole it fills;
+// down the shaft beside the x 64 column, under its foot (only drawn) and up
+// into the warp behind it.
 QLMR_ROOM(LSD3) {
   plim::look(r);
   plim::grid(r, {
-                    "........vvvvvvv..........",
-                    "..#......................",
-                    "..#.....................<",
-                    "..#.....................<",
-                    "..#.....................<",
-                    "..#.....................<",
-                    "..#.................^^...",
-                    "..#>=====.......=========",
-                    "..#>.....................",
-                    "..#>.....................",
-                    "..#>...........=======...",
-                    "..#>.....................",
-                    "..#>.....................",
-                    "..#>.......^^^...========",
-                    "..#>.....=========.......",
-                    "..#>.....................",
-                    "..#>.......^^^^^^^^^^....",
-                    "..#......######==========",
                     ".........................",
+                    ".........................",
+                    ".........................",
+                    ".........................",
+                    "....^^^^^^...............",
+                    "...========..............",
+                    ".........................",
+                    "....^=======..>..........",
+                    ".....vvv......>.........<",
+                    ".....>........>.......^^<",
+                    ".....>....==..#.========<",
+                    ">....>..............vv..<",
+                    ">....^^...........^...^..",
+                    ">....====....==.=========",
+                    ">............vv..........",
+                    ".........................",
+                    ".........................",
+                    ".........^...............",
+                    "^........################",
                 });
   plim::sideWalls(r, true, true);
+  // The column at x 64 stops short of its drawn foot; the walls either side of
+  // the little room and of the shaft are whole columns, the rock under the
+  // little room and beside the pit one block each.
+  for (auto [x, y, w, h] : {std::array{64, 0, 1, 18}, {128, 256, 1, 11}, {416, 0, 1, 13}, {160, 448, 4, 5},
+                            {544, 448, 8, 4}}) {
+    Placement& b = r.place<objBlock>(x, y);
+    b.xscale = w;
+    b.yscale = h;
+  }
   // Just under the bottom edge: what the Kid walks on along the bottom row,
   // through the drawn cell at the foot of the column.
   r.place<objBlock>(0, 608).xscale = 9;

@@ -142,7 +142,7 @@ TEST_F(Reach, EdgeExitsAndWarpsLeadInToo) {
 TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
   enum Way { WarpSame, WarpOther, SheepWall, SheepBehindPlain, BreakableWall, LeafWall, BreakableRoof, DonutRoof, PlateRoof, EnemyBobs, EnemyStands, CageKey, CageOtherKey,
              KeyBlockKey, KeyBlockOtherKey, BoxTwoButtons, BoxOneOfTwo, SlipWallTrigger, SlipWallAlone, MoverTrigger, MoverOtherTrigger, EyesShot,
-             EyeOneShort, EyesOtherGroup };
+             EyeOneShort, EyesOtherGroup, PushWall };
   struct Case {
     Way way;
     bool parked;
@@ -153,7 +153,7 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
                  Case{KeyBlockKey, false}, Case{KeyBlockOtherKey, true}, Case{BoxTwoButtons, false},
                  Case{BoxOneOfTwo, true}, Case{PlateRoof, false}, Case{SlipWallTrigger, false}, Case{SlipWallAlone, true},
                  Case{MoverTrigger, false}, Case{MoverOtherTrigger, true}, Case{EyesShot, false},
-                 Case{EyeOneShort, true}, Case{EyesOtherGroup, true}}) {
+                 Case{EyeOneShort, true}, Case{EyesOtherGroup, true}, Case{PushWall, false}}) {
     hz::start([c](RoomDef& r) {
       r.place<objPlayerStart>(32, 480);
       wall<objBlock>(r, 0, 512, 25, 1);
@@ -215,6 +215,11 @@ TEST_F(Reach, ColouredWarpsAndWallsThatOpenLeadInToo) {
         // The second eye sealed in the box with the spike, or out on the floor.
         r.place<objMirvoEye>(c.way == EyeOneShort ? 512 : 352, c.way == EyeOneShort ? 160 : 448,
                              [group](objMirvoEye& e) { e.num = group; });
+        return;
+      }
+      if (c.way == PushWall) {
+        r.place<objPushBlock>(448, 128);
+        r.place<objPushBlock>(448, 160);
         return;
       }
       if (c.way == SlipWallTrigger || c.way == SlipWallAlone) {

@@ -300,7 +300,8 @@ ReachReport parked_pieces() {
   //   colour; a mirror image swaps him a layer away;
   // - walls that go: coming up to a sheep block sets off every block of its
   //   colour and group, and they vanish; breakable and leaf blocks break to
-  //   his shot; donut blocks and falling plates fall away under him; cages and key blocks open
+  //   his shot; push blocks give way to him beside them; donut blocks and
+  //   falling plates fall away under him; cages and key blocks open
   //   once he takes a key (a trigger) of their number, boxes once their
   //   buttons are pressed, eye blocks once he can shoot enough of their
   //   eyes. The walls are laid again without them and the
@@ -438,11 +439,13 @@ ReachReport parked_pieces() {
       const bool sheep = sheepGroup(*i, xp, yp), breaks = breaksToShot(i->object_index);
       const bool falls = object_is_ancestor_or_self(i->object_index, objBetterBlockDonutBlock::kIndex) ||
                          object_is_ancestor_or_self(i->object_index, objGUKFallingBlock::kIndex);
-      if (!sheep && !breaks && !falls) continue;
+      const bool pushed = object_is_ancestor_or_self(i->object_index, objPushBlock::kIndex);
+      if (!sheep && !breaks && !falls && !pushed) continue;
       const auto& g = collide::detail::geo(*i);
       if (collide::detail::empty(g)) continue;
       if (falls && stoodOn(g)) opens |= opened.insert(i).second;
       if (breaks && shotOpen(g)) opens |= opened.insert(i).second;
+      if (pushed && shotOpen(g)) opens |= opened.insert(i).second;
       if (sheep && reached(f, g.l, g.t, g.r, g.b)) opens |= setOff.insert({i->object_index, xp, yp}).second;
     }
     if (!opens) continue;
