@@ -1,6 +1,6 @@
 // The elevator shaft: two rooms of glass-walled tube the lift climbs through,
-// and its top, where it parks beside a corridor of doors under a sentry and a
-// camera turret, with something groaning in the dark under the floor.
+// and its top, where it parks beside the first of two doors, with something
+// groaning in the dark under the floor.
 #include "assets/ids/kuvo.h"
 #include "assets/rooms.h"
 #include "gimmicks/hazard_triggers.h"
@@ -62,6 +62,10 @@ QLMR_ROOM(rKuvo_8) {
   r.place<objPlayerStart>(544, 576);
 }
 
+// Past the first door (which wakes the sentry) the corridor ends in a drop; the
+// way runs back along the hall below and up a shaft under the sentry, whose
+// shots rain down it, into a low lane whose roof hides the Kid from the camera
+// beside the sentry, and out through the second door.
 QLMR_ROOM(rKuvo_9) {
   stationRoom(r);
   hull(r, {
@@ -70,15 +74,15 @@ QLMR_ROOM(rKuvo_9) {
               "#########################",  //  2
               "#########################",  //  3
               "#########################",  //  4
-              "#########################",  //  5  the sentry hangs from the ceiling
-              "##......ggggg.#.....#####",  //  6
-              "##.....g......#.....#####",  //  7
-              "........................#",  //  8  the way on, through two doors
-              "...................S....#",  //  9
-              "#################.#######",  // 10  the lift parks in the floor
-              "##############g.....g####",  // 11  a pocket off the shaft, where it groans
-              "##############......g####",  // 12
-              "###############g...g#####",  // 13
+              "#########################",  //  5  the sentry hangs over the chamber, the camera beside it
+              "##......###ggg#.....#####",  //  6
+              "##......###ggg#.....#####",  //  7
+              "..###...###.............#",  //  8  the way on, under a roof the camera cannot see past | the way in
+              "........###........S....#",  //  9
+              "######..###..####.#######",  // 10  the shaft up into the rain | the drop | the lift parks in the floor
+              "######....#..#g.....g####",  // 11  a lintel | a pocket off the shaft, where it groans
+              "#######......#......g####",  // 12  the step up
+              "#######......##g...g#####",  // 13
               "###############g...g#####",  // 14
               "###############g...g#####",  // 15
               "###############g...g#####",  // 16

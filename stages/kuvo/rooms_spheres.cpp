@@ -1,7 +1,7 @@
 // Past the shaft: the airlock with its helmet, a low-gravity deck crossed by
 // two rising columns of orbs and a pen of drifting spheres; the laser pit with
 // its blinking bridge; and the saw hall, two wheels of blades turning about one
-// hub between a second pair of space doors.
+// hub between a second pair of space doors, crossed through the wheels.
 #include "assets/ids/kuvo.h"
 #include "assets/rooms.h"
 #include "frame/objects.h"
@@ -157,28 +157,33 @@ QLMR_ROOM(rKuvo_11) {
   r.place<objPlayerStart>(768, 288);
 }
 
+// A wall closes the walk, so the way goes under it: over the hub's gap onto the
+// ledge inside the inner wheel, across its rim to the upper ledge and up
+// through the hole past the outer wheel to the walk's far end. Low gravity
+// holds from the first door, so a Kid who falls to the floor climbs back by the
+// steps along the inner wheel.
 QLMR_ROOM(rKuvo_12) {
   stationRoom(r);
   r.views[0].object = objSmoothCamera::kIndex;
   hull(r, {
               "#########################",  //  0
               "##.###ggggggggggggg######",  //  1  the turret's perch | the hall's viewport
-              "##..................#####",  //  2
-              "###.................#####",  //  3
-              "###.................#####",  //  4
-              "..##................#####",  //  5
-              "..##................#####",  //  6
-              "..##................#####",  //  7
-              ".........................",  //  8  the way on | the way in
-              ".S.......................",  //  9
-              "##########.....##########",  // 10  the walk, broken over the hub
-              "###.....................#",  // 11
-              "###.....................#",  // 12
-              "###.....................#",  // 13
-              "###.....................#",  // 14
-              "###.....................#",  // 15
-              "###.....................#",  // 16
-              "###.....................#",  // 17
+              "##......##..........#####",  //  2
+              "###.....##..........#####",  //  3
+              "###.....##..........#####",  //  4
+              "..##....##..........#####",  //  5
+              "..##....##..........#####",  //  6
+              "..##....##..........#####",  //  7
+              "........##...............",  //  8  the way on | a wall across the walk | the way in
+              ".S......##...............",  //  9
+              "####...###.....##########",  // 10  the hole up | the walk, broken over the hub
+              "###.##..................#",  // 11  the upper ledge, under the hole
+              "###....###..............#",  // 12  the ledge by the hub, in the inner wheel's sweep
+              "###.......#.............#",  // 13  steps back up from the floor
+              "###........##...........#",  // 14
+              "###..........##.........#",  // 15
+              "###............##.......#",  // 16
+              "###..............##.....#",  // 17
               "#########################",  // 18
           });
   exitTo(r, 800, 256, 1, 2, rKuvo_11);
