@@ -181,28 +181,36 @@ QLMR_ROOM(rDurbiVisuals_3_Fenk) {
   r.place<objFenkTwistWarp>(320, 128);
 }
 
-// Crumbling sheep blocks by colour: blue down the right, green across, the
-// gravity arrows to walk the ceiling, and the red blocks that hide the warp.
+// A loop through three lanes. The blue pair under the start crumbles into a
+// shaft of killer cells; the floor lane runs left over killers and an arrow
+// that would flip the Kid into the one hanging over it, to the toggle lift,
+// whose touch starts the count that turns the killer wall beyond it into
+// toggles; pads throw him over the stump, and the arrow at the lane's end
+// flips him onto the green blocks, which crumble to let him fall up. The top
+// lane is crossed twice: left along the ceiling over its cells and the spikes,
+// then back on the floor from the yellow block to the red one over the warp.
+// The red pair below is walled in, so only the warp's block sets the red off;
+// the arrow on the floor lane's roof sets a Kid flipped by the trap back down.
 QLMR_ROOM(rDurbiVisuals_4_Mokebbo) {
   duskRoom(r,
            {
                "#########################",  //
-               "#...............KKKK....#",  //
-               "#..........S............#",  //
-               "#.......................#",  //
-               "#.....................###",  // the start's ledge
-               "#.........#.............#",  // the warp's cell, under the red block
-               "#.......................#",  //
-               "#...........####........#",  //
-               "#.....U.....KKKK........#",  //
-               "#.......................#",  //
-               "#..........TTT..........#",  //
-               "#.......D......KKKK.....#",  //
-               "#....KKKK...............#",  //
-               "#..U.................K..#",  //
-               "#.............KKKK......#",  //
-               "#......TTTT.....U...TTT.#",  //
-               "#...D..KKKKK.....^^.....#",  //
+               "#D.K..K..T......K...#...#",  //
+               "#..........S........#...#",  //
+               "#...................#...#",  //
+               "#..K...U...^^TT.....#.###",  // the start's ledge; the warp under the red block
+               "##################..#..##",  //
+               "########.#########..#...#",  //
+               "#....KK#.#.....KK...#.K.#",  //
+               "#.....K.#..........K#...#",  //
+               "#.....K.............#...#",  //
+               "#.....K.....K.......#...#",  //
+               "#.....K..TT.K.....U.#K..#",  //
+               "###T#################...#",  // the lift through the floor lane's roof
+               "###T.....D.K...........K#",  //
+               "###T....................#",  //
+               "###T..................K.#",  //
+               "###TK..KK..U..KK..K.....#",  //
                "#########################",  //
                "#########################",  //
            },

@@ -186,30 +186,35 @@ QLMR_ROOM(rDulvaVisuals_2_Tibbo) {
   twistWarp(r, 160, 160);
 }
 
-// Sheep blocks bridge the spike floor and hang by the warp; their sheep
-// spikes go with them.
+// The blue pair gates the floor: bumped, it crumbles with the blue spikes
+// behind it. The block, boarded past the spikes under the chimney, carries
+// the Kid back and up the chimney (it passes the chimney's walls, he rides its
+// middle) and leaves him on the wall top as it goes off by its tunnel. Off
+// there between the spiked ceiling and the floating spikes, each refresher
+// gives the next jump, the last from a notch in the left wall, up the shaft
+// to the green block, which crumbles with the green spikes over the ledge.
 QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
   spaceFrame(r,
              {
       "#########################",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#%%%%%%%%...............#",  //
-      "#.......................#",  //
-      "#.......................#",  //
-      "#....^^.................#",  //
-      "#....%%.................#",  //
-      "#.......................#",  //
-      "#.......................#",  //
+      "#.........###############",  //
+      "#.........###############",  //
+      "#..^...^.^###############",  //
+      "#.#######################",  //
+      "#.#########>..###########",  //
+      "#...v..v..#>..###########",  //
+      "..............###########",  //
+      "..............###########",  //
+      "..............###########",  //
+      "#>.......<##.#..........#",  //
+      "#>^^.^^.^<##.#..........#",  //
+      "############.#..........#",  //
+      "#%%#########.############",  //
+      "##########...############",  //
       "#>.....................<#",  //
-      "#>.....................<#",  //
-      "#>.....................<#",  //
-      "#>......v..v...........<#",  //
-      "#>......................#",  //
-      "#..........^^^^^^^^.....#",  //
-      "%%%%%%%%%%%%%%%%%%...%%%%",  //
-      "%%%%%%%%%%%#######...####",  //
+      "#..........^^..........<#",  //
+      "#%%%%%%%%%%%%%%%%%...####",  //
+      "#%%%%%%%%%%%%%%%%%...####",  //
              },
              pathEbboBlock, 1.6);
   for (auto [jx, jy] : {std::pair{272.0, 288.0}, {144.0, 272.0}, {16.0, 272.0}})
@@ -219,12 +224,20 @@ QLMR_ROOM(rDulvaVisuals_3_Mokebbo) {
   r.place<objSheepBlockG>(64, 96);
   r.place<objSheepBlockR>(416, 192);
   r.place<objSheepBlockY>(768, 576);
-  for (int i = 0; i < 8; ++i) r.place<objSheepSpikeB>(32 + 32 * i, 32);
-  for (int i = 0; i < 11; ++i) r.place<objSheepSpikeG>(288 + 32 * i, 32);
-  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeR>(640 + 32 * i, 32);
-  for (int i = 0; i < 7; ++i) r.place<objSheepSpikeY>(736, 128 + 32 * i);
-  for (int i = 0; i < 3; ++i) r.place<objSheepSpikeY>(576 + 32 * i, 576);
-  for (int i = 0; i < 3; ++i) r.place<objSheepSpikeY>(672 + 32 * i, 512);
+  // The blue spikes wall the corridor beyond the blue gate and go with it; the
+  // green hang over the ledge and go with the green block the Kid climbs onto
+  // there; the red and yellow, whose blocks he never reaches, stay.
+  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeB>(448 + 32 * i, 512);
+  for (int i = 0; i < 3; ++i) r.place<objSheepSpikeB>(480 + 32 * i, 480);
+  r.place<objSheepSpikeB>(256, 512);
+  for (int i = 0; i < 7; ++i) r.place<objSheepSpikeG>(96 + 32 * i, 32);
+  for (auto [x, y] : {std::pair{256.0, 64.0}, {224.0, 64.0}, {128.0, 96.0}, {256.0, 96.0}}) r.place<objSheepSpikeG>(x, y);
+  for (auto [x, y] : {std::pair{384.0, 160.0}, {416.0, 160.0}, {128.0, 352.0}, {224.0, 352.0}})
+    r.place<objSheepSpikeR>(x, y);
+  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeY>(32 + 32 * i, 512);
+  for (int i = 0; i < 4; ++i) r.place<objSheepSpikeY>(672 + 32 * (i % 2), 480 + 32 * (i / 2));
+  for (auto [x, y] : {std::pair{64.0, 480.0}, {96.0, 480.0}, {288.0, 64.0}, {96.0, 320.0}, {192.0, 320.0}})
+    r.place<objSheepSpikeY>(x, y);
   twistWarp(r, 192, 96);
 }
 
