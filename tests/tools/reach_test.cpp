@@ -447,7 +447,6 @@ const std::vector<Declared> kDeclared = {
     {"rPasteloft5", "objDarodidedUruriv", 152, 272, "the room is given so: hidden behind the tiles"},
     {"rBevuDromStage10", "objBevuDromElectricSpinner", 400, 544, "the room is given so: centred in the floor, it turns up through it"},
     {"rMelbovo2", "objMelbovoSpikeLeft", -16, 560, "the room is given so: half outside the left edge, behind the tiles"},
-    {"rDulvaVisuals_3_Mokebbo", "objJumpRefresher", 16, 272, "the room is given so: in the left wall"},
     {"rDulvaVisuals_4_Durbi", "objJumpRefresher", 16, 464, "the room is given so: in the left wall"},
     // The stage's letter titles stand in the ceiling row; a title letter is still its gimmick.
     {"rTobbStageTutorial", "objTobbBlueR", 176, 48, "the room is given so: the R of the title TUTORIAL"},
