@@ -34,7 +34,9 @@ QLMR_ROOM(rOsvik_End1) {
 }
 
 // Two screens. The first: the shut door the Kid comes out of, the save point,
-// a spike and a pit crossed on falling platforms. The second: push the box
+// a spike, then a pit of spikes under a low roof: the roof cuts every jump
+// short, so the pit is crossed only by hopping from one falling platform to
+// the next before it sinks into the spikes. The second: push the box
 // onto its button and stand on your own to open the arch of block boxes, ride
 // the refresher up through it, take the key under the ceiling, slip through
 // the key blocks and let the wind carry you down past the swinging spikes to
@@ -52,14 +54,14 @@ QLMR_ROOM(rOsvik_00) {
       "#.................................................",  // 7: the key blocks' gap
       "#.......................................####......",
       "#.........................................##......",
-      "#........................####....###########......",  // 10: the arch of boxes
-      "#.........................:...........:...##......",
-      "#.........................:...........:...##......",
-      "#.........................:...........:...##......",
-      "#...............^.........:..#........:...##......",
-      "###################......###################......",  // 15
-      "###################......###################......",
-      "###################^^^^^^###################......",
+      "#.................###########....###########......",  // 10: the low roof over the pit, the arch of boxes
+      "#...........................:.........:...##......",
+      "#...........................:.........:...##......",
+      "#...........................:.........:...##......",
+      "#...............^...........:#........:...##......",
+      "###################^^^^^^^##################......",  // 15: the pit's spikes
+      "############################################......",
+      "############################################......",
       "############################################......",
   });
   // The far side's floor stands half a block higher, where its fan stands.
