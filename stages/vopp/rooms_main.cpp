@@ -51,12 +51,13 @@ QLMR_ROOM(rVoppStage1) {
   warp(r, 387, 323, rVoppStage2);
 }
 
-// Three screens in a loop. Left from the start over the spike gap and up the
-// shelves to the first eraser, then right along the broken walkway above the
-// sealed warp (the second eraser lies at the foot of the pillar's spike).
-// The third screen's wall hides a pick-up beside the joke block: erase the one,
-// take it, erase the other and climb to the dropped secret, then down and back
-// along the floor to break into the warp's cell from either side.
+// Three screens in a loop. Left from the start and up the shelves to the first
+// eraser, then right along the broken walkway above the sealed warp (the second
+// eraser lies at the foot of the pillar's spike). The third screen's wall hides
+// a pick-up beside the joke block: erase the one, take it, erase the other and
+// climb to the dropped secret, then down and back through the lane under the
+// walkway, over its spike (the last eraser is for the warp's cell, not for it),
+// to break into the cell from either side.
 QLMR_ROOM(rVoppStage2) {
   vopp::stageRoom(r, {.width = 2400, .startX = 864, .startY = 416, .music = sndVopp_mus1, .walls = 0});
   map(r, {
@@ -73,9 +74,9 @@ QLMR_ROOM(rVoppStage2) {
              "#.............................................#####.....................#..",  // 10
              "#.####........................................#...#.................#####..",
              "#.............................................#...#.....................#..",
-             "#.............................S...............#...#...........##........#..",
-             "##########.^.############################################################..",
-             "..........###..............................................................",  // 15
+             "#.............................S...............#...#......^....##........#..",
+             "#########################################################################..",
+             "...........................................................................",  // 15
              "...........................................................................",
              "...........................................................................",
              "...........................................................................",
