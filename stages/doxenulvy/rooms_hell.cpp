@@ -243,8 +243,36 @@ QLMR_ROOM(rDoxenHell2) {
   edge(r, -32, 0, 1.03, 14.5, rDoxenHell1);
 }
 
-// The middle flooded room and its dark twin share the ground.
+// The middle flooded room: the sea stands over a band of air above the
+// floor's killers. Off the ledge and down through the sea into the nook for
+// the secret, over a killer and a pillar too tall for one jump, under the cog
+// that would lower the sea (a full jump there turns it), through the tunnel
+// under the wall and up the platforms through the sea to the way on.
 const std::vector<std::string> kHell3 = {
+    //0123456789012345678901234
+    ".............##..........",  //  0  the wall down into the sea
+    ".............##..........",  //  1
+    ".............##..........",  //  2
+    ".............##..........",  //  3
+    ".............##..........",  //  4
+    ".............##..........",  //  5
+    ".............##..........",  //  6
+    ".............##..........",  //  7
+    ".............##..........",  //  8
+    "####.........##......####",  //  9  in from the left, on to the right
+    "####.........##......####",  // 10
+    "####.........##......####",  // 11
+    "####......##.##......####",  // 12  the rock the cog hangs under
+    "####.........##......####",  // 13
+    "####....#............####",  // 14  the pillar; the tunnel under the wall
+    "#.......#............####",  // 15
+    "#.......#.......S...#####",  // 16  the secret's nook, low on the left; the save past the tunnel
+    "#####K######K##K#KKK#####",  // 17
+    "#########################",  // 18
+};
+
+// The dark twin of the middle flooded room.
+const std::vector<std::string> kHell3Dark = {
     //0123456789012345678901234
     ".........................",  //  0
     ".........................",  //  1
@@ -280,8 +308,8 @@ QLMR_ROOM(rDoxenHell3) {
   r.place<objVashmereSecretItem>(32, 520, [](objVashmereSecretItem& s) { s.itemID = 9; });
   platform(r, 192, 352);
   platform(r, 560, 384);
-  sideways(r, 300, 352, 1, 0);
-  sideways(r, 500, 384, -1, 0);
+  sideways(r, 480, 416, 1, 0);
+  sideways(r, 640, 320, -1, 0);
   Placement& off = r.place<objDoxenCogDisable>(672, 224);
   off.yscale = 2;
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4);
@@ -296,7 +324,7 @@ QLMR_ROOM(rDoxenHell3Dark) {
   r.place<objDoxen_LighthouseDarkTint>(304, -16);
   trees(r);
   // In the dark the way back up to the ledge has one more step.
-  std::vector<std::string> ground = kHell3;
+  std::vector<std::string> ground = kHell3Dark;
   ground[12][9] = '#';
   doxen::ground(r, ground, bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
