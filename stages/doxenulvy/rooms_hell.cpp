@@ -247,7 +247,8 @@ QLMR_ROOM(rDoxenHell2) {
 // floor's killers. Off the ledge and down through the sea into the nook for
 // the secret, over a killer and a pillar too tall for one jump, under the cog
 // that would lower the sea (a full jump there turns it), through the tunnel
-// under the wall and up the platforms through the sea to the way on.
+// under the wall and up the platforms through the sea to the way on. Its
+// dark twin shares the ground.
 const std::vector<std::string> kHell3 = {
     //0123456789012345678901234
     ".............##..........",  //  0  the wall down into the sea
@@ -268,30 +269,6 @@ const std::vector<std::string> kHell3 = {
     "#.......#............####",  // 15
     "#.......#.......S...#####",  // 16  the secret's nook, low on the left; the save past the tunnel
     "#####K######K##K#KKK#####",  // 17
-    "#########################",  // 18
-};
-
-// The dark twin of the middle flooded room.
-const std::vector<std::string> kHell3Dark = {
-    //0123456789012345678901234
-    ".........................",  //  0
-    ".........................",  //  1
-    ".........#.........#.....",  //  2  stops of the rising posts
-    ".........................",  //  3
-    ".........................",  //  4
-    ".........................",  //  5
-    ".........................",  //  6
-    ".........................",  //  7
-    ".........................",  //  8
-    "####.......S.........####",  //  9  in from the left, on to the right
-    "####......###........####",  // 10
-    "####.................####",  // 11
-    "####.................####",  // 12
-    "###..........KKK.....####",  // 13
-    "###..##..............####",  // 14  a step up out of the nook
-    "#....................####",  // 15
-    "#....................####",  // 16  the secret's nook, low on the left
-    "###KKKKKKKKKKKKKKKKKK####",  // 17
     "#########################",  // 18
 };
 
@@ -323,18 +300,21 @@ QLMR_ROOM(rDoxenHell3Dark) {
   pitchBend(r);
   r.place<objDoxen_LighthouseDarkTint>(304, -16);
   trees(r);
-  // In the dark the way back up to the ledge has one more step.
-  std::vector<std::string> ground = kHell3Dark;
-  ground[12][9] = '#';
+  // In the dark the sea lies low over the floor's killers and the way comes
+  // from the right: through the tunnel and onto the pillar, a long jump into
+  // the pocket cut into the ledge for the secret, down into the nook and back
+  // the same way, up the step and the platforms to the ledge.
+  std::vector<std::string> ground = kHell3;
+  for (int row = 11; row <= 14; ++row) ground[row].replace(2, 2, "..");
   doxen::ground(r, ground, bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
   r.place<objVashmereSecretItem>(96, 416, [](objVashmereSecretItem& s) { s.itemID = 10; });
   platform(r, 192, 352);
   platform(r, 560, 384);
-  platform(r, 96, 448, 0, 1);
-  sideways(r, 300, 352, 1, 0);
-  sideways(r, 500, 384, -1, 0);
-  sideways(r, 400, 416, 1.5, 0);
+  platform(r, 128, 96, 0, 1);  // sinks down the shaft by the pocket as the Kid climbs out
+  sideways(r, 480, 416, 1, 0);
+  sideways(r, 640, 320, -1, 0);
+  sideways(r, 160, 384, 1.5, 0);
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4Dark);
 }
 
