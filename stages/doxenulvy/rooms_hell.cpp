@@ -515,17 +515,21 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
       "######.............######",  //  1
       "######.............######",  //  2
   };
-  // The shaft: killers jut from either wall at heights the rising row passes.
+  // The shaft, as wide as the rising row: killers jut from either wall by
+  // turns, past the middle of the row, so the Kid riding it crosses from side
+  // to side under each one. The lowest leaves clear the side of the trigger at
+  // the row's foot, and the one just over the halfway save juts short: a Kid
+  // restarted there stands under it.
   for (int row = 3; row < 57; ++row) {
-    std::string line = "######.............######";
+    std::string line = "#######...........#######";
     int k = row % 8;
-    if (row > 5 && row < 54) {
-      if (k == 0) line.replace(6, 3, "KKK");
-      else if (k == 4) line.replace(16, 3, "KKK");
+    if (row > 5 && row < 50) {
+      if (k == 0) line.replace(7, 6, "KKKKKK");
+      else if (k == 4 && row == 28) line.replace(15, 3, "KKK");
+      else if (k == 4) line.replace(12, 6, "KKKKKK");
     }
     tower.push_back(line);
   }
-  tower[56] = "######.............######";
   doxen::ground(r, tower, bgDoxen_Brick);
   r.place<objPlayerStart>(384, 1760);
   r.place<objSmoothCamera>(384, 1760);
@@ -540,10 +544,10 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   // Footholds by the way out: a jump from either leaves the tower.
   platform(r, 384, 72);
   platform(r, 448, 72);
-  sideways(r, 200, 600, 1, 0);
-  sideways(r, 584, 700, -1, 0);
-  sideways(r, 200, 1300, 1, 0);
-  sideways(r, 584, 1400, -1, 0);
+  sideways(r, 232, 600, 1, 0);
+  sideways(r, 552, 700, -1, 0);
+  sideways(r, 232, 1300, 1, 0);
+  sideways(r, 552, 1400, -1, 0);
   r.place<objDoxen_WhiteStripe>(384, 0).xscale = 0.5;
   r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; });
   Placement& down = r.place<objOutsideRoomChanger>(208, 1824, [](objOutsideRoomChanger& c) {
