@@ -243,27 +243,32 @@ QLMR_ROOM(rDoxenHell2) {
   edge(r, -32, 0, 1.03, 14.5, rDoxenHell1);
 }
 
-// The middle flooded room and its dark twin share the ground.
+// The middle flooded room: the sea stands over a band of air above the
+// floor's killers. Off the ledge and down through the sea into the nook for
+// the secret, over a killer and a pillar too tall for one jump, under the cog
+// that would lower the sea (a full jump there turns it), through the tunnel
+// under the wall and up the platforms through the sea to the way on. Its
+// dark twin shares the ground.
 const std::vector<std::string> kHell3 = {
     //0123456789012345678901234
-    ".........................",  //  0
-    ".........................",  //  1
-    ".........#.........#.....",  //  2  stops of the rising posts
-    ".........................",  //  3
-    ".........................",  //  4
-    ".........................",  //  5
-    ".........................",  //  6
-    ".........................",  //  7
-    ".........................",  //  8
-    "####.......S.........####",  //  9  in from the left, on to the right
-    "####......###........####",  // 10
-    "####.................####",  // 11
-    "####.................####",  // 12
-    "###..........KKK.....####",  // 13
-    "###..##..............####",  // 14  a step up out of the nook
-    "#....................####",  // 15
-    "#....................####",  // 16  the secret's nook, low on the left
-    "###KKKKKKKKKKKKKKKKKK####",  // 17
+    ".............##..........",  //  0  the wall down into the sea
+    ".............##..........",  //  1
+    ".............##..........",  //  2
+    ".............##..........",  //  3
+    ".............##..........",  //  4
+    ".............##..........",  //  5
+    ".............##..........",  //  6
+    ".............##..........",  //  7
+    ".............##..........",  //  8
+    "####.........##......####",  //  9  in from the left, on to the right
+    "####.........##......####",  // 10
+    "####.........##......####",  // 11
+    "####......##.##......####",  // 12  the rock the cog hangs under
+    "####.........##......####",  // 13
+    "####....#............####",  // 14  the pillar; the tunnel under the wall
+    "#.......#............####",  // 15
+    "#.......#.......S...#####",  // 16  the secret's nook, low on the left; the save past the tunnel
+    "#####K######K##K#KKK#####",  // 17
     "#########################",  // 18
 };
 
@@ -280,8 +285,8 @@ QLMR_ROOM(rDoxenHell3) {
   r.place<objVashmereSecretItem>(32, 520, [](objVashmereSecretItem& s) { s.itemID = 9; });
   platform(r, 192, 352);
   platform(r, 560, 384);
-  sideways(r, 300, 352, 1, 0);
-  sideways(r, 500, 384, -1, 0);
+  sideways(r, 480, 416, 1, 0);
+  sideways(r, 640, 320, -1, 0);
   Placement& off = r.place<objDoxenCogDisable>(672, 224);
   off.yscale = 2;
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4);
@@ -295,18 +300,21 @@ QLMR_ROOM(rDoxenHell3Dark) {
   pitchBend(r);
   r.place<objDoxen_LighthouseDarkTint>(304, -16);
   trees(r);
-  // In the dark the way back up to the ledge has one more step.
+  // In the dark the sea lies low over the floor's killers and the way comes
+  // from the right: through the tunnel and onto the pillar, a long jump into
+  // the pocket cut into the ledge for the secret, down into the nook and back
+  // the same way, up the step and the platforms to the ledge.
   std::vector<std::string> ground = kHell3;
-  ground[12][9] = '#';
+  for (int row = 11; row <= 14; ++row) ground[row].replace(2, 2, "..");
   doxen::ground(r, ground, bgDoxen_Rock);
   r.place<objPlayerStart>(0, 0);
   r.place<objVashmereSecretItem>(96, 416, [](objVashmereSecretItem& s) { s.itemID = 10; });
   platform(r, 192, 352);
   platform(r, 560, 384);
-  platform(r, 96, 448, 0, 1);
-  sideways(r, 300, 352, 1, 0);
-  sideways(r, 500, 384, -1, 0);
-  sideways(r, 400, 416, 1.5, 0);
+  platform(r, 128, 96, 0, 1);  // sinks down the shaft by the pocket as the Kid climbs out
+  sideways(r, 480, 416, 1, 0);
+  sideways(r, 640, 320, -1, 0);
+  sideways(r, 160, 384, 1.5, 0);
   edge(r, 800, 0, 1.25, 18.75, rDoxenHell4Dark);
 }
 
@@ -507,17 +515,21 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
       "######.............######",  //  1
       "######.............######",  //  2
   };
-  // The shaft: killers jut from either wall at heights the rising row passes.
+  // The shaft, as wide as the rising row: killers jut from either wall by
+  // turns, past the middle of the row, so the Kid riding it crosses from side
+  // to side under each one. The lowest leaves clear the side of the trigger at
+  // the row's foot, and the one just over the halfway save juts short: a Kid
+  // restarted there stands under it.
   for (int row = 3; row < 57; ++row) {
-    std::string line = "######.............######";
+    std::string line = "#######...........#######";
     int k = row % 8;
-    if (row > 5 && row < 54) {
-      if (k == 0) line.replace(6, 3, "KKK");
-      else if (k == 4) line.replace(16, 3, "KKK");
+    if (row > 5 && row < 50) {
+      if (k == 0) line.replace(7, 6, "KKKKKK");
+      else if (k == 4 && row == 28) line.replace(15, 3, "KKK");
+      else if (k == 4) line.replace(12, 6, "KKKKKK");
     }
     tower.push_back(line);
   }
-  tower[56] = "######.............######";
   doxen::ground(r, tower, bgDoxen_Brick);
   r.place<objPlayerStart>(384, 1760);
   r.place<objSmoothCamera>(384, 1760);
@@ -532,10 +544,10 @@ QLMR_ROOM(rDoxenInsideLighthouseDark2) {
   // Footholds by the way out: a jump from either leaves the tower.
   platform(r, 384, 72);
   platform(r, 448, 72);
-  sideways(r, 200, 600, 1, 0);
-  sideways(r, 584, 700, -1, 0);
-  sideways(r, 200, 1300, 1, 0);
-  sideways(r, 584, 1400, -1, 0);
+  sideways(r, 232, 600, 1, 0);
+  sideways(r, 552, 700, -1, 0);
+  sideways(r, 232, 1300, 1, 0);
+  sideways(r, 552, 1400, -1, 0);
   r.place<objDoxen_WhiteStripe>(384, 0).xscale = 0.5;
   r.place<objDoxen_WhitenTransition>(384, -32, [](objDoxen_WhitenTransition& w) { w.roomTo = rDoxen_Clear; });
   Placement& down = r.place<objOutsideRoomChanger>(208, 1824, [](objOutsideRoomChanger& c) {

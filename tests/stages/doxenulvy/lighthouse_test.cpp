@@ -1,6 +1,7 @@
 // The lighthouse stage's rules on small rooms: the carried water level, breath,
 // the cherry ring, the room changers, the tower's rising row, the lamp's cog,
 // the dot Kid's restorer and the ghost boss.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/ids/player.h"
@@ -376,8 +377,23 @@ TEST_F(Doxenulvy, OnVeryHardTheTowerIsClimbedFromTheTriggerAtItsFoot) {
     keyboard_key_release(key);
   };
   walk(static_cast<int>(global.rightButton[0]), 45);  // onto the trigger
-  walk(static_cast<int>(global.leftButton[0]), 40);   // back to the middle, clear of the killers
-  fx::step(820);
+  // The killers jut past the middle of the row from either wall by turns: ride
+  // on the side the next one leaves clear.
+  double firstId = kid()->id;
+  for (int t = 0; t < 860; ++t) {
+    objPlayer* k = kid();
+    ASSERT_TRUE(k && k->id == firstId) << "the Kid died on the way up, step " << t;
+    int row = std::min(48, static_cast<int>((k->y + 8) / 32) / 4 * 4);  // the next jut's row
+    bool leftJut = row % 8 == 0;
+    double target = leftJut ? 440 : 356;
+    keyboard_key_release(static_cast<int>(global.leftButton[0]));
+    keyboard_key_release(static_cast<int>(global.rightButton[0]));
+    if (k->x < target - 2) keyboard_key_press(static_cast<int>(global.rightButton[0]));
+    if (k->x > target + 2) keyboard_key_press(static_cast<int>(global.leftButton[0]));
+    fx::step();
+  }
+  keyboard_key_release(static_cast<int>(global.leftButton[0]));
+  keyboard_key_release(static_cast<int>(global.rightButton[0]));
   ASSERT_TRUE(kid()) << "the Kid died on the way up";
   EXPECT_LT(kid()->y, 200);
   for (Instance* i : instances_of(objDoxen_RisePlatform::kIndex)) EXPECT_DOUBLE_EQ(i->y, 192);
