@@ -119,15 +119,15 @@ TEST_F(DoxenulvyShots, InTheDarkTowerTheKillersGlow) {
   QLMR_NEED_SUITE_WINDOW(skip_);
   ASSERT_TRUE(fx::start(rDoxenInsideLighthouseDark2));
   fx::step(5);
-  // The killer jutting from the right wall at y 1664, seen with the view at the tower's foot.
-  int top = static_cast<int>(1664 - view_yview[0]);
+  // The lowest killer, jutting from the left wall at y 1536, seen with the view at the tower's foot.
+  int top = static_cast<int>(1536 - view_yview[0]);
   ASSERT_GT(top, 0);
   ASSERT_LT(top + 32, 608);
   auto glowing = shoot("doxen_tower_glow");
   ASSERT_GT(glowing.w, 0);
   with<objDoxen_KillerHighlighter>([](objDoxen_KillerHighlighter& h) { h.instance_destroy(); });
   auto plain = shoot("doxen_tower_plain");
-  EXPECT_GT(mean(glowing, 516, top + 4, 604, top + 28), mean(plain, 516, top + 4, 604, top + 28) + 20);
+  EXPECT_GT(mean(glowing, 236, top + 4, 404, top + 28), mean(plain, 236, top + 4, 404, top + 28) + 20);
 }
 
 }  // namespace
