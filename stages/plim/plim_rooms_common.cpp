@@ -56,6 +56,12 @@ void sideWalls(RoomDef& r, bool left, bool right) {
   if (right) r.place<objBlock>(r.width, 0).yscale = r.height / 32;
 }
 
+void block(RoomDef& r, int col, int row, int w, int h) {
+  Placement& b = r.place<objBlock>(32.0 * col, 32.0 * row);
+  b.xscale = w;
+  b.yscale = h;
+}
+
 void music(RoomDef& r, int track) {
   r.place<objPlayMusic>(0, -64, [track](objPlayMusic& m) { m.BGM = track; });
 }

@@ -16,6 +16,8 @@ void look(engine::RoomDef& r, double width = 800, double height = 608);
 void grid(engine::RoomDef& r, const std::vector<std::string>& rows, double ox = 0, double oy = 0);
 // Full-height walls just outside the left and/or right edge.
 void sideWalls(engine::RoomDef& r, bool left, bool right);
+// One block stretched over w by h cells from cell (col, row).
+void block(engine::RoomDef& r, int col, int row, int w, int h);
 void music(engine::RoomDef& r, int track);
 void warp(engine::RoomDef& r, double x, double y, int to, double alpha = 1, int sprite = -1);
 

@@ -95,12 +95,8 @@ QLMR_ROOM(LSD3) {
   // The column at x 64 stops short of its drawn foot; the walls either side of
   // the little room and of the shaft are whole columns, the rock under the
   // little room and beside the pit one block each.
-  for (auto [x, y, w, h] : {std::array{64, 0, 1, 18}, {128, 256, 1, 11}, {416, 0, 1, 13}, {160, 448, 4, 5},
-                            {544, 448, 8, 4}}) {
-    Placement& b = r.place<objBlock>(x, y);
-    b.xscale = w;
-    b.yscale = h;
-  }
+  for (auto [x, y, w, h] : {std::array{2, 0, 1, 18}, {4, 8, 1, 11}, {13, 0, 1, 13}, {5, 14, 4, 5}, {17, 14, 8, 4}})
+    plim::block(r, x, y, w, h);
   // Just under the bottom edge: what the Kid walks on along the bottom row,
   // through the drawn cell at the foot of the column.
   r.place<objBlock>(0, 608).xscale = 9;
@@ -289,10 +285,8 @@ QLMR_ROOM(LSD6) {
                     "==================================================",
                 });
   for (auto [x, y, w, h] : {std::array{0, 0, 16, 10}, {0, 10, 1, 8}, {16, 1, 1, 6}, {27, 6, 6, 1}, {27, 7, 6, 3},
-                            {44, 0, 6, 2}, {44, 2, 6, 2}, {42, 7, 5, 1}, {42, 8, 5, 2}, {29, 14, 1, 4}}) {
-    r.place<objBlock>(32.0 * x, 32.0 * y).xscale = w;
-    r.instances.back().yscale = h;
-  }
+                            {44, 0, 6, 2}, {44, 2, 6, 2}, {42, 7, 5, 1}, {42, 8, 5, 2}, {29, 14, 1, 4}})
+    plim::block(r, x, y, w, h);
   plim::sideWalls(r, false, true);
   r.place<objBlock>(768, 640).yscale = 12;
   r.place<objCamera>(864, 512);
