@@ -65,21 +65,25 @@ void bladeRing(RoomDef& r, double x, double y, double motion, double radius, dou
 
 }  // namespace
 
+// No orb rises between the two columns, so a pillar there is the deck's one
+// rest: the way leaps the near column from the airlock onto it, over a dip
+// that leaves no floor under that column, and drops through the far column to
+// the second door.
 QLMR_ROOM(rKuvo_10) {
   stationRoom(r);
   hull(r, {
               "#########################",  //  0
               "################.g.g.g###",  //  1  the deck's viewports
               "################.......##",  //  2
-              "################.......##",  //  3
+              "################...g...##",  //  3
               "################.......##",  //  4  the low-gravity deck, under the orb columns
               "################.......##",  //  5
-              "####.......######g.g.g.##",  //  6  the spheres' pen
-              "####.......#####.......##",  //  7
-              ".........................",  //  8  the way on | the way in, past the helmet
-              ".........................",  //  9
-              "####.......##############",  // 10
-              "####.......##############",  // 11
+              "####.......#####.g.#.g.##",  //  6  the spheres' pen | a pillar between the columns
+              "####.......#####...#...##",  //  7
+              "...................#.....",  //  8  the way on | the way in, past the helmet
+              "...................#.....",  //  9
+              "####.......#########...##",  // 10  a dip under the near column
+              "####.......#########...##",  // 11
               "#########################",  // 12
               "#########################",  // 13
               "#########################",  // 14
