@@ -148,6 +148,10 @@ QLMR_ROOM(rDoxen3) {
   doxen::pathCherry(r, 228, 328, pathDoxen_r3c2, -3);
 }
 
+// Over the cherry that sweeps the ledge's end onto the pillar, through the
+// rising one into the loop of the next, which circles the island while the Kid
+// waits on it; out onto the ledge, then down through the pit's loop into the
+// hole, or over the ledge's cherry onto the way on, where the last pair sweeps.
 QLMR_ROOM(rDoxen4) {
   seaside(r);
   restorer(r);
@@ -158,21 +162,21 @@ QLMR_ROOM(rDoxen4) {
                     ".........................",  //  1
                     ".........................",  //  2
                     ".........................",  //  3
-                    ".........................",  //  4
+                    ".........c.....c.........",  //  4  do not jump high over the loop
                     ".........................",  //  5
-                    "......c...........c......",  //  6
-                    ".........................",  //  7
-                    "..x......................",  //  8
-                    "..S......................",  //  9
-                    "####.....................",  // 10  in from the left
-                    "####.........##..........",  // 11
-                    "####.....................",  // 12
-                    "####..c.............c....",  // 13
-                    "####......##.............",  // 14
-                    "####.................c...",  // 15
-                    "####.....ccc.............",  // 16
-                    "####c...c...c.......#####",  // 17  the floor, and the hole down to the secret
-                    "################..#######",  // 18
+                    "......x..................",  //  6
+                    "......S..................",  //  7  the pillar, over the sweeping cherry
+                    "......##....#......c.....",  //  8  the island inside the cherry's loop
+                    "......##.........###.....",  //  9  the ledge out of the loop
+                    "####..##c.c.c....###..c..",  // 10  in from the left
+                    "####..########...........",  // 11  the rock under the loop
+                    "####..########...........",  // 12
+                    "####..########...........",  // 13
+                    "####..########...........",  // 14
+                    "####..########...........",  // 15
+                    "####..########........c..",  // 16
+                    "####cc#########c....#####",  // 17  the pit, and the way on
+                    "################..#######",  // 18  the hole down to the secret
                 },
                 bgDoxen_Sand);
   r.place<objPlayerStart>(0, 288);
