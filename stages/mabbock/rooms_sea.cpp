@@ -219,8 +219,8 @@ QLMR_ROOM(rIcepiercer9) {
     r.place<objMabbockKatonbyon>(x, 488);
   // 13 MrIs sitting on the water, each a cannonball's arc ahead of the Kid as
   // it comes on screen, after a column and before the next.
-  for (double x : {1620.0, 1809.0, 2001.0, 2190.0, 2379.0, 2760.0, 2949.0, 3141.0, 3522.0, 3711.0,
-                   3900.0, 4089.0, 4281.0})
+  for (double x : {1636.0, 1825.0, 2017.0, 2206.0, 2395.0, 2776.0, 2965.0, 3157.0, 3538.0, 3727.0,
+                   3916.0, 4105.0, 4297.0})
     r.place<objMabbockMrI>(x, 528);
   // Six spike roofs of two pairs back to back, where a slot meets the Kid.
   for (double x : {1135.0, 1705.0, 2114.0, 2464.0, 2839.0, 3415.0})
