@@ -4,11 +4,12 @@
 // tables: a wave is a column of Brollows flying in at the screen's right edge
 // (high ones pass over a Kid who stays down, a low one has to be jumped or
 // shot), each announced by its warning sign; Katonbyons cruise high between
-// the waves and drop one bomb each, MrIs hang in the sky and shoot. Spike
-// columns float high enough to punish only a double jump. The first long room
+// the waves and drop one bomb each, MrIs shoot aimed shots. The first long room
 // flies its waves at head height instead: a Kid who jumps meets them, so he
 // hops only the low waves, and spike roofs over the boat and Katonbyons
-// skimming low forbid the hop where they are.
+// skimming low forbid the hop where they are. The second flies columns whose
+// shape must be read as each comes, with a skimmer and a MrI on the water
+// between them.
 #include <vector>
 
 #include "assets/ids/mabbock.h"
@@ -61,11 +62,23 @@ void wave(RoomDef& r, const Wave& w) {
   }
 }
 
-// A floating spike column, four cells high, its spikes back to back.
-void spikeColumn(RoomDef& r, double x, double top) {
-  for (int i = 0; i < 4; ++i) {
-    r.place<objSpikeLeft>(x, top + 32.0 * i);
-    r.place<objSpikeRight>(x + 32, top + 32.0 * i);
+// The second long room flies its Brollows in columns, all three of a column
+// at one x, so they wake and pass the Kid together. A slot leaves a gap over
+// the low one that a full jump fits and a double jump overshoots; a climb
+// stacks a second on the low one, so only a double jump clears both, into the
+// gap under the third; a head-high column passes over a Kid who stays down.
+enum class Shape { kSlot, kClimb, kHead };
+constexpr double kColumn[][3] = {{512, 392, 320}, {512, 464, 320}, {448, 464, 480}};
+
+struct Column {
+  double x;
+  Shape shape;
+};
+
+void column(RoomDef& r, const Column& c) {
+  for (int i = 0; i < 3; ++i) {
+    r.place<objMabbockBrollow>(c.x, kColumn[static_cast<int>(c.shape)][i]);
+    r.place<objMabbockBrollowWarning>(c.x - 8, 256 + 8.0 * i);
   }
 }
 
@@ -188,14 +201,33 @@ QLMR_ROOM(rIcepiercer9) {
   boatAndCannon(r, 64, 100, 480);
   r.place<objBetterBlockExpandCtrl>(1952, 448);
   r.place<objMabbockArrow>(4372, 448);
-  // 18 waves of three, every one announced.
-  for (int i = 0; i < 18; ++i) wave(r, {1000 + 190.0 * i, i % 2 == 1 ? Flight::kLow : Flight::kOver, 3, true});
-  for (int i = 0; i < 20; ++i) r.place<objMabbockKatonbyon>(1090 + 160.0 * i, 96 + 32.0 * (i % 2));
-  // 13 MrIs in the sky, each a cannonball's arc ahead of the boat.
-  for (int i = 0; i < 13; ++i) r.place<objMabbockMrI>(1200 + 250.0 * i, 160 + 48.0 * (i % 3));
-  spikeColumn(r, 1600, 224);
-  spikeColumn(r, 2800, 224);
-  spikeColumn(r, 3900, 224);
+  // 18 columns of three Brollows, every one announced: a slot the Kid hops
+  // through, a climb he double jumps into, a head-high one he stays under. A
+  // Katonbyon follows each column a beat later (two of them a second one) and
+  // bombs the spot he stands on; after most columns from the fourth on a MrI
+  // sits on the water before the next, for the cannon to sink before it shoots.
+  constexpr Shape S = Shape::kSlot, C = Shape::kClimb, H = Shape::kHead;
+  const Column columns[] = {
+      {898, S}, {1087, S}, {1277, C}, {1467, H}, {1657, S}, {1847, C},
+      {2037, H}, {2227, S}, {2417, H}, {2606, S}, {2797, C}, {2987, S},
+      {3177, C}, {3366, S}, {3557, H}, {3747, C}, {3937, S}, {4127, C},
+  };
+  for (const Column& c : columns) column(r, c);
+  // 20 Katonbyons skimming at head height.
+  for (double x : {953.0, 1143.0, 1334.0, 1522.0, 1712.0, 1902.0, 2092.0, 2282.0, 2473.0, 2533.0,
+                   2662.0, 2852.0, 3042.0, 3234.0, 3292.0, 3422.0, 3612.0, 3802.0, 3992.0, 4182.0})
+    r.place<objMabbockKatonbyon>(x, 488);
+  // 13 MrIs sitting on the water, each a cannonball's arc ahead of the Kid as
+  // it comes on screen, after a column and before the next.
+  for (double x : {1636.0, 1825.0, 2017.0, 2206.0, 2395.0, 2776.0, 2965.0, 3157.0, 3538.0, 3727.0,
+                   3916.0, 4105.0, 4297.0})
+    r.place<objMabbockMrI>(x, 528);
+  // Six spike roofs of two pairs back to back, where a slot meets the Kid.
+  for (double x : {1135.0, 1705.0, 2114.0, 2464.0, 2839.0, 3415.0})
+    for (int i = 0; i < 2; ++i) {
+      r.place<objSpikeLeft>(x + 64.0 * i, 400);
+      r.place<objSpikeRight>(x + 64.0 * i + 32, 400);
+    }
   clouds<objMabbockCloud>(r, {{100, 40}, {700, 90}, {1300, 30}, {1900, 70}, {2600, 40}, {3300, 80}, {4000, 30}});
   clouds<objMabbockCloud2>(r, {{400, 120}, {1100, 110}, {1700, 100}, {2300, 120}, {3000, 110}, {3700, 100}});
   clouds<objMabbockCloud3>(r, {{900, 20}, {1500, 130}, {2100, 20}, {2900, 60}, {4200, 20}});

@@ -3,6 +3,8 @@
 // end room hold just what they list, and the scrolling rooms' enemy counts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "frame/globals.h"
 #include "frame/objPlayMusic.h"
 #include "gimmicks/hazard_hpbar.h"
+#include "gimmicks/hazard_spikes.h"
 #include "gimmicks/objBlock.h"
 #include "player/objPlayer.h"
 #include "stages/mabbock/boat.h"
@@ -30,6 +33,14 @@ class MabbockRooms : public hz::Test {};
 bool startIn(int room) {
   global = Globals{};
   return fx::start(room);
+}
+
+// Where the head of a Kid standing on the boat is, or NaN with no boat or Kid.
+double standingHead() {
+  auto* boat = first<objMabbockBoat>();
+  auto* kid = first<objPlayer>();
+  if (!boat || !kid) return std::nan("");
+  return boat->bbox_top() - (kid->bbox_bottom() - kid->bbox_top());
 }
 
 TEST_F(MabbockRooms, EveryExitLeadsIntoTheStage) {
@@ -106,11 +117,8 @@ TEST_F(MabbockRooms, TheScrollingRoomsHoldTheirWaves) {
 // within two cells of his head, so a jump there meets them.
 TEST_F(MabbockRooms, TheFirstScrollKeepsItsKillersAHandOverTheStandingKid) {
   ASSERT_TRUE(startIn(rIcepiercer7));
-  auto* boat = first<objMabbockBoat>();
-  auto* kid = first<objPlayer>();
-  ASSERT_NE(boat, nullptr);
-  ASSERT_NE(kid, nullptr);
-  const double head = boat->bbox_top() - (kid->bbox_bottom() - kid->bbox_top());
+  const double head = standingHead();
+  ASSERT_FALSE(std::isnan(head));
   int low = 0, near = 0, far = 0;
   with<objPlayerKiller>([&](objPlayerKiller& k) {
     if (k.is<objMabbockScrollBoundary>()) return;
@@ -125,6 +133,34 @@ TEST_F(MabbockRooms, TheFirstScrollKeepsItsKillersAHandOverTheStandingKid) {
   });
   EXPECT_EQ(low, 6) << "one low Brollow a low wave";
   EXPECT_GT(near, low + far) << low << " low, " << far << " far";
+}
+
+// The second long room flies its Brollows in columns (three at one x, so they
+// wake and pass together), sets its MrIs on the water where a Kid riding on
+// meets them, and hangs its spikes out of a full jump's reach but in a double
+// jump's.
+TEST_F(MabbockRooms, TheSecondScrollFliesColumnsAndSitsItsMrIsOnTheWater) {
+  ASSERT_TRUE(startIn(rIcepiercer9));
+  const double head = standingHead();
+  ASSERT_FALSE(std::isnan(head));
+  const double sea = first<objMabbockBoat>()->bbox_top();
+  std::map<double, int> columns;
+  with<objMabbockBrollow>([&](objMabbockBrollow& b) { ++columns[b.x]; });
+  EXPECT_EQ(columns.size(), 18u);
+  for (auto [x, n] : columns) EXPECT_EQ(n, 3) << "the column at x " << x;
+  with<objMabbockMrI>([&](objMabbockMrI& m) {
+    EXPECT_GE(m.bbox_bottom(), head) << "the MrI at x " << m.x << " is over the Kid's head";
+    EXPECT_LT(m.bbox_top(), sea) << "the MrI at x " << m.x;
+  });
+  int spikes = 0;
+  with<objPlayerKiller>([&](objPlayerKiller& k) {
+    if (!k.is<objSpikeLeft>() && !k.is<objSpikeRight>()) return;
+    ++spikes;
+    const double over = head - k.bbox_bottom();
+    EXPECT_GT(over, 90) << "a full jump meets the spike at x " << k.x;
+    EXPECT_LT(over, 140) << "a double jump passes under the spike at x " << k.x;
+  });
+  EXPECT_EQ(spikes, 24);
 }
 
 TEST_F(MabbockRooms, TheShortRoomsHoldJustWhatTheyList) {
