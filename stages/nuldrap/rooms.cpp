@@ -66,36 +66,39 @@ void ghostMusic(RoomDef& r) {
 
 }  // namespace
 
-// Three shots: the first makes the bridge; the second, shot from the ledge past
-// it, opens the wall as the bridge goes; the third, in the air over the floor
-// that sinks, makes the ledge to land on and opens the box with the warp.
+// The way winds through the whole room, a shot at every turn: along the
+// bottom a shot in the hop off the ghost floor makes the bridge under the low
+// spikes, and the lid over the save is opened from below; up the right every
+// stone is made by a shot in the air; along the top the floor's two gaps take
+// a shot in the hop over the spike between them; down the left and back under
+// the spiked ceiling to the warp above its step.
 QLMR_ROOM(nuldraproom1) {
   ghostLook(r);
   const std::vector<std::string> rows = {
                     "#########################",
-                    "#vvvvvvvvvvvvvvvv.......#",
-                    "#.EEEE............#######",
-                    "#..........vv...........#",
-                    "#....EEEEE.##...FFFF....#",
-                    "#....vvvvv...........^^^#",
-                    "#.E..........^^^^^.....<#",
-                    "#>E.........#####......<#",
-                    "#>E........F.....F.....<#",
-                    "#>E........F.....F.....<#",
-                    "#>E........F.....F.....<#",
-                    "#>....^^^^.######......<#",
-                    "#W..#########E...EE....<#",
-                    "#W....vvvv...E..........#",
-                    "#............E.....EEEE.#",
-                    "#............E.....EEEE.#",
-                    "######EEEEE###.FFFF.....#",
-                    "#.....^^^^^^^..#^^^^^^^^#",
+                    "#.vv.....vv...vvv.......#",
+                    "#.......................#",
+                    "#....^......^.....^.....#",
+                    "#...####FFFF#EEE#####...#",
+                    "#>..<vvvvvvvv.vvvvvv>...#",
+                    "#>..<...............>...#",
+                    "#...<EEEEEEEEEEEEEEE>..F#",
+                    "#....^^^^^^..^^^^^###...#",
+                    "#............#.........<#",
+                    "#............#W......E.<#",
+                    "#.......^..^##W........<#",
+                    "####FFF##EE###....F....<#",
+                    "#....vvvvvv.....E.......#",
+                    "#...............E.......#",
+                    "#...............E...^^^.#",
+                    "####FFFEEEEFEEE#EF.E#####",
+                    "####...^^^^....#^^^^....#",
                     "#########################",
   };
   ghostGrid(r, rows);
-  r.place<objMiniLeft>(368, 224);
-  r.place<objMiniLeft>(368, 240);
-  r.place<objMiniUp>(704, 432);
+  r.place<objMiniLeft>(112, 256);
+  r.place<objMiniLeft>(112, 272);
+  r.place<objMiniUp>(200, 112);
   r.place<objPlayerStart>(32, 480);
   r.place<objSave>(64, 480);
   r.place<objSave>(448, 544);
