@@ -107,36 +107,40 @@ QLMR_ROOM(nuldraproom1) {
   ghostTiles(r, rows);
 }
 
-// Shoot in the air over the see-through bridge: the floor behind goes and the
-// bridge comes; the same shot makes the climb up the right and opens the clear
-// warp's pocket.
+// Three locks, each opened by a shot and shut behind by the next: along the
+// bottom the wall opens to a shot from under its spike and the Kid shoots again
+// standing between it and its ghost twin; up through the trapdoor and back
+// along the middle a shot in the hop over the spikes takes the ghost wall down
+// and lays the bridge; up the left the trapdoor opens to a shot and, shot
+// again at the top of the jump, shuts under him as the lid over him opens; over
+// the top ledges a last shot in the long jump makes the step to the warp.
 QLMR_ROOM(nuldraproom2) {
   ghostLook(r);
   const std::vector<std::string> rows = {
                     "#########################",
-                    "#vvvvvvvvvvvvvvvv.......#",
-                    "#.^^............<##..^^^#",
-                    "#.######.............####",
-                    "#>...................F..#",
-                    "#>^^^^^^^^...........F..#",
-                    "#>########>..........F..#",
-                    "#>########>....F#########",
-                    "#>vvvv.................<#",
-                    "#..<.<.<<.####.........<#",
-                    "#...<##................<#",
-                    "#...<##>.......EE......<#",
-                    "#...<##>...............<#",
-                    "#...<##>.FFFFF.........<#",
-                    "#...<##>............EE.<#",
-                    "#...<##................<#",
-                    "#....................^^^#",
-                    "####FFFFFEEEEE###########",
-                    "####^^^^^^^^^^###########",
+                    "#>vvvvvv..............<<#",
+                    "#>.....................<#",
+                    "#>.....................<#",
+                    "#>.....^...............<#",
+                    "#>..#####FF...FFF......<#",
+                    "##EE<...................#",
+                    "#>..<.................E<#",
+                    "#>..<...^^^^^^^^^^^^^^^<#",
+                    "##FF#######vvvvvvvvvv####",
+                    "#>......E.............<<#",
+                    "#>......E.............<<#",
+                    "#>......E^.....^.....^<<#",
+                    "####FFF###^#####^##FF####",
+                    "#>.vvv....v.E...........#",
+                    "#.........F.E..........<#",
+                    "#.........F.E^......##.<#",
+                    "#######^^#######^^#######",
+                    "#########################",
   };
   ghostGrid(r, rows);
-  r.place<objMiniDown>(192, 256);
-  r.place<objMiniDown>(208, 256);
-  r.place<objMiniRight>(224, 336);
+  r.place<objMiniDown>(200, 320);
+  r.place<objMiniDown>(216, 320);
+  r.place<objMiniRight>(672, 336);
   r.place<objPlayerStart>(32, 512);
   r.place<objSave>(96, 512);
   r.place<objSave>(480, 512);
