@@ -66,36 +66,39 @@ void ghostMusic(RoomDef& r) {
 
 }  // namespace
 
-// Three shots: the first makes the bridge; the second, shot from the ledge past
-// it, opens the wall as the bridge goes; the third, in the air over the floor
-// that sinks, makes the ledge to land on and opens the box with the warp.
+// The way winds through the whole room, a shot at every turn: along the
+// bottom a shot in the hop off the ghost floor makes the bridge under the low
+// spikes, and the lid over the save is opened from below; up the right every
+// stone is made by a shot in the air; along the top the floor's two gaps take
+// a shot in the hop over the spike between them; down the left and back under
+// the spiked ceiling to the warp above its step.
 QLMR_ROOM(nuldraproom1) {
   ghostLook(r);
   const std::vector<std::string> rows = {
                     "#########################",
-                    "#vvvvvvvvvvvvvvvv.......#",
-                    "#.EEEE............#######",
-                    "#..........vv...........#",
-                    "#....EEEEE.##...FFFF....#",
-                    "#....vvvvv...........^^^#",
-                    "#.E..........^^^^^.....<#",
-                    "#>E.........#####......<#",
-                    "#>E........F.....F.....<#",
-                    "#>E........F.....F.....<#",
-                    "#>E........F.....F.....<#",
-                    "#>....^^^^.######......<#",
-                    "#W..#########E...EE....<#",
-                    "#W....vvvv...E..........#",
-                    "#............E.....EEEE.#",
-                    "#............E.....EEEE.#",
-                    "######EEEEE###.FFFF.....#",
-                    "#.....^^^^^^^..#^^^^^^^^#",
+                    "#.vv.....vv...vvv.......#",
+                    "#.......................#",
+                    "#....^......^.....^.....#",
+                    "#...####FFFF#EEE#####...#",
+                    "#>..<vvvvvvvv.vvvvvv>...#",
+                    "#>..<...............>...#",
+                    "#...<EEEEEEEEEEEEEEE>..F#",
+                    "#....^^^^^^..^^^^^###...#",
+                    "#............#.........<#",
+                    "#............#W......E.<#",
+                    "#.......^..^##W........<#",
+                    "####FFF##EE###....F....<#",
+                    "#....vvvvvv.....E.......#",
+                    "#...............E.......#",
+                    "#...............E...^^^.#",
+                    "####FFFEEEEFEEE#EF.E#####",
+                    "####...^^^^....#^^^^....#",
                     "#########################",
   };
   ghostGrid(r, rows);
-  r.place<objMiniLeft>(368, 224);
-  r.place<objMiniLeft>(368, 240);
-  r.place<objMiniUp>(704, 432);
+  r.place<objMiniLeft>(112, 256);
+  r.place<objMiniLeft>(112, 272);
+  r.place<objMiniUp>(200, 112);
   r.place<objPlayerStart>(32, 480);
   r.place<objSave>(64, 480);
   r.place<objSave>(448, 544);
@@ -104,36 +107,40 @@ QLMR_ROOM(nuldraproom1) {
   ghostTiles(r, rows);
 }
 
-// Shoot in the air over the see-through bridge: the floor behind goes and the
-// bridge comes; the same shot makes the climb up the right and opens the clear
-// warp's pocket.
+// Three locks, each opened by a shot and shut behind by the next: along the
+// bottom the wall opens to a shot from under its spike and the Kid shoots again
+// standing between it and its ghost twin; up through the trapdoor and back
+// along the middle a shot in the hop over the spikes takes the ghost wall down
+// and lays the bridge; up the left the trapdoor opens to a shot and, shot
+// again at the top of the jump, shuts under him as the lid over him opens; over
+// the top ledges a last shot in the long jump makes the step to the warp.
 QLMR_ROOM(nuldraproom2) {
   ghostLook(r);
   const std::vector<std::string> rows = {
                     "#########################",
-                    "#vvvvvvvvvvvvvvvv.......#",
-                    "#.^^............<##..^^^#",
-                    "#.######.............####",
-                    "#>...................F..#",
-                    "#>^^^^^^^^...........F..#",
-                    "#>########>..........F..#",
-                    "#>########>....F#########",
-                    "#>vvvv.................<#",
-                    "#..<.<.<<.####.........<#",
-                    "#...<##................<#",
-                    "#...<##>.......EE......<#",
-                    "#...<##>...............<#",
-                    "#...<##>.FFFFF.........<#",
-                    "#...<##>............EE.<#",
-                    "#...<##................<#",
-                    "#....................^^^#",
-                    "####FFFFFEEEEE###########",
-                    "####^^^^^^^^^^###########",
+                    "#>vvvvvv..............<<#",
+                    "#>.....................<#",
+                    "#>.....................<#",
+                    "#>.....^...............<#",
+                    "#>..#####FF...FFF......<#",
+                    "##EE<...................#",
+                    "#>..<.................E<#",
+                    "#>..<...^^^^^^^^^^^^^^^<#",
+                    "##FF#######vvvvvvvvvv####",
+                    "#>......E.............<<#",
+                    "#>......E.............<<#",
+                    "#>......E^.....^.....^<<#",
+                    "####FFF###^#####^##FF####",
+                    "#>.vvv....v.E...........#",
+                    "#.........F.E..........<#",
+                    "#.........F.E^......##.<#",
+                    "#######^^#######^^#######",
+                    "#########################",
   };
   ghostGrid(r, rows);
-  r.place<objMiniDown>(192, 256);
-  r.place<objMiniDown>(208, 256);
-  r.place<objMiniRight>(224, 336);
+  r.place<objMiniDown>(200, 320);
+  r.place<objMiniDown>(216, 320);
+  r.place<objMiniRight>(672, 336);
   r.place<objPlayerStart>(32, 512);
   r.place<objSave>(96, 512);
   r.place<objSave>(480, 512);

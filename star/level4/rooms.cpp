@@ -128,37 +128,51 @@ void spinners(RoomDef& r) {
   for (const auto& p : still) spinner(r, p[0], p[1], 0, 0);
 }
 
-// Spikes lining the column and its ledges where the way does not pass: under
-// the ceiling and the ledges, along both walls, and in beds on the ledges'
-// far ends, so a jump or a fall off the line ends on one.
+// A run of `n` spikes from (x, y): across, or down for the wall kinds.
+struct SpikeRun {
+  double x, y;
+  int n;
+};
+template <class T>
+void runs(RoomDef& r, std::initializer_list<SpikeRun> list, double dx = 32, double dy = 0) {
+  for (const SpikeRun& s : list) row<T>(r, s.x, s.y, s.n, dx, dy);
+}
+
+// The column's spikes line the way itself. Each drop between ledges is a
+// chute two cells wide with spikes down one side (and under the lip it is left
+// from), so a fall drifting off its line ends on them; each walk has floor
+// spikes to hop where the sky is open and spikes hanging three rows up where
+// it is not, so a hop there is a death: the Kid reads which is which as he goes.
 void spikeLining(RoomDef& r) {
   using D = objMirvoShadowSpikeD;
-  using L = objMirvoShadowSpikeL;
-  using R = objMirvoShadowSpikeR;
-  row<D>(r, 1984, 544, 8);  // ceiling
-  row<D>(r, 2528, 544, 5);
-  row<D>(r, 1952, 704, 9);  // under F0, F2, F4, F6 and F10
-  row<D>(r, 1952, 1552, 6);
-  row<D>(r, 2400, 2336, 9);
-  row<D>(r, 1952, 3008, 12);
-  row<D>(r, 2592, 4928, 3);
-  row<R>(r, 1952, 1216, 9, 0, 32);  // the left wall
-  row<R>(r, 1952, 2016, 10, 0, 32);
-  row<R>(r, 1952, 2560, 6, 0, 32);
-  row<L>(r, 2656, 1184, 6, 0, 32);  // the right wall
-  row<L>(r, 2656, 1392, 15, 0, 32);
-  row<L>(r, 2656, 1936, 6, 0, 32);
-  spikesU(r, 1952, 640, 9);  // beds on the ledges
-  spikesU(r, 1952, 1488, 4);
-  spikesU(r, 1952, 2432, 5);
-  spikesU(r, 1952, 2944, 9);
-  spikesU(r, 2400, 2944, 2);
-  spikesU(r, 1952, 3648, 4);
-  spikesU(r, 1952, 4288, 17);
-  spikesU(r, 2592, 4864, 3);
-  spikesU(r, 1952, 5600, 6);
-  spikesU(r, 1952, 5952, 3);
-  spikesU(r, 2544, 5952, 4);
+  // Chutes: right wall by F0, beside the red sheep's column and past the
+  // sphere box; left wall under F1 and under F3.
+  runs<objMirvoShadowSpikeL>(r, {{2656, 704, 9}, {2464, 1632, 8}, {2656, 3040, 10}}, 0, 32);
+  runs<objMirvoShadowSpikeR>(r, {{1952, 1120, 11}, {1952, 1952, 14}}, 0, 32);
+  runs<D>(r, {
+      // Under the lips the chutes are left from.
+      {2496, 704, 3}, {2048, 1120, 3}, {2048, 1920, 3}, {2496, 3008, 3}, {2528, 4352, 3}, {2080, 4928, 3},
+      // Hanging three rows over the walks: on F0 over its lip, on F1 both
+      // sides of the pair, on F2 over the save, on F3 over the battery, on F7
+      // either side of the gap, under F7 over the low lane of F8, and on F10
+      // over the erasers.
+      {2528, 576, 4}, {2464, 992, 3}, {2112, 992, 1}, {2272, 1424, 2}, {2112, 1792, 2},
+      {2464, 3456, 3}, {2080, 3456, 2}, {2368, 3584, 2}, {2496, 3584, 1}, {2400, 4800, 2},
+      // Under F2 beside the red sheep's column, under F5 by the stairs, and
+      // under F8 on both sides of the drop into the wheels.
+      {2336, 1552, 2}, {2176, 2496, 1}, {2432, 3712, 3}, {2592, 3712, 3},
+  });
+  // Over the yellow stairs: walk them down, do not jump.
+  for (int i = 2; i < 5; ++i) r.place<D>(2208 + 44 * i, 2432 + 32 * i);
+  runs<U>(r, {
+      // Floor spikes to hop: one on F0, a pair on F2, one on F6.
+      {2432, 640, 1}, {2112, 1488, 2}, {2496, 2944, 1},
+      // Beds beside the way: behind the start, on the ledges' far ends, under
+      // the wheels, on F10 where the fall from the water would overshoot, on
+      // F11 under the fall from the shelf, and either side of the end's walk.
+      {1952, 640, 10}, {1952, 2944, 9}, {1952, 3648, 5}, {1952, 4288, 17},
+      {2592, 4864, 3}, {2016, 5600, 6}, {1952, 5952, 6}, {2528, 5952, 5},
+  });
 }
 
 void cameraAreas(RoomDef& r) {
@@ -191,26 +205,26 @@ void cameraAreas(RoomDef& r) {
 
 // ---- Area 1, top half: the start, the spikes and the red sheep -----------------------------
 void columnTop(RoomDef& r) {
-  block(r, 1920, 512, 800, 32);                // ceiling
+  block(r, 1920, 544, 800, 32);                // ceiling
   blocks(r, 1920, 544, 32, 2944, 23);          // left wall down to the corridor
   blocks(r, 2688, 544, 32, 1696, 2);           // right wall down to the field's mouth
   blocks(r, 2688, 2304, 32, 3824, 4);          // and on below it
-  block(r, 1952, 672, 576, 32);                // F0: walk right off the start ledge
+  block(r, 1952, 672, 640, 32);                // F0: walk right off the start ledge
   voppSave(r, 2336, 640, false);
-  block(r, 2080, 1088, 608, 32);               // F1: left
-  spikesU(r, 2336, 1056, 2);
+  block(r, 2048, 1088, 640, 32);               // F1: left
+  spikesU(r, 2272, 1056, 2);
   osvikSave(r, 2496, 1056);
   r.place<objJumpRefresher>(2608, 880);        // over the first drop
   beam(r, 2144, 992, 3);                       // walked through while it is dark
   r.place<objBattery_Kuvo>(2112, 1052);        // one of the six that open the last gate
   r.place<objJumpRefresher>(2016, 1296);
-  block(r, 1952, 1520, 416, 32);               // F2: right, over the red sheep
+  block(r, 1952, 1520, 448, 32);               // F2: right, onto the red sheep
   r.place<objBattery_Kuvo>(2304, 1484);
   voppSave(r, 2240, 1488);
   for (double y : {1536.0, 1568.0, 1600.0}) sheep<objSheepBlockR>(r, 2400, y, 0);
   for (double y = 1664; y <= 1792; y += 32) sheep<objSheepSpikeR>(r, 2400, y, 0);
-  block(r, 2080, 1888, 608, 32);               // F3: left
-  spikesU(r, 2240, 1856, 1);
+  block(r, 2048, 1888, 640, 32);               // F3: left
+  spikesU(r, 2272, 1856, 2);
   beam(r, 2432, 1792, 3);
   r.place<objBattery_Kuvo>(2144, 1852);
   r.place<objJumpRefresher>(2016, 2200);
