@@ -349,31 +349,35 @@ QLMR_ROOM(rBevuDromStage8) {
   edgeExit(r, true, 0, 544, rBevuDromStage9);
 }
 
-// Under the giant slow spinner: wait at the save for its arm to pass, then
-// run behind it over A and B, up C past the spikes on the step to the exit floor.
+// Round the room behind the giant arm, which sweeps it clockwise. Up the left
+// on the stone of A and then of B, past the tip of the low small spinner and
+// beside the upper one, while the arm is still below; along the top over the
+// spikes on the stone of D, onto A as D goes and over to the post; down the
+// right shaft ledge by ledge behind the arm's tip, and out over the bridge of
+// C, the only floor over the pit below. The middle is open to the bottom edge.
 QLMR_ROOM(rBevuDromStage9) {
   bevuRoom(r, 192, 512, true, {
       //0         1         2
       //0123456789012345678901234
       "#########################",  //  0
-      "#.......................#",  //  1
-      "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#..........DDAA.........#",  //  6
-      "#.......................#",  //  7
-      "#.......................#",  //  8
-      "#.......................#",  //  9
-      "#.......................#",  // 10
-      "#.......................#",  // 11
-      "........................#",  // 12
-      "........................#",  // 13
+      "#.....................###",  //  1
+      "#.....................###",  //  2
+      "#.....................###",  //  3
+      "####...DD^^AA^^^#^^^..###",  //  4
+      "####...^^##^^#######..###",  //  5
+      "####...#############..###",  //  6
+      "####..#..............####",  //  7
+      "#.....................###",  //  8
+      "#.....................###",  //  9
+      "#...BB..............#.###",  // 10
+      "#.....................###",  // 11
+      ".##...................###",  // 12
+      "......................###",  // 13
       ".........................",  // 14
-      ".......................##",  // 15
-      ".....xSx.............^^##",  // 16
-      "########.............####",  // 17
-      "########AA##BB#####CC####",  // 18
+      "...AA................CC##",  // 15
+      ".....xSx...............##",  // 16
+      "########...............##",  // 17
+      "########...............##",  // 18
   });
   spinner(r, 400, 288, 5.13, 5.125, rate(-0.5));
   spinner(r, 112, 160, 1.19685, 1.25806, rate(2));
