@@ -499,26 +499,33 @@ QLMR_ROOM(room53) {
   exitTo(r, 96, -32, room63);
 }
 
+// A ring of four lanes with every switch flipping every laser: from the start
+// left along its lane and down at the left past the dark gate, right along the
+// bottom into the first switch, which lights the gates behind and darkens the
+// beams over the right shaft; up the shaft past the wall spikes and left along
+// the lane above into the second switch, up at the left through the beams gone
+// dark, and right along the top under lit beams, through the third switch,
+// under the others now lit to the way out.
 QLMR_ROOM(room63) {
   dreamRoom(r, {
       //0123456789012345678901234
       "#########################",  //  0
-      "#hhhhhhhhhhhh...........#",  //  1
-      "#.....w..................",  //  2  out to the right
-      "#..S..w..............####",  //  3
-      "#######HHHHHHHHHH########",  //  4
-      "#vvvvvw..........wvvvvvv#",  //  5
-      "#.....w....L.....w......#",  //  6  the switch over the middle ledge
-      "#^.S..V...####...V...S^.#",  //  7
-      "####w.V..........V.w#####",  //  8
-      "#.....w..........w......#",  //  9
-      "#..L..w..##......w...L..#",  // 10
-      "#######.........w########",  // 11
-      "#...........S...........#",  // 12  the start floor in the middle
-      "#......############.....#",  // 13
-      "#^^^^^^#############^^^^#",  // 14
-      "#########################",  // 15
-      "#########################",  // 16
+      "#..HHHHHH.w..hhhhhhhh...#",  //  1  the top lane's ceiling: lit up to the third switch, dark past it
+      "#>........w............H.",  //  2  out to the right, past a beam only the third switch darkens
+      "#....^..^.wL..^..^.^.####",  //  3  the third switch; the step up to the way out
+      "#hh######################",  //  4  up into the top lane through the beams the second switch darkens
+      "#....vw.....v...........#",  //  5
+      "#.....w................<#",  //  6
+      "#..S..w..^..L..^...^S...#",  //  7  the second switch in the lane above the start's
+      "#####################...#",  //  8  up out of the right shaft
+      "#......vw.......V.......#",  //  9  the lit gate keeps the start from the right shaft
+      "#.......w.......V......<#",  // 10
+      "#.......w.......V...##..#",  // 11  a ledge under the way up out of the shaft
+      "#..^.^..w.^.S...V.^.....#",  // 12  the start, in the middle of its lane
+      "#hh##################HHH#",  // 13  down at the left; up at the right through the beams the first switch darkens
+      "#.....w.v......v........#",  // 14
+      "#.....w.................#",  // 15
+      "#...^.w..LS.^......^....#",  // 16  the bottom lane: its gate lights behind the first switch
       "#########################",  // 17
       "#########################",  // 18
   }, 384, 384, trackSnowWorld);

@@ -281,25 +281,26 @@ QLMR_ROOM(rPasteloft6) {
   pastelRoom(r);
   PastelMap m(r, {
       "#########################",  //  0
-      "#.......................#",  //  1
-      "#.......................#",  //  2
-      "#.......................#",  //  3
-      "#.......................#",  //  4
-      "#.......................#",  //  5
-      "#.......................#",  //  6
-      "#.......................#",  //  7
-      "#.......................#",  //  8
-      "#.......................#",  //  9
-      "#..........####.........#",  // 10  below the stage-clear warp
-      "#.......................#",  // 11
-      "#.......................#",  // 12
-      "#............####.......#",  // 13
-      "#.......................#",  // 14
-      "#................####...#",  // 15  the black spike's ledge
-      "#.......................#",  // 16
+      "#.....###################",  //  1  the lift's top, over the pillar and the green spike
+      "#.....###################",  //  2  the slab that roofs the jet's lane
+      "#.....###################",  //  3
+      "#..#....#....#..#..######",  //  4  the jet's lane: each plug opens only while the jet crosses it
+      "#..###############.######",  //  5  the lane's floor, with the drop at its far end
+      "#..#############...######",  //  6  the launch spike hangs over the gap
+      "#.......####.........####",  //  7  the middle hall's high roof over the launch spike; the warp's niche
+      "#.........##.....##..####",  //  8  the ledge the drop lands on
+      "#.........##.....#......#",  //  9  the spinner's room beyond the wall
+      "#.......#.##.....#......#",  // 10  the shaft's lip
+      "#.......#.##.....#......#",  // 11
+      "#########.##.....########",  // 12  the middle hall's floor; the pit falls to the start lane
+      "#########.##.....########",  // 13
+      "#########..#............#",  // 14  the bump the hanging black spike stops against
+      "#########...............#",  // 15
+      "##############..........#",  // 16  the step the floor's black spike stops against
       "#########################",  // 17  start floor
       "#########################",  // 18
   });
+  m.wall(384, 304, 96, 16);  // the warp's sill
   r.place<objPlayMusic>(0, 0, [](objPlayMusic& p) { p.BGM = musPasteloftReceptionDesk; });
   // Below the bottom edge: the Kid dies leaving the room before he could reach it.
   r.place<objPasteloftWarp>(432, 720, [](objPasteloftWarp& w) {
@@ -321,14 +322,12 @@ QLMR_ROOM(rPasteloft6) {
     s.destroy = 1;
   });
   r.place<objPastelBlueUp>(288, 480, [](objPastelBlueUp& s) { s.destroy = 1; });
-  m.wall(288, 512, 32, 32);
   r.place<objPastelBlueUpBigSpecial2>(16, 320, [](objPastelBlueUpBigSpecial2& s) {
     s.pSize = 2;
     s.pSize2x = 2;
     s.pSize2y = 2;
     s.waterSpeed = 1.5;
   });
-  m.wall(16, 384, 64, 16);
   r.place<objPastelGreenRightSpecial3>(128, 128, [](objPastelGreenRightSpecial3& s) {
     s.pSize2x = 3.25;
     s.pSize2y = 1;
@@ -338,7 +337,6 @@ QLMR_ROOM(rPasteloft6) {
     s.maxSpeed = 1;
     s.destroy = 1;
   });
-  m.wall(128, 160, 32, 16);
   r.place<objPastelBlackUpSpecial>(624, 448, [](objPastelBlackUpSpecial& s) { s.waterSpeed = 2.5; });
   r.place<objPastelBlackDownSpecial>(640, 512, [](objPastelBlackDownSpecial& s) { s.waterSpeed = 2.5; });
   r.place<objWater2>(224, 320, [](objWater2& w) { w.sprite_index = sprPasteloftWaterCherry; });
@@ -347,8 +345,11 @@ QLMR_ROOM(rPasteloft6) {
   m.hidden<objSpikeUp>(640, 128, 640, 128, 32, 32);
   m.hidden<objMiniLeft>(320, 72, 320, 64, 16, 16);
   m.hidden<objMiniRight>(336, 72, 336, 64, 16, 16);
-  for (auto [x, y] : {std::pair{448.0, 208.0}, {384, 208}, {352, 400}, {288, 400}, {480, 176}, {224, 528},
-                      {192, 528}, {160, 528}, {704, 256}, {736, 256}, {704, 96}, {736, 96}, {560, 64},
-                      {592, 64}, {464, 528}})
+  // Plain cherries: two to hop on the start lane, one over the step, one by the lift's foot and one in it,
+  // one over the hop from the pillar (a full jump meets it), three in the pit under the gap and the warp,
+  // three on the spinner room's floor, one in its corner, one in the warp's niche and one over the start.
+  for (auto [x, y] : {std::pair{688.0, 528.0}, {560, 528}, {96, 368}, {48, 296}, {176, 56}, {400, 464}, {496, 352},
+                      {528, 432}, {416, 400}, {688, 368}, {720, 368}, {752, 368}, {752, 304}, {400, 240},
+                      {736, 464}})
     r.place<objDarodidedUruriv>(x, y);
 }
