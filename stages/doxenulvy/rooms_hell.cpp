@@ -453,6 +453,11 @@ QLMR_ROOM(rDoxenInsideLighthouse) {
   door(r, 644, rDoxenHell4);
 }
 
+// The cog leaves the Kid on the ledge: the way to the door rides a plank under
+// the hanging killer over the floor's. The way up from the start jumps the
+// killers (or rides the other plank) onto the ledge, climbs through the gap, runs back
+// along the lane over its killer and from the step round the roof's end onto
+// it, and on up into the tower.
 QLMR_ROOM(rDoxenInsideLighthouseDark) {
   inside(r);
   doxen::music(r, 188, -60, musDoxen_WantToBeDead);
@@ -465,18 +470,18 @@ QLMR_ROOM(rDoxenInsideLighthouseDark) {
                 {
                     //0123456789012345678901234
                     "#######............######",  //  0  up into the tower
-                    "####.....K...........####",  //  1
-                    "####.................####",  //  2
-                    "####........###......####",  //  3
-                    "####.....K...........####",  //  4
-                    "####.................####",  //  5
-                    "####............###..####",  //  6
-                    "####.................####",  //  7  the cog leaves him about here
-                    "####.......###......K####",  //  8
-                    "####..###............####",  //  9
-                    "####.................####",  // 10  doors at both sides
-                    "####.............S...####",  // 11
-                    "####################.####",  // 12
+                    "####.................####",  //  1
+                    "####....#################",  //  2  the roof over the lane
+                    "####.................####",  //  3
+                    "####.................####",  //  4
+                    "####..#..............####",  //  5  the step, and up past the roof
+                    "####....K............####",  //  6  the lane back over its killer
+                    "############..###########",  //  7  up through the gap
+                    "####.............K...####",  //  8  under the hanging killer
+                    "####.......S.........####",  //  9  the cog leaves him here
+                    "####.......###.......####",  // 10
+                    "####...KKK.###..K..K.####",  // 11  doors at both sides, killers between
+                    "#########################",  // 12
                     "#########################",  // 13
                     "#########################",  // 14
                     "#########################",  // 15
@@ -486,10 +491,11 @@ QLMR_ROOM(rDoxenInsideLighthouseDark) {
                 },
                 bgDoxen_Brick);
   r.place<objPlayerStart>(160, 352);
-  r.place<objDoxen_RustedCylinder>(600, 288);
+  r.place<objDoxen_RustedCylinder>(544, 128);
   for (double x : {64.0, 736.0}) r.place<objJeskSecretTell>(x, 304, [](objJeskSecretTell& t) { t.mode = 1; });
-  sideways(r, 300, 64, 1, 0);
-  sideways(r, 500, 256, -1, 0);
+  // Planks over the killers on either side of the ledge, each turned back by it.
+  sideways(r, 224, 320, 2, 0);
+  sideways(r, 560, 320, -2, 0);
   door(r, 128, rDoxenHell4Dark);
   door(r, 640, rDoxenHell4Dark);
   Placement& up = r.place<objOutsideRoomChanger>(208, -32, [](objOutsideRoomChanger& c) {

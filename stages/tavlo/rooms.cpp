@@ -173,10 +173,14 @@ QLMR_ROOM(rTavloStage1) {
   edgeExit(r, true, 0, 256, rTavloStage2);
 }
 
-// From the start ledge under the down trap, down into the crossfire of the
-// floor traps, shielded by the boxes pushed right over the slabs; the last
-// box is a step up to the exit ledge, behind a leaf, under the stack of right
-// traps. A second leaf lies in the floor, under its tile.
+// Three lanes by turns. Along the start ledge under the low roof, over its
+// spike and under the quick down trap; up the step, where a high jump meets the
+// top trap's darts, and down the shaft into the middle lane. Back left over its
+// spikes and the cherry, through the leaf door, and down the hole by the floor
+// trap; right along the floor lane in the crossfire of its two traps, over the
+// boxes that stop their darts, the slabs and the cherries between; up the
+// shelf in the hall and over the pit, under the curtain of right traps, to the
+// exit ledge. A second leaf lies in the floor, under its tile.
 QLMR_ROOM(rTavloStage2) {
   forestRoom(r);
   stagemap::build(r, {
@@ -184,22 +188,22 @@ QLMR_ROOM(rTavloStage2) {
       //0123456789012345678901234
       "#########################",  //  0
       "#########################",  //  1
-      "........................#",  //  2
-      "........................#",  //  3
-      "........c.......c.......#",  //  4
-      "........................#",  //  5
-      "....................c...#",  //  6
-      "........................#",  //  7
-      "#................c......#",  //  8
-      "#.............c.........#",  //  9
-      "#..c.....................",  // 10
-      "#.....................L..",  // 11
-      "#.....................###",  // 12
-      "#.................c....##",  // 13
-      "#.......c.....c.........#",  // 14
-      "#.......................#",  // 15
+      "...########....##########",  //  2
+      "...########c...##########",  //  3
+      "...########....##########",  //  4
+      ".........c.....##########",  //  5
+      "...........##..##########",  //  6
+      "...........##..##########",  //  7
+      "#############..###......#",  //  8
+      "#....v...#c...c###......#",  //  9
+      "#...c....#.....####......",  // 10
+      "#........#.....####......",  // 11
+      "#..^...c.L.^...####...###",  // 12
+      "#..################..c###",  // 13
+      "#......c..............###",  // 14
+      "#............c.....#..###",  // 15
       "#.......................#",  // 16
-      "############..#..###.####",  // 17
+      "#########..####..###.####",  // 17
       "#########################",  // 18
   }, bgTavloTiles, forestMarks());
   // The start ledge sits half a cell off the grid, under the start at y 208.
@@ -212,6 +216,7 @@ QLMR_ROOM(rTavloStage2) {
     t.depth = stagemap::kTileDepth;
     r.tiles.push_back(t);
   }
+  r.place<objTavloSpikeUp>(192, 208);  // on the ledge, before the down trap
   TileDef floorTile;  // covers the buried leaf's lower half
   floorTile.background = bgTavloTiles;
   floorTile.x = 640;
@@ -222,10 +227,10 @@ QLMR_ROOM(rTavloStage2) {
   r.place<objSave>(32, 208);
   r.place<objSaveBlocker>(112, 208).xscale = 0.5;
   r.place<objTavloLeafBreakBlock>(640, 528, [](objTavloLeafBreakBlock& b) { b.depth = 1000001; });
-  r.place<objTavloSpikeTrap>(384, 544);
+  r.place<objTavloSpikeTrap>(288, 544);
   r.place<objTavloSpikeTrap>(480, 544);
+  r.place<objTavloBox>(128, 512);
   r.place<objTavloBox>(448, 512);
-  r.place<objTavloBox>(576, 512);
   dartTrap<objTavloDartTrapD>(r, 256, 176, 12, 25);
   dartTrap<objTavloDartTrapR>(r, 580, 248, 20, 35);
   dartTrap<objTavloDartTrapR>(r, 580, 272, 20, 35);

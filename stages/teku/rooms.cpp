@@ -147,6 +147,10 @@ QLMR_ROOM(rArea1) {
   r.place<objSmoothCamera>(64, 480);
 }
 
+// Lane by lane down to the lava lake. In the second lane the way climbs from
+// the sheep block onto a ledge over lava, under its minis, and leaves it over
+// the spike pair; in the third the coin flips the Kid up to the roof and back
+// down onto the ledge over the lava pool, where the other coin sets him right.
 QLMR_ROOM(rArea2) {
   volcanoLook(r, 800, 1824);
   const std::vector<std::string> map = {
@@ -160,20 +164,20 @@ QLMR_ROOM(rArea2) {
       "#######...........####.##",  //  6
       "#######LLLL...LLLL####.##",  //  7
       "######################.##",  //  8
-      "#....!.....!............#",  //  9
-      "#.......................#",  // 10
-      "#..............S........#",  // 11
-      "#......^^.........^^.g..#",  // 12
-      "#..##########LLL#########",  // 13
+      "#..........!..!.........#",  //  9
+      "#..............S........#",  // 10
+      "#........#########......#",  // 11  over the lava, under the minis
+      "#......^^....LLL..^^.g..#",  // 12  lava under the ledge
+      "#..######################",  // 13
       "#..######################",  // 14
-      "#.......................#",  // 15
-      "#.......................#",  // 16
-      "#....W......!!..........#",  // 17
-      "#.......................#",  // 18
-      "#..x....................#",  // 19
-      "#...S.....A.a...........#",  // 20
-      "######LLL#####LLL###.####",  // 21
-      "####################.####",  // 22
+      "#.............!..!......#",  // 15
+      "#.............a.........#",  // 16
+      "#....W......#######.....#",  // 17  the coin flips the Kid up and down onto the ledge under the minis
+      "#.............LLL.#.....#",  // 18  lava pooled under the ledge
+      "#..x.........######.....#",  // 19
+      "#...S.....A..######.....#",  // 20
+      "######LLL##########.#####",  // 21
+      "###################.#####",  // 22
       "#.......................#",  // 23
       "#......................m#",  // 24
       "#.....c.......m.........#",  // 25
