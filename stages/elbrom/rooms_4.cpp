@@ -282,8 +282,8 @@ QLMR_ROOM(rPasteloft6) {
   PastelMap m(r, {
       "#########################",  //  0
       "#.....###################",  //  1  the lift's top, over the pillar and the green spike
-      "#.....###################",  //  2  the slab that roofs the jet's lane
-      "#.....###################",  //  3
+      "#.....####.##############",  //  2  the slab that roofs the jet's lane; a notch where the minis hide
+      "#.....####.##############",  //  3
       "#..#....#....#..#..######",  //  4  the jet's lane: each plug opens only while the jet crosses it
       "#..###############.######",  //  5  the lane's floor, with the drop at its far end
       "#..#############...######",  //  6  the launch spike hangs over the gap
@@ -292,7 +292,7 @@ QLMR_ROOM(rPasteloft6) {
       "#.........##.....#......#",  //  9  the spinner's room beyond the wall
       "#.......#.##.....#......#",  // 10  the shaft's lip
       "#.......#.##.....#......#",  // 11
-      "#########.##.....########",  // 12  the middle hall's floor; the pit falls to the start lane
+      "#########.##.....##...###",  // 12  the middle hall's floor; the pit falls to the start lane; the spinner room's sunk floor
       "#########.##.....########",  // 13
       "#########..#............#",  // 14  the bump the hanging black spike stops against
       "#########...............#",  // 15
