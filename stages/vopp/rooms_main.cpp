@@ -51,30 +51,32 @@ QLMR_ROOM(rVoppStage1) {
   warp(r, 387, 323, rVoppStage2);
 }
 
-// Three screens in a loop. Left from the start and up the shelves to the first
-// eraser, then right along the broken walkway above the sealed warp (the second
-// eraser lies at the foot of the pillar's spike). The third screen's wall hides
-// a pick-up beside the joke block: erase the one, take it, erase the other and
-// climb to the dropped secret, then down and back through the lane under the
-// walkway, over its spike (the last eraser is for the warp's cell, not for it),
-// to break into the cell from either side.
+// Three screens in a loop. Left from the start along the floor: a ledge that
+// only a late double jump reaches, a jump cut short by the roof onto the shelf
+// under it, and up the shaft at the wall onto the roof for the first eraser; a
+// fall from any of them is the climb again. Right along the broken walkway above
+// the sealed warp, its gaps double jumps, to the second eraser at the foot of the
+// pillar's spike and over it. Down onto the cell, up to the lower walkway and
+// over its spike to the wall that hides a pick-up beside the joke block: erase
+// the one, take it, erase the other and climb to the dropped secret, then back
+// over the spike and down beside the cell, whose wall the last eraser opens.
 QLMR_ROOM(rVoppStage2) {
   vopp::stageRoom(r, {.width = 2400, .startX = 864, .startY = 416, .music = sndVopp_mus1, .walls = 0});
   map(r, {
              "...........................................................................",  // 0
              "...........................................................................",
              "...........................................................................",
-             "..........................................................##...............",
-             ".........................................#................##...............",
-             ".####...................................<#................##...............",  // 5
-             "..........#######....######....##############.............##..####.........",
-             "..........................................................##...............",
-             "#....####.................................................#.............#..",
+             "#.........................................................#................",
+             "#........................................#................#................",
+             "#....#####..............................<#................#................",  // 5
+             "#.........#######....######....##############.............#...####.........",
+             "#.........................................................#................",
+             "#######...............................................^...#.............#..",
              "#...................................................################....#..",
-             "#.............................................#####.....................#..",  // 10
-             "#.####........................................#...#.................#####..",
+             "#.........###.................................#####.....................#..",  // 10
+             "#.............................................#...#.................#####..",
              "#.............................................#...#.....................#..",
-             "#.............................S...............#...#......^....##........#..",
+             "#.............................S...............#...#.....................#..",
              "#########################################################################..",
              "...........................................................................",  // 15
              "...........................................................................",
@@ -82,7 +84,7 @@ QLMR_ROOM(rVoppStage2) {
              "...........................................................................",
          });
   r.place<objCamera>(0, -96);
-  vopp::eraserPickUp(r, 112, 144);  // on the top shelf
+  vopp::eraserPickUp(r, 224, 144);  // on the roof over the shelf
   vopp::eraserPickUp(r, 1256, 176);  // at the foot of the spike
   r.place<objVopp_254>(1872, 272, [](objVopp_254& p) { p.depth = 999999; });  // behind the wall's blocks
   r.place<objVopp_BlockBounce>(1888, 256, [](objVopp_BlockBounce& b) { b.joke = 1; });
