@@ -147,10 +147,12 @@ QLMR_ROOM(rArea1) {
   r.place<objSmoothCamera>(64, 480);
 }
 
-// Lane by lane down to the lava lake. In the second lane the way climbs from
-// the sheep block onto a ledge over lava, under its minis, and leaves it over
-// the spike pair; in the third the coin flips the Kid up to the roof and back
-// down onto the ledge over the lava pool, where the other coin sets him right.
+// Lane by lane down to the lava lake. In the first the Kid lands on a ledge
+// under the corner spikes and walks off it into the way down (a hop there
+// meets them). In the second the way climbs from the sheep block onto a ledge
+// over lava, under its minis, and leaves it over the spike pair; in the third
+// the coin flips the Kid up to the roof and back down onto the ledge over the
+// lava pool, where the other coin sets him right.
 QLMR_ROOM(rArea2) {
   volcanoLook(r, 800, 1824);
   const std::vector<std::string> map = {
@@ -158,9 +160,9 @@ QLMR_ROOM(rArea2) {
       "###########..############",  //  0  in from the top
       "#vvv.................vvv#",  //  1
       "#.......................#",  //  2
-      "#........#######........#",  //  3
-      "#.......................#",  //  4
-      "#...S..............x....#",  //  5
+      "#........#######.......##",  //  3
+      "#..................###.##",  //  4  a ledge under the corner spikes: walk off it, no hop
+      "#...S..............x.#.##",  //  5  the floor under it walled off from the way down
       "#######...........####.##",  //  6
       "#######LLLL...LLLL####.##",  //  7
       "######################.##",  //  8
