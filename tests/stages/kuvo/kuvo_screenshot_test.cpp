@@ -52,13 +52,15 @@ TEST_F(KuvoShots, TheStarFieldLooksTheSameLeftOutUnderTheHull) {
       global = Globals{};
       global.noDeath = 1;
       EXPECT_TRUE(fx::start(r));
-      fx::step(20);
       auto* field = first<objSpaceShader_Kuvo>();
       EXPECT_TRUE(field);
       if (field) {
         field->paint_under_hull(whole);
-        field->sec = 1800;  // the field drifts with the clock: the same moment both ways
+        // The field drifts with the clock, which starts from the time of day: set
+        // before any frame, so both runs keep the same pictures of the same moments.
+        field->sec = 1800;
       }
+      fx::step(20);
       return shoot(std::string("kuvo_field_") + (whole ? "whole_" : "open_") + room_get_name(r));
     };
     const engine::gfx::Image whole = shot(true), open = shot(false);
